@@ -1,0 +1,40 @@
+// The displayed instant and the observer: the globals every computation reads.
+// Plain data, readable without a window.
+#pragma once
+#include <cstdint>
+
+// Local civil date and time of the displayed instant, 16-bit words.
+struct TLocalDateTime {
+    uint16_t Year = 2000, Month = 1, Day = 1, Hour = 12, Minute = 0, Second = 0, Millisecond = 0;
+};
+
+// Result of the Julian-day-to-date conversion (UT), as doubles.
+struct TWorkDateTime {
+    double Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+
+struct TSummerTimePeriod {
+    double StartJD = 0;
+    double EndJD = 0;
+};
+
+constexpr int SummerTimePeriodCapacity = 99;
+
+extern double CurrentJD;             // displayed instant, Julian day UT
+extern TLocalDateTime LocalDateTime;
+extern TWorkDateTime WorkDateTime;
+extern int32_t TimeZoneHours;        // whole hours added to UT
+extern int32_t SummerTime;           // 0 or 1
+extern long double DeltaT;           // TT - UT, whole seconds
+extern int32_t AlwaysNow;            // one-shot "now" request for the next redraw
+extern double NowJD;                 // Julian day of the clock at the last "now" request
+
+extern TSummerTimePeriod SummerTimePeriods[SummerTimePeriodCapacity + 1];  // 1-based
+extern int32_t SummerTimePeriodCount;
+
+extern long double ObserverLatitude;     // degrees, north positive
+extern long double ObserverLongitude;    // degrees, east positive
+extern long double ObserverLongitudeCopy;
+
+extern long double PiConst;              // set by the start-up loader
+extern long double EclipticObliquity;    // radians, 23 deg 26 min

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+using namespace vcl;
+
+TEST(CodePage, PolishLettersRoundTrip) {
+    struct Case { std::string utf8; std::string cp1250; };
+    const Case cases[] = {
+        {"ąćęłńóśźż", "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"},
+        {"ĄĆĘŁŃÓŚŹŻ", "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF"},
+        {"BŁĄD", "B\xA3\xA5" "D"},
+        {"Zażółć gęślą jaźń", "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"},
+        {"23°26′", "23\xB0" "26?"},  // a character outside the code page becomes '?'
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToCp1250(c.utf8), c.cp1250) << c.utf8;
+        if (c.utf8.find("′") == std::string::npos) {
+            EXPECT_EQ(Cp1250ToUtf8(c.cp1250), c.utf8);
+        }
+    }
+}
+
+TEST(TextFileTest, ReadsLinesPastTheEndAndBothLineEnds) {
+    TempProgramFolder folder;
+    folder.Put("a.txt", "one\r\ntwo\nthr\xEA" "e\r\n\r\nlast");
+    TextFile f;
+    AssignFile(f, "./a.txt");
+    Reset(f);
+    std::vector<std::string> got;
+    while (!Eof(f)) got.push_back(f.ReadLn());
+    EXPECT_EQ(got, (std::vector<std::string>{"one", "two", "thręe", "", "last"}));
+    EXPECT_TRUE(Eof(f));
+    EXPECT_EQ(f.ReadLn(), "");  // past the end: empty lines
+    EXPECT_EQ(f.ReadLn(), "");
+    CloseFile(f);
+}
+
+TEST(TextFileTest, WritesCrLfInCp1250) {
+    TempProgramFolder folder;
+    TextFile f;
+    AssignFile(f, "./out.txt");
+    Rewrite(f);
+    WriteLn(f, "Łódź");
+    WriteLn(f, "2,5");
+    CloseFile(f);
+    EXPECT_EQ(folder.Get("out.txt"), "\xA3\xF3" "d\x9F\r\n2,5\r\n");
+    Append(f);
+    WriteLn(f, "x");
+    CloseFile(f);
+    EXPECT_EQ(folder.Get("out.txt"), "\xA3\xF3" "d\x9F\r\n2,5\r\nx\r\n");
+}
+
+TEST(TextFileTest, MissingFilesRaiseInOutError) {
+    TempProgramFolder folder;
+    TextFile f;
+    AssignFile(f, "./missing.txt");
+    EXPECT_THROW(Reset(f), EInOutError);
+    EXPECT_THROW(Append(f), EInOutError);
+    EXPECT_THROW(ReadAllLines("./missing.txt"), EInOutError);
+    AssignFile(f, "./NOFOLDER/x.txt");
+    EXPECT_THROW(Rewrite(f), EInOutError);
+}
+
+TEST(Paths, NamesResolveInsideTheProgramFolder) {
+    TempProgramFolder folder;
+    folder.Put("Soft00Cmt.txt", "c");
+    folder.Put("PRIVATE/memo.txt", "m");
+    struct Case { const char* name; const char* rel; };
+    const Case cases[] = {
+        {"./soft00cmt.txt", "Soft00Cmt.txt"},
+        {"SOFT00CMT.TXT", "Soft00Cmt.txt"},
+        {".\\PRIVATE\\memo.txt", "PRIVATE/memo.txt"},
+        {"./private/MEMO.txt", "PRIVATE/memo.txt"},
+        {"./new/file.txt", "new/file.txt"},  // not existing: taken as written
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveName(c.name), folder.path() / c.rel) << c.name;
+    EXPECT_TRUE(FileExists("./SOFT00cmt.TXT"));
+    EXPECT_FALSE(FileExists("./nothing.txt"));
+}
+
+TEST(Paths, NamesThatLeaveTheFolderAreRefused) {
+    TempProgramFolder folder;
+    std::filesystem::create_symlink("/etc", folder.path() / "out");
+    for (const char* name : {"../x.txt", "./a/../../x.txt", "/etc/passwd", "..\\x.txt", "C:\\x.txt", "", "./out/passwd"})
+        EXPECT_THROW(ResolveName(name), EInOutError) << name;
+    TextFile f;
+    AssignFile(f, "../../etc/passwd");
+    EXPECT_THROW(Reset(f), EInOutError);
+    EXPECT_FALSE(FileExists("../../etc/passwd"));
+}
+
+TEST(NumText, ParsesAndFormats) {
+    struct Parse { const char* text; long double value; };
+    const Parse ok[] = {{"1,5", 1.5L}, {"-0,5", -0.5L}, {" 12 ", 12}, {"2.25", 2.25L}, {"1E3", 1000}, {"1,5E-3", 0.0015L}};
+    for (const auto& c : ok) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+    for (const char* bad : {"abc", "", " ", "1,2,3", "1-", "--1", "1,5x", ","})
+        EXPECT_THROW(StrToFloat(bad), EConvertError) << bad;
+
+    struct Ints { const char* text; int32_t value; };
+    const Ints ints[] = {{"$1F", 31}, {"42", 42}, {"-7", -7}, {"$FFFFFFFF", -1}, {" 5", 5}, {"0x10", 16}};
+    for (const auto& c : ints) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    for (const char* bad : {"abc", "1,5", "", "$", "99999999999", "$G"})
+        EXPECT_THROW(StrToInt(bad), EConvertError) << bad;
+
+    struct Fmt { long double value; const char* text; };
+    const Fmt fmts[] = {{17.43L, "17,43"}, {0.5L, "0,5"}, {12, "12"}, {-0.5L, "-0,5"}, {0, "0"},
+                        {1.0L / 3, "0,333333333333333"}, {2451545.123456789L, "2451545,12345679"},
+                        {123456789012345.0L, "123456789012345"}, {1e20L, "1E20"}, {0.0001L, "0,0001"},
+                        {0.00001L, "1E-5"}};
+    for (const auto& c : fmts) EXPECT_EQ(FloatToStr(c.value), c.text);
+
+    EXPECT_EQ(FixedStr(2451545.0, 14, 5), " 2451545.00000");
+    EXPECT_EQ(FixedStr(-3.14159, 8, 2), "   -3.14");
+    EXPECT_EQ(FixedStr(7, 1, 0), "7");
+    EXPECT_EQ(PointsToCommas("1.5"), "1,5");
+}
+
+TEST(NumText, RoundsHalvesToEven) {
+    struct Case { long double x; int64_t round, trunc; };
+    const Case cases[] = {{0.5L, 0, 0}, {1.5L, 2, 1}, {2.5L, 2, 2}, {-0.5L, 0, 0}, {-1.5L, -2, -1}, {2.6L, 3, 2}, {-2.6L, -3, -2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Round(c.x), c.round) << static_cast<double>(c.x);
+        EXPECT_EQ(Trunc(c.x), c.trunc) << static_cast<double>(c.x);
+    }
+    EXPECT_EQ(Int(-2.75L), -2.0L);
+    EXPECT_EQ(Frac(-2.75L), -0.75L);
+    EXPECT_THROW(Round(1e30L), EConvertError);
+}
+
+TEST(SafeRewrite, FailedWriteLeavesTheOldFileWhole) {
+    TempProgramFolder folder;
+    folder.Put("vm.cfg", "old1\r\nold2\r\n");
+    {
+        TextFile f;
+        AssignFile(f, "./vm.cfg");
+        Rewrite(f);
+        WriteLn(f, "new1");
+        // an error before CloseFile: the file variable goes away unclosed
+    }
+    EXPECT_EQ(folder.Get("vm.cfg"), "old1\r\nold2\r\n");
+    // A folder that cannot be written: the rewrite fails and the old file stays.
+    if (::geteuid() != 0) {
+        ::chmod(folder.path().c_str(), 0555);
+        EXPECT_THROW(WriteAllLines("./vm.cfg", {"x"}), EInOutError);
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_EQ(folder.Get("vm.cfg"), "old1\r\nold2\r\n");
+    }
+    // A target that is a folder cannot be replaced: the write reports failure.
+    std::filesystem::create_directory(folder.path() / "dir.txt");
+    std::filesystem::create_directory(folder.path() / "dir.txt" / "keep");
+    EXPECT_THROW(WriteAllLines("./dir.txt", {"x"}), EInOutError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "dir.txt" / "keep"));
+    WriteAllLines("./vm.cfg", {"a", "ą"});
+    EXPECT_EQ(folder.Get("vm.cfg"), "a\r\n\xB9\r\n");
+    // no temporary files left behind
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder.path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+
+TEST(MemoFiles, RecogniseByteOrderMarks) {
+    TempProgramFolder folder;
+    folder.Put("u8.txt", "\xEF\xBB\xBFż\r\nb");
+    folder.Put("u16.txt", std::string("\xFF\xFE\x7C\x01\x0D\x00\x0A\x00\x62\x00", 10));
+    folder.Put("u16be.txt", std::string("\xFE\xFF\x01\x7C", 4));
+    folder.Put("ansi.txt", "\xBF\nb");
+    EXPECT_EQ(LoadTextLines(folder.path() / "u8.txt"), (std::vector<std::string>{"ż", "b"}));
+    EXPECT_EQ(LoadTextLines(folder.path() / "u16.txt"), (std::vector<std::string>{"ż", "b"}));
+    EXPECT_EQ(LoadTextLines(folder.path() / "u16be.txt"), (std::vector<std::string>{"ż"}));
+    EXPECT_EQ(LoadTextLines(folder.path() / "ansi.txt"), (std::vector<std::string>{"ż", "b"}));
+}
+
+TEST(Platform, OpenerAcceptsWebAndProgramFilesOnly) {
+    TempProgramFolder folder;
+    folder.Put("ephemeris.txt", "x");
+    folder.Put("mapa.bmp", "x");
+    RecordingOpener opener;
+    SetOpener(&opener);
+    struct Case { const char* verb; const char* target; bool ok; };
+    const Case cases[] = {
+        {"open", "https://example.org/a?b=c", true}, {"open", "HTTP://example.org", true},
+        {"open", "./mapa.bmp", true}, {"print", "./ephemeris.txt", true},
+        {"print", "./mapa.bmp", false}, {"print", "https://example.org", false},
+        {"open", "file:///etc/passwd", false}, {"open", "javascript:alert(1)", false},
+        {"open", "../../etc/passwd", false}, {"open", "./missing.txt", false},
+        {"run", "./mapa.bmp", false}, {"open", "https://a b", false},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(Opener().Open(c.verb, c.target, &why), c.ok) << c.verb << " " << c.target << " " << why;
+    }
+    EXPECT_EQ(opener.calls.size(), 4u);
+    SetOpener(nullptr);
+
+    FakeClock clock;
+    clock.time.Year = 2024;
+    SetClock(&clock);
+    EXPECT_EQ(Clock().Now().Year, 2024);
+    SetClock(nullptr);
+    EXPECT_GE(Clock().Now().Year, 2024);
+}

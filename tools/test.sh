@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/tools/setup.sh"
+BUILD_NAME=test bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+export QT_QPA_PLATFORM=offscreen
+cd "$root/build/test"
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600

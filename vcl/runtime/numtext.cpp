@@ -1,0 +1,177 @@
+#include "vcl/runtime/numtext.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "vcl/runtime/errors.h"
+
+namespace vcl {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string NotANumber(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid number";
+}
+
+}  // namespace
+
+std::string FloatToStr(long double x) {
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    if (x == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", x);  // d.dddddddddddddde±X: 15 significant digits
+    std::string s(buf);
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const size_t e = s.find('e');
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits[0];
+        if (digits.size() > 1) out += "," + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+        return out;
+    }
+    if (exponent >= 0) {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits + std::string(intDigits - digits.size(), '0');
+        } else {
+            out += digits.substr(0, intDigits) + "," + digits.substr(intDigits);
+        }
+    } else {
+        out += "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    return out;
+}
+
+bool TryStrToFloat(std::string_view text, long double& value) {
+    std::string_view t = Trim(text);
+    if (t.empty()) return false;
+    std::string s;
+    s.reserve(t.size());
+    int separators = 0;
+    bool digit = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') { s += c; digit = true; }
+        else if (c == ',' || c == '.') { if (++separators > 1) return false; s += '.'; }
+        else if (c == '+' || c == '-') {
+            const bool afterExp = i > 0 && (t[i - 1] == 'e' || t[i - 1] == 'E');
+            if (i != 0 && !afterExp) return false;
+            s += c;
+        } else if (c == 'e' || c == 'E') {
+            if (!digit) return false;
+            s += 'e';
+        } else {
+            return false;
+        }
+    }
+    if (!digit) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long double v = std::strtold(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return false;
+    if (errno == ERANGE && std::isinf(v)) return false;
+    value = v;
+    return true;
+}
+
+long double StrToFloat(std::string_view text) {
+    long double v = 0;
+    if (!TryStrToFloat(text, v)) throw EConvertError(NotANumber(text));
+    return v;
+}
+
+int64_t StrToInt64(std::string_view text) {
+    std::string_view t = Trim(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    int base = 10;
+    if (!t.empty() && t.front() == '$') { base = 16; t.remove_prefix(1); }
+    else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) { base = 16; t.remove_prefix(2); }
+    if (t.empty()) throw EConvertError(NotANumber(text));
+    unsigned long long v = 0;
+    for (char c : t) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else throw EConvertError(NotANumber(text));
+        if (v > (std::numeric_limits<unsigned long long>::max() - d) / base) throw EConvertError(NotANumber(text));
+        v = v * base + d;
+    }
+    if (base == 16 && !negative && v <= 0xFFFFFFFFFFFFFFFFull && v > static_cast<unsigned long long>(INT64_MAX))
+        return static_cast<int64_t>(v);  // hex spells the bit pattern
+    if (v > static_cast<unsigned long long>(INT64_MAX) + (negative ? 1 : 0)) throw EConvertError(NotANumber(text));
+    return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+}
+
+int32_t StrToInt(std::string_view text) {
+    const int64_t v = StrToInt64(text);
+    std::string_view t = Trim(text);
+    const bool hex = t.find('$') != std::string_view::npos || t.find('x') != std::string_view::npos ||
+                     t.find('X') != std::string_view::npos;
+    if (hex && v >= 0 && v <= 0xFFFFFFFFll) return static_cast<int32_t>(static_cast<uint32_t>(v));
+    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(NotANumber(text));
+    return static_cast<int32_t>(v);
+}
+
+bool TryStrToInt(std::string_view text, int32_t& value) {
+    try {
+        value = StrToInt(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+std::string IntToStr(int64_t v) { return std::to_string(v); }
+
+std::string FixedStr(long double x, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%*.*Lf", width, decimals, x);
+    return buf;
+}
+
+std::string PointsToCommas(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+int64_t Round(long double x) {
+    const long double r = std::nearbyintl(x);  // default rounding: halves to even
+    if (!(r >= static_cast<long double>(INT64_MIN) && r <= static_cast<long double>(INT64_MAX)))
+        throw EConvertError("Number out of range for rounding");
+    return static_cast<int64_t>(r);
+}
+
+int64_t Trunc(long double x) {
+    const long double r = std::truncl(x);
+    if (!(r >= static_cast<long double>(INT64_MIN) && r <= static_cast<long double>(INT64_MAX)))
+        throw EConvertError("Number out of range for truncation");
+    return static_cast<int64_t>(r);
+}
+
+long double Int(long double x) { return std::truncl(x); }
+long double Frac(long double x) { return x - std::truncl(x); }
+
+}  // namespace vcl

@@ -1,0 +1,32 @@
+// Numbers and text with the decimal comma.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+// General format: up to 15 significant digits, no trailing zeros, decimal comma
+// ("17,43", "0,5", "12", "-0,5", "1E20" style exponents for very large/small values).
+std::string FloatToStr(long double x);
+// Accepts the decimal comma (and a point, which typed text may carry), leading and
+// trailing blanks, a sign and an exponent. Anything else raises EConvertError.
+long double StrToFloat(std::string_view text);
+bool TryStrToFloat(std::string_view text, long double& value);
+// Decimal or "$hex". Anything else (including a value outside 32 bits) raises EConvertError.
+int32_t StrToInt(std::string_view text);
+int64_t StrToInt64(std::string_view text);
+bool TryStrToInt(std::string_view text, int32_t& value);
+std::string IntToStr(int64_t v);
+// Str(x:width:decimals): fixed notation with a point, right-aligned with blanks.
+std::string FixedStr(long double x, int width, int decimals);
+// Typed points become commas (number fields).
+std::string PointsToCommas(std::string_view text);
+
+// Rounding as the processor does by default: halves to the even neighbour.
+int64_t Round(long double x);
+int64_t Trunc(long double x);      // towards zero
+long double Int(long double x);    // whole part, as a real
+long double Frac(long double x);   // x - Int(x)
+
+}  // namespace vcl

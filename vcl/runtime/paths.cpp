@@ -1,0 +1,115 @@
+#include "vcl/runtime/paths.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+#include <system_error>
+#include <unistd.h>
+
+#include "vcl/runtime/errors.h"
+
+namespace fs = std::filesystem;
+
+namespace vcl {
+namespace {
+
+fs::path& Folder() {
+    static fs::path folder = fs::current_path();
+    return folder;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto la = static_cast<unsigned char>(a[i]);
+        auto lb = static_cast<unsigned char>(b[i]);
+        if (la < 0x80 && lb < 0x80) {
+            if (std::tolower(la) != std::tolower(lb)) return false;
+        } else if (la != lb) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Finds `part` inside `dir`, exactly or whatever its case.
+fs::path FindEntry(const fs::path& dir, const std::string& part) {
+    fs::path exact = dir / part;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (EqualNoCase(entry.path().filename().string(), part)) return entry.path();
+    }
+    return exact;
+}
+
+}  // namespace
+
+void SetProgramFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path canon = fs::weakly_canonical(fs::absolute(folder), ec);
+    Folder() = ec ? fs::absolute(folder) : canon;
+}
+
+const fs::path& ProgramFolder() { return Folder(); }
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path();
+    return exe.parent_path();
+}
+
+fs::path ResolveName(std::string_view name) {
+    std::string text(name);
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    if (text.empty()) throw EInOutError("File name is empty");
+    if (text.front() == '/') throw EInOutError("File name outside the program folder: " + std::string(name));
+    // Split into parts; "." is dropped, ".." is refused.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(start, end - start);
+        if (part == "..") throw EInOutError("File name outside the program folder: " + std::string(name));
+        if (part.size() >= 2 && part[1] == ':')
+            throw EInOutError("File name outside the program folder: " + std::string(name));
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    if (parts.empty()) throw EInOutError("File name is empty: " + std::string(name));
+    fs::path path = Folder();
+    for (const auto& part : parts) path = FindEntry(path, part);
+    // A link inside the folder must not lead out of it.
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        fs::path real = fs::weakly_canonical(path, ec);
+        fs::path root = fs::weakly_canonical(Folder(), ec);
+        auto rel = real.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..")
+            throw EInOutError("File name outside the program folder: " + std::string(name));
+    }
+    return path;
+}
+
+bool FileExists(std::string_view name) {
+    try {
+        std::error_code ec;
+        return fs::is_regular_file(ResolveName(name), ec);
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+bool DirectoryExists(std::string_view name) {
+    try {
+        std::error_code ec;
+        return fs::is_directory(ResolveName(name), ec);
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,23 @@
+// File names relative to the program folder.
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace vcl {
+
+// The folder all "./" names are relative to. Defaults to the current directory.
+void SetProgramFolder(const std::filesystem::path& folder);
+const std::filesystem::path& ProgramFolder();
+// The folder that holds the running executable (from /proc/self/exe).
+std::filesystem::path ExecutableFolder();
+
+// Turns a program name ("./vm.cfg", "PRIVATE\\memo.txt", "FOTO/m31.jpg") into a path
+// inside the program folder. "\" is a separator; an existing file or folder is found
+// whatever the case of its name. A name that would leave the program folder (absolute,
+// "..", or a link out of it) raises EInOutError.
+std::filesystem::path ResolveName(std::string_view name);
+
+bool FileExists(std::string_view name);
+bool DirectoryExists(std::string_view name);
+
+}  // namespace vcl

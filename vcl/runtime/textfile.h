@@ -1,0 +1,75 @@
+// Line-oriented text files with the semantics the program's loaders rely on.
+//   - Reset on a missing file raises EInOutError; Append to a missing file too.
+//   - ReadLn gives whole lines without the line end (CR LF or LF); past the end it
+//     gives empty lines and Eof stays true.
+//   - WriteLn ends lines with CR LF.
+//   - On disk Windows-1250, in memory UTF-8.
+//   - Rewrite writes to a temporary file beside the target; CloseFile renames it over
+//     the target. A file left unclosed (an exception on the way) is discarded, so a
+//     failed rewrite leaves the old file whole.
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    void Assign(std::string_view name);  // AssignFile
+    void Reset();                         // open for reading
+    void Rewrite();                       // create / replace (safely, on close)
+    void Append();                        // open an existing file for appending
+    std::string ReadLn();
+    void WriteLn(std::string_view text = {});
+    void Write(std::string_view text);
+    bool Eof() const;
+    void Close();                         // CloseFile
+    bool IsOpen() const { return mode_ != Mode::Closed; }
+    const std::string& Name() const { return name_; }
+
+private:
+    enum class Mode { Closed, Read, Write, Append };
+    void Fail(const char* what) const;
+    void Discard();
+
+    std::string name_;
+    std::filesystem::path path_;
+    std::filesystem::path temp_;
+    Mode mode_ = Mode::Closed;
+    std::vector<std::string> lines_;  // read mode: the whole file, decoded
+    size_t next_ = 0;
+    std::FILE* out_ = nullptr;
+};
+
+// Free-function spellings, as the handlers are written.
+inline void AssignFile(TextFile& f, std::string_view name) { f.Assign(name); }
+inline void Reset(TextFile& f) { f.Reset(); }
+inline void Rewrite(TextFile& f) { f.Rewrite(); }
+inline void Append(TextFile& f) { f.Append(); }
+inline void ReadLn(TextFile& f, std::string& line) { line = f.ReadLn(); }
+inline void WriteLn(TextFile& f, std::string_view text = {}) { f.WriteLn(text); }
+inline bool Eof(const TextFile& f) { return f.Eof(); }
+inline void CloseFile(TextFile& f) { f.Close(); }
+
+// Whole-file helpers (Windows-1250 on disk, CR LF written).
+std::vector<std::string> ReadAllLines(std::string_view name);
+// Writes the lines beside the target and renames over it: a failure leaves the old file.
+void WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
+// Raw bytes, same safe replacement (for pictures and other binary output).
+void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+
+// Memo and list contents: a UTF-8 or UTF-16 (LE/BE) byte-order mark is recognised,
+// otherwise Windows-1250. Lines split on CR LF, LF or CR.
+std::vector<std::string> LoadTextLines(const std::filesystem::path& path);
+// Saves as Windows-1250 with CR LF, safely.
+void SaveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace vcl
