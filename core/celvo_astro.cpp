@@ -1,0 +1,9 @@
+#include "core/celvo_astro.h"
+
+namespace {
+TCelvoAstro gPlainAstro;
+TCelvoAstro* gAstro = &gPlainAstro;
+}  // namespace
+
+TCelvoAstro* Astro() { return gAstro; }
+void SetAstro(TCelvoAstro* instance) { gAstro = instance ? instance : &gPlainAstro; }
