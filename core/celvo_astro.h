@@ -11,6 +11,10 @@ public:
 
     // --- procedures (each file of core/ adds its own below, grouped by topic) ---
 
+    // Jupiter's moons and Saturn's ring tilt (core/galilean.cpp)
+    void Ksiezyce_Jowisza();  // GalileanMoonX/Y, JupiterDiscRadius for CurrentJD
+    void Button34Click();     // "nachyl pierścieni": SaturnRingTilt from SaturnRingInput
+
     // --- hooks for captions the window shows (empty without a window) ---
 };
 
