@@ -1,0 +1,338 @@
+#include "appearance/model/sites.h"
+
+#include <algorithm>
+
+#include "core/time_globals.h"
+#include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+int32_t CurrentHorizonNumber = 1;
+double SiteHomeAzimuth = 0;
+std::string HorizonFileName;
+std::string SiteTitle;
+std::string SiteFileKey;
+std::array<int32_t, SiteSlotCount + 1> SiteSlotHorizon{};
+TSiteRecord SiteRecords[SiteRecordCapacity + 1];
+int32_t SiteRecordCount = 0;
+std::vector<std::string> SiteChoiceItems;
+bool SiteChoiceShowsRecords = false;
+
+const char* const HorizonProfileFile = "./horizon.txt";
+const char* const SiteListFile = "./sites.txt";
+const char* const SiteSlotsFile = "./PRIVATE/horuser.txt";
+const char* const PassSiteLocationPage = "https://www.heavens-above.com/SelectLocation.aspx";
+const std::vector<std::string> DefaultHorizonProfile = {"-180 00", "-090 00", "+000 00",
+                                                        "+090 00", "+180 00"};
+
+namespace {
+
+constexpr int HeaderLines = 9;
+int editedHorizonNumber = 0;  // the number of the file the site editor opened
+
+// Line k (1-based) of a file read whole; past the end an empty line, as ReadLn gives.
+const std::string& LineAt(const std::vector<std::string>& lines, size_t k) {
+    static const std::string empty;
+    return k >= 1 && k <= lines.size() ? lines[k - 1] : empty;
+}
+
+// A coordinate line of a site file: points become commas, a leading "-" turns into the
+// second side letter.
+void SplitCoordinate(const std::string& line, char positive, char negative, std::string& text,
+                     std::string& side) {
+    text = line;
+    std::replace(text.begin(), text.end(), '.', ',');
+    if (!text.empty() && text[0] == '-') {
+        text.erase(0, 1);
+        side = std::string(1, negative);
+    } else {
+        side = std::string(1, positive);
+    }
+}
+
+void CheckSlot(int slot) {
+    if (slot < 1 || slot > SiteSlotCount)
+        throw vcl::EListError("Site slot index out of bounds (" + std::to_string(slot) + ")");
+}
+
+std::vector<std::string> ProfileOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> profile;
+    for (size_t k = HeaderLines + 1; k <= lines.size(); ++k) {
+        if (lines[k - 1].empty()) {
+            profile.insert(profile.end(), DefaultHorizonProfile.begin(),
+                           DefaultHorizonProfile.end());
+            break;
+        }
+        profile.push_back(lines[k - 1]);
+    }
+    return profile;
+}
+
+TSitePanelTexts TextsOf(int number, const std::vector<std::string>& lines, double& azimuth) {
+    TSitePanelTexts t;
+    t.HorizonNumber = std::to_string(number);
+    t.Description = LineAt(lines, 1);
+    t.SiteName = LineAt(lines, 2);
+    SplitCoordinate(LineAt(lines, 3), 'E', 'W', t.Longitude, t.LongitudeSide);
+    SplitCoordinate(LineAt(lines, 4), 'N', 'S', t.Latitude, t.LatitudeSide);
+    t.TimeZone = LineAt(lines, 5);
+    azimuth = static_cast<double>(vcl::StrToFloat(LineAt(lines, 6)));
+    t.ShortName = LineAt(lines, 7);
+    t.PassLink = LineAt(lines, 8);
+    t.IssLink = LineAt(lines, 9);
+    return t;
+}
+
+void WriteSiteRecords(const std::vector<TSiteRecord>& records) {
+    std::vector<std::string> lines;
+    lines.reserve(records.size() * 5);
+    for (const auto& r : records) {
+        lines.push_back(r.SiteName);
+        lines.push_back(r.ShortName);
+        lines.push_back(r.TimeZone);
+        lines.push_back(r.Longitude);
+        lines.push_back(r.Latitude);
+    }
+    vcl::WriteAllLines(SiteListFile, lines);
+}
+
+void ShowSiteRecordNames() {
+    SiteChoiceItems.clear();
+    for (int k = 1; k <= SiteRecordCount; ++k) SiteChoiceItems.push_back(SiteRecords[k].SiteName);
+    SiteChoiceShowsRecords = true;
+}
+
+}  // namespace
+
+std::string SiteFileName(int number) {
+    return "./hor_" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".txt";
+}
+
+std::vector<std::string> ReadSiteDescriptions(std::vector<int>* missing) {
+    std::vector<std::string> items;
+    items.reserve(SiteFileCount);
+    for (int n = 1; n <= SiteFileCount; ++n) {
+        try {
+            vcl::TextFile f;
+            f.Assign(SiteFileName(n));
+            f.Reset();
+            items.push_back(f.ReadLn());
+            f.Close();
+        } catch (const vcl::EInOutError&) {
+            items.emplace_back();
+            if (missing) missing->push_back(n);
+        }
+    }
+    return items;
+}
+
+void FillSiteChoiceFromSiteFiles(std::vector<int>* missing) {
+    SiteChoiceItems = ReadSiteDescriptions(missing);
+    SiteChoiceShowsRecords = false;
+}
+
+TSitePanelTexts ReadSiteFile(int number) {
+    const auto lines = vcl::ReadAllLines(SiteFileName(number));
+    double azimuth = 0;
+    return TextsOf(number, lines, azimuth);
+}
+
+TSitePanelTexts LoadSiteFile(int number) {
+    // Read and check the whole site file before anything changes: a missing or malformed
+    // file leaves the active profile and the panel as they were.
+    const auto lines = vcl::ReadAllLines(SiteFileName(number));
+    double azimuth = 0;
+    TSitePanelTexts t = TextsOf(number, lines, azimuth);
+    vcl::WriteAllLines(HorizonProfileFile, ProfileOf(lines));
+    SiteHomeAzimuth = azimuth;
+    SiteTitle = t.SiteName;
+    SiteFileKey = t.ShortName;
+    return t;
+}
+
+TSitePanelTexts StepSite(int step) {
+    CurrentHorizonNumber = std::clamp(CurrentHorizonNumber + step, 1, SiteFileCount);
+    return LoadSiteFile(CurrentHorizonNumber);
+}
+
+TSitePanelTexts SetSiteFromSlot(int slot) {
+    CheckSlot(slot);
+    const int32_t number = SiteSlotHorizon[slot];
+    if (number < 1 || number > SiteFileCount)
+        throw vcl::EListError("Site slot " + std::to_string(slot) + " holds no site file (" +
+                              std::to_string(number) + ")");
+    CurrentHorizonNumber = number;
+    return LoadSiteFile(CurrentHorizonNumber);
+}
+
+void RememberSiteInSlot(int slot) {
+    CheckSlot(slot);
+    SiteSlotHorizon[slot] = CurrentHorizonNumber;
+}
+
+TSiteSlots ReadSiteSlots() {
+    vcl::TextFile f;
+    f.Assign(SiteSlotsFile);
+    f.Reset();
+    TSiteSlots s;
+    for (int k = 1; k <= SiteSlotCount; ++k) {
+        s.Horizon[k] = vcl::StrToInt(f.ReadLn());
+        s.Caption[k] = f.ReadLn();
+    }
+    s.InfoFieldSize = vcl::StrToInt(f.ReadLn());
+    s.InfoFieldHeight = vcl::StrToInt(f.ReadLn());
+    f.Close();
+    SiteSlotHorizon = s.Horizon;
+    return s;
+}
+
+void WriteSiteSlots(const TSiteSlots& slots) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= SiteSlotCount; ++k) {
+        lines.push_back(vcl::IntToStr(slots.Horizon[k]));
+        lines.push_back(slots.Caption[k]);
+    }
+    lines.push_back(vcl::IntToStr(slots.InfoFieldSize));
+    lines.push_back(vcl::IntToStr(slots.InfoFieldHeight));
+    vcl::WriteAllLines(SiteSlotsFile, lines);
+}
+
+std::optional<TSitePanelTexts> ChooseSiteFromList(int index) {
+    if (index < 0 || index >= static_cast<int>(SiteChoiceItems.size())) return std::nullopt;
+    // A site-list name is not a site-file number: loading file index + 1 would choose
+    // some other site.
+    if (SiteChoiceShowsRecords) return std::nullopt;
+    if (index >= SiteFileCount) return std::nullopt;
+    CurrentHorizonNumber = index + 1;
+    return LoadSiteFile(CurrentHorizonNumber);
+}
+
+bool SiteNameLess(const std::string& a, const std::string& b) {
+    const std::string ca = vcl::Utf8ToCp1250(a), cb = vcl::Utf8ToCp1250(b);
+    return std::lexicographical_compare(
+        ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+}
+
+void ReadSiteRecords() {
+    vcl::TextFile f;
+    f.Assign(SiteListFile);
+    f.Reset();
+    std::vector<TSiteRecord> records;
+    while (!f.Eof()) {
+        if (static_cast<int>(records.size()) >= SiteRecordCapacity) {
+            f.Close();
+            throw vcl::EListError("The site list holds more than " +
+                                  std::to_string(SiteRecordCapacity) + " sites");
+        }
+        TSiteRecord r;
+        r.SiteName = f.ReadLn();
+        r.ShortName = f.ReadLn();
+        r.TimeZone = f.ReadLn();
+        r.Longitude = f.ReadLn();
+        r.Latitude = f.ReadLn();
+        records.push_back(std::move(r));
+    }
+    f.Close();
+    SiteRecordCount = static_cast<int32_t>(records.size());
+    for (int k = 1; k <= SiteRecordCount; ++k) SiteRecords[k] = std::move(records[k - 1]);
+}
+
+void AddSiteRecord(const TSiteRecord& record) {
+    // Check the capacity before anything is written: a list that is full stays as it is.
+    ReadSiteRecords();
+    if (SiteRecordCount >= SiteRecordCapacity)
+        throw vcl::EListError("The site list is full (" + std::to_string(SiteRecordCapacity) +
+                              " sites)");
+    vcl::TextFile f;
+    f.Assign(SiteListFile);
+    f.Append();
+    f.WriteLn(record.SiteName);
+    f.WriteLn(record.ShortName);
+    f.WriteLn(record.TimeZone);
+    f.WriteLn(record.Longitude);
+    f.WriteLn(record.Latitude);
+    f.Close();
+    ReadSiteRecords();
+    // Exchange sort by name: a later record strictly less than the one at j swaps with it.
+    for (int j = 1; j <= SiteRecordCount; ++j)
+        for (int k = j + 1; k <= SiteRecordCount; ++k)
+            if (SiteNameLess(SiteRecords[k].SiteName, SiteRecords[j].SiteName))
+                std::swap(SiteRecords[j], SiteRecords[k]);
+    WriteSiteRecords(std::vector<TSiteRecord>(SiteRecords + 1, SiteRecords + 1 + SiteRecordCount));
+    ReadSiteRecords();
+    ShowSiteRecordNames();
+}
+
+bool DeleteSiteRecord(int index) {
+    if (index < 0 || !SiteChoiceShowsRecords) return false;
+    // Rewrite from the file as it is now, never from a list that was not read.
+    ReadSiteRecords();
+    if (index >= SiteRecordCount) return false;
+    std::vector<TSiteRecord> kept;
+    for (int k = 1; k <= SiteRecordCount; ++k)
+        if (k != index + 1) kept.push_back(SiteRecords[k]);
+    WriteSiteRecords(kept);
+    ReadSiteRecords();
+    ShowSiteRecordNames();
+    return true;
+}
+
+std::vector<std::string> OpenSiteEditor(int number) {
+    const std::string name = SiteFileName(number);
+    auto lines = vcl::LoadTextLines(vcl::ResolveName(name));
+    HorizonFileName = name;
+    editedHorizonNumber = number;
+    return lines;
+}
+
+TSitePanelTexts SaveSiteEditor(const std::vector<std::string>& text,
+                               std::vector<std::string>* saved) {
+    if (HorizonFileName.empty() || editedHorizonNumber < 1)
+        throw vcl::EInOutError("No site file open in the editor");
+    std::vector<std::string> lines;
+    for (size_t k = 1; k <= text.size(); ++k)
+        if (k <= HeaderLines || !text[k - 1].empty()) lines.push_back(text[k - 1]);
+    vcl::SaveTextLines(vcl::ResolveName(HorizonFileName), lines);
+    // The saved file becomes the active site, whatever number was stepped to meanwhile.
+    TSitePanelTexts t = LoadSiteFile(editedHorizonNumber);
+    CurrentHorizonNumber = editedHorizonNumber;
+    FillSiteChoiceFromSiteFiles();
+    if (saved) *saved = std::move(lines);
+    return t;
+}
+
+std::string SiteEditorHelpFile(const std::string& language) {
+    return language == "english" ? "./hor_edit_eng.txt" : "./hor_edit_pol.txt";
+}
+
+std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
+                                std::string& latitudeText, const std::string& latitudeSide) {
+    auto normalise = [](std::string& s) {
+        std::string out;
+        for (char c : s) {
+            if (c == '.') c = ',';
+            if ((c >= '0' && c <= '9') || c == ',') out += c;
+        }
+        s = out;
+    };
+    normalise(longitudeText);
+    normalise(latitudeText);
+    long double latitude = vcl::StrToFloat(latitudeText);
+    if (latitudeSide == "S") latitude = -latitude;
+    long double longitude = vcl::StrToFloat(longitudeText);
+    if (longitudeSide == "W") longitude = -longitude;
+    ObserverLatitude = latitude;
+    ObserverLongitude = longitude;
+    ObserverLongitudeCopy = longitude;
+    auto withPoint = [](long double x) {
+        std::string s = vcl::FloatToStr(x);
+        std::replace(s.begin(), s.end(), ',', '.');
+        return s;
+    };
+    return std::string(PassSiteLocationPage) + "?lat=" + withPoint(latitude) +
+           "&lng=" + withPoint(longitude) + "&loc=Unspecified&alt=0&tz=CET";
+}

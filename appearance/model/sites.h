@@ -1,0 +1,158 @@
+// Observing sites: the 99 site-and-horizon files, the active horizon profile, the six
+// remembered site slots and the user's site list.
+//
+// Site file "./hor_NN.txt" (NN 01..99), one value per line:
+//   1 description (settings panel, site-choice list, key of imported satellite passes)
+//   2 site name            3 longitude (deg, "-" west; "." or ",")
+//   4 latitude ("-" south)  5 time zone (whole hours east)
+//   6 main viewing azimuth (deg)  7 short name for file names ("WARSZAWA")
+//   8 satellite-pass page link    9 ISS pass page link (either may be empty)
+//   10.. the horizon profile, lines as in "./horizon.txt", up to the first empty line.
+// "./horizon.txt": one point per line, "sAAA HH": sign, azimuth 000..180, blank, altitude.
+// "./sites.txt": records of five lines (name, short name, zone, longitude, latitude),
+// sorted by name. "./PRIVATE/horuser.txt": fourteen lines (six slot numbers each followed
+// by its caption, then the two sizes of the object information field).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int SiteFileCount = 99;
+constexpr int SiteSlotCount = 6;
+constexpr int SiteRecordCapacity = 300;
+
+struct TSiteHeader {
+    std::string Description, SiteName, Longitude, Latitude, TimeZone, HomeAzimuth, ShortName,
+        PassLink, IssLink;
+};
+
+// A record of "./sites.txt", the texts of the settings edits it was taken from.
+struct TSiteRecord {
+    std::string SiteName;   // Edit34
+    std::string ShortName;  // Edit35
+    std::string TimeZone;   // Edit9
+    std::string Longitude;  // Edit7, unsigned
+    std::string Latitude;   // Edit6, unsigned
+};
+
+// What choosing a site shows in the settings panel and the two satellite-pass panels.
+struct TSitePanelTexts {
+    std::string HorizonNumber;  // Panel122: the file number, no leading zero
+    std::string Description;    // Label226, Label602, Label705
+    std::string SiteName;       // Edit34 (-> SiteTitle)
+    std::string Longitude;      // Edit7: unsigned, decimal comma
+    std::string LongitudeSide;  // Panel91: "E" or "W"
+    std::string Latitude;       // Edit6
+    std::string LatitudeSide;   // Panel90: "N" or "S"
+    std::string TimeZone;       // Edit9
+    std::string ShortName;      // Edit35 (-> SiteFileKey)
+    std::string PassLink;       // Edit96; Button118 enabled when not empty
+    std::string IssLink;        // Edit114; Button143 enabled when not empty
+};
+
+// The contents of "./PRIVATE/horuser.txt".
+struct TSiteSlots {
+    std::array<int32_t, SiteSlotCount + 1> Horizon{};      // entries 1..6
+    std::array<std::string, SiteSlotCount + 1> Caption{};  // entries 1..6
+    int32_t InfoFieldSize = 0;    // SpinEdit18
+    int32_t InfoFieldHeight = 0;  // SpinEdit19
+};
+
+extern int32_t CurrentHorizonNumber;  // 1..99, the active site file
+extern double SiteHomeAzimuth;        // degrees, line 6 of the active site file
+extern std::string HorizonFileName;   // the site file the site editor has open
+extern std::string SiteTitle;         // follows the site-name edit (Edit34)
+extern std::string SiteFileKey;       // follows the short-name edit (Edit35)
+extern std::array<int32_t, SiteSlotCount + 1> SiteSlotHorizon;  // slots 1..6
+extern TSiteRecord SiteRecords[SiteRecordCapacity + 1];         // records 1..300
+extern int32_t SiteRecordCount;
+// The site-choice list (ListBox13): the descriptions of the site files 01..99 in file order,
+// or, after "Dodaj" / "Usuń", the names of the site list.
+extern std::vector<std::string> SiteChoiceItems;
+extern bool SiteChoiceShowsRecords;
+
+extern const char* const HorizonProfileFile;  // "./horizon.txt"
+extern const char* const SiteListFile;        // "./sites.txt"
+extern const char* const SiteSlotsFile;       // "./PRIVATE/horuser.txt"
+// The location page of the satellite-pass prediction site (the query is added to it).
+extern const char* const PassSiteLocationPage;
+// The flat horizon: "-180 00", "-090 00", "+000 00", "+090 00", "+180 00".
+extern const std::vector<std::string> DefaultHorizonProfile;
+
+// "./hor_07.txt" for 7.
+std::string SiteFileName(int number);
+// The description (line 1) of every site file 01..99, in file order. A missing or unreadable
+// file gives an empty description in its place, so one missing file never stops start-up and
+// the list positions keep matching the file numbers. `missing`, when given, receives the
+// numbers of the files that could not be read.
+std::vector<std::string> ReadSiteDescriptions(std::vector<int>* missing = nullptr);
+// Start-up and after an editor save: SiteChoiceItems := ReadSiteDescriptions().
+void FillSiteChoiceFromSiteFiles(std::vector<int>* missing = nullptr);
+
+// Reads a site file and turns it into panel texts without changing anything.
+// Missing file: vcl::EInOutError; line 6 not a number: vcl::EConvertError.
+TSitePanelTexts ReadSiteFile(int number);
+// The one routine behind every site change. Reads site file `number` whole, then rewrites
+// "./horizon.txt" with its profile (safely; the flat horizon when the profile starts or ends
+// with an empty line, an empty file when the site file ends after its header) and sets
+// SiteHomeAzimuth, SiteTitle and SiteFileKey. On an error nothing has changed, "./horizon.txt"
+// included. Does not set CurrentHorizonNumber and does not redraw.
+TSitePanelTexts LoadSiteFile(int number);
+
+// NEXT (+1), PREV (-1), "+5", "-5": CurrentHorizonNumber moves by `step`, kept within 1..99,
+// then LoadSiteFile. The number moves even when that file fails to load, so stepping can
+// pass a missing file.
+TSitePanelTexts StepSite(int step);
+// Slot set command: CurrentHorizonNumber := SiteSlotHorizon[slot], then LoadSiteFile.
+// A slot number outside 1..99 raises vcl::EListError and changes nothing.
+TSitePanelTexts SetSiteFromSlot(int slot);
+// Slot remember command: SiteSlotHorizon[slot] := CurrentHorizonNumber (the slot's caption
+// panel takes the description shown in Label226). A slot outside 1..6 raises vcl::EListError.
+void RememberSiteInSlot(int slot);
+
+// "./PRIVATE/horuser.txt": read at start-up (fills SiteSlotHorizon), written by the
+// settings save (safely).
+TSiteSlots ReadSiteSlots();
+void WriteSiteSlots(const TSiteSlots& slots);
+
+// Site-choice list double-click on line `index` (0-based, -1 for none). While the list shows
+// site-file descriptions it loads site file index + 1 (CurrentHorizonNumber := index + 1);
+// while it shows the names of the site list, the line is not a site-file number and nothing
+// is loaded. Returns the texts when a site was loaded.
+std::optional<TSitePanelTexts> ChooseSiteFromList(int index);
+// "Dodaj": appends the record to "./sites.txt", reads the file back, sorts it by name in
+// character-code order (Windows-1250: capitals, small letters, then letters with
+// diacritics), rewrites it and shows the names. A file that already holds 300 records
+// raises vcl::EListError and is left as it was.
+void AddSiteRecord(const TSiteRecord& record);
+// "Usuń": removes record index + 1 of "./sites.txt" when the list shows the site-list names
+// (the positions then are record numbers); with no line selected or while the list shows
+// site-file descriptions nothing happens. The file is read before it is rewritten, never
+// rewritten from an empty list. Returns true when a record was removed.
+bool DeleteSiteRecord(int index);
+// Reads "./sites.txt" into SiteRecords / SiteRecordCount.
+void ReadSiteRecords();
+// Character-code order of two names (Windows-1250 bytes), as the list is sorted.
+bool SiteNameLess(const std::string& a, const std::string& b);
+
+// Site editor. "Edycja": HorizonFileName := the site file of `number`; returns its lines.
+std::vector<std::string> OpenSiteEditor(int number);
+// The editor's save (double-click): the header lines 1..9 are kept as they are, empty ones
+// included, and from line 10 on only non-empty lines; the text is written to the file the
+// editor opened, that file becomes the active site (CurrentHorizonNumber := its number, so
+// the number shown always names the file whose profile is active) and the site-choice list
+// is refilled. Returns the texts of the loaded site; `saved`, when given, gets the lines
+// written.
+TSitePanelTexts SaveSiteEditor(const std::vector<std::string>& text,
+                               std::vector<std::string>* saved = nullptr);
+// The editor's help file for the language: "./hor_edit_pol.txt" or "./hor_edit_eng.txt".
+std::string SiteEditorHelpFile(const std::string& language);
+
+// Location page: normalises the coordinate edit texts in place (points become commas, every
+// character but digits and commas is dropped), stores ObserverLatitude, ObserverLongitude and
+// ObserverLongitudeCopy (negative for "S" / "W") and returns the page address for the opener.
+// An empty edit raises vcl::EConvertError.
+std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
+                                std::string& latitudeText, const std::string& latitudeSide);
