@@ -4,6 +4,10 @@
 // overrides the hooks to show the results in its controls; without a window the hooks
 // do nothing, so the computations run in tests and benchmarks.
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 
 class TCelvoAstro {
 public:
@@ -15,7 +19,70 @@ public:
     void Ksiezyce_Jowisza();  // GalileanMoonX/Y, JupiterDiscRadius for CurrentJD
     void Button34Click();     // "nachyl pierścieni": SaturnRingTilt from SaturnRingInput
 
+    // Calendar and Julian day (core/calendar.cpp)
+    void Button11Click();  // "Julek": LocalDateTime (local) -> WorkDateTime (UT), CurrentJD, DeltaT, weekday
+    void Button19Click();  // CurrentJD -> WorkDateTime (UT date and time, whole numbers)
+    void Button53Click();  // "test daty": normalises the date of LocalDateTime, shows it, AlwaysNow := 0
+
+    // Clock and the displayed instant (core/clock.cpp)
+    void Button10Click();  // "now": LocalDateTime from the computer clock, NowJD, SummerTime, clock texts
+    void Button73Click();  // the clock from a new CurrentJD: local time, apply, view kept, redraw
+    void ViewCentreFromAltAz();  // CentreRA, CentreDec from ViewAltitude, ViewAzimuth at CurrentJD
+
+    // Horizontal coordinates (core/horizontal.cpp)
+    void Button7Click();   // "S0 Green": MidnightJD, MidnightCenturies, SiderealTime0h
+    void Button9Click();   // hour angle of ObjectRA: HourAngleHours, HourAngle
+    void Button8Click();   // "WysAzy": ObjectRA, ObjectDec -> ObjectAltitude, ObjectAzimuth
+
+    // Coordinate transforms (core/transforms.cpp)
+    void Wsp(long double& L, long double& B, long double X1, long double Y1, long double Z1,
+             long double X2, long double Y2, long double Z2, long double& R);
+    void ElEq2000(long double& RA, long double& Dec, long double L, long double B);
+    void Dis(long double& D, long double A1, long double D1, long double A2, long double D2);
+    void Button54Click();  // ObjectRA, ObjectDec -> EclipticLongitude, EclipticLatitude
+    void Button3Click();   // EclipticLongitudeIn, EclipticLatitudeIn -> ObjectRA, ObjectDec
+    void Button6Click();   // AngleToFormat -> AngleText
+
+    // The Moon (core/moon_report.cpp; captions Label241, Label242, Label249, Label250)
+    void Button51Click();  // CurrentMoon, MoonGeoPosition, MoonPosition2000, MoonTopoPosition
+    // Sun and Moon altitude and azimuth (core/moon_sun_altitude.cpp)
+    void Button83Click();  // the Sun at CurrentJD: SunAltitude, SunAzimuth
+    void Button84Click();  // the Moon at CurrentJD (topocentric): MoonAltitude, MoonAzimuth
+
     // --- hooks for captions the window shows (empty without a window) ---
+
+    // Calendar, clock and typed date (core/calendar.cpp, core/clock.cpp,
+    // core/window_globals.cpp).
+    // Redraw(): the sky map redraw, TCelvo.Button1Click. The window overrides it to call
+    // Button1Click; without a window nothing is drawn. The "now" request (AlwaysNow) is
+    // the redraw's own business, so the plain default does not touch it.
+    virtual void Redraw() {}
+    // ApplyTypedDate(): the "USTAW" apply step of the typed-date panel, TCelvo.Panel77Click.
+    // The default is the whole step (check the six edits Edit27..Edit32 for digits, else
+    // show Label161; LocalDateTime from them, Button11Click, Redraw unless FilmRecording;
+    // when AlwaysNow is still 1, Button10Click, its six fields into the edits and Redraw
+    // again; hide Panel64; in every case copy the edits into Label202..Label207). The time
+    // control's Panel77Click calls TCelvoAstro::ApplyTypedDate() rather than repeating it.
+    virtual void ApplyTypedDate();
+    // Texts and visibility of the window's controls, by the control's name ("Label253",
+    // "Edit27", "Panel64"). The window maps the name to its control; the default keeps the
+    // values here so that the procedures read the edits back and tests can inspect them.
+    // Written by the core: Label251 (weekday), Label253, Label254, Label462 (Julian day
+    // and delta T), Label202..Label207 (date bar), Edit27..Edit32 (typed date), Edit8
+    // (summer time "1"/"0"); visibility of Label161 ("BŁĄD") and Panel64.
+    virtual void SetControlText(std::string_view control, const std::string& text);
+    virtual std::string ControlText(std::string_view control) const;
+    virtual void SetControlVisible(std::string_view control, bool visible);
+    virtual bool ControlVisible(std::string_view control) const;
+    // The date of MonthCalendar1 (the calendar panel), set by "now".
+    virtual void SetMonthCalendarDate(uint16_t year, uint16_t month, uint16_t day);
+    const uint16_t* MonthCalendarDate() const { return standInCalendar_; }  // year, month, day
+
+private:
+    std::map<std::string, std::string, std::less<>> standInTexts_;
+    std::map<std::string, bool, std::less<>> standInVisible_;
+    uint16_t standInCalendar_[3] = {0, 0, 0};
+public:
 };
 
 // The instance in force: the main window once it exists, a plain one before.

@@ -1,0 +1,179 @@
+// The displayed instant: "now" from the computer clock, the clock from a Julian day,
+// the summer-time rule and the view direction kept while the instant moves.
+#include "core/clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+std::string NowDateKey;
+std::string NowStamp;
+std::string TodayText;
+
+namespace {
+const char* const kSummerTimeFile = "./czasyjd.txt";
+const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+const char* const kDateBarLabels[6] = {"Label202", "Label203", "Label204", "Label205", "Label206", "Label207"};
+
+void ShowLocalDateTimeInEdits(TCelvoAstro& astro) {
+    const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
+                                LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
+    for (int i = 0; i < 6; ++i) astro.SetControlText(kTypedDateEdits[i], vcl::IntToStr(fields[i]));
+}
+}  // namespace
+
+int32_t SummerTimeRule(double julianDay) {
+    int32_t summer = 0;
+    const int32_t count = std::min<int32_t>(SummerTimePeriodCount, SummerTimePeriodCapacity);
+    for (int32_t k = 1; k <= count; ++k)
+        if (SummerTimePeriods[k].StartJD < julianDay && SummerTimePeriods[k].EndJD > julianDay) summer = 1;
+    return summer;
+}
+
+void WorkDateTimeToLocal() {
+    WorkDateTime.Hour = WorkDateTime.Hour + TimeZoneHours + SummerTime;
+    int32_t year = static_cast<int32_t>(WorkDateTime.Year);
+    int32_t month = static_cast<int32_t>(WorkDateTime.Month);
+    int32_t day = static_cast<int32_t>(WorkDateTime.Day);
+    if (WorkDateTime.Hour >= 24) {
+        WorkDateTime.Hour = WorkDateTime.Hour - 24;
+        StepDayForward(year, month, day);
+    } else if (WorkDateTime.Hour < 0) {
+        WorkDateTime.Hour = WorkDateTime.Hour + 24;
+        StepDayBack(year, month, day);
+    }
+    WorkDateTime.Year = year;
+    WorkDateTime.Month = month;
+    WorkDateTime.Day = day;
+}
+
+void LoadSummerTimePeriods() {
+    vcl::TextFile file;
+    file.Assign(kSummerTimeFile);
+    file.Reset();
+    std::vector<TSummerTimePeriod> periods;
+    while (!file.Eof()) {
+        if (periods.size() == static_cast<size_t>(SummerTimePeriodCapacity)) {
+            file.Close();
+            throw vcl::EInOutError(std::string(kSummerTimeFile) + ": more than " +
+                                   vcl::IntToStr(SummerTimePeriodCapacity) + " summer-time periods");
+        }
+        TSummerTimePeriod period;
+        period.StartJD = static_cast<double>(vcl::StrToFloat(file.ReadLn()));
+        period.EndJD = static_cast<double>(vcl::StrToFloat(file.ReadLn()));  // past the end: "" -> error
+        periods.push_back(period);
+    }
+    file.Close();
+    for (size_t k = 0; k < periods.size(); ++k) SummerTimePeriods[k + 1] = periods[k];
+    SummerTimePeriodCount = static_cast<int32_t>(periods.size());
+}
+
+// "Now": the computer clock's local time becomes the displayed instant.
+void TCelvoAstro::Button10Click() {
+    const vcl::TSystemTime now = vcl::Clock().Now();
+    LocalDateTime.Year = now.Year;
+    LocalDateTime.Month = now.Month;
+    LocalDateTime.Day = now.Day;
+    LocalDateTime.Hour = now.Hour;
+    LocalDateTime.Minute = now.Minute;
+    LocalDateTime.Second = now.Second;
+    LocalDateTime.Millisecond = now.Millisecond;
+
+    const int32_t flagUsed = SummerTime;
+    Button11Click();
+    // The clock may have entered or left a summer-time period since the flag was last set:
+    // decide the flag for this instant and, when it changed, convert again with it, so that
+    // "now" is not an hour off after the change.
+    SummerTime = SummerTimeRule(CurrentJD);
+    if (SummerTime != flagUsed) Button11Click();
+    NowJD = CurrentJD;
+
+    const std::string year = vcl::IntToStr(now.Year);
+    NowDateKey = year + TwoDigits(now.Month) + TwoDigits(now.Day);
+    TodayText = year + "-" + TwoDigits(now.Month) + "-" + TwoDigits(now.Day);
+    NowStamp = TodayText + "  " + TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
+    SetMonthCalendarDate(now.Year, now.Month, now.Day);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+}
+
+// The clock from a new CurrentJD (UT): local date and time with the zone and the summer
+// time of that instant, applied through the typed-date step, the view kept, redrawn.
+void TCelvoAstro::Button73Click() {
+    Button19Click();
+    SummerTime = SummerTimeRule(CurrentJD);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    WorkDateTimeToLocal();
+    LocalDateTime.Year = static_cast<uint16_t>(WorkDateTime.Year);
+    LocalDateTime.Month = static_cast<uint16_t>(WorkDateTime.Month);
+    LocalDateTime.Day = static_cast<uint16_t>(WorkDateTime.Day);
+    LocalDateTime.Hour = static_cast<uint16_t>(WorkDateTime.Hour);
+    LocalDateTime.Minute = static_cast<uint16_t>(WorkDateTime.Minute);
+    LocalDateTime.Second = static_cast<uint16_t>(WorkDateTime.Second);
+    ShowLocalDateTimeInEdits(*this);
+    ApplyTypedDate();
+    ViewCentreFromAltAz();
+    if (FilmRecording == 0) Redraw();
+}
+
+// Right ascension and declination of the map centre from its altitude and azimuth
+// (ViewAzimuth - 90 is the azimuth from the south, west positive) at CurrentJD.
+void TCelvoAstro::ViewCentreFromAltAz() {
+    const long double k = PiConst / 180.0L;
+    const long double h = ViewAltitude * k;
+    const long double phi = ObserverLatitude * k;
+    const long double az = (ViewAzimuth - 90.0L) * k;
+    const long double s = std::sin(h) * std::sin(phi) - std::cos(h) * std::cos(az) * std::cos(phi);
+    long double dec = std::asin(std::clamp(s, -1.0L, 1.0L));
+    // At a celestial pole the hour angle is undefined: keep just off it. The north pole
+    // guard is the long-standing one; the south pole gets its mirror image.
+    if (std::fabs(dec - PiConst / 2.0L) < 0.00001L) dec = PiConst / 2.0L - 0.00002L;
+    if (std::fabs(dec + PiConst / 2.0L) < 0.00001L) dec = -PiConst / 2.0L + 0.00002L;
+    const long double c = (std::sin(h) * std::cos(phi) + std::cos(h) * std::cos(az) * std::sin(phi)) / std::cos(dec);
+    long double H = std::acos(std::clamp(c, -1.0L, 1.0L));
+    Button9Click();
+    CentreDec = dec * 180.0L / PiConst;
+    const long double t = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate;
+    if (ViewAzimuth - 90.0L < 0) H = 2.0L * PiConst - H;
+    CentreRA = ObserverLongitudeCopy / 15.0L + SiderealTime0h + t - 12.0L * H / PiConst;
+    for (int i = 0; i < 3 && CentreRA < 0; ++i) CentreRA = CentreRA + 24.0L;
+    for (int i = 0; i < 4 && CentreRA > 24; ++i) CentreRA = CentreRA - 24.0L;
+}
+
+// "USTAW": the typed date Edit27..Edit32 becomes the displayed instant.
+void TCelvoAstro::ApplyTypedDate() {
+    bool digitsOnly = true;
+    for (const char* edit : kTypedDateEdits)
+        for (char ch : ControlText(edit))
+            if (ch < '0' || ch > '9') digitsOnly = false;
+    if (!digitsOnly) {
+        SetControlVisible("Label161", true);
+    } else {
+        uint16_t fields[6];
+        for (int i = 0; i < 6; ++i) fields[i] = static_cast<uint16_t>(vcl::StrToInt(ControlText(kTypedDateEdits[i])));
+        LocalDateTime.Year = fields[0];
+        LocalDateTime.Month = fields[1];
+        LocalDateTime.Day = fields[2];
+        LocalDateTime.Hour = fields[3];
+        LocalDateTime.Minute = fields[4];
+        LocalDateTime.Second = fields[5];
+        Button11Click();
+        if (FilmRecording == 0) Redraw();
+        if (AlwaysNow == 1) {
+            Button10Click();
+            ShowLocalDateTimeInEdits(*this);
+            if (FilmRecording == 0) Redraw();
+        }
+        SetControlVisible("Panel64", false);
+    }
+    for (int i = 0; i < 6; ++i) SetControlText(kDateBarLabels[i], ControlText(kTypedDateEdits[i]));
+}

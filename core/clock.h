@@ -1,0 +1,26 @@
+// The clock: "now" from the computer clock, the displayed instant set from a Julian day,
+// the summer-time rule and the view kept on its direction when the instant moves.
+// The procedures are TCelvoAstro::Button10Click, Button73Click and ViewCentreFromAltAz
+// (core/clock.cpp).
+#pragma once
+#include <cstdint>
+#include <string>
+
+extern std::string NowDateKey;   // the clock's date as eight digits: 20111121
+extern std::string NowStamp;     // "2011-11-21  13:05:09"
+extern std::string TodayText;    // "2011-11-21"
+
+// 1 when the Julian day (UT) lies strictly inside one of SummerTimePeriods[1..count],
+// else 0. A count of 0 or less gives 0.
+int32_t SummerTimeRule(double julianDay);
+
+// Adds TimeZoneHours + SummerTime to WorkDateTime (UT) and rolls the date over month and
+// year ends, leaving the local civil date and time in WorkDateTime.
+void WorkDateTimeToLocal();
+
+// Reads "./czasyjd.txt" into SummerTimePeriods and SummerTimePeriodCount: one Julian day
+// (UT) per line, decimal comma, start and end alternating. At most 99 periods.
+// A missing or unreadable file, or more than 99 periods, raises vcl::EInOutError naming
+// the file; a line that is not a number (an unpaired start included) raises
+// vcl::EConvertError. On an error the table in memory stays as it was.
+void LoadSummerTimePeriods();

@@ -1,0 +1,143 @@
+// Rectangular to spherical, ecliptic <-> equatorial, angular distance and the
+// sexagesimal text.
+#include "core/transforms.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "vcl/runtime/numtext.h"
+
+long double WspLongitude = 0;
+long double WspLatitude = 0;
+long double WspDistance = 0;
+long double ElEqRA = 0;
+long double ElEqDec = 0;
+
+long double EclipticLongitude = 0;
+long double EclipticLatitude = 0;
+long double EclipticLongitudeIn = 0;
+long double EclipticLatitudeIn = 0;
+
+long double AngleToFormat = 0;
+std::string AngleText;
+
+namespace {
+// Arc sine and arc cosine of an argument that rounding may push just past +-1.
+long double SafeAsin(long double x) { return std::asin(std::clamp(x, -1.0L, 1.0L)); }
+long double SafeAcos(long double x) { return std::acos(std::clamp(x, -1.0L, 1.0L)); }
+}  // namespace
+
+void SetPiConstAndObliquity() {
+    PiConst = 3.14159265358979L;
+    EclipticObliquity = (23.0L + 13.0L / 30.0L) * PiConst / 180.0L;
+}
+
+// Spherical coordinates of P1 - P2. The vector is scaled down by 1000 and its length
+// up again, which keeps the squares in range for any input.
+void TCelvoAstro::Wsp(long double& L, long double& B, long double X1, long double Y1, long double Z1,
+                      long double X2, long double Y2, long double Z2, long double& R) {
+    const long double dx = (X1 - X2) / 1000.0L;
+    const long double dy = (Y1 - Y2) / 1000.0L;
+    const long double dz = (Z1 - Z2) / 1000.0L;
+    L = std::atan2(dy, dx);
+    B = std::atan2(dz, std::sqrt(dx * dx + dy * dy));
+    R = std::sqrt(dx * dx + dy * dy + dz * dz) * 1000.0L;
+}
+
+// Ecliptic longitude and latitude to right ascension (0..2pi) and declination, J2000.
+void TCelvoAstro::ElEq2000(long double& RA, long double& Dec, long double L, long double B) {
+    const long double e = J2000Obliquity;
+    const long double y = std::sin(L) * std::cos(e) - std::tan(B) * std::sin(e);
+    const long double x = std::cos(L);
+    if (x != 0) {
+        RA = std::atan2(y, x);
+    } else if (y > 0) {
+        RA = PiConst / 2.0L;
+    } else if (y < 0) {
+        RA = 3.0L * PiConst / 2.0L;
+    } else {
+        RA = 0;  // a celestial pole: any right ascension
+    }
+    if (RA < 0) RA = RA + 2.0L * PiConst;
+    Dec = SafeAsin(std::sin(B) * std::cos(e) + std::cos(B) * std::sin(e) * std::sin(L));
+}
+
+// Angular distance of two directions (right ascension, declination), 0..pi.
+void TCelvoAstro::Dis(long double& D, long double A1, long double D1, long double A2, long double D2) {
+    D = SafeAcos(std::sin(D1) * std::sin(D2) + std::cos(D1) * std::cos(D2) * std::cos(A1 - A2));
+}
+
+// Equatorial (ObjectRA hours, ObjectDec degrees) to ecliptic degrees with EclipticObliquity.
+void TCelvoAstro::Button54Click() {
+    const long double e = EclipticObliquity;
+    const long double dec = PiConst * ObjectDec / 180.0L;
+    CentreDecRad = dec;
+    const long double ra = PiConst * ObjectRA / 12.0L;
+    const long double raHours = ObjectRA;
+    EclipticLatitude =
+        SafeAsin(std::sin(dec) * std::cos(e) - std::cos(dec) * std::sin(e) * std::sin(ra)) * 180.0L / PiConst;
+    long double lambda =
+        std::atan((std::sin(ra) * std::cos(e) + std::tan(dec) * std::sin(e)) / std::cos(ra)) * 180.0L / PiConst;
+    if (raHours >= 6 && raHours < 18) lambda = lambda + 180.0L;
+    if (raHours >= 18 && raHours < 24) lambda = lambda + 360.0L;
+    if (lambda > 360) lambda = lambda - 360.0L;
+    if (lambda < 0) lambda = lambda + 360.0L;
+    EclipticLongitude = lambda;
+}
+
+// Ecliptic degrees (EclipticLongitudeIn, EclipticLatitudeIn) to ObjectRA hours and
+// ObjectDec degrees with EclipticObliquity. The radians, the sine of the declination and
+// the tangent of the right ascension are kept as doubles.
+void TCelvoAstro::Button3Click() {
+    const long double e = EclipticObliquity;
+    const double beta = static_cast<double>(EclipticLatitudeIn * PiConst / 180.0L);
+    const double lambda = static_cast<double>(EclipticLongitudeIn * PiConst / 180.0L);
+    const long double b = beta, l = lambda;
+    const double s = static_cast<double>(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
+    const double t = static_cast<double>((std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e)) / std::cos(l));
+    ObjectDec = SafeAsin(static_cast<long double>(s)) * 180.0L / PiConst;
+    ObjectRA = std::atan(static_cast<long double>(t)) * 12.0L / PiConst;
+    const long double deg = EclipticLongitudeIn;
+    if (deg == 90) ObjectRA = 6;
+    if (deg == 180) ObjectRA = 12;
+    if (deg == 270) ObjectRA = 18;
+    if (deg == 360) ObjectRA = 0;
+    if ((deg > 90 && deg < 180) || (deg > 180 && deg < 270)) ObjectRA = ObjectRA + 12.0L;
+    if (deg > 270 && deg < 360) ObjectRA = ObjectRA + 24.0L;
+}
+
+// Sexagesimal text: sign and whole part in four characters, minutes, seconds cut to
+// hundredths with the decimal comma: "  12 30 56,25", " -12 30 56,25", "  -0 30 00,00".
+void TCelvoAstro::Button6Click() {
+    const long double v = AngleToFormat;
+    const long double a = std::fabs(v);
+    const long double b = vcl::Int(a);
+    const long double c = (a - b) * 60.0L;
+    const long double d = vcl::Int(c);
+    long double e = (c - d) * 60.0L;
+
+    std::string text;
+    if (v < 0)
+        text = b < 10 ? "  -" : (b < 100 ? " -" : "-");
+    else
+        text = b < 10 ? "   " : (b < 100 ? "  " : " ");
+    text += vcl::IntToStr(vcl::Trunc(b));
+
+    if (d < 10)
+        text += " 0" + vcl::IntToStr(vcl::Trunc(d));
+    else if (d < 100)
+        text += " " + vcl::IntToStr(vcl::Trunc(d));
+
+    e = vcl::Int(e * 100.0L) / 100.0L;
+    if (e == 60) e = 59.99L;
+    std::string seconds = vcl::FloatToStr(e);
+    if (e < 10 && e >= 0) seconds = "0" + seconds;
+    if (e == vcl::Int(e)) seconds += ",00";
+    seconds += "000000000";
+    text += " " + seconds.substr(0, 5);
+    AngleText = text;
+}
