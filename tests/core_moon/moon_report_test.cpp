@@ -1,0 +1,271 @@
+// The Moon report, the topocentric Moon of Button51Click and the Sun's and Moon's
+// altitude and azimuth (Button83Click, Button84Click).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "vcl/runtime/numtext.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// The window globals these procedures read, restored after each test.
+class MoonFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        jd_ = CurrentJD;
+        lat_ = ObserverLatitude;
+        lon_ = ObserverLongitude;
+        lonCopy_ = ObserverLongitudeCopy;
+        pi_ = PiConst;
+        deltaT_ = DeltaT;
+        PiConst = 3.14159265358979L;
+        DeltaT = 69;
+        ObserverLatitude = 52.2297L;
+        ObserverLongitude = 21.0122L;
+    }
+    void TearDown() override {
+        CurrentJD = jd_;
+        ObserverLatitude = lat_;
+        ObserverLongitude = lon_;
+        ObserverLongitudeCopy = lonCopy_;
+        PiConst = pi_;
+        DeltaT = deltaT_;
+    }
+    static long double HoursApart(long double a, long double b) {
+        return std::remainder(static_cast<double>(a - b), 24.0);
+    }
+
+private:
+    double jd_;
+    long double lat_, lon_, lonCopy_, pi_, deltaT_;
+};
+
+TEST(MoonReport, ClearSetsEveryFieldToZero) {
+    TMoonReport report{1, 2, 3, 4};
+    ClearMoonReport(report);
+    EXPECT_EQ(report.Declination, 0.0);
+    EXPECT_EQ(report.MoonApparentDiameter, 0.0);
+    EXPECT_EQ(report.HorizontalParallax, 0.0);
+    EXPECT_EQ(report.RightAscension, 0.0);
+}
+
+TEST(MoonReport, PlaceOfDateAgreesWithAPublishedExample) {
+    // 1992 April 12, 0h dynamical time (the Moon's delta T is 58.3 s then): apparent
+    // right ascension 134.688470 deg, declination 13.768368 deg, parallax 0.991990 deg,
+    // from a truncated ELP-2000/82 without light time; the solutions agree to a few ".
+    TMoonReport report;
+    MoonReport(report, 2448724.5 - 58.3 / 86400.0);
+    EXPECT_NEAR(report.RightAscension, 134.688470, 0.001);
+    EXPECT_NEAR(report.Declination, 13.768368, 0.001);
+    EXPECT_NEAR(report.HorizontalParallax, 0.991990 * 60.0, 0.001 * 60.0);
+}
+
+TEST(MoonReport, ApparentDiameterFollowsTheParallax) {
+    // The diameter is about 0.5446 times the parallax: 31.04' at a parallax of 57'.
+    for (double jd : {2451545.0, 2455000.5, 2460310.75}) {
+        TMoonReport report;
+        MoonReport(report, jd);
+        EXPECT_NEAR(report.MoonApparentDiameter / report.HorizontalParallax * 57.0, 31.04, 0.01)
+            << jd;
+        EXPECT_GE(report.RightAscension, 0.0);
+        EXPECT_LT(report.RightAscension, 360.0);
+    }
+}
+
+TEST_F(MoonFixture, Button51ClickLeavesTheGeocentricJ2000Place) {
+    CurrentJD = 2460310.75;
+    ObserverLongitudeCopy = 0;
+    Astro()->Button51Click();
+    TCelvoAstro* astro = Astro();
+    EXPECT_EQ(ObjectRA, MoonPosition2000.RA);
+    EXPECT_EQ(ObserverLongitudeCopy, ObserverLongitude);
+    EXPECT_EQ(MoonGeoPosition.RA, CurrentMoon.RightAscension / 15.0L);
+    EXPECT_EQ(MoonGeoPosition.Dec, CurrentMoon.Declination);
+    EXPECT_EQ(MoonGeoPosition.Parallax, MoonHorizontalParallax);
+    EXPECT_EQ(MoonHorizontalParallax, PiConst * CurrentMoon.HorizontalParallax / 10800.0L);
+    EXPECT_EQ(astro->ControlText("Label241"), "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
+    EXPECT_EQ(astro->ControlText("Label242"),
+              "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
+    // The two labels of the J2000 place show it before the topocentric correction.
+    EXPECT_EQ(astro->ControlText("Label249"), "alfktopo :  " + vcl::FloatToStr(MoonPosition2000.RA));
+    EXPECT_EQ(astro->ControlText("Label250"), "delktopo :  " + vcl::FloatToStr(MoonPosition2000.Dec));
+    EXPECT_NE(MoonTopoPosition.Dec, MoonPosition2000.Dec);
+}
+
+TEST_F(MoonFixture, J2000PlaceStaysNearThePlaceOfDateOverTheWholeRange) {
+    // 1700 to 2150, stepping so that every right ascension, 0h included, comes by.
+    for (double jd = 2341972.5; jd <= 2506331.5; jd += 366.37) {
+        CurrentJD = jd;
+        Astro()->Button51Click();
+        const long double alpha0 = MoonPosition2000.RA;
+        EXPECT_GE(alpha0, 0.0L) << jd;
+        EXPECT_LT(alpha0, 24.0L) << jd;
+        EXPECT_LT(std::fabs(HoursApart(alpha0, MoonGeoPosition.RA)), 0.35) << jd;
+        EXPECT_LT(std::fabs(MoonPosition2000.Dec - MoonGeoPosition.Dec), 2.2) << jd;
+        EXPECT_GE(MoonTopoPosition.RA, 0.0L) << jd;
+        EXPECT_LT(MoonTopoPosition.RA, 24.0L) << jd;
+    }
+}
+
+// The topocentric place by subtracting the observer's vector from the Moon's, in Earth
+// radii: an independent check of the parallax in right ascension and declination. The
+// corrections are of first order in the parallax (up to about 1 degree); the terms they
+// leave out stay near 0.01 degree.
+TEST_F(MoonFixture, TopocentricPlaceAgreesWithVectorSubtraction) {
+    struct Site { long double latitude, longitude; };
+    const Site sites[] = {{52.2297L, 21.0122L}, {-33.9L, 151.2L}, {64.1L, -21.9L}, {5.0L, -75.0L}};
+    for (const Site& site : sites) {
+        for (double jd : {2451545.0, 2455197.3, 2460310.75, 2469000.1}) {
+            ObserverLatitude = site.latitude;
+            ObserverLongitude = site.longitude;
+            CurrentJD = jd;
+            Astro()->Button51Click();
+            const double a0 = static_cast<double>(MoonPosition2000.RA) * Pi / 12;
+            const double d0 = static_cast<double>(MoonPosition2000.Dec) * Pi / 180;
+            const double r = 1.0 / std::sin(static_cast<double>(MoonHorizontalParallax));
+            const double phi = static_cast<double>(site.latitude) * Pi / 180;
+            const double u = std::atan(0.99664719 * std::tan(phi));
+            const double rhoSin = 0.99664719 * std::sin(u), rhoCos = std::cos(u);
+            const double lst = a0 + static_cast<double>(HourAngleHours) * Pi / 12;
+            const double x = r * std::cos(d0) * std::cos(a0) - rhoCos * std::cos(lst);
+            const double y = r * std::cos(d0) * std::sin(a0) - rhoCos * std::sin(lst);
+            const double z = r * std::sin(d0) - rhoSin;
+            const double ra = std::atan2(y, x) * 12 / Pi;
+            const double dec = std::atan2(z, std::hypot(x, y)) * 180 / Pi;
+            EXPECT_NEAR(HoursApart(MoonTopoPosition.RA, ra) * 15.0, 0.0, 0.015) << jd;
+            EXPECT_NEAR(static_cast<double>(MoonTopoPosition.Dec), dec, 0.015) << jd;
+        }
+    }
+}
+
+TEST_F(MoonFixture, ObserverOnTheEquator) {
+    ObserverLatitude = 0;
+    CurrentJD = 2460310.75;
+    Astro()->Button51Click();
+    // rho sin phi' is taken as 0.0001, so the declination correction becomes
+    // -parallax * (0.0001 cos d0 - rho cos phi' cos h sin d0).
+    const long double d0 = MoonPosition2000.Dec * PiConst / 180.0L;
+    const long double h = HourAngleHours * PiConst / 12.0L;
+    const long double rhoCos = 0.99832707L + 0.00167664L - 0.00000352L;
+    const long double expected =
+        -MoonHorizontalParallax * (0.0001L * std::cos(d0) - rhoCos * std::cos(h) * std::sin(d0));
+    const long double correction = (MoonTopoPosition.Dec - MoonPosition2000.Dec) * PiConst / 180.0L;
+    EXPECT_TRUE(std::isfinite(static_cast<double>(MoonTopoPosition.Dec)));
+    EXPECT_NEAR(static_cast<double>(correction), static_cast<double>(expected), 1e-7);
+}
+
+// Finds an instant when the Moon's J2000 right ascension lies just past 0h (after) or
+// just before 24h, then picks the observer's longitude that puts the Moon three hours
+// west (or east) of the meridian, where the correction carries it across 0h.
+TEST_F(MoonFixture, TopocentricRightAscensionWrapsIntoTheDay) {
+    for (bool west : {true, false}) {
+        double lo = 2460310.5, hi = lo;
+        // Step by days until the right ascension wraps from late to early hours.
+        CurrentJD = lo;
+        Astro()->Button51Click();
+        long double previous = MoonPosition2000.RA;
+        for (int day = 1; day <= 31; ++day) {
+            CurrentJD = lo + day;
+            Astro()->Button51Click();
+            if (MoonPosition2000.RA < previous) {
+                hi = CurrentJD;
+                lo = CurrentJD - 1;
+                break;
+            }
+            previous = MoonPosition2000.RA;
+        }
+        ASSERT_GT(hi, lo);
+        // Bisect to a right ascension of 0.002 h after 0h, or 0.002 h before 24 h.
+        const long double target = west ? 0.002L : 23.998L;
+        for (int i = 0; i < 60; ++i) {
+            CurrentJD = (lo + hi) / 2;
+            Astro()->Button51Click();
+            const bool beforeWrap = MoonPosition2000.RA > 12.0L;
+            const bool pastTarget = beforeWrap ? (MoonPosition2000.RA > target && !west)
+                                               : (MoonPosition2000.RA > target || !west);
+            (pastTarget ? hi : lo) = CurrentJD;
+        }
+        ObserverLongitude = 0;
+        Astro()->Button51Click();
+        long double longitude = (west ? 3.0L : 21.0L) - HourAngleHours;
+        longitude = std::remainder(static_cast<double>(longitude), 24.0) * 15.0L;
+        ObserverLongitude = longitude;
+        Astro()->Button51Click();
+        ASSERT_NEAR(static_cast<double>(HourAngleHours), west ? 3.0 : 21.0, 1e-6);
+        if (west) {
+            EXPECT_LT(MoonPosition2000.RA, 0.01L);
+            EXPECT_GT(MoonTopoPosition.RA, 23.9L);
+        } else {
+            EXPECT_GT(MoonPosition2000.RA, 23.99L);
+            EXPECT_LT(MoonTopoPosition.RA, 0.1L);
+        }
+        EXPECT_LT(MoonTopoPosition.RA, 24.0L);
+        EXPECT_GE(MoonTopoPosition.RA, 0.0L);
+    }
+}
+
+TEST_F(MoonFixture, SunAltitudeAndItsSideResults) {
+    CurrentJD = 2451545.0;
+    Astro()->Button83Click();
+    // The Sun of J2000.0 from the Earth's VSOP87 place (geometric, J2000 equator).
+    EXPECT_NEAR(static_cast<double>(PlanetRA[SunSlot]), 18.7525, 5e-5);
+    EXPECT_NEAR(static_cast<double>(PlanetDec[SunSlot]), -23.0333, 5e-5);
+    EXPECT_NEAR(static_cast<double>(PlanetDistance[SunSlot]), 0.983328, 5e-7);
+    EXPECT_EQ(DrawnObjectRA, PlanetRA[SunSlot]);
+    EXPECT_EQ(DrawnObjectDec, PlanetDec[SunSlot]);
+    EXPECT_EQ(ObjectRA, DrawnObjectRA);
+    EXPECT_NEAR(static_cast<double>(ObjectDec * 180.0L / PiConst),
+                static_cast<double>(PlanetDec[SunSlot]), 1e-12);
+    EXPECT_EQ(SunAltitude, static_cast<double>(ObjectAltitude));
+    EXPECT_EQ(SunAzimuth, static_cast<double>(ObjectAzimuth));
+    // Warsaw at noon UT in midwinter: the Sun low in the south-south-west.
+    EXPECT_NEAR(SunAltitude, 12.8, 0.3);
+    EXPECT_GT(SunAzimuth, 0.0);
+    EXPECT_LT(SunAzimuth, 40.0);
+}
+
+TEST_F(MoonFixture, SunAltitudeIncludesRefraction) {
+    // Bisect the morning of 2000 January 1 for a geometric altitude of -1 degree.
+    double lo = 2451544.75, hi = 2451545.0;  // before and after sunrise at Warsaw
+    for (int i = 0; i < 60; ++i) {
+        CurrentJD = (lo + hi) / 2;
+        Astro()->Button83Click();
+        const double geometric = SunAltitude - static_cast<double>(Refraction);
+        (geometric < -1.0 ? lo : hi) = CurrentJD;
+    }
+    EXPECT_NEAR(SunAltitude, -0.4, 1e-6);
+    EXPECT_LT(SunAzimuth, 0.0);  // rising in the east
+}
+
+TEST_F(MoonFixture, MoonAltitudeUsesTheTopocentricPlace) {
+    for (double jd : {2451545.0, 2460310.75, 2460325.2}) {
+        CurrentJD = jd;
+        Astro()->Button84Click();
+        EXPECT_EQ(ObjectRA, MoonTopoPosition.RA);
+        EXPECT_EQ(ObjectDec, MoonTopoPosition.Dec * PiConst / 180.0L);  // radians after "WysAzy"
+        EXPECT_EQ(MoonAltitude, static_cast<double>(ObjectAltitude));
+        EXPECT_EQ(MoonAzimuth, static_cast<double>(ObjectAzimuth));
+        const double geometricTopocentric = MoonAltitude - static_cast<double>(Refraction);
+        // The geocentric place stands higher by the parallax in altitude,
+        // about the horizontal parallax times the cosine of the altitude.
+        ObjectRA = MoonPosition2000.RA;
+        ObjectDec = MoonPosition2000.Dec;
+        Astro()->Button8Click();
+        const double geometricGeocentric =
+            static_cast<double>(ObjectAltitude) - static_cast<double>(Refraction);
+        const double parallax = static_cast<double>(MoonHorizontalParallax) * 180.0 / Pi;
+        EXPECT_NEAR(geometricGeocentric - geometricTopocentric,
+                    parallax * std::cos(geometricTopocentric * Pi / 180.0), 0.02)
+            << jd;
+    }
+}
+
+}  // namespace
