@@ -24,8 +24,11 @@ const char* const HorizonProfileFile = "./horizon.txt";
 const char* const SiteListFile = "./sites.txt";
 const char* const SiteSlotsFile = "./PRIVATE/horuser.txt";
 const char* const PassSiteLocationPage = "https://www.heavens-above.com/SelectLocation.aspx";
-const std::vector<std::string> DefaultHorizonProfile = {"-180 00", "-090 00", "+000 00",
-                                                        "+090 00", "+180 00"};
+const std::vector<std::string>& DefaultHorizonProfile() {
+    static const std::vector<std::string> flat = {"-180 00", "-090 00", "+000 00", "+090 00",
+                                                  "+180 00"};
+    return flat;
+}
 
 namespace {
 
@@ -61,8 +64,8 @@ std::vector<std::string> ProfileOf(const std::vector<std::string>& lines) {
     std::vector<std::string> profile;
     for (size_t k = HeaderLines + 1; k <= lines.size(); ++k) {
         if (lines[k - 1].empty()) {
-            profile.insert(profile.end(), DefaultHorizonProfile.begin(),
-                           DefaultHorizonProfile.end());
+            const auto& flat = DefaultHorizonProfile();
+            profile.insert(profile.end(), flat.begin(), flat.end());
             break;
         }
         profile.push_back(lines[k - 1]);

@@ -79,7 +79,7 @@ extern const char* const SiteSlotsFile;       // "./PRIVATE/horuser.txt"
 // The location page of the satellite-pass prediction site (the query is added to it).
 extern const char* const PassSiteLocationPage;
 // The flat horizon: "-180 00", "-090 00", "+000 00", "+090 00", "+180 00".
-extern const std::vector<std::string> DefaultHorizonProfile;
+const std::vector<std::string>& DefaultHorizonProfile();
 
 // "./hor_07.txt" for 7.
 std::string SiteFileName(int number);
