@@ -22,23 +22,6 @@ namespace {
 constexpr long double MoonRadius = 1.737L;
 constexpr long double EarthRadius = 6.37816L;
 
-// Right ascension in hours [0, 24) of the direction (x, y), each quadrant by the signs of
-// x and y, so that a zero y or a zero x gives a value too.
-long double RightAscensionHours(long double x, long double y) {
-    long double hours;
-    if (x == 0.0L) {
-        hours = y > 0.0L ? 6.0L : (y < 0.0L ? 18.0L : 0.0L);
-    } else {
-        hours = std::atan(y / x) * 12.0L / PiConst;
-        if (x < 0.0L)
-            hours += 12.0L;
-        else if (y < 0.0L)
-            hours += 24.0L;
-    }
-    if (hours >= 24.0L) hours -= 24.0L;
-    return hours;
-}
-
 }  // namespace
 
 void ClearMoonReport(TMoonReport& report) { report = TMoonReport{0, 0, 0, 0}; }
@@ -79,7 +62,10 @@ void TCelvoAstro::Button51Click() {
     double z = static_cast<double>(std::sin(delta * PiConst / 180.0L));
     Precess(x, y, z, CurrentJD);
 
-    const long double alpha0 = RightAscensionHours(x, y);
+    // The J2000 right ascension takes its quadrant from the signs of x and y, so that every
+    // direction, one on an axis included, has one.
+    long double alpha0 = Atan2Positive(x, y) * 12.0L / PiConst;
+    if (alpha0 >= 24.0L) alpha0 -= 24.0L;  // PiConst may fall short of pi
     const long double r = std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
     const long double delta0 =
         r > 0.0L ? std::atan(z / r) * 180.0L / PiConst : (z < 0.0 ? -90.0L : 90.0L);
