@@ -49,6 +49,20 @@ public:
     void Button83Click();  // the Sun at CurrentJD: SunAltitude, SunAzimuth
     void Button84Click();  // the Moon at CurrentJD (topocentric): MoonAltitude, MoonAzimuth
 
+    // Date and time texts (core/date_texts.cpp)
+    void Button64Click();  // local date and time of CurrentJD into LineBuffer: "2024 06 15  10:05:07"
+    void Button74Click();  // date picker preview Label505 from DatePickerChoice: "2024-03-05  07:04:09"
+    void Button13Click();  // big clock Panel7 from the computer clock (Timer3's tick): "09:05:03"
+    void Button2Click();   // stopwatch memory Label133 ("12:34"), StopwatchMinutes, StopwatchSeconds
+
+    // User dates (core/user_dates.cpp)
+    void Button70Click();  // countdown to the next user date: Panel273, Label688, NextUserDateText
+    void Label617Click();  // "T A K" of Panel391: redraw, then add the date bar to the user dates
+    void Label618Click();  // "N I E" of Panel391: redraw only
+
+    // Annual visibility hand-off (core/annual_handoff.cpp; also Button50)
+    void Button59Click();  // opens the annual visibility window, then its instant or the old one
+
     // --- hooks for captions the window shows (empty without a window) ---
 
     // Calendar, clock and typed date (core/calendar.cpp, core/clock.cpp,
@@ -82,6 +96,27 @@ private:
     std::map<std::string, std::string, std::less<>> standInTexts_;
     std::map<std::string, bool, std::less<>> standInVisible_;
     uint16_t standInCalendar_[3] = {0, 0, 0};
+public:
+
+    // User dates and the annual visibility hand-off (core/user_dates.cpp,
+    // core/annual_handoff.cpp).
+    // AddDateBarToUserDates(): the add step of the user-date panel, TCelvo.Panel84Click, as
+    // far as the list goes: one line from Label202..Label207 appended to "./lista_dat.txt",
+    // then the countdown Button70Click. The time control's Panel84Click (which also shows
+    // Panel85 and reloads ListBox10) calls TCelvoAstro::AddDateBarToUserDates().
+    virtual void AddDateBarToUserDates();
+    // CloseMenuExtras(): TCelvo.Button72Click, hides the extras of the function menu.
+    virtual void CloseMenuExtras() {}
+    // DayMode(): DisplayMode is 2 (day); the cover panel Panel54 is coloured by it.
+    virtual bool DayMode() const { return false; }
+    // DropStayOnTop(): a stay-on-top main window becomes a normal window (and stays so).
+    virtual void DropStayOnTop() {}
+    // Colour (0x00BBGGRR) of a control by its name: the cover panel Panel54.
+    virtual void SetControlColour(std::string_view control, uint32_t colour);
+    virtual uint32_t ControlColour(std::string_view control) const;
+
+private:
+    std::map<std::string, uint32_t, std::less<>> standInColours_;
 public:
 };
 
