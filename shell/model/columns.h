@@ -1,0 +1,45 @@
+// Fixed-column fields of the program's text files, 1-based and inclusive, and the number
+// conversions the loaders use. A field beyond the end of a line is an empty text.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vcl/runtime/textfile.h"
+
+namespace shell {
+
+// Characters a..b (1-based, inclusive) of a line; what lies beyond its end is left out.
+// Lines are UTF-8 in memory: a column is a character, as it is a byte in the file.
+std::string_view Cols(std::string_view line, size_t a, size_t b);
+// Character a (1-based), or '\0' beyond the end.
+char Col(std::string_view line, size_t a);
+// True when the field holds only blanks (or nothing).
+bool IsBlank(std::string_view field);
+
+// A decimal integer: leading blanks allowed, no trailing blank, not empty.
+int32_t IntField(std::string_view field);
+// A decimal number with the decimal comma; a point is a conversion error.
+long double NumField(std::string_view field);
+bool TryNumField(std::string_view field, long double& value);
+
+// A file with more lines, records or points than its table holds: the input/output error,
+// naming the file, before anything is written past the table.
+[[noreturn]] void TooLong(std::string_view file, long capacity);
+
+// Reads a file line by line to its end, as the loaders do: `each(line, k)` gets every line
+// with its number from 1 and returns false to stop early. A missing file raises EInOutError.
+template <typename F>
+void ForEachLine(std::string_view name, F each) {
+    vcl::TextFile f;
+    f.Assign(name);
+    f.Reset();
+    long k = 0;
+    while (!f.Eof()) {
+        std::string line = f.ReadLn();
+        if (!each(line, ++k)) break;
+    }
+    f.Close();
+}
+
+}  // namespace shell

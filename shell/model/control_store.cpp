@@ -1,0 +1,40 @@
+#include "shell/model/control_store.h"
+
+#include "core/celvo_astro.h"
+
+namespace {
+
+template <typename Map, typename T>
+T Find(const Map& map, const std::string& name, T fallback) {
+    auto it = map.find(name);
+    return it == map.end() ? fallback : it->second;
+}
+
+TControlStore gStore;
+TControls* gControls = &gStore;
+
+}  // namespace
+
+void TControlStore::SetText(const std::string& name, const std::string& text) { Astro()->SetControlText(name, text); }
+std::string TControlStore::GetText(const std::string& name) { return Astro()->ControlText(name); }
+void TControlStore::SetVisible(const std::string& name, bool visible) { Astro()->SetControlVisible(name, visible); }
+bool TControlStore::IsVisible(const std::string& name) { return Astro()->ControlVisible(name); }
+std::vector<std::string> TControlStore::GetLines(const std::string& name) {
+    return Find(Lines, name, std::vector<std::string>());
+}
+bool TControlStore::IsChecked(const std::string& name) { return Find(Checked, name, false); }
+int32_t TControlStore::GetValue(const std::string& name) { return Find(Value, name, int32_t{0}); }
+
+void TControlStore::Clear() {
+    Lines.clear();
+    Checked.clear();
+    Enabled.clear();
+    Value.clear();
+    Colour.clear();
+    FontColour.clear();
+    Picture.clear();
+}
+
+TControls& Controls() { return *gControls; }
+void SetControls(TControls* controls) { gControls = controls ? controls : &gStore; }
+TControlStore& ControlStore() { return gStore; }

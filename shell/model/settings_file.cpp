@@ -1,0 +1,323 @@
+#include "shell/model/settings_file.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace shell {
+
+const char* const SettingsFile = "./vm.cfg";
+
+namespace {
+
+struct TSettingsLine {
+    std::function<std::string()> write;
+    std::function<void(const std::string&)> read;
+};
+
+std::string Float(long double x) { return vcl::FloatToStr(x); }
+std::string Int(int64_t x) { return vcl::IntToStr(x); }
+long double ToFloat(const std::string& s) { return vcl::StrToFloat(s); }
+int32_t ToInt(const std::string& s) { return vcl::StrToInt(s); }
+std::string FlagLiteral(bool on) { return on ? "1" : "0"; }
+TControls& C() { return Controls(); }
+
+// A line of an integer global, written and read as it stands.
+TSettingsLine IntLine(int32_t& v) {
+    return {[&v] { return Int(v); }, [&v](const std::string& s) { v = ToInt(s); }};
+}
+template <typename T>
+TSettingsLine FloatLine(T& v) {
+    return {[&v] { return Float(v); }, [&v](const std::string& s) { v = static_cast<T>(ToFloat(s)); }};
+}
+TSettingsLine TextLine(std::string& v) {
+    return {[&v] { return v; }, [&v](const std::string& s) { v = s; }};
+}
+// The text of a control, written and read back as it stands.
+TSettingsLine ControlTextLine(const char* control) {
+    return {[control] { return C().GetText(control); }, [control](const std::string& s) { C().SetText(control, s); }};
+}
+// A limiting magnitude: the double and the caption of its label on the limits panel.
+TSettingsLine LimitLine(double& v, const char* label) {
+    return {[&v] { return Float(v); },
+            [&v, label](const std::string& s) {
+                v = static_cast<double>(ToFloat(s));
+                C().SetText(label, s);
+            }};
+}
+TSettingsLine UnusedLine(std::function<std::string()> write) { return {std::move(write), [](const std::string&) {}}; }
+TSettingsLine CheckLine(const char* box) {
+    return {[box] { return FlagLiteral(C().IsChecked(box)); },
+            [box](const std::string& s) { C().SetChecked(box, s == "1"); }};
+}
+
+const std::vector<TSettingsLine>& Table() {
+    static const std::vector<TSettingsLine> table = [] {
+        std::vector<TSettingsLine> t(1);  // [0] unused: lines are numbered from 1
+        auto add = [&t](TSettingsLine l) { t.push_back(std::move(l)); };
+        add(FloatLine(CentreRA));                 // 1
+        add(FloatLine(CentreDec));                // 2
+        add(FloatLine(CrossFieldHours));          // 3
+        add(IntLine(BayerMode));                  // 4
+        add(IntLine(ShowNgc));                    // 5
+        add(IntLine(FovCrossHair));               // 6
+        add(IntLine(HorizonMode));                // 7
+        add(FloatLine(ObserverLatitude));         // 8
+        add({[] { return Float(ObserverLongitude); },  // 9
+             [](const std::string& s) {
+                 ObserverLongitude = ToFloat(s);
+                 ObserverLongitudeCopy = ObserverLongitude;
+             }});
+        add(IntLine(TimeZoneHours));              // 10
+        add(IntLine(SummerTime));                 // 11
+        add(IntLine(ConstellationNameMode));      // 12
+        add(TextLine(SpareSettingText));          // 13
+        add(FloatLine(StarSizeMax));              // 14
+        add(FloatLine(StarSizeMin));              // 15
+        add(IntLine(ShowMessier));                // 16
+        add(IntLine(ShowIc));                     // 17
+        add(IntLine(ShowStarsTo12));              // 18
+        add(IntLine(StarNameMode));               // 19
+        add(IntLine(ShowFlamsteed));              // 20
+        add(ControlTextLine("Edit3"));            // 21 Messier number of the GoTo panel
+        add(ControlTextLine("Edit4"));            // 22 constellation of the star search
+        add(ControlTextLine("Edit5"));            // 23 IC number
+        add(ControlTextLine("Edit12"));           // 24 NGC number
+        add(ControlTextLine("Edit13"));           // 25 second field of the star search
+        add(IntLine(ShowAsterisms));              // 26
+        add(IntLine(ShowVariableStars));          // 27
+        add(IntLine(ShowDoubleStars));            // 28
+        add(IntLine(ShowCaldwell));               // 29
+        add({[] { return Int(InfoBoxSize); },     // 30
+             [](const std::string& s) {
+                 InfoBoxSize = ToInt(s);
+                 C().SetText("Edit17", s);
+             }});
+        add({[] { return Float(DoubleStarSeparationMin); },  // 31
+             [](const std::string& s) {
+                 DoubleStarSeparationMin = static_cast<double>(ToFloat(s));
+                 C().SetText("Edit18", s);
+             }});
+        add({[] { return Float(DoubleStarSeparationMax); },  // 32
+             [](const std::string& s) {
+                 DoubleStarSeparationMax = static_cast<double>(ToFloat(s));
+                 C().SetText("Edit19", s);
+             }});
+        add(IntLine(ConstellationAbbrevToggle));  // 33
+        add(IntLine(CylindricalProjection));      // 34
+        add(IntLine(DsoTypeFilter.Galaxies));     // 35
+        add(IntLine(DsoTypeFilter.GlobularClusters));   // 36
+        add(IntLine(DsoTypeFilter.OpenClusters));       // 37
+        add(IntLine(DsoTypeFilter.BrightNebulae));      // 38
+        add(IntLine(DsoTypeFilter.DarkNebulae));        // 39
+        add(IntLine(DsoTypeFilter.SupernovaRemnants));  // 40
+        add(IntLine(DsoTypeFilter.PlanetaryNebulae));   // 41
+        // 42: the star limit goes into the hidden edit Edit21 (the redraw takes it from
+        // there) and into Edit40, whose change handler copies it into Label216.
+        add({[] { return Float(StarMagnitudeLimit); },
+             [](const std::string& s) {
+                 ToFloat(s);
+                 C().SetText("Edit21", s);
+                 C().SetText("Edit40", s);
+                 C().SetText("Label216", s);
+             }});
+        add(IntLine(DsoTypeFilter.Other));        // 43
+        add(IntLine(CrossMode));                  // 44
+        add(IntLine(ShowPulsars));                // 45
+        add(IntLine(ShowPalomar));                // 46
+        add(IntLine(ShowCollinder));              // 47
+        add(IntLine(ShowMelotte));                // 48
+        add(IntLine(ShowHerschel));               // 49
+        add(IntLine(ShowDarkNebulae));            // 50
+        add(IntLine(KeepTargetCentred));          // 51
+        add(IntLine(ClockFontSize));              // 52
+        add(ControlTextLine("Efemerydy.Edit2"));  // 53 magnitude limit of the occultation window
+        add({[] { return SiteFileKey; },          // 54
+             [](const std::string& s) {
+                 SiteFileKey = s;
+                 C().SetText("Edit35", s);
+             }});
+        add({[] { return SiteTitle; },            // 55
+             [](const std::string& s) {
+                 SiteTitle = s;
+                 C().SetText("Edit34", s);
+             }});
+        add({[] { return Int(ShowPlanets); },     // 56: the planets are always shown at start
+             [](const std::string& s) {
+                 ToInt(s);
+                 ShowPlanets = 1;
+             }});
+        // 57: the scale is always a whole number; written as one, so it reads back.
+        add({[] { return Int(vcl::Round(MapScale)); }, [](const std::string& s) { MapScale = ToInt(s); }});
+        add(FloatLine(ViewAltitude));             // 58
+        add(FloatLine(ViewAzimuth));              // 59
+        add(UnusedLine([] { return C().GetText("Panel90"); }));  // 60 "N" / "S"
+        add(UnusedLine([] { return C().GetText("Panel91"); }));  // 61 "E" / "W"
+        for (int i = 1; i <= 4; ++i) {            // 62 .. 65
+            static const char* const edits[] = {"", "Edit36", "Edit37", "Edit38", "Edit39"};
+            add({[i] { return MapFontNames[i]; },
+                 [i](const std::string& s) {
+                     MapFontNames[i] = s;
+                     C().SetText(edits[i], s);
+                 }});
+        }
+        add(IntLine(SpareOverlayFlag));           // 66
+        add({[] { return Int(BaseViewAltitude); },  // 67
+             [](const std::string& s) {
+                 C().SetText("Edit41", s);
+                 BaseViewAltitude = ToInt(s);
+             }});
+        add({[] { return Int(BaseViewScale); },   // 68
+             [](const std::string& s) {
+                 C().SetText("Edit42", s);
+                 BaseViewScale = ToInt(s);
+             }});
+        add({[] { return UiLanguage; },           // 69
+             [](const std::string& s) {
+                 C().SetText("Label221", s);
+                 UiLanguage = s;
+             }});
+        add({[] { return Int(CurrentHorizonNumber); },  // 70
+             [](const std::string& s) {
+                 C().SetText("Panel122", s);
+                 CurrentHorizonNumber = ToInt(s);
+             }});
+        add(UnusedLine([] { return Float(SiteHomeAzimuth); }));  // 71 (taken from "./prefazy.txt")
+        add({[] { return C().GetText("Label226"); },  // 72 the horizon description
+             [](const std::string& s) {
+                 C().SetText("Label226", s);
+                 C().SetText("Label602", s);
+                 C().SetText("Label705", s);
+             }});
+        add(IntLine(ShowLayer73));                // 73
+        add({[] {                                  // 74
+                 EquatorialGridFlag = C().IsChecked("CheckBox1") ? 1 : 0;
+                 return Int(EquatorialGridFlag);
+             },
+             [](const std::string& s) {
+                 EquatorialGridFlag = ToInt(s);
+                 C().SetChecked("CheckBox1", EquatorialGridFlag == 1);
+             }});
+        add(IntLine(ShowEcliptic));               // 75
+        add(IntLine(ShowConstellationBoundaries));  // 76
+        add(IntLine(ShowDeepStarLabels));         // 77
+        add(IntLine(ShowImageMarkers));           // 78
+        add(IntLine(ShowAsteroids));              // 79
+        add({[] { return Int(AsteroidLimit); },   // 80: every start computes 4000 asteroids
+             [](const std::string&) {
+                 AsteroidLimit = 4000;
+                 C().SetText("Edit55", "4000");
+             }});
+        add(IntLine(ShowComets));                 // 81
+        add(LimitLine(LimitMagnitudes.Ngc, "Label483"));            // 82
+        add(LimitLine(LimitMagnitudes.Asteroids, "Label443"));      // 83
+        add(LimitLine(LimitMagnitudes.Comets, "Label444"));         // 84
+        add(LimitLine(LimitMagnitudes.VariableStars, "Label445"));  // 85
+        add(LimitLine(LimitMagnitudes.DoubleStars, "Label450"));    // 86
+        add(LimitLine(LimitMagnitudes.Messier, "Label216"));        // 87
+        add(LimitLine(LimitMagnitudes.Caldwell, "Label485"));       // 88
+        add(LimitLine(LimitMagnitudes.Palomar, "Label477"));        // 89
+        add(LimitLine(LimitMagnitudes.Ic, "Label479"));             // 90
+        add(LimitLine(LimitMagnitudes.DarkNebulae, "Label481"));    // 91
+        add(LimitLine(LimitMagnitudes.CarbonStars, "Label487"));    // 92
+        add(LimitLine(LimitMagnitudes.StarNames, "Label509"));      // 93
+        add(UnusedLine([] { return std::string("0"); }));           // 94
+        add(IntLine(ShowConstellationLines));     // 95
+        add({[] { return Float(DoubleStarMaxDeltaMag); },  // 96
+             [](const std::string& s) {
+                 DoubleStarMaxDeltaMag = static_cast<double>(ToFloat(s));
+                 C().SetText("Edit92", s);
+             }});
+        // 97: the wheel divider goes through its spin edit, which holds 1 .. 5.
+        add({[] { return Int(WheelNotchDivider); },
+             [](const std::string& s) {
+                 const int32_t v = ToInt(s);
+                 C().SetValue("SpinEdit5", std::clamp(v, 1, 5));
+                 WheelNotchDivider = C().GetValue("SpinEdit5");
+             }});
+        add(CheckLine("Mapa.CheckBox35"));        // 98 chart parameters chosen automatically
+        add(CheckLine("Mapa.CheckBox44"));        // 99 chart parameters saved automatically
+        add(IntLine(ShowGalaxyClusters));         // 100
+        add(IntLine(ShowBigAsterisms));           // 101
+        add(IntLine(ShowCarbonStars));            // 102
+        add(IntLine(ShowUserObjects));            // 103
+        add(IntLine(GridMode));                   // 104
+        add({[] { return Int(AlwaysNightSky); },  // 105
+             [](const std::string& s) {
+                 AlwaysNightSky = ToInt(s);
+                 ShowSkyModeSwitch();
+             }});
+        add(IntLine(EdgeContactEnabled));         // 106
+        for (int i = 107; i <= SettingsLineCount; ++i) add(UnusedLine([] { return std::string("0"); }));
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::vector<std::string> SettingsFileLines() {
+    std::vector<std::string> lines;
+    const auto& t = Table();
+    for (int i = 1; i <= SettingsLineCount; ++i) lines.push_back(t[static_cast<size_t>(i)].write());
+    return lines;
+}
+
+void ApplySettingsLine(int number, const std::string& text) {
+    if (number < 1 || number > SettingsLineCount) throw vcl::EListError("No settings line " + Int(number));
+    Table()[static_cast<size_t>(number)].read(text);
+}
+
+void ReadSettingsFile() {
+    vcl::TextFile f;
+    f.Assign(SettingsFile);
+    f.Reset();
+    for (int i = 1; i <= SettingsLineCount; ++i) {
+        LineBuffer = f.ReadLn();
+        ApplySettingsLine(i, LineBuffer);
+    }
+    f.Close();
+    C().SetText("Panel122", Int(CurrentHorizonNumber));
+    C().SetChecked("CheckBox80", EdgeContactEnabled == 1);
+    C().SetLines("Memo19", {});
+    if (UiLanguage == "polski")
+        C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info.txt")));
+    else if (UiLanguage == "english")
+        C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info_eng.txt")));
+}
+
+void WriteSettingsFile() { vcl::WriteAllLines(SettingsFile, SettingsFileLines()); }
+
+void WriteWindowGeometry(const TWindowGeometry& g) {
+    vcl::WriteAllLines("./celvo2.txt", {Int(g.Width), Int(g.Height), Int(g.Top), Int(g.Left)});
+}
+
+void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry) {
+    WriteSettingsFile();
+    closeWindow();
+    WriteWindowGeometry(geometry());
+    SaveColoursAtExit();
+}
+
+void ShowSkyModeSwitch() {
+    if (UiLanguage == "english")
+        C().SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
+    else if (UiLanguage == "polski")
+        C().SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
+    const char* picture =
+        AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg" : "./vm_buttons/group_01/im_99a.jpg";
+    if (!vcl::FileExists(picture)) throw vcl::EInOutError(std::string("File not found: ") + picture);
+    C().SetPicture("Image99", picture);
+}
+
+}  // namespace shell

@@ -1,0 +1,356 @@
+#include "shell/model/startup_files.h"
+
+#include <algorithm>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/clock.h"
+#include "shell/model/columns.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace shell {
+namespace {
+
+// Reads exactly `count` lines (lines past the end read as empty).
+std::vector<std::string> FirstLines(const std::string& name, int count) {
+    vcl::TextFile f;
+    f.Assign(name);
+    f.Reset();
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(f.ReadLn());
+    f.Close();
+    return lines;
+}
+
+bool Flag(const std::string& line) { return line == "1"; }
+
+void LoadControl(const std::string& control, const std::string& file) {
+    Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
+}
+
+void LoadFlags(const std::string& file, const char* const boxes[20]) {
+    const auto lines = FirstLines(file, 20);
+    for (int i = 0; i < 20; ++i) Controls().SetChecked(boxes[i], Flag(lines[static_cast<size_t>(i)]));
+}
+
+std::string RoundedText(long double x, int decimals) {
+    const long double scale = decimals == 2 ? 100 : 10;
+    return vcl::FloatToStr(static_cast<long double>(vcl::Round(x * scale)) / scale);
+}
+
+}  // namespace
+
+void EmptyIssFile() { vcl::WriteAllLines("iss.txt", {}); }
+
+void WriteFilmCaptionDefaults() {
+    if (!vcl::FileExists("./napisy_film.txt"))
+        vcl::WriteAllLines("./napisy_film.txt",
+                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
+    if (!vcl::FileExists("./napisy.txt"))
+        vcl::WriteAllLines("./napisy.txt",
+                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24",
+                            "16", "14", "300", "290", "330", "170", "245", "310", "6303760", "6348799",
+                            "Verdana", "test", "10", "film\\"});
+}
+
+void ReadFilmCaptions() {
+    const auto l = FirstLines("./napisy.txt", 18);
+    auto& c = Controls();
+    c.SetText("Edit107", l[0]);
+    c.SetText("Edit108", l[1]);
+    c.SetText("Edit109", l[2]);
+    const char* spins[] = {"SpinEdit7",  "SpinEdit8",  "SpinEdit9",  "SpinEdit10", "SpinEdit11",
+                           "SpinEdit14", "SpinEdit15", "SpinEdit16", "SpinEdit17"};
+    for (int i = 0; i < 9; ++i) c.SetValue(spins[i], vcl::StrToInt(l[static_cast<size_t>(3 + i)]));
+    c.SetColour("Panel429", static_cast<uint32_t>(vcl::StrToInt(l[12])));
+    const auto font = static_cast<uint32_t>(vcl::StrToInt(l[13]));
+    c.SetFontColour("Panel429", font);
+    c.SetFontColour("Label657", font);
+    c.SetText("Edit110", l[14]);
+    c.SetText("Edit104", l[15]);
+    c.SetText("Edit105", l[16]);
+    c.SetText("Edit106", l[17]);
+}
+
+void LoadDiary() {
+    const auto path = vcl::ResolveName("./PRIVATE/memo.txt");
+    const auto lines = vcl::LoadTextLines(path);
+    Controls().SetLines("ListBox38", lines);
+    // The list is saved back in the 8-bit code page. A diary written elsewhere (with a
+    // byte-order mark) may hold characters that code page has not: it is then left as it is
+    // rather than having them turned into question marks.
+    const bool representable = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return vcl::Cp1250ToUtf8(vcl::Utf8ToCp1250(l)) == l;
+    });
+    if (representable) vcl::SaveTextLines(path, Controls().GetLines("ListBox38"));
+    LoadControl("Memo24", "./PRIVATE/memo.txt");
+}
+
+void NormaliseNews() {
+    std::vector<std::string> memo;
+    for (const auto& line : vcl::ReadAllLines("./aktu.txt")) {
+        if (Col(line, 11) == '-')
+            memo.push_back(std::string(Cols(line, 1, 10)) + " " + std::string(Cols(line, 12, line.size())));
+        else
+            memo.push_back(line);
+    }
+    Controls().SetLines("Memo18", memo);
+    vcl::WriteAllLines("./aktu.txt", memo);
+}
+
+void LoadEphemerisTracks() {
+    const char* name = "./efemerydy_5.txt";
+    vcl::TextFile f;
+    f.Assign(name);
+    f.Reset();
+    const char* edits[] = {"", "Edit97", "Edit98", "Edit99", "Edit100", "Edit101"};
+    for (int s = 1; s <= EphemerisTrackSlots; ++s) {
+        TEphemerisTrack& t = EphemerisTrack[s];
+        t.Name = f.ReadLn();
+        Controls().SetText(edits[s], t.Name);
+        t.Steps = vcl::StrToInt(f.ReadLn());
+        t.StepDays = vcl::StrToInt(f.ReadLn());
+        t.LabelEvery = vcl::StrToInt(f.ReadLn());
+        const long points = 20L * t.Steps;
+        if (points > EphemerisPointCapacity) TooLong(name, EphemerisPointCapacity);
+        for (long i = 1; i <= points; ++i) {
+            TEphemerisPoint& p = t.Points[static_cast<size_t>(i)];
+            p.JD = static_cast<double>(NumField(f.ReadLn()));
+            p.RaHours = static_cast<double>(NumField(f.ReadLn()));
+            p.DecDegrees = static_cast<double>(NumField(f.ReadLn()));
+            p.Value = static_cast<double>(NumField(f.ReadLn()));
+        }
+    }
+    f.Close();
+}
+
+void LoadSiteSlots() {
+    const TSiteSlots slots = ReadSiteSlots();
+    const char* panels[] = {"", "Panel413", "Panel414", "Panel415", "Panel420", "Panel419", "Panel418"};
+    for (int i = 1; i <= SiteSlotCount; ++i) Controls().SetText(panels[i], slots.Caption[static_cast<size_t>(i)]);
+    Controls().SetValue("SpinEdit18", slots.InfoFieldSize);
+    Controls().SetValue("SpinEdit19", slots.InfoFieldHeight);
+}
+
+void LoadKeyPresets() {
+    static const char* const home[20] = {"CheckBox30", "CheckBox31", "CheckBox32", "CheckBox33", "CheckBox34",
+                                         "CheckBox35", "CheckBox36", "CheckBox37", "CheckBox38", "CheckBox39",
+                                         "CheckBox41", "CheckBox42", "CheckBox43", "CheckBox44", "CheckBox45",
+                                         "CheckBox46", "CheckBox47", "CheckBox48", "CheckBox49", "CheckBox50"};
+    static const char* const w[20] = {"CheckBox58", "CheckBox59", "CheckBox60", "CheckBox61", "CheckBox67",
+                                      "CheckBox62", "CheckBox63", "CheckBox64", "CheckBox65", "CheckBox66",
+                                      "CheckBox68", "CheckBox69", "CheckBox70", "CheckBox71", "CheckBox72",
+                                      "CheckBox73", "CheckBox74", "CheckBox75", "CheckBox76", "CheckBox77"};
+    LoadFlags("./home_key.txt", home);
+    LoadFlags("./w_key.txt", w);
+}
+
+void LoadSatellitePassFiles() {
+    Controls().SetLines("Memo20", {});
+    LoadControl("Memo20", "./iridium.txt");
+    auto link = [](const char* file, const char* edit, const char* button) {
+        const auto l = FirstLines(file, 2);  // line 2 is read and not used
+        Controls().SetText(edit, l[0]);
+        Controls().SetEnabled(button, !l[0].empty());
+    };
+    link("./link_net.txt", "Edit96", "Button118");
+    Controls().SetLines("Memo32", {});
+    LoadControl("Memo32", "./iss.txt");
+    link("./link_net2.txt", "Edit114", "Button143");
+}
+
+void LoadChooserLists() {
+    LoadControl("ListBox29", "./konstelacje_languages.txt");
+    LoadControl("ListBox33", "./ccd.txt");
+}
+
+void LoadNetLinks() {
+    const auto l = FirstLines("./net_link.txt", 3);
+    Controls().SetText("Edit89", l[0]);
+    Controls().SetText("Edit90", l[1]);
+    Controls().SetText("Edit91", l[2]);
+}
+
+void LoadLinkSet1() {
+    const auto l = FirstLines("./links1.txt", 2 * LinkCount);
+    static const char* const buttons[LinkCount] = {
+        "Button85",  "Button86",  "Button87",  "Button88",  "Button89",  "Button90",  "Button91",  "Button92",
+        "Button93",  "Button94",  "Button95",  "Button96",  "Button114", "Button113", "Button112", "Button111",
+        "Button110", "Button109", "Button108", "Button107", "Button106", "Button105", "Button104", "Button103"};
+    for (int i = 0; i < LinkCount; ++i) {
+        Controls().SetText(buttons[i], l[static_cast<size_t>(2 * i)]);
+        LinkUrls[i + 1] = l[static_cast<size_t>(2 * i + 1)];
+    }
+}
+
+std::string CcdFrameLine(double chipMm, double frameArcmin) {
+    std::string s = RoundedText(chipMm, 2) + " mm   " + RoundedText(frameArcmin, 1) + "`   ";
+    if (frameArcmin > 60) s += RoundedText(frameArcmin / 60, 1) + " °";
+    return s;
+}
+
+void LoadCcdConfig() {
+    const auto l = FirstLines("./ccd_cfg.txt", 4);
+    CcdFrame.FocalLength = static_cast<double>(NumField(l[0]));
+    Controls().SetText("ComboBox2", l[0]);
+    CcdFrame.ChipName = l[1];
+    Controls().SetText("Label549", l[1]);
+    CcdFrame.ChipWidth = static_cast<double>(NumField(l[2]));
+    CcdFrame.ChipHeight = static_cast<double>(NumField(l[3]));
+    Controls().SetValue("SpinEdit4", static_cast<int32_t>(vcl::Round(CcdFrame.FocalLength)));
+    CcdFrame.FrameWidth = CcdFrame.ChipWidth / (CcdFrame.FocalLength * 0.000291);
+    CcdFrame.FrameHeight = CcdFrame.ChipHeight / (CcdFrame.FocalLength * 0.000291);
+    Controls().SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
+    Controls().SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
+    Controls().SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+}
+
+void LoadMenuOffset() {
+    const auto l = FirstLines("./corvax.txt", 2);
+    MenuPanelOffset.X = vcl::StrToInt(l[0]);
+    MenuPanelOffset.Y = vcl::StrToInt(l[1]);
+}
+
+void LoadTipsFlag() {
+    const auto l = FirstLines("./tips.txt", 1);
+    TipsAtStart = vcl::StrToInt(l[0]);
+    Controls().SetChecked("CheckBox28", Flag(l[0]));
+}
+
+void LoadWheelAndHomeAzimuth() {
+    const auto l = FirstLines("./prefazy.txt", 2);
+    SiteHomeAzimuth = static_cast<double>(NumField(l[0]));
+    // The spin edit holds 102 .. 130 per cent; the factor is what it shows.
+    const int32_t percent = std::clamp(vcl::StrToInt(l[1]), 102, 130);
+    Controls().SetValue("SpinEdit6", percent);
+    WheelZoomFactor = Controls().GetValue("SpinEdit6") / 100.0;
+}
+
+void LoadWindowSizes() {
+    const auto hd = FirstLines("./hd.txt", 4);
+    for (int i = 0; i < 4; ++i) HdValues[i] = vcl::StrToInt(hd[static_cast<size_t>(i)]);
+    Controls().SetText("Edit102", hd[0]);
+    Controls().SetText("Edit103", hd[1]);
+    const auto g = FirstLines("./celvo2.txt", 4);
+    SavedWindowGeometry.Width = vcl::StrToInt(g[0]);
+    SavedWindowGeometry.Height = vcl::StrToInt(g[1]);
+    SavedWindowGeometry.Top = vcl::StrToInt(g[2]);
+    SavedWindowGeometry.Left = vcl::StrToInt(g[3]);
+}
+
+void LoadStartChoices() {
+    const auto l = FirstLines("./startmax.txt", 9);
+    for (int i = 1; i <= 9; ++i) StartMaxFlags[i] = Flag(l[static_cast<size_t>(i - 1)]) ? 1 : 0;
+}
+
+void ApplyStartModeChoices() {
+    auto& c = Controls();
+    auto office = [&](bool shown) {
+        c.SetVisible("Panel394", shown);
+        c.SetVisible("Panel406", shown);
+    };
+    if (StartMaxFlags[1]) {
+        office(true);
+        DisplayMode = 1;
+        c.SetChecked("RadioButton28", true);
+    }
+    if (StartMaxFlags[2]) {
+        DisplayMode = 1;
+        office(false);
+        c.SetChecked("RadioButton29", true);
+    }
+    if (StartMaxFlags[3]) {
+        DisplayMode = 2;
+        office(false);
+        c.SetChecked("RadioButton30", true);
+    }
+}
+
+void LoadConstellationLanguage() {
+    ForEachLine("./jezyk.txt", [](const std::string& line, long) {
+        ConstellationLanguage = line;
+        return true;
+    });
+    Controls().SetText("Label515", ConstellationLanguage);
+}
+
+void BuildTimeStepTable() {
+    static const struct {
+        double days;
+        const char* caption;
+    } steps[TimeStepCount] = {
+        {5 / 86400.0, "5 sec"}, {15 / 86400.0, "15 sec"}, {30 / 86400.0, "30 sec"}, {1 / 1440.0, "1 min"},
+        {2 / 1440.0, "2 min"},  {5 / 1440.0, "5 min"},    {15 / 1440.0, "15 min"},  {30 / 1440.0, "30 min"},
+        {1 / 24.0, "1 h"},      {2 / 24.0, "2 h"},        {6 / 24.0, "6 h"},        {12 / 24.0, "12 h"},
+        {1, "1 d"},             {2, "2 d"},               {7, "7 d"},               {14, "14 d"},
+        {30, "30 d"},           {365, "1 y"},             {3652, "10 y"},           {18263, "50 y"}};
+    for (int k = 1; k <= TimeStepCount; ++k) {
+        TimeStepTable[k] = steps[k - 1].days;
+        TimeStepCaptions[k] = steps[k - 1].caption;
+    }
+    TimeStepIndex = 7;
+}
+
+void LoadOfficeLinks() {
+    const char* name = "./links.txt";
+    static const char* const labels[OfficeLinkCount] = {"Label491", "Label492", "Label493", "Label497", "Label498",
+                                                        "Label499", "Label500", "Label501", "Label502", "Label503"};
+    vcl::TextFile f;
+    f.Assign(name);
+    f.Reset();
+    int groups = 0;
+    while (!f.Eof()) {
+        // One group of ten caption and address pairs: a second group has nowhere to go.
+        if (++groups > 1) TooLong(name, 2 * OfficeLinkCount);
+        for (int i = 0; i < OfficeLinkCount; ++i) {
+            Controls().SetText(labels[i], f.ReadLn());
+            OfficeLinkUrls[i] = f.ReadLn();
+        }
+    }
+    f.Close();
+}
+
+void LoadLandmarkAndConjunctions() {
+    const auto l = FirstLines("./iglica.txt", 2);
+    Controls().SetText("Edit57", l[0]);
+    Controls().SetText("Edit58", l[1]);
+    LoadControl("ListBox16", "./conjunctions.txt");
+}
+
+void LoadSiteTitles() {
+    FillSiteChoiceFromSiteFiles();
+    Controls().SetLines("ListBox13", SiteChoiceItems);
+}
+
+void LoadUserList() { LoadControl("ListBox11", "./user_list.txt"); }
+
+void LoadDateLists() {
+    Controls().SetLines("ListBox17", {});
+    LoadControl("ListBox17", "./planetary_conjunction.txt");
+    LoadControl("ListBox10", "./lista_dat.txt");
+}
+
+void LoadStopwatchMemory() { StopwatchMemory = vcl::StrToInt(FirstLines("./pamiec.txt", 1)[0]); }
+
+void LoadFovCircles() {
+    const auto l = FirstLines("./pole_minuty.txt", 3);
+    for (int i = 0; i < 3; ++i) FovCircleArcmin[i + 1] = vcl::StrToInt(l[static_cast<size_t>(i)]);
+}
+
+void ShowTodaysAlarm() {
+    for (const auto& line : vcl::ReadAllLines("./PRIVATE/memo.txt")) {
+        if (Cols(line, 1, 4) == Cols(TodayText, 1, 4) && Cols(line, 6, 7) == Cols(TodayText, 6, 7) &&
+            Cols(line, 9, 10) == Cols(TodayText, 9, 10) && Cols(line, 13, 17) == "ALARM") {
+            Controls().SetVisible("Panel416", true);
+            Controls().SetText("Panel416", std::string(Cols(line, 13, line.size())));
+        }
+    }
+}
+
+}  // namespace shell

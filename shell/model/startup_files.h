@@ -1,0 +1,44 @@
+// The small files the start-up loader reads (and the three it writes and the one it
+// empties): user data, link sets, site names, camera data, film captions, time tables and
+// window choices, each into its globals and controls. Every file must exist unless said
+// otherwise: a missing one raises the input/output error, a bad number the conversion error.
+#pragma once
+#include <string>
+
+namespace shell {
+
+void EmptyIssFile();               // step 3: "iss.txt" truncated to length zero
+void WriteFilmCaptionDefaults();   // step 5: "./napisy_film.txt", "./napisy.txt" when missing
+void ReadFilmCaptions();           // step 6: "./napisy.txt", 18 lines
+void LoadDiary();                  // step 7: "./PRIVATE/memo.txt" into ListBox38 (saved back), Memo24
+void NormaliseNews();              // step 8: "./aktu.txt"
+void LoadEphemerisTracks();        // step 10: "./efemerydy_5.txt"
+void LoadSiteSlots();              // step 11: "./PRIVATE/horuser.txt"
+void LoadKeyPresets();             // step 13: "./home_key.txt", "./w_key.txt"
+void LoadSatellitePassFiles();     // step 14: iridium, link_net, iss, link_net2
+void LoadChooserLists();           // step 15: "./konstelacje_languages.txt", "./ccd.txt"
+void LoadNetLinks();               // step 18: "./net_link.txt"
+void LoadLinkSet1();               // step 20: "./links1.txt"
+void LoadCcdConfig();              // step 21: "./ccd_cfg.txt"
+void LoadMenuOffset();             // step 23: "./corvax.txt"
+void LoadTipsFlag();               // step 23: "./tips.txt"
+void LoadWheelAndHomeAzimuth();    // step 23: "./prefazy.txt"
+void LoadWindowSizes();            // step 23: "./hd.txt", "./celvo2.txt"
+void LoadStartChoices();           // step 23: "./startmax.txt" into StartMaxFlags
+void ApplyStartModeChoices();      // step 23: lines 1-3 of "./startmax.txt" (display mode, office)
+void LoadConstellationLanguage();  // step 25: "./jezyk.txt"
+void BuildTimeStepTable();         // step 27
+void LoadOfficeLinks();            // step 28: "./links.txt"
+void LoadLandmarkAndConjunctions();  // step 30: "./iglica.txt", "./conjunctions.txt"
+void LoadSiteTitles();             // step 32: first lines of "./hor_01.txt" .. "./hor_99.txt"
+void LoadUserList();               // step 35: "./user_list.txt"
+void LoadDateLists();              // step 37: "./planetary_conjunction.txt", "./lista_dat.txt"
+void LoadStopwatchMemory();        // step 57: "./pamiec.txt"
+void LoadFovCircles();             // step 57: "./pole_minuty.txt"
+void ShowTodaysAlarm();            // step 69: "./PRIVATE/memo.txt" against TodayText
+
+// The two frame lines of the camera panel for a size in mm and its frame in arc minutes:
+// "7,4 mm   28,4`   " and, above a degree, the degrees after it.
+std::string CcdFrameLine(double chipMm, double frameArcmin);
+
+}  // namespace shell

@@ -1,0 +1,84 @@
+// The start-up of the main window: its creation step and the start-up loader, which fills
+// the global data model from about ninety files in a fixed order, applies the settings file,
+// the theme and the language, produces the first redraw and switches the redraw timers on.
+//
+// The loader runs once per run. The window is activated again whenever a modal window or an
+// error box closes; those activations change nothing, so the displayed instant, the view and
+// unsaved settings stay as the user left them, and no file is emptied or rewritten again.
+// What has to follow a change of the language or of a setting is redone by the command that
+// makes the change (LoadLanguageTexts below serves the language switch).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "shell/model/shell_globals.h"
+
+// What the loader needs of the main window and of the handlers of other subsystems, which
+// the window carries. The window implements it; a test records the calls.
+class TStartupWindow {
+public:
+    virtual ~TStartupWindow() = default;
+
+    // The window: its client size, the layout groups placed between the loading steps,
+    // the other windows placed by the loader, its timers and its title.
+    virtual int ClientWidth() = 0;
+    virtual int ClientHeight() = 0;
+    virtual void LayoutGroup(int group) = 0;
+    virtual void PlaceSecondaryWindows() = 0;      // the chart generator and label editors
+    virtual void FitEphemerisWindow() = 0;         // the occultation window's size
+    virtual void ApplyStartWindowChoices() = 0;    // lines 4-9 of "./startmax.txt"
+    virtual void SetTimerEnabled(int timer, bool enabled) = 0;
+    virtual void SetCaption(const std::string& title) = 0;
+    virtual void SizeBigClock(int fontSize) = 0;   // the big clock panel for its font size
+    virtual void ShowAsteroidNotice() = 0;         // no asteroid file: notice, controls hidden
+
+    // Handlers of the main window the loader calls, in call order.
+    virtual void Button79Click() = 0;  // empty
+    virtual void Button72Click() = 0;  // hides the extras of the function menu
+    virtual void Panel242Click() = 0;  // eclipse list: flips EclipseTenYearMode
+    virtual void Label4Click() = 0;    // next display mode and its theme colours
+    virtual void Button4Click() = 0;   // applies the theme colours
+    virtual void Button80Click() = 0;  // loads the button pictures
+    virtual void Button49Click() = 0;  // captions, hints and lists for UiLanguage
+    virtual void Label87Click() = 0;   // flips CylindricalProjection, sets its caption
+    virtual void Label3Click() = 0;    // flips ShowStarsTo12, sets its caption, redraws
+    virtual void Button2Click() = 0;   // the stopwatch memory as minutes and seconds
+    virtual void Button61Click() = 0;  // position of asteroid MinorBodyIndex
+    virtual void Button70Click() = 0;  // countdown to the next user date
+    virtual void Button81Click() = 0;  // the next tip
+};
+
+// The asteroid orbit file as the creation step finds it.
+extern std::string AsteroidFilePath;     // "./MPCORBcr.dat"
+extern int32_t AsteroidFileLoaded;       // 1 when the file was there at creation
+extern int32_t AsteroidCount;            // records stored
+extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
+constexpr int AsteroidNameCount = 20000;
+extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
+
+// True once the loader has run in this run (whether it ended or stopped at an error).
+extern bool StartupLoaderRan;
+
+namespace shell {
+
+// TCelvo.FormCreate: the asteroid orbit file.
+void FormCreate(TStartupWindow& window);
+// TCelvo.FormActivate: runs the loader on the first activation only; returns true when it
+// ran now. An error of a file (vcl::EInOutError, vcl::EConvertError) ends the loader at
+// that step and is passed on to the caller, who shows it; later activations do not retry.
+bool FormActivate(TStartupWindow& window);
+// Every step of the loader, in order (FormActivate runs it once).
+void RunStartupLoader(TStartupWindow& window);
+// The next activation runs the loader again (tests, a fresh start of the window).
+void ResetStartup();
+
+// The texts that follow UiLanguage and that the loader shows before the settings file has
+// named the language: the ephemeris help, the Jupiter-panel captions, the galaxy-cluster
+// and asterism lists and the help memos. The loader calls it once the language is known;
+// the language switch calls it after changing UiLanguage.
+void LoadLanguageTexts();
+
+// The title line of the main window.
+extern const char* const ProgramTitle;
+
+}  // namespace shell

@@ -1,0 +1,143 @@
+// Catalogues kept in memory as the lines of their files (bright stars, declination-zone
+// stars, comets, meteor showers, Great Red Spot transits, hints, tips), with the star
+// lines parsed once beside them, and the few tables parsed at load time (constellation
+// boundaries, sky-picture frames, eclipse spans). Line tables are 1-based: entry 0 is an
+// unused empty line, so `Lines[k]` is line k of the file and the count is size() - 1.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The fields the star layer reads of a bright-star or zone-star line: right ascension
+// (columns 1-12, hours), declination (14-25, degrees), magnitude (27-31, thousandths) and
+// the spectral class letter (column 49 of a bright-star line, 41 of a zone line). `Valid`
+// is false when one of the three numbers does not convert; the layer then raises the
+// conversion error when it comes to that star, as reading the text would.
+struct TStarRecord {
+    double RaHours = 0;
+    double DecDegrees = 0;
+    double Magnitude = 0;
+    char Spectral = ' ';
+    bool Valid = false;
+};
+
+using TLineTable = std::vector<std::string>;  // 1-based: [0] is unused
+
+constexpr int BrightStarCapacity = 10000;
+constexpr int StarZoneCount = 30;
+constexpr int StarZoneCapacity = 15000;
+constexpr int StarZoneCapacity12 = 200000;
+constexpr int MiraCapacity = 400;
+constexpr int MeteorShowerCapacity = 150;
+constexpr int CometCapacity = 1000;
+constexpr int GrsTransitCapacity = 500;
+constexpr int HintCapacity = 400;
+constexpr int TipCapacity = 111;
+constexpr int AsterismCaptionCapacity = 30;
+constexpr int ConstellationCount = 88;
+constexpr int BoundaryOutlineCapacity = 89;
+constexpr int BoundaryPointCapacity = 1550;
+constexpr int SkyPhotoCapacity = 100;
+constexpr int LunarTotalEclipseCapacity = 200;
+constexpr int SolarTotalEclipseCapacity = 500;
+constexpr int LunarPartialEclipseCapacity = 300;
+constexpr int SolarPartialEclipseCapacity = 500;
+
+// Bright stars: [0] the Polish set "./cat_mis_65.txt", [1] the English set
+// "./cat_mis_65_eng.txt". One count serves both: the English file's line count.
+extern TLineTable BrightStarLines[2];
+extern std::vector<TStarRecord> BrightStars[2];  // parsed, 1-based like the lines
+extern int32_t BrightStarCount;
+
+// Declination zones 1..30, northernmost first: the "_mod_99" set and the "_mod_12" set.
+extern std::string StarZoneFileNames[StarZoneCount + 1];
+extern std::string StarZoneFileNames12[StarZoneCount + 1];
+extern TLineTable StarZoneLines[StarZoneCount + 1];
+extern std::vector<TStarRecord> StarZones[StarZoneCount + 1];
+extern int32_t StarZoneLineCount[StarZoneCount + 1];
+extern TLineTable StarZoneLines12[StarZoneCount + 1];
+extern std::vector<TStarRecord> StarZones12[StarZoneCount + 1];
+extern int32_t StarZoneLineCount12[StarZoneCount + 1];
+
+extern TLineTable MiraLines;
+extern int32_t MiraCount;
+extern TLineTable MeteorShowerLines;
+extern int32_t MeteorShowerCount;
+extern TLineTable CometLines;
+extern int32_t CometCount;
+extern TLineTable GrsTransitLines;
+extern int32_t GrsTransitCount;
+extern TLineTable HintTable;
+extern TLineTable TipLinesPol;
+extern int32_t TipCountPol;
+extern TLineTable TipLinesEng;
+extern int32_t TipCountEng;
+extern TLineTable AsterismCaptions;
+extern std::string ConstellationAbbrevs[ConstellationCount + 1];
+
+struct TBoundaryPoint {
+    double RaHours = 0;
+    double DecDegrees = 0;
+};
+// Outlines 1..89 (outline 0 only holds points that come before the first separator).
+extern TBoundaryPoint ConstellationBoundaries[BoundaryOutlineCapacity + 1][BoundaryPointCapacity + 1];
+extern int32_t BoundaryPointCount[BoundaryOutlineCapacity + 1];
+extern int32_t BoundaryOutlineCount;
+
+struct TSkyPhotoFrame {
+    double CentreRA = 0;    // hours
+    double CentreDec = 0;   // degrees
+    double HalfWidth = 0;   // hours
+    double HalfHeight = 0;  // degrees
+};
+extern TSkyPhotoFrame SkyPhotoFrames[SkyPhotoCapacity + 1];
+extern int32_t SkyPhotoCount;
+
+struct TEclipseSpan {
+    long double BeginJD = 0;
+    long double EndJD = 0;
+};
+extern TEclipseSpan LunarTotalEclipses[LunarTotalEclipseCapacity + 1];
+extern int32_t LunarTotalEclipseCount;
+extern TEclipseSpan SolarTotalEclipses[SolarTotalEclipseCapacity + 1];
+extern std::string EclipseTexts[SolarTotalEclipseCapacity + 1];
+extern int32_t SolarTotalEclipseCount;
+extern TEclipseSpan LunarPartialEclipses[LunarPartialEclipseCapacity + 1];
+extern int32_t LunarPartialEclipseCount;
+extern long double SolarPartialEclipses[SolarPartialEclipseCapacity + 1];
+extern int32_t SolarPartialEclipseCount;
+
+namespace shell {
+
+// Reads a whole file into a 1-based line table, refusing more than `capacity` lines.
+TLineTable ReadLineTable(const std::string& name, long capacity);
+// Parses the star fields of a line (spectral letter from `spectralColumn`).
+TStarRecord ParseStarLine(const std::string& line, int spectralColumn);
+
+void LoadBrightStars();           // step 26
+void LoadStarZones();             // step 43: all sixty zone files
+void LoadMiraLines();             // step 26
+void LoadMeteorShowers();         // step 22
+void LoadComets();                // step 29
+void LoadGrsTransits();           // step 38
+void LoadHintTable(const std::string& language);  // "./hinty_pol.txt" or "./hinty_eng.txt"
+void LoadTips();                  // step 23
+void LoadAsterismCaptions();      // step 61
+void LoadConstellationAbbrevs();  // step 12
+void LoadConstellationBoundaries();  // step 34
+void LoadSkyPhotoFrames();        // step 16
+void LoadEclipseTables();         // step 31
+
+// Lists and memos loaded whole by their control.
+void LoadVariableStarLists();     // step 24: ListBox26 .. ListBox31
+// Steps 9, 41 and 45: the texts that follow `UiLanguage` (nothing while it is neither
+// "polski" nor "english"): the ephemeris help Memo12, the galaxy-cluster and asterism
+// lists ListBox34 and ListBox35, and the help memos Memo4 and Memo29.
+void LoadEphemerisHelp();         // step 9
+void LoadLanguageLists();         // step 41
+void LoadHelpTexts();             // step 45
+void LoadHelpTextsWithFallback(); // step 51: the Polish help first, then English over it
+void LoadHorizonEditHelp();       // step 28: Memo13
+
+}  // namespace shell

@@ -1,0 +1,214 @@
+// The start-up loader on a complete small program folder: the order of its handler calls,
+// what it fills, the settings file it applies, and a second activation that changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/control_store.h"
+#include "shell/model/deep_sky.h"
+#include "shell/model/settings_file.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_loader.h"
+#include "shell/model/text_catalogues.h"
+#include "tests/shell_model/fixture.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class StartupLoader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAstro(&astro);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        clock.time = {2024, 3, 2, 21, 30, 0, 0};
+        vcl::SetClock(&clock);
+    }
+    void TearDown() override {
+        vcl::SetClock(nullptr);
+        SetAstro(nullptr);
+        fixture::ResetModel();
+    }
+    std::string Text(const char* control) { return Controls().GetText(control); }
+
+    TCelvoAstro astro;
+    vcl::FakeClock clock;
+    TempProgramFolder folder;
+    TRecordingWindow window;
+};
+
+TEST_F(StartupLoader, ReadsACompleteFolderAndCallsTheHandlersInOrder) {
+    shell::FormCreate(window);
+    ASSERT_TRUE(shell::FormActivate(window));
+
+    const std::vector<std::string> expected = {
+        "ShowAsteroidNotice", "PlaceSecondaryWindows", "Button79Click", "Button72Click", "Panel242Click",
+        "Label4Click",        "Button4Click",          "Button79Click", "Button80Click", "Button49Click",
+        "Label87Click",       "Label3Click",           "Button2Click",  "Button49Click", "Button70Click",
+        "Button81Click"};
+    EXPECT_EQ(window.calls, expected);
+    EXPECT_EQ(window.layoutGroups, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_TRUE(window.timers[5]);
+    EXPECT_TRUE(window.timers[8]);
+    EXPECT_EQ(window.redraws, 1);
+    EXPECT_EQ(AlwaysNow, 0);  // the first redraw took the clock time
+
+    // The settings file, the language and what follows it.
+    EXPECT_EQ(UiLanguage, "polski");
+    EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.925);
+    EXPECT_EQ(ObserverLongitudeCopy, ObserverLongitude);
+    EXPECT_EQ(MapScale, 1322);
+    EXPECT_EQ(ShowPlanets, 1);
+    EXPECT_EQ(AsteroidLimit, 4000);
+    EXPECT_EQ(SpareOverlayFlag, 1);
+    EXPECT_EQ(Text("Panel90"), "S");
+    EXPECT_EQ(Text("Edit6"), "33,925");
+    EXPECT_EQ(ControlStore().Lines["Memo12"], (std::vector<std::string>{"Efemerydy - pomoc"}));
+    EXPECT_EQ(Text("Panel42"), "ustaw OBRAZ ODWRÓCONY");
+    EXPECT_EQ(ControlStore().Lines["ListBox34"], (std::vector<std::string>{"Gromada w Warkoczu"}));
+    EXPECT_EQ(ControlStore().Lines["Memo19"], (std::vector<std::string>{"Informacje o gwiazdach"}));
+    EXPECT_EQ(StarMagnitudeLimit, 11.5L);
+    EXPECT_EQ(Text("Label216"), "10");  // line 87 sets the Messier caption after line 42
+
+    // "./startmax.txt" asks for night mode at start: one step before it, then Label4Click.
+    EXPECT_EQ(DisplayMode, 1);
+    EXPECT_TRUE(ControlStore().Checked["RadioButton30"]);
+    EXPECT_EQ(ColourTable[114], 114000);
+    EXPECT_EQ(ControlStore().Colour["Mapa.Panel1"], 114000u);
+
+    // Tables and lists.
+    EXPECT_EQ(SummerTimePeriodCount, 2);
+    EXPECT_EQ(BrightStarCount, 2);  // the English file's count
+    EXPECT_EQ(BrightStars[0][3].Spectral, 'M');
+    EXPECT_NEAR(BrightStars[0][1].Magnitude, -1.46, 1e-12);
+    EXPECT_EQ(StarZoneLineCount[13], 2);
+    EXPECT_EQ(StarZoneLineCount12[13], 3);
+    EXPECT_EQ(StarZoneLineCount[1], 0);
+    EXPECT_EQ(ConstellationAbbrevs[1], "And");
+    EXPECT_EQ(BoundaryOutlineCount, 2);
+    EXPECT_EQ(BoundaryPointCount[1], 2);
+    EXPECT_EQ(ControlStore().Lines["ListBox13"].size(), 99u);
+    EXPECT_EQ(ControlStore().Lines["ListBox13"][56], "Miejsce 57");
+    EXPECT_EQ(EphemerisTrack[1].Name, "Mars");
+    EXPECT_EQ(EphemerisTrack[1].Points[20].JD, 2460000.5);
+    EXPECT_EQ(Text("Edit97"), "Mars");
+    EXPECT_EQ(StopwatchMemory, 125);
+    EXPECT_EQ(FovCircleArcmin[3], 120);
+    EXPECT_EQ(SiteSlotHorizon[6], 6);
+    EXPECT_EQ(Text("Panel418"), "Łódź");
+    EXPECT_EQ(ConstellationLanguage, "polski");
+    EXPECT_EQ(TimeStepCaptions[TimeStepIndex], "15 min");
+    EXPECT_EQ(LinkUrls[24], "https://example.org/24");
+    EXPECT_EQ(OfficeLinkUrls[9], "https://example.org/o10");
+    EXPECT_EQ(Text("Label547"), "22,3 mm   76,6`   1,3 °");
+    EXPECT_TRUE(ControlStore().Lines["Memo32"].empty());  // "iss.txt" is emptied first
+    EXPECT_EQ(vcl::ReadAllLines("./aktu.txt"), (std::vector<std::string>{"2024-03-01 Nowa kometa", "krótko"}));
+    EXPECT_EQ(Text("Panel416"), "ALARM teleskop");
+    EXPECT_TRUE(Astro()->ControlVisible("Panel351"));
+
+    // Deep sky.
+    EXPECT_NEAR(NgcTable[1976].SizeArcsec, 85 * 60, 1e-9);
+    EXPECT_EQ(NgcMaxNumber, 7000);  // the "---" line ends the data
+    EXPECT_TRUE(NgcLines[8000].empty());
+    EXPECT_EQ(CollinderTable[1].Size, 95);  // NGC 2632's size, in arc seconds
+    EXPECT_NEAR(CollinderTable[1].RaHours, NgcTable[2632].RaHours, 1e-12);
+    EXPECT_EQ(CollinderTable[2].RaHours, 0);   // 24 h becomes 0
+    EXPECT_EQ(CollinderTable[399].Size, 150);
+    EXPECT_EQ(HerschelUnmatchedCount, 1);
+    EXPECT_EQ(HerschelTable[2].Size, 0);
+    EXPECT_EQ(MelotteTable[1].Size, 3600);  // IC 434: 60 arc minutes
+    EXPECT_LT(CaldwellPositions[80].DecDegrees, 0);
+    EXPECT_EQ(PalomarPositions[1].RaHours, 24);  // kept as 24
+
+    // The centre follows the view direction at the clock's instant.
+    EXPECT_GE(CentreRA, 0);
+    EXPECT_LE(CentreRA, 24);
+    EXPECT_EQ(window.caption, shell::ProgramTitle);
+}
+
+TEST_F(StartupLoader, ALaterActivationLeavesTheInstantTheViewAndTheFilesAsTheyWere) {
+    shell::FormCreate(window);
+    ASSERT_TRUE(shell::FormActivate(window));
+    // The user moves on; a modal window opens and closes, activating the main window.
+    CurrentJD = 2455000.25;
+    ViewAltitude = 12;
+    ViewAzimuth = 200;
+    MapScale = 4000;
+    folder.Put("iss.txt", "pasted\r\n");
+    folder.Put("aktu.txt", "2024-03-05-x\r\n");
+    const auto calls = window.calls.size();
+
+    EXPECT_FALSE(shell::FormActivate(window));
+    EXPECT_EQ(CurrentJD, 2455000.25);
+    EXPECT_EQ(ViewAltitude, 12);
+    EXPECT_EQ(ViewAzimuth, 200);
+    EXPECT_EQ(MapScale, 4000);
+    EXPECT_EQ(window.calls.size(), calls);
+    EXPECT_EQ(folder.Get("iss.txt"), "pasted\r\n");
+    EXPECT_EQ(folder.Get("aktu.txt"), "2024-03-05-x\r\n");
+}
+
+// A file the loader needs is missing: the loader stops with the error naming it; what comes
+// after it, the settings file among them, is not applied.
+TEST_F(StartupLoader, AMissingFileStopsTheLoaderBeforeTheSettingsFile) {
+    for (const char* missing : {"vm_gran_kon_2000.txt", "PRIVATE/horuser.txt", "user_list.txt", "czasyjd.txt"}) {
+        SCOPED_TRACE(missing);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        std::filesystem::remove(folder.path() / missing);
+        TRecordingWindow w;
+        try {
+            shell::FormActivate(w);
+            ADD_FAILURE() << "no error";
+        } catch (const vcl::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::filesystem::path(missing).filename().string()),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(UiLanguage, "");
+        EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2297);
+        EXPECT_EQ(w.redraws, 0);
+        EXPECT_FALSE(w.timers[8]);
+        // The error box closing activates the window again: the loader is not retried.
+        EXPECT_FALSE(shell::FormActivate(w));
+    }
+}
+
+// A missing site file leaves its place in the site list empty and start-up goes on (the
+// site list keeps one line per file number, so its positions still name the files).
+TEST_F(StartupLoader, AMissingSiteFileLeavesAnEmptyLineInTheSiteList) {
+    std::filesystem::remove(folder.path() / "hor_57.txt");
+    ASSERT_TRUE(shell::FormActivate(window));
+    const auto& sites = ControlStore().Lines["ListBox13"];
+    ASSERT_EQ(sites.size(), 99u);
+    EXPECT_EQ(sites[56], "");
+    EXPECT_EQ(sites[57], "Miejsce 58");
+    EXPECT_EQ(UiLanguage, "polski");
+}
+
+TEST_F(StartupLoader, TheAsteroidNamesLoopRunsOnlyWithTheAsteroidFile) {
+    folder.Put("MPCORBcr.dat", "header\r\n");
+    shell::FormCreate(window);
+    EXPECT_EQ(AsteroidFileLoaded, 1);
+    shell::FormActivate(window);
+    EXPECT_EQ(PiConst, 3.1415926L);  // the asteroid position procedure stores its pi
+    EXPECT_EQ(AsteroidNames[20000].size(), 27u);
+
+    fixture::ResetModel();
+    std::filesystem::remove(folder.path() / "MPCORBcr.dat");
+    TRecordingWindow w;
+    shell::FormCreate(w);
+    EXPECT_EQ(AsteroidFileLoaded, 0);
+    EXPECT_EQ(ShowAsteroids, 0);
+    shell::FormActivate(w);
+    EXPECT_EQ(PiConst, 3.14159265358979L);
+}
+
+}  // namespace
