@@ -1,9 +1,10 @@
-// Program entry: the program works in the folder that holds it.
-#include <QApplication>
-#include <QMainWindow>
+// Program entry: the program works in the folder that holds it, creates its twelve windows
+// once and runs the main window's message loop. Nothing is saved here: only the exit
+// command saves.
 #include <filesystem>
 #include <system_error>
 
+#include "shell/celvo.h"
 #include "vcl/runtime/paths.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +13,8 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(folder, ec);
     vcl::SetProgramFolder(folder);
 
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Velmora");
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    vcl::TApplication app(argc, argv);
+    shell::CreateWindows(app);
+    app.Run();
+    return 0;
 }
