@@ -146,25 +146,43 @@ void LoadIc() {
     IcMaxNumber = last;
 }
 
-void LoadCollinder() {
-    const char* name = "./collinder.txt";
+namespace {
+
+// The columns of a cluster list: the NGC / IC reference and the position.
+// Each field starts at its column and is two characters wide (the number four).
+struct TClusterColumns {
+    size_t id, number;                // "NGC" or "IC" at id, the catalogue number at number
+    size_t hours, minutes, seconds;   // right ascension
+    size_t sign, degrees, arcmin, arcsec;  // declination
+};
+
+// Collinder and Melotte: the line's own position, or that of the NGC or IC object it names.
+void LoadClusterList(const char* name, TClusterEntry* table, long capacity, const TClusterColumns& c, long special) {
     ForEachLine(name, [&](const std::string& line, long k) {
-        CheckIndex(name, k, CollinderCapacity);
+        CheckIndex(name, k, capacity);
         TClusterEntry e;
-        long double ra = IntField(Cols(line, 59, 60)) + IntField(Cols(line, 63, 64)) / 60.0L +
-                         NumField(Cols(line, 67, 68)) / 3600;
+        long double ra = IntField(Cols(line, c.hours, c.hours + 1)) + IntField(Cols(line, c.minutes, c.minutes + 1)) / 60.0L +
+                         NumField(Cols(line, c.seconds, c.seconds + 1)) / 3600;
         if (ra >= 24) ra -= 24;
         e.RaHours = static_cast<double>(ra);
-        e.DecDegrees = static_cast<double>(Signed(IntField(Cols(line, 74, 75)) + IntField(Cols(line, 78, 79)) / 60.0L +
-                                                      IntField(Cols(line, 82, 83)) / 3600.0L,
-                                                  Col(line, 73)));
+        e.DecDegrees = static_cast<double>(Signed(IntField(Cols(line, c.degrees, c.degrees + 1)) +
+                                                      IntField(Cols(line, c.arcmin, c.arcmin + 1)) / 60.0L +
+                                                      IntField(Cols(line, c.arcsec, c.arcsec + 1)) / 3600.0L,
+                                                  Col(line, c.sign)));
         e.Size = 4;
-        if (Cols(line, 15, 17) == "NGC") FindNgc(IntField(Cols(line, 19, 22)), e);
-        else if (Cols(line, 15, 16) == "IC") FindIc(IntField(Cols(line, 19, 22)), e);
-        if (k == 399) e.Size = 150;
-        CollinderTable[k] = e;
+        if (Cols(line, c.id, c.id + 2) == "NGC") FindNgc(IntField(Cols(line, c.number, c.number + 3)), e);
+        else if (Cols(line, c.id, c.id + 1) == "IC") FindIc(IntField(Cols(line, c.number, c.number + 3)), e);
+        if (k == special) e.Size = 150;
+        table[k] = e;
         return true;
     });
+}
+
+}  // namespace
+
+void LoadCollinder() {
+    // Collinder 399 (Brocchi's Cluster) is always drawn large.
+    LoadClusterList("./collinder.txt", CollinderTable, CollinderCapacity, {15, 19, 59, 63, 67, 73, 74, 78, 82}, 399);
 }
 
 void LoadHerschel() {
@@ -184,25 +202,7 @@ void LoadHerschel() {
     HerschelUnmatchedCount = unmatched;
 }
 
-void LoadMelotte() {
-    const char* name = "./melotte.txt";
-    ForEachLine(name, [&](const std::string& line, long k) {
-        CheckIndex(name, k, MelotteCapacity);
-        TClusterEntry e;
-        long double ra = IntField(Cols(line, 71, 72)) + IntField(Cols(line, 74, 75)) / 60.0L +
-                         NumField(Cols(line, 77, 78)) / 3600;
-        if (ra >= 24) ra -= 24;
-        e.RaHours = static_cast<double>(ra);
-        e.DecDegrees = static_cast<double>(Signed(IntField(Cols(line, 82, 83)) + IntField(Cols(line, 85, 86)) / 60.0L +
-                                                      IntField(Cols(line, 89, 90)) / 3600.0L,
-                                                  Col(line, 81)));
-        e.Size = 4;
-        if (Cols(line, 5, 7) == "NGC") FindNgc(IntField(Cols(line, 9, 12)), e);
-        else if (Cols(line, 5, 6) == "IC") FindIc(IntField(Cols(line, 9, 12)), e);
-        MelotteTable[k] = e;
-        return true;
-    });
-}
+void LoadMelotte() { LoadClusterList("./melotte.txt", MelotteTable, MelotteCapacity, {5, 9, 71, 74, 77, 81, 82, 85, 89}, 0); }
 
 void LoadCaldwell() {
     const char* name = "./caldwell_new.txt";

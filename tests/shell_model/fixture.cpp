@@ -236,6 +236,20 @@ void WriteCompleteFolder(const TempProgramFolder& f) {
                                      At(At(At(At(At(At(" 80", 24, "13"), 27, "26,8"), 32, "-"), 33, "47"), 36, "29"), 40, " 3,7")}));
 }
 
+void FolderTest::SetUp() {
+    SetAstro(&astro);
+    ResetModel();
+    WriteCompleteFolder(folder);
+    clock.time = {2024, 3, 2, 21, 30, 0, 0};
+    vcl::SetClock(&clock);
+}
+
+void FolderTest::TearDown() {
+    vcl::SetClock(nullptr);
+    SetAstro(nullptr);
+    ResetModel();
+}
+
 void ResetModel() {
     shell::ResetStartup();
     ControlStore().Clear();

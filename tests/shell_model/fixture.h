@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/celvo_astro.h"
 #include "shell/model/startup_loader.h"
 #include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/platform.h"
 
 namespace fixture {
 
@@ -19,6 +23,17 @@ std::vector<std::string> SettingsLines();
 void WriteCompleteFolder(const TempProgramFolder& folder);
 // Brings the globals the loader fills back to a fresh start.
 void ResetModel();
+
+// A test with a complete folder, a plain shared-procedures instance and a fixed clock
+// (2024-03-02 21:30, local time).
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    TCelvoAstro astro;
+    vcl::FakeClock clock;
+    TempProgramFolder folder;
+};
 
 }  // namespace fixture
 

@@ -22,20 +22,8 @@
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public fixture::FolderTest {
 protected:
-    void SetUp() override {
-        SetAstro(&astro);
-        fixture::ResetModel();
-        fixture::WriteCompleteFolder(folder);
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
-        vcl::SetClock(&clock);
-    }
-    void TearDown() override {
-        vcl::SetClock(nullptr);
-        SetAstro(nullptr);
-        fixture::ResetModel();
-    }
     // Starts the program on the folder and runs the exit command.
     std::vector<std::string> StartAndExit() {
         fixture::ResetModel();
@@ -47,10 +35,6 @@ protected:
         EXPECT_TRUE(w.closed);
         return vcl::ReadAllLines(shell::SettingsFile);
     }
-
-    TCelvoAstro astro;
-    vcl::FakeClock clock;
-    TempProgramFolder folder;
 };
 
 TEST_F(SettingsFile, RoundTripsThroughExitAndStart) {

@@ -22,25 +22,9 @@
 
 namespace {
 
-class StartupLoader : public ::testing::Test {
+class StartupLoader : public fixture::FolderTest {
 protected:
-    void SetUp() override {
-        SetAstro(&astro);
-        fixture::ResetModel();
-        fixture::WriteCompleteFolder(folder);
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
-        vcl::SetClock(&clock);
-    }
-    void TearDown() override {
-        vcl::SetClock(nullptr);
-        SetAstro(nullptr);
-        fixture::ResetModel();
-    }
     std::string Text(const char* control) { return Controls().GetText(control); }
-
-    TCelvoAstro astro;
-    vcl::FakeClock clock;
-    TempProgramFolder folder;
     TRecordingWindow window;
 };
 
