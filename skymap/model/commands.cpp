@@ -1,0 +1,263 @@
+#include "skymap/model/commands.h"
+
+#include "appearance/model/sites.h"
+#include "shell/model/control_store.h"
+#include "skymap/model/display_flags.h"
+#include "skymap/model/limits.h"
+#include "skymap/model/view.h"
+
+using namespace skymap;
+
+// --- navigation ------------------------------------------------------------------------
+
+void TSkyMapCommands::Label169Click() {
+    TurnViewLeft(ClientHeight());
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label170Click() {
+    TurnViewRight(ClientHeight());
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button35Click() {
+    RaiseView(ClientHeight());
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button36Click() {
+    LowerView(ClientHeight());
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label171Click() {
+    ShowBaseView();
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label32Click() {
+    FaceCompassPoint(90.001L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label33Click() {
+    FaceCompassPoint(270.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label34Click() {
+    FaceCompassPoint(180.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label35Click() {
+    FaceCompassPoint(0.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button41Click() {
+    FaceDiagonal(45.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button42Click() {
+    FaceDiagonal(-45.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button43Click() {
+    FaceDiagonal(-135.0L);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Button44Click() {
+    FaceDiagonal(135.0L);
+    RequestRedraw();
+}
+
+// --- display switches --------------------------------------------------------------------
+
+void TSkyMapCommands::FlipAndRedraw(int& flag) {
+    Flip(flag);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::CycleAndRedraw(int& flag) {
+    Cycle(flag);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label13Click() { FlipAndRedraw(ShowNgc); }
+void TSkyMapCommands::Label14Click() { FlipAndRedraw(ShowAsterisms); }
+void TSkyMapCommands::Label15Click() { FlipAndRedraw(ShowDescriptions); }
+void TSkyMapCommands::Label16Click() { FlipAndRedraw(ShowFovCircles); }
+void TSkyMapCommands::Label31Click() { FlipAndRedraw(ShowEcliptic); }
+void TSkyMapCommands::Label47Click() { FlipAndRedraw(ShowMessier); }
+void TSkyMapCommands::Label48Click() { FlipAndRedraw(ShowIc); }
+void TSkyMapCommands::Label52Click() { FlipAndRedraw(ShowFlamsteed); }
+void TSkyMapCommands::Label64Click() { FlipAndRedraw(ShowCaldwell); }
+void TSkyMapCommands::Label97Click() { FlipAndRedraw(ShowPulsars); }
+void TSkyMapCommands::Label142Click() { FlipAndRedraw(ShowPlanets); }
+void TSkyMapCommands::Label191Click() { FlipAndRedraw(ShowUserObjects); }
+void TSkyMapCommands::Label192Click() { FlipAndRedraw(ShowConstellationLines); }
+void TSkyMapCommands::Label237Click() { FlipAndRedraw(ShowBigAsterisms); }
+void TSkyMapCommands::Label238Click() { FlipAndRedraw(ShowCarbonStars); }
+void TSkyMapCommands::Image13Click() { FlipAndRedraw(ShowFlamsteed); }
+void TSkyMapCommands::Image14Click() { FlipAndRedraw(ShowMessier); }
+void TSkyMapCommands::Image15Click() { FlipAndRedraw(ShowNgc); }
+void TSkyMapCommands::Image16Click() { FlipAndRedraw(ShowIc); }
+void TSkyMapCommands::Image17Click() { FlipAndRedraw(ShowCaldwell); }
+void TSkyMapCommands::Image18Click() { FlipAndRedraw(ShowDarkNebulae); }
+void TSkyMapCommands::Image19Click() { FlipAndRedraw(ShowPalomar); }
+void TSkyMapCommands::Image22Click() { FlipAndRedraw(ShowBigAsterisms); }
+void TSkyMapCommands::Image25Click() { FlipAndRedraw(ShowPulsars); }
+void TSkyMapCommands::Image62Click() { FlipAndRedraw(ShowComets); }
+void TSkyMapCommands::Image72Click() { FlipAndRedraw(ShowAsterisms); }
+void TSkyMapCommands::Image73Click() { FlipAndRedraw(ShowCarbonStars); }
+void TSkyMapCommands::Image81Click() { FlipAndRedraw(ShowLayer73); }
+void TSkyMapCommands::Image101Click() { FlipAndRedraw(ShowConstellationBoundaries); }
+void TSkyMapCommands::Image104Click() { FlipAndRedraw(ShowDeepStarLabels); }
+void TSkyMapCommands::Image105Click() { FlipAndRedraw(ShowImageMarkers); }
+void TSkyMapCommands::Image115Click() { FlipAndRedraw(ShowAsteroids); }
+void TSkyMapCommands::Image264Click() { FlipAndRedraw(ShowMeteorShowers); }
+void TSkyMapCommands::Image280Click() { FlipAndRedraw(ShowCollinder); }
+void TSkyMapCommands::Image281Click() { FlipAndRedraw(ShowMelotte); }
+void TSkyMapCommands::Image286Click() { FlipAndRedraw(ShowHerschel); }
+void TSkyMapCommands::Image320Click() { FlipAndRedraw(ShowGalaxyClusters); }
+void TSkyMapCommands::Image330Click() { FlipAndRedraw(IridiumFlare.Show); }
+
+void TSkyMapCommands::Label10Click() {
+    Cycle(GridMode);
+    Controls().SetChecked("CheckBox1", GridMode != 0);
+    RequestRedraw();
+}
+void TSkyMapCommands::Label11Click() { CycleAndRedraw(BayerMode); }
+void TSkyMapCommands::Label12Click() { CycleAndRedraw(ConstellationNameMode); }
+void TSkyMapCommands::Label30Click() { CycleAndRedraw(HorizonMode); }
+void TSkyMapCommands::Label51Click() { CycleAndRedraw(StarNameMode); }
+void TSkyMapCommands::Label60Click() { CycleAndRedraw(ShowVariableStars); }
+void TSkyMapCommands::Label61Click() { CycleAndRedraw(ShowDoubleStars); }
+void TSkyMapCommands::Image10Click() { CycleAndRedraw(ConstellationNameMode); }
+void TSkyMapCommands::Image11Click() { CycleAndRedraw(StarNameMode); }
+void TSkyMapCommands::Image12Click() { CycleAndRedraw(BayerMode); }
+void TSkyMapCommands::Image23Click() { CycleAndRedraw(ShowDoubleStars); }
+void TSkyMapCommands::Image24Click() { CycleAndRedraw(ShowVariableStars); }
+
+void TSkyMapCommands::Label9Click() {
+    CrossMode = CrossMode != 0 ? 0 : 2;
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label3Click() {
+    Flip(ShowStarsTo12);
+    Controls().SetText("Label3", ShowStarsTo12 == 0 ? "10 mag" : "13 mag");
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Image60Click() {
+    if (MapScale > 12000) Flip(ShowStarsTo12);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Image83Click() {
+    Flip(TrackTarget);
+    Controls().SetText("Panel120", TrackTarget == 1 ? "1" : "0");
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label186Click() {
+    ViewAzimuth = static_cast<long double>(SiteHomeAzimuth) + 90.0L;
+    Flip(ShowBuildings);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label163Click() {
+    const bool visible = !Controls().IsVisible("Panel11");
+    Controls().SetVisible("Panel11", visible);
+    if (visible) {
+        DistanceMeasuring.On = 1;
+        CrossMode = 2;
+        DistanceMeasuring.Skip = 1;
+    } else {
+        DistanceMeasuring.On = 0;
+        DistanceMeasuring.Skip = 0;
+    }
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Image57Click() {
+    SpareOverlayFlag = SpareOverlayFlag == 1 ? 0 : 1;
+    Controls().SetColour("Shape10", SpareOverlayFlag == 1 ? 34901 : 69);
+}
+
+void TSkyMapCommands::Image9Click() { RequestRedraw(); }
+void TSkyMapCommands::Image28Click() { Label10Click(); }
+void TSkyMapCommands::Image29Click() { Label30Click(); }
+void TSkyMapCommands::Image31Click() { Label163Click(); }
+void TSkyMapCommands::Image32Click() { Label9Click(); }
+void TSkyMapCommands::Image33Click() {
+    Label16Click();
+    Controls().SetVisible("Panel339", false);
+}
+void TSkyMapCommands::Image34Click() { Label191Click(); }
+void TSkyMapCommands::Image36Click() { Label186Click(); }
+void TSkyMapCommands::Image37Click() { Label31Click(); }
+void TSkyMapCommands::Image51Click() { Label192Click(); }
+void TSkyMapCommands::Image92Click() { Label142Click(); }
+
+void TSkyMapCommands::Label66Click() {
+    Controls().SetVisible("Panel113", !Controls().IsVisible("Panel113"));
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Image215Click() {
+    Controls().SetVisible("Panel113", false);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Panel113Click() {
+    Controls().SetVisible("Panel113", false);
+    SuspendPeriodicRedraw = 0;
+    SetTimerEnabled(8, true);
+}
+
+void TSkyMapCommands::Panel114Click() { Panel113Click(); }
+
+// --- limits panel ------------------------------------------------------------------------
+
+bool TSkyMapCommands::LimitArrowClick(const std::string& image) {
+    bool increase = false;
+    const int row = LimitRowOfImage(image, increase);
+    if (row < 0) return false;
+    StepLimit(row, increase);
+    RequestRedraw();
+    return true;
+}
+
+bool TSkyMapCommands::DsoTypePanelClick(const std::string& panel) { return FlipDsoType(panel); }
+
+void TSkyMapCommands::Panel393Click() {
+    TakeDoubleStarFilter();
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Image228Click() { Panel393Click(); }
+
+void TSkyMapCommands::VariableTypePicked(const std::string& entry) {
+    Controls().SetText("Edit20", entry);
+    ShowTheseVariables();
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Edit20Change() {
+    if (!Controls().GetText("Edit20").empty()) return;
+    ShowTheseVariables();
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Edit40Change() { Controls().SetText("Label216", Controls().GetText("Edit40")); }
+
+void TSkyMapCommands::Label67Click() {
+    ClearAllLayers();
+    RequestRedraw();
+}

@@ -1,0 +1,132 @@
+// The commands of the sky map on the main window: navigation, display switches, the limits
+// panel and clear-all, with the names of the controls that carry them. They change the
+// globals and redraw; the redraw and the window's client size are the window's
+// (TCelvoSkyMap implements them), so the commands run without a window in tests.
+#pragma once
+#include <string>
+
+class TSkyMapCommands {
+public:
+    virtual ~TSkyMapCommands() = default;
+
+    // --- what the commands need of the window ---
+    virtual void RequestRedraw() = 0;   // the redraw TCelvo.Button1Click
+    virtual int ClientWidth() = 0;
+    virtual int ClientHeight() = 0;
+    virtual void SetTimerEnabled(int timer, bool enabled) = 0;  // Timer8 = 8, ...
+
+    // --- navigation ---
+    void Label169Click();  // "<<<": turn left by the view step
+    void Label170Click();  // ">>>": turn right
+    void Button35Click();  // up
+    void Button36Click();  // down
+    void Label171Click();  // "BAZA": base altitude and scale
+    void Label32Click();   // "S"
+    void Label33Click();   // "N"
+    void Label34Click();   // "W"
+    void Label35Click();   // "E"
+    void Button41Click();  // south-east
+    void Button42Click();  // north-east
+    void Button43Click();  // north-west
+    void Button44Click();  // south-west
+
+    // --- display switches: flips ---
+    void Label13Click();   // "Ngc"
+    void Label14Click();   // "Asteryzmy"
+    void Label15Click();   // "opis[": grid descriptions
+    void Label16Click();   // "$pole": field-of-view circles
+    void Label31Click();   // "Ekliptyka"
+    void Label47Click();   // "Mess"
+    void Label48Click();   // "Ic"
+    void Label52Click();   // "Flam"
+    void Label64Click();   // "Caldwell"
+    void Label97Click();   // "psrX"
+    void Label142Click();  // "Planety"
+    void Label191Click();  // "User objects"
+    void Label192Click();  // "linie konst."
+    void Label237Click();  // "Asteryzmy duze"
+    void Label238Click();  // "Carbon stars"
+    void Image13Click();   // Flamsteed numbers
+    void Image14Click();   // Messier
+    void Image15Click();   // NGC
+    void Image16Click();   // IC
+    void Image17Click();   // Caldwell
+    void Image18Click();   // dark nebulae
+    void Image19Click();   // Palomar
+    void Image22Click();   // large asterisms
+    void Image25Click();   // pulsars
+    void Image62Click();   // comets
+    void Image72Click();   // small asterisms
+    void Image73Click();   // carbon stars
+    void Image81Click();   // Sun and Moon altitude gauge
+    void Image101Click();  // constellation boundaries
+    void Image104Click();  // labels of the zone stars
+    void Image105Click();  // sky-picture markers
+    void Image115Click();  // asteroids
+    void Image264Click();  // meteor showers
+    void Image280Click();  // Collinder
+    void Image281Click();  // Melotte
+    void Image286Click();  // Herschel 400
+    void Image320Click();  // galaxy clusters
+    void Image330Click();  // satellite flare marker
+
+    // --- display switches: cycles 0, 1, 2 ---
+    void Label10Click();   // "siaTka": grid, with the equatorial check box
+    void Label11Click();   // "Bayer"
+    void Label12Click();   // "Konst"
+    void Label30Click();   // "Horyz"
+    void Label51Click();   // "naZwa"
+    void Label60Click();   // "zmienV"
+    void Label61Click();   // "poDw"
+    void Image10Click();   // constellation names
+    void Image11Click();   // star names
+    void Image12Click();   // Bayer letters
+    void Image23Click();   // double stars
+    void Image24Click();   // variable stars
+
+    // --- switches with their own rules ---
+    void Label9Click();    // "krzYż": centre cross on (2) or off
+    void Label3Click();    // "12 mag": deep stars, caption "10 mag"/"13 mag"
+    void Image60Click();   // deep stars, only above scale 12000
+    void Image83Click();   // tracking of the chosen body, caption of Panel120
+    void Label186Click();  // "Domki": face the site's direction, horizon profile
+    void Label163Click();  // "odL": the distance tool
+    void Image57Click();   // the spare overlay switch (its lamp only, no redraw)
+
+    // --- icons that only call another command ---
+    void Image9Click();    // redraw
+    void Image28Click();   // "siaTka"
+    void Image29Click();   // "Horyz"
+    void Image31Click();   // "odL"
+    void Image32Click();   // "krzYż"
+    void Image33Click();   // "$pole", then the menu closes
+    void Image34Click();   // "User objects"
+    void Image36Click();   // "Domki"
+    void Image37Click();   // "Ekliptyka"
+    void Image51Click();   // "linie konst."
+    void Image92Click();   // "Planety"
+
+    // --- the object-layer panel "OBIEKTY NA MAPIE" ---
+    void Label66Click();   // "Esc-menu": shows or hides the panel
+    void Image215Click();  // closes the panel
+    void Panel113Click();  // a click on the panel closes it; one delayed redraw
+    void Panel114Click();  // "Move": the same
+
+    // --- limits panel ---
+    // The 24 arrows, by their image's name ("Image185" .. ). False for another name.
+    bool LimitArrowClick(const std::string& image);
+    // The deep-sky type switches Panel25 .. Panel32 (no redraw).
+    bool DsoTypePanelClick(const std::string& panel);
+    void Panel393Click();  // "ZAPISZ USTAWIENIA"
+    void Image228Click();  // the same
+    // A variable type picked from ListBox6 or ListBox7 (the window's list click passes the
+    // clicked entry): into Edit20, then as "POKAŻ TE ZMIENNE".
+    void VariableTypePicked(const std::string& entry);
+    void Edit20Change();   // the variable-type edit emptied: every type again
+    void Edit40Change();   // the Messier caption from Edit40
+    void Label67Click();   // "0-usuń": snapshot to "./clear.txt", every layer off
+
+private:
+    void FlipAndRedraw(int& flag);
+    void CycleAndRedraw(int& flag);
+};

@@ -1,0 +1,268 @@
+#include "skymap/model/planets.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "appearance/model/colours.h"
+#include "core/body_dispatcher.h"
+#include "core/celvo_astro.h"
+#include "core/galilean.h"
+#include "core/horizontal.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/model/stars.h"
+#include "vcl/runtime/numtext.h"
+
+long double SunRA = 0;
+double SunDec = 0;
+long double SunEclipticLon = 0;
+long double SunEclipticLat = 0;
+double DrawnSunAltitude = 0;
+double DrawnSunAzimuth = 0;
+double PlanetDiameterArcsec = 0;
+long double ElongationDeg = 0;
+
+const std::array<TPlanetBody, PlanetBodyCount> PlanetBodies = {{
+    {"Mars", BodyMars, 3, "Label230", 3400.0L, 6, 12, 0x0000FF, 4},
+    {"Jupiter", BodyJupiter, 4, "Label231", 71400.0L, 9, 16, 0x80C0F0, 5},
+    {"Saturn", BodySaturn, 5, "Label232", 60270.0L, 8, 16, 0x3060CF, 6},
+    {"Uranus", BodyUranus, 6, "Label233", 26450.0L, 4, 11, 0x204070, 7},
+    {"Neptune", BodyNeptune, 7, "Label234", 24300.0L, 3, 16, 0x000080, 8},
+    {"Pluto", BodyPluto, 8, "Label235", 1151.0L, 2, 14, 0x008080, 9},
+    {"Sun", 0, 9, "Label240", 696000.0L, 16, 16, 0x20EEEE, 10},
+    {"Mercury", BodyMercury, 1, "Label228", 2420.0L, 4, 18, 0x008000, 1},
+    {"Venus", BodyVenus, 2, "Label236", 6052.0L, 10, 16, 0x30AAAA, 2},
+}};
+
+const TPlanetBody& SunBody() { return PlanetBodies[6]; }
+const TPlanetBody& SaturnBody() { return PlanetBodies[2]; }
+
+const std::array<const char*, 10> PlanetMarkerLabels = {
+    "Label228", "Label230", "Label231", "Label232", "Label233",
+    "Label234", "Label235", "Label236", "Label240", "Label248"};
+
+namespace skymap {
+namespace {
+
+const std::string PolishNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
+                                     "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
+const std::string EnglishNames[12] = {"",       "Mercure", "Venus",   "Earth", "Mars", "Jupiter",
+                                      "Saturn", "Uranus",  "Neptune", "Pluto", "Sun",  "Moon"};
+const std::string NoName;
+
+bool IsSun(const TPlanetBody& body) { return body.Dispatcher == 0; }
+
+}  // namespace
+
+const std::string& BodyName(int index, const std::string& language) {
+    if (index < 1 || index > 11) return NoName;
+    return language == "english" ? EnglishNames[index] : PolishNames[index];
+}
+
+const std::string& DistanceCaption(const std::string& language) {
+    static const std::string pol = "odległość = ", eng = "distance = ";
+    return language == "english" ? eng : pol;
+}
+
+TInfoPick CentrePick() {
+    return {static_cast<int32_t>(vcl::Round(MapWidth / 2.0L)), static_cast<int32_t>(vcl::Round(MapHeight / 2.0L))};
+}
+
+void AddInfo(TInfoLines& out, const TInfoPick& pick, TMapPoint p, const std::string& longText,
+             const std::string& shortText) {
+    if (InfoMode == 1) {
+        out.AllObjects.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + longText);
+    } else if (InfoMode == 2) {
+        const int32_t dx = pick.X - p.X;
+        const int32_t dy = pick.Y - p.Y;
+        if (std::abs(dx) < InfoBoxSize && std::abs(dy) < InfoBoxSize) out.NearPick.push_back(shortText);
+    }
+}
+
+long double FoldElongation(long double e) {
+    for (int i = 0; i < 2; ++i)
+        if (!(e > -360.0L)) e = e + 360.0L;
+    for (int i = 0; i < 2; ++i)
+        if (e >= 360.0L) e = e - 360.0L;
+    long double folded = e;
+    if (std::fabs(e) > 180.0L) {
+        if (e > 0) folded = -(360.0L - e);
+        else if (e < 0) folded = e + 360.0L;
+    }
+    return folded;
+}
+
+double RoundHundredths(long double x) { return static_cast<double>(vcl::Round(x * 100.0L) / 100.0L); }
+
+long double ApparentHalfAngle(long double radiusKm, long double distanceAU) {
+    return std::atan(radiusKm / (distanceAU * KmPerAU));
+}
+
+int32_t PlanetDiscRadius(const TPlanetBody& body, long double halfAngle, long double scale) {
+    const long double s = IsSun(body) ? scale * 1.25L : scale;
+    int32_t r = static_cast<int32_t>(vcl::Round(halfAngle * s * 180.0L / (PiConst * 90.0L)));
+    if (r < body.MinDiscRadius) r = body.MinDiscRadius;
+    return r;
+}
+
+int32_t SunDayColour(double altitude) {
+    if (altitude >= 0 && altitude < 0.5) return 0x7070EF;
+    if (altitude >= 0.5 && altitude < 1) return 0x9090EF;
+    if (altitude >= 1 && altitude < 2) return 0x90A0EF;
+    return 0x20EEEE;
+}
+
+bool InsideClipRect(TMapPoint p) {
+    return MapClipRect.Top <= p.Y && p.Y <= MapClipRect.Top + MapClipRect.Height && MapClipRect.Left <= p.X &&
+           p.X <= MapClipRect.Left + MapClipRect.Width;
+}
+
+TRingRect SaturnRingRect(TMapPoint p, int32_t r, long double tiltDegrees) {
+    const long double a = 1.8L * r;
+    const long double b = 1.8L * r * std::sin(tiltDegrees * PiConst / 180.0L);
+    const int32_t ra = static_cast<int32_t>(vcl::Round(a));
+    const int32_t rb = static_cast<int32_t>(vcl::Round(b));
+    return {p.X - ra, p.Y - rb, p.X + ra, p.Y + rb};
+}
+
+void PlaceBody(const TPlanetBody& body) {
+    TCelvoAstro& astro = *Astro();
+    VsopHeliocentric(BodyEarth, CurrentJD, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
+    if (IsSun(body))
+        BodyXYZ = TXYZ{};
+    else
+        VsopHeliocentric(body.Dispatcher, CurrentJD, BodyXYZ.X, BodyXYZ.Y, BodyXYZ.Z);
+    astro.Wsp(WspLongitude, WspLatitude, BodyXYZ.X, BodyXYZ.Y, BodyXYZ.Z, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z,
+              WspDistance);
+    astro.ElEq2000(ElEqRA, ElEqDec, WspLongitude, WspLatitude);
+    const long double ra = ElEqRA * 12.0L / PiConst;
+    const long double dec = ElEqDec * 180.0L / PiConst;
+    PlanetRA[body.Slot] = ra;
+    PlanetDec[body.Slot] = dec;
+    PlanetDistance[body.Slot] = WspDistance;
+    DrawnObjectRA = ra;
+    DrawnObjectDec = dec;
+    if (&body == &SaturnBody()) {
+        SaturnRingInput.Longitude = WspLongitude * 180.0L / PiConst;
+        SaturnRingInput.Latitude = WspLatitude * 180.0L / PiConst;
+    }
+    if (IsSun(body)) {
+        SunRA = ra;
+        SunDec = static_cast<double>(dec);
+    }
+    ObjectRA = ra;
+    ObjectDec = dec;
+    astro.Button8Click();
+    if (IsSun(body)) {
+        DrawnSunAltitude = static_cast<double>(ObjectAltitude);
+        DrawnSunAzimuth = static_cast<double>(ObjectAzimuth);
+    }
+}
+
+void ComputeSunEclipticPlace() {
+    PlaceBody(SunBody());
+    ObjectRA = SunRA;
+    ObjectDec = SunDec;
+    Astro()->Button54Click();
+    SunEclipticLon = EclipticLongitude;
+    SunEclipticLat = EclipticLatitude;
+}
+
+std::string PlanetInfoText(const TPlanetBody& body, const std::string& language, long double distanceAU,
+                           long double raHours, long double decDegrees, double diameter, double elongation) {
+    TCelvoAstro& astro = *Astro();
+    AngleToFormat = raHours;
+    astro.Button6Click();
+    const std::string alpha = "alpha =" + AngleText;
+    AngleToFormat = decDegrees;
+    astro.Button6Click();
+    const std::string delta = "delta =" + AngleText;
+    std::string text = " " + BodyName(body.NameIndex, language) + ":  " + DistanceCaption(language) +
+                       vcl::IntToStr(vcl::Round(distanceAU * KmPerAU)) + " km      " + alpha + "     " + delta +
+                       "     diam. = " + vcl::FloatToStr(diameter);
+    if (IsSun(body)) return text + "`";
+    return text + "\"" + "     elong. = " + vcl::FloatToStr(elongation) + "º";
+}
+
+void HidePlanetMarkers() {
+    for (const char* label : PlanetMarkerLabels) Controls().SetVisible(label, false);
+}
+
+std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TInfoPick& pick, TInfoLines& info) {
+    std::vector<TBodyItem> items;
+    const bool day = DisplayMode == 2;
+    ComputeSunEclipticPlace();
+
+    for (const TPlanetBody& body : PlanetBodies) {
+        const bool sun = IsSun(body);
+        TBodyItem item;
+        item.Body = &body;
+        item.BrushColour = item.PenColour = sun ? theme.Dim : theme.Text;
+        if (day) item.BrushColour = item.PenColour = body.DayColour;
+        item.FontColour = day ? ColourTable[24] : theme.Text;
+
+        PlaceBody(body);
+        const long double ra = PlanetRA[body.Slot], dec = PlanetDec[body.Slot];
+        const long double distance = PlanetDistance[body.Slot];
+        const long double altitude = ObjectAltitude;
+        if (sun && day) item.BrushColour = item.PenColour = SunDayColour(DrawnSunAltitude);
+        if (altitude > 0) Controls().SetVisible(body.MarkerLabel, true);
+
+        ProjectAltAz(altitude, ObjectAzimuth);
+        TMapPoint p = ProjectedPoint;
+        TurnIfUpsideDown(p);
+        if (sun) {
+            ObjectRA = ra;
+            ObjectDec = dec;
+            Astro()->Button54Click();
+            SunEclipticLon = EclipticLongitude;
+            SunEclipticLat = EclipticLatitude;
+        }
+        if (!(altitude >= 0) || !InsideClipRect(p)) continue;
+
+        double elongation = 0;
+        if (!sun) {
+            ObjectRA = ra;
+            ObjectDec = dec;
+            Astro()->Button54Click();
+            ElongationDeg = FoldElongation(EclipticLongitude - SunEclipticLon);
+            elongation = RoundHundredths(ElongationDeg);
+        }
+
+        const long double a = ApparentHalfAngle(body.RadiusKm, distance);
+        PlanetDiameterArcsec = RoundHundredths(sun ? a * 21600.0L / PiConst : a * 1296000.0L / PiConst);
+        if (InfoMode == 1 || InfoMode == 2)
+            AddInfo(info, pick, p,
+                    PlanetInfoText(body, UiLanguage, distance, ra, dec, PlanetDiameterArcsec, elongation));
+
+        item.P = p;
+        item.R = PlanetDiscRadius(body, a, MapScale);
+        if (&body == &SaturnBody()) {
+            item.Ring = true;
+            item.RingRect = SaturnRingRect(p, item.R, SaturnRingTilt);
+        }
+        item.Name = BodyName(body.NameIndex, UiLanguage);
+        item.NameAt = {p.X - body.NameOffset, p.Y - item.R - 16};
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void ComputeSunOnly() {
+    // Only slot 9, DrawnObjectRA/Dec and DrawnSunAltitude move; the Sun's other results stay.
+    const long double ra = SunRA, eclLon = SunEclipticLon, eclLat = SunEclipticLat;
+    const double dec = SunDec, azimuth = DrawnSunAzimuth;
+    PlaceBody(SunBody());
+    ProjectAltAz(ObjectAltitude, ObjectAzimuth);
+    SunRA = ra;
+    SunDec = dec;
+    SunEclipticLon = eclLon;
+    SunEclipticLat = eclLat;
+    DrawnSunAzimuth = azimuth;
+}
+
+}  // namespace skymap

@@ -1,0 +1,96 @@
+// The sky map's view and its projection.
+//
+// The map is a zenithal equidistant projection of the observer's sky centred on the zenith:
+// MapScale pixels stand for 90 degrees of zenith distance, so the horizon is a circle of
+// radius MapScale about the zenith. The whole projection is shifted so that the view
+// centre (ViewAltitude, ViewAzimuth - 90) falls on the middle of the window; west is to the
+// right and east to the left when the view looks south. A 180-degree turn about the window
+// centre gives the upside-down map.
+//
+// The view itself (ViewAltitude, ViewAzimuth, CentreRA, CentreDec, CentreDecRad) is in
+// core/window_globals.h, the scale and the base view in shell/model/shell_globals.h; this
+// header adds the per-redraw geometry, the projection and the navigation steps.
+#pragma once
+#include <cstdint>
+
+#include "core/window_globals.h"
+#include "shell/model/shell_globals.h"
+
+// A pixel position on the map.
+struct TMapPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    friend bool operator==(const TMapPoint&, const TMapPoint&) = default;
+};
+
+// Per-redraw geometry, set at the start of every redraw from the client size and the view.
+extern int32_t MapCentreX;             // Trunc(ClientWidth / 2): origin of the projection
+extern int32_t MapCentreY;             // Trunc(ClientHeight / 2): centre of the 180-degree turn
+extern long double ViewCentreRadius;   // pixels from the zenith to the view centre
+extern TMapPoint ZenithPoint;          // the zenith on the map
+extern long double PixelsPerArcmin;    // MapScale / 5400
+extern int32_t MapWidth;               // the bitmap's size: the bounds of the on-map tests
+extern int32_t MapHeight;
+
+// Results of the last projection.
+extern long double ProjRadius;         // pixels from the zenith, a whole number
+extern TMapPoint ProjectedPoint;
+
+// The centre's hour angle (radians) as last computed by the centre recomputation.
+extern long double CentreHourAngle;
+
+namespace skymap {
+
+// The geometry of one redraw: PixelsPerArcmin, ViewCentreRadius, MapCentreX/Y and the
+// zenith. (MapWidth and MapHeight are set when the redraw creates its bitmap.)
+void SetViewGeometry(int clientWidth, int clientHeight);
+
+// Projects an apparent altitude and azimuth (degrees, azimuth from the south, west
+// positive) into ProjRadius and ProjectedPoint. No point is rejected here.
+void ProjectAltAz(long double altitude, long double azimuth);
+
+// The point turned by 180 degrees about the window centre, and the same applied in place
+// when the map is upside down.
+TMapPoint TurnedPoint(TMapPoint p);
+inline void TurnIfUpsideDown(TMapPoint& p) {
+    if (UpsideDownMap == 1) p = TurnedPoint(p);
+}
+
+// An azimuth-based view value brought into (-90, 270] by the four fixed tests.
+long double BringIntoViewRange(long double v);
+// Keeps the view azimuth off exactly 0, 90, 270 and -90 (done at the start of every redraw).
+void NudgeExactViewAzimuth();
+// Points the view at an altitude and azimuth (the object's, after "WysAzy").
+void AimViewAt(long double altitude, long double azimuth);
+
+// The step of the turn and raise commands: the fifteenth part of the angle that the window
+// height spans (degrees).
+double ViewStep(int clientHeight);
+
+// How the centre recomputation keeps away from the north celestial pole: when the centre's
+// declination lies within `Near` radians of it, it is moved to `Back` radians from it.
+// `NudgeZeroSine` keeps the sine of the declination off exactly 0.
+struct TPoleGuard {
+    long double Near;
+    long double Back;
+    bool NudgeZeroSine;
+};
+constexpr TPoleGuard FinePoleGuard{0.00001L, 0.00002L, true};   // turning left
+constexpr TPoleGuard StepPoleGuard{0.00001L, 0.00002L, false};  // raising and lowering
+constexpr TPoleGuard WidePoleGuard{0.01L, 0.025L, true};        // turning right, base and compass
+
+// CentreDecRad, CentreDec, CentreHourAngle and CentreRA from the view, the observer and
+// CurrentJD.
+void RecomputeViewCentre(const TPoleGuard& guard);
+
+// The view changes of the navigation commands, without their redraw. Each but the
+// diagonal presets recomputes the centre and stops the tracking of a body.
+void TurnViewLeft(int clientHeight);          // "<<<"
+void TurnViewRight(int clientHeight);         // ">>>"
+void RaiseView(int clientHeight);             // up
+void LowerView(int clientHeight);             // down
+void ShowBaseView();                          // "BAZA": base altitude and scale, azimuth kept
+void FaceCompassPoint(long double viewAzimuth);  // "S" 90.001, "N" 270, "W" 180, "E" 0
+void FaceDiagonal(long double viewAzimuth);      // the diagonal presets: centre left as it was
+
+}  // namespace skymap
