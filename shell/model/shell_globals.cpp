@@ -113,7 +113,6 @@ int32_t GridMode = 0;
 int32_t AlwaysNightSky = 0;
 int32_t EdgeContactEnabled = 0;
 
-int32_t StopwatchMemory = 0;
 int32_t FovCircleArcmin[4] = {0, 0, 0, 0};
 int32_t TipsAtStart = 0;
 double WheelZoomFactor = 1.1;

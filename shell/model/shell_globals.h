@@ -157,7 +157,6 @@ extern int32_t AlwaysNightSky;
 extern int32_t EdgeContactEnabled;
 
 // --- small start-up files ---------------------------------------------------------------
-extern int32_t StopwatchMemory;         // seconds, "./pamiec.txt"
 extern int32_t FovCircleArcmin[4];      // 1..3, "./pole_minuty.txt"
 extern int32_t TipsAtStart;             // "./tips.txt"
 extern double WheelZoomFactor;          // "./prefazy.txt" line 2 / 100

@@ -5,6 +5,7 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/clock.h"
+#include "core/date_texts.h"
 #include "shell/model/columns.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"

@@ -7,6 +7,7 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/celvo_astro.h"
+#include "core/date_texts.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
