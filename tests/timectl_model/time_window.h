@@ -1,0 +1,136 @@
+// The main window as the time controls see it, without Qt: the shared procedures, the time
+// controls, edits whose change handlers run when their text really changes (from code too),
+// a redraw that consumes the "now" request as the sky map's does, timers and the sky map's
+// view commands recorded.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_files.h"
+#include "shell/model/text_catalogues.h"
+#include "timectl/model/time_control.h"
+#include "vcl/runtime/platform.h"
+
+class TTimeWindow : public TCelvoAstro, public TCelvoTimeControl {
+public:
+    int redraws = 0;
+    std::vector<double> drawnJD;           // CurrentJD at each redraw
+    std::vector<std::string> viewCommands; // the sky map's commands run
+    std::array<bool, 13> timers{};
+    int timePanelLifts = 0;
+    int bigClockPlacements = 0;
+    int typedDateFormPlacements = 0;
+
+    void Redraw() override {
+        ++redraws;
+        if (AlwaysNow == 1) Button10Click();
+        drawnJD.push_back(CurrentJD);
+        AlwaysNow = 0;
+    }
+    // The main window may route the apply hook to its handler: it must not come back.
+    void ApplyTypedDate() override { Panel77Click(); }
+    void SetControlText(std::string_view control, const std::string& text) override {
+        const bool changed = ControlText(control) != text;
+        TCelvoAstro::SetControlText(control, text);
+        if (!changed) return;
+        if (control == "Edit27") Edit27Change();
+        if (control == "Edit28") Edit28Change();
+        if (control == "Edit29") Edit29Change();
+        if (control == "Edit30") Edit30Change();
+        if (control == "Edit31") Edit31Change();
+        if (control == "Edit32") Edit32Change();
+    }
+
+    void SetTimerEnabled(int timer, bool enabled) override { timers.at(timer) = enabled; }
+    void LiftTimePanel() override { ++timePanelLifts; }
+    void PlaceBigClock() override { ++bigClockPlacements; }
+    void PlaceTypedDateForm() override { ++typedDateFormPlacements; }
+
+    void Label169Click() override { viewCommands.push_back("Label169Click"); }
+    void Label170Click() override { viewCommands.push_back("Label170Click"); }
+    void Label171Click() override { viewCommands.push_back("Label171Click"); }
+    void Label32Click() override { viewCommands.push_back("Label32Click"); }
+    void Label33Click() override { viewCommands.push_back("Label33Click"); }
+    void Label34Click() override { viewCommands.push_back("Label34Click"); }
+    void Label35Click() override { viewCommands.push_back("Label35Click"); }
+    void Button35Click() override { viewCommands.push_back("Button35Click"); }
+    void Button36Click() override { viewCommands.push_back("Button36Click"); }
+    void Button41Click() override { viewCommands.push_back("Button41Click"); }
+    void Button42Click() override { viewCommands.push_back("Button42Click"); }
+    void Button43Click() override { viewCommands.push_back("Button43Click"); }
+    void Button44Click() override { viewCommands.push_back("Button44Click"); }
+};
+
+// Julian day of a Gregorian date and UT time by the day-number count of Fliegel and
+// Van Flandern, independent of the program's calendar.
+inline double TestJD(int y, int m, int d, int h, int mi, int s) {
+    const long a = (14 - m) / 12;
+    const long yy = y + 4800 - a;
+    const long mm = m + 12 * a - 3;
+    const long dayNumber = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+    return static_cast<double>(dayNumber) - 0.5 + (h + mi / 60.0 + s / 3600.0) / 24.0;
+}
+
+class TimeControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetPiConstAndObliquity();
+        TimeZoneHours = 1;
+        SummerTime = 0;
+        DeltaT = 0;
+        AlwaysNow = 0;
+        FilmRecording = 0;
+        SummerTimePeriodCount = 0;
+        UiLanguage = "polski";
+        ObserverLatitude = 52;
+        ObserverLongitude = 21;
+        ObserverLongitudeCopy = 21;
+        ViewAltitude = 30;
+        ViewAzimuth = 90;
+        MapScale = 1000;
+        WheelZoomFactor = 1.1;
+        ShowStarsTo12 = 1;
+        UpsideDownMap = 1;
+        TrackTarget = 1;
+        AnimationOn = 0;
+        BigClockTop = 34;
+        HintTable.clear();
+        shell::BuildTimeStepTable();
+        LocalDateTime = TLocalDateTime{2011, 11, 21, 13, 0, 0, 777};
+        CurrentJD = TestJD(2011, 11, 21, 12, 0, 0);
+        clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+        vcl::SetClock(&clock);
+        SetAstro(&window);
+    }
+    void TearDown() override {
+        SetAstro(nullptr);
+        vcl::SetClock(nullptr);
+    }
+    void Type(const char* year, const char* month, const char* day, const char* hour, const char* minute,
+              const char* second) {
+        const char* texts[6] = {year, month, day, hour, minute, second};
+        for (int i = 0; i < 6; ++i) window.SetControlText(kEdits[i], texts[i]);
+    }
+    std::string Text(const char* control) { return window.ControlText(control); }
+    void AddSummerPeriod(double start, double end) {
+        ++SummerTimePeriodCount;
+        SummerTimePeriods[SummerTimePeriodCount] = TSummerTimePeriod{start, end};
+    }
+
+    static constexpr const char* kEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    static constexpr const char* kDateBar[6] = {"Label202", "Label203", "Label204",
+                                                "Label205", "Label206", "Label207"};
+    vcl::FakeClock clock;
+    TTimeWindow window;
+};

@@ -1,0 +1,351 @@
+#include "timectl/model/time_control.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/shell_globals.h"
+#include "timectl/model/time_rules.h"
+#include "vcl/runtime/numtext.h"
+
+namespace {
+
+const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+
+// A caption chosen by the interface language; another word leaves the control as it is.
+void SetCaptionByLanguage(const char* control, const char* polish, const char* english) {
+    if (UiLanguage == "polski") Astro()->SetControlText(control, polish);
+    else if (UiLanguage == "english") Astro()->SetControlText(control, english);
+}
+
+// A whole number of the calendar as a 16-bit word: the low 16 bits, as the word keeps them.
+uint16_t Word(double value) { return static_cast<uint16_t>(static_cast<int64_t>(value)); }
+
+}  // namespace
+
+// --- typed-date form ------------------------------------------------------------------------
+
+void TCelvoTimeControl::Panel77Click() {
+    // One apply step serves every caller: the clock procedure reaches it through the main
+    // window's hook, the controls through this handler. Called by its own name, so that a
+    // window that routes the hook here does not come back.
+    Astro()->TCelvoAstro::ApplyTypedDate();
+}
+
+void TCelvoTimeControl::TypedDateChanged() {
+    Astro()->SetControlVisible("Label161", false);
+    AlwaysNow = 0;
+    Astro()->SetControlText("Panel78", "NIE");
+}
+
+void TCelvoTimeControl::StepTypedField(std::string_view button) {
+    const timectl::TTypedFieldButton* b = timectl::FindTypedFieldButton(button);
+    if (!b) return;
+    const timectl::TTypedFieldResult result = timectl::StepTypedField(*b, Astro()->ControlText(b->Edit));
+    Astro()->SetControlText(b->Edit, result.EditText);
+    Astro()->SetControlText(b->Label, result.LabelText);
+}
+
+void TCelvoTimeControl::Panel78Click() {
+    AlwaysNow = 1 - AlwaysNow;
+    Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+}
+
+void TCelvoTimeControl::Panel79Click() { Astro()->SetControlText("Edit30", "0"); }
+void TCelvoTimeControl::Panel80Click() { Astro()->SetControlText("Edit31", "0"); }
+void TCelvoTimeControl::Panel81Click() { Astro()->SetControlText("Edit32", "0"); }
+
+void TCelvoTimeControl::Panel64Click() {
+    Astro()->SetControlVisible("Panel64", false);
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel110Click() { Astro()->SetControlVisible("Panel64", false); }
+
+void TCelvoTimeControl::ShowTypedDateForm() {
+    const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
+                                LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
+    for (int i = 0; i < 6; ++i) Astro()->SetControlText(kTypedDateEdits[i], vcl::IntToStr(fields[i]));
+    Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+    Astro()->SetControlVisible("Label161", false);
+    PlaceTypedDateForm();
+    Astro()->SetControlVisible("Panel64", true);
+}
+
+// --- fixed steps ----------------------------------------------------------------------------
+
+// The instant moves by a number of days; the clock procedure derives the local time with
+// the summer time of the new instant, applies it, keeps the view direction and redraws.
+void TCelvoTimeControl::StepClock(double days) {
+    CurrentJD = CurrentJD + days;
+    Astro()->Button73Click();
+}
+
+void TCelvoTimeControl::Label563Click() { StepClock(-1.0); }
+void TCelvoTimeControl::Label564Click() { StepClock(-1.0 / 24.0); }
+void TCelvoTimeControl::Label565Click() { StepClock(-5.0 / 1440.0); }
+void TCelvoTimeControl::Label567Click() { StepClock(5.0 / 1440.0); }
+void TCelvoTimeControl::Label568Click() { StepClock(1.0 / 24.0); }
+void TCelvoTimeControl::Label569Click() { StepClock(1.0); }
+void TCelvoTimeControl::Label572Click() { StepClock(-7.0); }
+void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
+
+// --- the step panel -------------------------------------------------------------------------
+
+// ">" and "<": the instant moves by the step named in Label183 with the summer time as it
+// stands (not decided again for the new instant); the seconds' fraction stays in CurrentJD.
+void TCelvoTimeControl::StepByNamedStep(int direction) {
+    if (const auto days = timectl::NamedStepDays(Astro()->ControlText("Label183")))
+        CurrentJD = CurrentJD + direction * *days;
+    Astro()->SetControlText("Panel78", "NIE");
+    AlwaysNow = 0;
+    Astro()->Button19Click();
+    WorkDateTimeToLocal();
+    LocalDateTime.Year = Word(WorkDateTime.Year);
+    LocalDateTime.Month = Word(WorkDateTime.Month);
+    LocalDateTime.Day = Word(WorkDateTime.Day);
+    LocalDateTime.Hour = Word(WorkDateTime.Hour);
+    LocalDateTime.Minute = Word(WorkDateTime.Minute);
+    LocalDateTime.Second = Word(WorkDateTime.Second);
+    Astro()->ViewCentreFromAltAz();
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::ChooseNamedStep(const char* name) { Astro()->SetControlText("Label183", name); }
+void TCelvoTimeControl::Panel96Click() { ChooseNamedStep("1 min"); }
+void TCelvoTimeControl::Panel97Click() { ChooseNamedStep("15 min"); }
+void TCelvoTimeControl::Panel98Click() { ChooseNamedStep("1 h"); }
+void TCelvoTimeControl::Panel99Click() { ChooseNamedStep("4 h"); }
+void TCelvoTimeControl::Panel100Click() { ChooseNamedStep("1 d"); }
+void TCelvoTimeControl::Panel101Click() { ChooseNamedStep("7 d"); }
+
+void TCelvoTimeControl::Panel92Click() {
+    Astro()->SetControlVisible("Panel92", false);
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel104Click() { Astro()->SetControlVisible("Panel92", false); }
+
+// --- now ------------------------------------------------------------------------------------
+
+// The clock's instant with the view direction kept. The redraw sees the request, reads the
+// clock once more and clears the request; it draws even while film frames are recorded.
+void TCelvoTimeControl::Panel102Click() {
+    AlwaysNow = 1;
+    Astro()->Button10Click();
+    Astro()->ViewCentreFromAltAz();
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel144Click() {
+    Astro()->SetControlVisible("Label455", false);
+    AlwaysNow = 1;
+    Panel102Click();
+}
+
+void TCelvoTimeControl::Label463Click() {
+    AlwaysNow = 1;
+    Panel102Click();
+}
+
+// --- animation ------------------------------------------------------------------------------
+
+void TCelvoTimeControl::Label353Click() {
+    AnimationOn = 1 - AnimationOn;
+    SetTimerEnabled(timectl::AnimationTimer, AnimationOn == 1);
+    if (AnimationOn == 1) SetCaptionByLanguage("Label490", "Wyłącz animację", "Turn off animation");
+    else SetCaptionByLanguage("Label490", "Włącz animację", "Turn on animation");
+}
+
+// One tick: the clock procedure draws twice (once while film frames are recorded: not at
+// all) and the tick draws once more, the frame that the film recorder keeps.
+void TCelvoTimeControl::Timer10Timer() {
+    CurrentJD = CurrentJD + timectl::SelectedTimeStepDays();
+    Astro()->Button73Click();
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Image302Click() {
+    TimeStepIndex = std::max<int32_t>(TimeStepIndex - 1, 1);
+    Astro()->SetControlText("Label466", timectl::SelectedTimeStepCaption());
+}
+
+void TCelvoTimeControl::Image310Click() {
+    TimeStepIndex = std::min<int32_t>(TimeStepIndex + 1, TimeStepCount);
+    Astro()->SetControlText("Label466", timectl::SelectedTimeStepCaption());
+}
+
+void TCelvoTimeControl::StepByAnimationStep(int direction) {
+    HideObjectPanel();
+    StepClock(direction * timectl::SelectedTimeStepDays());
+}
+
+void TCelvoTimeControl::Image315Click() { StepByAnimationStep(-1); }
+void TCelvoTimeControl::Image316Click() { StepByAnimationStep(+1); }
+
+// --- zoom -----------------------------------------------------------------------------------
+
+// Zooming out below 12000 pixels drops the faint stars to the 12th magnitude.
+void TCelvoTimeControl::ZoomOutTo(long double factor) {
+    MapScale = timectl::ZoomedScale(MapScale, factor, false);
+    if (MapScale < 12000) ShowStarsTo12 = 0;
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::ZoomInBy(long double factor) {
+    MapScale = timectl::ZoomedScale(MapScale, factor, true);
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Image229Click() { ZoomOutTo(3); }
+void TCelvoTimeControl::Image230Click() { ZoomOutTo(WheelZoomFactor); }
+void TCelvoTimeControl::Image231Click() { ZoomInBy(WheelZoomFactor); }
+void TCelvoTimeControl::Image233Click() { ZoomInBy(3); }
+
+void TCelvoTimeControl::Panel358Click() {
+    LiftTimePanel();
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Image306Click() { ZoomInBy(WheelZoomFactor); }
+
+void TCelvoTimeControl::Image307Click() {
+    MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, false);
+    if (MapScale < 12000) ShowStarsTo12 = 0;
+    if (MapScale < 2000) UpsideDownMap = 0;
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Image26Click() {
+    bool atBound = false;
+    MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, true, &atBound);
+    if (!atBound) Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Image27Click() {
+    bool atBound = false;
+    MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, false, &atBound);
+    if (!atBound) Astro()->Redraw();
+    if (MapScale < 12000) ShowStarsTo12 = 0;  // seen at the next redraw
+}
+
+// --- the navigation panel -------------------------------------------------------------------
+
+void TCelvoTimeControl::HideObjectPanel() { Astro()->SetControlVisible("Panel426", false); }
+
+void TCelvoTimeControl::AnchorOff() {
+    HideObjectPanel();
+    TrackTarget = 0;
+}
+
+void TCelvoTimeControl::Image287Click() { HideObjectPanel(); Label563Click(); }
+void TCelvoTimeControl::Image288Click() { HideObjectPanel(); Label564Click(); }
+void TCelvoTimeControl::Image289Click() { HideObjectPanel(); Label565Click(); }
+void TCelvoTimeControl::Image290Click() { HideObjectPanel(); Label567Click(); }
+void TCelvoTimeControl::Image291Click() { HideObjectPanel(); Label568Click(); }
+void TCelvoTimeControl::Image292Click() { HideObjectPanel(); Label569Click(); }
+
+void TCelvoTimeControl::Image293Click() {
+    HideObjectPanel();
+    AlwaysNow = 1;
+    Panel102Click();
+}
+
+// Summer or winter time by hand: the settings edit Edit8 flips and gives SummerTime. The
+// UT instant stays, so the local time shown moves by an hour.
+void TCelvoTimeControl::Label465Click() {
+    Astro()->SetControlText("Edit8", Astro()->ControlText("Edit8") == "1" ? "0" : "1");
+    SummerTime = vcl::StrToInt(Astro()->ControlText("Edit8"));
+    if (SummerTime == 1) SetCaptionByLanguage("Label465", "Czas letni", "Summer time");
+    else SetCaptionByLanguage("Label465", "Czas zimowy", "Winter time");
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Label464Click() { Astro()->SetControlVisible("Panel391", true); }
+
+void TCelvoTimeControl::Image300Click() { AnchorOff(); Label169Click(); }
+void TCelvoTimeControl::Image301Click() { AnchorOff(); Label170Click(); }
+void TCelvoTimeControl::Image303Click() { AnchorOff(); Button35Click(); }
+void TCelvoTimeControl::Image305Click() { AnchorOff(); Button36Click(); }
+void TCelvoTimeControl::Image304Click() { AnchorOff(); Label171Click(); }
+void TCelvoTimeControl::Image308Click() { AnchorOff(); Label33Click(); }
+void TCelvoTimeControl::Image309Click() { AnchorOff(); Label32Click(); }
+void TCelvoTimeControl::Image311Click() { AnchorOff(); Label34Click(); }
+void TCelvoTimeControl::Image312Click() { AnchorOff(); Label35Click(); }
+
+void TCelvoTimeControl::Image395MouseDown(int x, int y) {
+    using timectl::TNavCommand;
+    switch (timectl::NavigatorCommandAt(x, y)) {
+        case TNavCommand::ZoomOut: Image307Click(); break;
+        case TNavCommand::ZoomIn: Image306Click(); break;
+        case TNavCommand::North: Image308Click(); break;
+        case TNavCommand::Up: Image303Click(); break;
+        case TNavCommand::South: Image309Click(); break;
+        case TNavCommand::TurnLeft: Image300Click(); break;
+        case TNavCommand::BaseView: Image304Click(); break;
+        case TNavCommand::TurnRight: Image301Click(); break;
+        case TNavCommand::West: Image311Click(); break;
+        case TNavCommand::Down: Image305Click(); break;
+        case TNavCommand::East: Image312Click(); break;
+        default: break;
+    }
+}
+
+void TCelvoTimeControl::Image2MouseDown(int x, int y) {
+    using timectl::TNavCommand;
+    switch (timectl::CompassCommandAt(x, y)) {
+        case TNavCommand::North: Label33Click(); break;
+        case TNavCommand::South: Label32Click(); break;
+        case TNavCommand::West: Label34Click(); break;
+        case TNavCommand::East: Label35Click(); break;
+        case TNavCommand::SouthEast: Button41Click(); break;
+        case TNavCommand::NorthEast: Button42Click(); break;
+        case TNavCommand::NorthWest: Button43Click(); break;
+        case TNavCommand::SouthWest: Button44Click(); break;
+        default: break;
+    }
+}
+
+void TCelvoTimeControl::Label40Click() {
+    const bool show = !Astro()->ControlVisible("Panel7");
+    Astro()->SetControlVisible("Panel7", show);
+    SetTimerEnabled(timectl::BigClockTimer, show);
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel372Click() {
+    Astro()->SetControlVisible("Panel7", true);
+    SetTimerEnabled(timectl::BigClockTimer, true);
+    BigClockTop = BigClockTop == 0 ? 34 : 0;
+    PlaceBigClock();
+}
+
+void TCelvoTimeControl::TogglePanel(const char* panel) {
+    Astro()->SetControlVisible(panel, !Astro()->ControlVisible(panel));
+}
+
+void TCelvoTimeControl::Panel389Click() { TogglePanel("Panel388"); }
+void TCelvoTimeControl::Panel427Click() { TogglePanel("Panel428"); }
+
+void TCelvoTimeControl::Image214Click() {
+    Astro()->SetControlVisible("Panel274", false);
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel274Click() { Image214Click(); }
+
+// --- hover hints ----------------------------------------------------------------------------
+
+void TCelvoTimeControl::ShowHint(std::string_view control) {
+    Astro()->SetControlVisible("Label252", false);
+    if (const auto hint = timectl::HintFor(control, UiLanguage)) Astro()->SetControlText("Label349", *hint);
+    Astro()->SetControlVisible("Label349", true);
+}
+
+void TCelvoTimeControl::HideHint() {
+    Astro()->SetControlVisible("Label252", true);
+    Astro()->SetControlVisible("Label349", false);
+}

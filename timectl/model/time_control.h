@@ -1,0 +1,187 @@
+// The time controls of the main window without Qt: the typed-date form and its apply step
+// "USTAW", the fixed time steps, the step panel, the animation and its step, the "now"
+// request, the zoom icons of the time panels and the navigation panel's commands.
+//
+// The window's part class of the time control (timectl/timectl_part.h) derives from this
+// class and adds the controls; the main window derives from that. Handlers keep the names
+// of the controls that run them (`Panel77Click`, `Label568Click`, `Timer10Timer`).
+//
+// Everything shared goes through the main window's procedures (`Astro()`: the clock
+// `Button73Click`, "now" `Button10Click`, the redraw `Redraw`, the view centre, the control
+// texts and visibility by name) and through the globals of core/ and of the shell's model.
+// The view commands of the sky map that the navigation panel runs are declared here as
+// abstract handlers under their own names; the main window forwards each one to the sky
+// map's handler of that name.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace timectl {
+// Timers of the main window that the time controls switch.
+constexpr int BigClockTimer = 3;   // Timer3, the big clock
+constexpr int AnimationTimer = 10; // Timer10, the animation step
+}  // namespace timectl
+
+class TCelvoTimeControl {
+public:
+    virtual ~TCelvoTimeControl() = default;
+
+    // --- typed-date form Panel64 -----------------------------------------------------------
+    // "USTAW": the six edits Edit27..Edit32 become the displayed instant (the main window's
+    // apply step). A text with a character other than a digit shows Label161 ("BŁĄD"); an
+    // empty text or a number beyond 32 bits raises vcl::EConvertError and changes nothing.
+    void Panel77Click();
+    // Change handlers of the six edits: hide Label161, cancel the "now" request, Panel78 "NIE".
+    void Edit27Change() { TypedDateChanged(); }
+    void Edit28Change() { TypedDateChanged(); }
+    void Edit29Change() { TypedDateChanged(); }
+    void Edit30Change() { TypedDateChanged(); }
+    void Edit31Change() { TypedDateChanged(); }
+    void Edit32Change() { TypedDateChanged(); }
+    // "+1"/"-1" of the six fields (Panel65 .. Panel76): step one edit, show it on the date bar.
+    // They do not apply the date.
+    void Panel65Click() { StepTypedField("Panel65"); }
+    void Panel66Click() { StepTypedField("Panel66"); }
+    void Panel67Click() { StepTypedField("Panel67"); }
+    void Panel68Click() { StepTypedField("Panel68"); }
+    void Panel69Click() { StepTypedField("Panel69"); }
+    void Panel70Click() { StepTypedField("Panel70"); }
+    void Panel71Click() { StepTypedField("Panel71"); }
+    void Panel72Click() { StepTypedField("Panel72"); }
+    void Panel73Click() { StepTypedField("Panel73"); }
+    void Panel74Click() { StepTypedField("Panel74"); }
+    void Panel75Click() { StepTypedField("Panel75"); }
+    void Panel76Click() { StepTypedField("Panel76"); }
+    void Panel78Click();  // "TAK"/"NIE": switches the "now" request
+    void Panel79Click();  // hour "0"
+    void Panel80Click();  // minute "0"
+    void Panel81Click();  // second "0"
+    void Panel64Click();  // the form's background: hide the form, redraw
+    void Panel110Click(); // "Move": hide the form
+    // Opens the form on the displayed local date and time (a click on the date of the
+    // navigation panel, Label217 or Label218).
+    void ShowTypedDateForm();
+
+    // --- fixed steps through the clock (Panel357 and the navigation panel) ------------------
+    void Label563Click();  // -1 d
+    void Label564Click();  // -1 h
+    void Label565Click();  // -5 min
+    void Label567Click();  // +5 min
+    void Label568Click();  // +1 h
+    void Label569Click();  // +1 d
+    void Label572Click();  // -7 d
+    void Label573Click();  // +7 d
+
+    // --- the step panel Panel92 -------------------------------------------------------------
+    void Panel93Click() { StepByNamedStep(+1); }  // ">"
+    void Panel94Click() { StepByNamedStep(-1); }  // "<"
+    void Panel96Click();   // "1 min"
+    void Panel97Click();   // "15 min"
+    void Panel98Click();   // "1 h"
+    void Panel99Click();   // "4 h"
+    void Panel100Click();  // "1 d"
+    void Panel101Click();  // "7 d"
+    void Panel92Click();   // the panel's background: hide it, redraw
+    void Panel104Click();  // "Move": hide it
+
+    // --- now ------------------------------------------------------------------------------
+    void Panel102Click();  // "Teraz": the clock's instant, the view kept, redraw
+    void Panel144Click();  // "NOW" of the date bar, Button69 "Teraz", Image97
+    void Label463Click();  // "T" of the time panel, "Teraz" of the navigation panel
+
+    // --- animation ------------------------------------------------------------------------
+    void Label353Click();  // animation on or off (Timer10), caption of Label490
+    void Label490Click() { Label353Click(); }
+    void Timer10Timer();   // one animation step: the selected step, the clock, one more redraw
+    void Image302Click();  // smaller step
+    void Image310Click();  // larger step
+    void Image315Click();  // one step back
+    void Image316Click();  // one step forward
+
+    // --- zoom icons of the anchor and time panels ------------------------------------------
+    void Image229Click();  // scale / 3
+    void Image230Click();  // scale / WheelZoomFactor
+    void Image231Click();  // scale * WheelZoomFactor
+    void Image233Click();  // scale * 3
+    void Panel358Click();  // "^": the time panel to the bottom of the window, redraw
+    void Panel357Click() {}
+
+    // --- the navigation panel Panel274 -----------------------------------------------------
+    void Image287Click();  // -1 d
+    void Image288Click();  // -1 h
+    void Image289Click();  // -5 min
+    void Image290Click();  // +5 min
+    void Image291Click();  // +1 h
+    void Image292Click();  // +1 d
+    void Image293Click();  // now
+    void Image97Click() { Panel144Click(); }
+    void Label465Click();  // summer or winter time
+    void Label464Click();  // ask whether to add the date to the user dates (Panel391)
+    // The view, with tracking switched off first ...
+    void Image300Click();  // turn left
+    void Image301Click();  // turn right
+    void Image303Click();  // up
+    void Image305Click();  // down
+    void Image304Click();  // base view
+    void Image308Click();  // north
+    void Image309Click();  // south
+    void Image311Click();  // west
+    void Image312Click();  // east
+    // ... and with tracking kept.
+    void Image4Click() { Label171Click(); }
+    void Image5Click() { Label169Click(); }
+    void Image6Click() { Label170Click(); }
+    void Image306Click();  // zoom in
+    void Image307Click();  // zoom out
+    void Image26Click();   // zoom in, no redraw at the bound
+    void Image27Click();   // zoom out, no redraw at the bound
+    void Image395MouseDown(int x, int y);  // the eleven regions of the navigation picture
+    void Image2MouseDown(int x, int y);    // the eight points of the compass picture
+    void Label40Click();   // the big clock on or off
+    void Panel372Click();  // the big clock at the top or below the top bar
+    void Panel389Click();  // the monthly calendar on or off
+    void Panel427Click();  // the film panel on or off
+    void Image214Click();  // close the panel, redraw
+    void Panel274Click();  // the panel's background: the same
+    // The hover hint of a control (its name) in the top bar, and back to the status line.
+    void ShowHint(std::string_view control);
+    void HideHint();
+
+protected:
+    // --- what only the main window can do (nothing without a window) ---------------------
+    virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
+    // Panel357's top := the client height - 42.
+    virtual void LiftTimePanel() {}
+    // Panel7's top := BigClockTop.
+    virtual void PlaceBigClock() {}
+    // Panel64 at the left edge, 10 pixels in and 150 pixels above the bottom.
+    virtual void PlaceTypedDateForm() {}
+
+    // --- the sky map's view commands (the main window forwards them to the sky map) --------
+    virtual void Label169Click() = 0;  // turn left
+    virtual void Label170Click() = 0;  // turn right
+    virtual void Label171Click() = 0;  // "BAZA", the base view
+    virtual void Label32Click() = 0;   // south
+    virtual void Label33Click() = 0;   // north
+    virtual void Label34Click() = 0;   // west
+    virtual void Label35Click() = 0;   // east
+    virtual void Button35Click() = 0;  // view up
+    virtual void Button36Click() = 0;  // view down
+    virtual void Button41Click() = 0;  // south-east
+    virtual void Button42Click() = 0;  // north-east
+    virtual void Button43Click() = 0;  // north-west
+    virtual void Button44Click() = 0;  // south-west
+
+private:
+    void TypedDateChanged();
+    void StepTypedField(std::string_view button);
+    void StepClock(double days);
+    void StepByNamedStep(int direction);
+    void ChooseNamedStep(const char* name);
+    void StepByAnimationStep(int direction);
+    void ZoomOutTo(long double factor);
+    void ZoomInBy(long double factor);
+    void HideObjectPanel();
+    void AnchorOff();
+    void TogglePanel(const char* panel);
+};
