@@ -238,7 +238,6 @@ def main():
     write("link_net2.txt", ["https://www.heavens-above.com/PassSummary.aspx?satid=25544", ""])
     write("net_link.txt", ["https://www.heavens-above.com/", "https://www.heavens-above.com/PassSummary.aspx?satid=25544",
                            "https://www.imo.net/"])
-    write("konstelacje_languages.txt", ["polski", "english", "latin"])
     write("ccd.txt", ["Canon EOS 600D      22,3 x 14,9 mm", "Nikon D5300         23,5 x 15,6 mm",
                       "Sony A7 III         35,6 x 23,8 mm", "ZWO ASI294MC        19,1 x 13,0 mm"])
     write("ccd_cfg.txt", ["1000", "Canon EOS 600D", "22,3", "14,9"])
