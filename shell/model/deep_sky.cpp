@@ -78,8 +78,9 @@ int32_t ReadSacLine(const char* name, const std::string& line, Entry* table, std
 
 template <typename Entry>
 void ReadSacSize(const std::string& line, Entry& entry) {
+    // A missing size (blank columns, or a line that ends before them) is no error.
     const auto size = Cols(line, 44, 48);
-    if (size.size() == 5 && IsBlank(size)) return;
+    if (IsBlank(size)) return;
     const long double v = NumField(size);
     entry.SizeArcsec = static_cast<double>(Col(line, 50) == 'm' ? v * 60 : v);
 }
