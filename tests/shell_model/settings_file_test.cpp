@@ -108,8 +108,10 @@ TEST_F(SettingsFile, AShortFileFailsAtItsFirstMissingNumber) {
     auto lines = fixture::SettingsLines();
     lines.resize(40);
     folder.Put("vm.cfg", fixture::Lines(lines));
+    DsoTypeFilter = TDsoTypeFilter{};
     EXPECT_THROW(shell::ReadSettingsFile(), vcl::EConvertError);
-    EXPECT_EQ(DsoTypeFilter.PlanetaryNebulae, 1);  // line 41 did not exist: line 40 was applied
+    EXPECT_EQ(DsoTypeFilter.SupernovaRemnants, 1);  // line 40 was applied
+    EXPECT_EQ(DsoTypeFilter.PlanetaryNebulae, 0);   // line 41 did not exist
 }
 
 // The exit command writes each of its files whole or not at all.
