@@ -38,7 +38,7 @@ std::string FloatToStr(long double x) {
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -4) {
+    if (exponent >= 15 || exponent < -5) {  // fixed down to 0,00001
         out += digits[0];
         if (digits.size() > 1) out += "," + digits.substr(1);
         out += "E" + std::to_string(exponent);
