@@ -1,0 +1,267 @@
+// The canvas: geometry of the primitives, pen/brush/font state, text, colours, clipping.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "vcl/gui/graphics.h"
+
+using namespace vcl;
+
+namespace {
+
+// A white bitmap with the default canvas state (black 1-pixel pen, white solid brush).
+struct Board {
+    TBitmap bmp;
+    explicit Board(int w = 20, int h = 20) : bmp(w, h) {}
+    TCanvas& c() { return bmp.Canvas(); }
+    TColor At(int x, int y) { return bmp.Canvas().Pixel(x, y); }
+    bool Ink(int x, int y) { return At(x, y) != clWhite; }
+};
+
+}  // namespace
+
+TEST(Canvas, EllipseAndRectangleLeaveOutTheRightAndBottomEdge) {
+    Board b;
+    b.c().Ellipse(0, 0, 10, 10);
+    EXPECT_TRUE(b.Ink(9, 5));
+    EXPECT_FALSE(b.Ink(10, 5));
+    EXPECT_TRUE(b.Ink(5, 9));
+    EXPECT_FALSE(b.Ink(5, 10));
+    EXPECT_TRUE(b.Ink(0, 5));
+    EXPECT_EQ(b.At(5, 5), clWhite);  // filled with the white brush
+
+    Board r;
+    r.c().Brush.SetColor(clRed);
+    r.c().Rectangle(2, 3, 8, 9);
+    EXPECT_EQ(r.At(2, 3), clBlack);
+    EXPECT_EQ(r.At(7, 8), clBlack);
+    EXPECT_EQ(r.At(5, 5), clRed);
+    EXPECT_FALSE(r.Ink(8, 5));
+    EXPECT_FALSE(r.Ink(5, 9));
+    EXPECT_FALSE(r.Ink(1, 5));
+}
+
+TEST(Canvas, ClearPenFillsOnePixelLessToTheRightAndBottom) {
+    // Callers fill a whole bitmap with Rectangle(0, 0, W + 1, H + 1) and a clear pen.
+    Board b(10, 10);
+    b.c().Pen.SetStyle(psClear);
+    b.c().Brush.SetColor(clBlue);
+    b.c().Rectangle(0, 0, 11, 11);
+    EXPECT_EQ(b.At(0, 0), clBlue);
+    EXPECT_EQ(b.At(9, 9), clBlue);
+
+    Board e(10, 10);
+    e.c().Pen.SetStyle(psClear);
+    e.c().Brush.SetColor(clBlue);
+    e.c().Rectangle(2, 2, 6, 6);
+    EXPECT_EQ(e.At(4, 4), clBlue);
+    EXPECT_EQ(e.At(5, 4), clWhite);
+}
+
+TEST(Canvas, WideRectangleOutlineLiesInsideTheBounds) {
+    Board b;
+    b.c().Pen.SetWidth(3);
+    b.c().Pen.SetColor(clRed);
+    b.c().Brush.SetColor(clLime);
+    b.c().Rectangle(2, 2, 12, 12);
+    EXPECT_EQ(b.At(2, 2), clRed);
+    EXPECT_EQ(b.At(4, 6), clRed);
+    EXPECT_EQ(b.At(5, 6), clLime);
+    EXPECT_EQ(b.At(11, 11), clRed);
+    EXPECT_EQ(b.At(12, 6), clWhite);
+    EXPECT_EQ(b.At(1, 6), clWhite);
+}
+
+TEST(Canvas, LinesCoverTheirStartAndLeaveOutTheirEnd) {
+    struct Case { int x1, y1, x2, y2; TPoint painted, left; };
+    const Case cases[] = {
+        {0, 0, 10, 0, {0, 0}, {10, 0}},
+        {10, 2, 0, 2, {10, 2}, {0, 2}},
+        {3, 0, 3, 10, {3, 9}, {3, 10}},
+        {0, 0, 8, 8, {7, 7}, {8, 8}},
+    };
+    for (const auto& k : cases) {
+        Board b;
+        b.c().MoveTo(k.x1, k.y1);
+        b.c().LineTo(k.x2, k.y2);
+        EXPECT_TRUE(b.Ink(k.painted.X, k.painted.Y)) << k.x1 << "," << k.y1 << " -> " << k.x2 << "," << k.y2;
+        EXPECT_FALSE(b.Ink(k.left.X, k.left.Y)) << k.x1 << "," << k.y1 << " -> " << k.x2 << "," << k.y2;
+        EXPECT_EQ(b.c().PenPos(), Point(k.x2, k.y2));
+    }
+}
+
+TEST(Canvas, HugeCoordinatesAreClippedSafely) {
+    Board b(30, 30);
+    b.c().MoveTo(-1000000000, 5);
+    b.c().LineTo(1000000000, 5);
+    for (int x = 0; x < 30; ++x) EXPECT_TRUE(b.Ink(x, 5)) << x;
+    b.c().Pen.SetWidth(3);
+    b.c().MoveTo(15, -2000000000);
+    b.c().LineTo(15, 2000000000);
+    EXPECT_TRUE(b.Ink(15, 20));
+    // A circle of radius 10^6 whose top passes through (15, 10): only its edge shows.
+    const int r = 1000000;
+    Board e(30, 30);
+    e.c().Brush.SetStyle(bsClear);
+    e.c().Ellipse(15 - r, 10, 15 + r + 1, 10 + 2 * r + 1);
+    EXPECT_TRUE(e.Ink(15, 10));
+    EXPECT_FALSE(e.Ink(15, 9));
+    EXPECT_FALSE(e.Ink(15, 25));
+    e.c().Brush.SetColor(clRed);
+    e.c().Polygon({{-3000000, -3000000}, {3000000, -3000000}, {15, 3000000}});
+    EXPECT_EQ(e.At(15, 0), clRed);
+}
+
+TEST(Canvas, SettingTheBrushColourTurnsAClearBrushSolid) {
+    TBrush brush;
+    brush.SetStyle(bsClear);
+    brush.SetColor(clRed);
+    EXPECT_EQ(brush.Style(), bsSolid);
+    brush.SetStyle(bsClear);
+    brush.SetColor(clRed);  // same colour, still turns solid
+    EXPECT_EQ(brush.Style(), bsSolid);
+}
+
+TEST(Canvas, TextOutPaintsItsCellOnlyWithASolidBrush) {
+    Board b(60, 30);
+    b.c().Brush.SetColor(clBlue);
+    b.c().Font.SetColor(clYellow);
+    b.c().TextOut(5, 5, "  ");
+    const int w = b.c().TextWidth("  "), h = b.c().TextHeight("  ");
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(b.At(5, 5), clBlue);
+    EXPECT_EQ(b.At(5 + w - 1, 5 + h - 1), clBlue);
+    EXPECT_EQ(b.At(5 + w, 5), clWhite);
+    EXPECT_EQ(b.c().PenPos(), Point(5 + w, 5));
+
+    Board t(60, 30);
+    t.c().Brush.SetColor(clBlue);
+    t.c().Brush.SetStyle(bsClear);
+    t.c().TextOut(5, 5, "  ");
+    EXPECT_EQ(t.At(5, 5), clWhite);
+
+    Board g(60, 30);  // glyphs in the font colour, from the top-left corner down
+    g.c().Brush.SetStyle(bsClear);
+    g.c().Font.SetColor(clRed);
+    g.c().Font.SetSize(14);
+    g.c().TextOut(0, 0, "H");
+    int inked = 0, top = 99;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            if (g.Ink(x, y)) {
+                ++inked;
+                top = std::min(top, y);
+            }
+    EXPECT_GT(inked, 10);
+    EXPECT_GE(top, 1);
+    EXPECT_LT(top, 8);
+}
+
+TEST(Canvas, ColoursAreBlueGreenRed) {
+    Board b(4, 4);
+    b.c().SetPixel(1, 1, 0x0000FF);
+    EXPECT_EQ(b.bmp.Image().pixel(1, 1), qRgb(255, 0, 0));
+    b.c().SetPixel(2, 1, RGB(1, 2, 3));
+    EXPECT_EQ(b.At(2, 1), 0x030201);
+    EXPECT_EQ(b.At(-1, 0), -1);
+    EXPECT_EQ(b.At(4, 0), -1);
+    b.c().SetPixel(9, 9, clRed);  // outside: ignored
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0);
+    EXPECT_EQ(ColorToRGB(clRed), clRed);
+}
+
+TEST(Canvas, FontNamesAndSizes) {
+    struct Case { const char* name; const char* family; };
+    const Case cases[] = {
+        {"Tahoma", "Liberation Sans"},     {"Arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"},
+        {"Verdana", "DejaVu Sans"},        {"Courier New", "Liberation Mono"}, {"Courier", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"}, {"Symbol", "DejaVu Sans"}, {"Noto Mono", "Noto Mono"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MappedFontFamily(c.name), c.family) << c.name;
+    EXPECT_EQ(SymbolToGreek("abgq1"), "αβγθ1");
+    EXPECT_EQ(SymbolToGreek("Wp "), "Ωπ ");
+
+    TFont f;
+    EXPECT_EQ(f.Height(), 11);
+    EXPECT_EQ(f.Size(), 8);
+    f.SetSize(10);
+    EXPECT_EQ(f.Height(), 13);
+    f.SetHeight(-21);
+    EXPECT_EQ(f.Height(), 21);
+    EXPECT_EQ(f.Size(), 16);
+}
+
+TEST(Canvas, SymbolFontWritesGreekLetters) {
+    Board a(40, 30), b(40, 30);
+    a.c().Font.SetName("Symbol");
+    a.c().Font.SetSize(12);
+    b.c().Font.SetName("DejaVu Sans");
+    b.c().Font.SetSize(12);
+    a.c().TextOut(2, 2, "a");
+    b.c().TextOut(2, 2, "α");
+    EXPECT_EQ(a.bmp.Image(), b.bmp.Image());
+    EXPECT_EQ(a.c().TextWidth("a"), b.c().TextWidth("α"));
+}
+
+TEST(Canvas, PolygonAndPie) {
+    Board b;
+    b.c().Brush.SetColor(clRed);
+    b.c().Polygon({{2, 2}, {17, 2}, {2, 17}});
+    EXPECT_EQ(b.At(5, 5), clRed);
+    EXPECT_EQ(b.At(15, 15), clWhite);
+
+    // Quarter from 12 o'clock counter-clockwise to 9 o'clock: the upper-left sector.
+    Board p;
+    p.c().Brush.SetColor(clRed);
+    p.c().Pie(0, 0, 20, 20, 10, 0, 0, 10);
+    EXPECT_EQ(p.At(5, 5), clRed);
+    EXPECT_EQ(p.At(14, 14), clWhite);
+    EXPECT_EQ(p.At(14, 5), clWhite);
+}
+
+TEST(Canvas, DrawStretchAndCopy) {
+    TBitmap small(2, 2);
+    small.Canvas().SetPixel(0, 0, clRed);
+    small.Canvas().SetPixel(1, 1, clBlue);
+    Board b;
+    b.c().Draw(3, 4, small);
+    EXPECT_EQ(b.At(3, 4), clRed);
+    EXPECT_EQ(b.At(4, 5), clBlue);
+    b.c().StretchDraw(Rect(10, 10, 14, 14), small);
+    EXPECT_EQ(b.At(10, 10), clRed);
+    EXPECT_EQ(b.At(11, 11), clRed);
+    EXPECT_EQ(b.At(13, 13), clBlue);
+    EXPECT_EQ(b.At(14, 14), clWhite);
+    Board c;
+    c.c().CopyRect(Rect(0, 0, 4, 4), b.c(), Rect(10, 10, 14, 14));
+    EXPECT_EQ(c.At(0, 0), clRed);
+    EXPECT_EQ(c.At(3, 3), clBlue);
+    // A bitmap drawn onto itself.
+    b.c().Draw(1, 0, b.bmp);
+    EXPECT_EQ(b.At(4, 4), clRed);
+}
+
+TEST(Canvas, StateCarriesFromOneCallToTheNext) {
+    Board b;
+    b.c().Pen.SetColor(clRed);
+    b.c().MoveTo(0, 0);
+    b.c().LineTo(5, 0);
+    b.c().TextOut(0, 5, "x");  // text uses the font colour, not the pen
+    b.c().MoveTo(0, 2);
+    b.c().LineTo(5, 2);  // and the pen is back afterwards
+    EXPECT_EQ(b.At(1, 2), clRed);
+    EXPECT_EQ(b.c().Pen.Color(), clRed);
+}
+
+TEST(Canvas, ResizeKeepsPixelsAndAddsWhite) {
+    TBitmap bmp(3, 3);
+    bmp.Canvas().SetPixel(1, 1, clRed);
+    bmp.SetSize(6, 5);
+    EXPECT_EQ(bmp.Canvas().Pixel(1, 1), clRed);
+    EXPECT_EQ(bmp.Canvas().Pixel(5, 4), clWhite);
+    TBitmap empty;
+    EXPECT_TRUE(empty.Empty());
+    empty.Canvas().LineTo(5, 5);  // drawing on an empty bitmap does nothing
+    EXPECT_EQ(empty.Canvas().Pixel(0, 0), -1);
+}

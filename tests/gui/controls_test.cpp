@@ -1,0 +1,363 @@
+// Controls: the event semantics windows rely on.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/gui/events.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/gui/testing.h"
+#include "vcl/gui/vcl.h"
+#include "vcl/runtime/errors.h"
+
+using namespace vcl;
+
+namespace {
+
+struct Window {
+    std::unique_ptr<TForm> form = std::make_unique<TForm>();
+    std::vector<std::string> log;
+    Window() { form->SetBounds(0, 0, 400, 300); }
+};
+
+}  // namespace
+
+TEST(CheckBox, CheckedSetInCodeRunsTheClickHandlerOnce) {
+    Window w;
+    auto* box = new TCheckBox(w.form.get());
+    int clicks = 0;
+    box->OnClick = [&] { ++clicks; };
+    box->SetChecked(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(box->Checked());
+    box->SetChecked(true);  // no change, no click
+    EXPECT_EQ(clicks, 1);
+    box->SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+    static_cast<QCheckBox*>(box->Widget())->click();  // the user's click
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(box->Checked());
+}
+
+TEST(RadioButton, CheckingOneUnchecksItsSiblingsAndClicksOnlyItself) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    auto* a = new TRadioButton(panel);
+    auto* b = new TRadioButton(panel);
+    auto* other = new TRadioButton(w.form.get());  // another parent, another group
+    std::vector<std::string> log;
+    a->OnClick = [&] { log.push_back("a"); };
+    b->OnClick = [&] { log.push_back("b"); };
+    other->OnClick = [&] { log.push_back("other"); };
+    other->SetChecked(true);
+    a->SetChecked(true);
+    b->SetChecked(true);
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(b->Checked());
+    EXPECT_TRUE(other->Checked());
+    b->SetChecked(true);
+    a->SetChecked(false);  // unchecking runs nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "a", "b"}));
+    static_cast<QAbstractButton*>(b->Widget())->click();  // clicking the checked one: nothing
+    EXPECT_TRUE(b->Checked());
+    static_cast<QAbstractButton*>(a->Widget())->click();
+    EXPECT_TRUE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    EXPECT_EQ(log.back(), "a");
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST(Edit, ChangeRunsOnlyWhenTheTextReallyChanges) {
+    Window w;
+    auto* edit = new TEdit(w.form.get());
+    std::vector<std::string> seen;
+    edit->OnChange = [&] { seen.push_back(edit->Text()); };
+    edit->SetText("12,5");
+    edit->SetText("12,5");
+    edit->SetText("");
+    EXPECT_EQ(seen, (std::vector<std::string>{"12,5", ""}));
+    edit->SetFocus();
+    guitest::Key(edit->Widget(), Qt::Key_7, Qt::NoModifier, "7");  // the user types
+    EXPECT_EQ(seen.back(), "7");
+    EXPECT_EQ(seen.size(), 3u);
+    edit->SetText("Łódź");
+    EXPECT_EQ(edit->Text(), "Łódź");
+}
+
+TEST(SpinEdit, ValuesStayWithinTheLimits) {
+    Window w;
+    auto* spin = new TSpinEdit(w.form.get());
+    spin->SetMinValue(10);
+    spin->SetMaxValue(6000);
+    int changes = 0;
+    spin->OnChange = [&] { ++changes; };
+    struct Case { int set; int got; };
+    for (const Case c : {Case{5, 10}, Case{6001, 6000}, Case{300, 300}, Case{-7, 10}}) {
+        spin->SetValue(c.set);
+        EXPECT_EQ(spin->Value(), c.got) << c.set;
+        EXPECT_EQ(spin->Text(), std::to_string(c.got));
+    }
+    EXPECT_EQ(changes, 4);
+    spin->SetValue(10);  // same text: no change
+    EXPECT_EQ(changes, 4);
+    for (const char* text : {"abc", "", "1,5"}) {
+        spin->SetText(text);
+        EXPECT_EQ(spin->Value(), 10) << text;  // not a whole number: the minimum
+    }
+    spin->SetText("99999");
+    EXPECT_EQ(spin->Value(), 6000);  // typed beyond the maximum still reads within it
+    spin->FocusLeft();
+    EXPECT_EQ(spin->Text(), "6000");
+    spin->SetValue(20);
+    spin->SetIncrement(5);
+    static_cast<QAbstractSpinBox*>(spin->Widget())->stepBy(2);  // the arrows
+    EXPECT_EQ(spin->Value(), 30);
+
+    auto* free = new TSpinEdit(w.form.get());
+    free->SetMinValue(0);
+    free->SetMaxValue(0);  // equal limits: no limits
+    free->SetValue(123456);
+    EXPECT_EQ(free->Value(), 123456);
+}
+
+TEST(ListBox, SortedListsKeepCaseInsensitiveOrder) {
+    Window w;
+    auto* list = new TListBox(w.form.get());
+    list->SetSorted(true);
+    for (const char* s : {" Star   : Vega", " NGC 7000", "  title", " Obiekt:  moje", "żuraw", "zebra", "Ąbc", "abd"})
+        list->Items.Add(s);
+    EXPECT_EQ(list->Items.Lines(), (std::vector<std::string>{"  title", " NGC 7000", " Obiekt:  moje",
+                                                             " Star   : Vega", "abd", "Ąbc", "zebra", "żuraw"}));
+    EXPECT_EQ(list->Items.IndexOf(" ngc 7000"), 1);
+    EXPECT_EQ(list->Items.IndexOf("nothing"), -1);
+    EXPECT_THROW((void)list->Items[8], EListError);
+    EXPECT_THROW(list->Items.Delete(-1), EListError);
+}
+
+TEST(ListBox, ItemIndexFollowsItsLineAndCodeRunsNoClick) {
+    Window w;
+    auto* list = new TListBox(w.form.get());
+    int clicks = 0;
+    list->OnClick = [&] { ++clicks; };
+    for (const char* s : {"a", "b", "c"}) list->Items.Add(s);
+    list->SetItemIndex(1);
+    list->Items.Insert(0, "z");
+    EXPECT_EQ(list->ItemIndex(), 2);
+    list->Items.Delete(0);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    list->Items.Delete(1);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    list->SetItemIndex(7);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+
+    vcl::test::ProcessEvents();  // the widget shows the items
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    ASSERT_EQ(widget->count(), 2);
+    list->SetItemIndex(0);
+    list->SetFocus();
+    guitest::Key(widget, Qt::Key_Down);  // the user moves the selection
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    list->Items.Clear();
+    EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+TEST(ListBox, LoadsAndSavesWholeFiles) {
+    TempProgramFolder folder;
+    folder.Put("user_list.txt", "\xEF\xBB\xBF" "b\r\nA \xC5\x82\r\n");  // UTF-8 with a byte-order mark
+    Window w;
+    auto* list = new TListBox(w.form.get());
+    list->SetSorted(true);
+    list->Items.LoadFromFile("./user_list.txt");
+    EXPECT_EQ(list->Items.Lines(), (std::vector<std::string>{"A ł", "b"}));
+    list->Items.Add("a");
+    list->Items.SaveToFile("./user_list.txt");
+    EXPECT_EQ(folder.Get("user_list.txt"), "a\r\nA \xB3\r\nb\r\n");  // Windows-1250, CR LF
+    EXPECT_THROW(list->Items.LoadFromFile("./missing.txt"), EInOutError);
+    EXPECT_EQ(list->Items.Count(), 3);
+}
+
+TEST(Memo, LinesTextAndFiles) {
+    TempProgramFolder folder;
+    // UTF-16 little-endian with its byte-order mark: "Zażółć\r\nx"
+    folder.Put("help.txt", std::string("\xFF\xFE" "Z\0a\0\x7C\x01\xF3\0\x42\x01\x07\x01\r\0\n\0x\0", 20));
+    Window w;
+    auto* memo = new TMemo(w.form.get());
+    int changes = 0;
+    memo->OnChange = [&] { ++changes; };
+    memo->Lines.LoadFromFile("help.txt");
+    EXPECT_EQ(memo->Lines.Lines(), (std::vector<std::string>{"Zażółć", "x"}));
+    EXPECT_EQ(memo->Text(), "Zażółć\r\nx");
+    memo->Lines.Add("y");
+    EXPECT_EQ(changes, 2);
+    memo->Lines.SaveToFile("out.txt");
+    EXPECT_EQ(folder.Get("out.txt"), "Za\xBF\xF3\xB3\xE6\r\nx\r\ny\r\n");
+
+    vcl::test::ProcessEvents();
+    auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+    EXPECT_EQ(edit->toPlainText().toStdString(), "Zażółć\nx\ny");
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText("\nnew line");  // the user types
+    EXPECT_EQ(memo->Lines.Count(), 4);
+    EXPECT_EQ(memo->Lines[3], "new line");
+    EXPECT_EQ(changes, 3);
+    memo->Clear();
+    EXPECT_EQ(memo->Lines.Count(), 0);
+}
+
+TEST(Mouse, PanelsLabelsImagesAndShapesActAsButtons) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    auto* label = new TLabel(w.form.get());
+    auto* image = new TImage(w.form.get());
+    auto* shape = new TShape(w.form.get());
+    label->SetCaption("kliknij");
+    for (TControl* c : std::initializer_list<TControl*>{panel, label, image, shape}) {
+        std::vector<std::string> log;
+        c->OnMouseDown = [&](TMouseButton b, TShiftState s, int x, int y) {
+            log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y) +
+                          ((s & ssDouble) ? " double" : ""));
+        };
+        c->OnMouseUp = [&](TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+        c->OnClick = [&] { log.push_back("click"); };
+        c->OnDblClick = [&] { log.push_back("dblclick"); };
+        c->OnMouseEnter = [&] { log.push_back("enter"); };
+        c->OnMouseLeave = [&] { log.push_back("leave"); };
+        c->OnMouseMove = [&](TShiftState, int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+        QWidget* q = c->Widget();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(q, &enter);
+        guitest::Mouse(q, QEvent::MouseMove, {3, 4});
+        guitest::Click(q, {3, 4}, Qt::RightButton);
+        guitest::DoubleClick(q, {2, 1});
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(q, &leave);
+        EXPECT_EQ(log, (std::vector<std::string>{"enter", "move 3,4", "down 1 3,4", "up", "down 0 2,1", "click", "up",
+                                                 "dblclick", "down 0 2,1 double", "up", "leave"}));
+    }
+}
+
+TEST(Mouse, ReleasingOutsideTheControlIsNoClick) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    panel->SetBounds(10, 10, 50, 20);
+    int clicks = 0;
+    panel->OnClick = [&] { ++clicks; };
+    guitest::Mouse(panel->Widget(), QEvent::MouseButtonPress, {5, 5});
+    guitest::Mouse(panel->Widget(), QEvent::MouseButtonRelease, {80, 5});
+    EXPECT_EQ(clicks, 0);
+    panel->Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Label, SizeFollowsTheTextAndColoursFollowTheParent) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    panel->SetColor(clNavy);
+    panel->Font.SetName("Arial");
+    panel->Font.SetHeight(13);
+    auto* label = new TLabel(panel);
+    label->SetCaption("Księżyce");
+    const int oneLine = label->Height();
+    EXPECT_GT(label->Width(), 20);
+    label->SetCaption("Księżyce\r\nSaturna");
+    EXPECT_EQ(label->Height(), 2 * oneLine);
+    EXPECT_EQ(label->Color(), clNavy);
+    EXPECT_EQ(label->Font.Height(), 13);
+    panel->Font.SetHeight(21);  // follows until changed itself
+    EXPECT_EQ(label->Font.Height(), 21);
+    label->Font.SetColor(clYellow);
+    panel->Font.SetHeight(8);
+    EXPECT_EQ(label->Font.Height(), 21);
+    EXPECT_FALSE(label->ParentFont());
+    panel->SetColor(clMaroon);
+    EXPECT_EQ(label->Color(), clMaroon);
+    label->SetColor(clBlack);
+    panel->SetColor(clTeal);
+    EXPECT_EQ(label->Color(), clBlack);
+    label->SetAutoSize(false);
+    label->SetBounds(1, 2, 300, 40);
+    EXPECT_EQ(label->Width(), 300);
+}
+
+TEST(ComboBox, UserChoiceRunsClickAndChangeCodeRunsNothing) {
+    Window w;
+    auto* combo = new TComboBox(w.form.get());
+    std::vector<std::string> log;
+    combo->OnClick = [&] { log.push_back("click " + combo->Text()); };
+    combo->OnChange = [&] { log.push_back("change " + combo->Text()); };
+    for (const char* s : {"400", "1000", "2000"}) combo->Items.Add(s);
+    combo->SetText("1250");
+    EXPECT_EQ(combo->Text(), "1250");
+    combo->SetItemIndex(2);
+    EXPECT_EQ(combo->Text(), "2000");
+    EXPECT_TRUE(log.empty());
+    auto* q = static_cast<QComboBox*>(combo->Widget());
+    q->setCurrentIndex(0);
+    emit q->activated(0);  // as the user's pick
+    EXPECT_EQ(log, (std::vector<std::string>{"click 400", "change 400"}));
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    combo->SetItemIndex(-1);
+    EXPECT_EQ(combo->Text(), "");
+}
+
+TEST(MonthCalendar, DateIsSetAndRead) {
+    Window w;
+    auto* cal = new TMonthCalendar(w.form.get());
+    int clicks = 0;
+    cal->OnClick = [&] { ++clicks; };
+    cal->SetDate(2024, 2, 29);
+    EXPECT_EQ(cal->Year(), 2024);
+    EXPECT_EQ(cal->Month(), 2);
+    EXPECT_EQ(cal->Day(), 29);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THROW(cal->SetDate(2023, 2, 29), EConvertError);
+    emit static_cast<QCalendarWidget*>(cal->Widget())->clicked(QDate(2024, 3, 1));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FontDialog, KeepsItsLastFont) {
+    TFontDialog dialog(nullptr);
+    dialog.Font.SetName("Tahoma");
+    dialog.Font.SetStyle(fsBold);
+    TFontStyles offered = 0;
+    TFontDialog::SetRunner([&](TFont& f) {
+        offered = f.Style();
+        f.SetName("Liberation Serif");
+        f.SetSize(12);
+        return true;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(offered, fsBold);
+    EXPECT_EQ(dialog.Font.Name(), "Liberation Serif");
+    EXPECT_EQ(dialog.Font.Size(), 12);
+    TFontDialog::SetRunner([](TFont&) { return false; });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.Font.Name(), "Liberation Serif");
+}
+
+TEST(Controls, HintsFollowTheFormAndControlsAreDeletedWithTheirParent) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    auto* label = new TLabel(panel);
+    label->SetHint("  Wybierz zeszyt  ");
+    EXPECT_FALSE(label->ShowHint());
+    w.form->SetShowHint(true);
+    EXPECT_TRUE(label->ShowHint());
+    label->SetShowHint(false);
+    EXPECT_FALSE(label->ShowHint());
+    EXPECT_EQ(panel->ControlCount(), 1);
+    delete panel;  // takes the label with it
+    EXPECT_EQ(w.form->ControlCount(), 0);
+}

@@ -1,0 +1,286 @@
+// Forms and the application: activation, modal windows, the error box, timers, keys, wheel.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/gui/events.h"
+#include "vcl/gui/testing.h"
+#include "vcl/gui/vcl.h"
+#include "vcl/runtime/errors.h"
+
+using namespace vcl;
+
+namespace {
+
+class ErrorsTest : public ::testing::Test {
+protected:
+    void SetUp() override { vcl::test::Errors().entries.clear(); }
+    void TearDown() override { vcl::test::Errors().entries.clear(); }
+};
+
+}  // namespace
+
+using Forms = ErrorsTest;
+
+TEST_F(Forms, ActivateRunsAgainWhenAModalWindowCloses) {
+    std::vector<std::string> log;
+    auto main = std::make_unique<TForm>();
+    auto dialog = std::make_unique<TForm>();
+    main->OnActivate = [&] { log.push_back("main activate"); };
+    dialog->OnActivate = [&] {
+        log.push_back("dialog activate");
+        QTimer::singleShot(0, [&] { dialog->SetModalResult(mrOk); });
+    };
+    main->Show();
+    EXPECT_TRUE(main->Active());
+    auto* opener = new TButton(main.get());
+    TModalResult result = mrNone;
+    opener->OnClick = [&] {
+        main->SetFormStyle(fsNormal);
+        result = dialog->ShowModal();
+        log.push_back("after modal");
+    };
+    opener->Click();
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(log, (std::vector<std::string>{"main activate", "dialog activate", "main activate", "after modal"}));
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(main->Active());
+
+    // Closing the modal window from its own activation: Close gives mrCancel.
+    dialog->OnActivate = [&] { dialog->Close(); };
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(log.back(), "main activate");
+    main->Hide();
+}
+
+TEST_F(Forms, ErrorsEscapingAHandlerAreShownAndTheProgramRunsOn) {
+    auto form = std::make_unique<TForm>();
+    int activations = 0;
+    form->OnActivate = [&] { ++activations; };
+    form->Show();
+    ASSERT_EQ(activations, 1);
+    auto* panel = new TPanel(form.get());
+    panel->OnClick = [] { throw EInOutError("File not found: ./horizon.txt"); };
+    auto* label = new TLabel(form.get());
+    label->SetCaption("Hasło");
+    int labelClicks = 0;
+    label->OnClick = [&] { ++labelClicks; };
+
+    guitest::Click(panel->Widget(), {2, 2});
+    ASSERT_EQ(vcl::test::Errors().entries.size(), 1u);
+    EXPECT_EQ(vcl::test::Errors().entries[0].kind, "EInOutError");
+    EXPECT_EQ(vcl::test::Errors().entries[0].message, "File not found: ./horizon.txt");
+    EXPECT_EQ(activations, 2);  // the window is active again after the box
+    guitest::Click(label->Widget(), {1, 1});
+    EXPECT_EQ(labelClicks, 1);  // the next event is handled
+
+    struct Case { std::function<void()> raise; const char* kind; };
+    const Case cases[] = {
+        {[] { throw EConvertError("'1x' is not a valid number"); }, "EConvertError"},
+        {[] { throw EListError("List index out of bounds (5)"); }, "EListError"},
+        {[] { (void)std::string("abc").substr(9); }, "Exception"},
+    };
+    for (const auto& c : cases) {
+        panel->OnClick = c.raise;
+        guitest::Click(panel->Widget(), {2, 2});
+        EXPECT_EQ(vcl::test::Errors().entries.back().kind, c.kind);
+    }
+    EXPECT_EQ(vcl::test::Errors().entries.size(), 4u);
+    form->Hide();
+}
+
+TEST_F(Forms, AFailingActivationHandlerDoesNotRunAgainFromItsErrorBox) {
+    auto form = std::make_unique<TForm>();
+    int activations = 0;
+    form->OnActivate = [&] {
+        ++activations;
+        throw EInOutError("File not found: ./hor_57.txt");
+    };
+    form->Show();
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(vcl::test::Errors().entries.size(), 1u);
+    EXPECT_TRUE(form->Active());
+    form->Hide();
+}
+
+TEST_F(Forms, TimersRunOnlyWhenDrivenOrBetweenHandlers) {
+    auto form = std::make_unique<TForm>();
+    auto* timer = new TTimer(form.get());
+    timer->SetInterval(500);
+    int ticks = 0;
+    timer->OnTimer = [&] { ++ticks; };
+    EXPECT_TRUE(timer->Fire());
+    EXPECT_EQ(ticks, 1);
+    timer->SetEnabled(false);
+    EXPECT_FALSE(timer->Fire());
+    timer->SetEnabled(true);
+    timer->SetInterval(0);
+    EXPECT_FALSE(timer->Fire());
+    EXPECT_EQ(ticks, 1);
+
+    // A running timer ticks from the event loop, never inside a handler.
+    timer->SetInterval(1);
+    int during = -1;
+    auto* button = new TButton(form.get());
+    button->OnClick = [&] {
+        const int before = ticks;
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(20)) {
+        }
+        during = ticks - before;
+    };
+    QTimer::singleShot(0, [&] { static_cast<QPushButton*>(button->Widget())->click(); });
+    QEventLoop loop;
+    QTimer::singleShot(60, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(during, 0);
+    EXPECT_GT(ticks, 2);
+    timer->SetEnabled(false);
+
+    timer->OnTimer = [] { throw EConvertError("'' is not a valid integer value"); };
+    timer->SetEnabled(true);
+    timer->SetInterval(400);
+    EXPECT_TRUE(timer->Fire());
+    EXPECT_EQ(vcl::test::Errors().entries.size(), 1u);
+}
+
+TEST_F(Forms, KeyPreviewLetsTheFormSeeKeysFirst) {
+    auto form = std::make_unique<TForm>();
+    auto* edit = new TEdit(form.get());
+    std::vector<uint16_t> keys;
+    uint16_t swallow = 0;
+    form->OnKeyDown = [&](uint16_t& key, TShiftState) {
+        keys.push_back(key);
+        if (key == swallow) key = 0;
+    };
+    form->Show();
+    edit->SetFocus();
+    QWidget* target = edit->Widget();
+
+    guitest::Key(target, Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_TRUE(keys.empty());  // preview off: the edit has it
+    EXPECT_EQ(edit->Text(), "a");
+
+    form->SetKeyPreview(true);
+    guitest::Key(target, Qt::Key_B, Qt::NoModifier, "b");
+    EXPECT_EQ(keys, (std::vector<uint16_t>{'B'}));
+    EXPECT_EQ(edit->Text(), "ab");
+    swallow = 'C';
+    guitest::Key(target, Qt::Key_C, Qt::NoModifier, "c");
+    EXPECT_EQ(edit->Text(), "ab");  // the handler set the key to 0
+
+    form->SetKeyPreview(false);
+    keys.clear();
+    form->SetFocus();
+    guitest::Key(form->Widget(), Qt::Key_F1);  // keys that reach the form itself
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F1}));
+    form->Hide();
+}
+
+TEST(Keys, VirtualKeyCodes) {
+    struct Case { int qt; bool keypad; uint16_t vk; };
+    const Case cases[] = {
+        {Qt::Key_A, false, 65}, {Qt::Key_M, false, 77},  {Qt::Key_0, false, 48},     {Qt::Key_9, false, 57},
+        {Qt::Key_0, true, 96},  {Qt::Key_F1, false, 112}, {Qt::Key_F9, false, 120},  {Qt::Key_Escape, false, 27},
+        {Qt::Key_Return, false, 13}, {Qt::Key_Enter, true, 13}, {Qt::Key_Space, false, 32},
+        {Qt::Key_PageUp, false, 33}, {Qt::Key_PageDown, false, 34}, {Qt::Key_End, false, 35},
+        {Qt::Key_Home, false, 36}, {Qt::Key_Left, false, 37}, {Qt::Key_Up, false, 38}, {Qt::Key_Right, false, 39},
+        {Qt::Key_Down, false, 40}, {Qt::Key_Delete, false, 46}, {Qt::Key_Super_L, false, 91},
+        {Qt::Key_Super_R, false, 92}, {Qt::Key_Exclam, false, '1'}, {Qt::Key_ParenRight, false, '0'},
+        {Qt::Key_BracketLeft, false, 219}, {Qt::Key_Backslash, false, 220}, {0x17B, false, 'Z'},
+        {Qt::Key_unknown, false, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromQt(c.qt, c.keypad), c.vk) << std::hex << c.qt;
+}
+
+TEST_F(Forms, WheelGivesOneEventPerNotchAnywhereOverTheForm) {
+    auto form = std::make_unique<TForm>();
+    auto* panel = new TPanel(form.get());
+    panel->SetBounds(0, 0, 100, 100);
+    auto* list = new TListBox(form.get());
+    list->SetBounds(150, 0, 100, 100);
+    int up = 0, down = 0;
+    form->OnMouseWheelUp = [&](TShiftState, int, int) { ++up; };
+    form->OnMouseWheelDown = [&](TShiftState, int, int) { ++down; };
+    form->Show();
+    guitest::Wheel(form->Widget(), {300, 200}, 120);
+    guitest::Wheel(panel->Widget(), {10, 10}, -240);
+    guitest::Wheel(static_cast<QAbstractScrollArea*>(list->Widget())->viewport(), {10, 10}, 60);
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(down, 2);
+    guitest::Wheel(form->Widget(), {300, 200}, 60);  // two half notches make one
+    EXPECT_EQ(up, 2);
+    form->Hide();
+}
+
+TEST_F(Forms, MouseOnTheFormItselfAndGeometry) {
+    auto form = std::make_unique<TForm>();
+    form->SetClientWidth(500);
+    form->SetClientHeight(300);
+    EXPECT_EQ(form->ClientWidth(), 500);
+    EXPECT_EQ(form->ClientHeight(), 300);
+    auto* panel = new TPanel(form.get());
+    panel->SetBounds(0, 0, 50, 50);
+    std::vector<std::string> log;
+    form->OnMouseDown = [&](TMouseButton b, TShiftState, int x, int y) {
+        log.push_back(std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form->Show();
+    guitest::Click(form->Widget(), {200, 100}, Qt::MiddleButton);
+    guitest::Click(panel->Widget(), {10, 10});  // a control takes its own presses
+    EXPECT_EQ(log, (std::vector<std::string>{"2 200,100"}));
+    form->SetFormStyle(fsStayOnTop);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->SetFormStyle(fsNormal);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->Hide();
+}
+
+TEST_F(Forms, CanvasDrawingStaysUnderTheControls) {
+    auto form = std::make_unique<TForm>();
+    form->SetClientWidth(200);
+    form->SetClientHeight(100);
+    form->SetColor(clBlack);
+    auto* panel = new TPanel(form.get());
+    panel->SetBounds(100, 0, 100, 100);
+    panel->SetColor(clYellow);
+    panel->SetBevelOuter(bvNone);
+    TBitmap map(200, 100);
+    map.Canvas().Brush.SetColor(clNavy);
+    map.Canvas().Rectangle(0, 0, 200, 100);
+    form->Canvas().Draw(0, 0, map);
+    form->Show();
+    vcl::test::ProcessEvents();
+    const QImage shot = form->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(50, 50), qRgb(0, 0, 0x80));
+    EXPECT_EQ(shot.pixel(150, 50), qRgb(255, 255, 0));
+    EXPECT_EQ(form->Canvas().Pixel(150, 50), clNavy);
+    form->Hide();
+}
+
+TEST_F(Forms, ApplicationRunsTheMainFormUntilItCloses) {
+    // The forms of this test belong to the application from here on.
+    TForm* first = nullptr;
+    TForm* second = nullptr;
+    std::vector<std::string> log;
+    Application->CreateForm(first);
+    first->OnActivate = [&] {
+        log.push_back("activate");
+        QTimer::singleShot(0, [&] { first->Close(); });
+    };
+    Application->CreateForm(second);
+    ASSERT_EQ(Application->MainForm(), first);
+    Application->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"activate"}));
+    EXPECT_FALSE(first->Visible());
+}

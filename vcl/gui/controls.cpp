@@ -1,0 +1,388 @@
+#include "vcl/gui/controls.h"
+
+#include <QCursor>
+#include <QPalette>
+#include <algorithm>
+
+#include "vcl/gui/detail.h"
+#include "vcl/gui/forms.h"
+
+namespace vcl {
+
+TColor ColorToRGB(TColor color) {
+    if ((static_cast<uint32_t>(color) & 0xFF000000u) == 0xFF000000u) {
+        switch (color & 0xFF) {
+            case 0x05: return 0xFFFFFF;   // window
+            case 0x08: return 0x000000;   // window text
+            case 0x0D: return 0xD77800;   // highlight
+            case 0x0E: return 0xFFFFFF;   // highlight text
+            case 0x0F: return 0xF0F0F0;   // button face
+            case 0x10: return 0xA0A0A0;   // button shadow
+            case 0x12: return 0x000000;   // button text
+            case 0x14: return 0xFFFFFF;   // button highlight
+            case 0x18: return 0xE1FFFF;   // info background
+            default: return 0xF0F0F0;
+        }
+    }
+    return color & 0x00FFFFFF;
+}
+
+namespace detail {
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= ssShift;
+    if (modifiers & Qt::AltModifier) s |= ssAlt;
+    if (modifiers & Qt::ControlModifier) s |= ssCtrl;
+    if (buttons & Qt::LeftButton) s |= ssLeft;
+    if (buttons & Qt::RightButton) s |= ssRight;
+    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+TMouseButton ButtonFromQt(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::RightButton: return mbRight;
+        case Qt::MiddleButton: return mbMiddle;
+        default: return mbLeft;
+    }
+}
+
+Qt::CursorShape CursorFromVcl(TCursor cursor) {
+    switch (cursor) {
+        case crNone: return Qt::BlankCursor;
+        case crCross: return Qt::CrossCursor;
+        case crIBeam: return Qt::IBeamCursor;
+        case crSizeNESW: return Qt::SizeBDiagCursor;
+        case crSizeNS: return Qt::SizeVerCursor;
+        case crSizeNWSE: return Qt::SizeFDiagCursor;
+        case crSizeWE: return Qt::SizeHorCursor;
+        case crUpArrow: return Qt::UpArrowCursor;
+        case crHourGlass: return Qt::WaitCursor;
+        case crNo: return Qt::ForbiddenCursor;
+        case crAppStart: return Qt::BusyCursor;
+        case crHelp: return Qt::WhatsThisCursor;
+        case crHandPoint: return Qt::PointingHandCursor;
+        case crSizeAll: return Qt::SizeAllCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+namespace {
+TControl* ControlOf(QObject* object) {
+    auto* link = dynamic_cast<ControlLink*>(object);
+    return link ? link->control : nullptr;
+}
+}  // namespace
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+    if (owner_) owner_->owned_.push_back(this);
+}
+
+TComponent::~TComponent() {
+    DestroyComponents();
+    if (owner_) {
+        auto& list = owner_->owned_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+void TComponent::DestroyComponents() {
+    while (!owned_.empty()) {
+        TComponent* c = owned_.back();
+        owned_.pop_back();
+        c->owner_ = nullptr;
+        delete c;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
+    if (parent_) {
+        parent_->children_.push_back(this);
+        Font.Assign(parent_->Font);
+    }
+    Font.SetOnChange([this] { FontChanged(); });
+}
+
+TControl::TControl(std::nullptr_t) : TComponent(nullptr) {
+    Font.SetOnChange([this] { FontChanged(); });
+}
+
+TControl::~TControl() {
+    DestroyComponents();
+    if (link_) link_->control = nullptr;
+    if (parent_) {
+        auto& list = parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    if (widget_) {
+        widget_->blockSignals(true);
+        for (QObject* child : widget_->findChildren<QObject*>()) child->blockSignals(true);
+        delete widget_;
+        widget_ = nullptr;
+    }
+}
+
+TWinControl::~TWinControl() {
+    // Children first, while the list they unregister from still exists.
+    DestroyComponents();
+}
+
+void TControl::Attach(QWidget* widget, detail::ControlLink* link, bool graphic) {
+    widget_ = widget;
+    link_ = link;
+    graphic_ = graphic;
+    if (parent_ && parent_->ClientWidget() && widget_->parentWidget() != parent_->ClientWidget())
+        widget_->setParent(parent_->ClientWidget());
+    ApplyFont();
+    ApplyColor();
+    if (parent_ && graphic_) {
+        // Controls drawn on their parent's surface (labels, images, shapes) lie below the
+        // parent's windowed controls, whatever the order of creation.
+        for (QObject* obj : parent_->ClientWidget()->children()) {
+            TControl* c = detail::ControlOf(obj);
+            if (c && c != this && !c->graphic_) {
+                widget_->stackUnder(static_cast<QWidget*>(obj));
+                break;
+            }
+        }
+    }
+    if (parent_) widget_->setVisible(visible_);
+}
+
+int TControl::Left() const { return widget_ ? widget_->x() : 0; }
+int TControl::Top() const { return widget_ ? widget_->y() : 0; }
+int TControl::Width() const { return widget_ ? widget_->width() : 0; }
+int TControl::Height() const { return widget_ ? widget_->height() : 0; }
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (widget_) widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (widget_) widget_->setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+bool TControl::ShowHint() const {
+    if (showHint_ >= 0) return showHint_ == 1;
+    return parent_ ? parent_->ShowHint() : false;
+}
+
+TForm* TControl::OwnerForm() const {
+    const TControl* c = this;
+    while (c->parent_) c = c->parent_;
+    return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    parentFont_ = parentFont;
+    if (parentFont_ && parent_) ParentFontChanged();
+}
+
+void TControl::FontChanged() {
+    if (!inheritingFont_) parentFont_ = false;
+    ApplyFont();
+    if (auto* w = dynamic_cast<TWinControl*>(this)) {
+        const auto children = w->children_;
+        for (TControl* c : children)
+            if (c->parentFont_) c->ParentFontChanged();
+    }
+}
+
+void TControl::ParentFontChanged() {
+    if (!parent_) return;
+    inheritingFont_ = true;
+    Font.Assign(parent_->Font);
+    inheritingFont_ = false;
+}
+
+TColor TControl::Color() const {
+    if (parentColor_ && parent_) return parent_->Color();
+    return color_;
+}
+
+void TControl::SetColor(TColor color) {
+    const bool same = !parentColor_ && color_ == color;
+    color_ = color;
+    parentColor_ = false;
+    if (!same) ParentColorChanged();
+}
+
+void TControl::SetParentColor(bool parentColor) {
+    if (parentColor_ == parentColor) return;
+    parentColor_ = parentColor;
+    ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    ApplyColor();
+    if (auto* w = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* c : w->children_)
+            if (c->parentColor_) c->ParentColorChanged();
+    }
+}
+
+void TControl::ApplyFont() {
+    if (!widget_) return;
+    if (CustomPainted()) {
+        widget_->update();
+        return;
+    }
+    widget_->setFont(Font.ToQFont());
+    QPalette pal = widget_->palette();
+    const QColor text = detail::ToQColor(Font.Color());
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    widget_->setPalette(pal);
+}
+
+void TControl::ApplyColor() {
+    if (!widget_) return;
+    if (CustomPainted()) {
+        widget_->update();
+        return;
+    }
+    QPalette pal = widget_->palette();
+    const QColor c = detail::ToQColor(Color());
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+    widget_->setPalette(pal);
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    if (!widget_) return;
+    if (cursor == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(detail::CursorFromVcl(cursor));
+}
+
+void TControl::BringToFront() {
+    if (!widget_) return;
+    widget_->raise();
+    if (graphic_ && parent_) {
+        for (QObject* obj : parent_->ClientWidget()->children()) {
+            TControl* c = detail::ControlOf(obj);
+            if (c && !c->graphic_) {
+                widget_->stackUnder(static_cast<QWidget*>(obj));
+                break;
+            }
+        }
+    }
+}
+
+void TControl::SendToBack() {
+    if (!widget_) return;
+    widget_->lower();
+    if (!graphic_ && parent_) {
+        // Windowed controls stay above the graphic ones: lower every graphic sibling.
+        QObjectList list = parent_->ClientWidget()->children();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            TControl* c = detail::ControlOf(*it);
+            if (c && c->graphic_) static_cast<QWidget*>(*it)->lower();
+        }
+    }
+}
+
+void TControl::Repaint() {
+    if (widget_) widget_->repaint();
+}
+void TControl::Invalidate() {
+    if (widget_) widget_->update();
+}
+void TControl::SetFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+bool TControl::Focused() const { return widget_ && widget_->hasFocus(); }
+
+void TControl::Click() {
+    if (OnClick) {
+        auto handler = OnClick;
+        handler();
+    }
+}
+
+void TControl::Paint(QPainter&) {}
+
+void TControl::FireMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) {
+        auto handler = OnMouseDown;
+        detail::Guard([&] { handler(button, shift, x, y); });
+    }
+}
+
+void TControl::MousePressed(QMouseEvent* e) {
+    const TMouseButton button = detail::ButtonFromQt(e->button());
+    const QPoint p = e->position().toPoint();
+    if (button == mbLeft) pressed_ = true;
+    FireMouseDown(button, detail::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y());
+}
+
+void TControl::MouseReleased(QMouseEvent* e) {
+    const TMouseButton button = detail::ButtonFromQt(e->button());
+    const QPoint p = e->position().toPoint();
+    const TShiftState shift = detail::ShiftFromQt(e->modifiers(), e->buttons());
+    if (button == mbLeft) {
+        const bool click = pressed_ && widget_ && widget_->rect().contains(p);
+        pressed_ = false;
+        if (click && ClicksFromMouse()) detail::Guard([&] { Click(); });
+    }
+    if (OnMouseUp) {
+        auto handler = OnMouseUp;
+        detail::Guard([&] { handler(button, shift, p.x(), p.y()); });
+    }
+}
+
+void TControl::MouseDoubleClicked(QMouseEvent* e) {
+    const TMouseButton button = detail::ButtonFromQt(e->button());
+    const QPoint p = e->position().toPoint();
+    if (button == mbLeft) {
+        pressed_ = false;
+        if (OnDblClick) {
+            auto handler = OnDblClick;
+            detail::Guard(handler);
+        }
+    }
+    FireMouseDown(button, detail::ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble, p.x(), p.y());
+}
+
+void TControl::MouseMoved(QMouseEvent* e) {
+    if (OnMouseMove) {
+        const QPoint p = e->position().toPoint();
+        auto handler = OnMouseMove;
+        detail::Guard([&] { handler(detail::ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y()); });
+    }
+}
+
+void TControl::MouseEntered() {
+    if (OnMouseEnter) {
+        auto handler = OnMouseEnter;
+        detail::Guard(handler);
+    }
+}
+
+void TControl::MouseLeft() {
+    if (OnMouseLeave) {
+        auto handler = OnMouseLeave;
+        detail::Guard(handler);
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,45 @@
+// The desktop behind the runtime layer's interfaces: the opener ("open" and "print")
+// and the sound. The application object installs both; tests install fakes instead.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vcl/runtime/platform.h"
+
+namespace vcl {
+
+// Opens through the desktop's default handler. What may be opened is decided by
+// vcl::CheckOpenTarget (http(s) addresses and existing files of the program folder;
+// only .txt files are printed). "open" starts `xdg-open` with the address or the
+// file's absolute path as its one argument (Qt's desktop services when xdg-open is
+// missing); "print" starts `lp` with the file's path, and is refused with a clear
+// message where `lp` is not installed. Programs are started with an argument list,
+// never through a shell.
+class DesktopOpener : public IOpener {
+public:
+    // Starts a program detached; returns whether it started. Tests pass their own.
+    using Starter = std::function<bool(const std::string& program, const std::vector<std::string>& args)>;
+    // Finds a program on the PATH ("" when absent).
+    using Finder = std::function<std::string(const std::string& program)>;
+
+    DesktopOpener();
+    DesktopOpener(Starter starter, Finder finder);
+    bool Open(const std::string& verb, const std::string& target, std::string* reason) override;
+
+    static DesktopOpener& Instance();
+
+private:
+    Starter start_;
+    Finder find_;
+};
+
+// The desktop's beep; Sleep blocks the calling thread.
+class DesktopSound : public ISound {
+public:
+    void Beep() override;
+    void Sleep(int milliseconds) override;
+    static DesktopSound& Instance();
+};
+
+}  // namespace vcl

@@ -1,0 +1,611 @@
+#include "vcl/gui/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdio>
+
+#include "vcl/gui/desktop.h"
+#include "vcl/gui/detail.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/platform.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace detail {
+
+void HandleCurrentException() {
+    std::string kind, message;
+    try {
+        throw;
+    } catch (const EInOutError& e) {
+        kind = "EInOutError", message = e.what();
+    } catch (const EConvertError& e) {
+        kind = "EConvertError", message = e.what();
+    } catch (const EListError& e) {
+        kind = "EListError", message = e.what();
+    } catch (const std::exception& e) {
+        kind = "Exception", message = e.what();
+    } catch (...) {
+        kind = "Exception", message = "Unknown error";
+    }
+    if (Application)
+        Application->ShowException(kind, message);
+    else
+        std::fprintf(stderr, "%s: %s\n", kind.c_str(), message.c_str());
+}
+
+// The top-level widget of a form: its client area.
+class FormWidget : public Hosted<QWidget> {
+public:
+    explicit FormWidget(TForm* form) : Hosted<QWidget>(form, nullptr), form_(form) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    TForm* Form() const { return control ? form_ : nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (control) form_->CloseRequested();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        Hosted<QWidget>::resizeEvent(e);
+        if (control) form_->Resized();
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && control && Application)
+            Application->WindowSystemActivated(form_);
+        return Hosted<QWidget>::event(e);
+    }
+
+private:
+    TForm* form_;
+};
+
+namespace {
+TForm* FormOf(QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w) return nullptr;
+    auto* fw = dynamic_cast<FormWidget*>(w->window());
+    return fw ? fw->Form() : nullptr;
+}
+}  // namespace
+
+// Keys and the wheel reach the form as the original platform delivers them.
+class EventRouter : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) return Key(object, static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::Wheel) Wheel(object, static_cast<QWheelEvent*>(e));
+        return false;
+    }
+
+private:
+    static bool Key(QObject* object, QKeyEvent* e) {
+        auto* w = qobject_cast<QWidget*>(object);
+        TForm* form = FormOf(object);
+        if (!w || !form) return false;
+        QWidget* window = w->window();
+        QWidget* focus = window->focusWidget();
+        // Only the first delivery counts (Qt hands an unused key on to the parents).
+        const bool first = w == focus || (w == window && (!focus || !window->isAncestorOf(focus)));
+        if (!first) return false;
+        if (w != window && !form->KeyPreview()) return false;
+        uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        if (key == 0) return false;
+        form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
+        return key == 0;
+    }
+
+    static void Wheel(QObject* object, QWheelEvent* e) {
+        auto* w = qobject_cast<QWidget*>(object);
+        TForm* form = FormOf(object);
+        if (!w || !form) return;
+        // Only the widget under the pointer counts: Qt hands an unused wheel event on to
+        // the parents, and scroll areas pass it to their scroll bars.
+        QWidget* window = w->window();
+        const QPoint client = window->mapFromGlobal(e->globalPosition().toPoint());
+        QWidget* under = window->childAt(client);
+        if (w != (under ? under : window)) return;
+        form->Wheel(e->angleDelta().y(), ShiftFromQt(e->modifiers(), e->buttons()), client.x(), client.y());
+    }
+};
+
+}  // namespace detail
+
+using detail::Guard;
+using detail::ToQ;
+
+uint16_t VirtualKeyFromQt(int key, bool keypad) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<uint16_t>(key);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<uint16_t>(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<uint16_t>(VK_F1 + (key - Qt::Key_F1));
+    switch (key) {
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return VK_TAB;
+        case Qt::Key_Backspace: return VK_BACK;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Pause: return VK_PAUSE;
+        case Qt::Key_Print: return VK_SNAPSHOT;
+        case Qt::Key_Home: return VK_HOME;
+        case Qt::Key_End: return VK_END;
+        case Qt::Key_Left: return VK_LEFT;
+        case Qt::Key_Up: return VK_UP;
+        case Qt::Key_Right: return VK_RIGHT;
+        case Qt::Key_Down: return VK_DOWN;
+        case Qt::Key_PageUp: return VK_PRIOR;
+        case Qt::Key_PageDown: return VK_NEXT;
+        case Qt::Key_Shift: return VK_SHIFT;
+        case Qt::Key_Control: return VK_CONTROL;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return VK_MENU;
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L: return VK_LWIN;
+        case Qt::Key_Super_R: return VK_RWIN;
+        case Qt::Key_Menu: return VK_APPS;
+        case Qt::Key_CapsLock: return VK_CAPITAL;
+        case Qt::Key_NumLock: return VK_NUMLOCK;
+        case Qt::Key_ScrollLock: return VK_SCROLL;
+        case Qt::Key_Space: return VK_SPACE;
+        case Qt::Key_Asterisk: return keypad ? uint16_t{VK_MULTIPLY} : uint16_t{'8'};
+        case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+        case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+        case Qt::Key_Period: return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
+        case Qt::Key_Slash: return keypad ? VK_DIVIDE : VK_OEM_2;
+        case Qt::Key_Comma: return VK_OEM_COMMA;
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return VK_OEM_1;
+        case Qt::Key_Equal: return VK_OEM_PLUS;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return VK_OEM_7;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return VK_OEM_3;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return VK_OEM_4;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return VK_OEM_5;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return VK_OEM_6;
+        case Qt::Key_Underscore: return VK_OEM_MINUS;
+        case Qt::Key_Less: return VK_OEM_COMMA;
+        case Qt::Key_Greater: return VK_OEM_PERIOD;
+        case Qt::Key_Question: return VK_OEM_2;
+        // Shifted digits of the keyboard row are their digit keys.
+        case Qt::Key_Exclam: return '1';
+        case Qt::Key_At: return '2';
+        case Qt::Key_NumberSign: return '3';
+        case Qt::Key_Dollar: return '4';
+        case Qt::Key_Percent: return '5';
+        case Qt::Key_AsciiCircum: return '6';
+        case Qt::Key_Ampersand: return '7';
+        case Qt::Key_ParenLeft: return '9';
+        case Qt::Key_ParenRight: return '0';
+        // Polish letters typed with AltGr are their base letter keys.
+        case 0x104: return 'A';
+        case 0x106: return 'C';
+        case 0x118: return 'E';
+        case 0x141: return 'L';
+        case 0x143: return 'N';
+        case 0xD3: return 'O';
+        case 0x15A: return 'S';
+        case 0x179:
+        case 0x17B: return 'Z';
+        default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+TForm::TForm() : TWinControl(nullptr) {
+    form_ = new detail::FormWidget(this);
+    form_->resize(640, 480);
+    visible_ = false;
+    Attach(form_, form_, false);
+    form_->setWindowTitle(QString());
+    UpdateFlags();
+}
+
+TForm::~TForm() {
+    DestroyComponents();
+    canvas_.reset();
+    if (Application) Application->ForgetForm(this);
+}
+
+int TForm::Width() const { return form_->isVisible() ? form_->frameGeometry().width() : form_->width(); }
+int TForm::Height() const { return form_->isVisible() ? form_->frameGeometry().height() : form_->height(); }
+int TForm::ClientWidth() const { return form_->width(); }
+int TForm::ClientHeight() const { return form_->height(); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    const int frameW = Width() - ClientWidth(), frameH = Height() - ClientHeight();
+    form_->move(left, top);
+    form_->resize(std::max(1, width - frameW), std::max(1, height - frameH));
+}
+
+void TForm::SetClientWidth(int width) { form_->resize(std::max(1, width), form_->height()); }
+void TForm::SetClientHeight(int height) { form_->resize(form_->width(), std::max(1, height)); }
+
+void TForm::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    form_->setWindowTitle(ToQ(caption_));
+}
+
+void TForm::UpdateFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+        case bsNone: flags |= Qt::FramelessWindowHint; break;
+        case bsToolWindow:
+        case bsSizeToolWin: flags = Qt::Tool; break;
+        case bsDialog: flags = Qt::Dialog; break;
+        default: break;
+    }
+    if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (form_->windowFlags() == flags) return;
+    const bool shown = form_->isVisible();
+    form_->setWindowFlags(flags);
+    if (shown) form_->show();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    formStyle_ = style;
+    UpdateFlags();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    UpdateFlags();
+}
+
+TWindowState TForm::WindowState() const {
+    const Qt::WindowStates s = form_->windowState();
+    if (s & Qt::WindowMinimized) return wsMinimized;
+    if (s & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    Qt::WindowStates s = form_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == wsMinimized) s |= Qt::WindowMinimized;
+    if (state == wsMaximized) s |= Qt::WindowMaximized;
+    form_->setWindowState(s);
+}
+
+void TForm::ShowWindow() {
+    visible_ = true;
+    form_->show();
+    if (QGuiApplication::platformName() != "offscreen") {
+        form_->raise();
+        form_->activateWindow();
+    }
+}
+
+void TForm::SetVisible(bool visible) {
+    if (visible) {
+        const bool was = visible_ && form_->isVisible();
+        ShowWindow();
+        if (!was && Application) Application->ActivateForm(this);
+        return;
+    }
+    if (modalLoop_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        modalLoop_->quit();
+        return;
+    }
+    visible_ = false;
+    form_->hide();
+    if (Application) Application->FormHidden(this);
+}
+
+TModalResult TForm::ShowModal() {
+    if (modalLoop_) return mrNone;
+    TForm* previous = Application ? Application->ActiveForm() : nullptr;
+    modalResult_ = mrNone;
+    form_->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (Application) Application->modalStack.push_back(this);
+    ShowWindow();
+    if (Application) Application->ActivateForm(this);
+    if (modalResult_ == mrNone && !(Application && Application->Terminated())) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    visible_ = false;
+    form_->hide();
+    form_->setWindowModality(Qt::NonModal);
+    if (Application) {
+        auto& stack = Application->modalStack;
+        stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+        Application->ModalEnded(this, previous);
+    }
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_) modalLoop_->quit();
+}
+
+void TForm::Close() {
+    if (modalLoop_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        modalLoop_->quit();
+        return;
+    }
+    if (Application && Application->MainForm() == this) {
+        visible_ = false;
+        form_->hide();
+        Application->MainFormClosed();
+        return;
+    }
+    SetVisible(false);
+}
+
+void TForm::CloseRequested() { Close(); }
+
+bool TForm::Active() const { return Application && Application->ActiveForm() == this; }
+
+void TForm::RunActivate() {
+    if (!OnActivate) return;
+    auto handler = OnActivate;
+    TForm* outer = Application ? Application->ActivatingForm() : nullptr;
+    if (Application) Application->SetActivatingForm(this);
+    Guard(handler);
+    if (Application) Application->SetActivatingForm(outer);
+}
+
+void TForm::KeyDown(uint16_t& key, TShiftState shift) {
+    if (!OnKeyDown) return;
+    auto handler = OnKeyDown;
+    Guard([&] { handler(key, shift); });
+}
+
+void TForm::Wheel(int delta, TShiftState shift, int x, int y) {
+    if (!OnMouseWheelUp && !OnMouseWheelDown) return;
+    wheelAccumulator_ += delta;
+    while (wheelAccumulator_ >= 120) {
+        wheelAccumulator_ -= 120;
+        if (OnMouseWheelUp) {
+            auto handler = OnMouseWheelUp;
+            Guard([&] { handler(shift, x, y); });
+        }
+    }
+    while (wheelAccumulator_ <= -120) {
+        wheelAccumulator_ += 120;
+        if (OnMouseWheelDown) {
+            auto handler = OnMouseWheelDown;
+            Guard([&] { handler(shift, x, y); });
+        }
+    }
+}
+
+void TForm::Resized() {
+    if (canvas_) canvas_->Release();
+    if (OnResize) {
+        auto handler = OnResize;
+        Guard(handler);
+    }
+}
+
+TCanvas& TForm::Canvas() {
+    if (!canvas_) canvas_ = std::make_unique<TCanvas>(static_cast<detail::CanvasTarget*>(this));
+    return *canvas_;
+}
+
+QImage* TForm::CanvasImage() {
+    const int w = std::max(1, form_->width()), h = std::max(1, form_->height());
+    if (!surface_ || surface_->width() != w || surface_->height() != h) {
+        if (canvas_) canvas_->Release();
+        auto next = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
+        next->fill(Qt::transparent);
+        if (surface_) {
+            QPainter p(next.get());
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, *surface_);
+        }
+        surface_ = std::move(next);
+    }
+    return surface_.get();
+}
+
+void TForm::CanvasDrawn() { form_->update(); }
+
+void TForm::ApplyColor() { form_->update(); }
+
+void TForm::Paint(QPainter& painter) {
+    painter.fillRect(form_->rect(), detail::ToQColor(Color()));
+    if (surface_) {
+        if (canvas_) canvas_->Release();
+        painter.drawImage(0, 0, *surface_);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+TApplication::TApplication(int& argc, char** argv) {
+    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    router_ = std::make_unique<detail::EventRouter>();
+    qApp->installEventFilter(router_.get());
+    Application = this;
+    SetSound(&DesktopSound::Instance());
+    SetOpener(&DesktopOpener::Instance());
+}
+
+TApplication::~TApplication() {
+    while (!forms_.empty()) forms_.pop_back();
+    if (qApp) qApp->removeEventFilter(router_.get());
+    SetSound(nullptr);
+    SetOpener(nullptr);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+    TForm* f = form.get();
+    forms_.push_back(std::move(form));
+    if (!main_) main_ = f;
+    if (f->OnCreate) {
+        auto handler = f->OnCreate;
+        Guard(handler);
+    }
+}
+
+void TApplication::ForgetForm(TForm* form) {
+    if (active_ == form) active_ = nullptr;
+    if (main_ == form) main_ = nullptr;
+    if (activating_ == form) activating_ = nullptr;
+    modalStack.erase(std::remove(modalStack.begin(), modalStack.end(), form), modalStack.end());
+}
+
+void TApplication::Run() {
+    if (!main_ || terminated_) return;
+    main_->ShowWindow();
+    QTimer::singleShot(0, qApp, [this] {
+        if (main_ && main_->Visible()) ActivateForm(main_);
+    });
+    QApplication::exec();
+    terminated_ = false;  // the loop has ended; the object may run again (tests)
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    for (TForm* f : modalStack) f->Close();
+    QApplication::exit(0);
+}
+
+void TApplication::MainFormClosed() { Terminate(); }
+
+void TApplication::ActivateForm(TForm* form) {
+    if (!form || active_ == form) return;
+    active_ = form;
+    form->RunActivate();
+}
+
+void TApplication::WindowSystemActivated(TForm* form) {
+    if (inErrorBox_ || active_ == form || !form->Visible()) return;
+    if (!modalStack.empty() && modalStack.back() != form) return;  // blocked by a modal window
+    ActivateForm(form);
+}
+
+void TApplication::FormHidden(TForm* form) {
+    if (active_ != form) return;
+    active_ = nullptr;
+    if (main_ && main_ != form && main_->Visible() && modalStack.empty()) ActivateForm(main_);
+}
+
+void TApplication::ModalEnded(TForm* form, TForm* previous) {
+    if (active_ == form) active_ = nullptr;
+    TForm* next = previous && previous != form && previous->Visible() ? previous : main_;
+    if (next && next != form && next->Visible() && !terminated_) ActivateForm(next);
+}
+
+void TApplication::ShowException(const std::string& kind, const std::string& message) {
+    if (inErrorBox_) {
+        // One box at a time; an error raised while it is open (a timer's) is only logged.
+        std::fprintf(stderr, "%s: %s\n", kind.c_str(), message.c_str());
+        return;
+    }
+    TForm* was = active_;
+    // An error escaping the activation handler itself must not run it again on return.
+    const bool fromActivation = was && activating_ == was;
+    if (!fromActivation) active_ = nullptr;
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    inErrorBox_ = true;
+    if (errorBox_) {
+        errorBox_->Show(Title, kind, message);
+    } else {
+        QWidget* parent = was ? was->Widget() : nullptr;
+        QMessageBox box(QMessageBox::Critical, ToQ(Title), ToQ(text), QMessageBox::Ok, parent);
+        box.exec();
+    }
+    inErrorBox_ = false;
+    if (fromActivation) {
+        active_ = was;
+        return;
+    }
+    if (was && was->Visible() && !terminated_) ActivateForm(was);
+}
+
+// ---------------------------------------------------------------------------------
+TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Fire(); });
+    Update();
+}
+
+TTimer::~TTimer() { timer_->stop(); }
+
+void TTimer::Update() {
+    if (enabled_ && interval_ > 0)
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    if (interval_ == milliseconds) return;
+    interval_ = std::max(0, milliseconds);
+    Update();
+}
+
+bool TTimer::Fire() {
+    if (!enabled_ || interval_ <= 0 || !OnTimer) return false;
+    auto handler = OnTimer;
+    Guard(handler);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+namespace {
+TFontDialog::Runner& FontRunner() {
+    static TFontDialog::Runner runner;
+    return runner;
+}
+}  // namespace
+
+TFontDialog::TFontDialog(TComponent* owner) : TComponent(owner) {}
+
+void TFontDialog::SetRunner(Runner runner) { FontRunner() = std::move(runner); }
+
+bool TFontDialog::Execute() {
+    if (FontRunner()) return FontRunner()(Font);
+    QWidget* parent = Application && Application->ActiveForm() ? Application->ActiveForm()->Widget() : nullptr;
+    QFont initial = Font.ToQFont();
+    initial.setPointSize(std::max(1, Font.Size()));
+    QFontDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dialog.selectedFont();
+    Font.SetName(chosen.family().toStdString());
+    if (chosen.pixelSize() > 0)
+        Font.SetHeight(chosen.pixelSize());
+    else
+        Font.SetSize(static_cast<int>(chosen.pointSizeF() + 0.5));
+    TFontStyles style = 0;
+    if (chosen.bold()) style |= fsBold;
+    if (chosen.italic()) style |= fsItalic;
+    if (chosen.underline()) style |= fsUnderline;
+    if (chosen.strikeOut()) style |= fsStrikeOut;
+    Font.SetStyle(style);
+    return true;
+}
+
+}  // namespace vcl

@@ -1,0 +1,254 @@
+// Forms, the application object, timers and the font dialog.
+//
+// Forms
+//   - A window class derives from TForm, creates its controls in its constructor (with
+//     `new TXxx(this)` or on a panel) and binds its handlers there. Set a control's
+//     design state (Checked, Text) before binding its handler: setting it later runs
+//     the handler as the user's change would.
+//   - Left, Top, Width, Height are the outer window (Width and Height include the
+//     frame once the window system has framed the window); ClientWidth/ClientHeight
+//     the inner area the controls and the canvas use.
+//   - OnActivate runs every time the form becomes the program's active window: when it
+//     is first shown, when a modal window opened from it closes, and when the error box
+//     closes (an error escaping the activation handler itself does not run it again, so
+//     a failing loader cannot loop). It does not run when the user switches to another
+//     program and back, nor after the font dialog.
+//   - ShowModal shows the form, runs OnActivate, blocks until Close() or
+//     SetModalResult(r != mrNone) and returns the result (Close gives mrCancel); before
+//     it returns, the window that opened it is active again (its OnActivate has run).
+//   - Key events: OnKeyDown(key, shift) with Windows virtual-key codes. With KeyPreview
+//     on, the form sees every key before the focused control (setting key to 0 keeps it
+//     from the control); with it off only keys that reach the form itself.
+//   - Mouse on the form's own area (not on a control): OnMouseDown/Up/Move and OnClick as
+//     for controls; the wheel anywhere over the form gives one OnMouseWheelUp or
+//     OnMouseWheelDown per notch (x, y in client pixels); the control under the pointer
+//     still scrolls.
+//   - Canvas(): drawing on the window's surface, below its controls; what is drawn stays
+//     until drawn over (it is kept in an image of the client size).
+//   - OnResize runs after the client area changed size.
+//
+// Application
+//   `Application` is the one TApplication. CreateForm<T>(ref) creates a form, stores it in
+//   `ref` and runs its OnCreate; the first form created is the main form. Run() shows the
+//   main form, activates it and runs the message loop until the main form closes.
+//   An error escaping any handler ends that handler and is shown in the standard error
+//   box (title = Application->Title, the error's message); tests install a
+//   RecordingErrorBox, which records instead of showing. The program runs on.
+//
+// Timers run their OnTimer every Interval milliseconds while Enabled; ticks arrive only
+// between handlers (never inside one). Fire() runs one tick at once, for tests.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/gui/controls.h"
+#include "vcl/gui/graphics.h"
+
+class QEventLoop;
+class QTimer;
+class QImage;
+class QApplication;
+class QKeyEvent;
+class QWheelEvent;
+
+namespace vcl {
+
+class TApplication;
+namespace detail {
+class FormWidget;
+class EventRouter;
+}
+
+class TForm : public TWinControl, private detail::CanvasTarget {
+public:
+    TForm();
+    ~TForm() override;
+
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+    void SetVisible(bool visible) override;  // Show()/Hide(); showing activates the form
+    TModalResult ShowModal();
+    void Close();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result);
+    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Active() const;
+
+    TCanvas& Canvas();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnResize;
+    TKeyEvent OnKeyDown;
+    TWheelEvent OnMouseWheelUp;
+    TWheelEvent OnMouseWheelDown;
+
+    // For the layer.
+    bool CustomPainted() const override { return true; }
+    void Paint(QPainter& painter) override;
+    void Resized();
+    void CloseRequested();
+    void RunActivate();
+    // A key as the form receives it: runs OnKeyDown at the event boundary.
+    void KeyDown(uint16_t& key, TShiftState shift);
+    // Wheel rotation in eighths of a degree (120 = one notch up).
+    void Wheel(int delta, TShiftState shift, int x, int y);
+
+private:
+    QImage* CanvasImage() override;
+    void CanvasDrawn() override;
+    TColor CanvasBackground() const override { return Color(); }
+    void UpdateFlags();
+    void ApplyColor() override;
+    void ShowWindow();
+
+    friend class TApplication;
+    detail::FormWidget* form_ = nullptr;
+    std::string caption_;
+    TFormStyle formStyle_ = fsNormal;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    bool keyPreview_ = false;
+    TModalResult modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+    std::unique_ptr<QImage> surface_;
+    std::unique_ptr<TCanvas> canvas_;
+    int wheelAccumulator_ = 0;
+};
+
+// The standard error box; tests replace it.
+class IErrorBox {
+public:
+    virtual ~IErrorBox() = default;
+    // kind: "EInOutError", "EConvertError", "EListError" or "Exception".
+    virtual void Show(const std::string& title, const std::string& kind, const std::string& message) = 0;
+};
+
+class RecordingErrorBox : public IErrorBox {
+public:
+    struct Entry {
+        std::string kind, message;
+    };
+    std::vector<Entry> entries;
+    void Show(const std::string&, const std::string& kind, const std::string& message) override {
+        entries.push_back({kind, message});
+    }
+};
+
+class TApplication {
+public:
+    // Creates the Qt application unless one exists already (tests create their own).
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    template <class T>
+    T* CreateForm(T*& ref) {
+        auto form = std::make_unique<T>();
+        ref = form.get();
+        AdoptForm(std::move(form));
+        return ref;
+    }
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    TForm* MainForm() const { return main_; }
+    TForm* ActiveForm() const { return active_; }
+    std::string Title = "Velmora";
+
+    // nullptr restores the standard box.
+    void SetErrorBox(IErrorBox* box) { errorBox_ = box; }
+    // Shows an error as the event boundary does.
+    void ShowException(const std::string& kind, const std::string& message);
+
+    // For the layer.
+    void ActivateForm(TForm* form);
+    void WindowSystemActivated(TForm* form);
+    void FormHidden(TForm* form);
+    void ModalEnded(TForm* form, TForm* previous);
+    void MainFormClosed();
+    void ForgetForm(TForm* form);
+    TForm* ActivatingForm() const { return activating_; }
+    void SetActivatingForm(TForm* form) { activating_ = form; }
+    std::vector<TForm*> modalStack;
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<detail::EventRouter> router_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* main_ = nullptr;
+    TForm* active_ = nullptr;
+    TForm* activating_ = nullptr;
+    IErrorBox* errorBox_ = nullptr;
+    bool inErrorBox_ = false;
+    bool terminated_ = false;
+};
+
+// The application object (nullptr until a TApplication exists).
+extern TApplication* Application;
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);  // restarts a running timer
+
+    TNotifyEvent OnTimer;
+
+    // One tick now, at the event boundary, as the running timer gives it. Nothing
+    // happens (false) when the timer is disabled, its interval is 0 or it has no handler.
+    bool Fire();
+
+private:
+    void Update();
+    std::unique_ptr<QTimer> timer_;
+    bool enabled_ = true;
+    int interval_ = 1000;
+};
+
+// The font dialog. It keeps its last font: Execute opens it on Font (its family, size
+// and the style the font really has) and, when the user accepts, puts the choice
+// into Font (name, size, style; the colour stays) and returns true.
+class TFontDialog : public TComponent {
+public:
+    explicit TFontDialog(TComponent* owner);
+    TFont Font;
+    bool Execute();
+
+    // Tests: answer instead of showing the dialog (the function edits the font and
+    // returns whether it was accepted). An empty function restores the real dialog.
+    using Runner = std::function<bool(TFont& font)>;
+    static void SetRunner(Runner runner);
+};
+
+// The Windows virtual-key code of a Qt key (0 when it has none).
+uint16_t VirtualKeyFromQt(int qtKey, bool keypad);
+
+}  // namespace vcl

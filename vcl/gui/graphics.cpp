@@ -1,0 +1,796 @@
+#include "vcl/gui/graphics.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "vcl/gui/detail.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace vcl {
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// MulDiv as the original platform rounds it (halves away from zero).
+int MulDiv(int a, int b, int c) {
+    const long long p = static_cast<long long>(a) * b;
+    const long long q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
+    return static_cast<int>(q);
+}
+
+// Coordinates beyond this are clipped by the layer before Qt sees them.
+constexpr int kSafe = 1 << 15;
+
+bool Huge(int v) { return v > kSafe || v < -kSafe; }
+
+// Liang-Barsky clipping of a segment to [xmin, xmax] x [ymin, ymax].
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax,
+                 double ymax) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) {
+                if (t > t1) return false;
+                if (t > t0) t0 = t;
+            } else {
+                if (t < t0) return false;
+                if (t < t1) t1 = t;
+            }
+        }
+    }
+    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    const double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+    x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
+    return true;
+}
+
+// Sutherland-Hodgman clipping of a polygon to a rectangle.
+std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& in, double xmin, double ymin, double xmax,
+                                 double ymax) {
+    std::vector<QPointF> poly = in, out;
+    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+        out.clear();
+        auto inside = [&](const QPointF& p) {
+            switch (edge) {
+                case 0: return p.x() >= xmin;
+                case 1: return p.x() <= xmax;
+                case 2: return p.y() >= ymin;
+                default: return p.y() <= ymax;
+            }
+        };
+        auto cross = [&](const QPointF& a, const QPointF& b) {
+            double t;
+            switch (edge) {
+                case 0: t = (xmin - a.x()) / (b.x() - a.x()); break;
+                case 1: t = (xmax - a.x()) / (b.x() - a.x()); break;
+                case 2: t = (ymin - a.y()) / (b.y() - a.y()); break;
+                default: t = (ymax - a.y()) / (b.y() - a.y()); break;
+            }
+            return QPointF(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()));
+        };
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const QPointF& cur = poly[i];
+            const QPointF& prev = poly[(i + poly.size() - 1) % poly.size()];
+            const bool ci = inside(cur), pi = inside(prev);
+            if (ci) {
+                if (!pi) out.push_back(cross(prev, cur));
+                out.push_back(cur);
+            } else if (pi) {
+                out.push_back(cross(prev, cur));
+            }
+        }
+        poly.swap(out);
+    }
+    return poly;
+}
+
+// Points of an ellipse (or of the arc from a0 to a0 + span, parametric radians).
+std::vector<QPointF> EllipsePoints(double cx, double cy, double rx, double ry, double a0, double span) {
+    const double perimeter = 2 * M_PI * std::max(rx, ry) * std::abs(span) / (2 * M_PI);
+    const int n = static_cast<int>(std::clamp(perimeter / 2.0, 16.0, 8192.0));
+    std::vector<QPointF> pts;
+    pts.reserve(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = a0 + span * i / n;
+        pts.emplace_back(cx + rx * std::cos(a), cy - ry * std::sin(a));
+    }
+    return pts;
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle s) {
+    switch (s) {
+        case bsClear: return Qt::NoBrush;
+        case bsHorizontal: return Qt::HorPattern;
+        case bsVertical: return Qt::VerPattern;
+        case bsFDiagonal: return Qt::FDiagPattern;
+        case bsBDiagonal: return Qt::BDiagPattern;
+        case bsCross: return Qt::CrossPattern;
+        case bsDiagCross: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
+    }
+}
+
+Qt::PenStyle QtPenStyle(TPenStyle s) {
+    switch (s) {
+        case psDash: return Qt::DashLine;
+        case psDot: return Qt::DotLine;
+        case psDashDot: return Qt::DashDotLine;
+        case psDashDotDot: return Qt::DashDotDotLine;
+        case psClear: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+std::string MappedFontFamily(std::string_view name) {
+    const std::string n = Lower(name);
+    if (n.empty() || n == "tahoma" || n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" ||
+        n == "ms shell dlg" || n == "ms shell dlg 2" || n == "segoe ui" || n == "helvetica" || n == "system" ||
+        n == "arial narrow" || n == "default")
+        return "Liberation Sans";
+    if (n == "verdana" || n == "symbol") return "DejaVu Sans";
+    if (n == "courier new" || n == "courier" || n == "lucida console" || n == "consolas" || n == "fixedsys" ||
+        n == "terminal")
+        return "Liberation Mono";
+    if (n == "times new roman" || n == "times" || n == "georgia" || n == "ms serif") return "Liberation Serif";
+    return std::string(name);
+}
+
+std::string SymbolToGreek(std::string_view text) {
+    // Upper and lower case letters A..Z of the Symbol encoding.
+    static const char32_t upper[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399,
+                                       0x3D1, 0x39A, 0x39B, 0x39C, 0x39D, 0x39F, 0x3A0, 0x398, 0x3A1,
+                                       0x3A3, 0x3A4, 0x3A5, 0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
+    static const char32_t lower[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3, 0x3B7, 0x3B9,
+                                       0x3D5, 0x3BA, 0x3BB, 0x3BC, 0x3BD, 0x3BF, 0x3C0, 0x3B8, 0x3C1,
+                                       0x3C3, 0x3C4, 0x3C5, 0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c >= 'A' && c <= 'Z')
+            AppendUtf8(out, upper[c - 'A']);
+        else if (c >= 'a' && c <= 'z')
+            AppendUtf8(out, lower[c - 'a']);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------
+TFont::TFont() = default;
+TFont::TFont(const TFont& other)
+    : name_(other.name_), pixelHeight_(other.pixelHeight_), color_(other.color_), style_(other.style_),
+      symbol_(other.symbol_) {}
+TFont& TFont::operator=(const TFont& other) {
+    Assign(other);
+    return *this;
+}
+TFont::~TFont() = default;
+
+void TFont::Changed() {
+    ++version_;
+    if (onChange_) onChange_();
+}
+
+void TFont::SetName(std::string_view name) {
+    if (name_ == name) return;
+    name_ = std::string(name);
+    symbol_ = Lower(name_) == "symbol";
+    Changed();
+}
+
+int TFont::Size() const { return MulDiv(pixelHeight_, 72, 96); }
+void TFont::SetSize(int points) { SetHeight(MulDiv(std::abs(points), 96, 72)); }
+
+void TFont::SetHeight(int pixels) {
+    pixels = std::abs(pixels);
+    if (pixels == pixelHeight_) return;
+    pixelHeight_ = pixels;
+    Changed();
+}
+
+void TFont::SetColor(TColor color) {
+    if (color_ == color) return;
+    color_ = color;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style_ == style) return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::Assign(const TFont& other) {
+    if (*this == other) return;
+    name_ = other.name_;
+    symbol_ = other.symbol_;
+    pixelHeight_ = other.pixelHeight_;
+    color_ = other.color_;
+    style_ = other.style_;
+    Changed();
+}
+
+bool TFont::operator==(const TFont& o) const {
+    return name_ == o.name_ && pixelHeight_ == o.pixelHeight_ && color_ == o.color_ && style_ == o.style_;
+}
+
+QFont TFont::ToQFont() const {
+    QFont f(QString::fromStdString(MappedFontFamily(name_)));
+    f.setPixelSize(std::max(1, pixelHeight_));
+    f.setBold(style_ & fsBold);
+    f.setItalic(style_ & fsItalic);
+    f.setUnderline(style_ & fsUnderline);
+    f.setStrikeOut(style_ & fsStrikeOut);
+    return f;
+}
+
+// ---------------------------------------------------------------------------------
+void TPen::Changed() {
+    ++version_;
+    if (onChange_) onChange_();
+}
+void TPen::SetColor(TColor color) {
+    if (color_ == color) return;
+    color_ = color;
+    Changed();
+}
+void TPen::SetWidth(int width) {
+    if (width_ == width) return;
+    width_ = width;
+    Changed();
+}
+void TPen::SetStyle(TPenStyle style) {
+    if (style_ == style) return;
+    style_ = style;
+    Changed();
+}
+void TPen::Assign(const TPen& o) {
+    if (color_ == o.color_ && width_ == o.width_ && style_ == o.style_) return;
+    color_ = o.color_, width_ = o.width_, style_ = o.style_;
+    Changed();
+}
+
+void TBrush::Changed() {
+    ++version_;
+    if (onChange_) onChange_();
+}
+void TBrush::SetColor(TColor color) {
+    if (color_ == color && style_ != bsClear) return;
+    color_ = color;
+    if (style_ == bsClear) style_ = bsSolid;
+    Changed();
+}
+void TBrush::SetStyle(TBrushStyle style) {
+    if (style_ == style) return;
+    style_ = style;
+    Changed();
+}
+void TBrush::Assign(const TBrush& o) {
+    if (color_ == o.color_ && style_ == o.style_) return;
+    color_ = o.color_, style_ = o.style_;
+    Changed();
+}
+
+// ---------------------------------------------------------------------------------
+TCanvas::TCanvas(detail::CanvasTarget* target) : target_(target) {}
+
+TCanvas::~TCanvas() { Release(); }
+
+QImage* TCanvas::Image() const { return target_->CanvasImage(); }
+
+void TCanvas::Release() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    active_ = nullptr;
+}
+
+bool TCanvas::Begin() {
+    if (active_) return true;
+    QImage* img = target_->CanvasImage();
+    if (!img || img->isNull()) return false;
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(img)) return false;
+    active_ = img;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    penVersion_ = brushVersion_ = fontVersion_ = 0;
+    textPen_ = false;
+    target_->CanvasDrawn();
+    return true;
+}
+
+void TCanvas::UpdateMetrics() const {
+    if (metricsVersion_ == Font.Version() && qfont_) return;
+    auto* self = const_cast<TCanvas*>(this);
+    self->qfont_ = std::make_unique<QFont>(Font.ToQFont());
+    self->metrics_ = std::make_unique<QFontMetrics>(*qfont_);
+    self->fontAscent_ = metrics_->ascent();
+    self->fontHeight_ = metrics_->height();
+    self->metricsVersion_ = Font.Version();
+}
+
+void TCanvas::ApplyShapeState() {
+    if (penVersion_ != Pen.Version() || textPen_) {
+        penVersion_ = Pen.Version();
+        textPen_ = false;
+        penClear_ = Pen.Style() == psClear;
+        penWidth_ = std::max(1, Pen.Width());
+        if (penClear_) {
+            painter_->setPen(Qt::NoPen);
+        } else {
+            QPen pen(detail::ToQColor(Pen.Color()));
+            pen.setWidth(penWidth_);
+            if (penWidth_ > 1) {
+                // Wide lines are solid with round ends and joins.
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+            } else {
+                pen.setStyle(QtPenStyle(Pen.Style()));
+                pen.setCapStyle(Qt::FlatCap);
+            }
+            painter_->setPen(pen);
+        }
+    }
+    if (brushVersion_ != Brush.Version()) {
+        brushVersion_ = Brush.Version();
+        brushClear_ = Brush.Style() == bsClear;
+        if (brushClear_)
+            painter_->setBrush(Qt::NoBrush);
+        else
+            painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
+    }
+}
+
+void TCanvas::ApplyTextState() {
+    UpdateMetrics();
+    if (fontVersion_ != Font.Version()) {
+        fontVersion_ = Font.Version();
+        painter_->setFont(*qfont_);
+        textPen_ = false;
+    }
+    if (!textPen_) {
+        painter_->setPen(detail::ToQColor(Font.Color()));
+        textPen_ = true;
+    }
+    if (brushVersion_ != Brush.Version()) {
+        brushVersion_ = Brush.Version();
+        brushClear_ = Brush.Style() == bsClear;
+        if (brushClear_)
+            painter_->setBrush(Qt::NoBrush);
+        else
+            painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
+    }
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    LineSegment(from.X, from.Y, x, y);
+}
+
+// A 1-pixel solid line covers its start point and leaves out its end point; wider
+// lines have round ends.
+void TCanvas::LineSegment(int x1, int y1, int x2, int y2) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (penClear_) return;
+    const int w = active_->width(), h = active_->height();
+    if (penWidth_ == 1 && Pen.Style() != psDash && Pen.Style() != psDot && Pen.Style() != psDashDot &&
+        Pen.Style() != psDashDotDot) {
+        if (x1 == x2 && y1 == y2) return;
+        double fx1 = x1, fy1 = y1, fx2 = x2, fy2 = y2;
+        if (Huge(x1) || Huge(y1) || Huge(x2) || Huge(y2)) {
+            if (!ClipSegment(fx1, fy1, fx2, fy2, -4, -4, w + 4, h + 4)) return;
+        }
+        int ax = static_cast<int>(std::lround(fx1)), ay = static_cast<int>(std::lround(fy1));
+        const int bx = static_cast<int>(std::lround(fx2)), by = static_cast<int>(std::lround(fy2));
+        // Bresenham from (ax, ay) up to, not including, (bx, by).
+        const QRgb rgb = detail::ToQRgb(Pen.Color());
+        const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+        const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+        int err = dx + dy;
+        const int bpl = static_cast<int>(active_->bytesPerLine());
+        uchar* bits = active_->bits();
+        if ((ax < 0 && bx < 0) || (ax >= w && bx >= w) || (ay < 0 && by < 0) || (ay >= h && by >= h)) return;
+        while (ax != bx || ay != by) {
+            if (ax >= 0 && ay >= 0 && ax < w && ay < h) reinterpret_cast<QRgb*>(bits + ay * bpl)[ax] = rgb;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                ax += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                ay += sy;
+            }
+        }
+        return;
+    }
+    double fx1 = x1, fy1 = y1, fx2 = x2, fy2 = y2;
+    const double m = penWidth_ + 4;
+    if (Huge(x1) || Huge(y1) || Huge(x2) || Huge(y2)) {
+        if (!ClipSegment(fx1, fy1, fx2, fy2, -m, -m, w + m, h + m)) return;
+    }
+    painter_->drawLine(QPointF(fx1, fy1), QPointF(fx2, fy2));
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const int w = active_->width(), h = active_->height();
+    if (x1 >= w + 1 || y1 >= h + 1 || x2 < 0 || y2 < 0) return;
+    // Clamping keeps every visible pixel and Qt away from huge coordinates.
+    const int lo = -penWidth_ - 2;
+    x1 = std::max(x1, lo), y1 = std::max(y1, lo);
+    x2 = std::min(x2, w + penWidth_ + 2), y2 = std::min(y2, h + penWidth_ + 2);
+    if (penClear_) {
+        // Without a pen the filled area is one pixel smaller to the right and bottom.
+        if (!brushClear_ && x2 - x1 > 1 && y2 - y1 > 1)
+            painter_->fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), painter_->brush());
+        return;
+    }
+    if (penWidth_ == 1) {
+        painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        return;
+    }
+    // A wide outline lies inside the bounds.
+    const int pw = penWidth_;
+    const QColor pc = detail::ToQColor(Pen.Color());
+    if (!brushClear_ && x2 - x1 > 2 * pw && y2 - y1 > 2 * pw)
+        painter_->fillRect(QRect(x1 + pw, y1 + pw, x2 - x1 - 2 * pw, y2 - y1 - 2 * pw), painter_->brush());
+    const int ww = x2 - x1, hh = y2 - y1;
+    painter_->fillRect(QRect(x1, y1, ww, std::min(pw, hh)), pc);
+    painter_->fillRect(QRect(x1, std::max(y1, y2 - pw), ww, std::min(pw, hh)), pc);
+    painter_->fillRect(QRect(x1, y1, std::min(pw, ww), hh), pc);
+    painter_->fillRect(QRect(std::max(x1, x2 - pw), y1, std::min(pw, ww), hh), pc);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (brushClear_) return;
+    const int w = active_->width(), h = active_->height();
+    const int x1 = std::max(std::min(r.Left, r.Right), -1), x2 = std::min(std::max(r.Left, r.Right), w + 1);
+    const int y1 = std::max(std::min(r.Top, r.Bottom), -1), y2 = std::min(std::max(r.Top, r.Bottom), h + 1);
+    if (x2 <= x1 || y2 <= y1) return;
+    painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), painter_->brush());
+}
+
+void TCanvas::DrawPolygonClipped(std::span<const TPoint> points) {
+    const int w = active_->width(), h = active_->height();
+    const double m = penWidth_ + 4;
+    std::vector<QPointF> in;
+    in.reserve(points.size());
+    for (const TPoint& p : points) in.emplace_back(p.X, p.Y);
+    const auto out = ClipPolygon(in, -m, -m, w + m, h + m);
+    if (out.size() >= 2) painter_->drawPolygon(out.data(), static_cast<int>(out.size()), Qt::OddEvenFill);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const int w = active_->width(), h = active_->height();
+    const int m = penWidth_ + 2;
+    if (x1 > w + m || y1 > h + m || x2 < -m || y2 < -m) return;
+    if (Huge(x1) || Huge(y1) || Huge(x2) || Huge(y2)) {
+        const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
+        const auto pts = EllipsePoints(cx, cy, (x2 - x1 - 1) / 2.0, (y2 - y1 - 1) / 2.0, 0, 2 * M_PI);
+        std::vector<TPoint> ip;
+        ip.reserve(pts.size());
+        for (const auto& p : pts) ip.push_back({static_cast<int>(std::lround(std::clamp(p.x(), -1e9, 1e9))),
+                                                static_cast<int>(std::lround(std::clamp(p.y(), -1e9, 1e9)))});
+        DrawPolygonClipped(ip);
+        return;
+    }
+    painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (points.empty() || !Begin()) return;
+    ApplyShapeState();
+    bool huge = false;
+    for (const TPoint& p : points) huge = huge || Huge(p.X) || Huge(p.Y);
+    if (huge) {
+        DrawPolygonClipped(points);
+        return;
+    }
+    static_assert(sizeof(TPoint) == sizeof(QPoint));
+    painter_->drawPolygon(reinterpret_cast<const QPoint*>(points.data()), static_cast<int>(points.size()),
+                          Qt::OddEvenFill);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+    for (size_t i = 1; i < points.size(); ++i)
+        LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
+    const double rx = std::max(0.5, (x2 - x1 - 1) / 2.0), ry = std::max(0.5, (y2 - y1 - 1) / 2.0);
+    // Parametric angles of the two radials, counter-clockwise.
+    const double a3 = std::atan2(-(y3 - cy) / ry, (x3 - cx) / rx);
+    const double a4 = std::atan2(-(y4 - cy) / ry, (x4 - cx) / rx);
+    double span = a4 - a3;
+    while (span <= 0) span += 2 * M_PI;
+    auto pts = EllipsePoints(cx, cy, rx, ry, a3, span);
+    pts.emplace_back(cx, cy);
+    const int w = active_->width(), h = active_->height();
+    const double m = penWidth_ + 4;
+    const auto clipped = ClipPolygon(pts, -m, -m, w + m, h + m);
+    if (clipped.size() >= 2) painter_->drawPolygon(clipped.data(), static_cast<int>(clipped.size()));
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
+    if (!Begin()) return;
+    ApplyShapeState();
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (Huge(x1) || Huge(y1) || Huge(x2) || Huge(y2)) {
+        Rectangle(x1, y1, x2, y2);
+        return;
+    }
+    painter_->drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), rx / 2.0, ry / 2.0);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    const QImage* img = target_->CanvasImage();
+    if (!img || x < 0 || y < 0 || x >= img->width() || y >= img->height()) return -1;
+    const QRgb p = img->pixel(x, y);
+    if (img->hasAlphaChannel() && qAlpha(p) == 0) return ColorToRGB(target_->CanvasBackground());
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    if (!Begin()) return;
+    if (x < 0 || y < 0 || x >= active_->width() || y >= active_->height()) return;
+    reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    if (!Begin()) {
+        penPos_ = {x + TextWidth(text), y};
+        return;
+    }
+    ApplyTextState();
+    const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
+    const int width = metrics_->horizontalAdvance(s);
+    penPos_ = {x + width, y};
+    const int w = active_->width(), h = active_->height();
+    if (x > w || y > h || y + fontHeight_ < 0 || x + width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, width, fontHeight_), painter_->brush());
+    painter_->drawText(QPoint(x, y + fontAscent_), s);
+}
+
+int TCanvas::TextWidth(std::string_view text) const {
+    UpdateMetrics();
+    const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
+    return metrics_->horizontalAdvance(s);
+}
+
+int TCanvas::TextHeight(std::string_view) const {
+    UpdateMetrics();
+    return fontHeight_;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    if (bitmap.Empty()) return;
+    const QImage& src = bitmap.Image();  // closes the source's painter (ours too, if it is this bitmap)
+    if (!Begin()) return;
+    if (&src == active_) {
+        const QImage copy = src.copy();
+        painter_->drawImage(QPoint(x, y), copy);
+        return;
+    }
+    painter_->drawImage(QPoint(x, y), src);
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
+    if (bitmap.Empty() || dest.Width() == 0 || dest.Height() == 0) return;
+    const QImage& src = bitmap.Image();
+    if (!Begin()) return;
+    if (&src == active_) {
+        const QImage copy = src.copy();
+        painter_->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), copy);
+        return;
+    }
+    painter_->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), src);
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+    if (&source != this) source.Release();
+    QImage* src = source.target_->CanvasImage();
+    if (!src || src->isNull() || !Begin()) return;
+    const QRect d(dest.Left, dest.Top, dest.Width(), dest.Height());
+    const QRect s(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
+    if (src == active_) {
+        const QImage part = src->copy(s);
+        painter_->drawImage(d, part);
+        return;
+    }
+    painter_->drawImage(d, *src, s);
+}
+
+TRect TCanvas::ClipRect() const {
+    const QImage* img = target_->CanvasImage();
+    if (!img) return {};
+    return {0, 0, img->width(), img->height()};
+}
+
+// ---------------------------------------------------------------------------------
+TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(this) {}
+TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
+TBitmap::~TBitmap() { canvas_.Release(); }
+
+QImage* TBitmap::CanvasImage() { return image_.get(); }
+void TBitmap::CanvasDrawn() {
+    if (onChange_) onChange_();
+}
+void TBitmap::Changed() {
+    if (onChange_) onChange_();
+}
+
+int TBitmap::Width() const { return image_->width(); }
+int TBitmap::Height() const { return image_->height(); }
+bool TBitmap::Empty() const { return image_->isNull(); }
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == Width() && height == Height()) return;
+    canvas_.Release();
+    if (width == 0 || height == 0) {
+        *image_ = QImage();
+        Changed();
+        return;
+    }
+    QImage next(width, height, QImage::Format_RGB32);
+    if (next.isNull())
+        throw EInOutError("Not enough memory for a bitmap of " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels");
+    next.fill(Qt::white);
+    if (!image_->isNull()) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, *image_);
+    }
+    *image_ = std::move(next);
+    Changed();
+}
+
+const QImage& TBitmap::Image() const {
+    const_cast<TCanvas&>(canvas_).Release();
+    return *image_;
+}
+
+void TBitmap::SetImage(const QImage& image) {
+    canvas_.Release();
+    if (image.isNull())
+        *image_ = QImage();
+    else
+        *image_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                 : QImage::Format_RGB32);
+    Changed();
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+    if (&other == this) return;
+    SetImage(other.Image().copy());
+}
+
+void TBitmap::Clear() { SetImage(QImage()); }
+
+void TBitmap::LoadFromFile(std::string_view name) {
+    const std::filesystem::path path = ResolveName(name);
+    std::string ext = Lower(path.extension().string());
+    const char* format = nullptr;
+    if (ext == ".bmp") format = "bmp";
+    else if (ext == ".jpg" || ext == ".jpeg") format = "jpeg";
+    else if (ext == ".png") format = "png";
+    else throw EInOutError("Unknown picture file extension: " + std::string(name));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw EInOutError("File not found: " + std::string(name));
+    QImageReader reader(QString::fromStdString(path.string()), format);
+    reader.setDecideFormatFromContent(false);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw EInOutError("Cannot read picture " + std::string(name) + ": " + reader.errorString().toStdString());
+    SetImage(img);
+}
+
+std::string TBitmap::BmpBytes() {
+    const QImage& img = Image();
+    const int w = img.width(), h = img.height();
+    const int row = (w * 3 + 3) & ~3;
+    const uint32_t imageSize = static_cast<uint32_t>(row) * static_cast<uint32_t>(h);
+    const uint32_t fileSize = 54 + imageSize;
+    std::string out(fileSize, '\0');
+    auto put16 = [&](size_t at, uint32_t v) {
+        out[at] = static_cast<char>(v & 0xFF);
+        out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto put32 = [&](size_t at, uint32_t v) {
+        put16(at, v & 0xFFFF);
+        put16(at + 2, v >> 16);
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, fileSize);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));  // positive: rows bottom-up
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, imageSize);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(h - 1 - y));
+        char* dst = out.data() + 54 + static_cast<size_t>(y) * static_cast<size_t>(row);
+        for (int x = 0; x < w; ++x) {
+            QRgb p = line[x];
+            if (img.hasAlphaChannel()) p = qUnpremultiply(p);
+            dst[3 * x] = static_cast<char>(qBlue(p));
+            dst[3 * x + 1] = static_cast<char>(qGreen(p));
+            dst[3 * x + 2] = static_cast<char>(qRed(p));
+        }
+    }
+    return out;
+}
+
+void TBitmap::SaveToFile(std::string_view name) {
+    const std::filesystem::path path = ResolveName(name);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path.parent_path(), ec))
+        throw EInOutError("Folder not found for file: " + std::string(name));
+    WriteFileSafely(path, BmpBytes());
+}
+
+TPicture::TPicture() = default;
+
+}  // namespace vcl

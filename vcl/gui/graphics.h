@@ -1,0 +1,302 @@
+// Drawing: fonts, pens, brushes, the canvas, bitmaps and pictures.
+//
+// Style of the whole GUI layer: scalar properties are a getter and a setter
+// (`Width()` / `SetWidth(w)`); sub-objects are public members (`Canvas().Pen`,
+// `Label1->Font`, `ListBox1->Items`); a canvas is reached through `Canvas()`, because
+// images and forms create it on first use. Text is UTF-8 everywhere.
+//
+// Canvas rules the drawing code relies on:
+//   - Pen, brush and font keep their state from one call to the next; each step sets only
+//     what it names. Setting the brush colour turns a clear brush solid, so set the
+//     style after the colour.
+//   - Coordinates are pixels, x to the right, y downwards; everything outside the
+//     bitmap is clipped away (any coordinates, also very large ones, are safe).
+//   - Rectangle(x1, y1, x2, y2) and Ellipse(x1, y1, x2, y2) cover x1 <= x < x2 and
+//     y1 <= y < y2: the right and bottom edges are left out. The outline is drawn with
+//     the pen (a rectangle's outline inside those bounds), the inside filled with the
+//     brush. With the pen style psClear the filled area is one pixel smaller to the
+//     right and bottom, as on the original platform (callers add 1 to cover a whole
+//     bitmap: Rectangle(0, 0, W + 1, H + 1)).
+//   - Lines are drawn with the pen from the pen position to the given point, which
+//     becomes the new pen position. Pen width 0 draws as 1.
+//   - TextOut(x, y, text) writes with the top-left corner of the text cell at (x, y), in
+//     the font colour; with a solid brush the cell (TextWidth x TextHeight) is first
+//     filled with the brush colour, with a clear brush the background shows through.
+//     The pen position moves to (x + TextWidth(text), y).
+//   - Font sizes are points at 96 pixels per inch (8 points = 11 pixels); Font.Height is
+//     the character height in pixels. Font names are mapped to installed fonts: Tahoma,
+//     Arial, Verdana, MS Sans Serif and the like to a sans (Liberation Sans, DejaVu Sans
+//     for Verdana), Courier New and Courier to Liberation Mono, Times New Roman to
+//     Liberation Serif, and "Symbol" shows Latin letters as the Greek letters of the
+//     Symbol encoding (a -> alpha, b -> beta, g -> gamma, q -> theta, ...). Other names are
+//     handed to the font system as they are.
+//   - The canvas keeps one painter open while drawing; it closes on its own when the
+//     bitmap is read whole, copied, resized, saved or shown.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "vcl/gui/types.h"
+
+class QImage;
+class QPainter;
+class QFont;
+class QFontMetrics;
+
+namespace vcl {
+
+class TCanvas;
+class TBitmap;
+
+// ---------------------------------------------------------------------------------
+class TFont {
+public:
+    TFont();
+    TFont(const TFont& other);
+    TFont& operator=(const TFont& other);  // copies name, size, colour and style (Assign)
+    ~TFont();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string_view name);
+    int Size() const;             // points (rounded from the pixel height)
+    void SetSize(int points);
+    int Height() const { return pixelHeight_; }  // character height in pixels
+    void SetHeight(int pixels);   // a negative value (the original platform's form) is taken as its magnitude
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+    void Assign(const TFont& other);
+    bool operator==(const TFont& other) const;
+
+    // For the layer: the font as Qt draws it (mapped family, pixel size, style), whether
+    // it is the Symbol font, and a counter that changes with every change.
+    QFont ToQFont() const;
+    bool IsSymbol() const { return symbol_; }
+    uint32_t Version() const { return version_; }
+    // Owner notification (controls repaint); not for handlers.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+private:
+    void Changed();
+    std::string name_ = "Tahoma";
+    int pixelHeight_ = 11;
+    TColor color_ = clWindowText;
+    TFontStyles style_ = 0;
+    bool symbol_ = false;
+    uint32_t version_ = 1;
+    std::function<void()> onChange_;
+};
+
+// The family an installed font gives for a font name of the original platform.
+std::string MappedFontFamily(std::string_view name);
+// Latin letters of the Symbol encoding turned into the Greek letters they show.
+std::string SymbolToGreek(std::string_view text);
+
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    int Width() const { return width_; }
+    void SetWidth(int width);
+    TPenStyle Style() const { return style_; }
+    void SetStyle(TPenStyle style);
+    void Assign(const TPen& other);
+    uint32_t Version() const { return version_; }
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+private:
+    void Changed();
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = psSolid;
+    uint32_t version_ = 1;
+    std::function<void()> onChange_;
+};
+
+class TBrush {
+public:
+    TColor Color() const { return color_; }
+    // Also turns a clear brush solid.
+    void SetColor(TColor color);
+    TBrushStyle Style() const { return style_; }
+    void SetStyle(TBrushStyle style);
+    void Assign(const TBrush& other);
+    uint32_t Version() const { return version_; }
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+private:
+    void Changed();
+    TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
+    uint32_t version_ = 1;
+    std::function<void()> onChange_;
+};
+
+namespace detail {
+// What a canvas draws on: an image owned by a bitmap or a form.
+class CanvasTarget {
+public:
+    virtual ~CanvasTarget() = default;
+    // The image to draw on (nullptr or empty: nothing is drawn).
+    virtual QImage* CanvasImage() = 0;
+    // Called once when drawing starts after the painter was closed (repaint a view).
+    virtual void CanvasDrawn() {}
+    // The colour of pixels not drawn yet (form canvases show the form colour there).
+    virtual TColor CanvasBackground() const { return clWhite; }
+};
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------
+class TCanvas {
+public:
+    explicit TCanvas(detail::CanvasTarget* target);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return penPos_; }
+    void SetPenPos(TPoint p) { penPos_ = p; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    // The rectangle filled with the brush alone (no outline), x1 <= x < x2, y1 <= y < y2.
+    void FillRect(const TRect& r);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    // Closed outline through the points, filled with the brush.
+    void Polygon(std::span<const TPoint> points);
+    void Polygon(std::initializer_list<TPoint> points) { Polygon(std::span(points.begin(), points.size())); }
+    // Open line through the points (the pen position is not used nor changed).
+    void Polyline(std::span<const TPoint> points);
+    void Polyline(std::initializer_list<TPoint> points) { Polyline(std::span(points.begin(), points.size())); }
+    // The sector of the ellipse inscribed in (x1, y1, x2, y2), counter-clockwise from the
+    // radial through (x3, y3) to the radial through (x4, y4).
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Rectangle with corners rounded by ellipses of rx by ry pixels.
+    void RoundRect(int x1, int y1, int x2, int y2, int rx, int ry);
+
+    // 0x00BBGGRR; outside the bitmap -1.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);  // outside the bitmap: ignored
+
+    void TextOut(int x, int y, std::string_view text);
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text) const;
+
+    // A bitmap drawn at (x, y) in its own size, or stretched over the rectangle.
+    void Draw(int x, int y, const TBitmap& bitmap);
+    void StretchDraw(const TRect& dest, const TBitmap& bitmap);
+    // Pixels of `source` inside `sourceRect` copied (stretched if sizes differ) to `dest`.
+    void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+
+    // The drawing area (0, 0, width, height).
+    TRect ClipRect() const;
+
+    // For the layer: closes the painter so that the image may be read, copied or resized.
+    void Release();
+    QImage* Image() const;
+
+private:
+    bool Begin();
+    void ApplyShapeState();
+    void ApplyTextState();
+    void LineSegment(int x1, int y1, int x2, int y2);
+    void DrawPolygonClipped(std::span<const TPoint> points);
+
+    detail::CanvasTarget* target_;
+    std::unique_ptr<QPainter> painter_;
+    QImage* active_ = nullptr;
+    TPoint penPos_;
+    uint32_t penVersion_ = 0, brushVersion_ = 0, fontVersion_ = 0;
+    bool textPen_ = false;     // the painter's pen currently holds the font colour
+    int penWidth_ = 1;         // effective pen width (0 drawn as 1)
+    bool penClear_ = false;
+    bool brushClear_ = false;
+    int fontAscent_ = 0, fontHeight_ = 0;
+    std::unique_ptr<QFont> qfont_;
+    std::unique_ptr<QFontMetrics> metrics_;
+    uint32_t metricsVersion_ = 0;
+    void UpdateMetrics() const;
+};
+
+// ---------------------------------------------------------------------------------
+// An off-screen picture with a canvas. A new bitmap is empty (0 x 0); pixels added by a
+// resize are white and the old pixels keep their place.
+class TBitmap : private detail::CanvasTarget {
+public:
+    TBitmap();
+    TBitmap(int width, int height);
+    ~TBitmap() override;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const;
+    int Height() const;
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    void SetSize(int width, int height);
+    bool Empty() const;
+
+    TCanvas& Canvas() { return canvas_; }
+
+    // BMP, JPEG or PNG chosen by the file extension; the name is a program-folder name
+    // ("./FOTO/m31.jpg", "faza\\ks_elo_p_00.jpg"). A missing, unreadable or unknown file
+    // raises EInOutError and leaves the bitmap as it was.
+    void LoadFromFile(std::string_view name);
+    // Saves as a 24-bit BMP (safely: a failure leaves an old file whole). A folder that
+    // does not exist raises EInOutError.
+    void SaveToFile(std::string_view name);
+    // The 24-bit BMP bytes of the bitmap.
+    std::string BmpBytes();
+
+    void Assign(const TBitmap& other);
+    void Clear();  // back to 0 x 0
+
+    // For the layer and tests.
+    const QImage& Image() const;
+    void SetImage(const QImage& image);
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+private:
+    QImage* CanvasImage() override;
+    void CanvasDrawn() override;
+    void Changed();
+
+    std::unique_ptr<QImage> image_;
+    TCanvas canvas_;
+    std::function<void()> onChange_;
+};
+
+// A picture of an image control: a bitmap that tells its owner when it changes.
+class TPicture {
+public:
+    TPicture();
+    TBitmap& Bitmap() { return bitmap_; }
+    const TBitmap& Bitmap() const { return bitmap_; }
+    void LoadFromFile(std::string_view name) { bitmap_.LoadFromFile(name); }
+    void SaveToFile(std::string_view name) { bitmap_.SaveToFile(name); }
+    void Assign(const TPicture& other) { bitmap_.Assign(other.bitmap_); }
+    void Assign(const TBitmap& bitmap) { bitmap_.Assign(bitmap); }
+    int Width() const { return bitmap_.Width(); }
+    int Height() const { return bitmap_.Height(); }
+    bool Empty() const { return bitmap_.Empty(); }
+    void Clear() { bitmap_.Clear(); }
+    void SetOnChange(std::function<void()> onChange) { bitmap_.SetOnChange(std::move(onChange)); }
+
+private:
+    TBitmap bitmap_;
+};
+
+}  // namespace vcl

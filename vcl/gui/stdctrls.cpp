@@ -1,0 +1,835 @@
+#include "vcl/gui/stdctrls.h"
+
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "vcl/gui/detail.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+
+namespace vcl {
+namespace {
+
+using detail::Guard;
+using detail::Hosted;
+using detail::ToQ;
+using detail::ToQColor;
+
+std::vector<std::string> SplitCaption(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+QStringList ToQList(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& l : lines) list.push_back(ToQ(l));
+    return list;
+}
+
+// Raised or lowered edge of a bevel, as the original platform draws it.
+void Frame3D(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int width) {
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        p.setPen(ToQColor(topLeft));
+        p.drawLine(r.left(), r.bottom(), r.left(), r.top());
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.setPen(ToQColor(bottomRight));
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
+    if (cut == bvNone) return;
+    if (cut == bvRaised)
+        Frame3D(p, r, clBtnHighlight, clBtnShadow, width);
+    else
+        Frame3D(p, r, clBtnShadow, clBtnHighlight, width);
+}
+
+class SpinWidget : public Hosted<QAbstractSpinBox> {
+public:
+    SpinWidget(TSpinEdit* owner, QWidget* parent) : Hosted<QAbstractSpinBox>(owner, parent), owner_(owner) {}
+    void stepBy(int steps) override {
+        if (control) Guard([&] { owner_->Step(steps); });
+    }
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    void fixup(QString&) const override {}
+    QLineEdit* Edit() const { return lineEdit(); }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void focusOutEvent(QFocusEvent* e) override {
+        Hosted<QAbstractSpinBox>::focusOutEvent(e);
+        if (control) Guard([&] { owner_->FocusLeft(); });
+    }
+
+private:
+    TSpinEdit* owner_;
+};
+
+class ListWidget : public Hosted<QListWidget> {
+public:
+    ListWidget(TListBox* owner, QWidget* parent) : Hosted<QListWidget>(owner, parent), owner_(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = currentRow();
+        Hosted<QListWidget>::keyPressEvent(e);
+        if (control && currentRow() != before) owner_->UserSelected(currentRow());
+    }
+
+private:
+    TListBox* owner_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    auto* w = new Hosted<QWidget>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(185, 41);
+    Attach(w, w, false);
+}
+
+void TPanel::SetCaption(std::string_view caption) {
+    if (caption_ == caption) return;
+    caption_ = std::string(caption);
+    Invalidate();
+}
+void TPanel::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    Invalidate();
+}
+void TPanel::SetBevelOuter(TBevelCut b) {
+    bevelOuter_ = b;
+    Invalidate();
+}
+void TPanel::SetBevelInner(TBevelCut b) {
+    bevelInner_ = b;
+    Invalidate();
+}
+void TPanel::SetBevelWidth(int w) {
+    bevelWidth_ = std::max(1, w);
+    Invalidate();
+}
+
+void TPanel::Paint(QPainter& p) {
+    QRect r = widget_->rect();
+    p.fillRect(r, ToQColor(Color()));
+    r.adjust(0, 0, -1, -1);
+    DrawBevel(p, r, bevelOuter_, bevelWidth_);
+    DrawBevel(p, r, bevelInner_, bevelWidth_);
+    if (caption_.empty()) return;
+    p.setFont(Font.ToQFont());
+    p.setPen(ToQColor(enabled_ ? Font.Color() : clGray));
+    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+    flags |= alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(r.adjusted(0, 0, 1, 1), flags, ToQ(caption_));
+}
+
+// ---------------------------------------------------------------------------------
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    parentColor_ = true;
+    auto* w = new Hosted<QGroupBox>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(185, 105);
+    Attach(w, w, false);
+}
+
+void TGroupBox::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    static_cast<QGroupBox*>(widget_)->setTitle(ToQ(caption_));
+}
+
+void TGroupBox::ApplyColor() {
+    TControl::ApplyColor();
+    widget_->setAutoFillBackground(!parentColor_);
+}
+
+// ---------------------------------------------------------------------------------
+TLabel::TLabel(TWinControl* parent) : TControl(parent) {
+    parentColor_ = true;
+    auto* w = new Hosted<QWidget>(this, parent ? parent->ClientWidget() : nullptr);
+    Attach(w, w, true);
+    AdjustSize();
+}
+
+void TLabel::SetCaption(std::string_view caption) {
+    if (caption_ == caption) return;
+    caption_ = std::string(caption);
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+void TLabel::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    Invalidate();
+}
+void TLabel::SetTransparent(bool t) {
+    transparent_ = t;
+    Invalidate();
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    AdjustSize();
+}
+
+void TLabel::ApplyFont() {
+    AdjustSize();
+    TControl::ApplyFont();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || !widget_) return;
+    const QFontMetrics fm(Font.ToQFont());
+    int w = 0;
+    const auto lines = SplitCaption(caption_);
+    for (const auto& line : lines) w = std::max(w, fm.horizontalAdvance(ToQ(line)));
+    const int h = fm.height() * static_cast<int>(lines.size());
+    int x = widget_->x();
+    if (alignment_ == taRightJustify) x += widget_->width() - w;
+    widget_->setGeometry(x, widget_->y(), w, h);
+}
+
+void TLabel::Paint(QPainter& p) {
+    const QRect r = widget_->rect();
+    if (!transparent_) p.fillRect(r, ToQColor(Color()));
+    const QFont f = Font.ToQFont();
+    p.setFont(f);
+    p.setPen(ToQColor(enabled_ ? Font.Color() : clGray));
+    const QFontMetrics fm(f);
+    int y = 0;
+    for (const auto& line : SplitCaption(caption_)) {
+        const QString s = ToQ(line);
+        int x = 0;
+        if (alignment_ == taCenter) x = (r.width() - fm.horizontalAdvance(s)) / 2;
+        else if (alignment_ == taRightJustify) x = r.width() - fm.horizontalAdvance(s);
+        p.drawText(QPoint(x, y + fm.ascent()), s);
+        y += fm.height();
+    }
+}
+
+// ---------------------------------------------------------------------------------
+TImage::TImage(TWinControl* parent) : TControl(parent) {
+    parentColor_ = true;
+    auto* w = new Hosted<QWidget>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(105, 105);
+    Attach(w, w, true);
+    Picture.SetOnChange([this] { PictureChanged(); });
+}
+
+void TImage::PictureChanged() {
+    if (autoSize_ && !Picture.Empty()) widget_->resize(Picture.Width(), Picture.Height());
+    Invalidate();
+}
+
+TCanvas& TImage::Canvas() {
+    if (Picture.Empty()) Picture.Bitmap().SetSize(std::max(1, Width()), std::max(1, Height()));
+    return Picture.Bitmap().Canvas();
+}
+
+void TImage::SetStretch(bool on) {
+    stretch_ = on;
+    Invalidate();
+}
+void TImage::SetProportional(bool on) {
+    proportional_ = on;
+    Invalidate();
+}
+void TImage::SetCenter(bool on) {
+    center_ = on;
+    Invalidate();
+}
+void TImage::SetAutoSize(bool on) {
+    autoSize_ = on;
+    PictureChanged();
+}
+
+void TImage::Paint(QPainter& p) {
+    if (Picture.Empty()) return;
+    const QImage& img = Picture.Bitmap().Image();
+    const int cw = widget_->width(), ch = widget_->height();
+    int w = img.width(), h = img.height();
+    if (stretch_ || (proportional_ && (w > cw || h > ch))) {
+        if (proportional_) {
+            const double k = std::min(static_cast<double>(cw) / w, static_cast<double>(ch) / h);
+            w = std::max(1, static_cast<int>(w * k));
+            h = std::max(1, static_cast<int>(h * k));
+        } else {
+            w = cw;
+            h = ch;
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
+    int x = 0, y = 0;
+    if (center_) {
+        x = (cw - w) / 2;
+        y = (ch - h) / 2;
+    }
+    p.drawImage(QRect(x, y, w, h), img);
+}
+
+// ---------------------------------------------------------------------------------
+TShape::TShape(TWinControl* parent) : TControl(parent), canvas_(std::make_unique<TCanvas>(static_cast<detail::CanvasTarget*>(this))) {
+    parentColor_ = true;
+    auto* w = new Hosted<QWidget>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(65, 65);
+    Attach(w, w, true);
+    Brush.SetOnChange([this] {
+        dirty_ = true;
+        Invalidate();
+    });
+    Pen.SetOnChange([this] {
+        dirty_ = true;
+        Invalidate();
+    });
+}
+
+TShape::~TShape() { canvas_.reset(); }
+
+void TShape::SetShape(TShapeType shape) {
+    if (shape_ == shape) return;
+    shape_ = shape;
+    dirty_ = true;
+    Invalidate();
+}
+
+void TShape::Render() {
+    const int width = widget_->width(), height = widget_->height();
+    canvas_->Release();
+    if (!cache_ || cache_->width() != width || cache_->height() != height)
+        cache_ = std::make_unique<QImage>(std::max(1, width), std::max(1, height),
+                                          QImage::Format_ARGB32_Premultiplied);
+    cache_->fill(Qt::transparent);
+    canvas_->Pen.Assign(Pen);
+    canvas_->Brush.Assign(Brush);
+    int x = Pen.Width() / 2, y = x;
+    int w = width - Pen.Width() + 1, h = height - Pen.Width() + 1;
+    if (Pen.Width() == 0) {
+        --w;
+        --h;
+    }
+    const int s = std::min(w, h);
+    if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
+        x += (w - s) / 2;
+        y += (h - s) / 2;
+        w = h = s;
+    }
+    switch (shape_) {
+        case stRectangle:
+        case stSquare: canvas_->Rectangle(x, y, x + w, y + h); break;
+        case stRoundRect:
+        case stRoundSquare: canvas_->RoundRect(x, y, x + w, y + h, s / 4, s / 4); break;
+        case stEllipse:
+        case stCircle: canvas_->Ellipse(x, y, x + w, y + h); break;
+    }
+    canvas_->Release();
+    dirty_ = false;
+}
+
+void TShape::Paint(QPainter& p) {
+    if (dirty_ || !cache_ || cache_->width() != widget_->width() || cache_->height() != widget_->height())
+        Render();
+    p.drawImage(0, 0, *cache_);
+}
+
+// ---------------------------------------------------------------------------------
+TButton::TButton(TWinControl* parent) : TControl(parent) {
+    auto* w = new Hosted<QPushButton>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(75, 25);
+    w->setAutoDefault(false);
+    Attach(w, w, false);
+    QObject::connect(w, &QPushButton::clicked, w, [this] {
+        Guard([this] { Click(); });
+    });
+}
+
+void TButton::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    static_cast<QPushButton*>(widget_)->setText(ToQ(caption_));
+}
+
+// ---------------------------------------------------------------------------------
+TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
+    parentColor_ = true;
+    auto* w = new Hosted<QCheckBox>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(97, 17);
+    Attach(w, w, false);
+    QObject::connect(w, &QCheckBox::clicked, w, [this](bool checked) {
+        checked_ = checked;
+        Guard([this] { Click(); });
+    });
+}
+
+void TCheckBox::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    static_cast<QCheckBox*>(widget_)->setText(ToQ(caption_));
+}
+
+void TCheckBox::SetChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    {
+        QSignalBlocker block(widget_);
+        static_cast<QCheckBox*>(widget_)->setChecked(checked);
+    }
+    Click();
+}
+
+void TCheckBox::ApplyColor() {
+    // The box itself stays white (the Base role); the colour is the area around it.
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(!parentColor_);
+}
+
+// ---------------------------------------------------------------------------------
+TRadioButton::TRadioButton(TWinControl* parent) : TControl(parent) {
+    parentColor_ = true;
+    auto* w = new Hosted<QRadioButton>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(113, 17);
+    w->setAutoExclusive(false);
+    Attach(w, w, false);
+    QObject::connect(w, &QRadioButton::clicked, w, [this] { UserClicked(); });
+}
+
+void TRadioButton::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    static_cast<QRadioButton*>(widget_)->setText(ToQ(caption_));
+}
+
+void TRadioButton::UserClicked() {
+    if (checked_) {
+        // A click on the checked button keeps it checked and runs nothing.
+        QSignalBlocker block(widget_);
+        static_cast<QRadioButton*>(widget_)->setChecked(true);
+        return;
+    }
+    Guard([this] { SetChecked(true); });
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    {
+        QSignalBlocker block(widget_);
+        static_cast<QRadioButton*>(widget_)->setChecked(checked);
+    }
+    if (!checked) return;
+    if (parent_) {
+        for (TControl* c : parent_->Controls()) {
+            auto* r = dynamic_cast<TRadioButton*>(c);
+            if (r && r != this && r->checked_) {
+                r->checked_ = false;
+                QSignalBlocker block(r->widget_);
+                static_cast<QRadioButton*>(r->widget_)->setChecked(false);
+            }
+        }
+    }
+    Click();
+}
+
+void TRadioButton::ApplyColor() {
+    // The box itself stays white (the Base role); the colour is the area around it.
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color()));
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(!parentColor_);
+}
+
+// ---------------------------------------------------------------------------------
+TEdit::TEdit(TWinControl* parent) : TControl(parent) {
+    color_ = clWindow;
+    auto* w = new Hosted<QLineEdit>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(121, 21);
+    edit_ = w;
+    Attach(w, w, false);
+    QObject::connect(w, &QLineEdit::textChanged, w, [this] {
+        if (syncing_ || !OnChange) return;
+        auto handler = OnChange;
+        Guard(handler);
+    });
+}
+
+std::string TEdit::Text() const { return edit_->text().toStdString(); }
+
+void TEdit::SetText(std::string_view text) {
+    const QString q = ToQ(text);
+    if (edit_->text() == q) return;
+    syncing_ = true;
+    edit_->setText(q);
+    syncing_ = false;
+    if (OnChange) {
+        auto handler = OnChange;
+        handler();
+    }
+}
+
+bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+void TEdit::SetMaxLength(int length) {
+    maxLength_ = std::max(0, length);
+    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+void TEdit::SelectAll() { edit_->selectAll(); }
+
+// ---------------------------------------------------------------------------------
+TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(parent) {
+    color_ = clWindow;
+    auto* w = new SpinWidget(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(121, 22);
+    w->setKeyboardTracking(true);
+    edit_ = w->Edit();
+    Attach(w, w, false);
+    {
+        QSignalBlocker block(edit_);
+        edit_->setText("0");
+    }
+    QObject::connect(edit_, &QLineEdit::textChanged, w, [this] {
+        if (syncing_ || !OnChange) return;
+        auto handler = OnChange;
+        Guard(handler);
+    });
+}
+
+int TSpinEdit::CheckValue(long long value) const {
+    if (max_ != min_) {
+        if (value < min_) return min_;
+        if (value > max_) return max_;
+    }
+    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+int TSpinEdit::Value() const {
+    int32_t v = 0;
+    if (!TryStrToInt(Text(), v)) v = min_;
+    return CheckValue(v);
+}
+
+void TSpinEdit::SetValue(int value) { SetText(IntToStr(CheckValue(value))); }
+
+std::string TSpinEdit::Text() const { return edit_->text().toStdString(); }
+
+void TSpinEdit::SetText(std::string_view text) {
+    const QString q = ToQ(text);
+    if (edit_->text() == q) return;
+    syncing_ = true;
+    edit_->setText(q);
+    syncing_ = false;
+    if (OnChange) {
+        auto handler = OnChange;
+        handler();
+    }
+}
+
+void TSpinEdit::Step(int steps) {
+    if (edit_->isReadOnly()) return;
+    SetValue(CheckValue(static_cast<long long>(Value()) + static_cast<long long>(steps) * increment_));
+}
+
+void TSpinEdit::FocusLeft() {
+    const std::string shown = IntToStr(Value());
+    if (Text() != shown) SetText(shown);
+}
+
+// ---------------------------------------------------------------------------------
+TListBox::TListBox(TWinControl* parent) : TControl(parent), Items(this) {
+    color_ = clWindow;
+    auto* w = new ListWidget(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(121, 97);
+    w->viewport()->setMouseTracking(true);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_ = w;
+    Attach(w, w, false);
+    QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
+        if (!syncing_) itemIndex_ = row;
+    });
+    QObject::connect(w, &QListWidget::itemClicked, w, [this](QListWidgetItem* item) {
+        UserSelected(list_->row(item));
+    });
+}
+
+void TListBox::UserSelected(int row) {
+    itemIndex_ = row;
+    Guard([this] { Click(); });
+}
+
+void TListBox::StringsChanged() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(list_, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void TListBox::StringsShifted(int index, int delta) {
+    if (itemIndex_ < 0) return;
+    if (delta > 0 && index <= itemIndex_) ++itemIndex_;
+    if (delta < 0) {
+        if (index == itemIndex_) itemIndex_ = -1;
+        else if (index < itemIndex_) --itemIndex_;
+    }
+}
+
+void TListBox::Flush() {
+    pending_ = false;
+    syncing_ = true;
+    list_->clear();
+    list_->addItems(ToQList(Items.Raw()));
+    list_->setCurrentRow(itemIndex_);
+    syncing_ = false;
+}
+
+void TListBox::SetItemIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(Items.Raw().size())) index = -1;
+    itemIndex_ = index;
+    if (pending_) return;
+    syncing_ = true;
+    list_->setCurrentRow(index);
+    if (index < 0) list_->clearSelection();
+    syncing_ = false;
+}
+
+// ---------------------------------------------------------------------------------
+TMemo::TMemo(TWinControl* parent) : TControl(parent), Lines(this) {
+    color_ = clWindow;
+    auto* w = new Hosted<QPlainTextEdit>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(185, 89);
+    w->viewport()->setMouseTracking(true);
+    edit_ = w;
+    Attach(w, w, false);
+    SetScrollBars(ssNone);
+    QObject::connect(w, &QPlainTextEdit::textChanged, w, [this] {
+        if (syncing_) return;
+        userEdited_ = true;
+        if (OnChange) {
+            auto handler = OnChange;
+            Guard(handler);
+        }
+    });
+}
+
+void TMemo::StringsFetch() {
+    if (!userEdited_) return;
+    userEdited_ = false;
+    QString text = edit_->toPlainText();
+    auto& raw = Lines.Raw();
+    raw.clear();
+    if (text.isEmpty()) return;
+    const QStringList parts = text.split('\n');
+    for (const QString& p : parts) raw.push_back(p.toStdString());
+    if (!raw.empty() && raw.back().empty()) raw.pop_back();
+}
+
+void TMemo::StringsShifted(int, int delta) {
+    if (delta > 0) scrollToEnd_ = true;
+}
+
+void TMemo::StringsChanged() {
+    if (!pending_) {
+        pending_ = true;
+        QMetaObject::invokeMethod(edit_, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+    if (OnChange) {
+        auto handler = OnChange;
+        handler();
+    }
+}
+
+void TMemo::Flush() {
+    if (!pending_) return;
+    pending_ = false;
+    syncing_ = true;
+    const auto& raw = Lines.Raw();
+    QString text;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (i) text += '\n';
+        text += ToQ(raw[i]);
+    }
+    edit_->setPlainText(text);
+    if (scrollToEnd_) {
+        edit_->moveCursor(QTextCursor::End);
+        edit_->ensureCursorVisible();
+    }
+    syncing_ = false;
+}
+
+std::string TMemo::Text() const {
+    const auto& lines = Lines.Lines();
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += "\r\n";
+        out += lines[i];
+    }
+    return out;
+}
+
+bool TMemo::ReadOnly() const { return edit_->isReadOnly(); }
+void TMemo::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+
+void TMemo::SetScrollBars(TScrollStyle style) {
+    scrollBars_ = style;
+    edit_->setVerticalScrollBarPolicy(style == ssVertical || style == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                             : Qt::ScrollBarAlwaysOff);
+    edit_->setHorizontalScrollBarPolicy(style == ssHorizontal || style == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                                 : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    edit_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+// ---------------------------------------------------------------------------------
+TComboBox::TComboBox(TWinControl* parent) : TControl(parent), Items(this) {
+    color_ = clWindow;
+    auto* w = new Hosted<QComboBox>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(145, 21);
+    combo_ = w;
+    Attach(w, w, false);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    SetStyle(csDropDown);
+    QObject::connect(w, &QComboBox::activated, w, [this](int index) { UserPicked(index); });
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+    style_ = style;
+    const QString text = combo_->currentText();
+    combo_->setEditable(style == csDropDown);
+    if (style == csDropDown) {
+        QSignalBlocker block(combo_);
+        combo_->setEditText(text);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] { UserTyped(); });
+    }
+}
+
+void TComboBox::UserPicked(int index) {
+    itemIndex_ = index;
+    Guard([this] {
+        Click();
+        if (OnChange) {
+            auto handler = OnChange;
+            handler();
+        }
+    });
+}
+
+void TComboBox::UserTyped() {
+    if (OnChange) {
+        auto handler = OnChange;
+        Guard(handler);
+    }
+}
+
+void TComboBox::StringsChanged() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(combo_, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void TComboBox::StringsShifted(int index, int delta) {
+    if (itemIndex_ < 0) return;
+    if (delta > 0 && index <= itemIndex_) ++itemIndex_;
+    if (delta < 0) {
+        if (index == itemIndex_) itemIndex_ = -1;
+        else if (index < itemIndex_) --itemIndex_;
+    }
+}
+
+void TComboBox::Flush() {
+    if (!pending_) return;
+    pending_ = false;
+    QSignalBlocker block(combo_);
+    const QString text = combo_->currentText();
+    combo_->clear();
+    combo_->addItems(ToQList(Items.Raw()));
+    combo_->setCurrentIndex(itemIndex_);
+    if (style_ == csDropDown) combo_->setEditText(text);
+}
+
+std::string TComboBox::Text() const { return combo_->currentText().toStdString(); }
+
+void TComboBox::SetText(std::string_view text) {
+    if (style_ == csDropDown) {
+        QSignalBlocker block(combo_);
+        combo_->setEditText(ToQ(text));
+        return;
+    }
+    Flush();
+    const int index = combo_->findText(ToQ(text), Qt::MatchFixedString);
+    SetItemIndex(index);
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(Items.Raw().size())) index = -1;
+    itemIndex_ = index;
+    Flush();
+    QSignalBlocker block(combo_);
+    combo_->setCurrentIndex(index);
+    if (index < 0 && style_ == csDropDown) combo_->setEditText(QString());
+}
+
+int TComboBox::DropDownCount() const { return combo_->maxVisibleItems(); }
+void TComboBox::SetDropDownCount(int count) { combo_->setMaxVisibleItems(std::max(1, count)); }
+
+// ---------------------------------------------------------------------------------
+TMonthCalendar::TMonthCalendar(TWinControl* parent) : TControl(parent) {
+    color_ = clWindow;
+    auto* w = new Hosted<QCalendarWidget>(this, parent ? parent->ClientWidget() : nullptr);
+    w->resize(267, 160);
+    w->setFirstDayOfWeek(Qt::Monday);
+    Attach(w, w, false);
+    QObject::connect(w, &QCalendarWidget::clicked, w, [this] { Guard([this] { Click(); }); });
+    QObject::connect(w, &QCalendarWidget::activated, w, [this] {
+        if (OnDblClick) {
+            auto handler = OnDblClick;
+            Guard(handler);
+        }
+    });
+}
+
+void TMonthCalendar::SetDate(int year, int month, int day) {
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        throw EConvertError("Invalid date: " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                            std::to_string(day));
+    auto* cal = static_cast<QCalendarWidget*>(widget_);
+    QSignalBlocker block(cal);
+    cal->setSelectedDate(date);
+}
+
+int TMonthCalendar::Year() const { return static_cast<QCalendarWidget*>(widget_)->selectedDate().year(); }
+int TMonthCalendar::Month() const { return static_cast<QCalendarWidget*>(widget_)->selectedDate().month(); }
+int TMonthCalendar::Day() const { return static_cast<QCalendarWidget*>(widget_)->selectedDate().day(); }
+
+}  // namespace vcl

@@ -1,0 +1,391 @@
+// The controls windows are built from.
+//
+// Events and properties follow controls.h. What each control adds:
+//   TPanel         Caption (one line, centred vertically, Alignment horizontally), bevels;
+//                  holds other controls; acts as a button (click, double click, mouse).
+//   TGroupBox      Caption; holds other controls.
+//   TLabel         Caption (line breaks start new lines); AutoSize (default on: the size
+//                  follows the text); Transparent (default off: the background is the
+//                  label's Color, which is its parent's until set).
+//   TImage         Picture (BMP, JPEG, PNG by extension); Canvas() draws on the picture
+//                  (an empty picture first becomes a white bitmap of the control's size);
+//                  Stretch, Proportional, Center; AutoSize (size follows the picture).
+//   TShape         Shape (rectangle, square, rounded, ellipse, circle), Pen, Brush.
+//   TButton        Caption; OnClick on the user's click. Hidden buttons serve as procedures.
+//   TCheckBox      Caption, Checked. Setting Checked to a new value (from code too) runs
+//                  OnClick once; setting the value it has runs nothing.
+//   TRadioButton   Caption, Checked. Becoming checked (from code too) unchecks the other
+//                  radio buttons of the same parent and runs OnClick once; being unchecked
+//                  runs nothing.
+//   TEdit          Text; OnChange runs whenever the text really changes, by the user or
+//                  from code; setting the text it has runs nothing.
+//   TSpinEdit      Value within MinValue .. MaxValue (no limits while both are equal):
+//                  SetValue clamps; Value() reads the text, clamped, and a text that is not a
+//                  whole number reads as MinValue; leaving the field rewrites a text that
+//                  differs from Value(). The arrows and the wheel step by Increment.
+//                  OnChange as for TEdit.
+//   TListBox       Items, ItemIndex (-1: none), Sorted. OnClick when the user selects a
+//                  line (mouse or keys); setting ItemIndex from code runs nothing. Items
+//                  follow ItemIndex's line through inserts and deletes; Clear and loading
+//                  reset it to -1.
+//   TMemo          Lines, Text (lines joined with CR LF), ReadOnly, ScrollBars, WordWrap.
+//                  OnChange when the user edits and after every change made from code.
+//   TComboBox      Items, Text, ItemIndex, Style (csDropDown: typed text; csDropDownList:
+//                  choice only). When the user picks a line: Text := the line, OnClick,
+//                  OnChange; when the user types: OnChange. Code changes run nothing.
+//   TMonthCalendar The date (year, month, day); OnClick when the user picks a day,
+//                  OnDblClick on a double click or Enter. Setting the date runs nothing.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "vcl/gui/controls.h"
+#include "vcl/gui/graphics.h"
+#include "vcl/gui/strings.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QListWidget;
+class QComboBox;
+
+namespace vcl {
+
+namespace detail {
+// A control whose strings show in its widget.
+class StringsOwner {
+public:
+    virtual ~StringsOwner() = default;
+    virtual void StringsChanged() = 0;
+    virtual void StringsFetch() {}
+    virtual void StringsShifted(int /*index*/, int /*delta*/) {}
+    virtual void StringsReset() {}
+};
+}  // namespace detail
+
+// The strings of a list box, memo or combo box.
+class TControlStrings : public TStrings {
+public:
+    explicit TControlStrings(detail::StringsOwner* owner) : owner_(owner) {}
+    // For the owner: the lines as they stand, without asking the widget.
+    std::vector<std::string>& Raw() const { return items_; }
+
+protected:
+    void Changed() override { owner_->StringsChanged(); }
+    void Fetch() const override { owner_->StringsFetch(); }
+    void Shifted(int index, int delta) override { owner_->StringsShifted(index, delta); }
+    void Reset() override { owner_->StringsReset(); }
+
+private:
+    detail::StringsOwner* owner_;
+};
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut bevel);
+    TBevelCut BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TBevelCut bevel);
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevelWidth(int width);
+
+    bool CustomPainted() const override { return true; }
+    void Paint(QPainter& painter) override;
+
+private:
+    std::string caption_;
+    TAlignment alignment_ = taCenter;
+    TBevelCut bevelOuter_ = bvRaised;
+    TBevelCut bevelInner_ = bvNone;
+    int bevelWidth_ = 1;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+protected:
+    void ApplyColor() override;
+
+private:
+    std::string caption_;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    void SetBounds(int left, int top, int width, int height) override;
+
+    bool CustomPainted() const override { return true; }
+    void Paint(QPainter& painter) override;
+
+protected:
+    void ApplyFont() override;
+
+private:
+    void AdjustSize();
+    std::string caption_;
+    bool autoSize_ = true;
+    bool transparent_ = false;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+class TImage : public TControl {
+public:
+    explicit TImage(TWinControl* parent);
+    TPicture Picture;
+    TCanvas& Canvas();
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool on);
+    bool Center() const { return center_; }
+    void SetCenter(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+    bool CustomPainted() const override { return true; }
+    void Paint(QPainter& painter) override;
+
+private:
+    void PictureChanged();
+    bool stretch_ = false, proportional_ = false, center_ = false, autoSize_ = false;
+};
+
+class TShape : public TControl, private detail::CanvasTarget {
+public:
+    explicit TShape(TWinControl* parent);
+    ~TShape() override;
+    TBrush Brush;
+    TPen Pen;
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+
+    bool CustomPainted() const override { return true; }
+    void Paint(QPainter& painter) override;
+
+private:
+    QImage* CanvasImage() override { return cache_.get(); }
+    void Render();
+    TShapeType shape_ = stRectangle;
+    std::unique_ptr<QImage> cache_;
+    std::unique_ptr<TCanvas> canvas_;
+    bool dirty_ = true;
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+
+private:
+    std::string caption_;
+};
+
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+    void ApplyColor() override;
+
+private:
+    std::string caption_;
+    bool checked_ = false;
+};
+
+class TRadioButton : public TControl {
+public:
+    explicit TRadioButton(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+    void ApplyColor() override;
+
+private:
+    void UserClicked();
+    std::string caption_;
+    bool checked_ = false;
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TWinControl* parent);
+    std::string Text() const;
+    void SetText(std::string_view text);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);  // 0: no limit
+    void SelectAll();
+
+    TNotifyEvent OnChange;
+
+private:
+    QLineEdit* edit_;
+    bool syncing_ = false;
+    int maxLength_ = 0;
+};
+
+class TSpinEdit : public TControl {
+public:
+    explicit TSpinEdit(TWinControl* parent);
+    int Value() const;
+    void SetValue(int value);
+    int MinValue() const { return min_; }
+    void SetMinValue(int value) { min_ = value; }
+    int MaxValue() const { return max_; }
+    void SetMaxValue(int value) { max_ = value; }
+    int Increment() const { return increment_; }
+    void SetIncrement(int value) { increment_ = value; }
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    TNotifyEvent OnChange;
+
+    // For the layer.
+    void Step(int steps);
+    void FocusLeft();
+
+private:
+    int CheckValue(long long value) const;
+    QLineEdit* edit_ = nullptr;
+    bool syncing_ = false;
+    int min_ = 0, max_ = 100, increment_ = 1;
+};
+
+class TListBox : public TControl, private detail::StringsOwner {
+public:
+    explicit TListBox(TWinControl* parent);
+    TControlStrings Items;
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    bool Sorted() const { return Items.Sorted(); }
+    void SetSorted(bool sorted) { Items.SetSorted(sorted); }
+    int Count() const { return Items.Count(); }
+
+    // For the layer: the user picked a line.
+    void UserSelected(int row);
+    // Shows pending changes of Items at once (they show by themselves between handlers).
+    void Flush();
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+
+private:
+    void StringsChanged() override;
+    void StringsShifted(int index, int delta) override;
+    void StringsReset() override { itemIndex_ = -1; }
+    QListWidget* list_;
+    int itemIndex_ = -1;
+    bool pending_ = false;
+    bool syncing_ = false;
+};
+
+class TMemo : public TControl, private detail::StringsOwner {
+public:
+    explicit TMemo(TWinControl* parent);
+    TControlStrings Lines;
+    std::string Text() const;
+    void SetText(std::string_view text) { Lines.SetText(text); }
+    void Clear() { Lines.Clear(); }
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle style);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+
+    TNotifyEvent OnChange;
+
+    void Flush();
+
+private:
+    void StringsChanged() override;
+    void StringsFetch() override;
+    void StringsShifted(int index, int delta) override;
+    void StringsReset() override { scrollToEnd_ = false; }
+    QPlainTextEdit* edit_;
+    TScrollStyle scrollBars_ = ssNone;
+    bool wordWrap_ = true;
+    bool pending_ = false;
+    bool syncing_ = false;
+    bool userEdited_ = false;
+    bool scrollToEnd_ = false;
+};
+
+class TComboBox : public TControl, private detail::StringsOwner {
+public:
+    explicit TComboBox(TWinControl* parent);
+    TControlStrings Items;
+    std::string Text() const;
+    void SetText(std::string_view text);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle style);
+    int DropDownCount() const;
+    void SetDropDownCount(int count);
+    bool Sorted() const { return Items.Sorted(); }
+    void SetSorted(bool sorted) { Items.SetSorted(sorted); }
+
+    TNotifyEvent OnChange;
+
+    void Flush();
+    // For the layer.
+    void UserPicked(int index);
+    void UserTyped();
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+
+private:
+    void StringsChanged() override;
+    void StringsShifted(int index, int delta) override;
+    void StringsReset() override { itemIndex_ = -1; }
+    QComboBox* combo_;
+    TComboBoxStyle style_ = csDropDown;
+    int itemIndex_ = -1;
+    bool pending_ = false;
+};
+
+class TMonthCalendar : public TControl {
+public:
+    explicit TMonthCalendar(TWinControl* parent);
+    void SetDate(int year, int month, int day);
+    int Year() const;
+    int Month() const;
+    int Day() const;
+
+protected:
+    bool ClicksFromMouse() const override { return false; }
+};
+
+}  // namespace vcl

@@ -1,0 +1,198 @@
+#include "vcl/gui/strings.h"
+
+#include <QChar>
+#include <algorithm>
+
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace vcl {
+namespace {
+
+// Next code point of a UTF-8 text; invalid bytes stand for themselves.
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return b;
+    }
+    char32_t cp = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return b;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+// Sort weight of a character: case folded, the Polish letters right after their base.
+uint32_t Weight(char32_t cp) {
+    cp = QChar::toCaseFolded(static_cast<char32_t>(cp));
+    switch (cp) {
+        case 0x0105: return 'a' * 4 + 1;  // ą
+        case 0x0107: return 'c' * 4 + 1;  // ć
+        case 0x0119: return 'e' * 4 + 1;  // ę
+        case 0x0142: return 'l' * 4 + 1;  // ł
+        case 0x0144: return 'n' * 4 + 1;  // ń
+        case 0x00F3: return 'o' * 4 + 1;  // ó
+        case 0x015B: return 's' * 4 + 1;  // ś
+        case 0x017A: return 'z' * 4 + 1;  // ź
+        case 0x017C: return 'z' * 4 + 2;  // ż
+        default: return static_cast<uint32_t>(cp) * 4;
+    }
+}
+
+std::vector<std::string> SplitText(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+int CompareText(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const uint32_t wa = Weight(NextCodePoint(a, i));
+        const uint32_t wb = Weight(NextCodePoint(b, j));
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+void TStrings::Check(int index) const {
+    if (index < 0 || index >= static_cast<int>(items_.size()))
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int TStrings::Count() const {
+    Fetch();
+    return static_cast<int>(items_.size());
+}
+
+const std::string& TStrings::operator[](int index) const {
+    Fetch();
+    Check(index);
+    return items_[static_cast<size_t>(index)];
+}
+
+void TStrings::SetStrings(int index, std::string_view text) {
+    Fetch();
+    Check(index);
+    items_[static_cast<size_t>(index)] = std::string(text);
+    Changed();
+}
+
+int TStrings::Add(std::string_view text) {
+    Fetch();
+    size_t pos = items_.size();
+    if (sorted_) {
+        pos = static_cast<size_t>(
+            std::upper_bound(items_.begin(), items_.end(), text,
+                             [](std::string_view t, const std::string& item) { return CompareText(t, item) < 0; }) -
+            items_.begin());
+    }
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::string(text));
+    Shifted(static_cast<int>(pos), +1);
+    Changed();
+    return static_cast<int>(pos);
+}
+
+void TStrings::Insert(int index, std::string_view text) {
+    Fetch();
+    if (index < 0 || index > static_cast<int>(items_.size()))
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    items_.insert(items_.begin() + index, std::string(text));
+    Shifted(index, +1);
+    Changed();
+}
+
+void TStrings::Delete(int index) {
+    Fetch();
+    Check(index);
+    items_.erase(items_.begin() + index);
+    Shifted(index, -1);
+    Changed();
+}
+
+void TStrings::Clear() {
+    Fetch();
+    items_.clear();
+    Reset();
+    Changed();
+}
+
+int TStrings::IndexOf(std::string_view text) const {
+    Fetch();
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (CompareText(items_[i], text) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+std::string TStrings::Text() const {
+    Fetch();
+    std::string out;
+    for (const auto& line : items_) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void TStrings::SetText(std::string_view text) { Assign(SplitText(text)); }
+
+void TStrings::Assign(const std::vector<std::string>& lines) {
+    Fetch();
+    items_ = lines;
+    if (sorted_) SortItems();
+    Reset();
+    Changed();
+}
+
+const std::vector<std::string>& TStrings::Lines() const {
+    Fetch();
+    return items_;
+}
+
+void TStrings::LoadFromFile(std::string_view name) {
+    Assign(LoadTextLines(ResolveName(name)));
+}
+
+void TStrings::SaveToFile(std::string_view name) const {
+    Fetch();
+    SaveTextLines(ResolveName(name), items_);
+}
+
+void TStrings::SetSorted(bool sorted) {
+    if (sorted_ == sorted) return;
+    sorted_ = sorted;
+    if (sorted_) {
+        Fetch();
+        SortItems();
+        Reset();
+        Changed();
+    }
+}
+
+void TStrings::SortItems() {
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+}
+
+}  // namespace vcl
