@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"
@@ -18,12 +19,10 @@
 std::string EclipseStatusText;
 std::string EclipseTypeWord;
 int32_t MoonLitColour = 0;
-double DrawnMoonAltitude = 0;
 TMoonTopoRadians MoonTopoRadians;
 long double MoonDistanceKm = 0;
 long double TargetEclipticLon = 0;
 long double TargetEclipticLat = 0;
-double ElongationWork = 0;
 
 namespace skymap {
 namespace {
@@ -43,7 +42,8 @@ bool Inside(const Span& span, long double jd, long double margin) {
 
 }  // namespace
 
-TMoonColours UpdateEclipseStatus(int32_t themeText) {
+TMoonColours UpdateEclipseStatus() {
+    const int32_t themeText = ThemeTextColour;
     const long double jd = CurrentJD;
     EclipseStatusText.clear();
 
@@ -105,7 +105,7 @@ TMoonColours UpdateEclipseStatus(int32_t themeText) {
     return colours;
 }
 
-bool MoonPhaseDrawn(double elongation, int32_t upsideDown) {
+bool MoonPhaseDrawn(long double elongation, int32_t upsideDown) {
     return std::fabs(elongation) >= 8.0 && upsideDown == 0;
 }
 
@@ -146,7 +146,7 @@ std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long 
     return points;
 }
 
-TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TInfoPick& pick, TInfoLines& info) {
+TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) {
     TCelvoAstro& astro = *Astro();
     TMoonItem item;
     astro.Button51Click();
@@ -156,7 +156,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TInfoPick& pick, T
     ObjectRA = ra;
     ObjectDec = dec;
     astro.Button8Click();
-    DrawnMoonAltitude = static_cast<double>(ObjectAltitude);
+    DrawnMoonAltitude = ObjectAltitude;
     if (ObjectAltitude > 0) Controls().SetVisible("Label248", true);
     MoonDistanceKm = 6371.0L / std::tan(MoonHorizontalParallax);
 
@@ -186,7 +186,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TInfoPick& pick, T
                                  (Polish() ? "     średn. = " : "     diam. = ") +
                                  vcl::FloatToStr(PlanetDiameterArcsec) + "`" + "     elong. = " +
                                  vcl::FloatToStr(ElongationWork) + "º";
-        AddInfo(info, pick, p, text);
+        AddInfo(pick, p, text);
     }
 
     item.Drawn = true;

@@ -20,7 +20,6 @@
 extern std::string EclipseStatusText;  // written on the map by the status texts
 extern std::string EclipseTypeWord;    // Polish word of the current solar eclipse type, kept
 extern int32_t MoonLitColour;          // lit part of the Moon in day mode
-extern double DrawnMoonAltitude;       // degrees
 struct TMoonTopoRadians {
     long double RA = 0;   // radians
     long double Dec = 0;  // radians
@@ -29,7 +28,6 @@ extern TMoonTopoRadians MoonTopoRadians;
 extern long double MoonDistanceKm;     // 6371 / tan(parallax)
 extern long double TargetEclipticLon;  // the Moon's ecliptic longitude, degrees
 extern long double TargetEclipticLat;
-extern double ElongationWork;          // the Moon's elongation, degrees, rounded to 0.01
 
 namespace skymap {
 
@@ -41,7 +39,7 @@ struct TMoonColours {
 
 // Rebuilds EclipseStatusText (and EclipseTypeWord, MoonLitColour) for CurrentJD and gives
 // the disc colours; theme text colour for night mode.
-TMoonColours UpdateEclipseStatus(int32_t themeText);
+TMoonColours UpdateEclipseStatus();
 
 // The phase figure of a Moon at (x0, y0) with disc radius r, elongation e (degrees), the
 // Moon's right ascension (hours) and the pole's point on the map: the 629 points of the
@@ -49,7 +47,7 @@ TMoonColours UpdateEclipseStatus(int32_t themeText);
 std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long double elongation,
                                         long double raHours, long double poleX, long double poleY);
 // Whether the phase figure is drawn: |elongation| at least 8 degrees and the map not turned.
-bool MoonPhaseDrawn(double elongation, int32_t upsideDown);
+bool MoonPhaseDrawn(long double elongation, int32_t upsideDown);
 // The disc radius: Round(scale x diameter' x 0.625 / 5400), at least 16.
 int32_t MoonDiscRadius(long double scale, long double diameterArcmin);
 
@@ -68,6 +66,6 @@ struct TMoonItem {
 
 // The Moon step after the planets: computes the Moon, its marker, its results and
 // information lines, and returns what to paint.
-TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TInfoPick& pick, TInfoLines& info);
+TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick);
 
 }  // namespace skymap

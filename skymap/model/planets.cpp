@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
@@ -21,8 +22,6 @@ long double SunRA = 0;
 double SunDec = 0;
 long double SunEclipticLon = 0;
 long double SunEclipticLat = 0;
-double DrawnSunAltitude = 0;
-double DrawnSunAzimuth = 0;
 double PlanetDiameterArcsec = 0;
 long double ElongationDeg = 0;
 
@@ -68,20 +67,17 @@ const std::string& DistanceCaption(const std::string& language) {
     return language == "english" ? eng : pol;
 }
 
-TInfoPick CentrePick() {
-    return {static_cast<int32_t>(vcl::Round(MapWidth / 2.0L)), static_cast<int32_t>(vcl::Round(MapHeight / 2.0L))};
-}
-
-void AddInfo(TInfoLines& out, const TInfoPick& pick, TMapPoint p, const std::string& longText,
-             const std::string& shortText) {
+void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText) {
     if (InfoMode == 1) {
-        out.AllObjects.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + longText);
+        InfoLines26.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + text);
     } else if (InfoMode == 2) {
         const int32_t dx = pick.X - p.X;
         const int32_t dy = pick.Y - p.Y;
-        if (std::abs(dx) < InfoBoxSize && std::abs(dy) < InfoBoxSize) out.NearPick.push_back(shortText);
+        if (std::abs(dx) < InfoBoxSize && std::abs(dy) < InfoBoxSize) InfoLines3.push_back(nearText);
     }
 }
+
+void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text) { AddInfo(pick, p, text, text); }
 
 long double FoldElongation(long double e) {
     for (int i = 0; i < 2; ++i)
@@ -109,7 +105,7 @@ int32_t PlanetDiscRadius(const TPlanetBody& body, long double halfAngle, long do
     return r;
 }
 
-int32_t SunDayColour(double altitude) {
+int32_t SunDayColour(long double altitude) {
     if (altitude >= 0 && altitude < 0.5) return 0x7070EF;
     if (altitude >= 0.5 && altitude < 1) return 0x9090EF;
     if (altitude >= 1 && altitude < 2) return 0x90A0EF;
@@ -158,8 +154,8 @@ void PlaceBody(const TPlanetBody& body) {
     ObjectDec = dec;
     astro.Button8Click();
     if (IsSun(body)) {
-        DrawnSunAltitude = static_cast<double>(ObjectAltitude);
-        DrawnSunAzimuth = static_cast<double>(ObjectAzimuth);
+        DrawnSunAltitude = ObjectAltitude;
+        DrawnSunAzimuth = ObjectAzimuth;
     }
 }
 
@@ -192,7 +188,7 @@ void HidePlanetMarkers() {
     for (const char* label : PlanetMarkerLabels) Controls().SetVisible(label, false);
 }
 
-std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TInfoPick& pick, TInfoLines& info) {
+std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
     std::vector<TBodyItem> items;
     const bool day = DisplayMode == 2;
     ComputeSunEclipticPlace();
@@ -201,9 +197,9 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TIn
         const bool sun = IsSun(body);
         TBodyItem item;
         item.Body = &body;
-        item.BrushColour = item.PenColour = sun ? theme.Dim : theme.Text;
+        item.BrushColour = item.PenColour = sun ? ThemeDimColour : ThemeTextColour;
         if (day) item.BrushColour = item.PenColour = body.DayColour;
-        item.FontColour = day ? ColourTable[24] : theme.Text;
+        item.FontColour = day ? ColourTable[24] : ThemeTextColour;
 
         PlaceBody(body);
         const long double ra = PlanetRA[body.Slot], dec = PlanetDec[body.Slot];
@@ -236,7 +232,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TIn
         const long double a = ApparentHalfAngle(body.RadiusKm, distance);
         PlanetDiameterArcsec = RoundHundredths(sun ? a * 21600.0L / PiConst : a * 1296000.0L / PiConst);
         if (InfoMode == 1 || InfoMode == 2)
-            AddInfo(info, pick, p,
+            AddInfo(pick, p,
                     PlanetInfoText(body, UiLanguage, distance, ra, dec, PlanetDiameterArcsec, elongation));
 
         item.P = p;
@@ -255,7 +251,8 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TIn
 void ComputeSunOnly() {
     // Only slot 9, DrawnObjectRA/Dec and DrawnSunAltitude move; the Sun's other results stay.
     const long double ra = SunRA, eclLon = SunEclipticLon, eclLat = SunEclipticLat;
-    const double dec = SunDec, azimuth = DrawnSunAzimuth;
+    const double dec = SunDec;
+    const long double azimuth = DrawnSunAzimuth;
     PlaceBody(SunBody());
     ProjectAltAz(ObjectAltitude, ObjectAzimuth);
     SunRA = ra;

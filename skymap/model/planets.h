@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 
 // --- per-redraw results read by other parts of the program ----------------------------
@@ -25,8 +26,6 @@ extern long double SunRA;            // hours, copy of PlanetRA[9]
 extern double SunDec;                // degrees
 extern long double SunEclipticLon;   // degrees 0..360, for the elongations
 extern long double SunEclipticLat;   // degrees
-extern double DrawnSunAltitude;      // degrees, refraction included
-extern double DrawnSunAzimuth;       // degrees from the south, west positive
 extern double PlanetDiameterArcsec;  // body last handled: arc seconds (the Sun, the Moon: arc minutes)
 extern long double ElongationDeg;    // elongation of the planet last handled, degrees -180..180
 
@@ -64,28 +63,12 @@ const std::string& BodyName(int index, const std::string& language);
 // "odległość = " or "distance = ".
 const std::string& DistanceCaption(const std::string& language);
 
-// Where the object-information lines of one redraw are measured from, and where they go.
-// The pick point is the map centre (Round(MapWidth / 2), Round(MapHeight / 2)) unless the
-// redraw was started by an information click, which gives its own point.
-struct TInfoPick {
-    int32_t X = 0;
-    int32_t Y = 0;
-};
-TInfoPick CentrePick();
-
-// The lines a layer adds: with InfoMode 1 every listed object adds X4 + "  " + Y4 + "  " +
-// its long text to the all-objects list (Memo26); with InfoMode 2 an object whose offsets
-// from the pick point are both below InfoBoxSize in size adds its short text to the
-// near-pick list (Memo3).
-struct TInfoLines {
-    std::vector<std::string> AllObjects;  // Memo26
-    std::vector<std::string> NearPick;    // Memo3
-};
-void AddInfo(TInfoLines& out, const TInfoPick& pick, TMapPoint p, const std::string& longText,
-             const std::string& shortText);
-inline void AddInfo(TInfoLines& out, const TInfoPick& pick, TMapPoint p, const std::string& text) {
-    AddInfo(out, pick, p, text, text);
-}
+// The object-information lines an object adds: with InfoMode 1, X4 + "  " + Y4 + "  " + its
+// text to the all-objects list (InfoLines26); with InfoMode 2, when its offsets from the pick
+// point are both below InfoBoxSize in size, its text (`nearText` where it differs) to the
+// near-pick list (InfoLines3).
+void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text);
+void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText);
 
 // Elongation of a longitude difference e (degrees) folded into [-180, 180]: positive east
 // of the Sun. 200 gives -160, -200 gives 160, 180 and -180 stay.
@@ -100,7 +83,7 @@ long double ApparentHalfAngle(long double radiusKm, long double distanceAU);
 int32_t PlanetDiscRadius(const TPlanetBody& body, long double halfAngle, long double scale);
 // The Sun's day-mode colour near the horizon: 0x7070EF below 0.5 degrees, 0x9090EF below 1,
 // 0x90A0EF below 2, otherwise 0x20EEEE.
-int32_t SunDayColour(double altitude);
+int32_t SunDayColour(long double altitude);
 // Inside MapClipRect, edges included.
 bool InsideClipRect(TMapPoint p);
 
@@ -137,20 +120,11 @@ struct TBodyItem {
     TMapPoint NameAt;
 };
 
-// The colours the layers take from the theme in night mode.
-struct TThemeColours {
-    int32_t Text = 0xFFFFFF;
-    int32_t Back = 0;
-    int32_t Dim = 0x808080;
-    int32_t Accent = 0x00FFFF;
-};
-
 // Hides the ten GoTo markers (every redraw, before the planet gate).
 void HidePlanetMarkers();
 // The whole layer with the planets on (ShowPlanets 1, NightVisObjMode 0): computes all nine
 // bodies in order, writes the results and the markers, and returns the bodies to paint.
-std::vector<TBodyItem> ComputePlanetsLayer(const TThemeColours& theme, const TInfoPick& pick,
-                                           TInfoLines& info);
+std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick);
 // The planets off: only the Sun's slot and DrawnSunAltitude are brought up to date.
 void ComputeSunOnly();
 

@@ -1,0 +1,243 @@
+#include "skymap/model/grids.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "appearance/model/sites.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/window_globals.h"
+#include "shell/model/columns.h"
+#include "shell/model/shell_globals.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+int32_t LineMargin = 0;
+long double CentreAzimuth = 0;
+
+namespace skymap {
+namespace {
+
+bool Close(TMapPoint a, TMapPoint b, int32_t limit) {
+    return std::abs(a.X - b.X) < limit && std::abs(a.Y - b.Y) < limit;
+}
+
+bool InsideMap(TMapPoint p) { return 0 < p.X && p.X < MapWidth && 0 < p.Y && p.Y < MapHeight; }
+
+// A polyline along the horizon or an altitude circle: azimuth from 0 to 360 degrees in
+// `steps` equal steps at one altitude, joined where both ends pass the margin test and
+// lie less than 50 pixels apart.
+void AltitudeCircle(long double altitude, int steps, std::vector<TSegment>& out, int32_t width) {
+    TMapPoint previous{};
+    for (int q = 0; q <= steps; ++q) {
+        const TMapPoint p = ProjectHorizontalPoint(altitude, q * 360.0L / steps);
+        if (q >= 1 && InsideMargin(previous, LineMargin) && InsideMargin(p, LineMargin) && Close(previous, p, 50))
+            out.push_back({previous, p, width});
+        previous = p;
+    }
+}
+
+}  // namespace
+
+TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude) {
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button8Click();
+    altitude = ObjectAltitude;
+    ProjectAltAz(ObjectAltitude, ObjectAzimuth);
+    TMapPoint p = ProjectedPoint;
+    TurnIfUpsideDown(p);
+    return p;
+}
+
+TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth) {
+    ProjectAltAz(altitude, azimuth);
+    TMapPoint p = ProjectedPoint;
+    TurnIfUpsideDown(p);
+    return p;
+}
+
+bool InsideMargin(TMapPoint p, int32_t margin) {
+    return -margin < p.X && p.X < MapWidth + margin && -margin < p.Y && p.Y < MapHeight + margin;
+}
+
+bool DeclinationLabelAtHour(int k, int hour) {
+    const int a = std::abs(k);
+    if (a <= 6) return true;
+    if (a == 7) return hour % 2 == 0;
+    return hour % 4 == 0;
+}
+
+std::string DeclinationLabelText(int k) {
+    return std::string(k > 0 ? "+" : "") + vcl::IntToStr(10 * k) + "°";
+}
+
+TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
+    TEquatorialGrid grid;
+    LineMargin = 500;
+    long double alt = 0;
+
+    if (gridMode == 2) {
+        // Declination labels first, then the hour labels at the same points.
+        std::vector<std::pair<TMapPoint, long double>> points;
+        for (int k = -8; k <= 8; ++k)
+            for (int hour = 0; hour <= 23; ++hour) {
+                const TMapPoint p = ProjectSkyPoint(hour, 10.0L * k, alt);
+                if (alt > 0 && InsideMap(p) && DeclinationLabelAtHour(k, hour))
+                    grid.Labels.push_back({{p.X + 5, p.Y - 16}, DeclinationLabelText(k)});
+                points.push_back({p, alt});
+            }
+        size_t i = 0;
+        for (int k = -8; k <= 8; ++k)
+            for (int hour = 0; hour <= 23; ++hour, ++i) {
+                const auto& [p, a] = points[i];
+                if (a > 0 && InsideMap(p)) grid.Labels.push_back({{p.X - 20, p.Y + 4}, vcl::IntToStr(hour) + "h"});
+            }
+    }
+
+    for (int d = -80; d <= 80; d += 10) {
+        TMapPoint previous{};
+        for (int step = 0; step <= 360; ++step) {
+            const TMapPoint p = ProjectSkyPoint(step / 15.0L, d, alt);
+            if (step >= 1 && alt > 0 && Close(previous, p, 500) && InsideMargin(previous, LineMargin) &&
+                InsideMargin(p, LineMargin))
+                grid.Segments.push_back({previous, p, d == 0 ? 2 : 1});
+            previous = p;
+        }
+    }
+    for (int hour = 0; hour <= 23; ++hour) {
+        TMapPoint previous{};
+        for (int d = -80; d <= 80; ++d) {
+            const TMapPoint p = ProjectSkyPoint(hour, d, alt);
+            if (d > -80 && alt > 0 && Close(previous, p, 50) && InsideMargin(previous, LineMargin) &&
+                InsideMargin(p, LineMargin))
+                grid.Segments.push_back({previous, p, hour == 0 ? 2 : 1});
+            previous = p;
+        }
+    }
+    for (long double dec : {89.5L, -89.5L})
+        for (auto [h1, h2] : {std::pair{0, 12}, std::pair{6, 18}}) {
+            long double alt1 = 0, alt2 = 0;
+            const TMapPoint a = ProjectSkyPoint(h1, dec, alt1);
+            const TMapPoint b = ProjectSkyPoint(h2, dec, alt2);
+            if (alt2 > 0 && InsideMargin(a, LineMargin) && InsideMargin(b, LineMargin)) grid.Segments.push_back({a, b, 2});
+        }
+    return grid;
+}
+
+TMapPoint CompassLabelOffset(TMapPoint p) {
+    return {p.X > MapCentreX ? 10 : -22, p.Y > MapCentreY ? 5 : -28};
+}
+
+THorizonRing ComputeHorizonRing() {
+    static const struct {
+        int q;
+        const char* text;
+    } compass[] = {{0, "S"},     {540, "SW"},  {1080, "W"}, {1620, "NW"},
+                   {2160, "N"}, {2700, "NE"}, {3240, "E"}, {3780, "SE"}};
+    THorizonRing ring;
+    AltitudeCircle(0, 4320, ring.Segments, 2);
+    for (const auto& c : compass) {
+        const TMapPoint p = ProjectHorizontalPoint(0, c.q / 12.0L);
+        const TMapPoint o = CompassLabelOffset(p);
+        ring.Marks.push_back({p, {{p.X + o.X, p.Y + o.Y}, c.text}});
+    }
+    return ring;
+}
+
+std::string AzimuthLineLabel(int line) {
+    int a = 15 * line;
+    if (a > 180) a -= 360;
+    return std::string(a >= 0 ? "+" : "") + vcl::IntToStr(a);
+}
+
+TAltAzGrid ComputeAltAzGrid(int32_t horizonMode) {
+    TAltAzGrid grid;
+    for (int h = 10; h <= 80; h += 10) AltitudeCircle(h, 1080, grid.Segments, 1);
+    for (int line = 0; line < 24; ++line) {
+        const long double az = 15.0L * line;
+        const TMapPoint a = ProjectHorizontalPoint(0, az);
+        const TMapPoint b = ProjectHorizontalPoint(80, az);
+        grid.Segments.push_back({a, b, line % 6 == 0 ? 2 : 1});
+        if (horizonMode == 2)
+            for (int h = 10; h <= 80; h += 10) {
+                const TMapPoint p = ProjectHorizontalPoint(h, az);
+                grid.Labels.push_back({{p.X - 24, p.Y - 16}, "+" + vcl::IntToStr(h)});
+                grid.Labels.push_back({{p.X + 3, p.Y + 3}, AzimuthLineLabel(line)});
+            }
+    }
+    return grid;
+}
+
+TViewArrow ComputeViewArrow() {
+    TMapPoint base{MapCentreX, static_cast<int32_t>(vcl::Round(MapScale) + ZenithPoint.Y + 10)};
+    TurnIfUpsideDown(base);
+    TViewArrow arrow;
+    arrow.Segments = {{base, {base.X, base.Y + 40}, 2},
+                      {base, {base.X - 10, base.Y + 10}, 2},
+                      {base, {base.X + 10, base.Y + 10}, 2}};
+    if (ViewAzimuth < -360.0L) ViewAzimuth = ViewAzimuth + 360.0L;
+    if (ViewAzimuth > 360.0L) ViewAzimuth = ViewAzimuth - 360.0L;
+    CentreAzimuth = ViewAzimuth - 90.0L;
+    if (CentreAzimuth < -180.0L) CentreAzimuth = CentreAzimuth + 360.0L;
+    if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
+    arrow.Text = {{base.X + 20, base.Y + 24},
+                  "AZY = " + vcl::FloatToStr(static_cast<long double>(vcl::Round(CentreAzimuth * 100.0L)) / 100.0L)};
+    return arrow;
+}
+
+TProfilePoint ParseProfileLine(const std::string& line) {
+    TProfilePoint p;
+    p.Azimuth = shell::NumField(shell::Cols(line, 2, 4));
+    if (shell::Col(line, 1) == '-') p.Azimuth = -p.Azimuth;
+    if (p.Azimuth == 180.0L) p.Azimuth = 179.99L;
+    if (p.Azimuth == -180.0L) p.Azimuth = -179.99L;
+    if (p.Azimuth == 0.0L) p.Azimuth = 0.01L;
+    p.Altitude = shell::NumField(shell::Cols(line, 6, 7));
+    if (p.Altitude == 0.0L) p.Altitude = 0.01L;
+    if (p.Altitude == 90.0L) p.Altitude = 89.99L;
+    return p;
+}
+
+std::vector<TProfilePoint> ReadHorizonProfile() {
+    {
+        vcl::TextFile f;
+        f.Assign(HorizonProfileFile);
+        f.Reset();
+        const std::string first = f.ReadLn();
+        f.Close();
+        if (first.empty()) vcl::WriteAllLines(HorizonProfileFile, DefaultHorizonProfile());
+    }
+    std::vector<TProfilePoint> points;
+    vcl::TextFile f;
+    f.Assign(HorizonProfileFile);
+    f.Reset();
+    while (!f.Eof()) points.push_back(ParseProfileLine(f.ReadLn()));
+    f.Close();
+    return points;
+}
+
+std::vector<TSegment> HorizonProfileSegments(const std::vector<TProfilePoint>& points) {
+    std::vector<TSegment> out;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const TProfilePoint& p0 = points[i - 1];
+        const TProfilePoint& p1 = points[i];
+        TMapPoint previous = ProjectHorizontalPoint(p0.Altitude, p0.Azimuth);
+        if (p0.Altitude != p1.Altitude) {
+            out.push_back({previous, ProjectHorizontalPoint(p1.Altitude, p1.Azimuth), 3});
+            continue;
+        }
+        for (int u = 1; u <= 50; ++u) {
+            long double az = p0.Azimuth + (p1.Azimuth - p0.Azimuth) * u / 50.0L;
+            if (az > 360.0L) az = az - 360.0L;
+            if (az < -360.0L) az = az + 360.0L;
+            const TMapPoint p = ProjectHorizontalPoint(p1.Altitude, az);
+            out.push_back({previous, p, 3});
+            previous = p;
+        }
+    }
+    return out;
+}
+
+}  // namespace skymap

@@ -1,0 +1,100 @@
+// The reference layers of the sky map, without the canvas: the equatorial grid with its
+// labels and the marks of the celestial poles, the horizon ring with the compass points,
+// the altitude-azimuth grid, the view arrow with its azimuth text, and the horizon profile
+// of the site ("./horizon.txt").
+//
+// Line layers draw a segment only when both of its ends lie strictly inside the map widened
+// by LineMargin pixels on every side (and the ends are not too far apart, so that a line
+// never jumps across the map where the projection folds).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "skymap/model/view.h"
+
+extern int32_t LineMargin;         // pixels, set by the grid (500) and the constellation layers
+extern long double CentreAzimuth;  // degrees, the view azimuth less 90, in (-180, 180]
+
+namespace skymap {
+
+// Pieces the canvas paints.
+struct TSegment {
+    TMapPoint A, B;
+    int32_t Width = 1;
+    friend bool operator==(const TSegment&, const TSegment&) = default;
+};
+struct TLabel {
+    TMapPoint At;
+    std::string Text;
+    friend bool operator==(const TLabel&, const TLabel&) = default;
+};
+
+// A sky point (hours, degrees) on the map: "WysAzy", the projection and the turn. The
+// altitude is left in `altitude`.
+TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
+// An altitude and azimuth on the map, turned when the map is upside down.
+TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth);
+// Strictly inside the map widened by `margin` on every side.
+bool InsideMargin(TMapPoint p, int32_t margin);
+
+// The equatorial grid (GridMode 2 adds the labels). Sets LineMargin to 500.
+struct TEquatorialGrid {
+    std::vector<TSegment> Segments;  // circles, hour lines and the pole crosses
+    std::vector<TLabel> Labels;
+};
+TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode);
+// Whether a declination label of line k (declination 10k, k = -8..8) is written at `hour`:
+// every hour up to |k| = 6, even hours at 7, hours divisible by 4 at 8.
+bool DeclinationLabelAtHour(int k, int hour);
+// "+10°", "0°", "-80°".
+std::string DeclinationLabelText(int k);
+
+// The horizon ring and the eight compass points.
+struct TCompassMark {
+    TMapPoint Point;  // the circle of radius 5 about it
+    TLabel Label;
+};
+struct THorizonRing {
+    std::vector<TSegment> Segments;
+    std::vector<TCompassMark> Marks;
+};
+THorizonRing ComputeHorizonRing();
+// Offset of a compass letter from its point: right of and below it in the lower right of
+// the window, left of and above it in the upper left.
+TMapPoint CompassLabelOffset(TMapPoint p);
+
+// The altitude-azimuth grid (HorizonMode 2 adds the labels).
+struct TAltAzGrid {
+    std::vector<TSegment> Segments;
+    std::vector<TLabel> Labels;
+};
+TAltAzGrid ComputeAltAzGrid(int32_t horizonMode);
+// The label of the azimuth line at 15 x line degrees: "+0", "+180", "-165".
+std::string AzimuthLineLabel(int line);
+
+// The view arrow below the horizon point under the zenith and its "AZY = " text. Folds
+// ViewAzimuth into [-360, 360] and sets CentreAzimuth.
+struct TViewArrow {
+    std::vector<TSegment> Segments;
+    TLabel Text;
+};
+TViewArrow ComputeViewArrow();
+
+// The horizon profile.
+struct TProfilePoint {
+    long double Azimuth = 0;   // degrees from the south, west positive
+    long double Altitude = 0;  // degrees
+};
+// One line of "./horizon.txt": azimuth in columns 2-4 (negative when column 1 is "-"),
+// altitude in columns 6-7; the azimuths 180, -180 and 0 and the altitudes 0 and 90 are
+// moved off those exact values. A field that is not a number raises EConvertError.
+TProfilePoint ParseProfileLine(const std::string& line);
+// Reads "./horizon.txt" (writing the flat default first when its first line is empty) and
+// gives its points. A missing file raises EInOutError.
+std::vector<TProfilePoint> ReadHorizonProfile();
+// The skyline through the points: a straight segment between points of different altitude,
+// a 50-step arc along the altitude circle between points of equal altitude.
+std::vector<TSegment> HorizonProfileSegments(const std::vector<TProfilePoint>& points);
+
+}  // namespace skymap

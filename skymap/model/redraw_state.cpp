@@ -1,0 +1,61 @@
+#include "skymap/model/redraw_state.h"
+
+#include <cmath>
+
+#include "appearance/model/colours.h"
+#include "core/calendar.h"
+#include "core/time_globals.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/model/view.h"
+#include "vcl/runtime/numtext.h"
+
+int32_t SaveMapBmp = 0;
+int32_t EndOfRedrawReset = 0;
+
+long double SunEqRA = 0;
+long double SunEqDec = 0;
+long double DrawnSunAltitude = 0;
+long double DrawnSunAzimuth = 0;
+long double DrawnMoonAltitude = -90;
+long double ElongationWork = 0;
+long double CrossPixelsPerHour = 0;
+int32_t FilmFrameCounter = 0;
+std::string SkyStatusText;
+
+TInfoClick InfoClick;
+std::vector<std::string> InfoLines26;
+std::vector<std::string> InfoLines3;
+
+namespace skymap {
+
+TPickPoint InfoPickPoint(int32_t spinEdit18Value) {
+    if (spinEdit18Value == InfoClick.Radius) return {InfoClick.X, InfoClick.Y};
+    return {static_cast<int32_t>(vcl::Round(MapWidth / 2.0L)), static_cast<int32_t>(vcl::Round(MapHeight / 2.0L))};
+}
+
+TSkyColourEntries SkyColourEntries(long double a) {
+    TSkyColourEntries e;
+    if (a >= 2) e = {32, 40};
+    else if (a > -3) e = {31, 39};
+    else if (a > -6) e = {30, 38};
+    else if (a > -9) e = {29, 37};
+    else if (a > -12) e = {28, 36};
+    else if (a > -15) e = {27, 35};
+    else if (a > -18) e = {26, 34};
+    else e = {DrawnMoonAltitude > 0 && std::abs(static_cast<double>(ElongationWork)) > 80 ? 116 : 25, 33};
+    if (NightVisObjMode == 1 || AlwaysNightSky == 1) e = {25, 33};
+    return e;
+}
+
+int32_t RedrawWeekday() {
+    // The local date: the zone's hours and summer time on top of UT.
+    const long double local = CurrentJD + (TimeZoneHours + SummerTime) / 24.0L;
+    return WeekdayOfDayNumber(vcl::Int(local + 0.5L));
+}
+
+std::string FilmFrameName(const std::string& folder, const std::string& name, int32_t n) {
+    const char* p = n < 10 ? "00" : n < 100 ? "0" : "";
+    return "./" + folder + name + "_" + p + vcl::IntToStr(n) + ".bmp";
+}
+
+}  // namespace skymap

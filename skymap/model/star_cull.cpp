@@ -1,0 +1,82 @@
+#include "skymap/model/star_cull.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "skymap/model/view.h"
+
+namespace skymap {
+
+namespace {
+
+// Refraction lifts a star by at most 0.6 degrees; one degree and two pixels cover it and
+// the rounding of the projection.
+constexpr double MarginDegrees = 1.0;
+constexpr double MarginPixels = 2.0;
+
+}  // namespace
+
+TStarCull::TStarCull(int mapWidth, int mapHeight) {
+    const double halfW = std::max(MapCentreX, mapWidth - MapCentreX);
+    const double halfH = std::max(MapCentreY, mapHeight - MapCentreY);
+    const double reach = (std::hypot(halfW, halfH) + MarginPixels) * 90.0 / static_cast<double>(MapScale) + MarginDegrees;
+    if (!(reach < 180.0)) return;  // the whole sky may show
+    constexpr double deg = M_PI / 180.0;
+
+    // The view centre in the hour-angle frame, then in right ascension with the local
+    // sidereal time that "WysAzy" uses.
+    const double h = static_cast<double>(ViewAltitude) * deg;
+    const double A = static_cast<double>(ViewAzimuth - 90.0L) * deg;  // from the south, west positive
+    const double phi = static_cast<double>(ObserverLatitude) * deg;
+    const double cosDecCosH = std::sin(phi) * std::cos(h) * std::cos(A) + std::cos(phi) * std::sin(h);
+    const double cosDecSinH = std::cos(h) * std::sin(A);
+    const double sinDec = std::sin(phi) * std::sin(h) - std::cos(phi) * std::cos(h) * std::cos(A);
+    Astro()->Button7Click();
+    const long double lst = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate +
+                            ObserverLongitudeCopy / 15.0L + SiderealTime0h;
+    const double theta = static_cast<double>(lst) * 15.0 * deg;
+    // RA = LST - H: rotate the hour-angle frame by the sidereal time, mirroring H.
+    cx_ = static_cast<float>(std::cos(theta) * cosDecCosH + std::sin(theta) * cosDecSinH);
+    cy_ = static_cast<float>(std::sin(theta) * cosDecCosH - std::cos(theta) * cosDecSinH);
+    cz_ = static_cast<float>(sinDec);
+    minDot_ = static_cast<float>(std::cos(reach * deg)) - 1e-6f;
+    active_ = true;
+}
+
+const std::vector<std::array<float, 3>>& StarUnitVectors(const std::vector<TStarRecord>& stars) {
+    struct Entry {
+        uint64_t fingerprint = 0;
+        size_t size = 0;
+        std::vector<std::array<float, 3>> units;
+    };
+    // A catalogue is known by its positions, not by where it lives: a reloaded or another
+    // catalogue at the same address gets its own vectors.
+    uint64_t fingerprint = 1469598103934665603ull;
+    for (const TStarRecord& s : stars) {
+        uint64_t ra, dec;
+        std::memcpy(&ra, &s.RaHours, sizeof ra);
+        std::memcpy(&dec, &s.DecDegrees, sizeof dec);
+        fingerprint = (fingerprint ^ ra) * 1099511628211ull;
+        fingerprint = (fingerprint ^ dec) * 1099511628211ull;
+    }
+    static std::map<const std::vector<TStarRecord>*, Entry> cache;
+    Entry& e = cache[&stars];
+    if (e.fingerprint != fingerprint || e.size != stars.size()) {
+        e.fingerprint = fingerprint;
+        e.size = stars.size();
+        e.units.assign(stars.size(), {0, 0, 0});
+        constexpr double deg = M_PI / 180.0;
+        for (size_t i = 0; i < stars.size(); ++i) {
+            const double ra = stars[i].RaHours * 15.0 * deg, dec = stars[i].DecDegrees * deg;
+            e.units[i] = {static_cast<float>(std::cos(dec) * std::cos(ra)), static_cast<float>(std::cos(dec) * std::sin(ra)),
+                          static_cast<float>(std::sin(dec))};
+        }
+    }
+    return e.units;
+}
+
+}  // namespace skymap

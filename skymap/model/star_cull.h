@@ -1,0 +1,34 @@
+// A quick test that leaves out, before any coordinate conversion, the catalogue stars that
+// cannot land on the map. It changes nothing that is drawn: the projection never shrinks a
+// distance (the zenithal equidistant projection stretches the sky only across the radius),
+// so a star farther from the view centre than the window's half-diagonal spans in degrees,
+// plus a margin for refraction and rounding, lies outside the window.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "shell/model/text_catalogues.h"
+
+namespace skymap {
+
+class TStarCull {
+public:
+    // For the current view, observer, instant and a map of the given size (pixels).
+    TStarCull(int mapWidth, int mapHeight);
+    // False only when the star cannot be on the map.
+    bool MayBeOnMap(const std::array<float, 3>& unit) const {
+        return !active_ || unit[0] * cx_ + unit[1] * cy_ + unit[2] * cz_ >= minDot_;
+    }
+    bool Active() const { return active_; }
+
+private:
+    bool active_ = false;
+    float cx_ = 0, cy_ = 0, cz_ = 0, minDot_ = -2;
+};
+
+// Unit vectors (equatorial, J2000) of the stars of a parsed catalogue, 1-based like it,
+// computed on first use and kept while the catalogue stays the same.
+const std::vector<std::array<float, 3>>& StarUnitVectors(const std::vector<TStarRecord>& stars);
+
+}  // namespace skymap
