@@ -1,0 +1,89 @@
+// The shipped catalogues through the start-up loaders themselves: every file loads
+// without an error and the tables hold what the catalogues say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/model/deep_sky.h"
+#include "shell/model/text_catalogues.h"
+#include "tests/data/catalogue_reader.h"
+#include "vcl/runtime/paths.h"
+
+using namespace catalogue_test;
+
+namespace {
+
+class ShippedFolder : public ::testing::Test {
+protected:
+    void SetUp() override { vcl::SetProgramFolder(std::string(VELMORA_SOURCE_DIR) + "/data"); }
+};
+
+}  // namespace
+
+TEST_F(ShippedFolder, DeepSkyCataloguesLoadIntoTheirTables) {
+    ASSERT_NO_THROW(shell::LoadClusterSizes());
+    ASSERT_NO_THROW(shell::LoadDeepSkyCatalogues());
+    EXPECT_EQ(NgcMaxNumber, 7840);
+    EXPECT_EQ(IcMaxNumber, 5386);
+    EXPECT_EQ(HerschelUnmatchedCount, 0);
+    EXPECT_GT(CollinderCount, 400);
+    EXPECT_GT(MelotteCount, 200);
+
+    EXPECT_LT(SeparationDeg(MessierPositions[31].RaHours, MessierPositions[31].DecDegrees, 0.7123, 41.269), 0.05);
+    EXPECT_LT(SeparationDeg(MessierPositions[42].RaHours, MessierPositions[42].DecDegrees, 5.5879, -5.390), 0.05);
+    EXPECT_LT(SeparationDeg(MessierPositions[45].RaHours, MessierPositions[45].DecDegrees, 3.7913, 24.105), 0.05);
+    EXPECT_NEAR(MessierMagnitudes[31], 3.4, 0.05);
+    EXPECT_NEAR(NgcTable[224].SizeArcsec, 177.8 * 60, 1.0);
+    EXPECT_LT(SeparationDeg(NgcTable[224].RaHours, NgcTable[224].DecDegrees, 0.7123, 41.269), 0.05);
+    for (int n = 1; n <= 110; ++n) {
+        EXPECT_FALSE(MessierPositions[n].RaHours == 0 && MessierPositions[n].DecDegrees == 0) << "M " << n;
+    }
+    for (int n = 1; n <= 109; ++n) {
+        EXPECT_FALSE(CaldwellPositions[n].RaHours == 0 && CaldwellPositions[n].DecDegrees == 0) << "C " << n;
+    }
+    EXPECT_LT(CaldwellPositions[99].DecDegrees, -60.0);  // the Coalsack, south
+    EXPECT_LT(CaldwellPositions[106].DecDegrees, -70.0);  // 47 Tucanae
+    EXPECT_NEAR(PalomarPositions[5].DecDegrees, -0.111, 0.001);
+    EXPECT_EQ(CollinderTable[399].Size, 150);
+    // Collinder 2 is NGC 129 and takes the NGC entry's position and size.
+    EXPECT_DOUBLE_EQ(CollinderTable[2].RaHours, NgcTable[129].RaHours);
+    EXPECT_DOUBLE_EQ(CollinderTable[2].Size, std::round(NgcTable[129].SizeArcsec));
+    // Melotte 22 is the Pleiades, which have no NGC number: the line's own position.
+    EXPECT_LT(SeparationDeg(MelotteTable[22].RaHours, MelotteTable[22].DecDegrees, 3.7913, 24.105), 0.05);
+    for (int k = 1; k <= 400; ++k) {
+        EXPECT_FALSE(HerschelTable[k].RaHours == 0 && HerschelTable[k].DecDegrees == 0) << "Herschel line " << k;
+    }
+}
+
+TEST_F(ShippedFolder, StarCataloguesLoadWithinCapacity) {
+    ASSERT_NO_THROW(shell::LoadBrightStars());
+    EXPECT_EQ(BrightStarCount, 9096);
+    for (int set = 0; set < 2; ++set) {
+        for (int i = 1; i <= BrightStarCount; ++i) EXPECT_TRUE(BrightStars[set][i].Valid) << i;
+    }
+    ASSERT_NO_THROW(shell::LoadStarZones());
+    long total = 0, total12 = 0;
+    for (int z = 1; z <= StarZoneCount; ++z) {
+        total += StarZoneLineCount[z];
+        total12 += StarZoneLineCount12[z];
+        for (int i = 1; i <= StarZoneLineCount[z]; ++i) ASSERT_TRUE(StarZones[z][i].Valid) << z << " " << i;
+    }
+    EXPECT_GT(total, 350000);
+    EXPECT_GT(total12, 600000);
+}
+
+TEST_F(ShippedFolder, ConstellationFilesLoad) {
+    ASSERT_NO_THROW(shell::LoadConstellationBoundaries());
+    EXPECT_EQ(BoundaryOutlineCount, 89);
+    for (int b = 1; b <= 89; ++b) {
+        ASSERT_GT(BoundaryPointCount[b], 3) << b;
+        const auto& first = ConstellationBoundaries[b][1];
+        const auto& last = ConstellationBoundaries[b][BoundaryPointCount[b]];
+        EXPECT_EQ(first.RaHours, last.RaHours) << b;
+        EXPECT_EQ(first.DecDegrees, last.DecDegrees) << b;
+    }
+    ASSERT_NO_THROW(shell::LoadConstellationAbbrevs());
+    for (int i = 1; i <= 88; ++i) EXPECT_EQ(ConstellationAbbrevs[i], Constellations()[i - 1]);
+    ASSERT_NO_THROW(shell::LoadAsterismCaptions());
+    EXPECT_GE(AsterismCaptions.size(), 21u);
+}

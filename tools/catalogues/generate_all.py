@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+"""All catalogue files of the program folder at once (stars, constellations, deep-sky
+objects, asterisms, galaxy clusters); the same options as each generator."""
+
+import sys
+
+import asterisms
+import catfmt
+import constellations
+import deepsky
+import galaxy_clusters
+import stars
+
+
+def build(source):
+    files = {}
+    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters):
+        part = module.build(source)
+        overlap = set(files) & set(part)
+        if overlap:
+            raise catfmt.FormatError(f"two generators write {sorted(overlap)}")
+        files.update(part)
+    return files
+
+
+if __name__ == "__main__":
+    sys.exit(catfmt.main(__doc__.splitlines()[0], build))
