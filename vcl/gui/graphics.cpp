@@ -142,19 +142,6 @@ Qt::PenStyle QtPenStyle(TPenStyle s) {
     }
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -173,20 +160,18 @@ std::string MappedFontFamily(std::string_view name) {
 }
 
 std::string SymbolToGreek(std::string_view text) {
-    // Upper and lower case letters A..Z of the Symbol encoding.
-    static const char32_t upper[26] = {0x391, 0x392, 0x3A7, 0x394, 0x395, 0x3A6, 0x393, 0x397, 0x399,
-                                       0x3D1, 0x39A, 0x39B, 0x39C, 0x39D, 0x39F, 0x3A0, 0x398, 0x3A1,
-                                       0x3A3, 0x3A4, 0x3A5, 0x3C2, 0x3A9, 0x39E, 0x3A8, 0x396};
-    static const char32_t lower[26] = {0x3B1, 0x3B2, 0x3C7, 0x3B4, 0x3B5, 0x3C6, 0x3B3, 0x3B7, 0x3B9,
-                                       0x3D5, 0x3BA, 0x3BB, 0x3BC, 0x3BD, 0x3BF, 0x3C0, 0x3B8, 0x3C1,
-                                       0x3C3, 0x3C4, 0x3C5, 0x3D6, 0x3C9, 0x3BE, 0x3C8, 0x3B6};
+    // The letters A..Z and a..z of the Symbol encoding.
+    static const char* const upper[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                          "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    static const char* const lower[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                          "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
     std::string out;
     out.reserve(text.size() * 2);
     for (char c : text) {
         if (c >= 'A' && c <= 'Z')
-            AppendUtf8(out, upper[c - 'A']);
+            out += upper[c - 'A'];
         else if (c >= 'a' && c <= 'z')
-            AppendUtf8(out, lower[c - 'a']);
+            out += lower[c - 'a'];
         else
             out += c;
     }
@@ -196,18 +181,13 @@ std::string SymbolToGreek(std::string_view text) {
 // ---------------------------------------------------------------------------------
 TFont::TFont() = default;
 TFont::TFont(const TFont& other)
-    : name_(other.name_), pixelHeight_(other.pixelHeight_), color_(other.color_), style_(other.style_),
+    : TGraphicsObject(), name_(other.name_), pixelHeight_(other.pixelHeight_), color_(other.color_), style_(other.style_),
       symbol_(other.symbol_) {}
 TFont& TFont::operator=(const TFont& other) {
     Assign(other);
     return *this;
 }
 TFont::~TFont() = default;
-
-void TFont::Changed() {
-    ++version_;
-    if (onChange_) onChange_();
-}
 
 void TFont::SetName(std::string_view name) {
     if (name_ == name) return;
@@ -219,24 +199,10 @@ void TFont::SetName(std::string_view name) {
 int TFont::Size() const { return MulDiv(pixelHeight_, 72, 96); }
 void TFont::SetSize(int points) { SetHeight(MulDiv(std::abs(points), 96, 72)); }
 
-void TFont::SetHeight(int pixels) {
-    pixels = std::abs(pixels);
-    if (pixels == pixelHeight_) return;
-    pixelHeight_ = pixels;
-    Changed();
-}
+void TFont::SetHeight(int pixels) { Update(pixelHeight_, std::abs(pixels)); }
 
-void TFont::SetColor(TColor color) {
-    if (color_ == color) return;
-    color_ = color;
-    Changed();
-}
-
-void TFont::SetStyle(TFontStyles style) {
-    if (style_ == style) return;
-    style_ = style;
-    Changed();
-}
+void TFont::SetColor(TColor color) { Update(color_, color); }
+void TFont::SetStyle(TFontStyles style) { Update(style_, style); }
 
 void TFont::Assign(const TFont& other) {
     if (*this == other) return;
@@ -263,46 +229,22 @@ QFont TFont::ToQFont() const {
 }
 
 // ---------------------------------------------------------------------------------
-void TPen::Changed() {
-    ++version_;
-    if (onChange_) onChange_();
-}
-void TPen::SetColor(TColor color) {
-    if (color_ == color) return;
-    color_ = color;
-    Changed();
-}
-void TPen::SetWidth(int width) {
-    if (width_ == width) return;
-    width_ = width;
-    Changed();
-}
-void TPen::SetStyle(TPenStyle style) {
-    if (style_ == style) return;
-    style_ = style;
-    Changed();
-}
+void TPen::SetColor(TColor color) { Update(color_, color); }
+void TPen::SetWidth(int width) { Update(width_, width); }
+void TPen::SetStyle(TPenStyle style) { Update(style_, style); }
 void TPen::Assign(const TPen& o) {
     if (color_ == o.color_ && width_ == o.width_ && style_ == o.style_) return;
     color_ = o.color_, width_ = o.width_, style_ = o.style_;
     Changed();
 }
 
-void TBrush::Changed() {
-    ++version_;
-    if (onChange_) onChange_();
-}
 void TBrush::SetColor(TColor color) {
     if (color_ == color && style_ != bsClear) return;
     color_ = color;
     if (style_ == bsClear) style_ = bsSolid;
     Changed();
 }
-void TBrush::SetStyle(TBrushStyle style) {
-    if (style_ == style) return;
-    style_ = style;
-    Changed();
-}
+void TBrush::SetStyle(TBrushStyle style) { Update(style_, style); }
 void TBrush::Assign(const TBrush& o) {
     if (color_ == o.color_ && style_ == o.style_) return;
     color_ = o.color_, style_ = o.style_;

@@ -54,7 +54,33 @@ class TCanvas;
 class TBitmap;
 
 // ---------------------------------------------------------------------------------
-class TFont {
+// What fonts, pens and brushes share: a counter that changes with every change (the
+// canvas re-applies what changed) and an owner notification (controls repaint; not for
+// handlers).
+class TGraphicsObject {
+public:
+    uint32_t Version() const { return version_; }
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+protected:
+    void Changed() {
+        ++version_;
+        if (onChange_) onChange_();
+    }
+    // Sets a property; a change counts only when the value differs.
+    template <class T>
+    void Update(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
+
+private:
+    uint32_t version_ = 1;
+    std::function<void()> onChange_;
+};
+
+class TFont : public TGraphicsObject {
 public:
     TFont();
     TFont(const TFont& other);
@@ -74,23 +100,17 @@ public:
     void Assign(const TFont& other);
     bool operator==(const TFont& other) const;
 
-    // For the layer: the font as Qt draws it (mapped family, pixel size, style), whether
-    // it is the Symbol font, and a counter that changes with every change.
+    // For the layer: the font as Qt draws it (mapped family, pixel size, style) and
+    // whether it is the Symbol font.
     QFont ToQFont() const;
     bool IsSymbol() const { return symbol_; }
-    uint32_t Version() const { return version_; }
-    // Owner notification (controls repaint); not for handlers.
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
-    void Changed();
     std::string name_ = "Tahoma";
     int pixelHeight_ = 11;
     TColor color_ = clWindowText;
     TFontStyles style_ = 0;
     bool symbol_ = false;
-    uint32_t version_ = 1;
-    std::function<void()> onChange_;
 };
 
 // The family an installed font gives for a font name of the original platform.
@@ -98,7 +118,7 @@ std::string MappedFontFamily(std::string_view name);
 // Latin letters of the Symbol encoding turned into the Greek letters they show.
 std::string SymbolToGreek(std::string_view text);
 
-class TPen {
+class TPen : public TGraphicsObject {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -107,19 +127,14 @@ public:
     TPenStyle Style() const { return style_; }
     void SetStyle(TPenStyle style);
     void Assign(const TPen& other);
-    uint32_t Version() const { return version_; }
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
-    void Changed();
     TColor color_ = clBlack;
     int width_ = 1;
     TPenStyle style_ = psSolid;
-    uint32_t version_ = 1;
-    std::function<void()> onChange_;
 };
 
-class TBrush {
+class TBrush : public TGraphicsObject {
 public:
     TColor Color() const { return color_; }
     // Also turns a clear brush solid.
@@ -127,15 +142,10 @@ public:
     TBrushStyle Style() const { return style_; }
     void SetStyle(TBrushStyle style);
     void Assign(const TBrush& other);
-    uint32_t Version() const { return version_; }
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
-    void Changed();
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
-    uint32_t version_ = 1;
-    std::function<void()> onChange_;
 };
 
 namespace detail {

@@ -31,18 +31,20 @@ using detail::Hosted;
 using detail::ToQ;
 using detail::ToQColor;
 
-std::vector<std::string> SplitCaption(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    lines.push_back(text.substr(start));
+// A caption's lines; an empty caption still has its one (empty) line.
+std::vector<std::string> CaptionLines(const std::string& caption) {
+    auto lines = SplitText(caption);
+    if (lines.empty()) lines.emplace_back();
     return lines;
+}
+
+// Controls that show their parent's colour around themselves (check and radio buttons,
+// group boxes) fill their background only when given a colour of their own.
+void ApplyBackground(QWidget* w, TColor color, bool parentColor) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    w->setPalette(pal);
+    w->setAutoFillBackground(!parentColor);
 }
 
 QStringList ToQList(const std::vector<std::string>& lines) {
@@ -112,6 +114,22 @@ private:
 }  // namespace
 
 // ---------------------------------------------------------------------------------
+void detail::ItemsOwner::StringsChanged() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(flushContext_, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void detail::ItemsOwner::StringsShifted(int index, int delta) {
+    if (itemIndex_ < 0) return;
+    if (delta > 0 && index <= itemIndex_) ++itemIndex_;
+    if (delta < 0) {
+        if (index == itemIndex_) itemIndex_ = -1;
+        else if (index < itemIndex_) --itemIndex_;
+    }
+}
+
+// ---------------------------------------------------------------------------------
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
     auto* w = new Hosted<QWidget>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(185, 41);
@@ -167,10 +185,7 @@ void TGroupBox::SetCaption(std::string_view caption) {
     static_cast<QGroupBox*>(widget_)->setTitle(ToQ(caption_));
 }
 
-void TGroupBox::ApplyColor() {
-    TControl::ApplyColor();
-    widget_->setAutoFillBackground(!parentColor_);
-}
+void TGroupBox::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
 
 // ---------------------------------------------------------------------------------
 TLabel::TLabel(TWinControl* parent) : TControl(parent) {
@@ -214,7 +229,7 @@ void TLabel::AdjustSize() {
     if (!autoSize_ || !widget_) return;
     const QFontMetrics fm(Font.ToQFont());
     int w = 0;
-    const auto lines = SplitCaption(caption_);
+    const auto lines = CaptionLines(caption_);
     for (const auto& line : lines) w = std::max(w, fm.horizontalAdvance(ToQ(line)));
     const int h = fm.height() * static_cast<int>(lines.size());
     int x = widget_->x();
@@ -230,7 +245,7 @@ void TLabel::Paint(QPainter& p) {
     p.setPen(ToQColor(enabled_ ? Font.Color() : clGray));
     const QFontMetrics fm(f);
     int y = 0;
-    for (const auto& line : SplitCaption(caption_)) {
+    for (const auto& line : CaptionLines(caption_)) {
         const QString s = ToQ(line);
         int x = 0;
         if (alignment_ == taCenter) x = (r.width() - fm.horizontalAdvance(s)) / 2;
@@ -365,7 +380,7 @@ void TShape::Paint(QPainter& p) {
 }
 
 // ---------------------------------------------------------------------------------
-TButton::TButton(TWinControl* parent) : TControl(parent) {
+TButton::TButton(TWinControl* parent) : TButtonControl(parent) {
     auto* w = new Hosted<QPushButton>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(75, 25);
     w->setAutoDefault(false);
@@ -375,13 +390,13 @@ TButton::TButton(TWinControl* parent) : TControl(parent) {
     });
 }
 
-void TButton::SetCaption(std::string_view caption) {
+void TButtonControl::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    static_cast<QPushButton*>(widget_)->setText(ToQ(caption_));
+    static_cast<QAbstractButton*>(widget_)->setText(ToQ(caption_));
 }
 
 // ---------------------------------------------------------------------------------
-TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
+TCheckBox::TCheckBox(TWinControl* parent) : TButtonControl(parent) {
     parentColor_ = true;
     auto* w = new Hosted<QCheckBox>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(97, 17);
@@ -390,11 +405,6 @@ TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
         checked_ = checked;
         Guard([this] { Click(); });
     });
-}
-
-void TCheckBox::SetCaption(std::string_view caption) {
-    caption_ = std::string(caption);
-    static_cast<QCheckBox*>(widget_)->setText(ToQ(caption_));
 }
 
 void TCheckBox::SetChecked(bool checked) {
@@ -407,27 +417,16 @@ void TCheckBox::SetChecked(bool checked) {
     Click();
 }
 
-void TCheckBox::ApplyColor() {
-    // The box itself stays white (the Base role); the colour is the area around it.
-    QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Window, ToQColor(Color()));
-    widget_->setPalette(pal);
-    widget_->setAutoFillBackground(!parentColor_);
-}
+void TCheckBox::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
 
 // ---------------------------------------------------------------------------------
-TRadioButton::TRadioButton(TWinControl* parent) : TControl(parent) {
+TRadioButton::TRadioButton(TWinControl* parent) : TButtonControl(parent) {
     parentColor_ = true;
     auto* w = new Hosted<QRadioButton>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(113, 17);
     w->setAutoExclusive(false);
     Attach(w, w, false);
     QObject::connect(w, &QRadioButton::clicked, w, [this] { UserClicked(); });
-}
-
-void TRadioButton::SetCaption(std::string_view caption) {
-    caption_ = std::string(caption);
-    static_cast<QRadioButton*>(widget_)->setText(ToQ(caption_));
 }
 
 void TRadioButton::UserClicked() {
@@ -461,13 +460,7 @@ void TRadioButton::SetChecked(bool checked) {
     Click();
 }
 
-void TRadioButton::ApplyColor() {
-    // The box itself stays white (the Base role); the colour is the area around it.
-    QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Window, ToQColor(Color()));
-    widget_->setPalette(pal);
-    widget_->setAutoFillBackground(!parentColor_);
-}
+void TRadioButton::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
 
 // ---------------------------------------------------------------------------------
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
@@ -572,6 +565,7 @@ TListBox::TListBox(TWinControl* parent) : TControl(parent), Items(this) {
     w->viewport()->setMouseTracking(true);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     list_ = w;
+    flushContext_ = w;
     Attach(w, w, false);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
         if (!syncing_) itemIndex_ = row;
@@ -584,21 +578,6 @@ TListBox::TListBox(TWinControl* parent) : TControl(parent), Items(this) {
 void TListBox::UserSelected(int row) {
     itemIndex_ = row;
     Guard([this] { Click(); });
-}
-
-void TListBox::StringsChanged() {
-    if (pending_) return;
-    pending_ = true;
-    QMetaObject::invokeMethod(list_, [this] { Flush(); }, Qt::QueuedConnection);
-}
-
-void TListBox::StringsShifted(int index, int delta) {
-    if (itemIndex_ < 0) return;
-    if (delta > 0 && index <= itemIndex_) ++itemIndex_;
-    if (delta < 0) {
-        if (index == itemIndex_) itemIndex_ = -1;
-        else if (index < itemIndex_) --itemIndex_;
-    }
 }
 
 void TListBox::Flush() {
@@ -716,6 +695,7 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent), Items(this) {
     auto* w = new Hosted<QComboBox>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(145, 21);
     combo_ = w;
+    flushContext_ = w;
     Attach(w, w, false);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     SetStyle(csDropDown);
@@ -748,21 +728,6 @@ void TComboBox::UserTyped() {
     if (OnChange) {
         auto handler = OnChange;
         Guard(handler);
-    }
-}
-
-void TComboBox::StringsChanged() {
-    if (pending_) return;
-    pending_ = true;
-    QMetaObject::invokeMethod(combo_, [this] { Flush(); }, Qt::QueuedConnection);
-}
-
-void TComboBox::StringsShifted(int index, int delta) {
-    if (itemIndex_ < 0) return;
-    if (delta > 0 && index <= itemIndex_) ++itemIndex_;
-    if (delta < 0) {
-        if (index == itemIndex_) itemIndex_ = -1;
-        else if (index < itemIndex_) --itemIndex_;
     }
 }
 

@@ -47,6 +47,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QListWidget;
 class QComboBox;
+class QObject;
 
 namespace vcl {
 
@@ -59,6 +60,21 @@ public:
     virtual void StringsFetch() {}
     virtual void StringsShifted(int /*index*/, int /*delta*/) {}
     virtual void StringsReset() {}
+};
+
+// A list or combo box: the selected line follows its line through inserts and deletes,
+// and changes made by code show in the widget when the handler has returned.
+class ItemsOwner : public StringsOwner {
+public:
+    virtual void Flush() = 0;
+
+protected:
+    void StringsChanged() override;
+    void StringsShifted(int index, int delta) override;
+    void StringsReset() override { itemIndex_ = -1; }
+    QObject* flushContext_ = nullptr;
+    int itemIndex_ = -1;
+    bool pending_ = false;
 };
 }  // namespace detail
 
@@ -187,51 +203,49 @@ private:
     bool dirty_ = true;
 };
 
-class TButton : public TControl {
+// Push, check and radio buttons: a caption, and clicks reported by the button itself.
+class TButtonControl : public TControl {
 public:
-    explicit TButton(TWinControl* parent);
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
 
 protected:
+    explicit TButtonControl(TWinControl* parent) : TControl(parent) {}
     bool ClicksFromMouse() const override { return false; }
 
 private:
     std::string caption_;
 };
 
-class TCheckBox : public TControl {
+class TButton : public TButtonControl {
+public:
+    explicit TButton(TWinControl* parent);
+};
+
+class TCheckBox : public TButtonControl {
 public:
     explicit TCheckBox(TWinControl* parent);
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string_view caption);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
 
 protected:
-    bool ClicksFromMouse() const override { return false; }
     void ApplyColor() override;
 
 private:
-    std::string caption_;
     bool checked_ = false;
 };
 
-class TRadioButton : public TControl {
+class TRadioButton : public TButtonControl {
 public:
     explicit TRadioButton(TWinControl* parent);
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string_view caption);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
 
 protected:
-    bool ClicksFromMouse() const override { return false; }
     void ApplyColor() override;
 
 private:
     void UserClicked();
-    std::string caption_;
     bool checked_ = false;
 };
 
@@ -281,7 +295,7 @@ private:
     int min_ = 0, max_ = 100, increment_ = 1;
 };
 
-class TListBox : public TControl, private detail::StringsOwner {
+class TListBox : public TControl, private detail::ItemsOwner {
 public:
     explicit TListBox(TWinControl* parent);
     TControlStrings Items;
@@ -294,18 +308,13 @@ public:
     // For the layer: the user picked a line.
     void UserSelected(int row);
     // Shows pending changes of Items at once (they show by themselves between handlers).
-    void Flush();
+    void Flush() override;
 
 protected:
     bool ClicksFromMouse() const override { return false; }
 
 private:
-    void StringsChanged() override;
-    void StringsShifted(int index, int delta) override;
-    void StringsReset() override { itemIndex_ = -1; }
     QListWidget* list_;
-    int itemIndex_ = -1;
-    bool pending_ = false;
     bool syncing_ = false;
 };
 
@@ -341,7 +350,7 @@ private:
     bool scrollToEnd_ = false;
 };
 
-class TComboBox : public TControl, private detail::StringsOwner {
+class TComboBox : public TControl, private detail::ItemsOwner {
 public:
     explicit TComboBox(TWinControl* parent);
     TControlStrings Items;
@@ -358,7 +367,7 @@ public:
 
     TNotifyEvent OnChange;
 
-    void Flush();
+    void Flush() override;
     // For the layer.
     void UserPicked(int index);
     void UserTyped();
@@ -367,13 +376,8 @@ protected:
     bool ClicksFromMouse() const override { return false; }
 
 private:
-    void StringsChanged() override;
-    void StringsShifted(int index, int delta) override;
-    void StringsReset() override { itemIndex_ = -1; }
     QComboBox* combo_;
     TComboBoxStyle style_ = csDropDown;
-    int itemIndex_ = -1;
-    bool pending_ = false;
 };
 
 class TMonthCalendar : public TControl {

@@ -48,6 +48,8 @@ uint32_t Weight(char32_t cp) {
     }
 }
 
+}  // namespace
+
 std::vector<std::string> SplitText(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -61,8 +63,6 @@ std::vector<std::string> SplitText(std::string_view text) {
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
 }
-
-}  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
     size_t i = 0, j = 0;
