@@ -124,21 +124,23 @@ TEST(BrightStars, KnownStarsStandWhereTheyShould) {
 }
 
 TEST(BrightStars, ThePleiadesAreNamedInThePleiades) {
-    // The map hides these names below a scale by their first letters, so each must begin
-    // the name field of a star in the cluster.
+    // The map hides these names below a scale, in either language, by their first letters,
+    // so each must begin the name field of a star of the cluster in both files.
     const char* members[] = {"Alcyone", "Atlas", "Electra", "Maia", "Merope", "Taygeta", "Pleione", "Celaeno", "Asterope"};
-    const auto eng = ReadLines("cat_mis_65_eng.txt");
-    for (const char* m : members) {
-        SCOPED_TRACE(m);
-        int found = 0;
-        for (const auto& line : eng) {
-            if (Cols(line, 99, 98 + std::string(m).size()) != m) continue;
-            ++found;
-            const Star s = ReadStar(line);
-            EXPECT_LT(SeparationDeg(s.ra, s.dec, 3.7913, 24.1053), 1.5);
-            EXPECT_EQ(Cols(line, 95, 97), "Tau");
+    for (const char* file : {"cat_mis_65.txt", "cat_mis_65_eng.txt"}) {
+        const auto lines = ReadLines(file);
+        for (const char* m : members) {
+            SCOPED_TRACE(std::string(file) + " " + m);
+            int found = 0;
+            for (const auto& line : lines) {
+                if (Cols(line, 99, 98 + std::string(m).size()) != m) continue;
+                ++found;
+                const Star s = ReadStar(line);
+                EXPECT_LT(SeparationDeg(s.ra, s.dec, 3.7913, 24.1053), 1.5);
+                EXPECT_EQ(Cols(line, 95, 97), "Tau");
+            }
+            EXPECT_EQ(found, 1);
         }
-        EXPECT_EQ(found, 1);
     }
 }
 

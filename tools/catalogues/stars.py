@@ -25,7 +25,8 @@ Bright-star line (1-based columns, decimal comma):
   78-83  SAO number (the star's key in the chart label file)
   85-87  Flamsteed number, right-aligned     89-91  Bayer letter (Alp ... Ome, "Mu ")
   93     Bayer superscript digit            95-97  constellation
-  99-    proper name (Polish form where the translation has one, else the English)
+  99-    proper name (Polish form where the translation has one, else the English; the
+         Pleiades keep the spellings by which the map knows them)
 
 Zone line:
    1-12, 14-25, 27-31  as the bright-star line
@@ -51,6 +52,9 @@ MOD_99_LIMIT = 10.0
 
 # Polish forms of the translation that are not names in Polish use: the IAU name stays.
 REJECTED_POLISH_STAR_NAMES = {"Musica": "Muzyka"}
+# The map recognises the Pleiades by these spellings in either language (it names the
+# cluster instead of its stars at small scales), so the Polish file keeps them.
+PLEIADES = {"Atlas", "Maia", "Asterope", "Celaeno", "Electra", "Merope", "Alcyone", "Pleione", "Taygeta"}
 
 
 def spectral_letter(sptype):
@@ -114,7 +118,7 @@ def bright_star_lines(source):
         row.field(95, 97, r["con"])
         english = catfmt.plain(r["name_en"])
         polish = catfmt.plain(r["name_pl"]) if r["name_pl"] else english
-        if REJECTED_POLISH_STAR_NAMES.get(english) == polish:
+        if REJECTED_POLISH_STAR_NAMES.get(english) == polish or english in PLEIADES:
             polish = english
         base = row.text()
         pol.append(Row().put(1, base).tail(99, polish).text() if polish else base)
