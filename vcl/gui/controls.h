@@ -169,6 +169,13 @@ protected:
     virtual bool ClicksFromMouse() const { return true; }
     void FireMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     bool IsGraphic() const { return graphic_; }
+    // Sets a drawing property and repaints when it changed.
+    template <class T>
+    void SetAndRepaint(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
     bool HasOwnColor() const { return !parentColor_; }
 
     QWidget* widget_ = nullptr;

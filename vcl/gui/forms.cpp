@@ -296,9 +296,8 @@ void TForm::ShowWindow() {
 
 void TForm::SetVisible(bool visible) {
     if (visible) {
-        const bool was = visible_ && form_->isVisible();
         ShowWindow();
-        if (!was && Application) Application->ActivateForm(this);
+        if (Application) Application->ActivateForm(this);  // nothing when it is the active form already
         return;
     }
     if (modalLoop_) {
@@ -476,11 +475,14 @@ void TApplication::Run() {
     QTimer::singleShot(0, qApp, [this] {
         if (main_ && main_->Visible()) ActivateForm(main_);
     });
+    running_ = true;
     QApplication::exec();
+    running_ = false;
     terminated_ = false;  // the loop has ended; the object may run again (tests)
 }
 
 void TApplication::Terminate() {
+    if (!running_) return;
     terminated_ = true;
     for (TForm* f : modalStack) f->Close();
     QApplication::exit(0);

@@ -170,6 +170,7 @@ public:
         return ref;
     }
     void Run();
+    // Ends the message loop of Run (closing any modal window); nothing outside Run.
     void Terminate();
     bool Terminated() const { return terminated_; }
 
@@ -204,6 +205,7 @@ private:
     TForm* activating_ = nullptr;
     IErrorBox* errorBox_ = nullptr;
     bool inErrorBox_ = false;
+    bool running_ = false;
     bool terminated_ = false;
 };
 

@@ -310,14 +310,17 @@ void TCanvas::ApplyShapeState() {
             painter_->setPen(pen);
         }
     }
-    if (brushVersion_ != Brush.Version()) {
-        brushVersion_ = Brush.Version();
-        brushClear_ = Brush.Style() == bsClear;
-        if (brushClear_)
-            painter_->setBrush(Qt::NoBrush);
-        else
-            painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
-    }
+    ApplyBrush();
+}
+
+void TCanvas::ApplyBrush() {
+    if (brushVersion_ == Brush.Version()) return;
+    brushVersion_ = Brush.Version();
+    brushClear_ = Brush.Style() == bsClear;
+    if (brushClear_)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
 }
 
 void TCanvas::ApplyTextState() {
@@ -331,14 +334,7 @@ void TCanvas::ApplyTextState() {
         painter_->setPen(detail::ToQColor(Font.Color()));
         textPen_ = true;
     }
-    if (brushVersion_ != Brush.Version()) {
-        brushVersion_ = Brush.Version();
-        brushClear_ = Brush.Style() == bsClear;
-        if (brushClear_)
-            painter_->setBrush(Qt::NoBrush);
-        else
-            painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
-    }
+    ApplyBrush();
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }

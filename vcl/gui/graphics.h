@@ -222,6 +222,7 @@ private:
     bool Begin();
     void ApplyShapeState();
     void ApplyTextState();
+    void ApplyBrush();
     void LineSegment(int x1, int y1, int x2, int y2);
     void DrawPolygonClipped(std::span<const TPoint> points);
 

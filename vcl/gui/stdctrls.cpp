@@ -136,27 +136,11 @@ TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
     Attach(w, w, false);
 }
 
-void TPanel::SetCaption(std::string_view caption) {
-    if (caption_ == caption) return;
-    caption_ = std::string(caption);
-    Invalidate();
-}
-void TPanel::SetAlignment(TAlignment a) {
-    alignment_ = a;
-    Invalidate();
-}
-void TPanel::SetBevelOuter(TBevelCut b) {
-    bevelOuter_ = b;
-    Invalidate();
-}
-void TPanel::SetBevelInner(TBevelCut b) {
-    bevelInner_ = b;
-    Invalidate();
-}
-void TPanel::SetBevelWidth(int w) {
-    bevelWidth_ = std::max(1, w);
-    Invalidate();
-}
+void TPanel::SetCaption(std::string_view caption) { SetAndRepaint(caption_, std::string(caption)); }
+void TPanel::SetAlignment(TAlignment a) { SetAndRepaint(alignment_, a); }
+void TPanel::SetBevelOuter(TBevelCut b) { SetAndRepaint(bevelOuter_, b); }
+void TPanel::SetBevelInner(TBevelCut b) { SetAndRepaint(bevelInner_, b); }
+void TPanel::SetBevelWidth(int w) { SetAndRepaint(bevelWidth_, std::max(1, w)); }
 
 void TPanel::Paint(QPainter& p) {
     QRect r = widget_->rect();
@@ -206,14 +190,8 @@ void TLabel::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     AdjustSize();
 }
-void TLabel::SetAlignment(TAlignment a) {
-    alignment_ = a;
-    Invalidate();
-}
-void TLabel::SetTransparent(bool t) {
-    transparent_ = t;
-    Invalidate();
-}
+void TLabel::SetAlignment(TAlignment a) { SetAndRepaint(alignment_, a); }
+void TLabel::SetTransparent(bool t) { SetAndRepaint(transparent_, t); }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
@@ -274,18 +252,9 @@ TCanvas& TImage::Canvas() {
     return Picture.Bitmap().Canvas();
 }
 
-void TImage::SetStretch(bool on) {
-    stretch_ = on;
-    Invalidate();
-}
-void TImage::SetProportional(bool on) {
-    proportional_ = on;
-    Invalidate();
-}
-void TImage::SetCenter(bool on) {
-    center_ = on;
-    Invalidate();
-}
+void TImage::SetStretch(bool on) { SetAndRepaint(stretch_, on); }
+void TImage::SetProportional(bool on) { SetAndRepaint(proportional_, on); }
+void TImage::SetCenter(bool on) { SetAndRepaint(center_, on); }
 void TImage::SetAutoSize(bool on) {
     autoSize_ = on;
     PictureChanged();
@@ -388,6 +357,15 @@ TButton::TButton(TWinControl* parent) : TButtonControl(parent) {
     QObject::connect(w, &QPushButton::clicked, w, [this] {
         Guard([this] { Click(); });
     });
+}
+
+void TButtonControl::ApplyFont() {
+    TControl::ApplyFont();
+    if (!dynamic_cast<QPushButton*>(widget_)) {
+        QPalette pal = widget_->palette();
+        pal.setColor(QPalette::Text, ToQColor(clWindowText));
+        widget_->setPalette(pal);
+    }
 }
 
 void TButtonControl::SetCaption(std::string_view caption) {

@@ -212,6 +212,8 @@ public:
 protected:
     explicit TButtonControl(TWinControl* parent) : TControl(parent) {}
     bool ClicksFromMouse() const override { return false; }
+    // The font colour is the caption's; the check mark of check and radio boxes stays black.
+    void ApplyFont() override;
 
 private:
     std::string caption_;
