@@ -361,3 +361,41 @@ TEST(Controls, HintsFollowTheFormAndControlsAreDeletedWithTheirParent) {
     delete panel;  // takes the label with it
     EXPECT_EQ(w.form->ControlCount(), 0);
 }
+
+TEST(Controls, ShapesAndLabelsLieBelowPanelsAndRestackAmongThemselves) {
+    Window w;
+    w.form->SetClientWidth(100);
+    w.form->SetClientHeight(60);
+    auto* panel = new TPanel(w.form.get());
+    panel->SetBounds(0, 0, 50, 50);
+    panel->SetBevelOuter(bvNone);
+    panel->SetColor(clBlue);
+    auto make = [&](TColor c) {
+        auto* s = new TShape(w.form.get());
+        s->SetBounds(20, 10, 60, 40);
+        s->Brush.SetColor(c);
+        s->Pen.SetColor(c);
+        return s;
+    };
+    TShape* ring = make(clRed);
+    TShape* moon = make(clLime);  // created later: covers the ring
+    w.form->Show();
+    auto at = [&](int x, int y) {
+        vcl::test::ProcessEvents();
+        return w.form->Widget()->grab().toImage().pixel(x, y);
+    };
+    EXPECT_EQ(at(30, 20), qRgb(0, 0, 255));  // the panel covers both shapes
+    EXPECT_EQ(at(60, 20), qRgb(0, 255, 0));
+    moon->SendToBack();
+    EXPECT_EQ(at(60, 20), qRgb(255, 0, 0));
+    moon->BringToFront();
+    EXPECT_EQ(at(60, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(at(30, 20), qRgb(0, 0, 255));  // and still not above the panel
+    panel->SendToBack();
+    EXPECT_EQ(at(30, 20), qRgb(0, 0, 255));
+    ring->Hide();
+    moon->Hide();
+    EXPECT_FALSE(moon->Visible());
+    EXPECT_EQ(at(60, 20), qRgb(0xF0, 0xF0, 0xF0));  // the form's colour
+    w.form->Hide();
+}

@@ -13,7 +13,9 @@
 // assignment (`Panel77->OnClick = [this] { Panel77Click(); };`). A handler runs inside
 // the application's event boundary: an error escaping it (vcl::EInOutError,
 // EConvertError, EListError or any other std::exception) ends the handler and is shown
-// in the standard error box; the program runs on.
+// in the standard error box; the program runs on. A handler called directly from code
+// (`Button8Click()`, or through SetChecked/SetText below) runs inside its caller, and an
+// error goes to the caller. A handler may be rebound or cleared while it runs.
 //   OnClick        left button pressed and released over the control (panels, labels,
 //                  images, shapes act as buttons), or the control's own click (below)
 //   OnDblClick     second press of a double click; the sequence of a double click is
@@ -23,6 +25,11 @@
 //   OnMouseEnter / OnMouseLeave   the pointer enters or leaves the control
 // Hints: Hint is shown as a tooltip when ShowHint is on (by default a control follows
 // its parent's ShowHint, up to the form's).
+// Stacking: controls drawn on their parent's surface (labels, images, shapes) always lie
+// below the parent's other controls (panels, edits, lists ...); within each group a
+// later control covers an earlier one, and BringToFront/SendToBack move it to the top or
+// bottom of its group.
+// Visible is the control's own flag (a visible control on a hidden panel is not seen).
 #pragma once
 #include <functional>
 #include <memory>

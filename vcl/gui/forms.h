@@ -25,7 +25,17 @@
 //     still scrolls.
 //   - Canvas(): drawing on the window's surface, below its controls; what is drawn stays
 //     until drawn over (it is kept in an image of the client size).
-//   - OnResize runs after the client area changed size.
+//   - OnResize runs after the client area changed size (a layout handler reads the new
+//     ClientWidth/ClientHeight).
+//   - Caption, Color (the client area's background), Cursor, FormStyle (fsStayOnTop keeps
+//     the window above others; switching keeps it shown), BorderStyle (bsNone: no frame;
+//     bsToolWindow: a tool window), WindowState (minimised, maximised), ShowHint.
+//   - Close(): a modal window ends its ShowModal; the main window ends Run (nothing is
+//     saved here); another window hides. The window's close box does the same.
+//
+// A handler is never interrupted. A modal window, the error box and the font dialog run
+// a message loop of their own, in which timers tick and other events arrive, as they do
+// on the original platform.
 //
 // Application
 //   `Application` is the one TApplication. CreateForm<T>(ref) creates a form, stores it in
@@ -33,7 +43,9 @@
 //   main form, activates it and runs the message loop until the main form closes.
 //   An error escaping any handler ends that handler and is shown in the standard error
 //   box (title = Application->Title, the error's message); tests install a
-//   RecordingErrorBox, which records instead of showing. The program runs on.
+//   RecordingErrorBox, which records instead of showing. The program runs on. While the
+//   box is open a further error (a timer's) is written to the standard error stream
+//   instead of opening a second box.
 //
 // Timers run their OnTimer every Interval milliseconds while Enabled; ticks arrive only
 // between handlers (never inside one). Fire() runs one tick at once, for tests.

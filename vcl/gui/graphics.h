@@ -16,9 +16,14 @@
 //     the pen (a rectangle's outline inside those bounds), the inside filled with the
 //     brush. With the pen style psClear the filled area is one pixel smaller to the
 //     right and bottom, as on the original platform (callers add 1 to cover a whole
-//     bitmap: Rectangle(0, 0, W + 1, H + 1)).
-//   - Lines are drawn with the pen from the pen position to the given point, which
-//     becomes the new pen position. Pen width 0 draws as 1.
+//     bitmap: Rectangle(0, 0, W + 1, H + 1)). A wide pen's ellipse outline is centred on
+//     the ellipse. FillRect fills x1 <= x < x2, y1 <= y < y2 with the brush alone.
+//   - LineTo draws with the pen from the pen position to the given point, which becomes
+//     the new pen position. A 1-pixel line covers its start point and leaves out its end
+//     point (a polyline of such segments leaves out only its last point); wider lines
+//     have round ends. Pen width 0 draws as 1. Dash styles apply to 1-pixel pens.
+//   - Polygon closes the outline and fills it (odd-even rule); Pie is a filled sector.
+//   - Pixel(x, y) reads a pixel as 0x00BBGGRR (-1 outside); SetPixel writes one.
 //   - TextOut(x, y, text) writes with the top-left corner of the text cell at (x, y), in
 //     the font colour; with a solid brush the cell (TextWidth x TextHeight) is first
 //     filled with the brush colour, with a clear brush the background shows through.
@@ -30,8 +35,13 @@
 //     Liberation Serif, and "Symbol" shows Latin letters as the Greek letters of the
 //     Symbol encoding (a -> alpha, b -> beta, g -> gamma, q -> theta, ...). Other names are
 //     handed to the font system as they are.
-//   - The canvas keeps one painter open while drawing; it closes on its own when the
-//     bitmap is read whole, copied, resized, saved or shown.
+//   - Draw puts a bitmap at (x, y) in its own size, StretchDraw scales it to a rectangle
+//     (nearest pixel), CopyRect copies a rectangle of another canvas.
+//   - Text is drawn smoothed (grey-level edges); shapes and lines are not.
+//   - The canvas keeps one painter open while drawing (no cost per primitive); it closes
+//     on its own when the bitmap is read whole, copied, resized, saved or shown.
+// The cost, measured on a 1920 x 1080 bitmap: about 0.5 us per small ellipse, 0.1 us per
+// 1-pixel line of 30 pixels, 2 us per 2-pixel line, 6 us per short TextOut.
 #pragma once
 #include <cstdint>
 #include <functional>
