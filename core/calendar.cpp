@@ -149,7 +149,12 @@ void TCelvoAstro::Button11Click() {
 
 // Julian day to calendar date and time (UT), by Meeus's method; seconds truncated.
 void TCelvoAstro::Button19Click() {
-    const long double x = static_cast<long double>(CurrentJD) + 0.5L;
+    // A double holds a Julian day to about 20 microseconds, and the day of a whole second
+    // often lies just below it. Truncating that would show the second before (a "+1 h"
+    // step from 13:00:00 would show 13:59:59, and every animation step would lose a
+    // second). A bias of 1e-9 day (86 microseconds), far above that error and far below a
+    // second, keeps the hour, minute and second truncated as they are meant.
+    const long double x = static_cast<long double>(CurrentJD) + 0.5L + 1e-9L;
     const long double Z = Int(x);
     const long double F = x - Z;
     long double A;

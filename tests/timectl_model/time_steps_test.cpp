@@ -76,8 +76,7 @@ TEST_F(TimeControlTest, AnimationTickDrawsThreeTimesOrOnceWhileRecordingFilm) {
             window.redraws = 0;
             window.Timer10Timer();
             EXPECT_EQ(window.redraws, film ? 1 : 3) << film << " " << index;
-            // The clock keeps whole local seconds: the step lands within a second.
-            EXPECT_NEAR(CurrentJD - TestJD(2011, 11, 21, 12, 0, 0), TimeStepTable[index], 1.01 / 86400)
+            EXPECT_NEAR(CurrentJD - TestJD(2011, 11, 21, 12, 0, 0), TimeStepTable[index], 1e-8)
                 << film << " " << index;
         }
     }
@@ -87,8 +86,27 @@ TEST_F(TimeControlTest, AnimationTickDrawsThreeTimesOrOnceWhileRecordingFilm) {
     CurrentJD = TestJD(2000, 1, 1, 12, 0, 0);
     window.Timer10Timer();
     window.Timer10Timer();
-    EXPECT_NEAR(CurrentJD, TestJD(2000, 1, 1, 12, 0, 0) + 2 * 18263, 2.0 / 86400);
+    EXPECT_NEAR(CurrentJD, TestJD(2000, 1, 1, 12, 0, 0) + 2 * 18263, 1e-8);
     EXPECT_EQ(LocalDateTime.Year, 2100);
+}
+
+TEST_F(TimeControlTest, StepsLandOnTheWholeSecondWithoutDrift) {
+    // The clock keeps whole seconds; a day held in a double lies a little off them, which
+    // must not cost a second per step.
+    TimeStepIndex = 1;  // 5 sec
+    CurrentJD = TestJD(2011, 11, 21, 12, 0, 0);
+    for (int tick = 0; tick < 120; ++tick) window.Timer10Timer();
+    EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 12, 10, 0), 1e-8);
+    EXPECT_EQ(LocalDateTime.Minute, 10);
+    EXPECT_EQ(LocalDateTime.Second, 0);
+    for (int step = 0; step < 24; ++step) window.Label568Click();
+    EXPECT_EQ(LocalDateTime.Day, 22);
+    EXPECT_EQ(LocalDateTime.Hour, 13);
+    EXPECT_EQ(LocalDateTime.Minute, 10);
+    EXPECT_EQ(LocalDateTime.Second, 0);
+    window.Button19Click();
+    EXPECT_EQ(WorkDateTime.Second, 0);
+    EXPECT_EQ(WorkDateTime.Minute, 10);
 }
 
 TEST_F(TimeControlTest, AnimationSwitchRunsTheTimerAndNamesItsNextAction) {
@@ -129,8 +147,7 @@ TEST_F(TimeControlTest, FixedStepsMoveTheInstantThroughTheClock) {
         window.redraws = 0;
         window.SetControlVisible("Panel426", true);
         (window.*s.handler)();
-        // Whole local seconds, which may come out one second low.
-        EXPECT_NEAR(CurrentJD - start, s.days, 1.01 / 86400);
+        EXPECT_NEAR(CurrentJD - start, s.days, 1e-8);
         EXPECT_EQ(window.redraws, 2);
     }
     EXPECT_FALSE(window.ControlVisible("Panel426"));  // the navigation icons hide it first
@@ -138,10 +155,10 @@ TEST_F(TimeControlTest, FixedStepsMoveTheInstantThroughTheClock) {
     TimeStepIndex = 9;
     CurrentJD = TestJD(2011, 11, 21, 12, 0, 0);
     window.Image316Click();
-    EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 13, 0, 0), 1.01 / 86400);
+    EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 13, 0, 0), 1e-8);
     window.Image315Click();
     window.Image315Click();
-    EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 11, 0, 0), 2.01 / 86400);
+    EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 11, 0, 0), 1e-8);
 }
 
 TEST_F(TimeControlTest, ViewCentreFollowsTheSkyAsAnIndependentFormulaGivesIt) {
@@ -302,5 +319,17 @@ TEST_F(TimeControlTest, TimePanelLiftsToTheBottomAndRedraws) {
     window.SetControlVisible("Panel92", true);
     window.Panel92Click();
     EXPECT_FALSE(window.ControlVisible("Panel92"));
+    EXPECT_EQ(window.redraws, 2);
+}
+
+TEST_F(TimeControlTest, AnchorOffCommandsStopTrackingAndRedraw) {
+    window.Label511Click();
+    EXPECT_EQ(TrackTarget, 0);
+    EXPECT_EQ(window.redraws, 1);
+    TrackTarget = 1;
+    window.SetControlVisible("Panel319", true);
+    window.Image383Click();
+    EXPECT_EQ(TrackTarget, 0);
+    EXPECT_FALSE(window.ControlVisible("Panel319"));
     EXPECT_EQ(window.redraws, 2);
 }

@@ -186,6 +186,19 @@ void TCelvoTimeControl::StepByAnimationStep(int direction) {
 void TCelvoTimeControl::Image315Click() { StepByAnimationStep(-1); }
 void TCelvoTimeControl::Image316Click() { StepByAnimationStep(+1); }
 
+// --- anchor ---------------------------------------------------------------------------------
+
+void TCelvoTimeControl::Label511Click() {
+    TrackTarget = 0;
+    Astro()->Redraw();
+}
+
+void TCelvoTimeControl::Panel319Click() {
+    Astro()->SetControlVisible("Panel319", false);
+    TrackTarget = 0;
+    Astro()->Redraw();
+}
+
 // --- zoom -----------------------------------------------------------------------------------
 
 // Zooming out below 12000 pixels drops the faint stars to the 12th magnitude.

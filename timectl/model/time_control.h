@@ -98,6 +98,11 @@ public:
     void Image315Click();  // one step back
     void Image316Click();  // one step forward
 
+    // --- the anchor panel Panel319 ----------------------------------------------------------
+    void Label511Click();  // "Kotwica włączona" (also Label556): tracking off, redraw
+    void Panel319Click();  // hide the anchor panel, tracking off, redraw
+    void Image383Click() { Panel319Click(); }
+
     // --- zoom icons of the anchor and time panels ------------------------------------------
     void Image229Click();  // scale / 3
     void Image230Click();  // scale / WheelZoomFactor

@@ -207,4 +207,10 @@ std::optional<std::string> HintFor(std::string_view control, std::string_view la
     return std::nullopt;
 }
 
+bool HasHint(std::string_view control) {
+    for (const auto& hint : kHints)
+        if (control == hint.control) return true;
+    return false;
+}
+
 }  // namespace timectl

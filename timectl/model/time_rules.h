@@ -91,5 +91,7 @@ TNavigationRoll NavigationRollFor(int panelHeight);
 // neither "polski" nor "english", when the control has no hint here, or when the hint file
 // has no such entry.
 std::optional<std::string> HintFor(std::string_view control, std::string_view language);
+// Whether the control shows a hover hint at all.
+bool HasHint(std::string_view control);
 
 }  // namespace timectl

@@ -1,0 +1,163 @@
+// A main window made of the form, the shared procedures and the time control's part, as
+// the program's main window is: the control hooks reach the part's controls by name, the
+// animation timer runs Timer10Timer, the redraw writes the navigation panel's read-outs and
+// consumes the "now" request, and the sky map's view commands are recorded.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_files.h"
+#include "timectl/model/time_rules.h"
+#include "timectl/timectl_part.h"
+#include "vcl/gui/testing.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/platform.h"
+
+class TTimeTestWindow : public vcl::TForm, public TCelvoAstro, public TCelvoTime {
+public:
+    int redraws = 0;
+    std::vector<std::string> viewCommands;
+    vcl::TTimer* Timer3 = nullptr;
+    vcl::TTimer* Timer10 = nullptr;
+
+    TTimeTestWindow() {
+        SetAstro(this);
+        SetBounds(0, 0, 900, 640);
+        SetColor(vcl::clBlack);
+        Timer3 = new vcl::TTimer(this);
+        Timer3->SetEnabled(false);
+        Timer10 = new vcl::TTimer(this);
+        Timer10->SetEnabled(false);
+        Timer10->OnTimer = [this] { Timer10Timer(); };
+        CreateTimeControls(*this);
+        for (vcl::TControl* c : TimeControls()) byName_[c->Name] = c;
+    }
+    ~TTimeTestWindow() override { SetAstro(nullptr); }
+
+    // The redraw as far as the time controls see it.
+    void Redraw() override {
+        ++redraws;
+        if (AlwaysNow == 1) Button10Click();
+        Button19Click();
+        WorkDateTimeToLocalShown();
+        SetControlText("Label466", timectl::SelectedTimeStepCaption());
+        SetControlText("Label465", SummerTime == 1 ? "Czas letni" : "Czas zimowy");
+        SetControlText("Label453", vcl::IntToStr(vcl::Round(MapScale)));
+        SetControlText("Label460", vcl::FixedStr(CentreRA, 8, 4));
+        SetControlText("Label461", vcl::FixedStr(CentreDec, 8, 3));
+        AlwaysNow = 0;
+    }
+
+    void SetControlText(std::string_view control, const std::string& text) override {
+        auto it = byName_.find(control);
+        if (it != byName_.end()) {
+            if (auto* l = dynamic_cast<vcl::TLabel*>(it->second)) return l->SetCaption(text);
+            if (auto* p = dynamic_cast<vcl::TPanel*>(it->second)) return p->SetCaption(text);
+            if (auto* e = dynamic_cast<vcl::TEdit*>(it->second)) return e->SetText(text);
+        }
+        TCelvoAstro::SetControlText(control, text);
+    }
+    std::string ControlText(std::string_view control) const override {
+        auto it = byName_.find(control);
+        if (it != byName_.end()) {
+            if (auto* l = dynamic_cast<vcl::TLabel*>(it->second)) return l->Caption();
+            if (auto* p = dynamic_cast<vcl::TPanel*>(it->second)) return p->Caption();
+            if (auto* e = dynamic_cast<vcl::TEdit*>(it->second)) return e->Text();
+        }
+        return TCelvoAstro::ControlText(control);
+    }
+    void SetControlVisible(std::string_view control, bool visible) override {
+        auto it = byName_.find(control);
+        if (it != byName_.end()) return it->second->SetVisible(visible);
+        TCelvoAstro::SetControlVisible(control, visible);
+    }
+    bool ControlVisible(std::string_view control) const override {
+        auto it = byName_.find(control);
+        if (it != byName_.end()) return it->second->Visible();
+        return TCelvoAstro::ControlVisible(control);
+    }
+    vcl::TControl* Find(const std::string& name) const {
+        auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+    void SetTimerEnabled(int timer, bool enabled) override {
+        if (timer == 3) Timer3->SetEnabled(enabled);
+        if (timer == 10) Timer10->SetEnabled(enabled);
+    }
+
+    void Label169Click() override { viewCommands.push_back("Label169Click"); }
+    void Label170Click() override { viewCommands.push_back("Label170Click"); }
+    void Label171Click() override { viewCommands.push_back("Label171Click"); }
+    void Label32Click() override { viewCommands.push_back("Label32Click"); }
+    void Label33Click() override { viewCommands.push_back("Label33Click"); }
+    void Label34Click() override { viewCommands.push_back("Label34Click"); }
+    void Label35Click() override { viewCommands.push_back("Label35Click"); }
+    void Button35Click() override { viewCommands.push_back("Button35Click"); }
+    void Button36Click() override { viewCommands.push_back("Button36Click"); }
+    void Button41Click() override { viewCommands.push_back("Button41Click"); }
+    void Button42Click() override { viewCommands.push_back("Button42Click"); }
+    void Button43Click() override { viewCommands.push_back("Button43Click"); }
+    void Button44Click() override { viewCommands.push_back("Button44Click"); }
+
+private:
+    // The clock and date read-outs of the navigation panel from the UT date of CurrentJD.
+    void WorkDateTimeToLocalShown() {
+        WorkDateTimeToLocal();
+        auto two = [](double v) { return TwoDigits(static_cast<long>(v)); };
+        SetControlText("Label40", two(WorkDateTime.Hour) + ":" + two(WorkDateTime.Minute) + ":" +
+                                      two(WorkDateTime.Second));
+        SetControlText("Label217", two(WorkDateTime.Day) + "." + two(WorkDateTime.Month));
+        SetControlText("Label218", vcl::IntToStr(static_cast<int64_t>(WorkDateTime.Year)));
+    }
+    std::map<std::string, vcl::TControl*, std::less<>> byName_;
+};
+
+class TimePartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetPiConstAndObliquity();
+        TimeZoneHours = 1;
+        SummerTime = 0;
+        DeltaT = 0;
+        AlwaysNow = 0;
+        FilmRecording = 0;
+        SummerTimePeriodCount = 0;
+        UiLanguage = "polski";
+        ObserverLatitude = 52;
+        ObserverLongitude = 21;
+        ObserverLongitudeCopy = 21;
+        ViewAltitude = 30;
+        ViewAzimuth = 90.001;
+        MapScale = 1000;
+        WheelZoomFactor = 1.1;
+        TrackTarget = 0;
+        AnimationOn = 0;
+        shell::BuildTimeStepTable();
+        LocalDateTime = TLocalDateTime{2011, 11, 21, 13, 0, 0, 0};
+        CurrentJD = 2455887.0;
+        clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+        vcl::SetClock(&clock);
+        vcl::test::Errors().entries.clear();
+        window = std::make_unique<TTimeTestWindow>();
+        window->Show();
+        vcl::test::ProcessEvents();
+    }
+    void TearDown() override {
+        window.reset();
+        vcl::SetClock(nullptr);
+    }
+
+    vcl::FakeClock clock;
+    std::unique_ptr<TTimeTestWindow> window;
+};

@@ -1,0 +1,438 @@
+#include "timectl/timectl_part.h"
+
+#include <algorithm>
+
+#include "core/time_globals.h"
+#include "shell/model/shell_globals.h"
+#include "timectl/model/time_rules.h"
+
+namespace {
+
+// Colours of the time control's panels (0x00BBGGRR): a dark night-blue ground, light text.
+constexpr vcl::TColor kPanelColour = 0x3A2410;
+constexpr vcl::TColor kTileColour = 0x6A4424;
+constexpr vcl::TColor kTileEdge = 0xB08A5A;
+constexpr vcl::TColor kTextColour = 0xE8E8E8;
+constexpr vcl::TColor kValueColour = 0x80E0FF;
+constexpr vcl::TColor kErrorColour = 0x3030FF;
+
+constexpr int kTile = 30;      // icon width
+constexpr int kTileHigh = 22;  // icon height
+
+// One icon of the time controls: a framed tile with its glyph in the middle.
+void DrawTile(vcl::TCanvas& c, int width, int height, const std::string& glyph) {
+    c.Brush.SetColor(kPanelColour);
+    c.FillRect(vcl::Bounds(0, 0, width, height));
+    c.Pen.SetColor(kTileEdge);
+    c.Brush.SetColor(kTileColour);
+    c.RoundRect(0, 0, width, height, 6, 6);
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(8);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(vcl::clWhite);
+    c.TextOut((width - c.TextWidth(glyph)) / 2, (height - c.TextHeight(glyph)) / 2, glyph);
+}
+
+// The clock glyph of the "now" icons.
+void DrawClockTile(vcl::TCanvas& c, int width, int height) {
+    DrawTile(c, width, height, "");
+    const int cx = width / 2, cy = height / 2, r = std::min(width, height) / 2 - 3;
+    c.Pen.SetColor(vcl::clWhite);
+    c.Pen.SetWidth(2);
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    c.MoveTo(cx, cy);
+    c.LineTo(cx, cy - r + 3);
+    c.MoveTo(cx, cy);
+    c.LineTo(cx + r - 3, cy);
+    c.Pen.SetWidth(1);
+}
+
+// The navigation picture Image395 (89 x 134): zoom out and in above, then three rows of
+// three commands, the regions its mouse press tells apart.
+void DrawNavigator(vcl::TCanvas& c) {
+    c.Brush.SetColor(kTileColour);
+    c.FillRect(vcl::Bounds(0, 0, 89, 134));
+    c.Pen.SetColor(kTileEdge);
+    c.MoveTo(45, 0);
+    c.LineTo(45, 45);
+    for (int y : {45, 76, 106}) {
+        c.MoveTo(0, y);
+        c.LineTo(89, y);
+    }
+    for (int x : {30, 60}) {
+        c.MoveTo(x, 46);
+        c.LineTo(x, 134);
+    }
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("Arial");
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(vcl::clWhite);
+    c.Font.SetSize(16);
+    c.TextOut((45 - c.TextWidth("-")) / 2, (45 - c.TextHeight("-")) / 2, "-");
+    c.TextOut(45 + (44 - c.TextWidth("+")) / 2, (45 - c.TextHeight("+")) / 2, "+");
+    c.Font.SetSize(9);
+    static const char* const glyphs[3][3] = {{"N", "^", "S"}, {"<", "B", ">"}, {"W", "v", "E"}};
+    static const int rowTop[3] = {46, 76, 106};
+    static const int rowHigh[3] = {30, 30, 28};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const std::string g = glyphs[row][col];
+            const int x = col * 30 + (29 - c.TextWidth(g)) / 2;
+            const int y = rowTop[row] + (rowHigh[row] - c.TextHeight(g)) / 2;
+            c.TextOut(x, y, g);
+        }
+}
+
+// The compass picture Image2 (201 x 195) with its eight points.
+void DrawCompass(vcl::TCanvas& c) {
+    c.Brush.SetColor(kPanelColour);
+    c.FillRect(vcl::Bounds(0, 0, 201, 195));
+    c.Pen.SetColor(kTileEdge);
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Ellipse(28, 24, 178, 174);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(10);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(vcl::clWhite);
+    static const struct { int x, y; const char* text; } points[] = {
+        {103, 29, "N"}, {103, 169, "S"}, {172, 99, "W"}, {33, 98, "E"},
+        {154, 148, "SW"}, {151, 47, "NW"}, {52, 47, "NE"}, {53, 147, "SE"}};
+    for (const auto& p : points) c.TextOut(p.x - c.TextWidth(p.text) / 2, p.y - c.TextHeight(p.text) / 2, p.text);
+}
+
+}  // namespace
+
+template <class T>
+T* TCelvoTime::Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    T* control = new T(parent);
+    control->Name = name;
+    control->SetBounds(left, top, width, height);
+    controls_.push_back(control);
+    return control;
+}
+
+vcl::TPanel* TCelvoTime::Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption,
+                                int left, int top, int width, int height, std::function<void()> click) {
+    auto* panel = Make<vcl::TPanel>(parent, name, left, top, width, height);
+    panel->SetCaption(caption);
+    panel->SetColor(kTileColour);
+    panel->Font.SetColor(kTextColour);
+    panel->SetCursor(vcl::crHandPoint);
+    if (click) panel->OnClick = std::move(click);
+    return panel;
+}
+
+vcl::TLabel* TCelvoTime::Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption,
+                              int left, int top) {
+    auto* label = new vcl::TLabel(parent);
+    label->Name = name;
+    label->SetCaption(caption);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetTransparent(true);
+    label->Font.SetColor(kTextColour);
+    controls_.push_back(label);
+    return label;
+}
+
+vcl::TImage* TCelvoTime::Icon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left,
+                              int top, std::function<void()> click) {
+    auto* image = Make<vcl::TImage>(parent, name, left, top, kTile, kTileHigh);
+    image->Picture.Bitmap().SetSize(kTile, kTileHigh);
+    if (glyph == "clock") DrawClockTile(image->Canvas(), kTile, kTileHigh);
+    else DrawTile(image->Canvas(), kTile, kTileHigh, glyph);
+    image->SetCursor(vcl::crHandPoint);
+    if (click) image->OnClick = std::move(click);
+    return image;
+}
+
+void TCelvoTime::CreateTimeControls(vcl::TForm& form) {
+    form_ = &form;
+    CreateTypedDateForm();
+    CreateStepPanel();
+    CreateTimePanel();
+    CreateAnchorPanel();
+    CreateNavigationPanel();
+    BindHints();
+}
+
+// The typed-date form: six edits with their "+1"/"-1" buttons, "USTAW" and the error label.
+void TCelvoTime::CreateTypedDateForm() {
+    Panel64 = Make<vcl::TPanel>(form_, "Panel64", 10, 0, 330, 122);
+    Panel64->SetColor(kPanelColour);
+    Panel64->Font.SetColor(kTextColour);
+    Panel64->OnClick = [this] { Panel64Click(); };
+    Label152 = Text(Panel64, "Label152", "Data                    Czas lokalny", 8, 2);
+    Label153 = Text(Panel64, "Label153", "Zawsze czas aktualny", 174, 2);
+    Panel78 = Button(Panel64, "Panel78", "NIE", 288, 1, 36, 15, [this] { Panel78Click(); });
+
+    static const char* const heads[6] = {"YYYY", "MM", "DD", "hh", "min", "sec"};
+    static const char* const edits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    static const char* const texts[6] = {"2011", "10", "27", "18", "14", "0"};
+    // Buttons of each column: up above the edit, down below it.
+    static const int upButton[6] = {65, 68, 70, 72, 74, 76};
+    static const int downButton[6] = {66, 67, 69, 71, 73, 75};
+    vcl::TEdit** editFields[6] = {&Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32};
+    void (TCelvoTimeControl::*changes[6])() = {
+        &TCelvoTimeControl::Edit27Change, &TCelvoTimeControl::Edit28Change, &TCelvoTimeControl::Edit29Change,
+        &TCelvoTimeControl::Edit30Change, &TCelvoTimeControl::Edit31Change, &TCelvoTimeControl::Edit32Change};
+    void (TCelvoTimeControl::*fieldClicks[12])() = {
+        &TCelvoTimeControl::Panel65Click, &TCelvoTimeControl::Panel66Click, &TCelvoTimeControl::Panel67Click,
+        &TCelvoTimeControl::Panel68Click, &TCelvoTimeControl::Panel69Click, &TCelvoTimeControl::Panel70Click,
+        &TCelvoTimeControl::Panel71Click, &TCelvoTimeControl::Panel72Click, &TCelvoTimeControl::Panel73Click,
+        &TCelvoTimeControl::Panel74Click, &TCelvoTimeControl::Panel75Click, &TCelvoTimeControl::Panel76Click};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 8 + i * 52;
+        LabelHeads[i] = Text(Panel64, "Label" + std::to_string(154 + i), heads[i], x + 4, 18);
+        for (int k : {upButton[i], downButton[i]}) {
+            const bool up = k == upButton[i];
+            auto click = fieldClicks[k - 65];
+            FieldButtons[k - 65] = Button(Panel64, "Panel" + std::to_string(k), up ? "+1" : "-1", x, up ? 32 : 70, 46,
+                                          14, [this, click] { (this->*click)(); });
+        }
+        vcl::TEdit* edit = Make<vcl::TEdit>(Panel64, edits[i], x, 48, 46, 20);
+        edit->SetText(texts[i]);
+        auto change = changes[i];
+        edit->OnChange = [this, change] { (this->*change)(); };
+        *editFields[i] = edit;
+    }
+    Panel77 = Button(Panel64, "Panel77", "USTAW", 8, 88, 98, 20, [this] { Panel77Click(); });
+    Panel77->Font.SetStyle(vcl::fsBold);
+    Label161 = Text(Panel64, "Label161", "BŁĄD", 112, 91);
+    Label161->Font.SetColor(kErrorColour);
+    Label161->Font.SetStyle(vcl::fsBold);
+    Label161->Hide();
+    Panel79 = Button(Panel64, "Panel79", "0", 164, 88, 46, 14, [this] { Panel79Click(); });
+    Panel80 = Button(Panel64, "Panel80", "0", 216, 88, 46, 14, [this] { Panel80Click(); });
+    Panel81 = Button(Panel64, "Panel81", "0", 268, 88, 46, 14, [this] { Panel81Click(); });
+    // The user date list binds this one when it is there.
+    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, nullptr);
+    Panel84->Hide();
+    Panel110 = Button(Panel64, "Panel110", "Move", 268, 106, 46, 13, [this] { Panel110Click(); });
+    Panel64->Hide();
+}
+
+// The step panel: forward and back by a named step, the step choices and "Teraz".
+void TCelvoTime::CreateStepPanel() {
+    Panel92 = Make<vcl::TPanel>(form_, "Panel92", 10, 100, 240, 68);
+    Panel92->SetColor(kPanelColour);
+    Panel92->OnClick = [this] { Panel92Click(); };
+    Label183 = Text(Panel92, "Label183", "max.", 8, 6);
+    Panel94 = Button(Panel92, "Panel94", "<", 70, 4, 24, 16, [this] { Panel94Click(); });
+    Panel93 = Button(Panel92, "Panel93", ">", 98, 4, 24, 16, [this] { Panel93Click(); });
+    static const char* const captions[6] = {"1 min", "10  min", "1  h", "4 h", "1 d", "7 d"};
+    void (TCelvoTimeControl::*choices[6])() = {
+        &TCelvoTimeControl::Panel96Click, &TCelvoTimeControl::Panel97Click, &TCelvoTimeControl::Panel98Click,
+        &TCelvoTimeControl::Panel99Click, &TCelvoTimeControl::Panel100Click, &TCelvoTimeControl::Panel101Click};
+    for (int i = 0; i < 6; ++i) {
+        auto choice = choices[i];
+        StepChoices[i] = Button(Panel92, "Panel" + std::to_string(96 + i), captions[i], 8 + i * 38, 26, 36, 16,
+                                [this, choice] { (this->*choice)(); });
+    }
+    Panel102 = Button(Panel92, "Panel102", "Teraz", 8, 46, 60, 16, [this] { Panel102Click(); });
+    Panel104 = Button(Panel92, "Panel104", "Move", 176, 46, 56, 16, [this] { Panel104Click(); });
+    Panel92->Hide();
+}
+
+// The time panel: the fixed steps, "now" and its zoom icons.
+void TCelvoTime::CreateTimePanel() {
+    Panel357 = Make<vcl::TPanel>(form_, "Panel357", 10, 0, 470, 26);
+    Panel357->SetColor(kPanelColour);
+    Panel357->OnClick = [this] { Panel357Click(); };
+    static const struct { const char* name; const char* caption; void (TCelvoTimeControl::*click)(); } labels[] = {
+        {"Label572", "-7d", &TCelvoTimeControl::Label572Click}, {"Label563", "-1d", &TCelvoTimeControl::Label563Click},
+        {"Label564", "-1h", &TCelvoTimeControl::Label564Click}, {"Label565", "-5m", &TCelvoTimeControl::Label565Click},
+        {"Label566", "T", &TCelvoTimeControl::Label463Click},   {"Label567", "+5m", &TCelvoTimeControl::Label567Click},
+        {"Label568", "+1h", &TCelvoTimeControl::Label568Click}, {"Label569", "+1d", &TCelvoTimeControl::Label569Click},
+        {"Label573", "+7d", &TCelvoTimeControl::Label573Click}, {"Label556", "X", &TCelvoTimeControl::Label511Click},
+    };
+    int x = 8;
+    for (const auto& l : labels) {
+        vcl::TLabel* label = Text(Panel357, l.name, l.caption, x, 6);
+        auto click = l.click;
+        label->OnClick = [this, click] { (this->*click)(); };
+        x += 30;
+    }
+    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } zooms[] = {
+        {"Image268", "/3", &TCelvoTimeControl::Image229Click}, {"Image269", "-", &TCelvoTimeControl::Image230Click},
+        {"Image270", "+", &TCelvoTimeControl::Image231Click},  {"Image271", "x3", &TCelvoTimeControl::Image233Click}};
+    for (const auto& z : zooms) {
+        auto click = z.click;
+        Icon(Panel357, z.name, z.glyph, x, 2, [this, click] { (this->*click)(); });
+        x += kTile + 2;
+    }
+    Panel358 = Button(Panel357, "Panel358", "^", x, 4, 20, 18, [this] { Panel358Click(); });
+    Panel357->Hide();
+}
+
+// The anchor panel: anchor off, its close picture and its zoom icons.
+void TCelvoTime::CreateAnchorPanel() {
+    Panel319 = Make<vcl::TPanel>(form_, "Panel319", 10, 40, 290, 26);
+    Panel319->SetColor(kPanelColour);
+    Panel319->OnClick = [this] { Panel319Click(); };
+    Icon(Panel319, "Image383", "x", 4, 2, [this] { Image383Click(); });
+    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } zooms[] = {
+        {"Image229", "/3", &TCelvoTimeControl::Image229Click}, {"Image230", "-", &TCelvoTimeControl::Image230Click},
+        {"Image231", "+", &TCelvoTimeControl::Image231Click},  {"Image233", "x3", &TCelvoTimeControl::Image233Click}};
+    int x = 40;
+    for (const auto& z : zooms) {
+        auto click = z.click;
+        Icon(Panel319, z.name, z.glyph, x, 2, [this, click] { (this->*click)(); });
+        x += kTile + 2;
+    }
+    Label511 = Text(Panel319, "Label511", "Kotwica włączona", x + 6, 6);
+    Label511->Font.SetColor(kValueColour);
+    Label511->OnClick = [this] { Label511Click(); };
+    Panel319->Hide();
+}
+
+// The navigation panel. Rolled up (249 pixels) it shows the instant, the time steps, the
+// animation step, the view commands and the centre's altitude and azimuth; rolled down
+// (386 pixels) also the centre's right ascension and declination and a second row of icons.
+void TCelvoTime::CreateNavigationPanel() {
+    Panel274 = Make<vcl::TPanel>(form_, "Panel274", 2, 30, 332, 249);
+    Panel274->SetColor(kPanelColour);
+    Panel274->Font.SetColor(kTextColour);
+    Panel274->OnClick = [this] { Panel274Click(); };
+
+    Label690 = Text(Panel274, "Label690", "PANEL NAWIGACJI", 8, 2);
+    Label690->Font.SetStyle(vcl::fsBold);
+    Label40 = Text(Panel274, "Label40", "02:15:18", 8, 16);
+    Label40->Font.SetSize(14);
+    Label40->Font.SetStyle(vcl::fsBold);
+    Label40->Font.SetColor(kValueColour);
+    Label40->OnClick = [this] { Label40Click(); };
+    Label251 = Text(Panel274, "Label251", "", 104, 22);
+    Label217 = Text(Panel274, "Label217", "19 Nov", 138, 22);
+    Label217->OnClick = [this] { Label217Click(); };
+    Label218 = Text(Panel274, "Label218", "2011", 190, 22);
+    Label218->OnClick = [this] { Label218Click(); };
+    for (vcl::TLabel* l : {Label251, Label217, Label218}) l->Font.SetColor(kValueColour);
+    Label465 = Text(Panel274, "Label465", "Czas zimowy", 8, 42);
+    Label465->OnClick = [this] { Label465Click(); };
+    Label462 = Text(Panel274, "Label462", "JD=", 104, 42);
+
+    // Time steps: -1 d, -1 h, -5 min, now, +5 min, +1 h, +1 d.
+    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } steps[] = {
+        {"Image287", "-1d", &TCelvoTimeControl::Image287Click}, {"Image288", "-1h", &TCelvoTimeControl::Image288Click},
+        {"Image289", "-5m", &TCelvoTimeControl::Image289Click}, {"Image293", "clock", &TCelvoTimeControl::Image293Click},
+        {"Image290", "+5m", &TCelvoTimeControl::Image290Click}, {"Image291", "+1h", &TCelvoTimeControl::Image291Click},
+        {"Image292", "+1d", &TCelvoTimeControl::Image292Click}};
+    for (int i = 0; i < 7; ++i) {
+        auto click = steps[i].click;
+        Icon(Panel274, steps[i].name, steps[i].glyph, 8 + i * 32, 60, [this, click] { (this->*click)(); });
+    }
+    // The animation step: back, its caption, forward, smaller, larger.
+    Icon(Panel274, "Image315", "<", 8, 88, [this] { Image315Click(); });
+    Label466 = Text(Panel274, "Label466", timectl::SelectedTimeStepCaption(), 46, 92);
+    Label466->Font.SetColor(kValueColour);
+    Icon(Panel274, "Image316", ">", 104, 88, [this] { Image316Click(); });
+    Icon(Panel274, "Image302", "-", 150, 88, [this] { Image302Click(); });
+    Icon(Panel274, "Image310", "+", 182, 88, [this] { Image310Click(); });
+    // The view: turn, raise, lower, base view, zoom; then the four directions.
+    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } views[] = {
+        {"Image300", "<<", &TCelvoTimeControl::Image300Click}, {"Image301", ">>", &TCelvoTimeControl::Image301Click},
+        {"Image303", "^", &TCelvoTimeControl::Image303Click},  {"Image305", "v", &TCelvoTimeControl::Image305Click},
+        {"Image304", "B", &TCelvoTimeControl::Image304Click},  {"Image306", "+", &TCelvoTimeControl::Image306Click},
+        {"Image307", "-", &TCelvoTimeControl::Image307Click},  {"Image308", "N", &TCelvoTimeControl::Image308Click},
+        {"Image309", "S", &TCelvoTimeControl::Image309Click},  {"Image311", "W", &TCelvoTimeControl::Image311Click},
+        {"Image312", "E", &TCelvoTimeControl::Image312Click}};
+    for (int i = 0; i < 11; ++i) {
+        auto click = views[i].click;
+        const int row = i < 7 ? 0 : 1, col = i < 7 ? i : i - 7;
+        Icon(Panel274, views[i].name, views[i].glyph, 8 + col * 32, 116 + row * 28, [this, click] { (this->*click)(); });
+    }
+    Label463 = Text(Panel274, "Label463", "Teraz", 140, 148);
+    Label463->OnClick = [this] { Label463Click(); };
+    Label464 = Text(Panel274, "Label464", "Dodaj do listy", 140, 172);
+    Label464->OnClick = [this] { Label464Click(); };
+
+    // Right column: the navigation picture, the centre's altitude and azimuth.
+    Image395 = Make<vcl::TImage>(Panel274, "Image395", 236, 18, 89, 134);
+    Image395->Picture.Bitmap().SetSize(89, 134);
+    DrawNavigator(Image395->Canvas());
+    Image395->SetCursor(vcl::crHandPoint);
+    Image395->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { Image395MouseDown(x, y); };
+    Label619 = Text(Panel274, "Label619", "Alt", 236, 158);
+    Label458 = Text(Panel274, "Label458", "", 262, 158);
+    Label580 = Text(Panel274, "Label580", "Az", 236, 176);
+    Label459 = Text(Panel274, "Label459", "", 262, 176);
+    for (vcl::TLabel* l : {Label458, Label459}) l->Font.SetColor(kValueColour);
+
+    // Shown only while the panel is rolled down: the centre's equatorial coordinates.
+    Label582 = Text(Panel274, "Label582", "a  ", 8, 206);
+    Label460 = Text(Panel274, "Label460", "", 24, 206);
+    Label581 = Text(Panel274, "Label581", "d", 120, 206);
+    Label461 = Text(Panel274, "Label461", "", 136, 206);
+    Label620 = Text(Panel274, "Label620", "J 2000.0", 236, 206);
+    for (vcl::TLabel* l : {Label582, Label460, Label581, Label461, Label620}) l->Hide();
+    for (vcl::TLabel* l : {Label460, Label461}) l->Font.SetColor(kValueColour);
+    // Second row: the view with tracking kept, the second zoom, the date bar's steps and now.
+    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } more[] = {
+        {"Image4", "B", &TCelvoTimeControl::Image4Click},   {"Image5", "<<", &TCelvoTimeControl::Image5Click},
+        {"Image6", ">>", &TCelvoTimeControl::Image6Click},  {"Image26", "+", &TCelvoTimeControl::Image26Click},
+        {"Image27", "-", &TCelvoTimeControl::Image27Click}, {"Image97", "clock", &TCelvoTimeControl::Image97Click}};
+    for (int i = 0; i < 6; ++i) {
+        auto click = more[i].click;
+        Icon(Panel274, more[i].name, more[i].glyph, 8 + i * 32, 230, [this, click] { (this->*click)(); });
+    }
+    // The jumps to the next rise, transit and set, to 0h and the date bar's ten-minute
+    // steps: their handlers bind and show these icons.
+    static const struct { const char* name; const char* glyph; } later[] = {
+        {"Image294", "W"}, {"Image295", "G"}, {"Image296", "Z"}, {"Image297", "Wk"}, {"Image298", "Gk"},
+        {"Image299", "Zk"}, {"Image313", "0UT"}, {"Image314", "0h"}, {"Image96", "-10"}, {"Image98", "+10"}};
+    for (int i = 0; i < 10; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + i * 32, 258, nullptr)->Hide();
+
+    // The bottom strip: roll, animation switch, close, the small switches and the scale.
+    Image277 = Icon(Panel274, "Image277", "v", 8, 199, [this] { Image277Click(); });
+    Label490 = Text(Panel274, "Label490", AnimationOn == 1 ? "Wyłącz animację" : "Włącz animację", 44, 203);
+    Label490->Font.SetColor(kValueColour);
+    Label490->OnClick = [this] { Label490Click(); };
+    Image214 = Icon(Panel274, "Image214", "x", 300, 202, [this] { Image214Click(); });
+    Panel371 = Make<vcl::TPanel>(Panel274, "Panel371", 140, 229, 120, 18);
+    Panel371->SetColor(kPanelColour);
+    Panel371->SetBevelOuter(vcl::bvNone);
+    Panel425 = Button(Panel371, "Panel425", "Object", 0, 0, 28, 18, nullptr);  // the object jumps bind it
+    Panel425->Hide();
+    Panel427 = Button(Panel371, "Panel427", "Film", 30, 0, 28, 18, [this] { Panel427Click(); });
+    Panel389 = Button(Panel371, "Panel389", "Kal", 60, 0, 28, 18, [this] { Panel389Click(); });
+    Panel372 = Button(Panel371, "Panel372", "Zeg", 90, 0, 28, 18, [this] { Panel372Click(); });
+    Label453 = Text(Panel274, "Label453", "", 264, 231);
+
+    // The compass lies below the panel's visible height.
+    Image2 = Make<vcl::TImage>(Panel274, "Image2", 66, 390, 201, 195);
+    Image2->Picture.Bitmap().SetSize(201, 195);
+    DrawCompass(Image2->Canvas());
+    Image2->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { Image2MouseDown(x, y); };
+    Panel274->Hide();
+}
+
+// Moving the mouse over a control with a hint shows it in the top bar; leaving restores it.
+void TCelvoTime::BindHints() {
+    for (vcl::TControl* control : controls_) {
+        if (!timectl::HasHint(control->Name)) continue;
+        const std::string name = control->Name;
+        control->OnMouseMove = [this, name](vcl::TShiftState, int, int) { ShowHint(name); };
+        control->OnMouseLeave = [this] { HideHint(); };
+    }
+}
+
+void TCelvoTime::Image277Click() {
+    const timectl::TNavigationRoll roll = timectl::NavigationRollFor(Panel274->Height());
+    Panel274->SetHeight(roll.PanelHeight);
+    Panel371->SetTop(roll.Panel371Top);
+    Label453->SetTop(roll.Label453Top);
+    Image214->SetTop(roll.Image214Top);
+    Image277->SetTop(roll.Image277Top);
+    Label490->SetTop(roll.Label490Top);
+    for (vcl::TLabel* l : {Label460, Label461, Label581, Label582, Label620}) l->SetVisible(roll.Unrolled);
+}
+
+void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_->ClientHeight() - 42); }
+
+void TCelvoTime::PlaceTypedDateForm() {
+    Panel64->SetLeft(10);
+    Panel64->SetTop(std::max(0, form_->ClientHeight() - 150));
+}

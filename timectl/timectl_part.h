@@ -1,0 +1,91 @@
+// The time control's part of the main window: the typed-date form Panel64, the step panel
+// Panel92, the time panel Panel357, the anchor panel Panel319 and the navigation panel
+// Panel274, with their controls bound to the handlers of TCelvoTimeControl.
+//
+// The main window derives from this class. When it is built it calls
+// CreateTimeControls(*this) once, registers every control of TimeControls() under its
+// Name for its control hooks (captions of labels and panels, texts of edits, visibility),
+// binds its animation timer Timer10 to Timer10Timer, and forwards the view commands of
+// TCelvoTimeControl to the sky map's handlers of the same names. It also implements
+// SetTimerEnabled (the timers are the window's).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "timectl/model/time_control.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
+
+class TCelvoTime : public TCelvoTimeControl {
+public:
+    // Creates the controls on the window's client area, hidden where the design hides them.
+    void CreateTimeControls(vcl::TForm& form);
+    // Every control created here that carries a name, for the window's lookup by name.
+    const std::vector<vcl::TControl*>& TimeControls() const { return controls_; }
+
+    // Rolls the navigation panel up or down (no redraw).
+    void Image277Click();
+    // A click on the shown date opens the typed-date form on it.
+    void Label217Click() { ShowTypedDateForm(); }
+    void Label218Click() { ShowTypedDateForm(); }
+
+    // --- the typed-date form ---
+    vcl::TPanel* Panel64 = nullptr;
+    vcl::TLabel *Label152 = nullptr, *Label153 = nullptr;
+    vcl::TLabel* LabelHeads[6] = {};  // Label154 .. Label159
+    vcl::TEdit *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr,
+               *Edit32 = nullptr;
+    vcl::TLabel* Label161 = nullptr;
+    vcl::TPanel* FieldButtons[12] = {};  // Panel65 .. Panel76
+    vcl::TPanel *Panel77 = nullptr, *Panel78 = nullptr, *Panel79 = nullptr, *Panel80 = nullptr,
+                *Panel81 = nullptr, *Panel84 = nullptr, *Panel110 = nullptr;
+
+    // --- the step panel ---
+    vcl::TPanel* Panel92 = nullptr;
+    vcl::TLabel* Label183 = nullptr;
+    vcl::TPanel *Panel93 = nullptr, *Panel94 = nullptr, *Panel102 = nullptr, *Panel104 = nullptr;
+    vcl::TPanel* StepChoices[6] = {};  // Panel96 .. Panel101
+
+    // --- the time panel ---
+    vcl::TPanel* Panel357 = nullptr;
+    vcl::TPanel* Panel358 = nullptr;
+
+    // --- the anchor panel ---
+    vcl::TPanel* Panel319 = nullptr;
+    vcl::TLabel* Label511 = nullptr;
+
+    // --- the navigation panel ---
+    vcl::TPanel* Panel274 = nullptr;
+    vcl::TPanel* Panel371 = nullptr;
+    vcl::TLabel *Label690 = nullptr, *Label40 = nullptr, *Label251 = nullptr, *Label217 = nullptr,
+                *Label218 = nullptr, *Label462 = nullptr, *Label465 = nullptr, *Label466 = nullptr,
+                *Label490 = nullptr, *Label463 = nullptr, *Label464 = nullptr, *Label453 = nullptr,
+                *Label458 = nullptr, *Label459 = nullptr, *Label460 = nullptr, *Label461 = nullptr,
+                *Label580 = nullptr, *Label619 = nullptr, *Label581 = nullptr, *Label582 = nullptr,
+                *Label620 = nullptr;
+    vcl::TImage *Image395 = nullptr, *Image2 = nullptr, *Image277 = nullptr, *Image214 = nullptr;
+    vcl::TPanel *Panel372 = nullptr, *Panel389 = nullptr, *Panel425 = nullptr, *Panel427 = nullptr;
+
+protected:
+    void LiftTimePanel() override;
+    void PlaceTypedDateForm() override;
+
+private:
+    template <class T>
+    T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height);
+    vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                        int top, int width, int height, std::function<void()> click);
+    vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                      int top);
+    vcl::TImage* Icon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left, int top,
+                      std::function<void()> click);
+    void CreateTypedDateForm();
+    void CreateStepPanel();
+    void CreateTimePanel();
+    void CreateAnchorPanel();
+    void CreateNavigationPanel();
+    void BindHints();
+
+    vcl::TForm* form_ = nullptr;
+    std::vector<vcl::TControl*> controls_;
+};
