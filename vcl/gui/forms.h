@@ -38,9 +38,15 @@
 // on the original platform.
 //
 // Application
-//   `Application` is the one TApplication. CreateForm<T>(ref) creates a form, stores it in
-//   `ref` and runs its OnCreate; the first form created is the main form. Run() shows the
-//   main form, activates it and runs the message loop until the main form closes.
+//   `Application` is the one TApplication; create it before any form. CreateForm<T>(ref)
+//   creates a form, stores it in `ref` and runs its OnCreate; the first form created is
+//   the main form. Run() shows the main form, activates it and runs the message loop
+//   until the main form closes. The application owns the forms it created.
+//       vcl::TApplication app(argc, argv);
+//       app.CreateForm(Celvo);       // TCelvo* Celvo, the main window
+//       app.CreateForm(Efemerydy);   // ... the others, in their order
+//       app.Run();
+//   It installs the desktop's opener and beep (desktop.h) as vcl::Opener()/vcl::Sound().
 //   An error escaping any handler ends that handler and is shown in the standard error
 //   box (title = Application->Title, the error's message); tests install a
 //   RecordingErrorBox, which records instead of showing. The program runs on. While the
