@@ -1,0 +1,130 @@
+// Grids, the horizon ring and compass, the view arrow and the horizon profile.
+#include <filesystem>
+
+#include "appearance/model/sites.h"
+#include "skymap/model/grids.h"
+#include "sky_fixture.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/errors.h"
+
+namespace {
+
+using namespace skymap;
+
+class GridsTest : public SkyLayerTest {};
+
+TEST_F(GridsTest, DeclinationLabelsThinOutTowardsThePoles) {
+    auto hours = [](int k) {
+        std::vector<int> out;
+        for (int h = 0; h < 24; ++h)
+            if (DeclinationLabelAtHour(k, h)) out.push_back(h);
+        return out;
+    };
+    EXPECT_EQ(hours(8), (std::vector<int>{0, 4, 8, 12, 16, 20}));
+    EXPECT_EQ(hours(-8), hours(8));
+    EXPECT_EQ(hours(7), (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}));
+    EXPECT_EQ(hours(-6).size(), 24u);
+    EXPECT_EQ(DeclinationLabelText(1), "+10°");
+    EXPECT_EQ(DeclinationLabelText(0), "0°");
+    EXPECT_EQ(DeclinationLabelText(-8), "-80°");
+}
+
+TEST_F(GridsTest, GridModeTwoAddsLabelsAndTheGridSetsTheMargin) {
+    LineMargin = 0;
+    const auto plain = ComputeEquatorialGrid(1);
+    EXPECT_EQ(LineMargin, 500);
+    EXPECT_TRUE(plain.Labels.empty());
+    EXPECT_GT(plain.Segments.size(), 1000u);
+    const auto labelled = ComputeEquatorialGrid(2);
+    EXPECT_EQ(labelled.Segments, plain.Segments);
+    EXPECT_FALSE(labelled.Labels.empty());
+    for (const auto& s : plain.Segments) {
+        EXPECT_LT(std::abs(s.A.X - s.B.X), 500);
+        EXPECT_TRUE(InsideMargin(s.A, 500) && InsideMargin(s.B, 500));
+    }
+}
+
+TEST_F(GridsTest, CompassLettersSitOutsideTheirPoint) {
+    MapCentreX = 500;
+    MapCentreY = 400;
+    EXPECT_EQ(CompassLabelOffset({600, 500}), (TMapPoint{10, 5}));
+    EXPECT_EQ(CompassLabelOffset({400, 300}), (TMapPoint{-22, -28}));
+    EXPECT_EQ(CompassLabelOffset({500, 400}), (TMapPoint{-22, -28}));
+}
+
+TEST_F(GridsTest, RingHasEightCompassMarks) {
+    const auto ring = ComputeHorizonRing();
+    ASSERT_EQ(ring.Marks.size(), 8u);
+    EXPECT_EQ(ring.Marks[0].Label.Text, "S");
+    EXPECT_EQ(ring.Marks[4].Label.Text, "N");
+    // Looking south: the south point is straight below the zenith, MapScale pixels away.
+    EXPECT_EQ(ring.Marks[0].Point.X, MapCentreX);
+    EXPECT_EQ(ring.Marks[0].Point.Y, ZenithPoint.Y + 250);
+    for (const auto& s : ring.Segments) EXPECT_EQ(s.Width, 2);
+}
+
+TEST_F(GridsTest, AzimuthLinesAreLabelledFromTheSouth) {
+    EXPECT_EQ(AzimuthLineLabel(0), "+0");
+    EXPECT_EQ(AzimuthLineLabel(12), "+180");
+    EXPECT_EQ(AzimuthLineLabel(13), "-165");
+    EXPECT_EQ(AzimuthLineLabel(23), "-15");
+    const auto grid = ComputeAltAzGrid(2);
+    EXPECT_EQ(grid.Labels.size(), 24u * 8 * 2);
+    int wide = 0;
+    for (const auto& s : grid.Segments) wide += s.Width == 2;
+    EXPECT_EQ(wide, 4);
+    EXPECT_TRUE(ComputeAltAzGrid(1).Labels.empty());
+}
+
+TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
+    ViewAzimuth = 90.001L;
+    auto arrow = ComputeViewArrow();
+    EXPECT_EQ(arrow.Text.Text, "AZY = 0");
+    EXPECT_EQ(arrow.Segments[0].A, (TMapPoint{MapCentreX, ZenithPoint.Y + 250 + 10}));
+    ViewAzimuth = 400;
+    arrow = ComputeViewArrow();
+    EXPECT_EQ(ViewAzimuth, 40);
+    EXPECT_EQ(CentreAzimuth, -50);
+    EXPECT_EQ(arrow.Text.Text, "AZY = -50");
+    ViewAzimuth = -100.25L;
+    ComputeViewArrow();
+    EXPECT_EQ(ComputeViewArrow().Text.Text, "AZY = 169,75");
+}
+
+TEST_F(GridsTest, ProfileLinesKeepOffTheExactValues) {
+    const struct {
+        const char* line;
+        long double az, alt;
+    } cases[] = {{"-180 00", -179.99L, 0.01L}, {"+180 90", 179.99L, 89.99L}, {"+000 05", 0.01L, 5},
+                 {"-045 12", -45, 12},         {" 090 03", 90, 3}};
+    for (const auto& c : cases) {
+        const TProfilePoint p = ParseProfileLine(c.line);
+        EXPECT_EQ(p.Azimuth, c.az) << c.line;
+        EXPECT_EQ(p.Altitude, c.alt) << c.line;
+    }
+    EXPECT_THROW(ParseProfileLine("+0x0 05"), vcl::EConvertError);
+    EXPECT_THROW(ParseProfileLine(""), vcl::EConvertError);
+}
+
+TEST_F(GridsTest, LevelSkylineFollowsTheAltitudeCircle) {
+    EXPECT_EQ(HorizonProfileSegments({{-90, 5}, {90, 5}}).size(), 50u);
+    EXPECT_EQ(HorizonProfileSegments({{-90, 5}, {90, 6}}).size(), 1u);
+    const auto arc = HorizonProfileSegments({{-90, 5}, {0.01L, 5}, {10, 20}});
+    EXPECT_EQ(arc.size(), 51u);
+    for (size_t i = 1; i < 50; ++i) EXPECT_EQ(arc[i].A, arc[i - 1].B);
+    EXPECT_EQ(arc[0].Width, 3);
+}
+
+TEST_F(GridsTest, EmptyProfileFileGetsTheFlatDefault) {
+    TempProgramFolder folder;
+    folder.Put("horizon.txt", "");
+    const auto points = ReadHorizonProfile();
+    EXPECT_EQ(points.size(), 5u);
+    EXPECT_EQ(folder.Get("horizon.txt"), "-180 00\r\n-090 00\r\n+000 00\r\n+090 00\r\n+180 00\r\n");
+    folder.Put("horizon.txt", "-180 10\r\n+000 12\r\n");
+    EXPECT_EQ(ReadHorizonProfile().size(), 2u);
+    std::filesystem::remove(folder.path() / "horizon.txt");
+    EXPECT_THROW(ReadHorizonProfile(), vcl::EInOutError);
+}
+
+}  // namespace
