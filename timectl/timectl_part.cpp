@@ -148,8 +148,7 @@ vcl::TImage* TCelvoTime::Icon(vcl::TWinControl* parent, const std::string& name,
     return image;
 }
 
-void TCelvoTime::CreateTimeControls(vcl::TForm& form) {
-    form_ = &form;
+TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateTypedDateForm();
     CreateStepPanel();
     CreateTimePanel();
@@ -160,7 +159,7 @@ void TCelvoTime::CreateTimeControls(vcl::TForm& form) {
 
 // The typed-date form: six edits with their "+1"/"-1" buttons, "USTAW" and the error label.
 void TCelvoTime::CreateTypedDateForm() {
-    Panel64 = Make<vcl::TPanel>(form_, "Panel64", 10, 0, 330, 122);
+    Panel64 = Make<vcl::TPanel>(&form_, "Panel64", 10, 0, 330, 122);
     Panel64->SetColor(kPanelColour);
     Panel64->Font.SetColor(kTextColour);
     Panel64->OnClick = [this] { Panel64Click(); };
@@ -193,6 +192,7 @@ void TCelvoTime::CreateTypedDateForm() {
                                           14, [this, click] { (this->*click)(); });
         }
         vcl::TEdit* edit = Make<vcl::TEdit>(Panel64, edits[i], x, 48, 46, 20);
+        edit->Font.SetColor(vcl::clBlack);
         edit->SetText(texts[i]);
         auto change = changes[i];
         edit->OnChange = [this, change] { (this->*change)(); };
@@ -216,7 +216,7 @@ void TCelvoTime::CreateTypedDateForm() {
 
 // The step panel: forward and back by a named step, the step choices and "Teraz".
 void TCelvoTime::CreateStepPanel() {
-    Panel92 = Make<vcl::TPanel>(form_, "Panel92", 10, 100, 240, 68);
+    Panel92 = Make<vcl::TPanel>(&form_, "Panel92", 10, 100, 240, 68);
     Panel92->SetColor(kPanelColour);
     Panel92->OnClick = [this] { Panel92Click(); };
     Label183 = Text(Panel92, "Label183", "max.", 8, 6);
@@ -238,7 +238,7 @@ void TCelvoTime::CreateStepPanel() {
 
 // The time panel: the fixed steps, "now" and its zoom icons.
 void TCelvoTime::CreateTimePanel() {
-    Panel357 = Make<vcl::TPanel>(form_, "Panel357", 10, 0, 470, 26);
+    Panel357 = Make<vcl::TPanel>(&form_, "Panel357", 10, 0, 470, 26);
     Panel357->SetColor(kPanelColour);
     Panel357->OnClick = [this] { Panel357Click(); };
     static const struct { const char* name; const char* caption; void (TCelvoTimeControl::*click)(); } labels[] = {
@@ -269,7 +269,7 @@ void TCelvoTime::CreateTimePanel() {
 
 // The anchor panel: anchor off, its close picture and its zoom icons.
 void TCelvoTime::CreateAnchorPanel() {
-    Panel319 = Make<vcl::TPanel>(form_, "Panel319", 10, 40, 290, 26);
+    Panel319 = Make<vcl::TPanel>(&form_, "Panel319", 10, 40, 290, 26);
     Panel319->SetColor(kPanelColour);
     Panel319->OnClick = [this] { Panel319Click(); };
     Icon(Panel319, "Image383", "x", 4, 2, [this] { Image383Click(); });
@@ -292,7 +292,7 @@ void TCelvoTime::CreateAnchorPanel() {
 // animation step, the view commands and the centre's altitude and azimuth; rolled down
 // (386 pixels) also the centre's right ascension and declination and a second row of icons.
 void TCelvoTime::CreateNavigationPanel() {
-    Panel274 = Make<vcl::TPanel>(form_, "Panel274", 2, 30, 332, 249);
+    Panel274 = Make<vcl::TPanel>(&form_, "Panel274", 2, 30, 332, 249);
     Panel274->SetColor(kPanelColour);
     Panel274->Font.SetColor(kTextColour);
     Panel274->OnClick = [this] { Panel274Click(); };
@@ -430,9 +430,9 @@ void TCelvoTime::Image277Click() {
     for (vcl::TLabel* l : {Label460, Label461, Label581, Label582, Label620}) l->SetVisible(roll.Unrolled);
 }
 
-void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_->ClientHeight() - 42); }
+void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_.ClientHeight() - 42); }
 
 void TCelvoTime::PlaceTypedDateForm() {
     Panel64->SetLeft(10);
-    Panel64->SetTop(std::max(0, form_->ClientHeight() - 150));
+    Panel64->SetTop(std::max(0, form_.ClientHeight() - 150));
 }

@@ -2,12 +2,23 @@
 // Panel92, the time panel Panel357, the anchor panel Panel319 and the navigation panel
 // Panel274, with their controls bound to the handlers of TCelvoTimeControl.
 //
-// The main window derives from this class. When it is built it calls
-// CreateTimeControls(*this) once, registers every control of TimeControls() under its
-// Name for its control hooks (captions of labels and panels, texts of edits, visibility),
-// binds its animation timer Timer10 to Timer10Timer, and forwards the view commands of
-// TCelvoTimeControl to the sky map's handlers of the same names. It also implements
-// SetTimerEnabled (the timers are the window's).
+// The main window derives from this class after vcl::TForm and constructs it with itself.
+// Every control created here carries its name (Panel64, Edit27, Label161, Image291 ...) in
+// Name and sits in the window's control tree; the window's control hooks of TCelvoAstro
+// (SetControlText and ControlText: captions of labels and panels, texts of edits;
+// SetControlVisible, ControlVisible) reach them by that name. The window also binds its
+// animation timer to Timer10Timer, switches its timers in SetTimerEnabled, and forwards
+// the sky map's view commands, which both this part and the sky map's part declare:
+//
+//   class TCelvo : public vcl::TForm, public TCelvoAstro, public TCelvoSkyMap, public TCelvoTime {
+//       TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)) {
+//           Timer[10]->OnTimer = [this] { Timer10Timer(); };
+//       }
+//       void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
+//       void Label169Click() override { TSkyMapCommands::Label169Click(); }
+//       ... the same for Label170Click, Label171Click, Label32Click .. Label35Click,
+//       Button35Click, Button36Click and Button41Click .. Button44Click.
+//   };
 #pragma once
 #include <string>
 #include <vector>
@@ -19,8 +30,10 @@
 class TCelvoTime : public TCelvoTimeControl {
 public:
     // Creates the controls on the window's client area, hidden where the design hides them.
-    void CreateTimeControls(vcl::TForm& form);
-    // Every control created here that carries a name, for the window's lookup by name.
+    explicit TCelvoTime(vcl::TForm& window);
+    TCelvoTime(const TCelvoTime&) = delete;
+    TCelvoTime& operator=(const TCelvoTime&) = delete;
+    // Every control created here that carries a name.
     const std::vector<vcl::TControl*>& TimeControls() const { return controls_; }
 
     // Rolls the navigation panel up or down (no redraw).
@@ -86,6 +99,6 @@ private:
     void CreateNavigationPanel();
     void BindHints();
 
-    vcl::TForm* form_ = nullptr;
+    vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;
 };

@@ -30,7 +30,7 @@ public:
     vcl::TTimer* Timer3 = nullptr;
     vcl::TTimer* Timer10 = nullptr;
 
-    TTimeTestWindow() {
+    TTimeTestWindow() : TCelvoTime(static_cast<vcl::TForm&>(*this)) {
         SetAstro(this);
         SetBounds(0, 0, 900, 640);
         SetColor(vcl::clBlack);
@@ -39,7 +39,6 @@ public:
         Timer10 = new vcl::TTimer(this);
         Timer10->SetEnabled(false);
         Timer10->OnTimer = [this] { Timer10Timer(); };
-        CreateTimeControls(*this);
         for (vcl::TControl* c : TimeControls()) byName_[c->Name] = c;
     }
     ~TTimeTestWindow() override { SetAstro(nullptr); }
