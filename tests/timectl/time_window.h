@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
@@ -125,26 +126,8 @@ private:
 class TimePartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        TimeZoneHours = 1;
-        SummerTime = 0;
-        DeltaT = 0;
-        AlwaysNow = 0;
-        FilmRecording = 0;
-        SummerTimePeriodCount = 0;
-        UiLanguage = "polski";
-        ObserverLatitude = 52;
-        ObserverLongitude = 21;
-        ObserverLongitudeCopy = 21;
-        ViewAltitude = 30;
+        ResetTimeControlGlobals();
         ViewAzimuth = 90.001;
-        MapScale = 1000;
-        WheelZoomFactor = 1.1;
-        TrackTarget = 0;
-        AnimationOn = 0;
-        shell::BuildTimeStepTable();
-        LocalDateTime = TLocalDateTime{2011, 11, 21, 13, 0, 0, 0};
-        CurrentJD = 2455887.0;
         clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
         vcl::SetClock(&clock);
         vcl::test::Errors().entries.clear();

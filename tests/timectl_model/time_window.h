@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
@@ -85,30 +86,9 @@ inline double TestJD(int y, int m, int d, int h, int mi, int s) {
 class TimeControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        TimeZoneHours = 1;
-        SummerTime = 0;
-        DeltaT = 0;
-        AlwaysNow = 0;
-        FilmRecording = 0;
-        SummerTimePeriodCount = 0;
-        UiLanguage = "polski";
-        ObserverLatitude = 52;
-        ObserverLongitude = 21;
-        ObserverLongitudeCopy = 21;
-        ViewAltitude = 30;
-        ViewAzimuth = 90;
-        MapScale = 1000;
-        WheelZoomFactor = 1.1;
-        ShowStarsTo12 = 1;
-        UpsideDownMap = 1;
+        ResetTimeControlGlobals();
         TrackTarget = 1;
-        AnimationOn = 0;
-        BigClockTop = 34;
-        HintTable.clear();
-        shell::BuildTimeStepTable();
-        LocalDateTime = TLocalDateTime{2011, 11, 21, 13, 0, 0, 777};
-        CurrentJD = TestJD(2011, 11, 21, 12, 0, 0);
+        LocalDateTime.Millisecond = 777;
         clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
         vcl::SetClock(&clock);
         SetAstro(&window);

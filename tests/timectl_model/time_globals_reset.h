@@ -1,0 +1,39 @@
+// The globals the time controls read, back at one known state: zone +1 in winter with no
+// summer-time periods, an observer at 52 N 21 E, the view to the south 30 degrees up at
+// scale 1000, the step table filled (15 min selected), Polish captions, no "now" request,
+// no film, and the displayed instant 2011-11-21 13:00:00 local (12:00 UT).
+#pragma once
+#include "core/calendar.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_files.h"
+#include "shell/model/text_catalogues.h"
+
+inline void ResetTimeControlGlobals() {
+    SetPiConstAndObliquity();
+    TimeZoneHours = 1;
+    SummerTime = 0;
+    DeltaT = 0;
+    AlwaysNow = 0;
+    FilmRecording = 0;
+    SummerTimePeriodCount = 0;
+    UiLanguage = "polski";
+    ObserverLatitude = 52;
+    ObserverLongitude = 21;
+    ObserverLongitudeCopy = 21;
+    ViewAltitude = 30;
+    ViewAzimuth = 90;
+    MapScale = 1000;
+    WheelZoomFactor = 1.1;
+    ShowStarsTo12 = 1;
+    UpsideDownMap = 1;
+    TrackTarget = 0;
+    AnimationOn = 0;
+    BigClockTop = 34;
+    HintTable.clear();
+    shell::BuildTimeStepTable();
+    LocalDateTime = TLocalDateTime{2011, 11, 21, 13, 0, 0, 0};
+    CurrentJD = 2455887.0;
+}
