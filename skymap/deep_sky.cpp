@@ -1,0 +1,97 @@
+// The deep-sky catalogues: NGC, Palomar, Collinder, Melotte, Herschel 400, dark nebulae
+// and IC; the zoom indicator after them.
+#include "skymap/deep_sky.h"
+
+#include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/grids.h"
+#include "skymap/skymap_part.h"
+
+namespace skymap {
+
+void PaintDsoItems(vcl::TCanvas& canvas, const std::vector<TDsoItem>& items, int32_t colour) {
+    for (const TDsoItem& item : items) {
+        if (item.Symbol) {
+            canvas.Brush.SetStyle(vcl::bsClear);
+            if (item.Class == DsoGalaxy) {
+                for (const TMapPoint& p : item.Pixels) canvas.SetPixel(p.X, p.Y, colour);
+            } else {
+                const TSymbolShapes s = SymbolShapes(item);
+                for (const TSegment& e : s.Ellipses) canvas.Ellipse(e.A.X, e.A.Y, e.B.X, e.B.Y);
+                for (const TSegment& r : s.Rectangles) canvas.Rectangle(r.A.X, r.A.Y, r.B.X, r.B.Y);
+                for (const TSegment& l : s.Lines) {
+                    canvas.MoveTo(l.A.X, l.A.Y);
+                    canvas.LineTo(l.B.X, l.B.Y);
+                }
+            }
+        }
+        canvas.Font.SetSize(8);
+        PaintLabels(canvas, item.Labels);
+    }
+}
+
+}  // namespace skymap
+
+namespace {
+
+int32_t LayerColour(int entry) { return DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour; }
+
+// The common set-up of a catalogue layer: the object font (unless the layer keeps the
+// font left on the canvas), size 10, pen width 1, the layer colour, clear brush.
+int32_t SetUpLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
+    if (setFont) canvas.Font.SetName(MapFontNames[3]);
+    canvas.Font.SetSize(10);
+    const int32_t colour = LayerColour(entry);
+    skymap::UseColour(canvas, colour, 1);
+    canvas.Brush.SetStyle(vcl::bsClear);
+    return colour;
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawNgc() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 17);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeNgcLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawPalomar() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 13);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputePalomarLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawCollinder() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 60);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeCollinderLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawMelotte() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 61);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeMelotteLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawHerschel() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 62);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeHerschelLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawDarkNebulae() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 15, false);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeDarkNebulaLayer({pickX_, pickY_}), colour);
+}
+
+void TCelvoSkyMap::DrawIc() {
+    const int32_t colour = SetUpLayer(MapCanvas(), 18, false);
+    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeIcLayer({pickX_, pickY_}), colour);
+    skymap::ShowZoomIndicator(FindMapControl("Panel371"));
+}
+
+namespace skymap {
+
+void ShowZoomIndicator(vcl::TControl* bar) {
+    Controls().SetText("Label453", ZoomIndicatorText(MapScale));
+    if (bar) bar->SetWidth(ZoomIndicatorWidth(MapScale));
+}
+
+}  // namespace skymap

@@ -1,0 +1,76 @@
+// The Sun and the planets (Mars, Jupiter, Saturn, Uranus, Neptune, Pluto, Sun, Mercury,
+// Venus), then the eclipse status and the Moon with its phase; the Sun alone while the
+// planets are off. The pole's point on the map, which orients the Moon's phase and the
+// galaxies, is placed first.
+#include <algorithm>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
+#include "skymap/model/moon_layer.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/pole.h"
+#include "skymap/skymap_part.h"
+
+namespace {
+
+void Fill(vcl::TCanvas& canvas, int32_t colour) {
+    canvas.Brush.SetColor(colour);
+    canvas.Brush.SetStyle(vcl::bsSolid);
+    canvas.Pen.SetColor(colour);
+    canvas.Pen.SetStyle(vcl::psSolid);
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawPlanetsAndMoon() {
+    skymap::ComputePoleScreenPoint();
+    skymap::HidePlanetMarkers();
+    vcl::TCanvas& canvas = MapCanvas();
+    const skymap::TPickPoint pick{pickX_, pickY_};
+
+    for (const skymap::TBodyItem& b : skymap::ComputePlanetsLayer(pick)) {
+        canvas.Brush.SetColor(b.BrushColour);
+        canvas.Brush.SetStyle(vcl::bsSolid);
+        canvas.Pen.SetColor(b.PenColour);
+        canvas.Pen.SetStyle(vcl::psSolid);
+        canvas.Font.SetColor(b.FontColour);
+        canvas.Ellipse(b.P.X - b.R, b.P.Y - b.R, b.P.X + b.R, b.P.Y + b.R);
+        if (b.Ring) {
+            canvas.Brush.SetStyle(vcl::bsClear);
+            canvas.Pen.SetWidth(2);
+            const auto& r = b.RingRect;
+            canvas.Ellipse(r.X1, std::min(r.Y1, r.Y2), r.X2, std::max(r.Y1, r.Y2));
+            canvas.Pen.SetWidth(1);
+        }
+        canvas.Brush.SetStyle(vcl::bsClear);
+        canvas.TextOut(b.NameAt.X, b.NameAt.Y, b.Name);
+    }
+    canvas.Brush.SetStyle(vcl::bsClear);
+
+    const skymap::TMoonColours colours = skymap::UpdateEclipseStatus();
+    const skymap::TMoonItem moon = skymap::ComputeMoonLayer(colours, pick);
+    if (moon.Drawn) {
+        Fill(canvas, moon.DiscColour);
+        canvas.Ellipse(moon.P.X - moon.R, moon.P.Y - moon.R, moon.P.X + moon.R, moon.P.Y + moon.R);
+        canvas.Brush.SetStyle(vcl::bsClear);
+        canvas.Font.SetColor(moon.FontColour);
+        if (!moon.Name.empty()) canvas.TextOut(moon.NameAt.X, moon.NameAt.Y, moon.Name);
+        if (!moon.Phase.empty()) {
+            Fill(canvas, moon.PhaseColour);
+            std::vector<vcl::TPoint> points;
+            points.reserve(moon.Phase.size());
+            for (const TMapPoint& p : moon.Phase) points.push_back({p.X, p.Y});
+            canvas.Polygon(points);
+        }
+    }
+    canvas.Brush.SetStyle(vcl::bsClear);
+}
+
+void TCelvoSkyMap::DrawSunAlone() {
+    skymap::ComputePoleScreenPoint();
+    skymap::HidePlanetMarkers();
+    vcl::TCanvas& canvas = MapCanvas();
+    Fill(canvas, DisplayMode == 2 ? 0x20EEEE : ThemeDimColour);
+    canvas.Font.SetColor(ThemeTextColour);
+    skymap::ComputeSunOnly();
+}
