@@ -11,22 +11,22 @@ using namespace skymap;
 // --- navigation ------------------------------------------------------------------------
 
 void TSkyMapCommands::Label169Click() {
-    TurnViewLeft(ClientHeight());
+    TurnViewLeft(MapClientHeight());
     RequestRedraw();
 }
 
 void TSkyMapCommands::Label170Click() {
-    TurnViewRight(ClientHeight());
+    TurnViewRight(MapClientHeight());
     RequestRedraw();
 }
 
 void TSkyMapCommands::Button35Click() {
-    RaiseView(ClientHeight());
+    RaiseView(MapClientHeight());
     RequestRedraw();
 }
 
 void TSkyMapCommands::Button36Click() {
-    LowerView(ClientHeight());
+    LowerView(MapClientHeight());
     RequestRedraw();
 }
 

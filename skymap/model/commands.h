@@ -11,8 +11,8 @@ public:
 
     // --- what the commands need of the window ---
     virtual void RequestRedraw() = 0;   // the redraw TCelvo.Button1Click
-    virtual int ClientWidth() = 0;
-    virtual int ClientHeight() = 0;
+    virtual int MapClientWidth() = 0;   // the window's client area
+    virtual int MapClientHeight() = 0;
     virtual void SetTimerEnabled(int timer, bool enabled) = 0;  // Timer8 = 8, ...
 
     // --- navigation ---

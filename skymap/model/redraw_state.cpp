@@ -29,8 +29,16 @@ std::vector<std::string> InfoLines3;
 namespace skymap {
 
 TPickPoint InfoPickPoint(int32_t spinEdit18Value) {
-    if (spinEdit18Value == InfoClick.Radius) return {InfoClick.X, InfoClick.Y};
+    if (InfoClick.Radius != 0 && spinEdit18Value == InfoClick.Radius) return {InfoClick.X, InfoClick.Y};
     return {static_cast<int32_t>(vcl::Round(MapWidth / 2.0L)), static_cast<int32_t>(vcl::Round(MapHeight / 2.0L))};
+}
+
+std::string InfoCoordinate(int32_t v) {
+    std::string text;
+    if (v < 10) text += '0';
+    if (v < 100) text += '0';
+    if (v < 1000) text += '0';
+    return text + vcl::IntToStr(v);
 }
 
 TSkyColourEntries SkyColourEntries(long double a) {

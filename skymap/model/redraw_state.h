@@ -37,13 +37,15 @@ extern std::vector<std::string> InfoLines3;
 
 namespace skymap {
 
-// The pick point of this redraw: the map centre, or the information click while SpinEdit18
-// still shows the radius stored with it.
+// The pick point of this redraw: the map centre, or the information click while one is
+// pending and SpinEdit18 still shows the radius stored with it.
 struct TPickPoint {
     int32_t X = 0;
     int32_t Y = 0;
 };
 TPickPoint InfoPickPoint(int32_t spinEdit18Value);
+// A pixel coordinate of an information line: leading zeros to four digits.
+std::string InfoCoordinate(int32_t v);
 
 // ColourTable entries of the day sky's background and text for the Sun's altitude (a Sun
 // exactly at -3, -6 or -9 degrees takes the darker band), the moonlit night, and the

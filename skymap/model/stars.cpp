@@ -157,14 +157,6 @@ std::string StarInfoText(std::string_view line) {
     return text;
 }
 
-std::string InfoCoordinate(int32_t v) {
-    std::string text;
-    if (v < 10) text += '0';
-    if (v < 100) text += '0';
-    if (v < 1000) text += '0';
-    return text + vcl::IntToStr(v);
-}
-
 const char* StarCaption(const std::string& language) {
     return language == "english" ? " Star   : " : " Gwiazda: ";
 }

@@ -79,8 +79,6 @@ std::string MagnitudeLabel(double m);
 // The information text of a star: the catalogue line with its magnitude written as a
 // decimal number ("... magn = 00,03..." from the thousandths in columns 27-31).
 std::string StarInfoText(std::string_view line);
-// A pixel coordinate with leading zeros to four digits.
-std::string InfoCoordinate(int32_t v);
 // The captions that mark a star's information line.
 const char* StarCaption(const std::string& language);      // " Gwiazda: " / " Star   : "
 const char* ZoneStarCaption2(const std::string& language); // " Gwiazda: " / " Star:    "

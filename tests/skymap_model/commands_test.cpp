@@ -18,8 +18,8 @@ public:
     int redraws = 0;
     int timer8Enabled = 0;
     void RequestRedraw() override { ++redraws; }
-    int ClientWidth() override { return 1000; }
-    int ClientHeight() override { return 750; }
+    int MapClientWidth() override { return 1000; }
+    int MapClientHeight() override { return 750; }
     void SetTimerEnabled(int timer, bool enabled) override {
         if (timer == 8 && enabled) ++timer8Enabled;
     }

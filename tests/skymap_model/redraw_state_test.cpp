@@ -82,6 +82,8 @@ TEST(RedrawFrame, PickPointIsTheCentreUnlessAClickIsPending) {
     EXPECT_EQ(p.X, 500);  // 500.5 rounds to the even 500
     EXPECT_EQ(p.Y, 300);
     InfoClick = {};
+    p = skymap::InfoPickPoint(0);  // no pick pending
+    EXPECT_EQ(p.X, 500);
 }
 
 TEST(StarCull, NeverLeavesOutAStarTheMapShows) {

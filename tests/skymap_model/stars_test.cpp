@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/model/shell_globals.h"
+#include "skymap/model/redraw_state.h"
 #include "skymap/model/stars.h"
 
 namespace {

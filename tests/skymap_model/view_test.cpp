@@ -19,8 +19,8 @@ class FakeMap : public TSkyMapCommands {
 public:
     int width = 1000, height = 750, redraws = 0;
     void RequestRedraw() override { ++redraws; }
-    int ClientWidth() override { return width; }
-    int ClientHeight() override { return height; }
+    int MapClientWidth() override { return width; }
+    int MapClientHeight() override { return height; }
     void SetTimerEnabled(int, bool) override {}
 };
 

@@ -1,0 +1,123 @@
+// The limits panel "OGRANICZENIA": the limiting magnitudes with their arrows, the double-star
+// filter, the variable-type filter, the deep-sky type switches and "ZAPISZ USTAWIENIA".
+#include "shell/model/control_store.h"
+#include "skymap/model/limits.h"
+#include "skymap/skymap_part.h"
+
+namespace {
+
+const char* const RowTitles[skymap::LimitRowCount] = {
+    "NGC", "Asteriody", "Komety", "Zmienne", "Podwójne", "Messiery",
+    "Caldwell", "Palomar", "IC", "Ciemne mgł.", "Carbon", "Nazwy gwiazd"};
+
+const struct {
+    const char* Panel;
+    const char* Title;
+} TypeSwitches[] = {{"Panel25", "Galaktyki"},       {"Panel26", "Gromady kuliste"},
+                    {"Panel27", "Gromady otwarte"}, {"Panel28", "Jasne mgławice"},
+                    {"Panel29", "Pozostałości po SN"}, {"Panel30", "Ciemne mgławice"},
+                    {"Panel31", "Mgławice planetarne"}, {"Panel32", "Pozostałe"}};
+
+vcl::TLabel* Caption(vcl::TWinControl* parent, const std::string& name, const std::string& text, int left, int top) {
+    auto* label = new vcl::TLabel(parent);
+    label->Name = name;
+    label->SetCaption(text);
+    label->SetBounds(left, top, 120, 16);
+    return label;
+}
+
+vcl::TImage* Arrow(vcl::TWinControl* parent, const char* name, bool increase, int left, int top) {
+    auto* image = new vcl::TImage(parent);
+    image->Name = name;
+    image->SetBounds(left, top, 16, 16);
+    vcl::TCanvas& c = image->Canvas();
+    c.Brush.SetColor(0x101010);
+    c.Rectangle(0, 0, 16, 16);
+    c.Brush.SetColor(0x4080C0);
+    c.Pen.SetColor(0x4080C0);
+    if (increase) c.Polygon({{4, 3}, {12, 8}, {4, 13}});
+    else c.Polygon({{12, 3}, {4, 8}, {12, 13}});
+    return image;
+}
+
+vcl::TEdit* Field(vcl::TWinControl* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* edit = new vcl::TEdit(parent);
+    edit->Name = name;
+    edit->SetText(text);
+    edit->SetBounds(left, top, width, 20);
+    return edit;
+}
+
+}  // namespace
+
+void TCelvoSkyMap::CreateLimitsPanel() {
+    Panel316 = new vcl::TPanel(&window_);
+    Panel316->Name = "Panel316";
+    Panel316->SetBounds(360, 40, 470, 330);
+    Panel316->SetColor(0x080808);
+    Panel316->Font.SetColor(0x3366AA);
+    Caption(Panel316, "Label316Title", "OGRANICZENIA", 8, 4);
+    Caption(Panel316, "Label316Limits", "Jasności graniczne", 8, 24);
+
+    for (int row = 0; row < skymap::LimitRowCount; ++row) {
+        const skymap::TLimitRow& r = skymap::LimitRow(row);
+        const int top = 44 + row * 20;
+        Caption(Panel316, std::string("Label316Row") + std::to_string(row), RowTitles[row], 8, top);
+        Arrow(Panel316, r.DecreaseImage, false, 110, top)->OnClick = [this, r] { LimitArrowClick(r.DecreaseImage); };
+        auto* value = Caption(Panel316, r.Label, "10", 132, top);
+        value->SetWidth(30);
+        Arrow(Panel316, r.IncreaseImage, true, 164, top)->OnClick = [this, r] { LimitArrowClick(r.IncreaseImage); };
+    }
+
+    const int x = 200;
+    Caption(Panel316, "Label316Doubles", "Gwiazdy podwójne (przecinek jako separator dziesiętny)", x, 24)->SetWidth(260);
+    Caption(Panel316, "Label316Min", "min.", x, 46);
+    Field(Panel316, "Edit18", "1,4", x + 40, 44, 50);
+    Caption(Panel316, "Label316Max", "max.", x + 100, 46);
+    Field(Panel316, "Edit19", "6,5", x + 140, 44, 50);
+    Caption(Panel316, "Label316Dmag", "max dmag", x, 70);
+    Field(Panel316, "Edit92", "3,5", x + 60, 68, 50);
+
+    Caption(Panel316, "Label316Types", "Typ zmienności", x, 96);
+    Edit20 = Field(Panel316, "Edit20", "", x + 100, 94, 80);
+    Edit20->OnChange = [this] { Edit20Change(); };
+    Caption(Panel316, "Label316All", "pusto  =  wszystkie", x + 100, 116);
+    ListBox6 = new vcl::TListBox(Panel316);
+    ListBox6->Name = "ListBox6";
+    ListBox6->SetBounds(x, 116, 45, 40);
+    ListBox6->OnClick = [this] { ListBox6Click(); };
+    ListBox7 = new vcl::TListBox(Panel316);
+    ListBox7->Name = "ListBox7";
+    ListBox7->SetBounds(x + 50, 116, 45, 40);
+    ListBox7->OnClick = [this] { ListBox7Click(); };
+
+    int k = 0;
+    for (const auto& t : TypeSwitches) {
+        const int top = 164 + k * 18;
+        Caption(Panel316, std::string("Label316Type") + std::to_string(k), t.Title, x, top);
+        auto* panel = new vcl::TPanel(Panel316);
+        panel->Name = t.Panel;
+        panel->SetCaption("TAK");
+        panel->SetBounds(x + 130, top - 1, 40, 17);
+        panel->SetColor(0x181818);
+        const std::string name = t.Panel;
+        panel->OnClick = [this, name] { DsoTypePanelClick(name); };
+        ++k;
+    }
+
+    auto* save = new vcl::TPanel(Panel316);
+    save->Name = "Panel393";
+    save->SetCaption("ZAPISZ USTAWIENIA");
+    save->SetBounds(8, 300, 180, 22);
+    save->SetColor(0x181818);
+    save->OnClick = [this] { Panel393Click(); };
+    Panel316->Hide();
+}
+
+void TCelvoSkyMap::ListBox6Click() {
+    if (ListBox6->ItemIndex() >= 0) VariableTypePicked(ListBox6->Items[ListBox6->ItemIndex()]);
+}
+
+void TCelvoSkyMap::ListBox7Click() {
+    if (ListBox7->ItemIndex() >= 0) VariableTypePicked(ListBox7->Items[ListBox7->ItemIndex()]);
+}

@@ -1,0 +1,324 @@
+// The redraw of the sky map, TCelvo.Button1Click: the frame around the layers, in order.
+#include <algorithm>
+#include <set>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_loader.h"
+#include "skymap/model/display_flags.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
+#include "skymap/skymap_part.h"
+#include "vcl/runtime/numtext.h"
+
+namespace {
+
+// The pictures and panels of the top and icon bars that show their hints in day mode.
+const char* const HintedControls[] = {
+    "Image72",  "Image12",  "Image17",  "Image23",  "Image156", "Image203", "Image29",  "Image16",
+    "Image164", "Image10",  "Image135", "Image14",  "Image15",  "Image101", "Image92",  "Image304",
+    "Image235", "Image28",  "Image36",  "Image24",  "Image11",  "Image32",  "Image34",  "Image60",
+    "Image204", "Image172", "Image88",  "Image59",  "Panel282", "Image273", "Image95",  "Image315",
+    "Image316", "Image168", "Image169", "Image86",  "Image177", "Panel273", "Image306", "Image307",
+    "Image49",  "Image303", "Image305", "Image300", "Image301", "Image242"};
+
+// The panels and memos the user types into: while one shows, keys go to it first.
+const char* const TypingPanels[] = {
+    "Panel308", "Panel332", "Panel327", "Panel329", "Panel330", "Panel324", "Panel325",
+    "Panel331", "Panel378", "Panel307", "Panel10",  "Panel412", "Panel386", "Panel85",
+    "Panel394", "Panel316", "Memo1",    "Panel260", "Panel266", "Panel210", "Memo4",
+    "Memo26",   "Panel12",  "Panel38",  "Panel375"};
+const char* const FilmEdits[] = {"Edit104", "Edit106", "Edit107", "Edit108", "Edit109", "Edit110"};
+
+// Walks the window's control tree.
+template <typename F>
+void ForEachControl(const vcl::TWinControl& parent, F each) {
+    for (vcl::TControl* c : parent.Controls()) {
+        each(*c);
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) ForEachControl(*w, each);
+    }
+}
+
+// The information lists reach their memos also when a layer ends the redraw with an error.
+struct InfoListsToMemos {
+    ~InfoListsToMemos() {
+        Controls().SetLines("Memo26", InfoLines26);
+        Controls().SetLines("Memo3", InfoLines3);
+    }
+};
+
+}  // namespace
+
+void TCelvoSkyMap::Button1Click() {
+    TControls& c = Controls();
+    const bool day = DisplayMode == 2;
+
+    ShowModePanels();                      // 1
+    SetTimerEnabled(8, true);              // 2
+    RouteKeyboard();                       // 3
+    if (F9KeyArmed == 1) c.SetVisible("Panel427", true);  // 4
+    InfoLines26.clear();
+    skymap::NudgeExactViewAzimuth();       // 5
+    // 6: the runtime's number texts use the decimal comma throughout.
+    c.SetColour("Panel7", day ? ColourTable[63] : 0x000015);  // 7
+    c.SetFontColour("Panel7", day ? 0x000000 : 0x000085);
+    PlaceTrackingIndicator();              // 8
+    c.SetVisible("Panel452", MapScale > 3000);  // 9
+    c.SetVisible("Shape89", MapScale > 3000);
+    SuspendPeriodicRedraw = 0;             // 10
+    if (KeepTimer8 == 0) SetTimerEnabled(8, false);
+    KeepTimer8 = 0;
+    ShowRedrawCaptions();                  // 11 .. 14
+
+    WeekdayNumber = skymap::RedrawWeekday();  // 15
+    const std::string weekday = WeekdayAbbreviation(static_cast<int32_t>(WeekdayNumber), UiLanguage);
+    if (!weekday.empty()) c.SetText("Label251", weekday);
+
+    c.SetVisible("Panel121", NightVisObjMode == 1);  // 16
+    if (NightVisObjMode == 1) c.SetVisible("Panel357", false);
+
+    CentreTrackedBody();                   // 17
+
+    if (MapScale < 12000) ShowStarsTo12 = 0;  // 18
+    c.SetText("Label384", "BAZA = " + vcl::FloatToStr(MapScale));
+    c.SetVisible("Image63", !day);
+    c.SetVisible("Image65", day);
+
+    for (const skymap::TLamp& lamp : skymap::LampColours()) c.SetColour(lamp.Shape, static_cast<uint32_t>(lamp.Colour));  // 19
+    c.SetColour("Panel12", day ? 0x88AAAA : 0x002277);
+
+    c.SetVisible("Panel116", ViewAltitude >= 0);  // 20
+    c.SetVisible("Panel119", ViewAltitude < 0);
+    c.SetText("ComboBox1", "2");
+    c.SetText("ComboBox1", "1");
+    TextSearchActive = 0;
+    c.SetVisible("Panel108", !day);
+    Astro()->Button34Click();
+    c.SetVisible("Panel24", false);
+
+    const int width = window_.ClientWidth(), height = window_.ClientHeight();  // 21
+    skymap::SetViewGeometry(width, height);
+    StarMagnitudeLimit = vcl::StrToFloat(c.GetText("Edit21"));
+    InfoLines3.clear();
+    InfoListsToMemos flushInfo;
+
+    Astro()->Button83Click();              // 22: the Sun, before the clock step
+    SunEqRA = PlanetRA[SunSlot];
+    SunEqDec = PlanetDec[SunSlot];
+    DrawnSunAltitude = ObjectAltitude;
+
+    ChooseSkyColours();                    // 23
+    PrepareBitmap();                       // 24
+    if (AlwaysNow == 1) Astro()->Button10Click();  // 25
+    DrawLayers();                          // 26
+    if (FilmRecording == 1) SaveFilmFrame();  // 27
+    if (EndOfRedrawReset == 1) {           // 28
+        EndOfRedrawReset = 0;
+        FilmRecording = 0;
+        window_.SetKeyPreview(true);
+    }
+    // 29: the request is used up even when the file cannot be written, so a failed save
+    // is not retried by every later redraw.
+    const bool saveMap = SaveMapBmp == 1;
+    SaveMapBmp = 0;
+    if (saveMap) bitmap_->SaveToFile("./mapa.bmp");
+    window_.Canvas().Draw(0, 0, *bitmap_);  // 30
+    SetTimerEnabled(11, true);             // 31
+    AlwaysNow = 0;
+    SetTimerEnabled(5, false);
+}
+
+void TCelvoSkyMap::ShowModePanels() {
+    TControls& c = Controls();
+    if (NightVisObjMode == 1)
+        for (const char* p : {"Panel274", "Panel282", "Panel273", "Panel461", "Panel462", "Panel364"})
+            c.SetVisible(p, false);
+    if (DisplayMode == 1) c.SetVisible("Panel364", false);
+    const bool day = DisplayMode == 2;
+    static const std::set<std::string, std::less<>> hinted(std::begin(HintedControls), std::end(HintedControls));
+    ForEachControl(window_, [&](vcl::TControl& control) {
+        if (hinted.count(control.Name)) control.SetShowHint(day);
+    });
+    for (const char* p : {"Label587", "Label648", "Panel422", "Panel423"}) c.SetVisible(p, day);
+}
+
+void TCelvoSkyMap::RouteKeyboard() {
+    bool preview = true;
+    for (const char* name : TypingPanels)
+        if (Controls().IsVisible(name)) preview = false;
+    for (const char* name : FilmEdits) {
+        const vcl::TControl* edit = FindMapControl(name);
+        if (edit && edit->Enabled()) preview = false;
+    }
+    window_.SetKeyPreview(preview);
+}
+
+void TCelvoSkyMap::PlaceTrackingIndicator() {
+    vcl::TControl* p319 = FindMapControl("Panel319");
+    vcl::TControl* p274 = FindMapControl("Panel274");
+    vcl::TControl* p282 = FindMapControl("Panel282");
+    vcl::TControl* p388 = FindMapControl("Panel388");
+    auto below = [](const vcl::TControl* p) { return p ? p->Top() + p->Height() + 2 : 0; };
+    const bool p274Shown = p274 && p274->Visible();
+    if (p319) p319->SetTop(TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200);
+    if (p388) {
+        p388->SetLeft(0);
+        p388->SetWidth(268);
+        const int top319 = p319 ? p319->Top() : -200;
+        if (top319 < 0) p388->SetTop(p274Shown ? below(p274) : (p282 ? p282->Height() : 0) + 36);
+        else p388->SetTop(below(p319));
+    }
+}
+
+void TCelvoSkyMap::ShowRedrawCaptions() {
+    TControls& c = Controls();
+    const bool english = UiLanguage == "english";
+    const bool day = DisplayMode == 2;
+    // 11: the clock panel.
+    if (SummerTime == 1) c.SetText("Label465", english ? "Summer time" : "Czas letni");
+    else c.SetText("Label465", english ? "Winter time" : "Czas zimowy");
+    if (TimeStepIndex >= 0 && TimeStepIndex <= TimeStepCount) c.SetText("Label466", TimeStepCaptions[TimeStepIndex]);
+    c.SetVisible("Image58", CrossMode == 1);
+    // 12: the date panel's tile.
+    const vcl::TControl* p118 = FindMapControl("Panel118");
+    const bool dateOut = !p118 || p118->Left() < -50;
+    if (english) c.SetText("Panel143", dateOut ? " Date >" : "Date <");
+    else c.SetText("Panel143", dateOut ? " Data >" : "Data <");
+    // 13: the real-sky switch, only by day.
+    c.SetVisible("Panel450", day && AlwaysNightSky == 1);
+    c.SetVisible("Panel449", day && AlwaysNightSky != 1);
+    for (const char* image : {"Image113", "Image106", "Image114", "Image375"}) c.SetVisible(image, day);
+    // 14
+    SetTimerEnabled(5, false);
+    c.SetVisible("Image38", day);
+}
+
+void TCelvoSkyMap::ChooseSkyColours() {
+    if (DisplayMode != 2) return;
+    const skymap::TSkyColourEntries e = skymap::SkyColourEntries(DrawnSunAltitude);
+    ThemeBackColour = ColourTable[e.Back];
+    ThemeTextColour = ColourTable[e.Text];
+}
+
+void TCelvoSkyMap::PrepareBitmap() {
+    const int width = window_.ClientWidth(), height = window_.ClientHeight();
+    if (bitmap_->Width() != width || bitmap_->Height() != height) bitmap_->SetSize(width, height);
+    vcl::TCanvas& canvas = MapCanvas();
+    canvas.Brush.SetColor(ThemeBackColour);
+    canvas.Pen.SetColor(ThemeTextColour);
+    canvas.Font.SetColor(ThemeTextColour);
+    canvas.Pen.SetStyle(vcl::psClear);
+    canvas.Rectangle(0, 0, width + 1, height + 1);
+    canvas.Pen.SetStyle(vcl::psSolid);
+    MapWidth = width;
+    MapHeight = height;
+    CrossPixelsPerHour = CrossFieldHours != 0 ? MapWidth / CrossFieldHours : 0;
+    MapClipRect.Top = 0;
+    MapClipRect.Left = 0;
+    const skymap::TPickPoint pick = skymap::InfoPickPoint(Controls().GetValue("SpinEdit18"));
+    pickX_ = pick.X;
+    pickY_ = pick.Y;
+}
+
+void TCelvoSkyMap::DrawLayers() {
+    const bool nvo = NightVisObjMode == 1;
+    ShowCentreReadout();
+    if (ShowConstellationBoundaries == 1 && !nvo) DrawConstellationBoundaries();
+    if (ShowEcliptic != 0 && !nvo) DrawEcliptic();
+    if (ShowPlanets == 1 && !nvo) DrawPlanetsAndMoon();
+    if (ShowPlanets == 0) DrawSunAlone();
+    if (ShowMeteorShowers != 0) DrawMeteorShowers();
+    if (DistanceMeasuring.On != 0) DrawDistanceLine();
+    if (ShowImageMarkers != 0) DrawPictureMarkers();
+    if (Controls().IsChecked("CheckBox1") && !nvo) DrawEquatorialGrid();
+    DrawHorizonAndCompass();
+    if (HorizonMode > 0) DrawHorizonGrid();
+    if (ShowConstellationLines != 0 && !nvo) DrawConstellationLines();
+    if (!nvo) DrawSatelliteEvents();
+    if (ShowBigAsterisms != 0 && !nvo) DrawBigAsterisms();
+    if (!nvo) {
+        DrawBrightStars();
+        DrawZoneStars();
+        if (ShowPulsars != 0) DrawPulsars();
+        if (ShowCarbonStars != 0) DrawCarbonStars();
+        if (ShowNgc != 0) DrawNgc();
+        if (ShowPalomar != 0) DrawPalomar();
+        if (ShowCollinder != 0) DrawCollinder();
+        if (ShowMelotte != 0) DrawMelotte();
+        if (ShowHerschel != 0) DrawHerschel();
+        if (ShowDarkNebulae != 0) DrawDarkNebulae();
+        if (ShowIc != 0) DrawIc();
+        if (ShowAsterisms != 0) DrawSmallAsterisms();
+        if (ShowGalaxyClusters != 0) DrawGalaxyClusters();
+        if (ShowMessier != 0) DrawMessier();
+        if (ShowCaldwell != 0) DrawCaldwell();
+        if (ShowVariableStars != 0) DrawVariableStars();
+        if (ShowDoubleStars != 0) DrawDoubleStars();
+        if (ShowEphemeris != 0) DrawEphemerisTracks();
+        if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) DrawAsteroids();
+        if (ShowComets != 0) DrawComets();
+    }
+    if (nvo) DrawNightVisibilityTrack();
+    if (!nvo) {
+        if (CrossMode != 0) DrawCentreCross();
+        if (ShowFovCircles != 0) DrawFovCircles();
+        if (Controls().IsChecked("CheckBox29")) DrawCameraFrame();
+        if (ConstellationNameMode > 0) DrawConstellationNames();
+    }
+    if (ShowBuildings != 0) DrawBuildingsAndHorizon();
+    if (ShowUserObjects != 0 && !nvo) DrawUserObjects();
+    DrawDateCaptionsAndFooter();
+    ShowCentreInformation();
+    if (ShowLayer73 != 0 && !nvo) DrawAltitudeGauge();
+    DrawClosingTexts();
+}
+
+void TCelvoSkyMap::SaveFilmFrame() {
+    TControls& c = Controls();
+    vcl::TCanvas& canvas = MapCanvas();
+    const auto* plate = dynamic_cast<const vcl::TPanel*>(FindMapControl("Panel429"));
+    const vcl::TColor plateColour = plate ? vcl::ColorToRGB(plate->Color()) : vcl::clBlack;
+    const vcl::TColor fontColour = plate ? vcl::ColorToRGB(plate->Font.Color()) : vcl::clWhite;
+    canvas.Font.SetName(c.GetText("Edit110"));
+    canvas.Font.SetColor(fontColour);
+    if (c.IsChecked("CheckBox78")) {
+        canvas.Brush.SetColor(plateColour);
+        canvas.Brush.SetStyle(vcl::bsSolid);
+        canvas.Pen.SetColor(plateColour);  // the plate's edge too: nothing of the map shows
+        canvas.Pen.SetStyle(vcl::psSolid);
+        canvas.Rectangle(0, 0, window_.ClientWidth(), window_.ClientHeight());
+    }
+    if (c.IsChecked("CheckBox79")) {
+        const struct {
+            const char *size, *text, *x, *y;
+        } lines[] = {{"SpinEdit7", "Edit107", "SpinEdit10", "SpinEdit15"},
+                     {"SpinEdit8", "Edit108", "SpinEdit11", "SpinEdit16"},
+                     {"SpinEdit9", "Edit109", "SpinEdit14", "SpinEdit17"}};
+        for (const auto& line : lines) {
+            canvas.Font.SetSize(c.GetValue(line.size));
+            canvas.TextOut(c.GetValue(line.x), c.GetValue(line.y), c.GetText(line.text));
+        }
+    }
+    const int32_t n = vcl::StrToInt(c.GetText("Edit105")) + 1;
+    FilmFrameCounter = n;
+    c.SetText("Edit105", vcl::IntToStr(n));
+    bitmap_->SaveToFile(skymap::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n));
+}
+
+void TCelvoSkyMap::ListObject(int x, int y, const std::string& caption1, const std::string& text1,
+                              const std::string& caption2, const std::string& text2, bool listInMemo3) {
+    if (InfoMode == 1) InfoLines26.push_back(skymap::InfoCoordinate(x) + "  " + skymap::InfoCoordinate(y) + "  " + caption1 + text1);
+    if (InfoMode == 2 && listInMemo3) InfoLines3.push_back(caption2 + text2);
+}
+
+bool TCelvoSkyMap::NearPick(int x, int y) const {
+    return std::abs(pickX_ - x) < InfoBoxSize && std::abs(pickY_ - y) < InfoBoxSize;
+}

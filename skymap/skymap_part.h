@@ -1,0 +1,150 @@
+// The sky map part of the main window: the redraw TCelvo.Button1Click with its layers, and
+// the controls of the object-layer panel "OBIEKTY NA MAPIE" (Panel113), of the limits panel
+// "OGRANICZENIA" (Panel316) and the hidden star-limit edit Edit21. The commands themselves
+// (navigation, display switches, limits) are Qt-free in skymap/model/commands.h.
+//
+// The main window derives from this class after vcl::TForm, constructs it with itself and
+// supplies the timers:
+//
+//   class TCelvo : public vcl::TForm, public TCelvoAstro, public TCelvoSkyMap {
+//       TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)) { ... }
+//       void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
+//   };
+//
+// Every control this part creates carries its name (Panel113, Image14, Shape12, Label483,
+// Edit21 ...) in Name and sits in the window's control tree, so a look-up by name through
+// the window finds it; the redraw and the commands reach all controls, their own and those
+// of other parts, only through Controls() (shell/model/control_store.h) and, for what that
+// interface does not carry (hints, geometry, enabled state, colours read back), through
+// FindMapControl.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/model/text_catalogues.h"
+#include "skymap/model/commands.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
+
+class TWindowControls;
+
+class TCelvoSkyMap : public TSkyMapCommands {
+public:
+    explicit TCelvoSkyMap(vcl::TForm& window);
+    ~TCelvoSkyMap() override;
+    TCelvoSkyMap(const TCelvoSkyMap&) = delete;
+    TCelvoSkyMap& operator=(const TCelvoSkyMap&) = delete;
+
+    // The redraw: computes the Sun and the sky colour, draws every enabled layer into an
+    // off-screen bitmap of the client size, writes "./mapa.bmp" or a film frame when asked
+    // and copies the bitmap onto the window.
+    void Button1Click();
+
+    // TSkyMapCommands
+    void RequestRedraw() override { Button1Click(); }
+    int MapClientWidth() override { return window_.ClientWidth(); }
+    int MapClientHeight() override { return window_.ClientHeight(); }
+
+    // Variable-type lists of the limits panel: the clicked entry becomes the filter.
+    void ListBox6Click();
+    void ListBox7Click();
+
+    // A control of the window by its name (nullptr when there is none).
+    vcl::TControl* FindMapControl(std::string_view name) const;
+
+    // The bitmap of the last redraw (kept between redraws; its size is the client size).
+    vcl::TBitmap& MapBitmap() { return *bitmap_; }
+
+    // Controls of this part.
+    vcl::TPanel* Panel113 = nullptr;  // "OBIEKTY NA MAPIE"
+    vcl::TPanel* Panel316 = nullptr;  // "OGRANICZENIA"
+    vcl::TEdit* Edit21 = nullptr;     // hidden: the star limit the settings keep
+    vcl::TEdit* Edit40 = nullptr;     // on Panel113: the Messier caption
+    vcl::TEdit* Edit20 = nullptr;     // variable types
+    vcl::TListBox* ListBox6 = nullptr;
+    vcl::TListBox* ListBox7 = nullptr;
+
+protected:
+    vcl::TForm& window_;
+
+private:
+    void CreateObjectPanel();
+    void CreateLimitsPanel();
+
+    // The steps of the redraw around the layers.
+    void ShowModePanels();
+    void RouteKeyboard();
+    void PlaceTrackingIndicator();
+    void ShowRedrawCaptions();
+    void ChooseSkyColours();
+    void PrepareBitmap();
+    void DrawLayers();
+    void SaveFilmFrame();
+
+    vcl::TCanvas& MapCanvas() { return bitmap_->Canvas(); }
+    // Information lines of one object: listed in Memo26 (InfoMode 1) or, near the pick
+    // point, in Memo3 (InfoMode 2).
+    void ListObject(int x, int y, const std::string& caption1, const std::string& text1,
+                    const std::string& caption2, const std::string& text2, bool listInMemo3);
+    // Whether a point lies within the pick size of this redraw's pick point.
+    bool NearPick(int x, int y) const;
+
+    // Layers, in drawing order, each in the file of its feature.
+    void CentreTrackedBody();         // tracking.cpp
+    void ShowCentreReadout();         // centre_readout.cpp
+    void DrawConstellationBoundaries();  // constellations.cpp
+    void DrawEcliptic();              // ecliptic_meteors.cpp
+    void DrawPlanetsAndMoon();        // planets.cpp, moon.cpp
+    void DrawSunAlone();              // planets.cpp
+    void DrawMeteorShowers();         // ecliptic_meteors.cpp
+    void DrawDistanceLine();          // overlays.cpp
+    void DrawPictureMarkers();        // overlays.cpp
+    void DrawEquatorialGrid();        // grids.cpp
+    void DrawHorizonAndCompass();     // grids.cpp
+    void DrawHorizonGrid();           // grids.cpp
+    void DrawConstellationLines();    // constellations.cpp
+    void DrawSatelliteEvents();       // satellites.cpp
+    void DrawBigAsterisms();          // constellations.cpp
+    void DrawBrightStars();           // stars.cpp
+    void DrawZoneStars();             // stars.cpp
+    void DrawFaintZoneStars();        // stars.cpp
+    void DrawPulsars();               // pulsars_carbon.cpp
+    void DrawCarbonStars();           // pulsars_carbon.cpp
+    void DrawNgc();                   // deep_sky.cpp
+    void DrawPalomar();               // deep_sky.cpp
+    void DrawCollinder();             // deep_sky.cpp
+    void DrawMelotte();               // deep_sky.cpp
+    void DrawHerschel();              // deep_sky.cpp
+    void DrawDarkNebulae();           // deep_sky.cpp
+    void DrawIc();                    // deep_sky.cpp
+    void DrawSmallAsterisms();        // constellations.cpp
+    void DrawGalaxyClusters();        // variables_doubles.cpp
+    void DrawMessier();               // messier_caldwell.cpp (with the Hyades)
+    void DrawCaldwell();              // messier_caldwell.cpp
+    void DrawVariableStars();         // variables_doubles.cpp
+    void DrawDoubleStars();           // variables_doubles.cpp
+    void DrawEphemerisTracks();       // minor_bodies.cpp
+    void DrawAsteroids();             // minor_bodies.cpp
+    void DrawComets();                // minor_bodies.cpp
+    void DrawNightVisibilityTrack();  // minor_bodies.cpp
+    void DrawCentreCross();           // overlays.cpp
+    void DrawFovCircles();            // overlays.cpp
+    void DrawCameraFrame();           // overlays.cpp
+    void DrawConstellationNames();    // constellations.cpp
+    void DrawBuildingsAndHorizon();   // grids.cpp
+    void DrawUserObjects();           // user_objects.cpp
+    void DrawDateCaptionsAndFooter(); // captions.cpp
+    void ShowCentreInformation();     // centre_readout.cpp
+    void DrawAltitudeGauge();         // centre_readout.cpp
+    void DrawClosingTexts();          // centre_readout.cpp
+
+    // The star layer: one catalogue star of the bright pass, one of a zone pass.
+    void DrawBrightStar(const std::string& line, const TStarRecord& star);
+    void DrawZoneStars(const TLineTable& lines, const std::vector<TStarRecord>& stars, int32_t count, bool faintSet);
+
+    std::unique_ptr<TWindowControls> windowControls_;
+    std::unique_ptr<vcl::TBitmap> bitmap_;
+    int pickX_ = 0, pickY_ = 0;  // the information pick point of this redraw
+};

@@ -1,0 +1,184 @@
+// The star layer: the bright-star catalogue with its labels, then at large scales the stars
+// of the declination zones around the centre (the in-memory set, or the fainter set).
+#include <cmath>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/window_globals.h"
+#include "shell/model/columns.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/text_catalogues.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/star_cull.h"
+#include "skymap/model/stars.h"
+#include "skymap/model/view.h"
+#include "skymap/skymap_part.h"
+
+namespace {
+
+const std::string NoLine;
+const TStarRecord NoStar;
+
+// The magnitude of a catalogue star; a field that is not a number raises the conversion
+// error as reading the text would.
+double MagnitudeOf(const std::string& line, const TStarRecord& star) {
+    if (star.Valid) return star.Magnitude;
+    return static_cast<double>(shell::NumField(shell::Cols(line, 27, 31)) / 1000);
+}
+
+// For a star that did not parse whole: its position fields, converted to raise the error.
+void CheckPosition(const std::string& line, const TStarRecord& star) {
+    if (star.Valid) return;
+    shell::NumField(shell::Cols(line, 1, 12));
+    shell::NumField(shell::Cols(line, 14, 25));
+}
+
+// The star's place on the map, or false when it is below the horizon or off the map.
+bool PlaceStar(const TStarRecord& star, TMapPoint& p) {
+    ObjectRA = star.RaHours;
+    ObjectDec = star.DecDegrees;
+    Astro()->Button8Click();
+    if (ObjectAltitude < 0) return false;
+    skymap::ProjectAltAz(ObjectAltitude, ObjectAzimuth);
+    p = ProjectedPoint;
+    skymap::TurnIfUpsideDown(p);
+    return p.X >= 0 && p.X <= MapWidth && p.Y >= 0 && p.Y <= MapHeight;
+}
+
+const std::string& MapFont(int which) {
+    static const std::string fallback = "Arial";
+    return MapFontNames[which].empty() ? fallback : MapFontNames[which];
+}
+
+int32_t LabelColour(int dayEntry) { return DisplayMode == 2 ? ColourTable[dayEntry] : ThemeTextColour; }
+
+void Disc(vcl::TCanvas& canvas, int x, int y, int r, int32_t colour) {
+    canvas.Pen.SetColor(colour);
+    canvas.Brush.SetColor(colour);
+    canvas.Ellipse(x - r, y - r, x + r, y + r);
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawBrightStars() {
+    MapCanvas().Pen.SetWidth(1);
+    skymap::SetBrightStarBand(MapScale);
+    const int set = UiLanguage == "english" ? 1 : 0;
+    const TLineTable& lines = BrightStarLines[set];
+    const std::vector<TStarRecord>& stars = BrightStars[set];
+    const skymap::TStarCull cull(MapWidth, MapHeight);
+    const auto* units = cull.Active() ? &skymap::StarUnitVectors(stars) : nullptr;
+    for (int32_t i = 1; i <= BrightStarCount; ++i) {
+        const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
+        const std::string& line = present ? lines[i] : NoLine;
+        const TStarRecord& star = present ? stars[i] : NoStar;
+        const double m = MagnitudeOf(line, star);
+        if (!skymap::BrightStarTaken(m, MapScale)) continue;
+        CheckPosition(line, star);
+        if (units && !cull.MayBeOnMap((*units)[i])) continue;
+        DrawBrightStar(line, star);
+    }
+}
+
+void TCelvoSkyMap::DrawBrightStar(const std::string& line, const TStarRecord& star) {
+    const long double S = MapScale;
+    const double m = star.Magnitude;
+    const int32_t R = skymap::StarSymbolRadius(m);
+    const int32_t colour = skymap::StarColour(star.Spectral, ThemeTextColour, DisplayMode, PrinterColoursActive);
+    TMapPoint p;
+    if (!PlaceStar(star, p)) return;
+    vcl::TCanvas& canvas = MapCanvas();
+
+    if (BayerMode > 0) {
+        const std::string_view abbreviation = shell::Cols(line, 89, 91);
+        const skymap::TLabelSpot spot = skymap::BayerLabelSpot(m, S, BayerMode);
+        if (!shell::IsBlank(abbreviation) && spot.Drawn) {
+            canvas.Font.SetColor(LabelColour(3));
+            canvas.Brush.SetColor(ThemeBackColour);
+            canvas.Brush.SetStyle(vcl::bsClear);
+            canvas.Font.SetName("Symbol");
+            canvas.Font.SetSize(skymap::BayerFontSize(S));
+            canvas.TextOut(p.X + spot.Dx, p.Y + spot.Dy, skymap::BayerLabelText(abbreviation, shell::Col(line, 93)));
+        }
+    }
+    if (ShowFlamsteed == 1) {
+        const skymap::TLabelSpot spot = skymap::FlamsteedLabelSpot(m, S);
+        if (spot.Drawn) {
+            canvas.Font.SetName(MapFont(3));
+            canvas.Font.SetSize(8);
+            canvas.Font.SetColor(LabelColour(4));
+            canvas.Brush.SetStyle(vcl::bsClear);
+            canvas.TextOut(p.X + spot.Dx, p.Y + spot.Dy, shell::Cols(line, 85, 87));
+        }
+    }
+    if (StarNameMode > 0) {
+        const skymap::TLabelSpot spot = skymap::StarNameSpot(m, S, StarNameMode, LimitMagnitudes.StarNames);
+        if (spot.Drawn) {
+            const std::string name = skymap::StarNameText(shell::Cols(line, 99, 116), S, UiLanguage);
+            canvas.Font.SetName(MapFont(2));
+            canvas.Font.SetSize(8);
+            canvas.Font.SetColor(LabelColour(2));
+            canvas.Brush.SetStyle(vcl::bsClear);
+            if (!name.empty()) canvas.TextOut(p.X + spot.Dx, p.Y + spot.Dy, name);
+        }
+    }
+    if (InfoMode != 0) {
+        const std::string text(shell::Cols(skymap::StarInfoText(line), 1, 128));
+        const std::string caption = skymap::StarCaption(UiLanguage);
+        ListObject(p.X, p.Y, caption, text, caption, text, NearPick(p.X, p.Y));
+    }
+    if (S < 5000 && m < StarBandLimits.Limit) Disc(canvas, p.X, p.Y, R, colour);
+}
+
+void TCelvoSkyMap::DrawZoneStars() {
+    if (ShowStarsTo12 == 1) {
+        skymap::SetFaintZoneBand();
+        const skymap::TZoneRange zones = skymap::FaintZoneRange(CentreDec);
+        for (int z = zones.First; z <= zones.Last; ++z)
+            DrawZoneStars(StarZoneLines12[z], StarZones12[z], StarZoneLineCount12[z], true);
+        return;
+    }
+    if (MapScale < 5000) return;
+    skymap::SetZoneStarBand(MapScale);
+    const skymap::TZoneRange zones = skymap::ZoneRange(CentreDec);
+    for (int z = zones.First; z <= zones.Last; ++z)
+        DrawZoneStars(StarZoneLines[z], StarZones[z], StarZoneLineCount[z], false);
+}
+
+void TCelvoSkyMap::DrawZoneStars(const TLineTable& lines, const std::vector<TStarRecord>& stars, int32_t count,
+                                 bool faintSet) {
+    const long double S = MapScale;
+    vcl::TCanvas& canvas = MapCanvas();
+    canvas.Font.SetName("Arial");
+    canvas.Font.SetSize(10);
+    const skymap::TStarCull cull(MapWidth, MapHeight);
+    const auto* units = cull.Active() ? &skymap::StarUnitVectors(stars) : nullptr;
+    const bool labels = ShowDeepStarLabels == 1 && (faintSet || S >= 12000);
+    const std::string caption1 = skymap::StarCaption(UiLanguage);
+    const std::string caption2 = skymap::ZoneStarCaption2(UiLanguage);
+    for (int32_t i = 1; i <= count; ++i) {
+        const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
+        const std::string& line = present ? lines[i] : NoLine;
+        const TStarRecord& star = present ? stars[i] : NoStar;
+        const double m = MagnitudeOf(line, star);
+        if (!faintSet && !skymap::ZoneStarTaken(m, S)) continue;
+        CheckPosition(line, star);
+        if (units && !cull.MayBeOnMap((*units)[i])) continue;
+        const int32_t R = skymap::StarSymbolRadius(m);
+        TMapPoint p;
+        if (!PlaceStar(star, p)) continue;
+        const int32_t colour = skymap::StarColour(star.Spectral, ThemeTextColour, DisplayMode, PrinterColoursActive);
+        if (InfoMode != 0) {
+            const std::string text = skymap::StarInfoText(line);
+            ListObject(p.X, p.Y, caption1, text, caption2, text, m > 6.5 && NearPick(p.X, p.Y));
+        }
+        if (m < StarBandLimits.Limit) Disc(canvas, p.X, p.Y, R, colour);
+        if (labels) {
+            canvas.Font.SetColor(LabelColour(52));
+            canvas.Brush.SetStyle(vcl::bsClear);
+            canvas.TextOut(p.X - 10, p.Y + 12, skymap::MagnitudeLabel(m));
+        }
+    }
+}

@@ -1,0 +1,141 @@
+// The object-layer panel "OBIEKTY NA MAPIE": an icon for every display switch with its lamp
+// beside it, the Messier caption edit, "Move" and the close icon.
+#include "shell/model/control_store.h"
+#include "skymap/skymap_part.h"
+
+namespace {
+
+struct TIcon {
+    const char* Image;
+    const char* Caption;
+    const char* Lamp;
+    void (TSkyMapCommands::*Click)();
+};
+
+const TIcon Icons[] = {
+    {"Image60", "12 mag", "Shape11", &TSkyMapCommands::Image60Click},
+    {"Image11", "Nazwy gwiazd", "Shape37", &TSkyMapCommands::Image11Click},
+    {"Image12", "Bayer", "Shape38", &TSkyMapCommands::Image12Click},
+    {"Image13", "Flamsteed", "Shape39", &TSkyMapCommands::Image13Click},
+    {"Image104", "Jasności gwiazd", "Shape35", &TSkyMapCommands::Image104Click},
+    {"Image10", "Gwiazdozbiory", "Shape36", &TSkyMapCommands::Image10Click},
+    {"Image51", "Linie konst.", "Shape44", &TSkyMapCommands::Image51Click},
+    {"Image101", "Granice konst.", "Shape9", &TSkyMapCommands::Image101Click},
+    {"Image72", "Asteryzmy", "Shape18", &TSkyMapCommands::Image72Click},
+    {"Image22", "Asteryzmy duże", "Shape48", &TSkyMapCommands::Image22Click},
+    {"Image24", "Zmienne", "Shape17", &TSkyMapCommands::Image24Click},
+    {"Image23", "Podwójne", "Shape16", &TSkyMapCommands::Image23Click},
+    {"Image320", "Gromady galaktyk", "Shape96", &TSkyMapCommands::Image320Click},
+    {"Image14", "Messier", "Shape12", &TSkyMapCommands::Image14Click},
+    {"Image17", "Caldwell", "Shape15", &TSkyMapCommands::Image17Click},
+    {"Image15", "NGC", "Shape13", &TSkyMapCommands::Image15Click},
+    {"Image16", "IC", "Shape14", &TSkyMapCommands::Image16Click},
+    {"Image19", "Palomar", "Shape20", &TSkyMapCommands::Image19Click},
+    {"Image280", "Collinder", "Shape93", &TSkyMapCommands::Image280Click},
+    {"Image281", "Melotte", "Shape91", &TSkyMapCommands::Image281Click},
+    {"Image286", "Herschel 400", "Shape94", &TSkyMapCommands::Image286Click},
+    {"Image18", "Ciemne mgławice", "Shape19", &TSkyMapCommands::Image18Click},
+    {"Image25", "Pulsary", "Shape21", &TSkyMapCommands::Image25Click},
+    {"Image73", "Gwiazdy węglowe", "Shape49", &TSkyMapCommands::Image73Click},
+    {"Image92", "Planety", "Shape8", &TSkyMapCommands::Image92Click},
+    {"Image115", "Planetoidy", "Shape71", &TSkyMapCommands::Image115Click},
+    {"Image62", "Komety", "Shape72", &TSkyMapCommands::Image62Click},
+    {"Image37", "Ekliptyka", "Shape43", &TSkyMapCommands::Image37Click},
+    {"Image264", "Roje meteorów", "Shape90", &TSkyMapCommands::Image264Click},
+    {"Image28", "Siatka", "Shape41", &TSkyMapCommands::Image28Click},
+    {"Image29", "Siatka horyzontalna", "Shape42", &TSkyMapCommands::Image29Click},
+    {"Image36", "Horyzont", "Shape45", &TSkyMapCommands::Image36Click},
+    {"Image32", "Krzyż", "Shape99", &TSkyMapCommands::Image32Click},
+    {"Image33", "Pola widzenia", "Shape92", &TSkyMapCommands::Image33Click},
+    {"Image31", "Odległość", "Shape22", &TSkyMapCommands::Image31Click},
+    {"Image105", "Zdjęcia nieba", "Shape57", &TSkyMapCommands::Image105Click},
+    {"Image83", "Śledzenie", "Shape54", &TSkyMapCommands::Image83Click},
+    {"Image34", "Obiekty użytkownika", "Shape40", &TSkyMapCommands::Image34Click},
+    {"Image330", "Flara satelity", "Shape97", &TSkyMapCommands::Image330Click},
+    {"Image81", "Wysokość Słońca", "Shape51", &TSkyMapCommands::Image81Click},
+    {"Image57", "Rezerwa", "Shape10", &TSkyMapCommands::Image57Click},
+};
+
+constexpr int RowHeight = 18;
+constexpr int ColumnWidth = 170;
+constexpr int Top = 26;
+constexpr int Rows = (sizeof(Icons) / sizeof(Icons[0]) + 1) / 2;
+
+// An icon: a small dark picture with its caption written on it.
+vcl::TImage* MakeIcon(vcl::TWinControl* parent, const TIcon& icon, int left, int top) {
+    auto* image = new vcl::TImage(parent);
+    image->Name = icon.Image;
+    image->SetBounds(left, top, ColumnWidth - 24, RowHeight - 2);
+    vcl::TCanvas& c = image->Canvas();
+    c.Brush.SetColor(0x101010);
+    c.Pen.SetStyle(vcl::psClear);
+    c.Rectangle(0, 0, image->Width() + 1, image->Height() + 1);
+    c.Pen.SetStyle(vcl::psSolid);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(8);
+    c.Font.SetColor(0x4080C0);
+    c.Brush.SetStyle(vcl::bsClear);
+    c.TextOut(4, 1, icon.Caption);
+    return image;
+}
+
+}  // namespace
+
+void TCelvoSkyMap::CreateObjectPanel() {
+    Panel113 = new vcl::TPanel(&window_);
+    Panel113->Name = "Panel113";
+    Panel113->SetBounds(8, 40, 2 * ColumnWidth + 12, Top + Rows * RowHeight + 36);
+    Panel113->SetColor(0x080808);
+    Panel113->Font.SetColor(0x3366AA);
+    Panel113->OnClick = [this] { Panel113Click(); };
+
+    auto* title = new vcl::TLabel(Panel113);
+    title->Name = "Label113Title";
+    title->SetCaption("OBIEKTY NA MAPIE");
+    title->SetBounds(8, 5, 200, 16);
+
+    auto* close = new vcl::TImage(Panel113);
+    close->Name = "Image215";
+    close->SetBounds(Panel113->Width() - 22, 4, 16, 16);
+    vcl::TCanvas& cc = close->Canvas();
+    cc.Brush.SetColor(0x101010);
+    cc.Rectangle(0, 0, 16, 16);
+    cc.Pen.SetColor(0x4080C0);
+    cc.MoveTo(3, 3);
+    cc.LineTo(13, 13);
+    cc.MoveTo(12, 3);
+    cc.LineTo(2, 13);
+    close->OnClick = [this] { Image215Click(); };
+
+    auto* move = new vcl::TPanel(Panel113);
+    move->Name = "Panel114";
+    move->SetCaption("Move");
+    move->SetBounds(Panel113->Width() - 80, 4, 52, 17);
+    move->SetColor(0x181818);
+    move->OnClick = [this] { Panel114Click(); };
+
+    int k = 0;
+    for (const TIcon& icon : Icons) {
+        const int left = 6 + (k / Rows) * ColumnWidth, top = Top + (k % Rows) * RowHeight;
+        auto* lamp = new vcl::TShape(Panel113);
+        lamp->Name = icon.Lamp;
+        lamp->SetShape(vcl::stCircle);
+        lamp->SetBounds(left, top + 3, 10, 10);
+        lamp->Brush.SetColor(0x000040);
+        lamp->Pen.SetColor(0x202020);
+        vcl::TImage* image = MakeIcon(Panel113, icon, left + 16, top);
+        const auto click = icon.Click;
+        image->OnClick = [this, click] { (this->*click)(); };
+        ++k;
+    }
+
+    auto* messierTitle = new vcl::TLabel(Panel113);
+    messierTitle->Name = "Label113Messier";
+    messierTitle->SetCaption("Messier do mag.");
+    messierTitle->SetBounds(8, Top + Rows * RowHeight + 8, 100, 16);
+    Edit40 = new vcl::TEdit(Panel113);
+    Edit40->Name = "Edit40";
+    Edit40->SetBounds(112, Top + Rows * RowHeight + 5, 50, 20);
+    Edit40->OnChange = [this] { Edit40Change(); };
+    Panel113->Hide();
+}

@@ -1,0 +1,5 @@
+// Objects of the user list.
+// Each is one step of the redraw; it draws nothing yet.
+#include "skymap/skymap_part.h"
+
+void TCelvoSkyMap::DrawUserObjects() {}
