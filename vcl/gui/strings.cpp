@@ -50,19 +50,7 @@ uint32_t Weight(char32_t cp) {
 
 }  // namespace
 
-std::vector<std::string> SplitText(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
-}
+std::vector<std::string> SplitText(std::string_view text) { return SplitLines(text); }
 
 int CompareText(std::string_view a, std::string_view b) {
     size_t i = 0, j = 0;

@@ -59,6 +59,9 @@ inline void WriteLn(TextFile& f, std::string_view text = {}) { f.WriteLn(text); 
 inline bool Eof(const TextFile& f) { return f.Eof(); }
 inline void CloseFile(TextFile& f) { f.Close(); }
 
+// Splits text into lines at CR LF, LF or CR; a last line without its end counts.
+std::vector<std::string> SplitLines(std::string_view text);
+
 // Whole-file helpers (Windows-1250 on disk, CR LF written).
 std::vector<std::string> ReadAllLines(std::string_view name);
 // Writes the lines beside the target and renames over it: a failure leaves the old file.
