@@ -4,6 +4,7 @@
 #pragma once
 #include "core/annual_handoff.h"
 #include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
 
 class TEfemerydy : public vcl::TForm {  // lunar occultation predictions (unit efemer)
 public:
@@ -25,13 +26,29 @@ class TRoczna : public vcl::TForm {  // yearly visibility grid (unit rocznik)
 public:
     TRoczna();
 };
-// Annual visibility diagram (unit AVO). It hands an instant back to the main window through
-// HandBackFlag and HandBackJD; until the diagram is built, closing it hands nothing back.
+// Annual visibility diagram (unit AVO). The main window opens it modally through
+// TCelvo.Button59Click and afterwards takes the instant it hands back through HandBackFlag
+// and HandBackJD, or restores its own. Until the diagram is built the window offers its
+// two answers: "Mapa dla wybranej daty" hands the displayed instant back, "Zamknij" hands
+// nothing back, and closing it by its frame hands nothing back either.
 class TAnnular : public vcl::TForm, public TAnnualVisibilityWindow {
 public:
     TAnnular();
     ~TAnnular() override;
+    // TAnnualVisibilityWindow: shown modally with nothing handed back yet.
     void ShowModal() override;
+
+    void Panel1Click();   // "Zamknij": nothing handed back, close
+    void Panel20Click();  // "Mapa dla wybranej daty": the instant CurrentJD handed back, close
+    // Without the asteroid file the asteroid choice is hidden.
+    void HideAsteroidControls();
+
+    vcl::TPanel* Panel2 = nullptr;   // the control panel over the diagram area
+    vcl::TPanel* Panel1 = nullptr;   // "Zamknij"
+    vcl::TPanel* Panel20 = nullptr;  // "Mapa dla wybranej daty"
+    vcl::TImage* Image1 = nullptr;   // asteroid choice
+    vcl::TEdit* Edit2 = nullptr;     // asteroid number
+    vcl::TEdit* Edit3 = nullptr;     // comet number
 };
 
 extern TEfemerydy* Efemerydy;

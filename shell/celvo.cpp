@@ -1,20 +1,36 @@
 #include "shell/celvo.h"
 
+#include "appearance/site_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
+#include "shell/celvo_controls.h"
 #include "shell/model/control_store.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
+#include "vcl/runtime/numtext.h"
 
 TCelvo* Celvo = nullptr;
 
 namespace {
-// Intervals of the twelve timers (ms); 0 for the two that have no handler.
-constexpr int kTimerIntervals[13] = {0, 1000, 800, 1000, 7000, 400, 5000, 1000, 500, 0, 1000, 0, 400};
-}
 
-TCelvo::TCelvo() {
+// The twelve timers as the window is designed: interval (ms) and whether it runs from the
+// start. The start-up switches off those it does not want.
+struct TTimerDesign {
+    int interval;
+    bool enabled;
+};
+constexpr TTimerDesign kTimers[13] = {{0, false},    {1000, true},  {1000, true},  {1000, false}, {5000, false},
+                                      {400, false},  {5, false},    {5, false},    {500, false},  {7000, true},
+                                      {1000, false}, {800, false},  {400, false}};
+
+constexpr vcl::TColor kBarColour = 0x202020;
+constexpr vcl::TColor kCommandColour = 0x00C0FF;
+
+}  // namespace
+
+TCelvo::TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)) {
+    Name = "Celvo";
     SetAstro(this);
     SetCaption("Velmora");
     SetColor(vcl::clBlack);
@@ -23,40 +39,30 @@ TCelvo::TCelvo() {
         Timer[i] = new vcl::TTimer(this);
         Timer[i]->Name = "Timer" + std::to_string(i);
         Timer[i]->SetEnabled(false);
-        if (kTimerIntervals[i] > 0) Timer[i]->SetInterval(kTimerIntervals[i]);
+        Timer[i]->SetInterval(kTimers[i].interval);
     }
-    Timer[5]->OnTimer = [this] { Button1Click(); };
-    Timer[8]->OnTimer = [this] {
+    // The periodic redraw (Timer8, and Timer2 while the stopwatch runs) is held back while
+    // a press on the map asks for it.
+    auto periodicRedraw = [this] {
         if (SuspendPeriodicRedraw == 0) Button1Click();
     };
+    Timer[2]->OnTimer = periodicRedraw;
+    Timer[8]->OnTimer = periodicRedraw;
+    Timer[3]->OnTimer = [this] { Button13Click(); };
+    Timer[5]->OnTimer = [this] { Button1Click(); };
+    Timer[10]->OnTimer = [this] { Timer10Timer(); };
+    // The tip panel hides itself after a while.
+    auto hideTips = [this] {
+        ::Controls().SetVisible("Panel23", false);
+        Timer[9]->SetEnabled(false);
+    };
+    Timer[4]->OnTimer = hideTips;
+    Timer[9]->OnTimer = hideTips;
 
-    Panel1 = new vcl::TPanel(this);
-    Register(Panel1, "Panel1");
-    Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
-    Panel1->SetColor(0x202020);
-    Label2 = new vcl::TLabel(Panel1);
-    Register(Label2, "Label2");
-    Label2->SetCaption("KONIEC");
-    Label2->Font.SetColor(0x00C0FF);
-    Label2->SetLeft(8);
-    Label2->SetTop(4);
-    Label2->OnClick = [this] { Label2Click(); };
-
-    Panel54 = new vcl::TPanel(this);
-    Register(Panel54, "Panel54");
-    Panel54->SetCaption("/");
-    Panel54->SetColor(vcl::clBlack);
-    Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
-    Panel54->Hide();
-
-    Panel250 = new vcl::TPanel(this);
-    Register(Panel250, "Panel250");
-    Panel250->SetBounds(0, 0, 620, 90);
-    Panel250->SetColor(0x303030);
-    Panel250->Font.SetColor(vcl::clWhite);
-    Panel250->SetCaption("Przed uruchomieniem programu musisz zainstalować planetoidy.");
-    Panel250->Hide();
-    Panel250->OnClick = [this] { Panel250->Hide(); };
+    CreateShellControls();
+    controls_ = std::make_unique<TCelvoControls>(*this);
+    SetControls(controls_.get());
+    sites_ = std::make_unique<TSiteControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -64,47 +70,126 @@ TCelvo::TCelvo() {
         Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
         Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
     };
+    for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(kTimers[i].enabled);
 }
 
 TCelvo::~TCelvo() {
+    for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(false);
+    sites_.reset();
+    if (&::Controls() == controls_.get()) SetControls(nullptr);
     SetAstro(nullptr);
     if (Celvo == this) Celvo = nullptr;
 }
 
-void TCelvo::Register(vcl::TControl* control, const std::string& name) {
-    control->Name = name;
-    controls_[name] = control;
+void TCelvo::CreateShellControls() {
+    Panel1 = new vcl::TPanel(this);
+    Panel1->Name = "Panel1";
+    Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
+    Panel1->SetColor(kBarColour);
+    Panel1->Font.SetColor(kCommandColour);
+    Label2 = new vcl::TLabel(Panel1);
+    Label2->Name = "Label2";
+    Label2->SetCaption("KONIEC");
+    Label2->SetBounds(8, 4, 60, 16);
+    Label2->OnClick = [this] { Label2Click(); };
+    Label87 = new vcl::TLabel(Panel1);
+    Label87->Name = "Label87";
+    Label87->SetBounds(90, 4, 300, 16);
+    Label87->OnClick = [this] { Label87Click(); };
+
+    // The settings panel: for now it only holds the site editor.
+    Panel10 = new vcl::TPanel(this);
+    Panel10->Name = "Panel10";
+    Panel10->SetBounds(3, 3, 860, 480);
+    Panel10->SetColor(kBarColour);
+    Panel10->Hide();
+
+    // The tips panel with the tip of the day.
+    Panel351 = new vcl::TPanel(this);
+    Panel351->Name = "Panel351";
+    Panel351->SetBounds(300, 200, 420, 150);
+    Panel351->SetColor(kBarColour);
+    Panel351->Hide();
+    Panel351->OnClick = [this] { Panel351->Hide(); };
+    Memo15 = new vcl::TMemo(Panel351);
+    Memo15->Name = "Memo15";
+    Memo15->SetBounds(10, 10, 400, 130);
+    Memo15->SetReadOnly(true);
+
+    // The cover over the window while a long task or a modal window runs.
+    Panel54 = new vcl::TPanel(this);
+    Panel54->Name = "Panel54";
+    Panel54->SetCaption("/");
+    Panel54->SetColor(vcl::clBlack);
+    Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
+    Panel54->Hide();
+
+    // Without the asteroid file the program runs without asteroids and says so.
+    Panel250 = new vcl::TPanel(this);
+    Panel250->Name = "Panel250";
+    Panel250->SetBounds(0, 0, 620, 90);
+    Panel250->SetColor(0x303030);
+    Panel250->Font.SetColor(vcl::clWhite);
+    Panel250->Hide();
+    Panel250->OnClick = [this] { Panel250->Hide(); };
+    auto* label391 = new vcl::TLabel(Panel250);
+    label391->Name = "Label391";
+    label391->SetCaption("Przed uruchomieniem programu musisz zainstalować planetoidy.");
+    label391->SetBounds(20, 18, 580, 18);
+    auto* label392 = new vcl::TLabel(Panel250);
+    label392->Name = "Label392";
+    label392->SetCaption("Before starting the program you must install the asteroids first.");
+    label392->SetBounds(20, 48, 580, 18);
+    for (vcl::TLabel* l : {label391, label392}) l->OnClick = [this] { Panel250->Hide(); };
 }
 
+// --- the controls by name ---
+
 void TCelvo::SetControlText(std::string_view control, const std::string& text) {
-    auto it = controls_.find(control);
-    if (it != controls_.end()) {
-        if (auto* l = dynamic_cast<vcl::TLabel*>(it->second)) return l->SetCaption(text);
-        if (auto* p = dynamic_cast<vcl::TPanel*>(it->second)) return p->SetCaption(text);
-    }
+    if (controls_ && controls_->Find(control)) return controls_->SetText(std::string(control), text);
     TCelvoAstro::SetControlText(control, text);
 }
 
 std::string TCelvo::ControlText(std::string_view control) const {
-    auto it = controls_.find(control);
-    if (it != controls_.end()) {
-        if (auto* l = dynamic_cast<vcl::TLabel*>(it->second)) return l->Caption();
-        if (auto* p = dynamic_cast<vcl::TPanel*>(it->second)) return p->Caption();
-    }
+    if (controls_ && controls_->Find(control)) return controls_->GetText(std::string(control));
     return TCelvoAstro::ControlText(control);
 }
 
 void TCelvo::SetControlVisible(std::string_view control, bool visible) {
-    auto it = controls_.find(control);
-    if (it != controls_.end()) return it->second->SetVisible(visible);
+    if (controls_ && controls_->Find(control)) return controls_->SetVisible(std::string(control), visible);
     TCelvoAstro::SetControlVisible(control, visible);
 }
 
 bool TCelvo::ControlVisible(std::string_view control) const {
-    auto it = controls_.find(control);
-    if (it != controls_.end()) return it->second->Visible();
+    if (controls_ && controls_->Find(control)) return controls_->IsVisible(std::string(control));
     return TCelvoAstro::ControlVisible(control);
 }
+
+void TCelvo::SetControlColour(std::string_view control, uint32_t colour) {
+    if (controls_ && controls_->Find(control)) return controls_->SetColour(std::string(control), colour);
+    TCelvoAstro::SetControlColour(control, colour);
+}
+
+uint32_t TCelvo::ControlColour(std::string_view control) const {
+    vcl::TControl* c = controls_ ? controls_->Find(control) : nullptr;
+    if (auto* shape = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(vcl::ColorToRGB(shape->Brush.Color()));
+    if (c) return static_cast<uint32_t>(vcl::ColorToRGB(c->Color()));
+    return TCelvoAstro::ControlColour(control);
+}
+
+void TCelvo::DropStayOnTop() {
+    if (FormStyle() == vcl::fsStayOnTop) SetFormStyle(vcl::fsNormal);
+}
+
+void TCelvo::SetTimerEnabled(int timer, bool enabled) {
+    if (timer >= 1 && timer <= 12 && Timer[timer]) Timer[timer]->SetEnabled(enabled);
+}
+
+int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }
+
+void TCelvo::PlaceSiteEditor() { sites_->PlaceEditor(); }
+
+// --- the shell's handlers ---
 
 void TCelvo::FormCreate() {
     TCelvoStartup startup(*this);
@@ -131,7 +216,8 @@ void TCelvo::Button72Click() {
 
 void TCelvo::Label87Click() {
     CylindricalProjection = 1 - CylindricalProjection;
-    SetControlText("Label87", CylindricalProjection == 1 ? "cyl. TAK" : "cyl. NIE");
+    SetControlText("Label87", CylindricalProjection == 1 ? "ODWZOROWANIE WALCOWE NA BIEGUNIE - NIE"
+                                                         : "ODWZOROWANIE WALCOWE NA BIEGUNIE - TAK");
 }
 
 // --- the start-up loader's view ---
@@ -145,7 +231,10 @@ void TCelvoStartup::LayoutGroup(int) {
 void TCelvoStartup::PlaceSecondaryWindows() {
     if (Mapa) Mapa->SetBounds(0, 0, w_.ClientWidth(), w_.ClientHeight());
     if (DSO) DSO->SetBounds(0, 0, DSO->Width(), DSO->Height());
-    if (EDYT) EDYT->SetBounds(0, 0, EDYT->Width(), EDYT->Height());
+    if (EDYT) {
+        EDYT->SetBounds(0, 0, EDYT->Width(), EDYT->Height());
+        EDYT->SetWindowState(vcl::wsMaximized);
+    }
 }
 
 void TCelvoStartup::FitEphemerisWindow() {
@@ -159,7 +248,7 @@ void TCelvoStartup::ApplyStartWindowChoices() {
         for (vcl::TForm* form : three)
             if (form) f(*form);
     };
-    auto& c = Controls();
+    auto& c = ::Controls();
     if (StartMaxFlags[4]) {
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsMaximized); });
         c.SetChecked("RadioButton31", true);
@@ -189,27 +278,31 @@ void TCelvoStartup::ApplyStartWindowChoices() {
 
 void TCelvoStartup::ShowAsteroidNotice() {
     vcl::TPanel* p = w_.Panel250;
-    p->SetLeft((w_.ClientWidth() - p->Width()) / 2);
-    p->SetTop((w_.ClientHeight() - p->Height()) / 2);
+    p->SetLeft(vcl::Round((w_.ClientWidth() - p->Width()) / 2.0));
+    p->SetTop(vcl::Round((w_.ClientHeight() - p->Height()) / 2.0));
     p->Show();
-    // The asteroid controls of both windows come with the asteroid layer and the planner.
+    for (const char* control : {"Image115", "Shape71", "Label387", "Label390", "Edit53", "Image192"})
+        ::Controls().SetVisible(control, false);
+    // The annual visibility window is created after the main window: it hides its own
+    // asteroid controls when it is created (shell::CreateWindows).
 }
 
 namespace shell {
 
 void CreateWindows(vcl::TApplication& app) {
     app.CreateForm(Celvo);
-    app.CreateForm(Efemerydy);
-    app.CreateForm(PrzegZak);
-    app.CreateForm(Saturn);
-    app.CreateForm(Widok);
-    app.CreateForm(Roczna);
-    app.CreateForm(Annular);
-    app.CreateForm(Mapa);
-    app.CreateForm(EDYT);
-    app.CreateForm(DSO);
-    app.CreateForm(Kartot);
-    app.CreateForm(Notatnik);
+    app.CreateForm(Efemerydy)->Name = "Efemerydy";
+    app.CreateForm(PrzegZak)->Name = "PrzegZak";
+    app.CreateForm(Saturn)->Name = "Saturn";
+    app.CreateForm(Widok)->Name = "Widok";
+    app.CreateForm(Roczna)->Name = "Roczna";
+    app.CreateForm(Annular)->Name = "Annular";
+    if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
+    app.CreateForm(Mapa)->Name = "Mapa";
+    app.CreateForm(EDYT)->Name = "EDYT";
+    app.CreateForm(DSO)->Name = "DSO";
+    app.CreateForm(Kartot)->Name = "Kartot";
+    app.CreateForm(Notatnik)->Name = "Notatnik";
 }
 
 }  // namespace shell

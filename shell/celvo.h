@@ -1,16 +1,36 @@
-// The main window. It carries the shared astronomical procedures (TCelvoAstro) and the
-// handlers of every subsystem by their names, runs the start-up loader when it is first
-// activated and saves the settings only through the exit command "KONIEC".
+// The main window. It carries the shared astronomical procedures (TCelvoAstro) and one
+// part per subsystem with that subsystem's controls and handlers by their names: colours
+// and sites (TCelvoAppearance), the sky map and its redraw (TCelvoSkyMap), the time
+// controls (TCelvoTime), the eclipse lists (TCelvoEvents) and the minor bodies
+// (TCelvoObjects). It runs the start-up loader when it is first activated and saves the
+// settings only through the exit command "KONIEC".
 #pragma once
-#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "events/events_part.h"
+#include "objects/objects_part.h"
 #include "shell/model/startup_loader.h"
+#include "skymap/skymap_part.h"
+#include "timectl/timectl_part.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
-class TCelvo : public vcl::TForm, public TCelvoAstro {
+class TSiteControls;
+class TCelvoControls;
+
+class TCelvo : public vcl::TForm,
+               public TCelvoAstro,
+               public TCelvoAppearance,
+               public TCelvoSkyMap,
+               public TCelvoTime,
+               public TCelvoEvents,
+               public TCelvoObjects {
 public:
     TCelvo();
     ~TCelvo() override;
@@ -22,40 +42,75 @@ public:
     void Button72Click();  // hides the extras of the function menu
     void Label87Click();   // flips CylindricalProjection and shows it
 
-    // --- handlers of later subsystems, at the least the start-up relies on (celvo_standins.cpp) ---
-    void Button1Click();   // the redraw of the sky map
-    void Label3Click();    // "12 mag": flips ShowStarsTo12, redraws
-    void Label4Click();    // next display mode and its theme
+    // --- handlers of appearance and language at the least the start-up relies on
+    //     (celvo_standins.cpp, until the appearance part carries them) ---
+    void Label4Click();    // next display mode and its theme colours
     void Button4Click();   // applies the theme colours
     void Button79Click();  // empty
     void Button80Click();  // button pictures
     void Button49Click();  // captions, hints and lists for UiLanguage
     void Button81Click();  // the next tip
-    void Panel242Click();  // the eclipse list's ten-year switch
-    void Button61Click();  // asteroid position of MinorBodyIndex
 
-    // The displayed instant's redraw for the core procedures.
+    // The redraw of the sky map, counted; every redraw request of the parts comes here.
+    void Button1Click() {
+        ++RedrawCount;
+        TCelvoSkyMap::Button1Click();
+    }
+    void RequestRedraw() override { Button1Click(); }
+
+    // --- TCelvoAstro: what the shared procedures do to the window ---
     void Redraw() override { Button1Click(); }
-    // Captions and visibility of the window's controls by name; names without a control
-    // yet keep their values in the stand-in of the shared procedures class.
     void SetControlText(std::string_view control, const std::string& text) override;
     std::string ControlText(std::string_view control) const override;
     void SetControlVisible(std::string_view control, bool visible) override;
     bool ControlVisible(std::string_view control) const override;
+    void SetControlColour(std::string_view control, uint32_t colour) override;
+    uint32_t ControlColour(std::string_view control) const override;
+    void CloseMenuExtras() override { Button72Click(); }
+    bool DayMode() const override { return DisplayMode == 2; }
+    void DropStayOnTop() override;
+
+    // --- the timers are the window's (sky map and time control) ---
+    void SetTimerEnabled(int timer, bool enabled) override;
+
+    // --- the sky map's view commands, which the time control's navigation panel runs ---
+    void Label169Click() override { TSkyMapCommands::Label169Click(); }
+    void Label170Click() override { TSkyMapCommands::Label170Click(); }
+    void Label171Click() override { TSkyMapCommands::Label171Click(); }
+    void Label32Click() override { TSkyMapCommands::Label32Click(); }
+    void Label33Click() override { TSkyMapCommands::Label33Click(); }
+    void Label34Click() override { TSkyMapCommands::Label34Click(); }
+    void Label35Click() override { TSkyMapCommands::Label35Click(); }
+    void Button35Click() override { TSkyMapCommands::Button35Click(); }
+    void Button36Click() override { TSkyMapCommands::Button36Click(); }
+    void Button41Click() override { TSkyMapCommands::Button41Click(); }
+    void Button42Click() override { TSkyMapCommands::Button42Click(); }
+    void Button43Click() override { TSkyMapCommands::Button43Click(); }
+    void Button44Click() override { TSkyMapCommands::Button44Click(); }
 
     // Timers 1..12 of the main window.
     vcl::TTimer* Timer[13] = {};
     vcl::TPanel* Panel1 = nullptr;   // the command-label bar
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
-    vcl::TPanel* Panel54 = nullptr;  // the wait notice over the window
+    vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
+    vcl::TPanel* Panel10 = nullptr;  // the settings panel (holds the site editor)
+    vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
+    vcl::TMemo* Memo15 = nullptr;    // the tips memo on the tips panel Panel351
+    vcl::TPanel* Panel351 = nullptr; // the tips panel
 
     // Number of redraws so far (the window's tests count them).
     int RedrawCount = 0;
 
+protected:
+    // TCelvoAppearance
+    int ListBox13ItemIndex() override;
+    void PlaceSiteEditor() override;
+
 private:
-    void Register(vcl::TControl* control, const std::string& name);
-    std::map<std::string, vcl::TControl*, std::less<>> controls_;
+    void CreateShellControls();
+    std::unique_ptr<TCelvoControls> controls_;
+    std::unique_ptr<TSiteControls> sites_;
 };
 
 extern TCelvo* Celvo;
@@ -70,7 +125,7 @@ public:
     void PlaceSecondaryWindows() override;
     void FitEphemerisWindow() override;
     void ApplyStartWindowChoices() override;
-    void SetTimerEnabled(int timer, bool enabled) override { w_.Timer[timer]->SetEnabled(enabled); }
+    void SetTimerEnabled(int timer, bool enabled) override { w_.SetTimerEnabled(timer, enabled); }
     void SetCaption(const std::string& title) override { w_.SetCaption(title); }
     void SizeBigClock(int) override {}
     void ShowAsteroidNotice() override;

@@ -1,14 +1,21 @@
-// The main window on a small complete program folder: the twelve windows, the start-up on
-// the first activation, a modal window that closes without undoing the user's instant and
-// view, and the exit command.
+// The main window with its parts: the twelve windows, the start-up on the first activation
+// with its two redraws, captions that reach the real controls of every window, modal windows
+// that close without undoing the user's instant and view, the hand-back of the annual
+// visibility window, and the exit command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "chart/chart_windows.h"
+#include "core/annual_handoff.h"
+#include "core/calendar.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
+#include "shell/celvo_controls.h"
+#include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
@@ -16,11 +23,22 @@
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+constexpr double kSecond = 1.0 / 86400;
+
+// The redraw's own files, beside the small fixture folder of the loader: taken from the
+// shipped program folder.
+void CopyRedrawFiles(const TempProgramFolder& folder) {
+    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
+                             "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
+                             "asteryzmy_eng.txt"})
+        std::filesystem::copy_file(data / name, folder.path() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+class MainWindowBase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fixture::ResetModel();
-        fixture::WriteCompleteFolder(folder);
+    void StartApplication() {
         clock.time = {2024, 3, 2, 21, 30, 0, 0};
         vcl::SetClock(&clock);
         static int argc = 1;
@@ -35,40 +53,178 @@ protected:
         vcl::SetClock(nullptr);
         fixture::ResetModel();
     }
-    TempProgramFolder folder;
+    std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
+
+    // Shows `form` modally; `script` runs inside its modal loop and must close it.
+    static void ShowModalScripted(vcl::TForm* form, std::function<void()> script,
+                                  std::function<void()> open = {}) {
+        vcl::TTimer scripted(form);
+        scripted.SetInterval(10);
+        scripted.OnTimer = [&] {
+            scripted.SetEnabled(false);
+            script();
+        };
+        scripted.SetEnabled(true);
+        if (open) open();
+        else form->ShowModal();
+    }
+
     vcl::FakeClock clock;
     vcl::RecordingErrorBox errors;
     std::unique_ptr<vcl::TApplication> app;
 };
 
-TEST_F(MainWindow, StartsOnceAndKeepsTheUsersInstantWhenAModalWindowCloses) {
-    ASSERT_EQ(app->MainForm(), Celvo);
-    ASSERT_NE(Notatnik, nullptr);
-    Celvo->Show();  // the first activation runs the start-up
-    EXPECT_TRUE(errors.entries.empty()) << (errors.entries.empty() ? "" : errors.entries[0].message);
-    EXPECT_EQ(UiLanguage, "polski");
-    EXPECT_EQ(Celvo->RedrawCount, 1);
-    EXPECT_TRUE(Celvo->Timer[5]->Enabled());
-    Celvo->Timer[5]->Fire();  // the second redraw, which switches both timers off
-    EXPECT_EQ(Celvo->RedrawCount, 2);
-    EXPECT_FALSE(Celvo->Timer[8]->Enabled());
+class MainWindow : public MainWindowBase {
+protected:
+    void SetUp() override {
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        CopyRedrawFiles(folder);
+        StartApplication();
+    }
+    // The first activation: the start-up with its first redraw, then the second one of Timer5.
+    void Start() {
+        Celvo->Show();
+        ASSERT_EQ(FirstError(), "");
+        ASSERT_EQ(Celvo->RedrawCount, 1);
+        ASSERT_TRUE(Celvo->Timer[5]->Fire());
+        ASSERT_EQ(Celvo->RedrawCount, 2);
+    }
+    TempProgramFolder folder;
+};
 
+TEST_F(MainWindow, TwelveWindowsInTheirOrderTheFirstIsTheMainWindow) {
+    ASSERT_EQ(app->MainForm(), Celvo);
+    const vcl::TForm* windows[] = {Celvo, Efemerydy, PrzegZak, Saturn, Widok, Roczna,
+                                   Annular, Mapa,   EDYT,     DSO,    Kartot, Notatnik};
+    for (const vcl::TForm* w : windows) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(shell::FormNamed(w->Name), w);
+    }
+    EXPECT_EQ(AnnualVisibilityWindow(), Annular);
+    // No asteroid file in the folder: the annual window's asteroid choice is hidden.
+    EXPECT_FALSE(Annular->Image1->Visible());
+    EXPECT_FALSE(Annular->Edit2->Visible());
+    EXPECT_TRUE(Celvo->Panel250->Visible());
+}
+
+TEST_F(MainWindow, StartsOnceWithTwoRedrawsAndTheTimersOff) {
+    Start();
+    EXPECT_EQ(UiLanguage, "polski");
+    EXPECT_EQ(AlwaysNow, 0);
+    EXPECT_FALSE(Celvo->Timer[5]->Enabled());
+    EXPECT_FALSE(Celvo->Timer[8]->Enabled());
+    EXPECT_FALSE(Celvo->Timer[1]->Enabled());
+    EXPECT_FALSE(Celvo->Timer[2]->Enabled());
+    // The first redraw took the computer clock's time, 21:30 local time in the zone of the
+    // settings file.
+    EXPECT_EQ(TimeZoneHours, 2);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 21 - 2 - SummerTime, 30, 0)), kSecond);
+    EXPECT_EQ(Celvo->Caption(), shell::ProgramTitle);
+}
+
+TEST_F(MainWindow, CaptionsReachTheControlsOfEveryWindow) {
+    Start();
+    // The loader's captions, by name, on the real controls of the parts.
+    EXPECT_EQ(Celvo->Label87->Caption(), "ODWZOROWANIE WALCOWE NA BIEGUNIE - TAK");
+    EXPECT_EQ(Celvo->Panel78->Caption(), "NIE");
+    EXPECT_EQ(Celvo->Label183->Caption(), "1 min");
+    EXPECT_FALSE(Celvo->Panel64->Visible());
+    EXPECT_EQ(Annular->Edit3->Text(), "1");
+    EXPECT_EQ(Controls().GetText("Annular.Edit3"), "1");
+    // The core's hooks reach the same controls.
+    Celvo->SetControlText("Edit27", "1999");
+    EXPECT_EQ(Celvo->Edit27->Text(), "1999");
+    EXPECT_EQ(Controls().GetText("Edit27"), "1999");
+    Controls().SetColour("Panel54", 0x123456);
+    EXPECT_EQ(Celvo->ControlColour("Panel54"), 0x123456u);
+    // A control no window has yet keeps its value in the store.
+    Controls().SetText("Label999", "x");
+    EXPECT_EQ(Celvo->ControlText("Label999"), "x");
+    Controls().SetText("Mapa.Edit999", "y");
+    EXPECT_EQ(Controls().GetText("Mapa.Edit999"), "y");
+    EXPECT_EQ(Controls().GetText("Edit999"), "");
+}
+
+TEST_F(MainWindow, AModalWindowClosingLeavesTheInstantTheViewAndTheSettings) {
+    Start();
     CurrentJD = 2455000.25;
     ViewAltitude = 12;
+    ViewAzimuth = 200;
     MapScale = 4000;
-    vcl::TTimer closer(Saturn);
-    closer.SetInterval(10);
-    closer.OnTimer = [] { Saturn->Close(); };
-    closer.SetEnabled(true);
-    Saturn->ShowModal();
+    ShowMessier = 1 - ShowMessier;
+    const int32_t messier = ShowMessier;
+    const std::string news = folder.Get("aktu.txt");
+    ShowModalScripted(Saturn, [] { Saturn->Close(); });
     EXPECT_EQ(CurrentJD, 2455000.25);
     EXPECT_EQ(ViewAltitude, 12);
+    EXPECT_EQ(ViewAzimuth, 200);
     EXPECT_EQ(MapScale, 4000);
+    EXPECT_EQ(ShowMessier, messier);
     EXPECT_EQ(Celvo->RedrawCount, 2);
+    EXPECT_FALSE(Celvo->Timer[5]->Enabled());
+    EXPECT_EQ(folder.Get("aktu.txt"), news);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(MainWindow, TheAnnualWindowHandsAnInstantBack) {
+    Start();
+    const double before = static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 0));
+    CurrentJD = before;
+    ViewAltitude = 25;
+    ViewAzimuth = 150;
+    const double picked = static_cast<double>(CalendarJulianDay(2024, 8, 12, 1, 15, 0));
+    const int redraws = Celvo->RedrawCount;
+    ShowModalScripted(
+        Annular,
+        [&] {
+            EXPECT_TRUE(Celvo->Panel54->Visible());  // the cover while the window is open
+            // The window moves the instant and the view while the user works in it.
+            CurrentJD = picked;
+            ViewAltitude = -5;
+            ViewAzimuth = 10;
+            Annular->Panel20->Click();  // "Mapa dla wybranej daty"
+        },
+        [] { Celvo->Button59Click(); });
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(CurrentJD, picked, kSecond);
+    EXPECT_EQ(ViewAltitude, 25);
+    EXPECT_EQ(ViewAzimuth, 150);
+    EXPECT_FALSE(Celvo->Panel54->Visible());
+    EXPECT_GT(Celvo->RedrawCount, redraws);
+    EXPECT_EQ(Celvo->Edit27->Text(), "2024");  // the typed date follows the instant (local time)
+    EXPECT_EQ(Celvo->Edit28->Text(), "8");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(MainWindow, TheAnnualWindowClosedWithoutAnAnswerRestoresTheInstant) {
+    Start();
+    const double before = static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 0));
+    CurrentJD = before;
+    ViewAltitude = 25;
+    ViewAzimuth = 150;
+    for (bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "closed by the frame" : "Zamknij");
+        ShowModalScripted(
+            Annular,
+            [&] {
+                CurrentJD = before + 100;
+                ViewAltitude = -5;
+                HandBackJD = before + 100;
+                if (byFrame) Annular->Close();
+                else Annular->Panel1->Click();
+            },
+            [] { Celvo->Button59Click(); });
+        EXPECT_EQ(HandBackFlag, 0);
+        EXPECT_NEAR(CurrentJD, before, kSecond);
+        EXPECT_EQ(ViewAltitude, 25);
+        EXPECT_EQ(ViewAzimuth, 150);
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 TEST_F(MainWindow, ExitSavesTheSettingsAndClosingTheWindowDoesNot) {
-    Celvo->Show();
+    Start();
     const std::string before = folder.Get("vm.cfg");
     Celvo->Close();
     EXPECT_EQ(folder.Get("vm.cfg"), before);
@@ -77,6 +233,45 @@ TEST_F(MainWindow, ExitSavesTheSettingsAndClosingTheWindowDoesNot) {
     Celvo->Label2->Click();
     EXPECT_EQ(vcl::ReadAllLines("./vm.cfg")[56], "2500");
     EXPECT_EQ(vcl::ReadAllLines("./celvo2.txt").size(), 4u);
+}
+
+TEST_F(MainWindow, AStartUpThatStopsShowsOneErrorAndIsNotRepeated) {
+    std::filesystem::remove(folder.path() / "vm.cfg");
+    Celvo->Show();
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_NE(errors.entries[0].message.find("vm.cfg"), std::string::npos) << errors.entries[0].message;
+    EXPECT_EQ(Celvo->RedrawCount, 0);
+    EXPECT_TRUE(UiLanguage.empty());
+    // The error box's closing activates the window again; the loader does not run again.
+    ShowModalScripted(Saturn, [] { Saturn->Close(); });
+    EXPECT_EQ(errors.entries.size(), 1u);
+    EXPECT_EQ(Celvo->RedrawCount, 0);
+}
+
+// The start-up on a copy of the shipped program folder: every file is there and in order,
+// and the start-up reaches both redraws without an error.
+class ShippedFolder : public MainWindowBase {
+protected:
+    void SetUp() override {
+        fixture::ResetModel();
+        std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "data", folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        StartApplication();
+    }
+    TempProgramFolder folder;
+};
+
+TEST_F(ShippedFolder, StartsAndDrawsWithoutAnError) {
+    Celvo->Show();
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(Celvo->RedrawCount, 1);
+    ASSERT_TRUE(Celvo->Timer[5]->Fire());
+    EXPECT_EQ(Celvo->RedrawCount, 2);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_FALSE(UiLanguage.empty());
+    EXPECT_GT(BrightStarCount, 9000);
+    EXPECT_FALSE(Celvo->Panel54->Visible());  // the wait notice is gone
 }
 
 }  // namespace

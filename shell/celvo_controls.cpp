@@ -1,0 +1,90 @@
+#include "shell/celvo_controls.h"
+
+#include "chart/chart_windows.h"
+#include "office/office_windows.h"
+#include "planners/planner_windows.h"
+#include "shell/celvo.h"
+#include "skymap/window_controls.h"
+
+namespace shell {
+
+vcl::TForm* FormNamed(std::string_view name) {
+    const struct {
+        const char* name;
+        vcl::TForm* form;
+    } forms[] = {{"Celvo", Celvo},   {"Efemerydy", Efemerydy}, {"PrzegZak", PrzegZak}, {"Saturn", Saturn},
+                 {"Widok", Widok},   {"Roczna", Roczna},       {"Annular", Annular},   {"Mapa", Mapa},
+                 {"EDYT", EDYT},     {"DSO", DSO},             {"Kartot", Kartot},     {"Notatnik", Notatnik}};
+    for (const auto& f : forms)
+        if (name == f.name) return f.form;
+    return nullptr;
+}
+
+}  // namespace shell
+
+template <class F>
+decltype(auto) TCelvoControls::Route(const std::string& name, F f) {
+    const auto dot = name.find('.');
+    if (dot == std::string::npos) {
+        TWindowControls main(main_);
+        return f(static_cast<TControls&>(main), name);
+    }
+    if (vcl::TForm* form = shell::FormNamed(std::string_view(name).substr(0, dot))) {
+        TWindowControls window(*form);
+        const std::string control = name.substr(dot + 1);
+        if (window.Find(control)) return f(static_cast<TControls&>(window), control);
+    }
+    return f(static_cast<TControls&>(ControlStore()), name);
+}
+
+vcl::TControl* TCelvoControls::Find(std::string_view name) const {
+    const auto dot = name.find('.');
+    if (dot == std::string_view::npos) return TWindowControls(main_).Find(name);
+    vcl::TForm* form = shell::FormNamed(name.substr(0, dot));
+    return form ? TWindowControls(*form).Find(name.substr(dot + 1)) : nullptr;
+}
+
+void TCelvoControls::SetText(const std::string& name, const std::string& text) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetText(n, text); });
+}
+std::string TCelvoControls::GetText(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.GetText(n); });
+}
+void TCelvoControls::SetLines(const std::string& name, const std::vector<std::string>& lines) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetLines(n, lines); });
+}
+std::vector<std::string> TCelvoControls::GetLines(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.GetLines(n); });
+}
+void TCelvoControls::SetChecked(const std::string& name, bool checked) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetChecked(n, checked); });
+}
+bool TCelvoControls::IsChecked(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.IsChecked(n); });
+}
+void TCelvoControls::SetVisible(const std::string& name, bool visible) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetVisible(n, visible); });
+}
+bool TCelvoControls::IsVisible(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.IsVisible(n); });
+}
+void TCelvoControls::SetEnabled(const std::string& name, bool enabled) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetEnabled(n, enabled); });
+}
+void TCelvoControls::SetValue(const std::string& name, int32_t value) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetValue(n, value); });
+}
+int32_t TCelvoControls::GetValue(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.GetValue(n); });
+}
+void TCelvoControls::SetColour(const std::string& name, uint32_t colour) {
+    // A window's own name colours the window.
+    if (vcl::TForm* form = shell::FormNamed(name)) return form->SetColor(static_cast<vcl::TColor>(colour));
+    Route(name, [&](TControls& c, const std::string& n) { c.SetColour(n, colour); });
+}
+void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetFontColour(n, colour); });
+}
+void TCelvoControls::SetPicture(const std::string& name, const std::string& file) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetPicture(n, file); });
+}

@@ -1,0 +1,46 @@
+// The controls of the twelve windows by name, for the code without Qt (Controls()) and for
+// the hooks of the shared procedures: a plain name ("Edit27") is a control of the main
+// window, a name with a window's instance name in front ("Annular.Edit3", "Mapa.Panel1") a
+// control of that window, and a window's instance name alone ("Celvo") the window itself.
+// A name that no window carries yet keeps its value in the plain store.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "shell/model/control_store.h"
+#include "vcl/gui/forms.h"
+
+class TCelvoControls : public TControls {
+public:
+    explicit TCelvoControls(vcl::TForm& main) : main_(main) {}
+
+    // The control of that name, nullptr when no window has it.
+    vcl::TControl* Find(std::string_view name) const;
+
+    void SetText(const std::string& name, const std::string& text) override;
+    std::string GetText(const std::string& name) override;
+    void SetLines(const std::string& name, const std::vector<std::string>& lines) override;
+    std::vector<std::string> GetLines(const std::string& name) override;
+    void SetChecked(const std::string& name, bool checked) override;
+    bool IsChecked(const std::string& name) override;
+    void SetVisible(const std::string& name, bool visible) override;
+    bool IsVisible(const std::string& name) override;
+    void SetEnabled(const std::string& name, bool enabled) override;
+    void SetValue(const std::string& name, int32_t value) override;
+    int32_t GetValue(const std::string& name) override;
+    void SetColour(const std::string& name, uint32_t colour) override;
+    void SetFontColour(const std::string& name, uint32_t colour) override;
+    void SetPicture(const std::string& name, const std::string& file) override;
+
+private:
+    // Runs f with the controls of the window that holds `name` and the control's own name;
+    // with the plain store and the whole name when no window holds it.
+    template <class F>
+    decltype(auto) Route(const std::string& name, F f);
+    vcl::TForm& main_;
+};
+
+namespace shell {
+// The window of that instance name ("Celvo", "Annular" ...), nullptr when it does not exist.
+vcl::TForm* FormNamed(std::string_view name);
+}
