@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -75,11 +76,24 @@ std::vector<TSegment> ComputeBoundaries() {
     };
     // Every point is projected before any segment is drawn.
     std::vector<std::vector<TScreen>> screen(BoundaryOutlineCount + 1);
+    const THorizonPreTest below;  // a point certainly below the horizon ends no drawn segment
+    std::map<std::pair<double, double>, TScreen> placed;
     for (int32_t o = 1; o <= BoundaryOutlineCount && o <= BoundaryOutlineCapacity; ++o) {
         screen[o].reserve(BoundaryPointCount[o]);
         for (int32_t k = 1; k <= BoundaryPointCount[o] && k <= BoundaryPointCapacity; ++k) {
             long double alt = 0;
             const TBoundaryPoint& b = ConstellationBoundaries[o][k];
+            if (below.SurelyBelow(b.RaHours, b.DecDegrees)) {
+                screen[o].push_back({{}, -90});
+                continue;
+            }
+            // Neighbouring outlines share their corners: a point is placed once.
+            const auto key = std::make_pair(b.RaHours, b.DecDegrees);
+            const auto known = placed.find(key);
+            if (known != placed.end()) {
+                screen[o].push_back(known->second);
+                continue;
+            }
             // The turn comes with the segments below; the projection itself is unturned.
             ObjectRA = b.RaHours;
             ObjectDec = b.DecDegrees;
@@ -87,6 +101,7 @@ std::vector<TSegment> ComputeBoundaries() {
             alt = ObjectAltitude;
             ProjectAltAz(ObjectAltitude, ObjectAzimuth);
             screen[o].push_back({ProjectedPoint, alt});
+            placed.emplace(key, screen[o].back());
         }
     }
     for (int32_t o = 1; o < static_cast<int32_t>(screen.size()); ++o) {
@@ -132,11 +147,20 @@ std::vector<TSegment> ComputeFigures() {
         version = lines->Version;
     }
 
+    // A segment is drawn only towards a point above the horizon: a point is placed exactly
+    // when it or the line after it may be above.
+    const THorizonPreTest below;
+    std::vector<char> maybeUp(parsed.size() + 1, 0);
+    for (size_t i = 0; i < parsed.size(); ++i)
+        maybeUp[i] = !parsed[i].Start && parsed[i].Error.empty() &&
+                     !below.SurelyBelow(parsed[i].Point.RaHours, parsed[i].Point.DecDegrees);
+
     std::vector<TSegment> out;
     int counter = 0;
     bool anyPoint = false;
     TMapPoint previous{};
-    for (const TFigureLine& f : parsed) {
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        const TFigureLine& f = parsed[i];
         if (f.Start) {
             counter = 0;
             continue;
@@ -144,9 +168,10 @@ std::vector<TSegment> ComputeFigures() {
         if (!f.Error.empty()) throw vcl::EConvertError(f.Error);
         ++counter;
         anyPoint = true;
+        LineMargin = 1000;
+        if (!maybeUp[i] && !maybeUp[i + 1]) continue;
         long double alt = 0;
         const TMapPoint p = ProjectSkyPoint(f.Point.RaHours, f.Point.DecDegrees, alt);
-        LineMargin = 1000;
         if (counter >= 2 && alt >= 0 && -1000 <= p.X && p.X <= MapWidth + 1000 && -1000 <= p.Y &&
             p.Y <= MapHeight + 1000 && Near(previous, p, 1600))
             out.push_back({previous, p, 1});
@@ -203,6 +228,7 @@ std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::strin
     }
 
     std::vector<TLabel> out;
+    std::shared_ptr<const TFileLines> names;  // read at the first visible label
     for (const TNamePoint& n : points) {
         if (!n.Error.empty()) throw vcl::EConvertError(n.Error);
         long double alt = 0;
@@ -210,7 +236,7 @@ std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::strin
         if (!Visible(p, alt)) continue;
         std::string label = n.Abbrev;
         if (nameMode == 1) {
-            const auto names = CachedFileLines(namesFile);
+            if (!names) names = CachedFileLines(namesFile);
             for (const auto& line : names->Lines)
                 if (Cols(line, 39, 41) == n.Abbrev) label = ConstellationNameText(Cols(line, 18, 37));
         }

@@ -179,6 +179,20 @@ TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees) {
 
 bool CatalogueScaleShown() { return MapScale >= PulsarMinScale; }
 
+TCataloguePreTest::TCataloguePreTest()
+    : cull_(std::max(MapWidth, MapClipRect.Left + MapClipRect.Width),
+            std::max(MapHeight, MapClipRect.Top + MapClipRect.Height)) {}
+
+bool TCataloguePreTest::Skip(long double raHours, long double decDegrees) const {
+    if (!CatalogueScaleShown() || below_.SurelyBelow(raHours, decDegrees)) return true;
+    if (!cull_.Active()) return false;
+    const double ra = static_cast<double>(raHours) * 15.0 * M_PI / 180.0;
+    const double dec = static_cast<double>(decDegrees) * M_PI / 180.0;
+    const std::array<float, 3> unit{static_cast<float>(std::cos(dec) * std::cos(ra)),
+                                    static_cast<float>(std::cos(dec) * std::sin(ra)), static_cast<float>(std::sin(dec))};
+    return !cull_.MayBeOnMap(unit);
+}
+
 namespace {
 
 bool Placeable(TMapPoint p) { return ObjectAltitude >= 0 && CatalogueScaleShown() && InsideClipRect(p); }
@@ -226,13 +240,14 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
     if (static_cast<int32_t>(parsed.size()) != last + 1) parsed.assign(last + 1, TCacheLine{});
 
     std::vector<TDsoItem> items;
+    const TCataloguePreTest pre;
     for (int32_t n = 1; n <= last; ++n) {
         const std::string& line = lines[n];
         if (line.empty()) continue;  // no object of that number
         if (parsed[n].Line != line) parsed[n] = {line, DecodeSacLine(line, ic)};
         const TDsoRecord& r = parsed[n].Record;
         if (!r.Error.empty()) Raise(r.Error);
-        if (r.Magnitude > limit || !DsoClassShown(r.Class)) continue;
+        if (r.Magnitude > limit || !DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
         if (!Placeable(p)) continue;
@@ -261,6 +276,7 @@ std::vector<TDsoItem> ClusterLayer(const char* file, const TClusterEntry* table,
                                    const TPickPoint& pick) {
     const auto lines = CachedFileLines(file);
     std::vector<TDsoItem> items;
+    const TCataloguePreTest pre;
     const int32_t count = static_cast<int32_t>(lines->Lines.size());
     for (int32_t n = 1; n <= count; ++n) {
         if (n > capacity) throw vcl::EListError(std::string("List index out of bounds: ") + file);
@@ -269,6 +285,7 @@ std::vector<TDsoItem> ClusterLayer(const char* file, const TClusterEntry* table,
         if (skipEmpty && e.RaHours == 0 && e.DecDegrees == 0 && e.Size == 0) continue;
         long double S = static_cast<long double>(vcl::Round(e.Size));
         if (overrides && (*overrides)[n] >= 0) S = 60.0L * (*overrides)[n];
+        if (pre.Skip(e.RaHours, e.DecDegrees)) continue;
         const int32_t W = SymbolHalfSize(S);
         const TMapPoint p = PlaceCatalogueObject(e.RaHours, e.DecDegrees);
         if (!Placeable(p)) continue;
@@ -322,13 +339,14 @@ std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick) {
     const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
 
     std::vector<TDsoItem> items;
+    const TCataloguePreTest pre;
     for (size_t i = 0; i < records.size(); ++i) {
         const int32_t n = static_cast<int32_t>(i + 1);
         const TPalomar& r = records[i];
         if (!r.Error.empty()) Raise(r.Error);
         if (n > PalomarCapacity) throw vcl::EListError("List index out of bounds: ./palomar.txt");
         PalomarPositions[n] = {static_cast<double>(r.Ra), static_cast<double>(r.Dec)};
-        if (r.Magnitude > LimitMagnitudes.Palomar) continue;
+        if (r.Magnitude > LimitMagnitudes.Palomar || pre.Skip(r.Ra, r.Dec)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
         const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
         if (!Placeable(p)) continue;
@@ -426,11 +444,12 @@ std::vector<TDsoItem> ComputeDarkNebulaLayer(const TPickPoint& pick) {
     const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
 
     const bool english = UiLanguage == "english";
+    const TCataloguePreTest pre;
     std::vector<TDsoItem> items;
     for (size_t i = 0; i < records.size(); ++i) {
         const TDark& r = records[i];
         if (!r.Error.empty()) Raise(r.Error);
-        if (r.Magnitude > LimitMagnitudes.DarkNebulae) continue;
+        if (r.Magnitude > LimitMagnitudes.DarkNebulae || pre.Skip(r.Ra, r.Dec)) continue;
         const int32_t W = SymbolHalfSize(r.Major);
         const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
         if (!Placeable(p)) continue;

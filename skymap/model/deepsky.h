@@ -17,6 +17,7 @@
 
 #include "skymap/model/grids.h"
 #include "skymap/model/planets.h"
+#include "skymap/model/star_cull.h"
 
 // Classes of deep-sky objects.
 enum TDsoClass : int32_t {
@@ -110,6 +111,19 @@ std::string MelotteLabel(std::string_view line);    // "Mel " + columns 1-3 with
 // of its bar (at most 200).
 std::string ZoomIndicatorText(long double scale);
 int32_t ZoomIndicatorWidth(long double scale);
+
+// Before an object is placed: true when it cannot be drawn at all, because the scale shows
+// no catalogue objects, because it is certainly below the horizon, or because it lies too
+// far from the view centre to reach the map. Skipping those changes nothing that is drawn.
+class TCataloguePreTest {
+public:
+    TCataloguePreTest();
+    bool Skip(long double raHours, long double decDegrees) const;
+
+private:
+    THorizonPreTest below_;
+    TStarCull cull_;
+};
 
 // Shared by the Messier and Caldwell layers: places an object (the turn included) and tells
 // whether it lies on the map at a scale that shows catalogue objects.

@@ -6,6 +6,7 @@
 #include "appearance/model/sites.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
+#include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/model/columns.h"
 #include "shell/model/shell_globals.h"
@@ -58,6 +59,23 @@ TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth) {
     return p;
 }
 
+THorizonPreTest::THorizonPreTest() {
+    Astro()->Button7Click();
+    const long double lst = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate +
+                            ObserverLongitudeCopy / 15.0L + SiderealTime0h;
+    lstHours_ = static_cast<double>(lst);
+    const double phi = static_cast<double>(ObserverLatitude) * M_PI / 180.0;
+    sinPhi_ = std::sin(phi);
+    cosPhi_ = std::cos(phi);
+}
+
+bool THorizonPreTest::SurelyBelow(long double raHours, long double decDegrees) const {
+    const double dec = static_cast<double>(decDegrees) * M_PI / 180.0;
+    const double H = (lstHours_ - static_cast<double>(raHours)) * M_PI / 12.0;
+    const double sinAlt = sinPhi_ * std::sin(dec) + cosPhi_ * std::cos(dec) * std::cos(H);
+    return sinAlt < -0.026176948307873;  // sin(-1.5 degrees)
+}
+
 bool InsideMargin(TMapPoint p, int32_t margin) {
     return -margin < p.X && p.X < MapWidth + margin && -margin < p.Y && p.Y < MapHeight + margin;
 }
@@ -77,12 +95,17 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
     TEquatorialGrid grid;
     LineMargin = 500;
     long double alt = 0;
+    const THorizonPreTest below;
 
     if (gridMode == 2) {
         // Declination labels first, then the hour labels at the same points.
         std::vector<std::pair<TMapPoint, long double>> points;
         for (int k = -8; k <= 8; ++k)
             for (int hour = 0; hour <= 23; ++hour) {
+                if (below.SurelyBelow(hour, 10.0L * k)) {
+                    points.push_back({{}, -90});
+                    continue;
+                }
                 const TMapPoint p = ProjectSkyPoint(hour, 10.0L * k, alt);
                 if (alt > 0 && InsideMap(p) && DeclinationLabelAtHour(k, hour))
                     grid.Labels.push_back({{p.X + 5, p.Y - 16}, DeclinationLabelText(k)});
@@ -96,26 +119,31 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
             }
     }
 
-    for (int d = -80; d <= 80; d += 10) {
+    // A segment is drawn only when its end is above the horizon: a point is placed exactly
+    // when it or the point after it may be above.
+    auto polyline = [&](int count, auto point, int32_t limit, int32_t width) {
+        std::vector<char> maybeUp(count + 1, 0);
+        for (int i = 0; i < count; ++i) {
+            const auto [ra, dec] = point(i);
+            maybeUp[i] = !below.SurelyBelow(ra, dec);
+        }
         TMapPoint previous{};
-        for (int step = 0; step <= 360; ++step) {
-            const TMapPoint p = ProjectSkyPoint(step / 15.0L, d, alt);
-            if (step >= 1 && alt > 0 && Close(previous, p, 500) && InsideMargin(previous, LineMargin) &&
+        for (int i = 0; i < count; ++i) {
+            if (!maybeUp[i] && !maybeUp[i + 1]) continue;
+            const auto [ra, dec] = point(i);
+            const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
+            if (i >= 1 && maybeUp[i] && alt > 0 && Close(previous, p, limit) && InsideMargin(previous, LineMargin) &&
                 InsideMargin(p, LineMargin))
-                grid.Segments.push_back({previous, p, d == 0 ? 2 : 1});
+                grid.Segments.push_back({previous, p, width});
             previous = p;
         }
-    }
-    for (int hour = 0; hour <= 23; ++hour) {
-        TMapPoint previous{};
-        for (int d = -80; d <= 80; ++d) {
-            const TMapPoint p = ProjectSkyPoint(hour, d, alt);
-            if (d > -80 && alt > 0 && Close(previous, p, 50) && InsideMargin(previous, LineMargin) &&
-                InsideMargin(p, LineMargin))
-                grid.Segments.push_back({previous, p, hour == 0 ? 2 : 1});
-            previous = p;
-        }
-    }
+    };
+    for (int d = -80; d <= 80; d += 10)
+        polyline(361, [d](int step) { return std::pair<long double, long double>{step / 15.0L, d}; }, 500,
+                 d == 0 ? 2 : 1);
+    for (int hour = 0; hour <= 23; ++hour)
+        polyline(161, [hour](int i) { return std::pair<long double, long double>{hour, -80 + i}; }, 50,
+                 hour == 0 ? 2 : 1);
     for (long double dec : {89.5L, -89.5L})
         for (auto [h1, h2] : {std::pair{0, 12}, std::pair{6, 18}}) {
             long double alt1 = 0, alt2 = 0;

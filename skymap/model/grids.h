@@ -35,6 +35,21 @@ struct TLabel {
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
 // An altitude and azimuth on the map, turned when the map is upside down.
 TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth);
+// A quick test, before the exact placement, that finds the sky points certainly below the
+// horizon: their geometric altitude, worked out in double precision with the sidereal time
+// of "WysAzy", is below -1.5 degrees, so that even with the refraction (at most 0.6
+// degrees) and any rounding their altitude is below 0 and rounds to -1 or less. Layers that
+// draw only above the horizon skip the exact placement of such points; nothing drawn
+// changes.
+class THorizonPreTest {
+public:
+    THorizonPreTest();  // for CurrentJD, DeltaT and the observer
+    bool SurelyBelow(long double raHours, long double decDegrees) const;
+
+private:
+    double sinPhi_ = 0, cosPhi_ = 0, lstHours_ = 0;
+};
+
 // Strictly inside the map widened by `margin` on every side.
 bool InsideMargin(TMapPoint p, int32_t margin);
 

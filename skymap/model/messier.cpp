@@ -71,10 +71,11 @@ std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick) {
     const auto& decoded = Decoded(*lines, version, records);
 
     std::vector<TDsoItem> items;
+    const TCataloguePreTest pre;
     for (size_t i = 0; i < decoded.size(); ++i) {
         const TDsoRecord& r = decoded[i];
         if (!r.Error.empty()) throw vcl::EConvertError(r.Error);
-        if (!DsoClassShown(r.Class)) continue;
+        if (!DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Messier) continue;
         if (!CatalogueScaleShown() || !(ObjectAltitude >= 0) || !InsideClipRect(p)) continue;
@@ -93,10 +94,11 @@ std::vector<TDsoItem> ComputeCaldwellLayer(const TPickPoint& pick) {
     const auto& decoded = Decoded(*lines, version, records);
 
     std::vector<TDsoItem> items;
+    const TCataloguePreTest pre;
     for (size_t i = 0; i < decoded.size(); ++i) {
         const TDsoRecord& r = decoded[i];
         if (!r.Error.empty()) throw vcl::EConvertError(r.Error);
-        if (!DsoClassShown(r.Class)) continue;
+        if (!DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Caldwell || ObjectAltitude < 0) continue;
         if (!CatalogueScaleShown() || !InsideClipRect(p)) continue;

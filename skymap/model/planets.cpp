@@ -127,7 +127,15 @@ TRingRect SaturnRingRect(TMapPoint p, int32_t r, long double tiltDegrees) {
 
 void PlaceBody(const TPlanetBody& body) {
     TCelvoAstro& astro = *Astro();
-    VsopHeliocentric(BodyEarth, CurrentJD, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
+    // The Earth for the displayed instant; the series give the same position for the same
+    // day, so it is evaluated once per instant rather than once per body.
+    static double earthJD = std::nan("");
+    static TXYZ earth;
+    if (!(CurrentJD == earthJD)) {
+        VsopHeliocentric(BodyEarth, CurrentJD, earth.X, earth.Y, earth.Z);
+        earthJD = CurrentJD;
+    }
+    EarthXYZ = earth;
     if (IsSun(body))
         BodyXYZ = TXYZ{};
     else
