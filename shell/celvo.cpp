@@ -115,6 +115,8 @@ void TCelvo::CreateShellControls() {
     Memo15->Name = "Memo15";
     Memo15->SetBounds(10, 10, 400, 130);
     Memo15->SetReadOnly(true);
+    Memo15->SetColor(kBarColour);
+    Memo15->Font.SetColor(kCommandColour);
 
     // The cover over the window while a long task or a modal window runs.
     Panel54 = new vcl::TPanel(this);
