@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "chart/chart_windows.h"
 #include "core/annual_handoff.h"
@@ -167,60 +168,57 @@ TEST_F(MainWindow, AModalWindowClosingLeavesTheInstantTheViewAndTheSettings) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-TEST_F(MainWindow, TheAnnualWindowHandsAnInstantBack) {
-    Start();
+// The annual visibility window opened from the main window at 2024-03-02 20:30 UT with the
+// view at altitude 25, azimuth 150. While it is open the window moves the instant to
+// `moved` and the view elsewhere, then `answer` closes it.
+class AnnualWindow : public MainWindow {
+protected:
     const double before = static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 0));
-    CurrentJD = before;
-    ViewAltitude = 25;
-    ViewAzimuth = 150;
-    const double picked = static_cast<double>(CalendarJulianDay(2024, 8, 12, 1, 15, 0));
-    const int redraws = Celvo->RedrawCount;
-    ShowModalScripted(
-        Annular,
-        [&] {
-            EXPECT_TRUE(Celvo->Panel54->Visible());  // the cover while the window is open
-            // The window moves the instant and the view while the user works in it.
-            CurrentJD = picked;
-            ViewAltitude = -5;
-            ViewAzimuth = 10;
-            Annular->Panel20->Click();  // "Mapa dla wybranej daty"
-        },
-        [] { Celvo->Button59Click(); });
-    EXPECT_EQ(HandBackFlag, 1);
-    EXPECT_NEAR(CurrentJD, picked, kSecond);
-    EXPECT_EQ(ViewAltitude, 25);
-    EXPECT_EQ(ViewAzimuth, 150);
-    EXPECT_FALSE(Celvo->Panel54->Visible());
-    EXPECT_GT(Celvo->RedrawCount, redraws);
-    EXPECT_EQ(Celvo->Edit27->Text(), "2024");  // the typed date follows the instant (local time)
-    EXPECT_EQ(Celvo->Edit28->Text(), "8");
-    EXPECT_TRUE(errors.entries.empty()) << FirstError();
-}
-
-TEST_F(MainWindow, TheAnnualWindowClosedWithoutAnAnswerRestoresTheInstant) {
-    Start();
-    const double before = static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 0));
-    CurrentJD = before;
-    ViewAltitude = 25;
-    ViewAzimuth = 150;
-    for (bool byFrame : {false, true}) {
-        SCOPED_TRACE(byFrame ? "closed by the frame" : "Zamknij");
+    void Open(double moved, std::function<void()> answer) {
+        CurrentJD = before;
+        ViewAltitude = 25;
+        ViewAzimuth = 150;
         ShowModalScripted(
             Annular,
             [&] {
-                CurrentJD = before + 100;
+                EXPECT_TRUE(Celvo->Panel54->Visible());  // the cover while the window is open
+                CurrentJD = moved;
                 ViewAltitude = -5;
-                HandBackJD = before + 100;
-                if (byFrame) Annular->Close();
-                else Annular->Panel1->Click();
+                ViewAzimuth = 10;
+                answer();
             },
             [] { Celvo->Button59Click(); });
-        EXPECT_EQ(HandBackFlag, 0);
-        EXPECT_NEAR(CurrentJD, before, kSecond);
         EXPECT_EQ(ViewAltitude, 25);
         EXPECT_EQ(ViewAzimuth, 150);
+        EXPECT_FALSE(Celvo->Panel54->Visible());
+        EXPECT_TRUE(errors.entries.empty()) << FirstError();
     }
-    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+};
+
+TEST_F(AnnualWindow, HandsAnInstantBack) {
+    Start();
+    const double picked = static_cast<double>(CalendarJulianDay(2024, 8, 12, 1, 15, 0));
+    const int redraws = Celvo->RedrawCount;
+    Open(picked, [] { Annular->Panel20->Click(); });  // "Mapa dla wybranej daty"
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(CurrentJD, picked, kSecond);
+    EXPECT_GT(Celvo->RedrawCount, redraws);
+    EXPECT_EQ(Celvo->Edit27->Text(), "2024");  // the typed date follows the instant (local time)
+    EXPECT_EQ(Celvo->Edit28->Text(), "8");
+}
+
+TEST_F(AnnualWindow, ClosedWithoutAnAnswerRestoresTheInstant) {
+    Start();
+    for (bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "closed by the frame" : "Zamknij");
+        Open(before + 100, [&] {
+            HandBackJD = before + 100;
+            if (byFrame) Annular->Close();
+            else Annular->Panel1->Click();
+        });
+        EXPECT_EQ(HandBackFlag, 0);
+        EXPECT_NEAR(CurrentJD, before, kSecond);
+    }
 }
 
 TEST_F(MainWindow, ExitSavesTheSettingsAndClosingTheWindowDoesNot) {
