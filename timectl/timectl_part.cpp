@@ -154,6 +154,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateTimePanel();
     CreateAnchorPanel();
     CreateNavigationPanel();
+    CreateClockPanel();
     BindHints();
 }
 
@@ -369,21 +370,21 @@ void TCelvoTime::CreateNavigationPanel() {
     Label620 = Text(Panel274, "Label620", "J 2000.0", 236, 206);
     for (vcl::TLabel* l : {Label582, Label460, Label581, Label461, Label620}) l->Hide();
     for (vcl::TLabel* l : {Label460, Label461}) l->Font.SetColor(kValueColour);
-    // Second row: the view with tracking kept, the second zoom, the date bar's steps and now.
+    // Below the rolled-up height: the view with tracking kept, the second zoom and now.
     static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } more[] = {
         {"Image4", "B", &TCelvoTimeControl::Image4Click},   {"Image5", "<<", &TCelvoTimeControl::Image5Click},
         {"Image6", ">>", &TCelvoTimeControl::Image6Click},  {"Image26", "+", &TCelvoTimeControl::Image26Click},
         {"Image27", "-", &TCelvoTimeControl::Image27Click}, {"Image97", "clock", &TCelvoTimeControl::Image97Click}};
     for (int i = 0; i < 6; ++i) {
         auto click = more[i].click;
-        Icon(Panel274, more[i].name, more[i].glyph, 8 + i * 32, 230, [this, click] { (this->*click)(); });
+        Icon(Panel274, more[i].name, more[i].glyph, 8 + i * 32, 254, [this, click] { (this->*click)(); });
     }
     // The jumps to the next rise, transit and set, to 0h and the date bar's ten-minute
     // steps: their handlers bind and show these icons.
     static const struct { const char* name; const char* glyph; } later[] = {
         {"Image294", "W"}, {"Image295", "G"}, {"Image296", "Z"}, {"Image297", "Wk"}, {"Image298", "Gk"},
         {"Image299", "Zk"}, {"Image313", "0UT"}, {"Image314", "0h"}, {"Image96", "-10"}, {"Image98", "+10"}};
-    for (int i = 0; i < 10; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + i * 32, 258, nullptr)->Hide();
+    for (int i = 0; i < 10; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + i * 32, 282, nullptr)->Hide();
 
     // The bottom strip: roll, animation switch, close, the small switches and the scale.
     Image277 = Icon(Panel274, "Image277", "v", 8, 199, [this] { Image277Click(); });
@@ -407,6 +408,24 @@ void TCelvoTime::CreateNavigationPanel() {
     DrawCompass(Image2->Canvas());
     Image2->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { Image2MouseDown(x, y); };
     Panel274->Hide();
+}
+
+// The clock panel on the top bar (250 by 32 pixels): the displayed time and date, which the
+// redraw writes; a click opens or closes the navigation panel, its small square the
+// monthly calendar.
+void TCelvoTime::CreateClockPanel() {
+    Panel282 = Make<vcl::TPanel>(&form_, "Panel282", 344, 1, 250, 32);
+    Panel282->SetColor(kPanelColour);
+    Panel282->SetCursor(vcl::crHandPoint);
+    Panel282->OnClick = [this] { Panel282Click(); };
+    Label494 = Text(Panel282, "Label494", "00:00:00", 10, 6);
+    Label494->Font.SetSize(12);
+    Label494->Font.SetStyle(vcl::fsBold);
+    Label494->OnClick = [this] { Label494Click(); };
+    Label495 = Text(Panel282, "Label495", "", 100, 9);
+    Label495->OnClick = [this] { Label495Click(); };
+    for (vcl::TLabel* l : {Label494, Label495}) l->Font.SetColor(kValueColour);
+    Panel390 = Button(Panel282, "Panel390", "", 228, 9, 14, 14, [this] { Panel389Click(); });
 }
 
 // Moving the mouse over a control with a hint shows it in the top bar; leaving restores it.

@@ -79,6 +79,11 @@ public:
     vcl::TImage *Image395 = nullptr, *Image2 = nullptr, *Image277 = nullptr, *Image214 = nullptr;
     vcl::TPanel *Panel372 = nullptr, *Panel389 = nullptr, *Panel425 = nullptr, *Panel427 = nullptr;
 
+    // --- the clock panel of the top bar, which opens the navigation panel ---
+    vcl::TPanel* Panel282 = nullptr;
+    vcl::TLabel *Label494 = nullptr, *Label495 = nullptr;
+    vcl::TPanel* Panel390 = nullptr;
+
 protected:
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
@@ -97,6 +102,7 @@ private:
     void CreateTimePanel();
     void CreateAnchorPanel();
     void CreateNavigationPanel();
+    void CreateClockPanel();
     void BindHints();
 
     vcl::TForm& form_;

@@ -132,6 +132,18 @@ TEST_F(TimeControlTest, BigClockAndTheSmallPanelsSwitch) {
     window.Label464Click();
     EXPECT_TRUE(window.ControlVisible("Panel391"));
 
+    window.SetControlVisible("Panel308", true);
+    window.Panel282Click();
+    EXPECT_TRUE(window.ControlVisible("Panel274"));
+    EXPECT_FALSE(window.ControlVisible("Panel308"));
+    window.Panel282Click();
+    EXPECT_FALSE(window.ControlVisible("Panel274"));
+    window.Label495Click();
+    EXPECT_TRUE(window.ControlVisible("Panel274"));
+    window.Label494Click();
+    EXPECT_TRUE(window.ControlVisible("Panel274"));
+    EXPECT_EQ(window.redraws, 2);
+
     window.SetControlVisible("Panel274", true);
     window.Image214Click();
     EXPECT_FALSE(window.ControlVisible("Panel274"));

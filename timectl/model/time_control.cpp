@@ -350,6 +350,14 @@ void TCelvoTimeControl::Image214Click() {
 
 void TCelvoTimeControl::Panel274Click() { Image214Click(); }
 
+void TCelvoTimeControl::Panel282Click() {
+    TogglePanel("Panel274");
+    Astro()->SetControlVisible("Panel308", false);
+}
+
+void TCelvoTimeControl::Label494Click() { Astro()->SetControlVisible("Panel274", true); }
+void TCelvoTimeControl::Label495Click() { Astro()->SetControlVisible("Panel274", true); }
+
 // --- hover hints ----------------------------------------------------------------------------
 
 void TCelvoTimeControl::ShowHint(std::string_view control) {

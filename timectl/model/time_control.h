@@ -148,6 +148,10 @@ public:
     void Panel427Click();  // the film panel on or off
     void Image214Click();  // close the panel, redraw
     void Panel274Click();  // the panel's background: the same
+    // The clock panel Panel282 of the top bar opens and closes the navigation panel.
+    void Panel282Click();  // also Image386
+    void Label494Click();  // the shown time: open the navigation panel
+    void Label495Click();  // the shown date: the same
     // The hover hint of a control (its name) in the top bar, and back to the status line.
     void ShowHint(std::string_view control);
     void HideHint();

@@ -180,6 +180,7 @@ const THint kHints[] = {
     {"Image277", "Zwiń/rozwiń panel pozycji", "Roll up/down Position Control Panel", 0},
     {"Image214", "Zamknij ten panel", "Close this panel", 0},
     {"Panel274", "Zamknij ten panel ", "Close this panel", 0},
+    {"Panel282", "Włącz Panel Sterowania czasem i Pozycją", "Turn on time control panel", 0},
     // display labels
     {"Label453", "Skala mapy - ilość pixeli na 1 stopień", "Range of the map - pixels/1 degree", 0},
     {"Label458", "Wysokość centrum ekranu", "Altitude of the center of the screen", 0},
