@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 #include "tests/runtime/temp_folder.h"
@@ -126,7 +128,9 @@ TEST(NumText, ParsesAndFormats) {
 
 TEST(NumText, RoundsHalvesToEven) {
     struct Case { long double x; int64_t round, trunc; };
-    const Case cases[] = {{0.5L, 0, 0}, {1.5L, 2, 1}, {2.5L, 2, 2}, {-0.5L, 0, 0}, {-1.5L, -2, -1}, {2.6L, 3, 2}, {-2.6L, -3, -2}};
+    const Case cases[] = {{0.5L, 0, 0}, {1.5L, 2, 1}, {2.5L, 2, 2}, {-0.5L, 0, 0}, {-1.5L, -2, -1}, {2.6L, 3, 2}, {-2.6L, -3, -2},
+                          {4503599627370495.5L, 4503599627370496, 4503599627370495}, {-1023.5L, -1024, -1023},
+                          {5.0e18L, 5000000000000000000, 5000000000000000000}};
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.x), c.round) << static_cast<double>(c.x);
         EXPECT_EQ(Trunc(c.x), c.trunc) << static_cast<double>(c.x);
@@ -134,6 +138,7 @@ TEST(NumText, RoundsHalvesToEven) {
     EXPECT_EQ(Int(-2.75L), -2.0L);
     EXPECT_EQ(Frac(-2.75L), -0.75L);
     EXPECT_THROW(Round(1e30L), EConvertError);
+    EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), EConvertError);
 }
 
 TEST(SafeRewrite, FailedWriteLeavesTheOldFileWhole) {
