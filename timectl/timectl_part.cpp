@@ -148,6 +148,23 @@ vcl::TImage* TCelvoTime::Icon(vcl::TWinControl* parent, const std::string& name,
     return image;
 }
 
+int TCelvoTime::IconRow(vcl::TWinControl* parent, std::span<const TIconSpec> icons, int left, int top, int step) {
+    for (const TIconSpec& icon : icons) {
+        auto click = icon.Click;
+        Icon(parent, icon.Name, icon.Glyph, left, top, [this, click] { (this->*click)(); });
+        left += step;
+    }
+    return left;
+}
+
+int TCelvoTime::ZoomIcons(vcl::TWinControl* parent, const char* const names[4], int left, int top) {
+    const TIconSpec zooms[4] = {{names[0], "/3", &TCelvoTimeControl::Image229Click},
+                                {names[1], "-", &TCelvoTimeControl::Image230Click},
+                                {names[2], "+", &TCelvoTimeControl::Image231Click},
+                                {names[3], "x3", &TCelvoTimeControl::Image233Click}};
+    return IconRow(parent, zooms, left, top, kTile + 2);
+}
+
 TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateTypedDateForm();
     CreateStepPanel();
@@ -256,14 +273,8 @@ void TCelvoTime::CreateTimePanel() {
         label->OnClick = [this, click] { (this->*click)(); };
         x += 30;
     }
-    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } zooms[] = {
-        {"Image268", "/3", &TCelvoTimeControl::Image229Click}, {"Image269", "-", &TCelvoTimeControl::Image230Click},
-        {"Image270", "+", &TCelvoTimeControl::Image231Click},  {"Image271", "x3", &TCelvoTimeControl::Image233Click}};
-    for (const auto& z : zooms) {
-        auto click = z.click;
-        Icon(Panel357, z.name, z.glyph, x, 2, [this, click] { (this->*click)(); });
-        x += kTile + 2;
-    }
+    static const char* const zooms[4] = {"Image268", "Image269", "Image270", "Image271"};
+    x = ZoomIcons(Panel357, zooms, x, 2);
     Panel358 = Button(Panel357, "Panel358", "^", x, 4, 20, 18, [this] { Panel358Click(); });
     Panel357->Hide();
 }
@@ -274,15 +285,8 @@ void TCelvoTime::CreateAnchorPanel() {
     Panel319->SetColor(kPanelColour);
     Panel319->OnClick = [this] { Panel319Click(); };
     Icon(Panel319, "Image383", "x", 4, 2, [this] { Image383Click(); });
-    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } zooms[] = {
-        {"Image229", "/3", &TCelvoTimeControl::Image229Click}, {"Image230", "-", &TCelvoTimeControl::Image230Click},
-        {"Image231", "+", &TCelvoTimeControl::Image231Click},  {"Image233", "x3", &TCelvoTimeControl::Image233Click}};
-    int x = 40;
-    for (const auto& z : zooms) {
-        auto click = z.click;
-        Icon(Panel319, z.name, z.glyph, x, 2, [this, click] { (this->*click)(); });
-        x += kTile + 2;
-    }
+    static const char* const zooms[4] = {"Image229", "Image230", "Image231", "Image233"};
+    const int x = ZoomIcons(Panel319, zooms, 40, 2);
     Label511 = Text(Panel319, "Label511", "Kotwica włączona", x + 6, 6);
     Label511->Font.SetColor(kValueColour);
     Label511->OnClick = [this] { Label511Click(); };
@@ -316,15 +320,12 @@ void TCelvoTime::CreateNavigationPanel() {
     Label462 = Text(Panel274, "Label462", "JD=", 104, 42);
 
     // Time steps: -1 d, -1 h, -5 min, now, +5 min, +1 h, +1 d.
-    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } steps[] = {
+    static const TIconSpec steps[] = {
         {"Image287", "-1d", &TCelvoTimeControl::Image287Click}, {"Image288", "-1h", &TCelvoTimeControl::Image288Click},
         {"Image289", "-5m", &TCelvoTimeControl::Image289Click}, {"Image293", "clock", &TCelvoTimeControl::Image293Click},
         {"Image290", "+5m", &TCelvoTimeControl::Image290Click}, {"Image291", "+1h", &TCelvoTimeControl::Image291Click},
         {"Image292", "+1d", &TCelvoTimeControl::Image292Click}};
-    for (int i = 0; i < 7; ++i) {
-        auto click = steps[i].click;
-        Icon(Panel274, steps[i].name, steps[i].glyph, 8 + i * 32, 60, [this, click] { (this->*click)(); });
-    }
+    IconRow(Panel274, steps, 8, 60, 32);
     // The animation step: back, its caption, forward, smaller, larger.
     Icon(Panel274, "Image315", "<", 8, 88, [this] { Image315Click(); });
     Label466 = Text(Panel274, "Label466", timectl::SelectedTimeStepCaption(), 46, 92);
@@ -333,18 +334,15 @@ void TCelvoTime::CreateNavigationPanel() {
     Icon(Panel274, "Image302", "-", 150, 88, [this] { Image302Click(); });
     Icon(Panel274, "Image310", "+", 182, 88, [this] { Image310Click(); });
     // The view: turn, raise, lower, base view, zoom; then the four directions.
-    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } views[] = {
+    static const TIconSpec views[] = {
         {"Image300", "<<", &TCelvoTimeControl::Image300Click}, {"Image301", ">>", &TCelvoTimeControl::Image301Click},
         {"Image303", "^", &TCelvoTimeControl::Image303Click},  {"Image305", "v", &TCelvoTimeControl::Image305Click},
         {"Image304", "B", &TCelvoTimeControl::Image304Click},  {"Image306", "+", &TCelvoTimeControl::Image306Click},
         {"Image307", "-", &TCelvoTimeControl::Image307Click},  {"Image308", "N", &TCelvoTimeControl::Image308Click},
         {"Image309", "S", &TCelvoTimeControl::Image309Click},  {"Image311", "W", &TCelvoTimeControl::Image311Click},
         {"Image312", "E", &TCelvoTimeControl::Image312Click}};
-    for (int i = 0; i < 11; ++i) {
-        auto click = views[i].click;
-        const int row = i < 7 ? 0 : 1, col = i < 7 ? i : i - 7;
-        Icon(Panel274, views[i].name, views[i].glyph, 8 + col * 32, 116 + row * 28, [this, click] { (this->*click)(); });
-    }
+    IconRow(Panel274, std::span(views).first(7), 8, 116, 32);
+    IconRow(Panel274, std::span(views).subspan(7), 8, 144, 32);
     Label463 = Text(Panel274, "Label463", "Teraz", 140, 148);
     Label463->OnClick = [this] { Label463Click(); };
     Label464 = Text(Panel274, "Label464", "Dodaj do listy", 140, 172);
@@ -371,14 +369,11 @@ void TCelvoTime::CreateNavigationPanel() {
     for (vcl::TLabel* l : {Label582, Label460, Label581, Label461, Label620}) l->Hide();
     for (vcl::TLabel* l : {Label460, Label461}) l->Font.SetColor(kValueColour);
     // Below the rolled-up height: the view with tracking kept, the second zoom and now.
-    static const struct { const char* name; const char* glyph; void (TCelvoTimeControl::*click)(); } more[] = {
+    static const TIconSpec more[] = {
         {"Image4", "B", &TCelvoTimeControl::Image4Click},   {"Image5", "<<", &TCelvoTimeControl::Image5Click},
         {"Image6", ">>", &TCelvoTimeControl::Image6Click},  {"Image26", "+", &TCelvoTimeControl::Image26Click},
         {"Image27", "-", &TCelvoTimeControl::Image27Click}, {"Image97", "clock", &TCelvoTimeControl::Image97Click}};
-    for (int i = 0; i < 6; ++i) {
-        auto click = more[i].click;
-        Icon(Panel274, more[i].name, more[i].glyph, 8 + i * 32, 254, [this, click] { (this->*click)(); });
-    }
+    IconRow(Panel274, more, 8, 254, 32);
     // The jumps to the next rise, transit and set, to 0h and the date bar's ten-minute
     // steps: their handlers bind and show these icons.
     static const struct { const char* name; const char* glyph; } later[] = {

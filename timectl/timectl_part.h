@@ -20,6 +20,7 @@
 //       Button35Click, Button36Click and Button41Click .. Button44Click.
 //   };
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,15 @@ private:
                       int top);
     vcl::TImage* Icon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left, int top,
                       std::function<void()> click);
+    // A row of icons, `step` pixels apart from `left` on; gives the left after the last.
+    struct TIconSpec {
+        const char* Name;
+        const char* Glyph;
+        void (TCelvoTimeControl::*Click)();
+    };
+    int IconRow(vcl::TWinControl* parent, std::span<const TIconSpec> icons, int left, int top, int step);
+    // The four zoom icons (/3, /factor, *factor, *3) under the four names given.
+    int ZoomIcons(vcl::TWinControl* parent, const char* const names[4], int left, int top);
     void CreateTypedDateForm();
     void CreateStepPanel();
     void CreateTimePanel();

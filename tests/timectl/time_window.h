@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/recording_view.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -24,14 +25,13 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
 
-class TTimeTestWindow : public vcl::TForm, public TCelvoAstro, public TCelvoTime {
+class TTimeTestWindow : public vcl::TForm, public TCelvoAstro, public TRecordingView<TCelvoTime> {
 public:
     int redraws = 0;
-    std::vector<std::string> viewCommands;
     vcl::TTimer* Timer3 = nullptr;
     vcl::TTimer* Timer10 = nullptr;
 
-    TTimeTestWindow() : TCelvoTime(static_cast<vcl::TForm&>(*this)) {
+    TTimeTestWindow() : TRecordingView<TCelvoTime>(static_cast<vcl::TForm&>(*this)) {
         SetAstro(this);
         SetBounds(0, 0, 900, 640);
         SetColor(vcl::clBlack);
@@ -96,19 +96,6 @@ public:
         if (timer == 10) Timer10->SetEnabled(enabled);
     }
 
-    void Label169Click() override { viewCommands.push_back("Label169Click"); }
-    void Label170Click() override { viewCommands.push_back("Label170Click"); }
-    void Label171Click() override { viewCommands.push_back("Label171Click"); }
-    void Label32Click() override { viewCommands.push_back("Label32Click"); }
-    void Label33Click() override { viewCommands.push_back("Label33Click"); }
-    void Label34Click() override { viewCommands.push_back("Label34Click"); }
-    void Label35Click() override { viewCommands.push_back("Label35Click"); }
-    void Button35Click() override { viewCommands.push_back("Button35Click"); }
-    void Button36Click() override { viewCommands.push_back("Button36Click"); }
-    void Button41Click() override { viewCommands.push_back("Button41Click"); }
-    void Button42Click() override { viewCommands.push_back("Button42Click"); }
-    void Button43Click() override { viewCommands.push_back("Button43Click"); }
-    void Button44Click() override { viewCommands.push_back("Button44Click"); }
 
 private:
     // The clock and date read-outs of the navigation panel from the UT date of CurrentJD.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/recording_view.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -23,11 +24,10 @@
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/platform.h"
 
-class TTimeWindow : public TCelvoAstro, public TCelvoTimeControl {
+class TTimeWindow : public TCelvoAstro, public TRecordingView<TCelvoTimeControl> {
 public:
     int redraws = 0;
     std::vector<double> drawnJD;           // CurrentJD at each redraw
-    std::vector<std::string> viewCommands; // the sky map's commands run
     std::array<bool, 13> timers{};
     int timePanelLifts = 0;
     int bigClockPlacements = 0;
@@ -58,19 +58,6 @@ public:
     void PlaceBigClock() override { ++bigClockPlacements; }
     void PlaceTypedDateForm() override { ++typedDateFormPlacements; }
 
-    void Label169Click() override { viewCommands.push_back("Label169Click"); }
-    void Label170Click() override { viewCommands.push_back("Label170Click"); }
-    void Label171Click() override { viewCommands.push_back("Label171Click"); }
-    void Label32Click() override { viewCommands.push_back("Label32Click"); }
-    void Label33Click() override { viewCommands.push_back("Label33Click"); }
-    void Label34Click() override { viewCommands.push_back("Label34Click"); }
-    void Label35Click() override { viewCommands.push_back("Label35Click"); }
-    void Button35Click() override { viewCommands.push_back("Button35Click"); }
-    void Button36Click() override { viewCommands.push_back("Button36Click"); }
-    void Button41Click() override { viewCommands.push_back("Button41Click"); }
-    void Button42Click() override { viewCommands.push_back("Button42Click"); }
-    void Button43Click() override { viewCommands.push_back("Button43Click"); }
-    void Button44Click() override { viewCommands.push_back("Button44Click"); }
 };
 
 // Julian day of a Gregorian date and UT time by the day-number count of Fliegel and
