@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "appearance/model/colours.h"
 #include "appearance/model/theme.h"
@@ -65,15 +64,16 @@ public:
 };
 
 BenchWindow* Window(std::string& error) {
-    static std::unique_ptr<QApplication> app;
-    static std::unique_ptr<BenchWindow> window;
+    // Both live to the end of the program (Qt is not torn down at exit).
+    static QApplication* app = nullptr;
+    static BenchWindow* window = nullptr;
     static std::string failure;
     if (!app) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char name[] = "skymap_bench";
         static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = new QApplication(argc, argv);
         const fs::path folder = fs::temp_directory_path() / "velmora-skymap-bench";
         fs::remove_all(folder);
         fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", folder, fs::copy_options::recursive);
@@ -85,10 +85,10 @@ BenchWindow* Window(std::string& error) {
         } catch (const std::exception& e) {
             failure = e.what();
         }
-        window = std::make_unique<BenchWindow>();
+        window = new BenchWindow();
     }
     error = failure;
-    return window.get();
+    return window;
 }
 
 // Every layer and label on; Warsaw, 2024-01-15 20:00 UT, looking south at 45 degrees.
