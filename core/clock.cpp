@@ -106,6 +106,16 @@ void TCelvoAstro::Button10Click() {
     SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
 }
 
+namespace {
+// Stores a date field into its 16-bit word the way the processor's store does: the low
+// 16 bits of the whole number (a year stepped below zero wraps instead of being undefined).
+uint16_t WordOf(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double clamped = std::fmax(-1e15, std::fmin(1e15, value));
+    return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(std::trunc(clamped))) & 0xFFFFu);
+}
+}  // namespace
+
 // The clock from a new CurrentJD (UT): local date and time with the zone and the summer
 // time of that instant, applied through the typed-date step, the view kept, redrawn.
 void TCelvoAstro::Button73Click() {
@@ -113,12 +123,12 @@ void TCelvoAstro::Button73Click() {
     SummerTime = SummerTimeRule(CurrentJD);
     SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
     WorkDateTimeToLocal();
-    LocalDateTime.Year = static_cast<uint16_t>(WorkDateTime.Year);
-    LocalDateTime.Month = static_cast<uint16_t>(WorkDateTime.Month);
-    LocalDateTime.Day = static_cast<uint16_t>(WorkDateTime.Day);
-    LocalDateTime.Hour = static_cast<uint16_t>(WorkDateTime.Hour);
-    LocalDateTime.Minute = static_cast<uint16_t>(WorkDateTime.Minute);
-    LocalDateTime.Second = static_cast<uint16_t>(WorkDateTime.Second);
+    LocalDateTime.Year = WordOf(WorkDateTime.Year);
+    LocalDateTime.Month = WordOf(WorkDateTime.Month);
+    LocalDateTime.Day = WordOf(WorkDateTime.Day);
+    LocalDateTime.Hour = WordOf(WorkDateTime.Hour);
+    LocalDateTime.Minute = WordOf(WorkDateTime.Minute);
+    LocalDateTime.Second = WordOf(WorkDateTime.Second);
     ShowLocalDateTimeInEdits(*this);
     ApplyTypedDate();
     ViewCentreFromAltAz();

@@ -278,3 +278,13 @@ TEST_F(TimeTest, BadSummerTimeFileRaisesTheErrorAndKeepsTheTable) {
 }
 
 }  // namespace
+
+TEST_F(TimeTest, ClockStoresAYearBelowZeroAsItsSixteenBitWord) {
+    // Far back beyond the supported years (many "-50 years" steps): the year word wraps
+    // like the processor's store instead of being undefined, and nothing crashes.
+    CurrentJD = 1719000.5;  // about 5 BC
+    astro.Button73Click();
+    EXPECT_GT(LocalDateTime.Year, 60000);
+    EXPECT_GE(LocalDateTime.Month, 1);
+    EXPECT_LE(LocalDateTime.Month, 12);
+}
