@@ -96,6 +96,27 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
     LineMargin = 500;
     long double alt = 0;
     const THorizonPreTest below;
+    // The crossings of the hour lines and the declination circles (whole hours, every 10
+    // degrees), which also carry the labels, are placed once.
+    struct TCrossing {
+        bool Placed = false;
+        TMapPoint P;
+        long double Altitude = 0;
+    };
+    TCrossing crossings[17][24];
+    auto place = [&](long double ra, long double dec, long double& altitude) {
+        const long double k = dec / 10.0L;
+        if (ra == vcl::Int(ra) && ra >= 0 && ra < 24 && k == vcl::Int(k) && k >= -8 && k <= 8) {
+            TCrossing& c = crossings[static_cast<int>(k) + 8][static_cast<int>(ra)];
+            if (!c.Placed) {
+                c.P = ProjectSkyPoint(ra, dec, c.Altitude);
+                c.Placed = true;
+            }
+            altitude = c.Altitude;
+            return c.P;
+        }
+        return ProjectSkyPoint(ra, dec, altitude);
+    };
 
     if (gridMode == 2) {
         // Declination labels first, then the hour labels at the same points.
@@ -106,7 +127,7 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
                     points.push_back({{}, -90});
                     continue;
                 }
-                const TMapPoint p = ProjectSkyPoint(hour, 10.0L * k, alt);
+                const TMapPoint p = place(hour, 10.0L * k, alt);
                 if (alt > 0 && InsideMap(p) && DeclinationLabelAtHour(k, hour))
                     grid.Labels.push_back({{p.X + 5, p.Y - 16}, DeclinationLabelText(k)});
                 points.push_back({p, alt});
@@ -131,7 +152,7 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
         for (int i = 0; i < count; ++i) {
             if (!maybeUp[i] && !maybeUp[i + 1]) continue;
             const auto [ra, dec] = point(i);
-            const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
+            const TMapPoint p = place(ra, dec, alt);
             if (i >= 1 && maybeUp[i] && alt > 0 && Close(previous, p, limit) && InsideMargin(previous, LineMargin) &&
                 InsideMargin(p, LineMargin))
                 grid.Segments.push_back({previous, p, width});
@@ -180,9 +201,35 @@ std::string AzimuthLineLabel(int line) {
     return std::string(a >= 0 ? "+" : "") + vcl::IntToStr(a);
 }
 
+TAzimuthDirection AzimuthDirection(long double azimuth) {
+    const long double d = (ViewAzimuth - azimuth) * PiConst / 180.0L;
+    return {std::cos(d), std::sin(d)};
+}
+
+TMapPoint ProjectAlong(const TAzimuthDirection& direction, long double altitude) {
+    const long double r = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * MapScale));
+    TMapPoint p{static_cast<int32_t>(vcl::Round(direction.Cos * r) + MapCentreX),
+                static_cast<int32_t>(vcl::Round(direction.Sin * r) + ZenithPoint.Y)};
+    TurnIfUpsideDown(p);
+    return p;
+}
+
 TAltAzGrid ComputeAltAzGrid(int32_t horizonMode) {
     TAltAzGrid grid;
-    for (int h = 10; h <= 80; h += 10) AltitudeCircle(h, 1080, grid.Segments, 1);
+    // The eight circles share their azimuths: each direction is worked out once.
+    constexpr int steps = 1080;
+    std::vector<TAzimuthDirection> directions;
+    directions.reserve(steps + 1);
+    for (int q = 0; q <= steps; ++q) directions.push_back(AzimuthDirection(q * 360.0L / steps));
+    for (int h = 10; h <= 80; h += 10) {
+        TMapPoint previous{};
+        for (int q = 0; q <= steps; ++q) {
+            const TMapPoint p = ProjectAlong(directions[q], h);
+            if (q >= 1 && InsideMargin(previous, LineMargin) && InsideMargin(p, LineMargin) && Close(previous, p, 50))
+                grid.Segments.push_back({previous, p, 1});
+            previous = p;
+        }
+    }
     for (int line = 0; line < 24; ++line) {
         const long double az = 15.0L * line;
         const TMapPoint a = ProjectHorizontalPoint(0, az);

@@ -50,6 +50,15 @@ private:
     double sinPhi_ = 0, cosPhi_ = 0, lstHours_ = 0;
 };
 
+// Points of one azimuth at several altitudes: the direction on the map is worked out once
+// and gives the same pixels as the projection of each point.
+struct TAzimuthDirection {
+    long double Cos = 1;
+    long double Sin = 0;
+};
+TAzimuthDirection AzimuthDirection(long double azimuth);
+TMapPoint ProjectAlong(const TAzimuthDirection& direction, long double altitude);  // turned when upside down
+
 // Strictly inside the map widened by `margin` on every side.
 bool InsideMargin(TMapPoint p, int32_t margin);
 

@@ -76,6 +76,19 @@ TEST_F(GridsTest, AzimuthLinesAreLabelledFromTheSouth) {
     EXPECT_TRUE(ComputeAltAzGrid(1).Labels.empty());
 }
 
+TEST_F(GridsTest, SharedDirectionsGiveThePixelsOfTheProjection) {
+    for (long double viewAz : {90.001L, -45.5L, 269.9L})
+        for (int turned : {0, 1}) {
+            Look(33.3L, viewAz, 777);
+            UpsideDownMap = turned;
+            for (int q = 0; q <= 1080; q += 7) {
+                const TAzimuthDirection d = AzimuthDirection(q * 360.0L / 1080);
+                for (int h = 0; h <= 80; h += 10)
+                    ASSERT_EQ(ProjectAlong(d, h), ProjectHorizontalPoint(h, q * 360.0L / 1080)) << q << " " << h;
+            }
+        }
+}
+
 TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
     ViewAzimuth = 90.001L;
     auto arrow = ComputeViewArrow();
