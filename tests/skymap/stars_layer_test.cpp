@@ -85,6 +85,13 @@ protected:
         az = std::atan2(std::sin(H), std::cos(H) * std::sin(phi) - std::tan(dec) * std::cos(phi)) / deg;
     }
     static double AzimuthGap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+    // The view centred on a star, as the centring commands do.
+    static void AimAt(const FixtureStar& s) {
+        ObjectRA = s.ra;
+        ObjectDec = s.dec;
+        Astro()->Button8Click();
+        skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
+    }
 };
 
 TEST_F(StarLayer, KnownStarsLandWhereTheSkyHasThem) {
@@ -129,10 +136,7 @@ TEST_F(StarLayer, KnownStarsLandWhereTheSkyHasThem) {
 TEST_F(StarLayer, TheViewCentreAndTheUpsideDownMap) {
     MapWindow window(800, 600);
     MapScale = 1000;
-    ObjectRA = Sirius.ra;
-    ObjectDec = Sirius.dec;
-    Astro()->Button8Click();
-    skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
+    AimAt(Sirius);
     window.Button1Click();
     int x, y;
     ASSERT_TRUE(Listed("6,7524770", x, y));
@@ -198,10 +202,7 @@ TEST_F(StarLayer, ZonePassesTakeTheirSetAndLabelFaintStars) {
 TEST_F(StarLayer, SeveralObjectsModeListsStarsNearThePick) {
     MapWindow window(800, 600);
     MapScale = 3000;
-    ObjectRA = Alnilam.ra;
-    ObjectDec = Alnilam.dec;
-    Astro()->Button8Click();
-    skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
+    AimAt(Alnilam);
     InfoMode = 2;
     InfoBoxSize = 6;
     window.Button1Click();
