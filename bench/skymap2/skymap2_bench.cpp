@@ -1,13 +1,11 @@
-// A full redraw of the sky map off-screen at 1920 x 1080 with every layer of the Sun,
-// planets and Moon, grids and horizon, constellations and the deep-sky catalogues on, over
-// the stars, on the real catalogues of data/, for a fixed instant and site; and each of
-// these layers' computations alone. Scales 250 (the whole sky), 3000 and 20000.
+// The computations of the Sun, planet and Moon, grid and horizon, constellation and deep-sky
+// layers for a map of 1920 x 1080 pixels, without the canvas, on the real catalogues of
+// data/, for a fixed instant and site: all of them together at scales 250 (the whole sky)
+// and 3000, and each alone at 250. (The full redraw with these layers on is measured by
+// the sky map's own benchmark, bench/skymap.)
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "appearance/model/colours.h"
 #include "appearance/model/theme.h"
@@ -15,7 +13,6 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
 #include "shell/model/deep_sky.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
@@ -26,19 +23,9 @@
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/pole.h"
-#include "skymap/skymap_part.h"
 #include "vcl/runtime/paths.h"
 
 namespace {
-
-class BenchWindow : public vcl::TForm, public TCelvoSkyMap {
-public:
-    BenchWindow() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)) {
-        SetClientWidth(1920);
-        SetClientHeight(1080);
-    }
-    void SetTimerEnabled(int, bool) override {}
-};
 
 // The program folder: a copy of data/, so that nothing is written there.
 void SetUpProgramFolder() {
@@ -84,32 +71,10 @@ void SetScene(long double scale) {
     ShowBuildings = 1;
     HorizonMode = 2;
     GridMode = 2;
-    Controls().SetChecked("CheckBox1", true);
     DsoTypeFilter = {1, 1, 1, 1, 1, 1, 1, 1};
     LimitMagnitudes.Ngc = LimitMagnitudes.Ic = 12;
     LimitMagnitudes.Messier = LimitMagnitudes.Caldwell = LimitMagnitudes.Palomar = LimitMagnitudes.DarkNebulae = 12;
 }
-
-QApplication& Qt() {
-    static int argc = 1;
-    static char name[] = "skymap2_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
-
-void BM_FullRedraw(benchmark::State& state) {
-    Qt();
-    SetUpProgramFolder();
-    static std::unique_ptr<BenchWindow> window;
-    if (!window) window = std::make_unique<BenchWindow>();
-    window->Edit21->SetText("8");
-    SetScene(static_cast<long double>(state.range(0)));
-    for (auto _ : state) window->Button1Click();
-}
-BENCHMARK(BM_FullRedraw)->Arg(250)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 
 // The layers of this set alone, without the canvas, at the whole-sky scale.
 void BM_LayerComputations(benchmark::State& state) {
