@@ -1,0 +1,303 @@
+// The containers of the main window's commands: the top bar, the MENU and FUNKCJE panels, the
+// icon bar at the right edge, the function tiles at the left edge, and the panels they open
+// that no other part makes (object information, thanks, the notices).
+#include "appearance/model/appearance_part.h"
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "shell/interaction/colours.h"
+#include "shell/interaction/interaction_part.h"
+#include "skymap/model/commands.h"
+
+using namespace interaction_look;
+
+namespace {
+constexpr int kIconWidth = 200;
+constexpr int kIconHeight = 24;
+constexpr int kIconStep = 27;
+}  // namespace
+
+vcl::TImage* TCelvoInteraction::MenuIcon(vcl::TWinControl* parent, const std::string& name, const char* polish,
+                                         const char* english, int left, int top, std::function<void()> click) {
+    vcl::TImage* image = Icon(parent, name, polish, left, top, kIconWidth, kIconHeight, std::move(click));
+    icons_.push_back({image, polish, english});
+    return image;
+}
+
+void TCelvoInteraction::RepaintIcons() {
+    const std::string language = UiLanguage == "english" ? "english" : "polski";
+    if (language == iconLanguage_) return;
+    iconLanguage_ = language;
+    for (const TMenuIcon& icon : icons_)
+        DrawIcon(icon.Image->Canvas(), icon.Image->Width(), icon.Image->Height(),
+                 language == "english" ? icon.English : icon.Polish);
+}
+
+void TCelvoInteraction::CreateTopBar() {
+    Panel140 = new vcl::TPanel(&window_);
+    Panel140->Name = "Panel140";
+    Panel140->SetBounds(0, 0, window_.ClientWidth() + 1, 28);
+    Panel140->SetColor(BarColour);
+    Panel140->SetBevelOuter(vcl::bvNone);
+    Panel140->OnClick = [this] { Panel140Click(); };
+    struct TEntry {
+        const char* name;
+        const char* caption;
+        int width;
+        std::function<void()> click;
+    };
+    TSkyMapCommands* map = SkyMap();
+    const TEntry entries[] = {
+        {"Panel453", "X", 24, [this] { Label2Click(); }},
+        {"Panel455", "H", 24, [this] { Image85Click(); }},
+        {"Panel454", "__", 24, [this] { Panel454Click(); }},
+        {"Panel451", "HELP", 44, [this] { Label73Click(); }},
+        {"Panel439", "MENU", 48, [this] { Panel439Click(); }},
+        {"Panel442", "Clear", 44, [map] { if (map) map->Label67Click(); }},
+        {"Panel450", ">Real Sky", 76, [this] { Panel450Click(); }},
+        {"Panel449", ">Unreal Sky", 86, [this] { Panel449Click(); }},
+        {"Panel447", "f-3", 30, [this] { Image89Click(); }},
+        {"Panel446", "f-2", 30, [this] { Image61Click(); }},
+        {"Panel445", "f-1", 30, [this] { Image71Click(); }},
+        {"Panel444", "Night/Day", 72, [this] { Panel444Click(); }},
+        {"Panel443", "GoTo", 42, [this] { Panel443Click(); }},
+        {"Panel448", "Map", 38, [this] { Panel448Click(); }},
+        {"Panel441", "B", 24, [this] { Image59Click(); }},
+        {"Panel440", "A", 24, [this] { Image337Click(); }},
+        {"Panel452", "Reverse", 60, [this] { Panel452Click(); }},
+    };
+    for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
+    Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
+    Find("Panel450")->Hide();
+}
+
+void TCelvoInteraction::CreateMenuPanels() {
+    auto container = [this](const char* name, int width, int height) {
+        auto* p = new vcl::TPanel(&window_);
+        p->Name = name;
+        p->SetBounds(0, 34, width, height);
+        p->SetColor(PanelColour);
+        p->Font.SetColor(TextColour);
+        p->Hide();
+        p->OnMouseEnter = [this] { RepaintIcons(); };
+        return p;
+    };
+    auto title = [](vcl::TPanel* p, const char* caption) {
+        auto* l = new vcl::TLabel(p);
+        l->SetCaption(caption);
+        l->SetLeft(10);
+        l->SetTop(6);
+        l->SetTransparent(true);
+        l->Font.SetColor(HintColour);
+        l->Font.SetStyle(vcl::fsBold);
+    };
+
+    // MENU
+    struct TEntry {
+        const char* name;
+        const char* polish;
+        const char* english;
+        std::function<void()> click;
+    };
+    const TEntry menu[] = {
+        {"Image138", "Funkcje programu", "Functions", [this] { Image138Click(); }},
+        {"Image168", "Ustawienia", "Settings", [this] { Image168Click(); }},
+        {"Image204", "Data i czas", "Date and time", [this] { Image204Click(); }},
+        {"Image135", "Graniczne jasności", "Magnitude limits", [this] { Image135Click(); }},
+        {"Image235", "Obiekty na mapie", "Objects on the map", [this] { Image235Click(); }},
+        {"Image232", "Kolory do druku", "Printer colours", [this] {
+             if (TCelvoAppearance* a = Appearance()) a->Image232Click();
+         }},
+        {"Image261", "Opisy po polsku", "Polish descriptions", [this] { Image261Click(); }},
+        {"Image262", "Opisy po angielsku", "English descriptions", [this] { Image262Click(); }},
+        {"Image159", "Podziękowania", "Thanks", [this] { Image159Click(); }},
+        {"Image157", "Zapisz mapę (BMP)", "Save the map (BMP)", [this] { Image157Click(); }},
+    };
+    const int menuCount = static_cast<int>(std::size(menu));
+    Panel339 = container("Panel339", kIconWidth + 20, 34 + menuCount * kIconStep + 8);
+    Panel339->OnClick = [this] { Panel339Click(); };
+    title(Panel339, "MENU");
+    for (int i = 0; i < menuCount; ++i)
+        MenuIcon(Panel339, menu[i].name, menu[i].polish, menu[i].english, 10, 30 + i * kIconStep, menu[i].click);
+    Icon(Panel339, "Image218", "X", kIconWidth - 14, 4, 24, 20, [this] { Image218Click(); });
+
+    // FUNKCJE, in two columns
+    const TEntry functions[] = {
+        {"Image155", "Elementy komet", "Comet elements", [this] { Image155Click(); }},
+        {"Image156", "Efemerydy", "Ephemeris", [this] { Image156Click(); }},
+        {"Image177", "Obiekty użytkownika", "User objects", [this] { Image177Click(); }},
+        {"Image95", "Notatki", "Notes", [this] { Image95Click(); }},
+        {"Image169", "Widoczność roczna", "Annual visibility", [this] { Image169Click(); }},
+        {"Image172", "Wykres dobowy", "Daily graph", [this] { Image172Click(); }},
+        {"Image173", "Widoczność nocna", "Night visibility", [this] { Image173Click(); }},
+        {"Image170", "Księżyce Saturna", "Saturn's moons", [this] { Image170Click(); }},
+        {"Image164", "Księżyce Jowisza", "Jupiter's moons", [this] { Image164Click(); }},
+        {"Image163", "Zakrycia (OCCULT)", "Occultations (OCCULT)", [this] { Image163Click(); }},
+        {"Image162", "Koniunkcje planet", "Planetary conjunctions", [this] { Image162Click(); }},
+        {"Image161", "Koniunkcje z obiektem", "Landmark conjunctions", [this] { Image161Click(); }},
+        {"Image160", "Koniunkcje Księżyca", "Lunar conjunctions", [this] { Image160Click(); }},
+        {"Image165", "Fazy Księżyca", "Moon phases", [this] { Image165Click(); }},
+        {"Image166", "Zaćmienia Słońca", "Solar eclipses", [this] { Image166Click(); }},
+        {"Image167", "Zaćmienia Księżyca", "Lunar eclipses", [this] { Image167Click(); }},
+        {"Image252", "Gwiazdy zmienne", "Variable stars", [this] { Image252Click(); }},
+        {"Image154", "Kalkulator zmiennych", "Variable calculator", [this] { Image154Click(); }},
+        {"Image158", "Przeloty Starlink", "Starlink passes", [this] { Image158Click(); }},
+        {"Image403", "Przeloty ISS", "ISS passes", [this] { Image403Click(); }},
+        {"Image266", "Pole widzenia CCD", "CCD field of view", [this] { Image266Click(); }},
+    };
+    const int functionCount = static_cast<int>(std::size(functions));
+    const int rows = (functionCount + 1) / 2;
+    Panel318 = container("Panel318", 2 * kIconWidth + 30, 34 + rows * kIconStep + 8);
+    Panel318->OnClick = [this] { Panel318Click(); };
+    title(Panel318, "FUNKCJE");
+    for (int i = 0; i < functionCount; ++i)
+        MenuIcon(Panel318, functions[i].name, functions[i].polish, functions[i].english,
+                 10 + (i / rows) * (kIconWidth + 10), 30 + (i % rows) * kIconStep, functions[i].click);
+    Icon(Panel318, "Image219", "X", 2 * kIconWidth - 4, 4, 24, 20, [this] { Image219Click(); });
+
+    // The variable-star choice that "Gwiazdy zmienne" opens.
+    const TEntry variables[] = {
+        {"Image254", "Zaćmieniowe", "Eclipsing", [this] { Image254Click(); }},
+        {"Image238", "Minima beta Lyrae", "beta Lyrae minima", [this] { Image238Click(); }},
+        {"Image253", "Cefeidy", "Cepheids", [this] { Image253Click(); }},
+        {"Image239", "Mirydy", "Mira variables", [this] { Image239Click(); }},
+    };
+    Panel350 = container("Panel350", kIconWidth + 20, 34 + 4 * kIconStep + 8);
+    title(Panel350, "ZMIENNE");
+    for (int i = 0; i < 4; ++i)
+        MenuIcon(Panel350, variables[i].name, variables[i].polish, variables[i].english, 10, 30 + i * kIconStep,
+                 variables[i].click);
+}
+
+void TCelvoInteraction::CreateIconBar() {
+    struct TEntry {
+        const char* name;
+        const char* glyph;
+        std::function<void()> click;
+    };
+    const TEntry icons[] = {
+        {"Image94", "Occ", [this] { Image94Click(); }},      {"Image21", "GoTo", [this] { Image21Click(); }},
+        {"Image52", "Thx", [this] { Image52Click(); }},      {"Image3", "?", [this] { Image3Click(); }},
+        {"Image38", "Col", [this] { Image38Click(); }},      {"Image7", "i", nullptr},
+        {"Image93", "Var", [this] { Image93Click(); }},      {"Image30", "24h", [this] { Image30Click(); }},
+        {"Image107", "Sol", [this] { Image107Click(); }},    {"Image108", "Lun", [this] { Image108Click(); }},
+        {"Image70", "NVO", [this] { Image70Click(); }},      {"Image100", "AV", [this] { Image100Click(); }},
+        {"Image117", "Land", [this] { Image117Click(); }},   {"Image118", "Pl-Pl", [this] { Image118Click(); }},
+        {"Image116", "Moon", [this] { Image116Click(); }},   {"Image20", "Set", [this] { Image20Click(); }},
+        {"Image114", "www", [this] { Image114Click(); }},    {"Image106", "BMP", [this] { Image106Click(); }},
+    };
+    const int count = static_cast<int>(std::size(icons));
+    Panel275 = new vcl::TPanel(&window_);
+    Panel275->Name = "Panel275";
+    Panel275->SetBounds(window_.Width(), 34, 46, 8 + count * 28 + 14);
+    Panel275->SetColor(PanelColour);
+    Panel275->OnClick = [this] { Panel275Click(); };
+    for (int i = 0; i < count; ++i) Icon(Panel275, icons[i].name, icons[i].glyph, 4, 4 + i * 28, 38, 24, icons[i].click);
+    // The lamp of the thanks panel.
+    auto* lamp = new vcl::TShape(Panel275);
+    lamp->Name = "Shape47";
+    lamp->SetBounds(17, 8 + count * 28, 12, 8);
+    lamp->Brush.SetColor(64);
+
+    Panel276 = Tile(&window_, "Panel276", "Graphs", 0, 0, 56, 20, [this] { Panel276Click(); });
+}
+
+void TCelvoInteraction::CreateTiles() {
+    struct TEntry {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+    };
+    const TEntry permanent[] = {
+        {"Panel143", " Date >", [this] { Panel143Click(); }},   {"Panel277", "Coords", [this] { Panel277Click(); }},
+        {"Panel278", "Settings", [this] { Panel278Click(); }},  {"Panel279", "HELP", [this] { Panel279Click(); }},
+        {"Panel280", "GOTO", [this] { Panel280Click(); }},      {"Panel281", "Colours", [this] { Panel281Click(); }},
+        {"Panel297", "USER objects", [this] { Panel297Click(); }}, {"Panel300", "Other", [this] { Panel300Click(); }},
+    };
+    for (const TEntry& e : permanent) Tile(&window_, e.name, e.caption, 2, 0, 92, TileStep - 2, e.click);
+    const TEntry extras[] = {
+        {"Panel284", "Moon Phase", [this] { Panel284Click(); }},
+        {"Panel285", "Solar Eclip.", [this] { Panel285Click(); }},
+        {"Panel286", "Lunar Eclip.", [this] { Panel286Click(); }},
+        {"Panel287", "Occult", [this] { Panel287Click(); }},
+        {"Panel288", "Lun Eart Con", [this] { Panel288Click(); }},
+        {"Panel289", "Planet. conj.", [this] { Panel289Click(); }},
+        {"Panel290", "Lunar conj.", [this] { Panel290Click(); }},
+        {"Panel291", "Daily graph", [this] { Panel291Click(); }},
+        {"Panel292", "Annular Vis.", [this] { Panel292Click(); }},
+        {"Panel293", "Night Vis Obj", [this] { Panel293Click(); }},
+        {"Panel294", "Variable calc", [this] { Panel294Click(); }},
+        {"Panel295", "Jupiter satel.", [this] { Panel295Click(); }},
+        {"Panel296", "Saturn satel.", [this] { Panel296Click(); }},
+        {"Panel298", "Ephemeris", [this] { Panel298Click(); }},
+        {"Panel299", "Add Comet", [this] { Panel299Click(); }},
+        {"Panel301", "Thanks", [this] { Panel301Click(); }},
+        {"Panel303", "BMP editing", [this] { Panel303Click(); }},
+        {"Panel304", "www VM", [this] { Panel304Click(); }},
+    };
+    for (const TEntry& e : extras) Tile(&window_, e.name, e.caption, 96, 0, 92, TileStep - 2, e.click)->Hide();
+}
+
+void TCelvoInteraction::CreatePanels() {
+    // Object information along the bottom of the map.
+    Panel126 = new vcl::TPanel(&window_);
+    Panel126->Name = "Panel126";
+    Panel126->SetColor(PanelColour);
+    Panel126->Font.SetColor(TextColour);
+    Panel126->Hide();
+    Tile(Panel126, "Panel129", "Dodaj obiekt do listy", 20, 2, 160, 20, nullptr);
+    Tile(Panel126, "Panel130", "Zamknij", 0, 2, 80, 20, [this] { Panel130Click(); });
+    auto* title = new vcl::TPanel(Panel126);
+    title->Name = "Panel434";
+    title->SetBounds(0, 2, 380, 20);
+    title->SetColor(PanelColour);
+    title->SetBevelOuter(vcl::bvNone);
+    title->SetCaption("INFORMACJE");
+    Memo3 = new vcl::TMemo(Panel126);
+    Memo3->Name = "Memo3";
+    Memo3->SetReadOnly(true);
+    Memo3->SetScrollBars(vcl::ssVertical);
+    Memo3->SetWordWrap(false);
+    Memo3->Font.SetName("Courier New");
+    Memo3->SetColor(BarColour);
+    Memo3->Font.SetColor(TextColour);
+
+    // Thanks.
+    Panel103 = new vcl::TPanel(&window_);
+    Panel103->Name = "Panel103";
+    Panel103->SetBounds(0, 0, 460, 200);
+    Panel103->SetColor(PanelColour);
+    Panel103->Font.SetColor(TextColour);
+    Panel103->Hide();
+    Panel103->OnClick = [this] { Panel103Click(); };
+    auto* memo9 = new vcl::TMemo(Panel103);
+    memo9->Name = "Memo9";
+    memo9->SetBounds(10, 10, 440, 146);
+    memo9->SetReadOnly(true);
+    memo9->SetColor(BarColour);
+    memo9->Font.SetColor(TextColour);
+    memo9->Lines.SetText("Podziękowania dla wszystkich, którzy pomogli w tworzeniu programu:\r\n"
+                         "za katalogi, teorie ruchu ciał, testy i uwagi.\r\n\r\n"
+                         "Thanks to everyone who helped with the program:\r\n"
+                         "for the catalogues, the theories of motion, the tests and the remarks.");
+    memo9->OnDblClick = [this] { Memo9DblClick(); };
+    Tile(Panel103, "Panel246", "Close", 380, 166, 70, 24, [this] { Panel246Click(); });
+
+    // The notice after a launcher opened a page or a file outside.
+    Panel248 = Tile(&window_, "Panel248", "Kliknij tutaj          Click here", 0, 0, 320, 40,
+                    [this] { Panel248Click(); });
+    Panel248->Hide();
+
+    // The notice of the night mode.
+    Memo25 = new vcl::TMemo(&window_);
+    Memo25->Name = "Memo25";
+    Memo25->SetBounds(0, 0, 420, 90);
+    Memo25->SetReadOnly(true);
+    Memo25->SetColor(PanelColour);
+    Memo25->Font.SetColor(TextColour);
+    Memo25->Lines.SetText("Tryb nocny - kliknij, aby zamknąć.\r\nNight mode - click to close.");
+    Memo25->Hide();
+    Memo25->OnClick = [this] { Memo25Click(); };
+
+    // "MENU" of the object layers at the bottom left.
+    Panel105 = Tile(&window_, "Panel105", "MENU", 4, 0, 60, 20, [this] { Panel105Click(); });
+}

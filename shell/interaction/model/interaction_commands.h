@@ -1,0 +1,350 @@
+// How the main window answers the user without Qt: the mouse on the map (re-centring through
+// the inverse of the projection, the distance tool, the object pick, the wheel zoom and the
+// hot edges), the key table, the ticks of the twelve timers, the menus, the top bar and the
+// launchers, and the hover hint line. Handlers keep the names of the controls and events
+// that run them (`FormMouseDown`, `FormKeyDown`, `Timer8Timer`, `Image137Click`).
+//
+// Everything goes through the globals of the data model, the controls by name
+// (Controls(): captions, visibility, check marks, spin values) and the shared procedures
+// (Astro(): the redraw, the hour angle, the angular distance, the annual visibility window).
+// The commands of the other parts that already exist are reached through the main window,
+// which carries every part: the sky map's view and display commands (TSkyMapCommands), the
+// time control's steps (TCelvoTimeControl) and the colour commands (TCelvoAppearance).
+// Handlers of other subsystems that no part carries yet are declared below as virtual
+// functions under their own names; until their part lands they do nothing (a few keep the
+// least the mouse needs, said at each), and the main window forwards each to its owner.
+//
+// The part class of the main window (shell/interaction/interaction_part.h) derives from this
+// class, creates the controls and binds the window's events and timers to these handlers.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/gui/types.h"
+
+class TSkyMapCommands;
+class TCelvoTimeControl;
+class TCelvoAppearance;
+
+namespace interaction {
+
+// --- timers -------------------------------------------------------------------------------
+// The twelve timers of the main window as designed: interval (ms) and whether the timer runs
+// from the start (the start-up switches off those it does not want).
+struct TTimerDesign {
+    int Interval;
+    bool Enabled;
+};
+extern const TTimerDesign TimerDesign[13];  // 1..12; [0] unused
+constexpr int StopwatchTimer = 1;       // Timer1: stopwatch count (1000 ms)
+constexpr int StopwatchRedrawTimer = 2; // Timer2: periodic redraw while the stopwatch runs
+constexpr int BigClockTimer = 3;        // Timer3
+constexpr int TipTimer = 4;             // Timer4: hides the tip panel while film frames run
+constexpr int RedrawOnceTimer = 5;      // Timer5: one redraw 400 ms after start-up or a resize
+constexpr int PeriodicRedrawTimer = 8;  // Timer8
+constexpr int TipStartTimer = 9;        // Timer9: hides the tip panel after start-up
+constexpr int AnimationTimer = 10;      // Timer10
+constexpr int StopwatchFastTimer = 11;  // Timer11: stopwatch count every 800 ms
+constexpr int InformationTimer = 12;    // Timer12: the continuous object information
+
+// --- mouse --------------------------------------------------------------------------------
+// The inverse of the map's projection: a window point (x, y) becomes the new view centre
+// (ViewAltitude, ViewAzimuth) and, for the observer and CurrentJD, CentreDec and CentreRA.
+// Reads the geometry of the last redraw (MapCentreX, ZenithPoint) and MapScale.
+void CentreViewOn(int x, int y);
+// The caption of Label108 for an angular distance (radians): "ODLEGŁOŚĆ = " / "ANGULAR
+// DISTANCE = " and the value in degrees ("º"), arc minutes ("`") or arc seconds ("\"") to two
+// decimals. Another language leaves `current` as it is.
+std::string DistanceCaption(long double distance, const std::string& language, const std::string& current);
+// The zoom step of the wheel and of PageUp/PageDown: the new scale and whether the map is
+// to be redrawn (not when the scale ran into its bound). The wheel's lower bound is 250,
+// the key's 300.
+struct TZoomStep {
+    long double Scale;
+    bool Redraw;
+};
+TZoomStep ZoomIn(long double scale, long double factor);
+TZoomStep ZoomOut(long double scale, long double factor, long double lowerBound);
+constexpr long double WheelLowerBound = 250;
+constexpr long double PageDownLowerBound = 300;
+
+// --- hint line ----------------------------------------------------------------------------
+// The hint of a control of the main window: its hint-file entry (HintTable, whatever the
+// language) or its own Polish and English texts (chosen by UiLanguage). Nothing for a
+// control without a hint, and for an own-text hint while UiLanguage is neither language.
+bool HasHint(std::string_view control);
+bool HintText(std::string_view control, std::string& text);
+// Every control with a hint of this table, for the window to bind.
+const std::vector<std::string>& HintedControls();
+// Controls whose hint stays on the line when the pointer leaves them.
+bool KeepsHintOnLeave(std::string_view control);
+
+// --- menus --------------------------------------------------------------------------------
+// The 18 extra function tiles, in order.
+extern const char* const ExtraTiles[18];
+// The pages the launchers open: the program's home page and the satellite-pass site's
+// Starlink and ISS pages.
+extern const char* const ProgramHomePage;
+std::string StarlinkPassesPage();
+std::string IssPassesPage();
+// The Home and W key presets: line k of "./home_key.txt" / "./w_key.txt" is the check box
+// of row k, which sets the flag of that row.
+struct TKeyPresetRow {
+    const char* HomeCheckBox;
+    const char* WCheckBox;
+    int32_t* Flag;
+};
+extern const TKeyPresetRow KeyPresetRows[20];
+
+}  // namespace interaction
+
+class TCelvoInteractionCommands {
+public:
+    virtual ~TCelvoInteractionCommands() = default;
+
+    // --- mouse on the map (mouse.cpp) ----------------------------------------------------
+    void FormMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void FormMouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void FormMouseMove(vcl::TShiftState shift, int x, int y);
+    void FormMouseWheelUp(vcl::TShiftState shift, int x, int y);    // zoom in
+    void FormMouseWheelDown(vcl::TShiftState shift, int x, int y);  // zoom out
+    void Shape89MouseDown();  // the map upside down and back
+
+    // --- keyboard (keyboard.cpp) ---------------------------------------------------------
+    // The key table; the key is left as it came (the focused control still gets it).
+    void FormKeyDown(uint16_t& key, vcl::TShiftState shift);
+
+    // --- timers (timers.cpp) -------------------------------------------------------------
+    void Timer8Timer();   // Timer8 and Timer2: one redraw unless held back
+    void Timer1Timer();   // Timer1 and Timer11: the stopwatch counts one second
+    void Timer9Timer();   // Timer9 and Timer4: hides the tip panel, stops Timer9
+    void Timer12Timer();  // the object information table
+
+    // --- menus, top bar and launchers (menus.cpp) ----------------------------------------
+    virtual void Button72Click();  // closes the extra function tiles
+    void Button131Click();  // the top-bar group on or off (key Delete)
+    void Panel140Click();   // background of the top bar: hides it, redraw
+    void Panel300Click();   // "Other": the extra tiles on or off
+    void Panel276Click();   // "Graphs": the icon bar slides in or out
+    void Panel275Click();   // background of the icon bar: out of view, redraw
+    void Panel277Click();   // "Coords": the coordinates panel slides in or out
+    void Image235Click();   // the object-layer panel on or off
+    void Image137Click();   // the GoTo panel (the key or the mouse asked for it)
+    void Panel443Click() { Image137Click(); }
+    void Panel439Click();   // "MENU": opens the MENU panel
+    void Image242Click() { Panel439Click(); }
+    void Label185Click();   // the thanks panel on or off
+    void Image52Click() { Label185Click(); }
+    void Panel301Click() { Label185Click(); }
+    void Image159Click();   // the same from the MENU panel
+    void Panel103Click();   // closes the thanks panel
+    void Panel246Click() { Panel103Click(); }
+    void Memo9DblClick() { Panel103Click(); }
+    void Image88Click();    // night/day switch, then the theme
+    void Panel444Click();   // night/day switch
+    void Image241Click();   // minimise
+    void Panel454Click() { Image241Click(); }
+    void Label5Click() {}   // empty
+    void Image318Click();   // the chart generator window
+    void Panel448Click() { Image318Click(); }
+    void Label134Click();   // the Saturn window
+    void Image170Click() { Label134Click(); }
+    void Panel296Click() { Label134Click(); }
+    void Image172Click();   // daily visibility chart of the centre (FUNKCJE)
+    void Image30Click();    // the same from the icon bar
+    void Panel291Click() { Image30Click(); }
+    void Panel54Click();    // hides the wait notice
+    void Image106Click();   // opens the saved map picture "mapa.BMP"
+    void Panel303Click() { Image106Click(); }
+    void Image114Click();   // the program's home page
+    void Panel304Click() { Image114Click(); }
+    void Image158Click();   // Starlink passes page
+    void Image403Click();   // ISS passes page
+    void Panel248Click();   // hides the notice "Kliknij tutaj", redraw
+    void Image260Click();   // the map upside down and back
+    void Panel452Click() { Image260Click(); }
+    void Memo25Click();     // hides the night-mode notice, redraw
+    void Panel105Click();   // "MENU" of the top-level panel: the object-layer panel
+    // MENU panel Panel339
+    void Image138Click();   // FUNKCJE instead of MENU
+    void Image203Click() { Image138Click(); }
+    void Image168Click();   // settings panel
+    void Image135Click();   // limits panel on or off, redraw
+    void Image218Click() { Panel339Click(); }
+    virtual void Panel339Click();  // background: hides the MENU panel, redraw
+    // FUNKCJE panel Panel318
+    void Image177Click() { Label190Click(); }
+    void Image95Click();    // notes memo on or off
+    void Image169Click();   // annual visibility window (key F3)
+    void Image173Click();   // night visibility of the centre object, over the whole sky
+    void Image164Click() { Label115Click(); }
+    void Image163Click();   // occultation window (key O)
+    void Image162Click();   // planetary conjunction panel
+    void Image161Click() { Image117Click(); }
+    void Image160Click();   // lunar conjunction panel
+    void Image252Click();   // variable-star choice
+    void Image254Click() { ShowVariableList("ListBox31"); }
+    void Image238Click() { ShowVariableList("ListBox27"); }
+    void Image253Click() { ShowVariableList("ListBox30"); }
+    void Image239Click() { ShowVariableList("ListBox28"); }
+    void Image154Click();   // variable-star calculator on or off
+    void Image219Click();   // closes the FUNKCJE panel, redraw
+    void Panel318Click();   // background of the FUNKCJE panel
+    // Icon bar Panel275
+    void Image94Click() { Label126Click(); }
+    void Image21Click() { Label23Click(); }
+    void Image3Click() { Label73Click(); }
+    void Image38Click() { Label279Click(); }
+    void Image93Click();    // variable-star calculator, after closing the tiles
+    void Image100Click();   // annual visibility window
+    void Image117Click();   // landmark conjunction panel
+    void Image118Click();   // planetary conjunction panel, after closing the tiles
+    void Image20Click() { Label20Click(); }
+    // Function tiles
+    void Panel278Click() { Label20Click(); }
+    void Panel279Click() { Label73Click(); }
+    void Panel280Click() { Label23Click(); }
+    void Panel281Click() { Label279Click(); }
+    void Panel297Click() { Label190Click(); }
+    void Panel285Click() { Image107Click(); }
+    void Panel286Click() { Image108Click(); }
+    void Panel287Click() { Image94Click(); }
+    void Panel288Click() { Image117Click(); }
+    void Panel289Click() { Image118Click(); }
+    void Panel290Click() { Image116Click(); }
+    void Panel292Click() { Image100Click(); }
+    void Panel293Click() { Image70Click(); }
+    void Panel294Click() { Image93Click(); }
+    void Panel295Click() { Label115Click(); }
+    // The settings panel's hemisphere switches: "N"/"S" of the latitude, "E"/"W" of the
+    // longitude. A click on the horizon number Panel122 leaves the latitude alone.
+    void Panel90Click();
+    void Panel91Click();
+
+    // --- hover hint line (hint_line.cpp) -------------------------------------------------
+    // The pointer over a control with a hint: its text on the line instead of the status.
+    void ShowHintOf(std::string_view control);
+    // The pointer over the sky-photo button at x: its hint, and x into Panel273 and Label688.
+    void Panel364MouseMove(int x);
+    // The pointer left a control: the status text again.
+    void RestoreStatus();
+
+protected:
+    // --- what only the window can do ------------------------------------------------------
+    virtual void SetTimerEnabled(int timer, bool enabled) = 0;
+    virtual int WindowClientWidth() const = 0;
+    virtual int WindowClientHeight() const = 0;
+    virtual int WindowWidth() const = 0;  // the outer width, frame included
+    virtual void SetKeyPreview(bool on) = 0;
+    virtual void SetMapCursor(bool cross) = 0;  // the cross cursor over the window, or the default
+    virtual void MinimiseWindow() = 0;          // normal style, minimised
+    // Geometry of a control of the window by its name; the default keeps a stand-in.
+    struct TBox {
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+    virtual TBox ControlBox(std::string_view control) const;
+    virtual void SetControlLeft(std::string_view control, int left);
+    // The modal windows the launchers show.
+    virtual void ShowSaturnWindow() {}
+    // The chart generator: given the main window's place and size, shown modally.
+    virtual void ShowChartGenerator() {}
+
+    // --- handlers of other subsystems (see the header's note) ------------------------------
+    virtual void Label2Click() {}    // exit with saving
+    virtual void Label4Click() {}    // next display mode
+    virtual void Button4Click() {}   // theme colours onto the window
+    virtual void Image85Click() {}   // window geometry save and reload
+    virtual void Label324Click() {}  // real sky / always night
+    virtual void Panel449Click() {}
+    virtual void Panel450Click() {}
+    virtual void Label73Click() {}   // help memo
+    virtual void Image71Click() {}   // favourite views 1 .. 3
+    virtual void Image61Click() {}
+    virtual void Image89Click() {}
+    virtual void Image59Click() {}   // office panel
+    virtual void Image337Click() {}  // news of the day
+    virtual void Label20Click() {}   // settings panel
+    virtual void Label221Click() {}  // interface language
+    virtual void Label190Click() {}  // user object list
+    virtual void Label165Click() {}  // user date list panel
+    virtual void Button62Click() {}  // keyboard help text
+    virtual void Label180Click() {}  // day display, with the warning in night mode
+    virtual void Label178Click() {}  // the warning answered "yes"
+    // The warning answered "no". Until its part lands: hides the warning panel, redraw.
+    virtual void Label179Click();
+    virtual void Image266Click() {}  // camera frame panel
+    virtual void Image155Click() {}  // comet element editor
+    virtual void Image156Click() {}  // ephemeris panel
+    virtual void Label115Click() {}  // Jupiter's moons
+    virtual void Label101Click() {}  // FUNKCJE panel on or off
+    virtual void Label42Click() {}   // notes memo
+    virtual void Label126Click() {}  // occultation window
+    virtual void Label23Click() {}   // GoTo search panel
+    virtual void Label279Click() {}  // colour editor
+    // One-object information captions. Until its part lands: the captions of the information
+    // panel, every timer but Timer12 stopped, the panel shown.
+    virtual void Label65Click();
+    virtual void Image70Click() {}   // night visibility of the centre object
+    virtual void Image204Click() {}  // digit date setter
+    virtual void Image261Click() {}  // Polish object descriptions
+    virtual void Image262Click() {}  // English object descriptions
+    virtual void Image157Click() {}  // save the map picture and open it
+    virtual void Image165Click() {}  // Moon phases
+    virtual void Image166Click() {}  // solar eclipses
+    virtual void Image167Click() {}  // lunar eclipses
+    virtual void Image107Click() {}  // solar eclipse list
+    virtual void Image108Click() {}  // lunar eclipse list
+    virtual void Image116Click() {}  // lunar conjunction panel
+    virtual void Panel143Click() {}  // date panel
+    virtual void Panel337Click() {}  // date picker: the clock time
+    virtual void Panel335Click() {}  // date picker: apply
+    virtual void Panel284Click() {}  // Moon phase list
+    virtual void Panel298Click() {}  // ephemeris tile
+    virtual void Panel299Click() {}  // comet entry
+    virtual void Panel260Click() {}  // landmark conjunction panel: close, "./iglica.txt"
+    virtual void Button18Click() {}  // next rise, transit and set of the centre
+    virtual void Button20Click() {}  // NGC and IC notes of the listed objects
+    virtual void Button21Click() {}  // Messier notes
+    virtual void Button24Click() {}  // Palomar notes
+    virtual void Button25Click() {}  // Polish descriptions of the listed objects
+    virtual void Button97Click() {}  // photographs of the listed objects
+    virtual void Button98Click() {}  // photographs of the information list
+    virtual void Button140Click() {} // the object information table
+    virtual void Panel50Click() {}   // Jupiter-moons view: zoom in
+    virtual void Panel51Click() {}   // Jupiter-moons view: zoom out
+    // "Close" of the information panel. Until its part lands: hides the panel, restores the
+    // cursor, stops Timer12, information and cross mode off, redraw.
+    virtual void Panel130Click();
+
+    // The other parts of the main window (nullptr when the window has none).
+    TSkyMapCommands* SkyMap();
+    TCelvoTimeControl* TimeControl();
+    TCelvoAppearance* Appearance();
+
+private:
+
+    // mouse.cpp
+    void LeftPress(int x, int y);
+    void RightPress();
+    void MiddlePress();
+    void OpenCrossDescriptions(int x, int y);
+    void PolishCrossDescriptions();
+    void EnglishCrossNotes();
+    void Wheel(bool zoomIn);
+    // keyboard.cpp
+    void ClearDisplay(bool stopTracking);
+    void HomePreset();
+    void WPreset();
+    void CloseOpenPanels();
+    void CapNgcLimit();
+    // menus.cpp
+    void ShowVariableList(const char* list);
+    void DailyChart();
+    void NightDaySwitch();
+    void ToggleThanksPanel();
+
+    std::map<std::string, TBox, std::less<>> standInBoxes_;
+};

@@ -1,0 +1,33 @@
+// State of the main window's mouse, keyboard, timer and menu handling that the other parts
+// do not already keep: the last press and pointer positions, the saved map centre of the
+// chart generator's openers and the stopwatch count of the stopwatch ticks. Plain data,
+// readable without a window. (The view, the scale and the information pick are the sky
+// map's; the wheel counters, the display switches and the redraw gating flags
+// SuspendPeriodicRedraw and KeepTimer8 are in shell/model/shell_globals.h.)
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "shell/model/shell_globals.h"
+
+extern int32_t LastClickX;    // window position of the last press on the map, any button
+extern int32_t LastClickY;
+extern int32_t MouseX;        // last pointer position seen by the hot edges
+extern int32_t MouseY;
+extern std::string TargetTitle;  // title of the centred object; a press on the map clears it
+
+// The next redraw leaves the distance line out (and clears the flag): the skip flag of the
+// distance tool.
+extern int32_t& DistanceLineHidden;
+
+// The map centre the chart generator's openers keep while the generator is open.
+struct TSavedCentre {
+    long double RA = 0;   // hours
+    long double Dec = 0;  // degrees
+};
+extern TSavedCentre SavedCentre;
+
+// The stopwatch: seconds counted and the direction of the count (1 up, 0 down). The ticks
+// of Timer1 and Timer11 move the count.
+extern int32_t StopwatchCount;
+extern int32_t StopwatchDirection;

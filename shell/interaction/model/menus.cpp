@@ -1,0 +1,412 @@
+// The menus of the main window: the top bar, the icon bar, the MENU and FUNKCJE panels and
+// the function tiles, the show and hide rules between them, and the launchers behind their
+// entries. Web pages and files are opened through the platform's opener, which opens only
+// http(s) addresses and files of the program folder; its answer is not checked.
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/interaction/model/interaction_commands.h"
+#include "shell/interaction/model/interaction_globals.h"
+#include "shell/model/control_store.h"
+#include "skymap/model/commands.h"
+#include "vcl/gui/types.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/platform.h"
+
+namespace interaction {
+
+const char* const ExtraTiles[18] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
+                                    "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
+                                    "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};
+
+const char* const ProgramHomePage = "https://velmora.org/";
+
+namespace {
+// The satellite-pass site: the folder of its location page.
+std::string PassSitePage(const char* page) {
+    const std::string location = PassSiteLocationPage;
+    return location.substr(0, location.rfind('/') + 1) + page;
+}
+}  // namespace
+
+std::string StarlinkPassesPage() { return PassSitePage("StarlinkLaunchPasses.aspx?"); }
+std::string IssPassesPage() { return PassSitePage("PassSummary.aspx?"); }
+
+}  // namespace interaction
+
+namespace {
+
+// The search sub-panels of the GoTo panel.
+const char* const SearchPanels[] = {"Panel332", "Panel324", "Panel325", "Panel327", "Panel329",
+                                    "Panel330", "Panel331", "Panel376", "Panel377", "Panel378"};
+
+void SetVisible(std::initializer_list<const char*> controls, bool visible) {
+    for (const char* control : controls) Controls().SetVisible(control, visible);
+}
+
+void HideSearchPanels() {
+    for (const char* p : SearchPanels) Controls().SetVisible(p, false);
+}
+
+// Flips a control's visibility; true when it is now shown.
+bool Toggle(const char* control) {
+    const bool shown = !Controls().IsVisible(control);
+    Controls().SetVisible(control, shown);
+    return shown;
+}
+
+void Open(const std::string& target) { vcl::Opener().Open("open", target, nullptr); }
+
+}  // namespace
+
+void TCelvoInteractionCommands::Button72Click() {
+    for (const char* tile : interaction::ExtraTiles) Controls().SetVisible(tile, false);
+}
+
+void TCelvoInteractionCommands::Panel300Click() {
+    if (Controls().IsVisible("Panel284")) {
+        Button72Click();
+        Astro()->Redraw();
+        return;
+    }
+    for (const char* tile : interaction::ExtraTiles) Controls().SetVisible(tile, true);
+    Controls().SetVisible("Panel297", true);
+}
+
+void TCelvoInteractionCommands::Button131Click() {
+    if (Controls().IsVisible("Panel140")) {
+        SetVisible({"Panel140", "Panel282", "Panel273", "Panel274", "Panel113", "Panel316", "Panel318", "Panel388",
+                    "Panel339", "Panel317", "Panel461", "Panel462", "Panel364"},
+                   false);
+    } else {
+        SetVisible({"Panel140", "Panel282", "Panel273", "Panel461", "Panel462"}, true);
+        Controls().SetVisible("Panel274", false);
+    }
+}
+
+void TCelvoInteractionCommands::Panel140Click() {
+    SetVisible({"Panel140", "Panel282", "Panel273", "Panel274"}, false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel276Click() {
+    const int w = WindowWidth();
+    const int margin = WindowClientWidth() == w ? 0 : 7;
+    const TBox bar = ControlBox("Panel275");
+    if (bar.Left < w - 9) SetControlLeft("Panel275", w);  // in view: out
+    else SetControlLeft("Panel275", w - bar.Width - margin);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel275Click() {
+    SetControlLeft("Panel275", WindowClientWidth());
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel277Click() {
+    const TBox coords = ControlBox("Panel116");
+    SetControlLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
+    SetControlLeft("Panel277", 2);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image235Click() {
+    if (Controls().IsVisible("Panel113")) {
+        Controls().SetVisible("Panel113", false);
+        return;
+    }
+    HideSearchPanels();
+    SetVisible({"Panel379", "Panel316"}, false);
+    Astro()->Redraw();
+    Controls().SetVisible("Panel113", true);
+}
+
+void TCelvoInteractionCommands::Image137Click() {
+    TControls& c = Controls();
+    SetVisible({"Panel426", "Panel308", "Panel307"}, false);
+    if (GoToPanelTrigger == "key") Toggle("Panel317");
+    if (GoToPanelTrigger == "mouse") c.SetVisible("Panel317", true);
+    if (!c.IsVisible("Panel317")) {
+        c.SetVisible("Panel339", false);
+        HideSearchPanels();
+        c.SetVisible("Panel379", false);
+        SetTimerEnabled(interaction::PeriodicRedrawTimer, true);
+    }
+    GoToPanelTrigger = "key";
+    if (c.IsVisible("Panel317")) {
+        SetVisible({"Panel339", "Panel318", "Panel316"}, false);
+        Astro()->Redraw();
+        SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    }
+}
+
+void TCelvoInteractionCommands::Panel439Click() {
+    Controls().SetVisible("Panel426", false);
+    Controls().SetVisible("Panel339", true);
+    SetVisible({"Panel317", "Panel318"}, false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Label185Click() {
+    Button72Click();
+    Astro()->Redraw();
+    ToggleThanksPanel();
+}
+
+void TCelvoInteractionCommands::Image159Click() {
+    Controls().SetVisible("Panel318", false);
+    ToggleThanksPanel();
+}
+
+void TCelvoInteractionCommands::ToggleThanksPanel() {
+    ThanksPanelOn = 1 - ThanksPanelOn;
+    Controls().SetColour("Shape47", ThanksPanelOn == 1 ? 34901 : 64);
+    if (ThanksPanelOn == 1) {
+        Controls().SetVisible("Panel103", true);
+        return;
+    }
+    Controls().SetVisible("Panel103", false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel103Click() {
+    Controls().SetVisible("Panel103", false);
+    ThanksPanelOn = 0;
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::NightDaySwitch() {
+    if (DisplayMode == 1) {
+        Controls().SetVisible("Panel89", true);  // the white-background warning answers
+    } else if (DisplayMode == 2) {
+        Label4Click();
+        Controls().SetVisible("Panel339", false);
+        Controls().SetVisible("Memo25", true);
+        SetVisible({"Panel389", "Panel390", "Panel441"}, false);
+    }
+}
+
+void TCelvoInteractionCommands::Image88Click() {
+    NightDaySwitch();
+    Button4Click();
+}
+
+void TCelvoInteractionCommands::Panel444Click() { NightDaySwitch(); }
+
+void TCelvoInteractionCommands::Image241Click() {
+    Label5Click();
+    MinimiseWindow();
+}
+
+void TCelvoInteractionCommands::Image318Click() {
+    // The generator works in the print colours and may move the map centre; both come back.
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    ShowStarsTo12 = 0;
+    SavedCentre = {CentreRA, CentreDec};
+    PrinterColoursActive = 0;
+    if (TCelvoAppearance* a = Appearance()) a->Image232Click();
+    EphemerisAvailable = 0;
+    for (const char* box : {"CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"})
+        if (Controls().IsChecked(box)) EphemerisAvailable = 1;
+    ShowChartGenerator();
+    PrinterColoursActive = 0;
+    if (TCelvoAppearance* a = Appearance()) a->Button75Click();
+    CentreRA = SavedCentre.RA;
+    CentreDec = SavedCentre.Dec;
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, true);
+}
+
+void TCelvoInteractionCommands::Label134Click() {
+    Button72Click();
+    Astro()->DropStayOnTop();
+    ShowSaturnWindow();
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::DailyChart() {
+    Button72Click();
+    Controls().SetColour("Panel54", DisplayMode == 2 ? static_cast<uint32_t>(vcl::clSkyBlue) : 0u);
+    Controls().SetVisible("Panel54", true);
+    Button18Click();
+    Controls().SetVisible("Panel54", false);
+    Controls().SetColour("Panel54", 0);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image172Click() {
+    SetVisible({"Panel318", "Panel321"}, false);
+    DailyChart();
+}
+
+void TCelvoInteractionCommands::Image30Click() { DailyChart(); }
+
+void TCelvoInteractionCommands::Panel54Click() { Controls().SetVisible("Panel54", false); }
+
+void TCelvoInteractionCommands::Image106Click() {
+    Controls().SetVisible("Panel248", true);
+    Astro()->DropStayOnTop();
+    Open("mapa.BMP");
+}
+
+void TCelvoInteractionCommands::Image114Click() {
+    Controls().SetVisible("Panel248", true);
+    Astro()->DropStayOnTop();
+    Open(interaction::ProgramHomePage);
+}
+
+void TCelvoInteractionCommands::Image158Click() {
+    Controls().SetVisible("Panel339", false);
+    HideSearchPanels();
+    Controls().SetVisible("Panel458", false);
+    Open(interaction::StarlinkPassesPage());
+}
+
+void TCelvoInteractionCommands::Image403Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel339", false);
+    HideSearchPanels();
+    c.SetVisible("Panel379", false);
+    c.SetEnabled("Button143", !c.GetText("Edit114").empty());
+    Open(interaction::IssPassesPage());
+}
+
+void TCelvoInteractionCommands::Panel248Click() {
+    Controls().SetVisible("Panel248", false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image260Click() { Shape89MouseDown(); }
+
+void TCelvoInteractionCommands::Memo25Click() {
+    Controls().SetVisible("Memo25", false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel105Click() {
+    Controls().SetVisible("Panel113", true);
+    Controls().SetVisible("Panel105", false);
+    Astro()->Redraw();
+}
+
+// --- MENU panel ---------------------------------------------------------------------------
+
+void TCelvoInteractionCommands::Image138Click() {
+    Controls().SetVisible("Panel318", true);
+    Controls().SetVisible("Panel339", false);
+}
+
+void TCelvoInteractionCommands::Image168Click() {
+    Controls().SetVisible("Panel318", false);
+    Astro()->Redraw();
+    Label20Click();
+}
+
+void TCelvoInteractionCommands::Image135Click() {
+    Toggle("Panel316");
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel339Click() {
+    Controls().SetVisible("Panel339", false);
+    Astro()->Redraw();
+}
+
+// --- FUNKCJE panel ------------------------------------------------------------------------
+
+void TCelvoInteractionCommands::Image95Click() {
+    if (!Controls().IsVisible("Memo1")) {
+        Label42Click();
+        return;
+    }
+    Controls().SetVisible("Memo1", false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image169Click() {
+    SetVisible({"Panel318", "Panel321"}, false);
+    Astro()->Button59Click();
+}
+
+void TCelvoInteractionCommands::Image173Click() {
+    SetVisible({"Panel318", "Panel321", "Panel426"}, false);
+    TrackTarget = 0;
+    ViewAltitude = 89.9998L;
+    MapScale = 250;
+    Image70Click();
+}
+
+void TCelvoInteractionCommands::Image163Click() {
+    Controls().SetVisible("Panel318", false);
+    Label126Click();
+}
+
+void TCelvoInteractionCommands::Image162Click() {
+    Controls().SetVisible("Label455", false);
+    Controls().SetVisible("Panel270", true);
+}
+
+void TCelvoInteractionCommands::Image160Click() {
+    TControls& c = Controls();
+    c.SetVisible("Label457", false);
+    Button72Click();
+    c.SetValue("SpinEdit1", static_cast<int32_t>(vcl::Round(WorkDateTime.Year)));
+    c.SetValue("SpinEdit2", static_cast<int32_t>(vcl::Round(WorkDateTime.Month)));
+    c.SetText("Label401", SiteTitle);
+    if (!Toggle("Panel257")) Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image252Click() { Controls().SetVisible("Panel350", true); }
+
+void TCelvoInteractionCommands::ShowVariableList(const char* list) {
+    Controls().SetVisible("Panel350", false);
+    Controls().SetVisible(list, true);
+}
+
+void TCelvoInteractionCommands::Image154Click() {
+    if (!Toggle("Panel210")) Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image219Click() {
+    Controls().SetVisible("Panel318", false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Panel318Click() {
+    SetVisible({"Panel318", "Panel321", "Panel339"}, false);
+    Astro()->Redraw();
+}
+
+// --- icon bar -----------------------------------------------------------------------------
+
+void TCelvoInteractionCommands::Image93Click() {
+    Button72Click();
+    Astro()->Redraw();
+    if (!Toggle("Panel210")) Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Image100Click() { Astro()->Button59Click(); }
+
+void TCelvoInteractionCommands::Image117Click() {
+    Button72Click();
+    Astro()->Redraw();
+    if (!Toggle("Panel260")) Panel260Click();
+}
+
+void TCelvoInteractionCommands::Image118Click() {
+    Button72Click();
+    Astro()->Redraw();
+    Controls().SetVisible("Panel270", true);
+}
+
+// --- the settings panel's hemisphere switches ---------------------------------------------
+
+void TCelvoInteractionCommands::Panel90Click() {
+    Controls().SetText("Panel90", Controls().GetText("Panel90") == "N" ? "S" : "N");
+}
+
+void TCelvoInteractionCommands::Panel91Click() {
+    Controls().SetText("Panel91", Controls().GetText("Panel91") == "W" ? "E" : "W");
+}

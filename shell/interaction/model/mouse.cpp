@@ -1,0 +1,371 @@
+// The mouse on the map: a press re-centres the map on the clicked point, measures the angular
+// distance to it or picks objects for the information panel; the wheel zooms; the pointer
+// at the window's edges brings hidden panels in.
+#include <cmath>
+#include <cstdlib>
+
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colours.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/interaction/model/interaction_commands.h"
+#include "shell/interaction/model/interaction_globals.h"
+#include "shell/model/columns.h"
+#include "shell/model/control_store.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
+#include "timectl/model/time_rules.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+namespace interaction {
+
+void CentreViewOn(int x, int y) {
+    // The click's distance from the zenith (r * 10000 pixels) gives the altitude, its direction
+    // seen from the zenith the turn of the view.
+    const long double dy = (y - ZenithPoint.Y) / 10000.0L;
+    const long double dx = (x - MapCentreX) / 10000.0L;
+    const long double r = std::sqrt(dy * dy + dx * dx);
+
+    ViewAltitude = (MapScale - r * 10000.0L) * 90.0L / MapScale;
+    if (ViewAltitude >= 90.0L) ViewAltitude = 89.9998L;
+    if (ViewAltitude < 0.0L) ViewAltitude = 0.0L;
+
+    long double a = r * 100.0L > 0.005L ? std::asin(dx / r) : PiConst / 2.0L;
+    if (dy < 0.0L) a = PiConst - a;  // the point lies above the zenith point
+    a = a * 180.0L / PiConst;
+
+    long double v = ViewAzimuth + a;
+    for (int round = 0; round < 2; ++round) {
+        if (v < -360.0L) v = v + 360.0L;
+        if (v > 360.0L) v = v - 360.0L;
+    }
+    v = skymap::BringIntoViewRange(v);  // the third round and the (-90, 270] range
+    if (v == 0.0L) v = 0.001L;
+    if (v == 90.0L) v = 90.001L;
+    ViewAzimuth = v;
+
+    // The equatorial place of the new centre, kept off the celestial pole.
+    skymap::RecomputeViewCentre(skymap::StepPoleGuard);
+}
+
+std::string DistanceCaption(long double distance, const std::string& language, const std::string& current) {
+    std::string prefix;
+    if (language == "polski") prefix = "ODLEGŁOŚĆ = ";
+    else if (language == "english") prefix = "ANGULAR DISTANCE = ";
+    else return current;
+    const long double degrees = distance * 180.0L / PiConst;
+    if (distance >= PiConst / 180.0L)
+        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 100.0L)) / 100.0L) + "º";
+    if (distance >= PiConst / 10800.0L)
+        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 6000.0L)) / 100.0L) + "`";
+    return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 360000.0L)) / 100.0L) + "\"";
+}
+
+TZoomStep ZoomIn(long double scale, long double factor) {
+    bool clamped = false;
+    const long double v = timectl::ZoomedScale(scale, factor, true, &clamped);
+    return {v, !clamped};
+}
+
+TZoomStep ZoomOut(long double scale, long double factor, long double lowerBound) {
+    bool clamped = false;
+    const long double v = timectl::ZoomedScale(scale, factor, false, &clamped);
+    if (clamped || v < lowerBound) return {lowerBound, false};
+    return {v, true};
+}
+
+}  // namespace interaction
+
+namespace {
+
+struct TViewMemory {
+    long double altitude = ViewAltitude, azimuth = ViewAzimuth, dec = CentreDec, ra = CentreRA;
+    void Restore() const {
+        ViewAltitude = altitude;
+        ViewAzimuth = azimuth;
+        CentreDec = dec;
+        CentreRA = ra;
+    }
+};
+
+void AddToMemo3(const std::string& line) {
+    std::vector<std::string> lines = Controls().GetLines("Memo3");
+    lines.push_back(line);
+    Controls().SetLines("Memo3", lines);
+}
+
+// A number of a list line, with leading zeros to `digits` digits.
+std::string ZeroPadded(int32_t number, size_t digits) {
+    std::string s = std::to_string(number);
+    while (s.size() < digits) s = "0" + s;
+    return s;
+}
+
+// The blocks of a notes file that begin with a line whose columns 1..keyWidth are `key` and
+// end with the line whose columns 3-7 are `end`: added to Memo3 while InfoMode is 2. With
+// `rule` the key line is left out and the end line becomes a rule of 71 dashes; otherwise
+// both are added as they stand.
+void AddNoteBlocks(const std::vector<std::string>& notes, const std::string& key, size_t keyWidth,
+                   const char* end, bool rule) {
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (shell::Cols(notes[i], 1, keyWidth) != key) continue;
+        if (!rule && InfoMode == 2) AddToMemo3(notes[i]);
+        for (size_t j = i + 1; j < notes.size(); ++j) {
+            const bool last = shell::Cols(notes[j], 3, 7) == end;
+            if (InfoMode == 2) AddToMemo3(last && rule ? std::string(71, '-') : notes[j]);
+            if (last) break;
+        }
+    }
+}
+
+}  // namespace
+
+void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TShiftState, int x, int y) {
+    TControls& c = Controls();
+    TargetTitle.clear();
+    LastClickX = x;
+    LastClickY = y;
+    c.SetVisible("Panel426", false);
+    if (c.IsChecked("CheckBox81")) return;  // "przewlekanie mapy/centrowanie"
+    if (PrinterColoursActive == 1 && AlwaysNightSky == 1) {
+        // The print colours of an always-night sky go back to the screen colours with their
+        // flag, so that the flag and the colour table agree.
+        if (TCelvoAppearance* a = Appearance()) a->MapPressLeavesPrintColours();
+        else PrinterColoursActive = 0;
+    }
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    SuspendPeriodicRedraw = 1;
+    switch (button) {
+        case vcl::mbRight:
+            if (InfoMode == 1) return;
+            RightPress();
+            break;
+        case vcl::mbLeft:
+            LeftPress(x, y);
+            break;
+        case vcl::mbMiddle:
+            MiddlePress();
+            break;
+    }
+    Button98Click();
+}
+
+void TCelvoInteractionCommands::RightPress() {
+    TControls& c = Controls();
+    if (InfoMode == 0) {
+        InfoMode = 2;
+        CrossMode = 0;
+    }
+    c.SetText("Panel434", "INFORMACJE - kilka obiektów - kliknij prawym");
+    for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, true);
+    const int32_t remembered = InfoBoxSize;
+    InfoBoxSize = c.GetValue("SpinEdit18");
+    InfoClick = {InfoBoxSize, LastClickX, LastClickY};
+    struct Restore {
+        int32_t size;
+        ~Restore() {
+            InfoBoxSize = size;
+            InfoClick.Radius = 0;
+        }
+    } restore{remembered};
+    Astro()->Redraw();
+    Label65Click();
+}
+
+void TCelvoInteractionCommands::LeftPress(int x, int y) {
+    TControls& c = Controls();
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    AlwaysNow = 0;
+    c.SetVisible("ListBox26", false);
+    c.SetVisible("ListBox27", false);
+    TrackTarget = 0;
+    c.SetText("Panel120", "0");
+    if (y < 24) {
+        for (const char* p : {"Panel140", "Panel282", "Panel273", "Panel461", "Panel462"}) c.SetVisible(p, true);
+        c.SetVisible("Panel274", false);
+    }
+    skymap::SetViewGeometry(WindowClientWidth(), WindowClientHeight());
+    const TViewMemory before;
+    int px = x, py = y;
+    if (UpsideDownMap == 1) {
+        px = 2 * MapCentreX - x;
+        py = 2 * MapCentreY - y;
+    }
+    interaction::CentreViewOn(px, py);
+
+    if (DistanceMeasuring.On != 0) {
+        // The distance tool measures from the map centre to the click; the map stays.
+        DistancePoint = {static_cast<double>(x), static_cast<double>(y)};
+        const long double toRad = PiConst / 180.0L;
+        long double d = 0;
+        Astro()->Dis(d, CentreRA * 15.0L * toRad, CentreDec * toRad, before.ra * 15.0L * toRad, before.dec * toRad);
+        c.SetText("Label108", interaction::DistanceCaption(d, UiLanguage, c.GetText("Label108")));
+        before.Restore();
+        Astro()->Redraw();
+        SetTimerEnabled(interaction::RedrawOnceTimer, false);
+        return;
+    }
+
+    c.SetVisible("Memo1", false);
+    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
+    Button98Click();
+    if (CrossMode == 1 && std::abs(x - MapCentreX) <= InfoBoxSize && std::abs(y - MapCentreY) <= InfoBoxSize) {
+        // A press inside the information box opens the descriptions of what it lists.
+        before.Restore();
+        OpenCrossDescriptions(x, y);
+        return;
+    }
+    Astro()->Redraw();
+    SetTimerEnabled(interaction::RedrawOnceTimer, false);
+}
+
+void TCelvoInteractionCommands::MiddlePress() {
+    TControls& c = Controls();
+    for (const char* p : {"Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332",
+                          "Panel317", "Panel318"})
+        c.SetVisible(p, false);
+    Astro()->Redraw();
+    c.SetVisible("Panel339", true);
+}
+
+void TCelvoInteractionCommands::OpenCrossDescriptions(int, int y) {
+    TControls& c = Controls();
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    c.SetVisible("Panel126", true);
+    c.SetVisible("Panel129", false);
+    if (y < MapCentreY) PolishCrossDescriptions();
+    else EnglishCrossNotes();
+}
+
+void TCelvoInteractionCommands::PolishCrossDescriptions() {
+    TControls& c = Controls();
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    c.SetText("Panel130", "Zamknij");
+    c.SetText("Panel40", "");
+    Button25Click();
+    Button98Click();
+    if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
+    for (const std::string& line : vcl::ReadAllLines("./roboczy.txt")) {
+        if (shell::Cols(line, 1, 8) == " Messier") {
+            size_t last = 14;
+            if (shell::Col(line, 13) == ' ' && shell::Col(line, 14) == ' ') last = 12;
+            else if (shell::Col(line, 14) == ' ') last = 13;
+            const std::string key = ZeroPadded(shell::IntField(shell::Cols(line, 12, last)), 3);
+            AddNoteBlocks(vcl::ReadAllLines("./messier_notes.txt"), key, 3, "#####", true);
+        } else if (shell::Cols(line, 2, 8) == "Palomar") {
+            const std::string key = "Palomar " + ZeroPadded(shell::IntField(shell::Cols(line, 10, 11)), 2);
+            AddNoteBlocks(vcl::ReadAllLines("./palomar_opis.txt"), key, 10, "*****", false);
+        }
+    }
+}
+
+void TCelvoInteractionCommands::EnglishCrossNotes() {
+    TControls& c = Controls();
+    Button98Click();
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    c.SetText("Panel130", "Close");
+    if (InfoMode == 2)
+        c.SetLines("Memo3", {"Observing notes of the NGC and IC objects listed", std::string(71, '-'), "      "});
+    const std::vector<std::string> list = vcl::ReadAllLines("./roboczy.txt");
+    // A list line's catalogue number with its suffix letter (a blank when the line ends).
+    auto key = [](const std::string& line, const char* catalogue) {
+        const char suffix = shell::Col(line, 10);
+        return std::string(catalogue) + ZeroPadded(shell::IntField(shell::Cols(line, 6, 9)), 4) +
+               (suffix == '\0' ? ' ' : suffix);
+    };
+    for (const std::string& line : list)
+        if (shell::Cols(line, 2, 4) == "NGC")
+            AddNoteBlocks(vcl::ReadAllLines("./sg_ngc_notes.txt"), key(line, "NGC "), 9, "*****", false);
+    for (const std::string& line : list)
+        if (shell::Cols(line, 1, 4) == " IC ")
+            AddNoteBlocks(vcl::ReadAllLines("./sg_ic_notes.txt"), key(line, "IC "), 8, "*****", false);
+}
+
+void TCelvoInteractionCommands::FormMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int) {
+    if (!Controls().IsChecked("CheckBox81")) return;
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
+    TControls& c = Controls();
+    if (!c.IsChecked("CheckBox80") || NightVisObjMode == 1) return;
+    MouseX = x;
+    MouseY = y;
+    const int cw = WindowClientWidth(), ch = WindowClientHeight();
+    const bool english = UiLanguage == "english";
+    const bool polish = UiLanguage == "polski";
+
+    if (y > ch - 3) {  // bottom edge: the continuous information of one object
+        if (InfoMode == 2) return;
+        c.SetVisible("Panel126", true);
+        for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, false);
+        if (polish) c.SetText("Panel129", "Dodaj obiekt do listy");
+        if (english) c.SetText("Panel129", "Add to list objects");
+        if (polish) c.SetText("Panel130", "Zamknij");
+        if (english) c.SetText("Panel130", "Close");
+        InfoMode = 1;
+        Astro()->Redraw();
+        c.SetText("Panel434", "INFORMACJE ciagłe - jeden obiekt");
+        SetMapCursor(true);
+        SetKeyPreview(false);
+        SetTimerEnabled(interaction::InformationTimer, true);
+    }
+    if (x < 3 && y < ControlBox("Panel274").Height + 26) c.SetVisible("Panel274", true);
+    if (x > cw - 3 && y < ControlBox("Panel339").Height + 26) c.SetVisible("Panel339", true);
+    const TBox goTo = ControlBox("Image137");
+    if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140")) {
+        GoToPanelTrigger = "mouse";
+        Image137Click();
+    }
+    if (x > cw - 3 && y > ControlBox("Panel339").Height + 26 && y < ControlBox("Panel318").Height + 26) {
+        c.SetVisible("Panel339", false);
+        c.SetVisible("Panel318", true);
+        c.SetVisible("Panel317", false);
+    }
+    if (x > cw - 3 && y > ch - ControlBox("Panel113").Height) c.SetVisible("Panel113", true);
+}
+
+void TCelvoInteractionCommands::FormMouseWheelUp(vcl::TShiftState, int, int) { Wheel(true); }
+void TCelvoInteractionCommands::FormMouseWheelDown(vcl::TShiftState, int, int) { Wheel(false); }
+
+void TCelvoInteractionCommands::Wheel(bool zoomIn) {
+    TControls& c = Controls();
+    for (const char* p : {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307"})
+        if (c.IsVisible(p)) return;
+    if (!zoomIn) c.SetVisible("Panel426", false);
+    int32_t& count = zoomIn ? WheelUpCount : WheelDownCount;
+    count = count + 1;
+    if (count < WheelNotchDivider) return;
+    count = 0;
+    ShowStarsTo12 = 0;
+    c.SetText("ComboBox1", "");
+    c.SetVisible("ComboBox1", false);
+    DistanceLineHidden = 1;
+    if (c.IsVisible("Panel41")) {  // the Jupiter-moons view zooms instead
+        if (zoomIn) Panel50Click();
+        else Panel51Click();
+        c.SetVisible("ComboBox1", true);
+        return;
+    }
+    if (c.IsVisible("Memo26")) {
+        c.SetVisible("ComboBox1", true);
+        return;
+    }
+    interaction::TZoomStep step;
+    if (zoomIn) {
+        step = interaction::ZoomIn(MapScale, WheelZoomFactor);
+    } else {
+        step = interaction::ZoomOut(MapScale, WheelZoomFactor, interaction::WheelLowerBound);
+        if (step.Scale < 2000) UpsideDownMap = 0;
+    }
+    MapScale = step.Scale;
+    if (step.Redraw) Astro()->Redraw();
+}
+
+void TCelvoInteractionCommands::Shape89MouseDown() {
+    UpsideDownMap = 1 - UpsideDownMap;
+    Astro()->Redraw();
+}

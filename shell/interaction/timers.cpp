@@ -1,0 +1,30 @@
+// The twelve timers of the main window: their intervals, their state at design and their ticks.
+#include "core/celvo_astro.h"
+#include "shell/interaction/interaction_part.h"
+#include "timectl/model/time_control.h"
+
+void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
+    using namespace interaction;
+    for (int i = 1; i <= 12; ++i) {
+        if (!timers[i]) continue;
+        timers[i]->SetInterval(TimerDesign[i].Interval);
+        timers[i]->OnTimer = nullptr;  // Timer6 and Timer7 have no tick
+    }
+    auto tick = [&](int timer, vcl::TNotifyEvent handler) {
+        if (timers[timer]) timers[timer]->OnTimer = std::move(handler);
+    };
+    tick(StopwatchTimer, [this] { Timer1Timer(); });
+    tick(StopwatchFastTimer, [this] { Timer1Timer(); });
+    tick(StopwatchRedrawTimer, [this] { Timer8Timer(); });
+    tick(PeriodicRedrawTimer, [this] { Timer8Timer(); });
+    tick(BigClockTimer, [] { Astro()->Button13Click(); });
+    tick(TipTimer, [this] { Timer9Timer(); });
+    tick(TipStartTimer, [this] { Timer9Timer(); });
+    tick(RedrawOnceTimer, [] { Astro()->Redraw(); });
+    tick(AnimationTimer, [this] {
+        if (TCelvoTimeControl* time = TimeControl()) time->Timer10Timer();
+    });
+    tick(InformationTimer, [this] { Timer12Timer(); });
+    for (int i = 1; i <= 12; ++i)
+        if (timers[i]) timers[i]->SetEnabled(TimerDesign[i].Enabled);
+}
