@@ -137,6 +137,7 @@ TEST_F(MoonLayerTest, MoonOnTheMapWithItsPhase) {
     // 2024-08-20 02:30 UT: the Moon, a day past full, is low in the south-west.
     Look(10, 51.3L + 90, 250);
     ComputePoleScreenPoint();
+    ComputeSunEclipticPlace();  // the planet step before it leaves the Sun's longitude
     InfoMode = 1;
     const TMoonColours colours = UpdateEclipseStatus();
     const TMoonItem moon = ComputeMoonLayer(colours, Centre());
