@@ -149,4 +149,13 @@ inline void ResetInteractionGlobals() {
     BaseViewAltitude = 25;
     BaseViewScale = 800;
     SiteHomeAzimuth = 0;
+    for (int32_t* flag : {&ShowNgc, &StarNameMode, &ShowFlamsteed, &ShowVariableStars, &ShowDoubleStars,
+                          &ShowCaldwell, &StarLabelSwitch, &ConstellationNameMode, &ShowEcliptic, &HorizonMode,
+                          &BayerMode, &ShowIc, &ShowMessier, &ShowImageMarkers, &ShowDarkNebulae, &ShowPalomar,
+                          &ShowCollinder, &ShowMelotte, &ShowHerschel, &ShowUserObjects, &ShowAsterisms,
+                          &ShowFovCircles, &ShowGalaxyClusters, &ShowCarbonStars, &ShowConstellationBoundaries,
+                          &ShowBigAsterisms, &ShowAsteroids, &ShowEphemeris, &ShowComets, &GridMode, &ShowPulsars,
+                          &ShowDeepStarLabels, &ShowConstellationLines, &ShowMeteorShowers, &ShowBuildings,
+                          &ShowDescriptions, &ShowPlanets, &ShowLayer73, &IridiumFlare.Show})
+        *flag = 0;
 }

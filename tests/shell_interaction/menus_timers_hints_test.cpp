@@ -1,0 +1,347 @@
+// The ticks of the timers, the menus and launchers, and the hint line, without a window.
+#include "shell/model/text_catalogues.h"
+#include "tests/shell_interaction/interaction_window.h"
+#include "vcl/runtime/platform.h"
+
+namespace {
+
+void Show(const char* control) { Controls().SetVisible(control, true); }
+bool Shown(const char* control) { return Controls().IsVisible(control); }
+
+class Interaction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetInteractionGlobals();
+        std::string screen, print;
+        for (int i = 0; i < 200; ++i) {
+            screen += "1\r\n";
+            print += "2\r\n";
+        }
+        folder_.Put("colours.txt", screen);
+        folder_.Put("colours_to_print.txt", print);
+        vcl::SetOpener(&opener_);
+    }
+    void TearDown() override { vcl::SetOpener(nullptr); }
+    TempProgramFolder folder_;
+    vcl::RecordingOpener opener_;
+    TInteractionWindow w;
+};
+
+// --- timers ---------------------------------------------------------------------------------
+
+TEST_F(Interaction, TheTimersAreDesignedWithTheirIntervals) {
+    const int intervals[13] = {0, 1000, 1000, 1000, 5000, 400, 5, 5, 500, 7000, 1000, 800, 400};
+    const bool running[13] = {false, true, true, false, false, false, false, false, false, true, false, false, false};
+    for (int t = 1; t <= 12; ++t) {
+        EXPECT_EQ(interaction::TimerDesign[t].Interval, intervals[t]) << t;
+        EXPECT_EQ(interaction::TimerDesign[t].Enabled, running[t]) << t;
+    }
+}
+
+TEST_F(Interaction, ThePeriodicRedrawIsHeldBackByAPressOnTheMap) {
+    w.Timer8Timer();
+    EXPECT_EQ(w.redraws, 1);
+
+    // A handler asks for one delayed redraw; a press on the map before it comes stops it.
+    GoToPanelTrigger = "key";
+    Show("Panel317");
+    w.Image137Click();  // closes the GoTo panel: one delayed redraw
+    EXPECT_TRUE(w.timerOn[8]);
+    w.FormMouseDown(vcl::mbRight, 0, 5, 5);
+    EXPECT_FALSE(w.timerOn[8]);
+    EXPECT_EQ(SuspendPeriodicRedraw, 1);
+    w.redraws = 0;
+    w.Timer8Timer();
+    EXPECT_EQ(w.redraws, 0);
+}
+
+TEST_F(Interaction, TheStopwatchTipAndInformationTicks) {
+    w.Timer1Timer();
+    w.Timer1Timer();
+    EXPECT_EQ(StopwatchCount, 2);
+    StopwatchDirection = 0;
+    w.Timer1Timer();
+    EXPECT_EQ(StopwatchCount, 1);
+
+    Show("Panel23");
+    w.timerOn[9] = true;
+    w.Timer9Timer();
+    EXPECT_FALSE(Shown("Panel23"));
+    EXPECT_FALSE(w.timerOn[9]);
+
+    w.Timer12Timer();
+    EXPECT_EQ(w.Calls("Button140Click"), 1);
+}
+
+// --- menus ----------------------------------------------------------------------------------
+
+TEST_F(Interaction, OtherShowsAndHidesTheExtraTiles) {
+    Show("Panel297");
+    w.Panel300Click();
+    for (const char* tile : interaction::ExtraTiles) EXPECT_TRUE(Shown(tile)) << tile;
+    EXPECT_EQ(w.redraws, 0);
+    w.Panel300Click();
+    for (const char* tile : interaction::ExtraTiles) EXPECT_FALSE(Shown(tile)) << tile;
+    EXPECT_TRUE(Shown("Panel297"));
+    EXPECT_EQ(w.redraws, 1);
+
+    w.Panel300Click();
+    w.Label134Click();  // a launcher that closes the extra tiles first
+    EXPECT_FALSE(Shown("Panel284"));
+    EXPECT_EQ(w.saturnShown, 1);
+}
+
+TEST_F(Interaction, DeleteHidesTheTopBarGroupAndBringsBackFiveOfIt) {
+    for (const char* p : {"Panel140", "Panel282", "Panel273", "Panel274", "Panel339", "Panel364", "Panel461"}) Show(p);
+    w.Button131Click();
+    for (const char* p : {"Panel140", "Panel282", "Panel273", "Panel274", "Panel339", "Panel364", "Panel461"})
+        EXPECT_FALSE(Shown(p)) << p;
+    Show("Panel274");
+    w.Button131Click();
+    for (const char* p : {"Panel140", "Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(Shown(p)) << p;
+    EXPECT_FALSE(Shown("Panel274"));
+    EXPECT_FALSE(Shown("Panel364"));
+    EXPECT_EQ(w.redraws, 0);
+}
+
+TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
+    w.boxes["Panel275"] = {1016, 34, 46, 500};
+    w.outerWidth = 1016;  // a window with a frame
+    w.Panel276Click();
+    EXPECT_EQ(w.boxes["Panel275"].Left, 1016 - 46 - 7);
+    w.Panel276Click();
+    EXPECT_EQ(w.boxes["Panel275"].Left, 1016);
+    w.outerWidth = 1000;  // no frame: flush with the edge
+    w.Panel276Click();
+    EXPECT_EQ(w.boxes["Panel275"].Left, 1000 - 46);
+    w.Panel275Click();
+    EXPECT_EQ(w.boxes["Panel275"].Left, 1000);
+
+    w.boxes["Panel116"] = {-220, 100, 220, 300};
+    w.Panel277Click();
+    EXPECT_EQ(w.boxes["Panel116"].Left, 0);
+    w.Panel277Click();
+    EXPECT_EQ(w.boxes["Panel116"].Left, -220);
+    EXPECT_EQ(w.boxes["Panel277"].Left, 2);
+    EXPECT_EQ(w.redraws, 6);
+}
+
+TEST_F(Interaction, TheGoToPanelToggledByKeyOpenedByMouse) {
+    w.Image137Click();  // the mouse: opens
+    EXPECT_TRUE(Shown("Panel317"));
+    EXPECT_EQ(GoToPanelTrigger, "key");
+    EXPECT_FALSE(w.timerOn[8]);
+    EXPECT_EQ(w.redraws, 1);
+    GoToPanelTrigger = "mouse";
+    w.Image137Click();  // the mouse again: stays open
+    EXPECT_TRUE(Shown("Panel317"));
+    w.Image137Click();  // now as a key request: closes
+    EXPECT_FALSE(Shown("Panel317"));
+    EXPECT_TRUE(w.timerOn[8]);
+}
+
+TEST_F(Interaction, TheMenuAndFunctionPanels) {
+    Show("Panel318");
+    Show("Panel317");
+    w.Panel439Click();
+    EXPECT_TRUE(Shown("Panel339"));
+    EXPECT_FALSE(Shown("Panel318"));
+    EXPECT_FALSE(Shown("Panel317"));
+    w.Image138Click();
+    EXPECT_TRUE(Shown("Panel318"));
+    EXPECT_FALSE(Shown("Panel339"));
+    w.Image168Click();
+    EXPECT_FALSE(Shown("Panel318"));
+    EXPECT_EQ(w.Calls("Label20Click"), 1);
+    Show("Panel339");
+    w.Panel339Click();
+    EXPECT_FALSE(Shown("Panel339"));
+    w.Image235Click();
+    EXPECT_TRUE(Shown("Panel113"));
+    w.Image235Click();
+    EXPECT_FALSE(Shown("Panel113"));
+    w.Image252Click();
+    w.Image239Click();
+    EXPECT_FALSE(Shown("Panel350"));
+    EXPECT_TRUE(Shown("ListBox28"));
+    w.Image173Click();
+    EXPECT_EQ(ViewAltitude, 89.9998L);
+    EXPECT_EQ(MapScale, 250);
+    EXPECT_EQ(w.Calls("Image70Click"), 1);
+}
+
+TEST_F(Interaction, TheThanksPanelAndItsLamp) {
+    w.Label185Click();
+    EXPECT_TRUE(Shown("Panel103"));
+    EXPECT_EQ(ThanksPanelOn, 1);
+    EXPECT_EQ(ControlStore().Colour["Shape47"], 34901u);
+    EXPECT_EQ(w.redraws, 1);
+    w.Label185Click();
+    EXPECT_FALSE(Shown("Panel103"));
+    EXPECT_EQ(ControlStore().Colour["Shape47"], 64u);
+    EXPECT_EQ(w.redraws, 3);
+    w.Image159Click();
+    w.Panel103Click();
+    EXPECT_EQ(ThanksPanelOn, 0);
+    EXPECT_FALSE(Shown("Panel103"));
+}
+
+TEST_F(Interaction, NightAndDaySwitch) {
+    w.Image88Click();  // by night only the warning
+    EXPECT_TRUE(Shown("Panel89"));
+    EXPECT_EQ(w.calls, std::vector<std::string>{"Button4Click"});
+    DisplayMode = 2;
+    Show("Panel441");
+    w.calls.clear();
+    w.Panel444Click();
+    EXPECT_EQ(w.calls, std::vector<std::string>{"Label4Click"});
+    EXPECT_TRUE(Shown("Memo25"));
+    EXPECT_FALSE(Shown("Panel441"));
+    w.Memo25Click();
+    EXPECT_FALSE(Shown("Memo25"));
+    w.Panel454Click();
+    EXPECT_TRUE(w.minimised);
+}
+
+TEST_F(Interaction, TheChartGeneratorLeavesColoursCentreAndTimerAsTheyWere) {
+    CentreRA = 5.5;
+    CentreDec = 22;
+    PrinterColoursActive = 1;
+    Controls().SetChecked("CheckBox53", true);
+    w.Image318Click();
+    EXPECT_EQ(w.generatorShown, 1);
+    EXPECT_EQ(EphemerisAvailable, 1);
+    EXPECT_EQ(PrinterColoursActive, 0);
+    EXPECT_EQ(ColourTable[1], 1);  // the screen colours again
+    EXPECT_EQ(CentreRA, 5.5);
+    EXPECT_EQ(CentreDec, 22);
+    EXPECT_TRUE(w.timerOn[8]);
+    EXPECT_EQ(ShowStarsTo12, 0);
+}
+
+TEST_F(Interaction, LaunchersOpenPagesAndFilesThroughTheOpener) {
+    Controls().SetText("Edit114", "");
+    w.Image106Click();  // no picture saved yet: nothing is opened
+    EXPECT_TRUE(opener_.calls.empty());
+    folder_.Put("mapa.bmp", "BM");
+    w.Image106Click();
+    w.Image114Click();
+    w.Image158Click();
+    w.Image403Click();
+    ASSERT_EQ(opener_.calls.size(), 4u);
+    EXPECT_EQ(opener_.calls[0].target, "mapa.BMP");
+    EXPECT_EQ(opener_.calls[1].target, interaction::ProgramHomePage);
+    EXPECT_EQ(opener_.calls[2].target, "https://www.heavens-above.com/StarlinkLaunchPasses.aspx?");
+    EXPECT_EQ(opener_.calls[3].target, "https://www.heavens-above.com/PassSummary.aspx?");
+    for (const auto& call : opener_.calls) EXPECT_EQ(call.verb, "open");
+    EXPECT_TRUE(Shown("Panel248"));
+    EXPECT_FALSE(ControlStore().Enabled["Button143"]);
+    w.Panel248Click();
+    EXPECT_FALSE(Shown("Panel248"));
+}
+
+TEST_F(Interaction, ConjunctionPanelsAndTheDailyChart) {
+    WorkDateTime.Year = 2024;
+    WorkDateTime.Month = 6.4;
+    SiteTitle = "Toruń";
+    w.Image160Click();
+    EXPECT_EQ(ControlStore().Value["SpinEdit1"], 2024);
+    EXPECT_EQ(ControlStore().Value["SpinEdit2"], 6);
+    EXPECT_EQ(Controls().GetText("Label401"), "Toruń");
+    EXPECT_TRUE(Shown("Panel257"));
+    EXPECT_EQ(w.redraws, 0);
+    w.Image160Click();
+    EXPECT_EQ(w.redraws, 1);  // a redraw when it closes
+
+    w.Image117Click();
+    EXPECT_TRUE(Shown("Panel260"));
+    EXPECT_EQ(w.Calls("Panel260Click"), 0);
+    w.Image117Click();
+    EXPECT_EQ(w.Calls("Panel260Click"), 1);
+
+    DisplayMode = 2;
+    w.Image30Click();
+    EXPECT_EQ(w.Calls("Button18Click"), 1);
+    EXPECT_FALSE(Shown("Panel54"));
+    EXPECT_EQ(ControlStore().Colour["Panel54"], 0u);
+}
+
+TEST_F(Interaction, TheHemisphereSwitchesAndTheHorizonNumber) {
+    Controls().SetText("Panel90", "n");
+    w.Panel90Click();
+    EXPECT_EQ(Controls().GetText("Panel90"), "N");
+    w.Panel90Click();
+    EXPECT_EQ(Controls().GetText("Panel90"), "S");
+    Controls().SetText("Panel91", "E");
+    w.Panel91Click();
+    EXPECT_EQ(Controls().GetText("Panel91"), "W");
+    w.Panel91Click();
+    EXPECT_EQ(Controls().GetText("Panel91"), "E");
+}
+
+// --- hint line ------------------------------------------------------------------------------
+
+TEST_F(Interaction, TheHintLineShowsAHintAndGivesTheLineBack) {
+    HintTable = {"", "one", "two", "three", "the constellation names"};
+    Show("Label252");
+    w.ShowHintOf("Image10");  // entry 4 of the hint file
+    EXPECT_FALSE(Shown("Label252"));
+    EXPECT_TRUE(Shown("Label349"));
+    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");
+    w.RestoreStatus();
+    EXPECT_TRUE(Shown("Label252"));
+    EXPECT_FALSE(Shown("Label349"));
+    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");  // the text stays
+
+    w.ShowHintOf("Image137");
+    EXPECT_EQ(Controls().GetText("Label349"), "Ustawianie wybranego obiektu w centrum ekranu");
+    UiLanguage = "english";
+    w.ShowHintOf("Image137");
+    EXPECT_EQ(Controls().GetText("Label349"), "Select object and set it on the middle of the monitor");
+    w.ShowHintOf("Image10");  // the file's language, whatever UiLanguage says
+    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");
+    w.ShowHintOf("Image62");  // entry 95: beyond the file
+    EXPECT_EQ(Controls().GetText("Label349"), "");
+    UiLanguage = "deutsch";
+    w.ShowHintOf("Image137");
+    EXPECT_EQ(Controls().GetText("Label349"), "");
+    EXPECT_TRUE(Shown("Label349"));
+}
+
+TEST_F(Interaction, HintsThatDependOnTheirSurroundings) {
+    w.ShowHintOf("Panel319");
+    EXPECT_EQ(Controls().GetText("Label349"), "Włącz Panel Sterowania czasem i Pozycją");
+    Show("Panel274");
+    w.ShowHintOf("Panel319");
+    EXPECT_EQ(Controls().GetText("Label349"), "Zamknij ten panel ");
+
+    w.Panel364MouseMove(37);
+    EXPECT_EQ(Controls().GetText("Label349"), "Pokaż zdjęcie tego fragmentu");
+    EXPECT_EQ(Controls().GetText("Panel273"), "37");
+    EXPECT_EQ(Controls().GetText("Label688"), "37");
+
+    // The site editor's button runs the countdown to the next user date; without the list
+    // the hint shows all the same.
+    EXPECT_NO_THROW(w.ShowHintOf("Panel212"));
+    EXPECT_EQ(Controls().GetText("Label349"), "Edytuj plik z danymi miejsca obserwacji i linią zabudowań");
+
+    EXPECT_TRUE(interaction::KeepsHintOnLeave("Label650"));
+    EXPECT_TRUE(interaction::KeepsHintOnLeave("Button135"));
+    EXPECT_FALSE(interaction::KeepsHintOnLeave("Image137"));
+}
+
+TEST_F(Interaction, EveryOwnHintHasAPolishAndAnEnglishText) {
+    for (const std::string& control : interaction::HintedControls()) {
+        std::string polish, english;
+        UiLanguage = "polski";
+        ASSERT_TRUE(interaction::HintText(control, polish)) << control;
+        UiLanguage = "english";
+        ASSERT_TRUE(interaction::HintText(control, english)) << control;
+        if (polish.empty() && english.empty()) continue;  // a hint-file entry beyond the empty file
+        EXPECT_FALSE(polish.empty()) << control;
+        EXPECT_FALSE(english.empty()) << control;
+    }
+    EXPECT_FALSE(interaction::HasHint("Image9999"));
+}
+
+}  // namespace
