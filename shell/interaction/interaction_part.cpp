@@ -136,9 +136,10 @@ void TCelvoInteraction::PlaceBars() {
 
     // The icon bar keeps its side: in view at the right edge, or out of view beyond it.
     const int w = window_.Width();
+    const bool iconBarInView = Panel275->Left() + Panel275->Width() <= placedClientWidth_;
+    placedClientWidth_ = cw;
     Panel275->SetTop(34);
-    if (Panel275->Left() < w - 9) Panel275->SetLeft(w - Panel275->Width() - (cw == w ? 0 : 7));
-    else Panel275->SetLeft(w);
+    Panel275->SetLeft(iconBarInView ? w - Panel275->Width() - (cw == w ? 0 : 7) : w);
     Panel276->SetLeft(w - Panel276->Width() - (cw == w ? 0 : 7));
     Panel276->SetTop(ch - Panel276->Height() - 58);
     Panel105->SetBounds(4, ch - 85, Panel105->Width(), Panel105->Height());

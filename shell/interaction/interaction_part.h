@@ -103,4 +103,5 @@ private:
     };
     std::vector<TMenuIcon> icons_;
     std::string iconLanguage_;
+    int placedClientWidth_ = 0;  // the client width the bars were last placed for
 };

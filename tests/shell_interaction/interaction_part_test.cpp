@@ -1,0 +1,262 @@
+// The interaction part on a window: mouse presses, the wheel and keys sent as the window
+// system sends them, the timers ticking, the menus opening and the hint line following the
+// pointer, with the sky map's real redraw.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <cmath>
+
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colours.h"
+#include "appearance/model/theme.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "shell/interaction/interaction_part.h"
+#include "shell/interaction/model/interaction_globals.h"
+#include "shell/model/control_store.h"
+#include "shell/model/text_catalogues.h"
+#include "skymap/model/display_flags.h"
+#include "skymap/model/view.h"
+#include "skymap/skymap_part.h"
+#include "tests/gui/events.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/skymap/harness.h"
+#include "tests/timectl_model/time_globals_reset.h"
+#include "timectl/timectl_part.h"
+#include "vcl/gui/testing.h"
+
+namespace {
+
+// The main window as far as these handlers go: the form, the shared procedures, the
+// colour commands, the sky map, the time control and the interaction part, with its twelve
+// timers.
+class TWindow : public vcl::TForm,
+                public TCelvoAstro,
+                public TCelvoAppearance,
+                public TCelvoSkyMap,
+                public TCelvoTime,
+                public TCelvoInteraction {
+public:
+    vcl::TTimer* Timer[13] = {};
+    int redraws = 0;
+
+    TWindow()
+        : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
+          TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
+        SetAstro(this);
+        SetBorderStyle(vcl::bsNone);
+        SetBounds(0, 0, 1000, 700);
+        for (int i = 1; i <= 12; ++i) Timer[i] = new vcl::TTimer(this);
+        BindWindow(Timer);
+    }
+    ~TWindow() override {
+        for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(false);
+        SetAstro(nullptr);
+    }
+
+    void Button1Click() {
+        ++redraws;
+        TCelvoSkyMap::Button1Click();
+    }
+    void Redraw() override { Button1Click(); }
+    void RequestRedraw() override { Button1Click(); }
+    void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
+    void Panel339Click() override { TCelvoInteraction::Panel339Click(); }
+    void Label4Click() override { TCelvoAppearance::Label4Click(); }
+    void Button4Click() override { TCelvoAppearance::Button4Click(); }
+    void Label279Click() override { TCelvoAppearance::Label279Click(); }
+    // The shared procedures' captions and visibility reach the window's controls.
+    void SetControlText(std::string_view c, const std::string& t) override {
+        if (FindMapControl(c)) ::Controls().SetText(std::string(c), t);
+        else TCelvoAstro::SetControlText(c, t);
+    }
+    std::string ControlText(std::string_view c) const override {
+        if (FindMapControl(c)) return ::Controls().GetText(std::string(c));
+        return TCelvoAstro::ControlText(c);
+    }
+    void SetControlVisible(std::string_view c, bool v) override {
+        if (FindMapControl(c)) ::Controls().SetVisible(std::string(c), v);
+        else TCelvoAstro::SetControlVisible(c, v);
+    }
+    bool ControlVisible(std::string_view c) const override {
+        if (FindMapControl(c)) return ::Controls().IsVisible(std::string(c));
+        return TCelvoAstro::ControlVisible(c);
+    }
+    void Label169Click() override { TSkyMapCommands::Label169Click(); }
+    void Label170Click() override { TSkyMapCommands::Label170Click(); }
+    void Label171Click() override { TSkyMapCommands::Label171Click(); }
+    void Label32Click() override { TSkyMapCommands::Label32Click(); }
+    void Label33Click() override { TSkyMapCommands::Label33Click(); }
+    void Label34Click() override { TSkyMapCommands::Label34Click(); }
+    void Label35Click() override { TSkyMapCommands::Label35Click(); }
+    void Button35Click() override { TSkyMapCommands::Button35Click(); }
+    void Button36Click() override { TSkyMapCommands::Button36Click(); }
+    void Button41Click() override { TSkyMapCommands::Button41Click(); }
+    void Button42Click() override { TSkyMapCommands::Button42Click(); }
+    void Button43Click() override { TSkyMapCommands::Button43Click(); }
+    void Button44Click() override { TSkyMapCommands::Button44Click(); }
+
+    vcl::TControl* Control(const char* name) const { return FindMapControl(name); }
+};
+
+class Part : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTimeControlGlobals();
+        UpsideDownMap = 0;
+        DisplayMode = 1;
+        ThemeTextColour = 0x000099;
+        ThemeBackColour = 0;
+        AlwaysNightSky = 0;
+        NightVisObjMode = 0;
+        KeepTimer8 = 0;
+        SuspendPeriodicRedraw = 0;
+        InfoMode = 0;
+        CrossMode = 0;
+        WheelNotchDivider = 1;
+        WheelUpCount = WheelDownCount = 0;
+        GoToPanelTrigger = "mouse";
+        DistanceMeasuring = {};
+        for (int i = 1; i <= ColourTableSize; ++i) ColourTable[i] = 0x010101 * (i % 200);
+        SetBrightStars({});
+        ClearZones();
+        skymap::ClearAllLayers();
+        w = std::make_unique<TWindow>();
+        w->Show();
+        w->Button1Click();
+        w->redraws = 0;
+    }
+    void TearDown() override { w.reset(); }
+    QWidget* Surface() const { return w->Widget(); }
+    TMapPoint Place(long double altitude, long double azimuth) {
+        skymap::SetViewGeometry(w->ClientWidth(), w->ClientHeight());
+        skymap::ProjectAltAz(altitude, azimuth);
+        return ProjectedPoint;
+    }
+    static QWidget* Of(vcl::TControl* c) { return c->Widget(); }
+    TempProgramFolder folder;
+    std::unique_ptr<TWindow> w;
+};
+
+TEST_F(Part, AClickOnTheMapBringsThatPointToTheMiddle) {
+    const TMapPoint p = Place(36, -15);
+    guitest::Click(Surface(), QPoint(p.X, p.Y));
+    EXPECT_EQ(w->redraws, 1);
+    const TMapPoint q = Place(36, -15);
+    EXPECT_LE(std::abs(q.X - MapCentreX), 1);
+    EXPECT_LE(std::abs(q.Y - MapCentreY), 1);
+    EXPECT_EQ(LastClickX, p.X);
+    // The press held the periodic redraw back until its own redraw, which ended it.
+    EXPECT_FALSE(w->Timer[8]->Enabled());
+    EXPECT_EQ(SuspendPeriodicRedraw, 0);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+}
+
+TEST_F(Part, TheWheelZoomsWithinItsBounds) {
+    MapScale = 1000;
+    guitest::Wheel(Surface(), {500, 400}, 120);
+    EXPECT_EQ(MapScale, 1100);
+    guitest::Wheel(Surface(), {500, 400}, -240);
+    EXPECT_EQ(MapScale, 909);
+    EXPECT_EQ(w->redraws, 3);
+    for (int i = 0; i < 40; ++i) guitest::Wheel(Surface(), {500, 400}, -120);
+    EXPECT_EQ(MapScale, 250);
+    MapScale = 1900000;
+    guitest::Wheel(Surface(), {500, 400}, 120);
+    EXPECT_EQ(MapScale, 2000000);
+}
+
+TEST_F(Part, KeysTurnZoomAndResetTheView) {
+    w->SetFocus();
+    ASSERT_TRUE(w->KeyPreview());
+    guitest::Key(Surface(), Qt::Key_Right);
+    EXPECT_GT(ViewAzimuth, 90.001L);
+    guitest::Key(Surface(), Qt::Key_Left);
+    guitest::Key(Surface(), Qt::Key_Left);
+    EXPECT_LT(ViewAzimuth, 90);
+    guitest::Key(Surface(), Qt::Key_PageUp);
+    EXPECT_EQ(MapScale, 1100);
+    guitest::Key(Surface(), Qt::Key_End);
+    EXPECT_EQ(ViewAltitude, 89.9998L);
+    EXPECT_EQ(MapScale, 250);
+    guitest::Key(Surface(), Qt::Key_Space);
+    EXPECT_EQ(w->redraws, 6);
+}
+
+TEST_F(Part, ThePeriodicRedrawStopsAndStarts) {
+    // The intervals and the start states of the design.
+    EXPECT_EQ(w->Timer[8]->Interval(), 500);
+    EXPECT_EQ(w->Timer[11]->Interval(), 800);
+    EXPECT_EQ(w->Timer[9]->Interval(), 7000);
+
+    // A handler asks for one redraw half a second later: it comes, and switches itself off.
+    w->Timer[8]->SetEnabled(true);
+    EXPECT_TRUE(w->Timer[8]->Fire());
+    EXPECT_EQ(w->redraws, 1);
+    EXPECT_FALSE(w->Timer[8]->Enabled());
+
+    // A press on the map before it comes takes it back.
+    w->Timer[8]->SetEnabled(true);
+    guitest::Mouse(Surface(), QEvent::MouseButtonPress, {500, 400}, Qt::RightButton);
+    EXPECT_FALSE(w->Timer[8]->Enabled());
+    SuspendPeriodicRedraw = 1;  // as the press left it, before its redraw cleared it
+    w->redraws = 0;
+    w->Timer8Timer();
+    EXPECT_EQ(w->redraws, 0);
+
+    // After a resize the next redraw keeps the timer; the one after it switches it off.
+    KeepTimer8 = 1;
+    w->Button1Click();
+    EXPECT_TRUE(w->Timer[8]->Enabled());
+    EXPECT_TRUE(w->Timer[8]->Fire());
+    EXPECT_FALSE(w->Timer[8]->Enabled());
+
+    // Timer11 runs after every redraw and moves the stopwatch.
+    StopwatchCount = 0;
+    StopwatchDirection = 1;
+    EXPECT_TRUE(w->Timer[11]->Fire());
+    EXPECT_EQ(StopwatchCount, 1);
+    EXPECT_FALSE(w->Timer[6]->Fire());  // no tick at all
+}
+
+TEST_F(Part, TheMenusOpenFromTheTopBar) {
+    guitest::Click(Of(w->Control("Panel439")), {5, 5});  // "MENU"
+    EXPECT_TRUE(w->Panel339->Visible());
+    guitest::Click(Of(w->Control("Image138")), {5, 5});  // its "Funkcje programu"
+    EXPECT_TRUE(w->Panel318->Visible());
+    EXPECT_FALSE(w->Panel339->Visible());
+    guitest::Click(Of(w->Control("Image219")), {5, 5});  // closes it
+    EXPECT_FALSE(w->Panel318->Visible());
+
+    guitest::Click(Of(w->Control("Panel300")), {5, 5});  // "Other"
+    EXPECT_TRUE(w->Control("Panel284")->Visible());
+    const int left = w->Panel275->Left();
+    guitest::Click(Of(w->Panel276), {5, 5});  // "Graphs": the icon bar comes in
+    EXPECT_EQ(w->Panel275->Left(), w->Width() - w->Panel275->Width());
+    EXPECT_NE(w->Panel275->Left(), left);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+}
+
+TEST_F(Part, TheHintLineFollowsThePointer) {
+    UiLanguage = "english";
+    QWidget* menu = Of(w->Control("Panel439"));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(menu, &enter);
+    guitest::Mouse(menu, QEvent::MouseMove, {3, 4});
+    EXPECT_FALSE(w->Label252->Visible());
+    EXPECT_TRUE(w->Label349->Visible());
+    EXPECT_EQ(w->Label349->Caption(), "MENU - list of basic functions");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(menu, &leave);
+    EXPECT_TRUE(w->Label252->Visible());
+    EXPECT_FALSE(w->Label349->Visible());
+
+    // The time control's own hints stay theirs.
+    vcl::TControl* clock = w->Control("Image293");
+    ASSERT_NE(clock, nullptr);
+    guitest::Mouse(Of(clock), QEvent::MouseMove, {3, 4});
+    EXPECT_EQ(w->Label349->Caption(), "Set actual time");
+}
+
+}  // namespace
