@@ -21,6 +21,7 @@
 #include "skymap/skymap_part.h"
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
+#include "tests/shell_interaction/view_commands.h"
 #include "tests/skymap/harness.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/timectl_part.h"
@@ -83,19 +84,7 @@ public:
         if (FindMapControl(c)) return ::Controls().IsVisible(std::string(c));
         return TCelvoAstro::ControlVisible(c);
     }
-    void Label169Click() override { TSkyMapCommands::Label169Click(); }
-    void Label170Click() override { TSkyMapCommands::Label170Click(); }
-    void Label171Click() override { TSkyMapCommands::Label171Click(); }
-    void Label32Click() override { TSkyMapCommands::Label32Click(); }
-    void Label33Click() override { TSkyMapCommands::Label33Click(); }
-    void Label34Click() override { TSkyMapCommands::Label34Click(); }
-    void Label35Click() override { TSkyMapCommands::Label35Click(); }
-    void Button35Click() override { TSkyMapCommands::Button35Click(); }
-    void Button36Click() override { TSkyMapCommands::Button36Click(); }
-    void Button41Click() override { TSkyMapCommands::Button41Click(); }
-    void Button42Click() override { TSkyMapCommands::Button42Click(); }
-    void Button43Click() override { TSkyMapCommands::Button43Click(); }
-    void Button44Click() override { TSkyMapCommands::Button44Click(); }
+    VELMORA_FORWARD_VIEW_COMMANDS
 
     vcl::TControl* Control(const char* name) const { return FindMapControl(name); }
 };

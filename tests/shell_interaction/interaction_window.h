@@ -21,6 +21,7 @@
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
+#include "tests/shell_interaction/view_commands.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/errors.h"
@@ -60,19 +61,7 @@ public:
     void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
 
     // The view commands the time control calls, as the main window forwards them.
-    void Label169Click() override { TSkyMapCommands::Label169Click(); }
-    void Label170Click() override { TSkyMapCommands::Label170Click(); }
-    void Label171Click() override { TSkyMapCommands::Label171Click(); }
-    void Label32Click() override { TSkyMapCommands::Label32Click(); }
-    void Label33Click() override { TSkyMapCommands::Label33Click(); }
-    void Label34Click() override { TSkyMapCommands::Label34Click(); }
-    void Label35Click() override { TSkyMapCommands::Label35Click(); }
-    void Button35Click() override { TSkyMapCommands::Button35Click(); }
-    void Button36Click() override { TSkyMapCommands::Button36Click(); }
-    void Button41Click() override { TSkyMapCommands::Button41Click(); }
-    void Button42Click() override { TSkyMapCommands::Button42Click(); }
-    void Button43Click() override { TSkyMapCommands::Button43Click(); }
-    void Button44Click() override { TSkyMapCommands::Button44Click(); }
+    VELMORA_FORWARD_VIEW_COMMANDS
     // One handler for the MENU panel's background and one for the colour editor, as the
     // main window has.
     void Panel339Click() override { TCelvoInteractionCommands::Panel339Click(); }
