@@ -6,6 +6,7 @@
 
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
+#include "series/extended_trig.h"
 #include "vcl/runtime/numtext.h"
 
 long double ObjectRA = 0;
@@ -30,11 +31,11 @@ void TCelvoAstro::Button7Click() {
     S = S - (6.2e-6L / 3600.0L) * T * T * T;
     S = S + 24.0L;
     if (std::isfinite(S)) {
-        // Whole turns off; subtracting 24 is exact at these magnitudes.
-        while (S >= 24.0L || S < 0.0L) {
-            while (S >= 24.0L) S = S - 24.0L;
-            while (S < 0.0L) S = S + 24.0L;
-        }
+        // Whole turns off. The remainder is exact, as subtracting 24 one turn at a time is
+        // at these magnitudes, so this is the same value in one step.
+        S = std::fmod(S, 24.0L);
+        if (S < 0.0L) S = S + 24.0L;
+        if (S >= 24.0L) S = S - 24.0L;
     }
     SiderealTime0h = S;
 }
@@ -59,7 +60,11 @@ void TCelvoAstro::Button8Click() {
     Button9Click();
     const long double H = HourAngle;
 
-    const long double x = std::cos(H) * (std::cos(dec) * std::cos(phi)) + std::sin(dec) * std::sin(phi);
+    // The sines and cosines are formed once each; the processor's own extended sine,
+    // cosine and arc tangent do the work (this runs for every point the map places).
+    const long double sinDec = ExtendedSin(dec), cosDec = ExtendedCos(dec);
+    const long double sinPhi = ExtendedSin(phi), cosPhi = ExtendedCos(phi);
+    const long double x = ExtendedCos(H) * (cosDec * cosPhi) + sinDec * sinPhi;
     ZenithDistance = x;
     // At the zenith or nadir (or rounded just past them) the arc tangent form has no finite
     // quotient: the altitude is then exactly +90 or -90 degrees.
@@ -68,7 +73,7 @@ void TCelvoAstro::Button8Click() {
     else if (x <= -1.0L)
         ZenithDistance = PiConst;
     else
-        ZenithDistance = PiConst / 2.0L - std::atan(x / std::sqrt(1.0L - x * x));
+        ZenithDistance = PiConst / 2.0L - ExtendedAtan(x / std::sqrt(1.0L - x * x));
     const long double h = (PiConst / 2.0L - ZenithDistance) * 180.0L / PiConst;
     ObjectAltitude = h;
 
@@ -78,11 +83,11 @@ void TCelvoAstro::Button8Click() {
     } else if (std::fabs(H - PiConst) < 1e-6L) {
         ObjectAzimuth = 180;
     } else {
-        long double c = (std::sin(phi) * std::cos(z) - std::sin(dec)) / (std::cos(phi) * std::sin(z));
+        long double c = (sinPhi * ExtendedCos(z) - sinDec) / (cosPhi * ExtendedSin(z));
         if (std::isnan(c)) c = 1.0L;  // at the zenith no direction is defined: take the south
         if (c <= -1.0L) c = -0.99999999L;
         if (c >= 1.0L) c = 0.99999999L;
-        long double A = PiConst / 2.0L - std::atan(c / std::sqrt(1.0L - c * c));
+        long double A = PiConst / 2.0L - ExtendedAtan(c / std::sqrt(1.0L - c * c));
         if (H > PiConst) A = -A;  // east of the meridian
         ObjectAzimuth = A * 180.0L / PiConst;
     }

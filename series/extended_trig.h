@@ -53,3 +53,17 @@ inline long double ExtendedSin(long double x) {
     return std::sin(x);
 #endif
 }
+
+// Arc tangent of y / x in the quadrant of (x, y), 80-bit extended: the processor's own
+// fpatan on x86, which is exact to the last bit of the format and needs no reduction.
+inline long double ExtendedAtan2(long double y, long double x) {
+#if defined(__x86_64__) || defined(__i386__)
+    long double r;
+    __asm__("fpatan" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
+    return r;
+#else
+    return std::atan2(y, x);
+#endif
+}
+
+inline long double ExtendedAtan(long double x) { return ExtendedAtan2(x, 1.0L); }
