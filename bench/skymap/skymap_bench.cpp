@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/quiet_startup_window.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/theme.h"
 #include "core/celvo_astro.h"
@@ -33,34 +34,6 @@ public:
         SetClientHeight(1080);
     }
     void SetTimerEnabled(int, bool) override {}
-};
-
-// The start-up loader's window: the files are what is wanted here.
-class TQuietWindow : public TStartupWindow {
-public:
-    int ClientWidth() override { return 1920; }
-    int ClientHeight() override { return 1080; }
-    void LayoutGroup(int) override {}
-    void PlaceSecondaryWindows() override {}
-    void FitEphemerisWindow() override {}
-    void ApplyStartWindowChoices() override {}
-    void SetTimerEnabled(int, bool) override {}
-    void SetCaption(const std::string&) override {}
-    void SizeBigClock(int) override {}
-    void ShowAsteroidNotice() override {}
-    void Button79Click() override {}
-    void Button72Click() override {}
-    void Panel242Click() override {}
-    void Label4Click() override {}
-    void Button4Click() override {}
-    void Button80Click() override {}
-    void Button49Click() override {}
-    void Label87Click() override {}
-    void Label3Click() override {}
-    void Button2Click() override {}
-    void Button61Click() override {}
-    void Button70Click() override {}
-    void Button81Click() override {}
 };
 
 BenchWindow* Window(std::string& error) {

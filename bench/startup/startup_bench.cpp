@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "bench/quiet_startup_window.h"
 #include "core/celvo_astro.h"
 #include "shell/model/control_store.h"
 #include "shell/model/startup_loader.h"
@@ -16,33 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TQuietWindow : public TStartupWindow {
-public:
-    int ClientWidth() override { return 1920; }
-    int ClientHeight() override { return 1080; }
-    void LayoutGroup(int) override {}
-    void PlaceSecondaryWindows() override {}
-    void FitEphemerisWindow() override {}
-    void ApplyStartWindowChoices() override {}
-    void SetTimerEnabled(int, bool) override {}
-    void SetCaption(const std::string&) override {}
-    void SizeBigClock(int) override {}
-    void ShowAsteroidNotice() override {}
-    void Button79Click() override {}
-    void Button72Click() override {}
-    void Panel242Click() override {}
-    void Label4Click() override {}
-    void Button4Click() override {}
-    void Button80Click() override {}
-    void Button49Click() override {}
-    void Label87Click() override {}
-    void Label3Click() override {}
-    void Button2Click() override {}
-    void Button61Click() override {}
-    void Button70Click() override {}
-    void Button81Click() override {}
-};
 
 void BM_StartupLoader(benchmark::State& state) {
     char tmpl[] = "/tmp/velmora-bench-XXXXXX";
