@@ -1,129 +1,128 @@
 #include "appearance/site_controls.h"
 
+#include "appearance/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
+using namespace appearance;
+
 namespace {
-constexpr vcl::TColor kPanelColour = 0x202020;
-constexpr vcl::TColor kTextColour = 0x40C0FF;
+
+constexpr int LabelWidth = 176;
+constexpr int FieldLeft = 192;
+
 }  // namespace
 
-TSiteControls::TSiteControls(vcl::TWinControl* window, vcl::TWinControl* settings,
-                             TCelvoAppearance& commands)
-    : next_(&Controls()) {
-    Panel207 = new vcl::TPanel(window);
-    Panel207->SetBounds(300, 60, 440, 540);
-    Panel207->SetColor(kPanelColour);
-    Panel207->Font.SetColor(kTextColour);
+TSiteControls::TSiteControls(vcl::TWinControl* window, vcl::TWinControl* settings, TCelvoAppearance& commands) {
+    TCelvoAppearance* c = &commands;
+    CreateObserverFields(settings, commands);
+    CreateHorizonChooser(settings, commands);
+    CreateSlots(settings, commands);
+
+    Panel207 = MakePanel(window, "Panel207", "", 300, 60, 460, 540, [c] { c->Panel207Click(); });
     Panel207->Hide();
-    auto* title = new vcl::TLabel(Panel207);
-    title->SetCaption("Wybór miejsca obserwacji");
-    title->SetBounds(12, 8, 300, 18);
-    auto* hint = new vcl::TLabel(Panel207);
-    hint->SetCaption("Dwukliknij, aby wybrać");
-    hint->SetBounds(12, 28, 300, 18);
+    MakeLabel(Panel207, "", "Wybór miejsca obserwacji", 12, 8, 300, 18);
+    MakeLabel(Panel207, "", "Dwukliknij, aby wybrać", 12, 28, 300, 18);
     ListBox13 = new vcl::TListBox(Panel207);
-    ListBox13->SetBounds(12, 50, 416, 430);
-    Panel209 = new vcl::TPanel(Panel207);
-    Panel209->SetCaption("Dodaj");
-    Panel209->SetBounds(12, 494, 90, 28);
-    Panel208 = new vcl::TPanel(Panel207);
-    Panel208->SetCaption("Usuń");
-    Panel208->SetBounds(112, 494, 90, 28);
-    Label329 = new vcl::TLabel(Panel207);
-    Label329->SetCaption("ZAMKNIJ");
-    Label329->SetBounds(350, 500, 80, 18);
+    ListBox13->Name = "ListBox13";
+    ListBox13->SetBounds(12, 50, 436, 430);
+    ListBox13->SetColor(FieldColour);
+    ListBox13->Font.SetColor(TextColour);
+    ListBox13->OnDblClick = [c] { c->ListBox13DblClick(); };
+    Panel209 = MakePanel(Panel207, "Panel209", "Dodaj", 12, 494, 90, 28, [c] { c->Panel209Click(); });
+    Panel208 = MakePanel(Panel207, "Panel208", "Usuń", 112, 494, 90, 28, [c] { c->Panel208Click(); });
+    Label329 = MakeLabel(Panel207, "Label329", "ZAMKNIJ", 370, 500, 80, 18, [c] { c->Label329Click(); });
 
     Memo13 = new vcl::TMemo(settings);
+    Memo13->Name = "Memo13";
     Memo13->SetBounds(11, 85, 554, 360);
     Memo13->SetReadOnly(true);
     Memo13->Hide();
     Memo8 = new vcl::TMemo(settings);
+    Memo8->Name = "Memo8";
     Memo8->SetBounds(572, 85, 269, 360);
     Memo8->Hide();
-    Label337 = new vcl::TLabel(settings);
-    Label337->SetCaption("Dwukliknij, aby zapisać");
-    Label337->SetBounds(572, 450, 269, 18);
-    Label337->Hide();
-
-    named_ = {{"Panel207", Panel207}, {"ListBox13", ListBox13}, {"Panel209", Panel209},
-              {"Panel208", Panel208}, {"Label329", Label329},   {"Memo8", Memo8},
-              {"Memo13", Memo13},     {"Label337", Label337}};
-    for (auto& [name, control] : named_) control->Name = name;
-
-    TCelvoAppearance* c = &commands;
-    ListBox13->OnDblClick = [c] { c->ListBox13DblClick(); };
-    Panel209->OnClick = [c] { c->Panel209Click(); };
-    Panel208->OnClick = [c] { c->Panel208Click(); };
-    Label329->OnClick = [c] { c->Label329Click(); };
-    Panel207->OnClick = [c] { c->Panel207Click(); };
     Memo8->OnDblClick = [c] { c->Memo8DblClick(); };
     // A double click on the caption begins with its click, which already saves.
-    Label337->OnClick = [c] { c->Label337Click(); };
-    SetControls(this);
+    Label337 = MakeLabel(settings, "Label337", "Dwukliknij, aby zapisać", 572, 450, 269, 18,
+                         [c] { c->Label337Click(); });
+    Label337->Hide();
 }
 
-TSiteControls::~TSiteControls() {
-    if (&Controls() == this) SetControls(next_ == &ControlStore() ? nullptr : next_);
+void TSiteControls::CreateObserverFields(vcl::TWinControl* settings, TCelvoAppearance& commands) {
+    TCelvoAppearance* c = &commands;
+    // The captions of the fields (their labels have no names of their own).
+    struct TField {
+        const char* caption;
+        const char* edit;
+        int width;
+        vcl::TEdit** field;
+    } const fields[] = {
+        {"Nazwa miejsca obs.", "Edit34", 240, &Edit34},
+        {"Nazwa do zakryć", "Edit35", 240, &Edit35},
+        {"Długość geograficzna", "Edit7", 120, &Edit7},
+        {"Szerokość geograficzna", "Edit6", 120, &Edit6},
+        {"Strefa czasowa (PL = 1)", "Edit9", 60, &Edit9},
+        {"Czas letni  (1 tak   0 nie)", "Edit8", 60, &Edit8},
+    };
+    int top = 34;
+    for (const TField& f : fields) {
+        MakeLabel(settings, "", f.caption, 12, top + 3, LabelWidth, 18);
+        *f.field = MakeEdit(settings, f.edit, FieldLeft, top, f.width);
+        top += 28;
+    }
+    Edit34->SetEnabled(false);
+    Edit35->SetEnabled(false);
+    // The hemisphere switches are clicked through to the window's handlers of them.
+    Panel91 = MakePanel(settings, "Panel91", "E", FieldLeft + 126, 34 + 2 * 28, 28, 22);
+    Panel90 = MakePanel(settings, "Panel90", "N", FieldLeft + 126, 34 + 3 * 28, 28, 22);
+    Image91 = MakeIcon(settings, "Image91", "Lista miejsc", FieldLeft + 250, 34, 90, 22, [c] { c->Image91Click(); });
+    Image113 = MakeIcon(settings, "Image113", "www", FieldLeft + 162, 34 + 2 * 28, 50, 22, [c] { c->Image113Click(); });
+    Image171 = MakeIcon(settings, "Image171", "Kolory", 760, 34, 80, 22, [c] { c->Image171Click(); });
+    Image171->Hide();  // offered by day only
+}
+
+void TSiteControls::CreateHorizonChooser(vcl::TWinControl* settings, TCelvoAppearance& commands) {
+    TCelvoAppearance* c = &commands;
+    Panel338 = MakePanel(settings, "Panel338", "", 12, 206, 560, 82);
+    Panel338->SetColor(0x141414);
+    MakeLabel(Panel338, "", "Horyzont nr", 8, 10, 80, 18);
+    Panel122 = MakePanel(Panel338, "Panel122", "", 90, 6, 40, 24);
+    Label226 = MakeLabel(Panel338, "Label226", "", 140, 10, 410, 18);
+    Panel125 = MakePanel(Panel338, "Panel125", "PREV", 8, 44, 70, 26, [c] { c->Panel125Click(); });
+    Panel124 = MakePanel(Panel338, "Panel124", "NEXT", 84, 44, 70, 26, [c] { c->Panel124Click(); });
+    Label590 = MakeLabel(Panel338, "Label590", "-5", 170, 48, 24, 18, [c] { c->Label590Click(); });
+    Label589 = MakeLabel(Panel338, "Label589", "+5", 200, 48, 24, 18, [c] { c->Label589Click(); });
+    Panel212 = MakePanel(Panel338, "Panel212", "Edycja", 240, 44, 80, 26, [c] { c->Panel212Click(); });
+}
+
+void TSiteControls::CreateSlots(vcl::TWinControl* settings, TCelvoAppearance& commands) {
+    TCelvoAppearance* c = &commands;
+    struct TSlotNames {
+        const char *set, *remember;
+        void (TCelvoAppearance::*setClick)();
+        void (TCelvoAppearance::*rememberClick)();
+    } static const slots[7] = {
+        {},
+        {"Image342", "Image344", &TCelvoAppearance::Image342Click, &TCelvoAppearance::Image344Click},
+        {"Image345", "Image346", &TCelvoAppearance::Image345Click, &TCelvoAppearance::Image346Click},
+        {"Image347", "Image348", &TCelvoAppearance::Image347Click, &TCelvoAppearance::Image348Click},
+        {"Image350", "Image353", &TCelvoAppearance::Image350Click, &TCelvoAppearance::Image353Click},
+        {"Image351", "Image354", &TCelvoAppearance::Image351Click, &TCelvoAppearance::Image354Click},
+        {"Image352", "Image355", &TCelvoAppearance::Image352Click, &TCelvoAppearance::Image355Click},
+    };
+    MakeLabel(settings, "", "Zapamiętane miejsca  (↑ wybierz,  ↓ zapamiętaj bieżące)", 12, 296, 540, 18);
+    for (int k = 1; k <= 6; ++k) {
+        const int top = 296 + 22 * k;
+        const auto& s = slots[k];
+        SlotSet[k] = MakeIcon(settings, s.set, "↑", 12, top, 22, 20, [c, &s] { (c->*s.setClick)(); });
+        SlotPanel[k] = MakePanel(settings, TCelvoAppearance::SlotPanels[k], "", 38, top, 480, 20);
+        SlotPanel[k]->SetAlignment(vcl::taLeftJustify);
+        SlotRemember[k] =
+            MakeIcon(settings, s.remember, "↓", 522, top, 22, 20, [c, &s] { (c->*s.rememberClick)(); });
+    }
 }
 
 void TSiteControls::PlaceEditor() {
     Memo13->SetTop(85);
     Memo8->SetBounds(572, 85, 269, Memo8->Height());
-}
-
-vcl::TControl* TSiteControls::Find(const std::string& name) const {
-    auto it = named_.find(name);
-    return it == named_.end() ? nullptr : it->second;
-}
-
-void TSiteControls::SetText(const std::string& name, const std::string& text) {
-    vcl::TControl* c = Find(name);
-    if (auto* l = dynamic_cast<vcl::TLabel*>(c)) return l->SetCaption(text);
-    if (auto* p = dynamic_cast<vcl::TPanel*>(c)) return p->SetCaption(text);
-    if (auto* m = dynamic_cast<vcl::TMemo*>(c)) return m->SetText(text);
-    next_->SetText(name, text);
-}
-
-std::string TSiteControls::GetText(const std::string& name) {
-    vcl::TControl* c = Find(name);
-    if (auto* l = dynamic_cast<vcl::TLabel*>(c)) return l->Caption();
-    if (auto* p = dynamic_cast<vcl::TPanel*>(c)) return p->Caption();
-    return next_->GetText(name);
-}
-
-void TSiteControls::SetLines(const std::string& name, const std::vector<std::string>& lines) {
-    if (name == "ListBox13") return ListBox13->Items.Assign(lines);
-    if (auto* m = dynamic_cast<vcl::TMemo*>(Find(name))) return m->Lines.Assign(lines);
-    next_->SetLines(name, lines);
-}
-
-std::vector<std::string> TSiteControls::GetLines(const std::string& name) {
-    if (name == "ListBox13") return ListBox13->Items.Lines();
-    if (auto* m = dynamic_cast<vcl::TMemo*>(Find(name))) return m->Lines.Lines();
-    return next_->GetLines(name);
-}
-
-void TSiteControls::SetVisible(const std::string& name, bool visible) {
-    if (vcl::TControl* c = Find(name)) return c->SetVisible(visible);
-    next_->SetVisible(name, visible);
-}
-
-bool TSiteControls::IsVisible(const std::string& name) {
-    if (vcl::TControl* c = Find(name)) return c->Visible();
-    return next_->IsVisible(name);
-}
-
-void TSiteControls::SetEnabled(const std::string& name, bool enabled) {
-    if (vcl::TControl* c = Find(name)) return c->SetEnabled(enabled);
-    next_->SetEnabled(name, enabled);
-}
-
-void TSiteControls::SetColour(const std::string& name, uint32_t colour) {
-    if (vcl::TControl* c = Find(name)) return c->SetColor(static_cast<vcl::TColor>(colour));
-    next_->SetColour(name, colour);
-}
-
-void TSiteControls::SetFontColour(const std::string& name, uint32_t colour) {
-    if (vcl::TControl* c = Find(name)) return c->Font.SetColor(static_cast<vcl::TColor>(colour));
-    next_->SetFontColour(name, colour);
 }

@@ -1,28 +1,51 @@
-// The controls of the observing-site commands on Qt: the site-choice panel (Panel207 with
-// its list ListBox13, "Dodaj", "Usuń" and "ZAMKNIJ") and the site editor (Memo8 with the
-// file text, Memo13 with its help, Label337). They are bound to the commands of
-// TCelvoAppearance. While they exist they answer for their names in Controls(), and pass
-// every other name on to the controls that were in force before them.
+// The controls of the observing sites on Qt, bound to the site commands of TCelvoAppearance:
+//  - on the settings panel: the observer fields (site name Edit34 and short name Edit35,
+//    shown disabled; longitude Edit7 with "E"/"W" Panel91; latitude Edit6 with "N"/"S"
+//    Panel90; time zone Edit9; summer time Edit8), the site-list picture Image91, the
+//    location-page picture Image113, the colour-editor picture Image171 (shown by day), the
+//    horizon chooser Panel338 (description Label226, number Panel122, "PREV", "NEXT", "-5",
+//    "+5", "Edycja") and the six remembered sites (caption panels Panel413, Panel414,
+//    Panel415, Panel420, Panel419, Panel418, each with its set and remember pictures);
+//  - the site-choice panel Panel207 on the window ("Wybór miejsca obserwacji", the list
+//    ListBox13, "Dodaj", "Usuń", "ZAMKNIJ");
+//  - the site editor on the settings panel (Memo8 with the file text, Memo13 with its help,
+//    Label337 "Dwukliknij, aby zapisać").
+// Every control carries its name; the window reaches them by name through Controls().
 #pragma once
-#include <map>
-#include <string>
-
-#include "shell/model/control_store.h"
 #include "vcl/gui/stdctrls.h"
 
 class TCelvoAppearance;
 
-class TSiteControls : public TControls {
+class TSiteControls {
 public:
-    // `window` holds the site-choice panel; `settings` (the settings panel) the editor.
+    // `window` holds the site-choice panel; `settings` (the settings panel) the rest.
     TSiteControls(vcl::TWinControl* window, vcl::TWinControl* settings, TCelvoAppearance& commands);
-    ~TSiteControls() override;
+    TSiteControls(const TSiteControls&) = delete;
+    TSiteControls& operator=(const TSiteControls&) = delete;
 
+    // --- settings panel: the observer ---
+    vcl::TEdit *Edit34 = nullptr, *Edit35 = nullptr, *Edit7 = nullptr, *Edit6 = nullptr, *Edit9 = nullptr,
+               *Edit8 = nullptr;
+    vcl::TPanel *Panel91 = nullptr, *Panel90 = nullptr;
+    vcl::TImage *Image91 = nullptr, *Image113 = nullptr, *Image171 = nullptr;
+    // --- settings panel: the horizon chooser ---
+    vcl::TPanel* Panel338 = nullptr;
+    vcl::TLabel* Label226 = nullptr;   // the description of the active site
+    vcl::TPanel* Panel122 = nullptr;   // its file number
+    vcl::TPanel *Panel125 = nullptr, *Panel124 = nullptr, *Panel212 = nullptr;  // PREV, NEXT, "Edycja"
+    vcl::TLabel *Label590 = nullptr, *Label589 = nullptr;                       // -5, +5
+    // --- settings panel: the remembered sites, slot 1..6 ---
+    vcl::TPanel* SlotPanel[7] = {};
+    vcl::TImage* SlotSet[7] = {};       // Image342, Image345, Image347, Image350, Image351, Image352
+    vcl::TImage* SlotRemember[7] = {};  // Image344, Image346, Image348, Image353, Image354, Image355
+
+    // --- the site-choice panel ---
     vcl::TPanel* Panel207 = nullptr;   // "Wybór miejsca obserwacji"
     vcl::TListBox* ListBox13 = nullptr;
     vcl::TPanel* Panel209 = nullptr;   // "Dodaj"
     vcl::TPanel* Panel208 = nullptr;   // "Usuń"
     vcl::TLabel* Label329 = nullptr;   // "ZAMKNIJ"
+    // --- the site editor ---
     vcl::TMemo* Memo8 = nullptr;       // the site file being edited
     vcl::TMemo* Memo13 = nullptr;      // the editor's help
     vcl::TLabel* Label337 = nullptr;   // "Dwukliknij, aby zapisać"
@@ -30,24 +53,8 @@ public:
     // Places the editor memos as "Edycja" wants them.
     void PlaceEditor();
 
-    // TControls: the names above, the rest passed on.
-    void SetText(const std::string& name, const std::string& text) override;
-    std::string GetText(const std::string& name) override;
-    void SetLines(const std::string& name, const std::vector<std::string>& lines) override;
-    std::vector<std::string> GetLines(const std::string& name) override;
-    void SetChecked(const std::string& name, bool checked) override { next_->SetChecked(name, checked); }
-    bool IsChecked(const std::string& name) override { return next_->IsChecked(name); }
-    void SetVisible(const std::string& name, bool visible) override;
-    bool IsVisible(const std::string& name) override;
-    void SetEnabled(const std::string& name, bool enabled) override;
-    void SetValue(const std::string& name, int32_t value) override { next_->SetValue(name, value); }
-    int32_t GetValue(const std::string& name) override { return next_->GetValue(name); }
-    void SetColour(const std::string& name, uint32_t colour) override;
-    void SetFontColour(const std::string& name, uint32_t colour) override;
-    void SetPicture(const std::string& name, const std::string& file) override { next_->SetPicture(name, file); }
-
 private:
-    vcl::TControl* Find(const std::string& name) const;
-    std::map<std::string, vcl::TControl*> named_;
-    TControls* next_;
+    void CreateObserverFields(vcl::TWinControl* settings, TCelvoAppearance& commands);
+    void CreateHorizonChooser(vcl::TWinControl* settings, TCelvoAppearance& commands);
+    void CreateSlots(vcl::TWinControl* settings, TCelvoAppearance& commands);
 };

@@ -1,5 +1,6 @@
 #include "shell/celvo.h"
 
+#include "appearance/colour_controls.h"
 #include "appearance/site_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
@@ -63,6 +64,7 @@ TCelvo::TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(sta
     controls_ = std::make_unique<TCelvoControls>(*this);
     SetControls(controls_.get());
     sites_ = std::make_unique<TSiteControls>(this, Panel10, *this);
+    colours_ = std::make_unique<TColourControls>(this, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -96,13 +98,25 @@ void TCelvo::CreateShellControls() {
     Label87->Name = "Label87";
     Label87->SetBounds(90, 4, 300, 16);
     Label87->OnClick = [this] { Label87Click(); };
+    Label20 = new vcl::TLabel(Panel1);
+    Label20->Name = "Label20";
+    Label20->SetCaption("Ustawienia");
+    Label20->SetBounds(400, 4, 90, 16);
+    Label20->OnClick = [this] { Label20Click(); };
 
-    // The settings panel: for now it only holds the site editor.
+    // The settings panel: for now it holds the observing site's fields and editor.
     Panel10 = new vcl::TPanel(this);
     Panel10->Name = "Panel10";
     Panel10->SetBounds(3, 3, 860, 480);
     Panel10->SetColor(kBarColour);
     Panel10->Hide();
+    Panel2 = new vcl::TPanel(Panel10);
+    Panel2->Name = "Panel2";
+    Panel2->SetCaption("ZAPISZ i ZAMKNIJ");
+    Panel2->SetBounds(600, 410, 240, 30);
+    Panel2->SetColor(kBarColour);
+    Panel2->Font.SetColor(kCommandColour);
+    Panel2->OnClick = [this] { Panel2Click(); };
 
     // The tips panel with the tip of the day.
     Panel351 = new vcl::TPanel(this);

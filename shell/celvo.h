@@ -22,6 +22,7 @@
 #include "vcl/gui/stdctrls.h"
 
 class TSiteControls;
+class TColourControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -42,14 +43,14 @@ public:
     void Button72Click();  // hides the extras of the function menu
     void Label87Click();   // flips CylindricalProjection and shows it
 
-    // --- handlers of appearance and language at the least the start-up relies on
-    //     (celvo_standins.cpp, until the appearance part carries them) ---
-    void Label4Click();    // next display mode and its theme colours
-    void Button4Click();   // applies the theme colours
-    void Button79Click();  // empty
-    void Button80Click();  // button pictures
-    void Button49Click();  // captions, hints and lists for UiLanguage
-    void Button81Click();  // the next tip
+    // --- handlers that more than one part names: the appearance part's ---
+    void Label4Click() override { TCelvoAppearance::Label4Click(); }
+    void Button4Click() override { TCelvoAppearance::Button4Click(); }
+    void Label279Click() override { TCelvoAppearance::Label279Click(); }
+
+    // --- the settings panel, at the least its site fields rely on (celvo_standins.cpp) ---
+    void Label20Click();  // "Ustawienia": opens or closes the settings panel
+    void Panel2Click();   // "ZAPISZ i ZAMKNIJ": saves the site and the observer, closes, redraws
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -93,7 +94,9 @@ public:
     vcl::TPanel* Panel1 = nullptr;   // the command-label bar
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
     vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
-    vcl::TPanel* Panel10 = nullptr;  // the settings panel (holds the site editor)
+    vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
+    vcl::TPanel* Panel10 = nullptr;  // the settings panel (holds the site fields and editor)
+    vcl::TPanel* Panel2 = nullptr;   // "ZAPISZ i ZAMKNIJ" of the settings panel
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
     vcl::TMemo* Memo15 = nullptr;    // the tips memo on the tips panel Panel351
@@ -101,6 +104,10 @@ public:
 
     // Number of redraws so far (the window's tests count them).
     int RedrawCount = 0;
+
+    // The appearance part's controls: the observing sites and the colour editor.
+    TSiteControls* Sites() const { return sites_.get(); }
+    TColourControls* Colours() const { return colours_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -111,6 +118,7 @@ private:
     void CreateShellControls();
     std::unique_ptr<TCelvoControls> controls_;
     std::unique_ptr<TSiteControls> sites_;
+    std::unique_ptr<TColourControls> colours_;
 };
 
 extern TCelvo* Celvo;

@@ -4,10 +4,12 @@
 
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
+#include "appearance/model/theme.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
+#include "shell/model/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -22,14 +24,119 @@ constexpr uint32_t clBlack = 0x000000;
 constexpr uint32_t clMaroon = 0x000080;
 }  // namespace
 
-// --- colour sets -------------------------------------------------------------------------
+// --- display mode, theme, language -------------------------------------------------------
 
-void TCelvoAppearance::Label279Click() { Astro()->Redraw(); }
-void TCelvoAppearance::Panel339Click() { Astro()->Redraw(); }
+namespace {
+
+void SetVisible(std::initializer_list<const char*> controls, bool visible) {
+    for (const char* c : controls) Controls().SetVisible(c, visible);
+}
+
+}  // namespace
+
+void TCelvoAppearance::Label4Click() {
+    DisplayMode = DisplayMode + 1;
+    if (DisplayMode > 2) DisplayMode = 1;
+    const bool night = DisplayMode == 1;
+    struct TModeLook {
+        int32_t text, back, dim, accent;
+        uint32_t jupiterDisc, memoBack, memoText;
+    };
+    const TModeLook look = night ? TModeLook{0x000099, 0x000000, 0x000066, 0x000088, 0x000033, 0x000000, 0x000099}
+                                 : TModeLook{0x000000, 0xFFFFFF, 0x999999, 0x2222FF, 0xAAAAAA, 0xAAAAAA, 0x000000};
+    ThemeTextColour = look.text;
+    ThemeBackColour = look.back;
+    ThemePanelColour = night ? 0x000014 : ColourTable[105];
+    ThemeDimColour = look.dim;
+    ThemeAccentColour = look.accent;
+    TControls& c = Controls();
+    c.SetColour("Shape3", look.jupiterDisc);
+    // By night the functions offered only by day are hidden, and notices or strips cover
+    // what would glare (the scroll bars of three lists).
+    SetVisible({"Panel87", "Panel259", "Panel272", "Panel256", "Panel326"}, night);
+    SetVisible({"Image171", "Image318", "Image204", "Image157", "Image158", "Image403", "Image232", "CheckBox28"},
+               !night);
+    // The "Colours" tile goes by night and the web-pages picture comes by day, each for good.
+    if (night) c.SetVisible("Panel281", false);
+    else c.SetVisible("Image274", true);
+    c.SetColour("Memo12", look.memoBack);
+    c.SetFontColour("Memo12", look.memoText);
+    Button4Click();
+}
+
+void TCelvoAppearance::Button4Click() {
+    // The window's own ground takes the background as it stands: white right after the
+    // switch to day, by day otherwise the sky colour of the last redraw.
+    Controls().SetColour("Celvo", static_cast<uint32_t>(ThemeBackColour));
+    DayPanelColour = ColourTable[59];
+    NightPanelColour = ColourTable[58];
+    ThemeTextColour = 0x000099;
+    ThemeBackColour = 0x000000;
+    ThemePanelColour = 0x000014;
+    if (DisplayMode == 2) {
+        ThemeTextColour = 0x000000;
+        ThemeBackColour = ColourTable[105];
+        ThemePanelColour = ColourTable[105];
+    }
+}
+
+void TCelvoAppearance::Button80Click() {
+    Controls().SetPicture("Image99", AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg"
+                                                         : "./vm_buttons/group_01/im_99a.jpg");
+    Button4Click();
+    Controls().SetVisible("Panel343", false);
+}
+
+void TCelvoAppearance::Button49Click() {
+    shell::LoadHintTable(UiLanguage);
+    shell::LoadLanguageLists();
+}
+
+void TCelvoAppearance::Button81Click() {
+    const bool english = UiLanguage == "english";
+    const TLineTable& tips = english ? TipLinesEng : TipLinesPol;
+    std::vector<int32_t>& shown = english ? TipShownEng : TipShownPol;
+    shown.resize(tips.size(), 0);
+    for (size_t i = 1; i < tips.size(); ++i) {
+        if (shown[i] == 0) {
+            shown[i] = 1;
+            ++TipsShownCount;
+            Controls().SetLines("Memo15", {tips[i]});
+            return;
+        }
+    }
+}
+
+// --- colour editor and colour sets ----------------------------------------------------------
+
+void TCelvoAppearance::Panel339Click() {
+    Controls().SetVisible("Panel339", false);
+    Astro()->Redraw();
+}
 
 void TCelvoAppearance::SetColourTitle(const char* polish, const char* english) {
     if (UiLanguage == "polski") Controls().SetText("Label268", polish);
     if (UiLanguage == "english") Controls().SetText("Label268", english);
+}
+
+void TCelvoAppearance::SetColourTitleByState() {
+    if (PrinterColoursActive == 1) SetColourTitle("Kolory do druku", "Printer colours");
+    else if (PrinterColoursActive == 0 && ColourSet == 1) SetColourTitle("Kolory mapy", "Map colours");
+    else if (PrinterColoursActive == 0 && ColourSet == 2) SetColourTitle("Kolory użytkownika 2", "User 2 colours");
+}
+
+void TCelvoAppearance::Label279Click() {
+    ShowMapSwatches();
+    EditedColourSlot = 1;
+    SetColourTitleByState();
+    const bool open = !Controls().IsVisible("Panel117");
+    Controls().SetVisible("Panel117", open);
+    if (!open) Astro()->Redraw();
+}
+
+void TCelvoAppearance::Image171Click() {
+    SetVisible({"Panel10", "Panel394", "Panel406", "Panel318"}, false);
+    Label279Click();
 }
 
 void TCelvoAppearance::AfterColourFileWork() {
@@ -83,6 +190,7 @@ void TCelvoAppearance::Button75Click() {
     SetColourTitle("Kolory mapy", "Map colours");
     BackToScreenColours();
     ShowMapSwatches();
+    EditedColourSlot = 1;
     SetColourTitle("Kolory Mapy", "Map colours");
     Astro()->Redraw();
 }
@@ -98,6 +206,7 @@ void TCelvoAppearance::Image232Click() {
         AlwaysNightSky = 1;
         LoadPrintSet();
         ShowMapSwatches();
+        EditedColourSlot = 1;
         SetColourTitle("Kolory do druku", "Printer colours");
         Panel339Click();
     } else {
@@ -223,4 +332,47 @@ void TCelvoAppearance::Image113Click() {
     c.SetText("Edit6", latitude);
     Astro()->DropStayOnTop();
     vcl::Opener().Open("open", address, nullptr);
+}
+
+void TCelvoAppearance::Image91Click() {
+    ApplyObserverEdits();
+    Controls().SetVisible("Panel207", true);
+}
+
+// --- the settings panel's observer fields ------------------------------------------------
+
+void TCelvoAppearance::ApplyObserverEdits() {
+    TControls& c = Controls();
+    ApplyObserverTexts({c.GetText("Edit9"), c.GetText("Edit8"), c.GetText("Edit7"), c.GetText("Panel91"),
+                        c.GetText("Edit6"), c.GetText("Panel90")});
+}
+
+void TCelvoAppearance::SaveSiteSettings() {
+    TControls& c = Controls();
+    WriteHomeAzimuthFile(c.GetValue("SpinEdit6"));
+    TSiteSlots slots;
+    slots.Horizon = SiteSlotHorizon;
+    for (int k = 1; k <= SiteSlotCount; ++k) slots.Caption[static_cast<size_t>(k)] = c.GetText(SlotPanels[k]);
+    slots.InfoFieldSize = c.GetValue("SpinEdit18");
+    slots.InfoFieldHeight = c.GetValue("SpinEdit19");
+    WriteSiteSlots(slots);
+    for (const char* edit : {"Edit7", "Edit6"}) {
+        std::string text = c.GetText(edit);
+        NormaliseCoordinateText(text);
+        c.SetText(edit, text);
+    }
+    ApplyObserverEdits();
+    c.SetText("Label602", c.GetText("Label226"));
+    c.SetText("Label705", c.GetText("Label226"));
+}
+
+void TCelvoAppearance::ShowObserverEdits() {
+    const TObserverTexts t = ObserverTexts();
+    TControls& c = Controls();
+    c.SetText("Edit9", t.TimeZone);
+    c.SetText("Edit8", t.SummerTime);
+    c.SetText("Edit7", t.Longitude);
+    c.SetText("Edit6", t.Latitude);
+    c.SetText("Panel91", t.LongitudeSide);
+    c.SetText("Panel90", t.LatitudeSide);
 }

@@ -1,8 +1,10 @@
-// The main window's commands of colours and observing sites, without Qt: the load, save and
-// switch commands of the colour sets and the site commands of the settings panel and the
-// site-choice panel. They work on the window's controls by name through Controls() (the
-// plain store without a window), keep the handlers' names of the main window, and leave to
-// the window what only a window can do (the hooks below). The main window derives from it.
+// The main window's commands of colours, display mode and observing sites, without Qt: the
+// load, save and switch commands of the colour sets with the colour editor's refresh, the
+// display-mode cycle and the theme step, the language and tip steps the start-up runs, and
+// the site commands of the settings panel and the site-choice panel. They work on the
+// window's controls by name through Controls() (the plain store without a window), keep the
+// handlers' names of the main window, and leave to the window what only a window can do
+// (the hooks below). The main window derives from it.
 #pragma once
 #include <string>
 
@@ -11,6 +13,30 @@ struct TSitePanelTexts;
 class TCelvoAppearance {
 public:
     virtual ~TCelvoAppearance() = default;
+
+    // --- display mode, theme, language (the start-up runs each) ---
+    // The display-mode cycle: night (1) and day (2) in turn, the theme colours and the
+    // controls offered only by day, then the theme step.
+    virtual void Label4Click();
+    // The theme step: the window's own ground, the panel colours of both modes from the
+    // colour table and the theme colours of the current mode.
+    virtual void Button4Click();
+    void Button79Click() {}  // empty; the start-up and the language switch call it
+    // The button pictures: the sky-mode picture Image99 by AlwaysNightSky, then the theme
+    // step; the button-style panel closes.
+    void Button80Click();
+    // The language of UiLanguage: the hint table and the language's lists.
+    void Button49Click();
+    // The next tip of the language not yet shown, into the tips memo Memo15.
+    void Button81Click();
+
+    // --- colour editor ---
+    // Opens or closes the colour editor Panel117 and refreshes it: entry 1 selected, the
+    // title Label268 naming the set the table holds; closing it redraws the map.
+    virtual void Label279Click();
+    // The colour-editor picture of the settings panel: closes the settings, office and
+    // functions panels, then opens the editor.
+    void Image171Click();
 
     // --- colour sets (each load or save ends with the colour editor refreshed and shown) ---
     void Panel217Click();  // "Kolory użytkownika": first screen set
@@ -53,18 +79,28 @@ public:
     void Memo8DblClick();      // the site editor's save (also Label337)
     void Label337Click() { Memo8DblClick(); }
     void Image113Click();      // the location page of the satellite-pass site
+    // The site-list picture of the settings panel: the observer taken from the settings
+    // panel's fields at once, then the site-choice panel shown.
+    void Image91Click();
+
+    // --- the settings panel's observer fields ---
+    // Coordinates, time zone and summer time of the fields into the observer.
+    void ApplyObserverEdits();
+    // The site's part of the settings save: "./prefazy.txt" and "./PRIVATE/horuser.txt"
+    // written, the typed coordinates made convertible, the observer taken from the fields,
+    // the satellite-pass panels captioned with the site's description.
+    void SaveSiteSettings();
+    // The fields refilled from the observer (the settings panel closed without saving).
+    void ShowObserverEdits();
 
     // The slot caption panels, slot 1 to 6.
     static const char* const SlotPanels[7];
 
 protected:
     // --- hooks the window fills in ---
-    // The colour editor's refresh (swatches from the table, entry 1 selected, title, editor
-    // hidden, map redrawn); without the editor the map is redrawn.
-    virtual void Label279Click();
-    // Swatches of the map entries repainted and entry 1 selected in the colour editor.
+    // Swatches of the map entries repainted in the colour editor (none are built yet).
     virtual void ShowMapSwatches() {}
-    // Hides the MENU panel and redraws the map; without a window only the redraw.
+    // Hides the MENU panel and redraws the map.
     virtual void Panel339Click();
     // The selected line of the site-choice list, -1 for none.
     virtual int ListBox13ItemIndex() { return -1; }
@@ -73,6 +109,7 @@ protected:
 
 private:
     void SetColourTitle(const char* polish, const char* english);
+    void SetColourTitleByState();
     void AfterColourFileWork();
     void SetSlotSite(int slot);
     void RememberSlotSite(int slot);

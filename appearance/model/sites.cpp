@@ -312,18 +312,51 @@ std::string SiteEditorHelpFile(const std::string& language) {
     return language == "english" ? "./hor_edit_eng.txt" : "./hor_edit_pol.txt";
 }
 
+void ApplyObserverTexts(const TObserverTexts& t) {
+    const int32_t zone = vcl::StrToInt(t.TimeZone);
+    const int32_t summer = vcl::StrToInt(t.SummerTime);
+    long double longitude = vcl::StrToFloat(t.Longitude);
+    long double latitude = vcl::StrToFloat(t.Latitude);
+    longitude = longitude < 0 ? -longitude : longitude;
+    if (t.LongitudeSide == "W") longitude = -longitude;
+    latitude = latitude < 0 ? -latitude : latitude;
+    if (latitude == 0) latitude = 0.01L;  // keeps the observer off the exact equator
+    if (t.LatitudeSide == "S") latitude = -latitude;
+    TimeZoneHours = zone;
+    SummerTime = summer;
+    ObserverLongitude = longitude;
+    ObserverLongitudeCopy = longitude;
+    ObserverLatitude = latitude;
+}
+
+TObserverTexts ObserverTexts() {
+    TObserverTexts t;
+    t.TimeZone = vcl::IntToStr(TimeZoneHours);
+    t.SummerTime = vcl::IntToStr(SummerTime);
+    t.Longitude = vcl::FloatToStr(ObserverLongitude < 0 ? -ObserverLongitude : ObserverLongitude);
+    t.LongitudeSide = ObserverLongitude < 0 ? "W" : "E";
+    t.Latitude = vcl::FloatToStr(ObserverLatitude < 0 ? -ObserverLatitude : ObserverLatitude);
+    t.LatitudeSide = ObserverLatitude < 0 ? "S" : "N";
+    return t;
+}
+
+void NormaliseCoordinateText(std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '.') c = ',';
+        if ((c >= '0' && c <= '9') || c == ',') out += c;
+    }
+    text = out;
+}
+
+void WriteHomeAzimuthFile(int32_t wheelZoomPercent) {
+    vcl::WriteAllLines("./prefazy.txt", {vcl::FloatToStr(SiteHomeAzimuth), vcl::IntToStr(wheelZoomPercent)});
+}
+
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
                                 std::string& latitudeText, const std::string& latitudeSide) {
-    auto normalise = [](std::string& s) {
-        std::string out;
-        for (char c : s) {
-            if (c == '.') c = ',';
-            if ((c >= '0' && c <= '9') || c == ',') out += c;
-        }
-        s = out;
-    };
-    normalise(longitudeText);
-    normalise(latitudeText);
+    NormaliseCoordinateText(longitudeText);
+    NormaliseCoordinateText(latitudeText);
     long double latitude = vcl::StrToFloat(latitudeText);
     if (latitudeSide == "S") latitude = -latitude;
     long double longitude = vcl::StrToFloat(longitudeText);

@@ -150,6 +150,30 @@ TSitePanelTexts SaveSiteEditor(const std::vector<std::string>& text,
 // The editor's help file for the language: "./hor_edit_pol.txt" or "./hor_edit_eng.txt".
 std::string SiteEditorHelpFile(const std::string& language);
 
+// The observer fields of the settings panel, as texts.
+struct TObserverTexts {
+    std::string TimeZone;       // Edit9: whole hours
+    std::string SummerTime;     // Edit8: 0 or 1
+    std::string Longitude;      // Edit7: unsigned degrees
+    std::string LongitudeSide;  // Panel91: "E" or "W"
+    std::string Latitude;       // Edit6: unsigned degrees
+    std::string LatitudeSide;   // Panel90: "N" or "S"
+};
+// Takes the observer from the texts: TimeZoneHours, SummerTime, ObserverLongitude and
+// ObserverLongitudeCopy (the size of the longitude, west negative) and ObserverLatitude (the
+// size of the latitude, exactly 0 made 0.01, south negative). Every text is converted before
+// anything is set: one that is not a number raises vcl::EConvertError and the observer stays
+// as it was, never half of one site and half of another.
+void ApplyObserverTexts(const TObserverTexts& texts);
+// The texts that show the observer as it is (the settings panel's fields refilled).
+TObserverTexts ObserverTexts();
+// A typed coordinate made convertible, in place: every "." becomes ",", then every character
+// but the digits and "," is dropped (a sign or a letter goes).
+void NormaliseCoordinateText(std::string& text);
+// "./prefazy.txt": the main viewing azimuth of the site (decimal comma) and the zoom factor
+// of the wheel in per cent, written safely.
+void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
+
 // Location page: normalises the coordinate edit texts in place (points become commas, every
 // character but digits and commas is dropped), stores ObserverLatitude, ObserverLongitude and
 // ObserverLongitudeCopy (negative for "S" / "W") and returns the page address for the opener.

@@ -6,13 +6,16 @@
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
+#include "appearance/model/theme.h"
 #include "core/celvo_astro.h"
+#include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ TEST_F(Commands, PrintSwitchShowsPrintColoursOverANightSkyAndBack) {
 
 TEST_F(Commands, LoadAndSaveEndWithTheEditorShown) {
     UiLanguage = "english";
+    Controls().SetVisible("Panel117", true);  // the buttons lie on the open editor
     window.Panel215Click();
     EXPECT_EQ(Controls().GetText("Label268"), "Printer colours");
     EXPECT_TRUE(Controls().IsVisible("Panel117"));
@@ -90,6 +94,135 @@ TEST_F(Commands, LoadAndSaveEndWithTheEditorShown) {
     EXPECT_TRUE(window.MapPressLeavesPrintColours());
     EXPECT_EQ(ColourTable[1], 1001);
     EXPECT_EQ(ActiveColourFile(), "./colours.txt");
+}
+
+TEST_F(Commands, EditorOpensClosesWithARedrawAndNamesTheSet) {
+    struct Case {
+        int32_t printer, set;
+        const char* language;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, 1, "polski", "Kolory mapy"},          {0, 2, "polski", "Kolory użytkownika 2"},
+        {1, 2, "polski", "Kolory do druku"},      {0, 1, "english", "Map colours"},
+        {0, 2, "english", "User 2 colours"},      {1, 1, "english", "Printer colours"},
+        {0, 1, "deutsch", "unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        PrinterColoursActive = c.printer;
+        ColourSet = c.set;
+        UiLanguage = c.language;
+        EditedColourSlot = 57;
+        Controls().SetText("Label268", "unchanged");
+        const int redraws = window.redraws;
+        window.Label279Click();  // opens
+        EXPECT_TRUE(Controls().IsVisible("Panel117"));
+        EXPECT_EQ(window.redraws, redraws);
+        EXPECT_EQ(EditedColourSlot, 1);
+        EXPECT_EQ(Controls().GetText("Label268"), c.title);
+        window.Label279Click();  // closes and redraws
+        EXPECT_FALSE(Controls().IsVisible("Panel117"));
+        EXPECT_EQ(window.redraws, redraws + 1);
+    }
+    // The settings panel's colour picture closes the panels over the map and opens it.
+    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) Controls().SetVisible(p, true);
+    window.Image171Click();
+    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) EXPECT_FALSE(Controls().IsVisible(p));
+    EXPECT_TRUE(Controls().IsVisible("Panel117"));
+}
+
+TEST_F(Commands, DisplayModeCycleAndTheme) {
+    ColourTable[58] = 0x000011;
+    ColourTable[59] = 0x00AA00;
+    ColourTable[105] = 0xDDEEFF;
+    DisplayMode = 1;
+    const char* const dayOnly[] = {"Image171", "Image318", "Image204", "Image157", "Image158", "Image403",
+                                   "Image232", "CheckBox28"};
+    const char* const nightOnly[] = {"Panel87", "Panel259", "Panel272", "Panel256", "Panel326"};
+    struct Case {
+        int32_t mode;
+        uint32_t window;  // the window's ground as the theme step found it
+        int32_t text, back, panel, dim, accent;
+    };
+    const Case cases[] = {
+        {2, 0xFFFFFF, 0x000000, 0xDDEEFF, 0xDDEEFF, 0x999999, 0x2222FF},
+        {1, 0x000000, 0x000099, 0x000000, 0x000014, 0x000066, 0x000088},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        window.Label4Click();
+        EXPECT_EQ(DisplayMode, c.mode);
+        for (const char* name : dayOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 2) << name;
+        for (const char* name : nightOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 1) << name;
+        EXPECT_EQ(ControlStore().Colour["Celvo"], c.window);
+        EXPECT_EQ(ThemeTextColour, c.text);
+        EXPECT_EQ(ThemeBackColour, c.back);
+        EXPECT_EQ(ThemePanelColour, c.panel);
+        EXPECT_EQ(ThemeDimColour, c.dim);
+        EXPECT_EQ(ThemeAccentColour, c.accent);
+        EXPECT_EQ(NightPanelColour, 0x000011);
+        EXPECT_EQ(DayPanelColour, 0x00AA00);
+    }
+    // The "Colours" tile is hidden by night and no switch to day shows it again.
+    Controls().SetVisible("Panel281", true);
+    window.Label4Click();
+    window.Label4Click();
+    EXPECT_FALSE(Controls().IsVisible("Panel281"));
+    // By day the theme step alone puts the sky colour of the last redraw on the window.
+    window.Label4Click();
+    ThemeBackColour = 0x123456;
+    window.Button4Click();
+    EXPECT_EQ(ControlStore().Colour["Celvo"], 0x123456u);
+    EXPECT_EQ(ThemeBackColour, 0xDDEEFF);
+    DisplayMode = 1;
+}
+
+TEST_F(Commands, SettingsSaveTakesTheSiteAndTheObserver) {
+    TControls& c = Controls();
+    window.Panel124Click();  // NEXT: site 2, 19,5 W, 50,5 N
+    c.SetText("Edit9", "-4");
+    c.SetText("Edit8", "1");
+    c.SetText("Edit7", "-19.5");  // a typed sign and point
+    c.SetValue("SpinEdit6", 115);
+    c.SetValue("SpinEdit18", 8);
+    c.SetValue("SpinEdit19", 330);
+    SiteSlotHorizon = {0, 2, 3, 4, 5, 6, 7};
+    c.SetText("Panel413", "Site 2");
+    SiteHomeAzimuth = 182.5;
+    folder.Put("PRIVATE/horuser.txt", "");
+    window.SaveSiteSettings();
+    EXPECT_EQ(c.GetText("Edit7"), "19,5");
+    EXPECT_EQ(ObserverLongitude, -19.5L);
+    EXPECT_EQ(ObserverLongitudeCopy, -19.5L);
+    EXPECT_EQ(ObserverLatitude, 50.5L);
+    EXPECT_EQ(TimeZoneHours, -4);
+    EXPECT_EQ(SummerTime, 1);
+    EXPECT_EQ(folder.Get("prefazy.txt"), "182,5\r\n115\r\n");
+    const auto slots = vcl::ReadAllLines("./PRIVATE/horuser.txt");
+    ASSERT_EQ(slots.size(), 14u);
+    EXPECT_EQ(slots[0], "2");
+    EXPECT_EQ(slots[1], "Site 2");
+    EXPECT_EQ(slots[12], "8");
+    EXPECT_EQ(slots[13], "330");
+    // The fields shown again from the observer (the panel closed without saving).
+    c.SetText("Edit6", "1");
+    c.SetText("Panel91", "E");
+    window.ShowObserverEdits();
+    EXPECT_EQ(c.GetText("Edit6"), "50,5");
+    EXPECT_EQ(c.GetText("Panel91"), "W");
+    EXPECT_EQ(c.GetText("Edit9"), "-4");
+    // The site-list picture takes the fields at once and opens the site choice; a field that
+    // is not a number keeps the choice closed and the observer as it was.
+    c.SetText("Edit6", "12");
+    window.Image91Click();
+    EXPECT_EQ(ObserverLatitude, 12);
+    EXPECT_TRUE(c.IsVisible("Panel207"));
+    c.SetVisible("Panel207", false);
+    c.SetText("Edit6", "");
+    EXPECT_THROW(window.Image91Click(), vcl::EConvertError);
+    EXPECT_FALSE(c.IsVisible("Panel207"));
+    EXPECT_EQ(ObserverLatitude, 12);
 }
 
 TEST_F(Commands, SiteStepsFillTheSettingsPanel) {

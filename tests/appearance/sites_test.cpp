@@ -289,6 +289,50 @@ TEST(LocationPage, AddressFromTheCoordinateEdits) {
     EXPECT_THROW(LocationPageAddress(empty, "E", lat, "N"), vcl::EConvertError);
 }
 
+// The settings panel's observer fields into the observer and back.
+TEST(ObserverFields, TakenIntoTheObserverAndShownAgain) {
+    struct Case {
+        TObserverTexts texts;
+        int32_t zone, summer;
+        long double latitude, longitude;
+    };
+    const Case cases[] = {
+        {{"1", "0", "21,0122", "E", "52,2297", "N"}, 1, 0, 52.2297L, 21.0122L},
+        {{"-4", "1", "70.8063", "W", "30,169", "S"}, -4, 1, -30.169L, -70.8063L},
+        // A typed sign counts for nothing: the side panels say where the site lies.
+        {{"0", "0", "-0,5", "E", "-10", "N"}, 0, 0, 10, 0.5L},
+        // The exact equator is kept off, on either side.
+        {{"9", "0", "150", "E", "0", "N"}, 9, 0, 0.01L, 150},
+        {{"9", "0", "150", "E", "0", "S"}, 9, 0, -0.01L, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.Latitude + c.texts.LatitudeSide);
+        ApplyObserverTexts(c.texts);
+        EXPECT_EQ(TimeZoneHours, c.zone);
+        EXPECT_EQ(SummerTime, c.summer);
+        EXPECT_EQ(ObserverLatitude, c.latitude);
+        EXPECT_EQ(ObserverLongitude, c.longitude);
+        EXPECT_EQ(ObserverLongitudeCopy, c.longitude);
+        const TObserverTexts shown = ObserverTexts();
+        EXPECT_EQ(vcl::StrToFloat(shown.Latitude), c.latitude < 0 ? -c.latitude : c.latitude);
+        EXPECT_EQ(shown.LatitudeSide, c.latitude < 0 ? "S" : "N");
+        EXPECT_EQ(shown.LongitudeSide, c.longitude < 0 ? "W" : "E");
+        EXPECT_EQ(shown.TimeZone, vcl::IntToStr(c.zone));
+    }
+    // A field that is not a number changes nothing of the observer.
+    for (const TObserverTexts& bad : {TObserverTexts{"1", "0", "21", "E", "", "N"},
+                                      TObserverTexts{"x", "0", "21", "E", "52", "N"},
+                                      TObserverTexts{"1", "0", "2,1,0", "E", "52", "N"}}) {
+        EXPECT_THROW(ApplyObserverTexts(bad), vcl::EConvertError);
+        EXPECT_EQ(TimeZoneHours, 9);
+        EXPECT_EQ(ObserverLatitude, -0.01L);
+        EXPECT_EQ(ObserverLongitude, 150);
+    }
+    std::string typed = "-19.5 W";
+    NormaliseCoordinateText(typed);
+    EXPECT_EQ(typed, "19,5");
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,258 @@
+// The observing sites and the colour sets in the main window, worked from their controls on
+// a copy of the shipped program folder: a southern observatory chosen from the site list and
+// saved with the settings moves the observer and draws its skyline; a site chosen but not
+// saved keeps the observer; the site editor saves and reloads; the colour-set commands of
+// the colour editor change the table, its set and the file the exit would write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "appearance/colour_controls.h"
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "appearance/model/theme.h"
+#include "appearance/site_controls.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/celvo.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/model/grids.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/shell_model/fixture.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+// Cerro Tololo with a skyline of our own: a level ridge 25 degrees up from 30 degrees east
+// to 30 degrees west of south.
+const std::vector<std::string> kTololoProfile = {"-180 00", "-031 00", "-030 25", "+030 25", "+031 00", "+180 00"};
+
+class AppearanceWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ResetModel();
+        std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "data", folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> tololo = {"Obserwatorium Cerro Tololo (Chile)", "Cerro Tololo", "-70.8063", "-30.169",
+                                           "-4", "180", "TOLOLO", "", ""};
+        tololo.insert(tololo.end(), kTololoProfile.begin(), kTololoProfile.end());
+        folder.Put("hor_56.txt", fixture::Lines(tololo));
+        clock.time = {2024, 3, 2, 21, 30, 0, 0};
+        vcl::SetClock(&clock);
+        static int argc = 1;
+        static char name[] = "velmora";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<vcl::TApplication>(argc, argv);
+        app->SetErrorBox(&errors);
+        shell::CreateWindows(*app);
+        Celvo->Show();
+        ASSERT_TRUE(Celvo->Timer[5]->Fire());
+        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
+        sites = Celvo->Sites();
+        colours = Celvo->Colours();
+    }
+    void TearDown() override {
+        app.reset();
+        vcl::SetClock(nullptr);
+        fixture::ResetModel();
+        ShowBuildings = 0;
+    }
+    // How many of eleven points along the ridge (25 degrees up, 20 degrees either side of
+    // south) the map shows in the skyline's colour, after a redraw looking south.
+    int RidgePointsDrawn() {
+        ViewAltitude = 20;
+        ViewAzimuth = 90;
+        MapScale = 700;
+        Celvo->Button1Click();
+        int drawn = 0;
+        for (int az = -20; az <= 20; az += 4) {
+            const TMapPoint p = skymap::ProjectHorizontalPoint(25, az);
+            drawn += Celvo->MapBitmap().Canvas().Pixel(p.X, p.Y) == static_cast<vcl::TColor>(ThemeTextColour);
+        }
+        return drawn;
+    }
+    std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
+
+    TempProgramFolder folder;
+    vcl::FakeClock clock;
+    vcl::RecordingErrorBox errors;
+    std::unique_ptr<vcl::TApplication> app;
+    TSiteControls* sites = nullptr;
+    TColourControls* colours = nullptr;
+};
+
+TEST_F(AppearanceWindow, ASouthernObservatoryChosenAndSavedMovesTheObserverAndItsSkyline) {
+    ShowBuildings = 1;
+    EXPECT_LE(RidgePointsDrawn(), 2);  // Warsaw's level horizon
+
+    Celvo->Label20->Click();  // "Ustawienia"
+    ASSERT_TRUE(Celvo->Panel10->Visible());
+    sites->Image91->Click();  // the site list
+    ASSERT_TRUE(sites->Panel207->Visible());
+    ASSERT_EQ(sites->ListBox13->Items.Strings(55), "Obserwatorium Cerro Tololo (Chile)");
+    sites->ListBox13->SetItemIndex(55);
+    const int redraws = Celvo->RedrawCount;
+    sites->ListBox13->OnDblClick();
+    EXPECT_FALSE(sites->Panel207->Visible());
+    EXPECT_EQ(sites->Panel122->Caption(), "56");
+    EXPECT_EQ(sites->Label226->Caption(), "Obserwatorium Cerro Tololo (Chile)");
+    EXPECT_EQ(sites->Edit34->Text(), "Cerro Tololo");
+    EXPECT_EQ(sites->Edit7->Text(), "70,8063");
+    EXPECT_EQ(sites->Panel91->Caption(), "W");
+    EXPECT_EQ(sites->Edit6->Text(), "30,169");
+    EXPECT_EQ(sites->Panel90->Caption(), "S");
+    EXPECT_EQ(sites->Edit9->Text(), "-4");
+    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), kTololoProfile);
+    // The choice alone neither moves the observer nor redraws.
+    EXPECT_EQ(ObserverLatitude, 52.2297L);
+    EXPECT_EQ(Celvo->RedrawCount, redraws);
+
+    Celvo->Panel2->Click();  // "ZAPISZ i ZAMKNIJ"
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_FALSE(Celvo->Panel10->Visible());
+    EXPECT_EQ(ObserverLatitude, -30.169L);
+    EXPECT_EQ(ObserverLongitude, -70.8063L);
+    EXPECT_EQ(ObserverLongitudeCopy, -70.8063L);
+    EXPECT_EQ(TimeZoneHours, -4);
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    EXPECT_EQ(SiteTitle, "Cerro Tololo");
+    EXPECT_EQ(SiteFileKey, "TOLOLO");
+    EXPECT_GE(RidgePointsDrawn(), 9);  // the ridge of the new site on the map
+    EXPECT_EQ(vcl::ReadAllLines("./PRIVATE/horuser.txt").size(), 14u);
+}
+
+TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
+    Celvo->Label20->Click();
+    sites->Panel124->Click();  // NEXT: Kraków
+    EXPECT_EQ(sites->Panel122->Caption(), "2");
+    EXPECT_EQ(sites->Edit6->Text(), "50,0614");
+    sites->SlotRemember[4]->Click();  // remembered in slot 4
+    EXPECT_EQ(sites->SlotPanel[4]->Caption(), "Kraków - Stare Miasto");
+    // Closed with "Ustawienia": the fields show the observer again; the site's name, number
+    // and skyline stay those chosen.
+    Celvo->Label20->Click();
+    EXPECT_FALSE(Celvo->Panel10->Visible());
+    EXPECT_EQ(ObserverLatitude, 52.2297L);
+    EXPECT_EQ(sites->Edit6->Text(), "52,2297");
+    EXPECT_EQ(sites->Edit7->Text(), "21,0122");
+    EXPECT_EQ(sites->Label226->Caption(), "Kraków - Stare Miasto");
+    EXPECT_EQ(sites->Panel122->Caption(), "2");
+    // The remembered slot sets the site again.
+    Celvo->Label20->Click();
+    sites->Panel125->Click();  // PREV: Warszawa
+    EXPECT_EQ(sites->Label226->Caption(), "Warszawa - centrum");
+    sites->SlotSet[4]->Click();
+    EXPECT_EQ(sites->Label226->Caption(), "Kraków - Stare Miasto");
+    EXPECT_EQ(CurrentHorizonNumber, 2);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(AppearanceWindow, TheSiteEditorSavesAndReloadsTheSite) {
+    Celvo->Label20->Click();
+    sites->Panel124->Click();  // site 2
+    sites->Panel212->Click();  // "Edycja"
+    EXPECT_TRUE(sites->Memo8->Visible());
+    EXPECT_TRUE(sites->Memo13->Visible());
+    EXPECT_TRUE(sites->Label337->Visible());
+    auto lines = sites->Memo8->Lines.Lines();
+    ASSERT_GE(lines.size(), 10u);
+    lines[0] = "Ogród";
+    lines.resize(9);
+    lines.insert(lines.end(), {"-180 00", "", "+000 15", "+180 00"});
+    sites->Memo8->Lines.Assign(lines);
+    sites->Label337->Click();  // save
+    EXPECT_FALSE(sites->Memo8->Visible());
+    EXPECT_FALSE(sites->Memo13->Visible());
+    EXPECT_EQ(sites->ListBox13->Items.Strings(1), "Ogród");
+    EXPECT_EQ(sites->Label226->Caption(), "Ogród");
+    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), (std::vector<std::string>{"-180 00", "+000 15", "+180 00"}));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Colour files that tell their sets apart: entry k of "./colours.txt" is 1000 + k, of
+// "./colours2.txt" 2000 + k, of "./colours_to_print.txt" 3000 + k, of
+// "./colours_default.txt" 4000 + k.
+std::string ColourFile(int base, int lines) {
+    std::vector<std::string> l;
+    for (int k = 1; k <= lines; ++k) l.push_back(std::to_string(base + k));
+    return fixture::Lines(l);
+}
+
+TEST_F(AppearanceWindow, ColourSetCommandsFromTheEditor) {
+    folder.Put("colours.txt", ColourFile(1000, 200));
+    folder.Put("colours2.txt", ColourFile(2000, 200));
+    folder.Put("colours_to_print.txt", ColourFile(3000, 200));
+    folder.Put("colours_default.txt", ColourFile(4000, 100));
+    Celvo->Label279Click();  // the editor opened
+    ASSERT_TRUE(colours->Panel117->Visible());
+    EXPECT_EQ(colours->Label268->Caption(), "Kolory mapy");
+    struct Step {
+        vcl::TPanel* control;
+        int32_t printer, set, entry1, entry150;
+        const char* title;
+        const char* active;  // the file the exit would write
+    };
+    const Step steps[] = {
+        {colours->Panel215, 1, 1, 3001, 3150, "Kolory do druku", "./colours_to_print.txt"},
+        {colours->Panel217, 0, 1, 1001, 1150, "Kolory mapy", "./colours.txt"},
+        {colours->Panel353, 0, 2, 2001, 1150, "Kolory użytkownika 2", "./colours2.txt"},
+        {colours->Panel216, 0, 2, 4001, 1150, "Kolory użytkownika 2", "./colours2.txt"},
+        {colours->Panel219, 0, 1, 4001, 1150, "Kolory mapy", "./colours.txt"},  // saves
+        {colours->Panel215, 1, 1, 3001, 3150, "Kolory do druku", "./colours_to_print.txt"},
+        {colours->Panel354, 1, 2, 3001, 3150, "Kolory do druku", "./colours_to_print.txt"},  // saves 100
+        {colours->Panel217, 0, 1, 4001, 1150, "Kolory mapy", "./colours.txt"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.control->Name);
+        const int redraws = Celvo->RedrawCount;
+        s.control->Click();
+        EXPECT_TRUE(errors.entries.empty()) << FirstError();
+        EXPECT_EQ(PrinterColoursActive, s.printer);
+        EXPECT_EQ(ColourSet, s.set);
+        EXPECT_EQ(ColourTable[1], s.entry1);
+        EXPECT_EQ(ColourTable[150], s.entry150);
+        EXPECT_EQ(colours->Label268->Caption(), s.title);
+        EXPECT_EQ(ActiveColourFile(), s.active);
+        EXPECT_TRUE(colours->Panel117->Visible());
+        EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    }
+    const auto first = vcl::ReadAllLines("./colours.txt");
+    ASSERT_EQ(first.size(), 200u);
+    EXPECT_EQ(first[0], "4001");
+    EXPECT_EQ(first[149], "1150");
+    const auto second = vcl::ReadAllLines("./colours2.txt");
+    ASSERT_EQ(second.size(), 100u);
+    EXPECT_EQ(second[0], "3001");
+    // The print switch (F8, the MENU picture) goes to the print set and back to the first.
+    Celvo->Image232Click();
+    EXPECT_EQ(PrinterColoursActive, 1);
+    EXPECT_EQ(ColourTable[1], 3001);
+    Celvo->Image232Click();
+    EXPECT_EQ(PrinterColoursActive, 0);
+    EXPECT_EQ(ColourSet, 1);
+    EXPECT_EQ(ColourTable[1], 4001);
+    EXPECT_EQ(colours->Label268->Caption(), "Kolory Mapy");
+    // The opener closes the editor and redraws.
+    const int redraws = Celvo->RedrawCount;
+    Celvo->Label279Click();
+    EXPECT_FALSE(colours->Panel117->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+}
+
+TEST_F(AppearanceWindow, TheColourEditorOpensFromTheSettingsPanelByDay) {
+    EXPECT_FALSE(sites->Image171->Visible());
+    Celvo->Label4Click();  // day
+    Celvo->Label20->Click();
+    ASSERT_TRUE(sites->Image171->Visible());
+    sites->Image171->Click();
+    EXPECT_FALSE(Celvo->Panel10->Visible());
+    EXPECT_TRUE(colours->Panel117->Visible());
+    Celvo->Label4Click();  // night again
+    EXPECT_FALSE(sites->Image171->Visible());
+}
+
+}  // namespace
