@@ -15,22 +15,14 @@ TCelvo* Celvo = nullptr;
 
 namespace {
 
-// The twelve timers as the window is designed: interval (ms) and whether it runs from the
-// start. The start-up switches off those it does not want.
-struct TTimerDesign {
-    int interval;
-    bool enabled;
-};
-constexpr TTimerDesign kTimers[13] = {{0, false},    {1000, true},  {1000, true},  {1000, false}, {5000, false},
-                                      {400, false},  {5, false},    {5, false},    {500, false},  {7000, true},
-                                      {1000, false}, {800, false},  {400, false}};
-
 constexpr vcl::TColor kBarColour = 0x202020;
 constexpr vcl::TColor kCommandColour = 0x00C0FF;
 
 }  // namespace
 
-TCelvo::TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)) {
+TCelvo::TCelvo()
+    : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
+      TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
     Name = "Celvo";
     SetAstro(this);
     SetCaption("Velmora");
@@ -40,25 +32,7 @@ TCelvo::TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(sta
         Timer[i] = new vcl::TTimer(this);
         Timer[i]->Name = "Timer" + std::to_string(i);
         Timer[i]->SetEnabled(false);
-        Timer[i]->SetInterval(kTimers[i].interval);
     }
-    // The periodic redraw (Timer8, and Timer2 while the stopwatch runs) is held back while
-    // a press on the map asks for it.
-    auto periodicRedraw = [this] {
-        if (SuspendPeriodicRedraw == 0) Button1Click();
-    };
-    Timer[2]->OnTimer = periodicRedraw;
-    Timer[8]->OnTimer = periodicRedraw;
-    Timer[3]->OnTimer = [this] { Button13Click(); };
-    Timer[5]->OnTimer = [this] { Button1Click(); };
-    Timer[10]->OnTimer = [this] { Timer10Timer(); };
-    // The tip panel hides itself after a while.
-    auto hideTips = [this] {
-        ::Controls().SetVisible("Panel23", false);
-        Timer[9]->SetEnabled(false);
-    };
-    Timer[4]->OnTimer = hideTips;
-    Timer[9]->OnTimer = hideTips;
 
     CreateShellControls();
     controls_ = std::make_unique<TCelvoControls>(*this);
@@ -71,8 +45,9 @@ TCelvo::TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(sta
     OnResize = [this] {
         Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
         Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
+        PlaceBars();
     };
-    for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(kTimers[i].enabled);
+    BindWindow(Timer);  // the timers with their ticks, the hover hints
 }
 
 TCelvo::~TCelvo() {
@@ -220,14 +195,6 @@ void TCelvo::FormActivate() {
 void TCelvo::Label2Click() {
     shell::ExitCommand([this] { Close(); },
                        [this] { return TWindowGeometry{Width(), Height(), Top(), Left()}; });
-}
-
-void TCelvo::Button72Click() {
-    // The extras of the function menu are tiles that come with the menus; none is shown yet.
-    for (const char* tile : {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289", "Panel290",
-                             "Panel291", "Panel292", "Panel293", "Panel294", "Panel295", "Panel296", "Panel298",
-                             "Panel299", "Panel301", "Panel303", "Panel304"})
-        SetControlVisible(tile, false);
 }
 
 void TCelvo::Label87Click() {

@@ -1,9 +1,10 @@
 // The main window. It carries the shared astronomical procedures (TCelvoAstro) and one
 // part per subsystem with that subsystem's controls and handlers by their names: colours
 // and sites (TCelvoAppearance), the sky map and its redraw (TCelvoSkyMap), the time
-// controls (TCelvoTime), the eclipse lists (TCelvoEvents) and the minor bodies
-// (TCelvoObjects). It runs the start-up loader when it is first activated and saves the
-// settings only through the exit command "KONIEC".
+// controls (TCelvoTime), the eclipse lists (TCelvoEvents), the minor bodies
+// (TCelvoObjects), and the mouse, keys, timers, menus and hint line (TCelvoInteraction).
+// It runs the start-up loader when it is first activated and saves the settings only
+// through the exit command "KONIEC".
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/window_globals.h"
 #include "events/events_part.h"
 #include "objects/objects_part.h"
+#include "shell/interaction/interaction_part.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/skymap_part.h"
 #include "timectl/timectl_part.h"
@@ -31,7 +33,8 @@ class TCelvo : public vcl::TForm,
                public TCelvoSkyMap,
                public TCelvoTime,
                public TCelvoEvents,
-               public TCelvoObjects {
+               public TCelvoObjects,
+               public TCelvoInteraction {
 public:
     TCelvo();
     ~TCelvo() override;
@@ -40,13 +43,13 @@ public:
     void FormCreate();
     void FormActivate();   // the start-up loader (once per run)
     void Label2Click();    // "KONIEC": saves the settings, closes the window
-    void Button72Click();  // hides the extras of the function menu
     void Label87Click();   // flips CylindricalProjection and shows it
 
     // --- handlers that more than one part names: the appearance part's ---
     void Label4Click() override { TCelvoAppearance::Label4Click(); }
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
+    void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
 
     // --- the settings panel, at the least its site fields rely on (celvo_standins.cpp) ---
     void Label20Click();  // "Ustawienia": opens or closes the settings panel

@@ -58,8 +58,13 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     BindTimers(timers);
     BindHints();
     // Notices of other parts that a click closes.
-    if (auto* cover = dynamic_cast<vcl::TPanel*>(Find("Panel54")); cover && !cover->OnClick)
-        cover->OnClick = [this] { Panel54Click(); };
+    auto* cover = dynamic_cast<vcl::TPanel*>(Find("Panel54"));
+    if (cover && !cover->OnClick) cover->OnClick = [this] { Panel54Click(); };
+    // The floating panels lie over the window's other controls, the cover over everything.
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel275, Panel276, Panel339, Panel318,
+                                                                  Panel350, Panel126, Panel103, Panel248, Memo25})
+        c->BringToFront();
+    if (cover) cover->BringToFront();
     PlaceBars();
 }
 
