@@ -61,7 +61,7 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     auto* cover = dynamic_cast<vcl::TPanel*>(Find("Panel54"));
     if (cover && !cover->OnClick) cover->OnClick = [this] { Panel54Click(); };
     // The floating panels lie over the window's other controls, the cover over everything.
-    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel275, Panel276, Panel339, Panel318,
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel275, Panel276,
                                                                   Panel350, Panel126, Panel103, Panel248, Memo25})
         c->BringToFront();
     if (cover) cover->BringToFront();
@@ -139,14 +139,15 @@ void TCelvoInteraction::PlaceBars() {
     centre(Panel248);
     centre(Memo25);
 
-    // The icon bar keeps its side: in view at the right edge, or out of view beyond it.
+    // The icon bar at the bottom of the right edge, above the command bar, keeps its side: in
+    // view, or out of view beyond the edge; its "Graphs" tile at the edge just above it.
     const int w = window_.Width();
     const bool iconBarInView = Panel275->Left() + Panel275->Width() <= placedClientWidth_;
     placedClientWidth_ = cw;
-    Panel275->SetTop(34);
+    Panel275->SetTop(ch - Panel275->Height() - 26);
     Panel275->SetLeft(iconBarInView ? w - Panel275->Width() - (cw == w ? 0 : 7) : w);
     Panel276->SetLeft(w - Panel276->Width() - (cw == w ? 0 : 7));
-    Panel276->SetTop(ch - Panel276->Height() - 58);
+    Panel276->SetTop(Panel275->Top() - Panel276->Height() - 4);
     Panel105->SetBounds(4, ch - 85, Panel105->Width(), Panel105->Height());
 
     // The function tiles in two columns at the left edge, above the "MENU" panel.

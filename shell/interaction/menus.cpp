@@ -188,14 +188,16 @@ void TCelvoInteraction::CreateIconBar() {
     const int count = static_cast<int>(std::size(icons));
     Panel275 = new vcl::TPanel(&window_);
     Panel275->Name = "Panel275";
-    Panel275->SetBounds(window_.Width(), 34, 46, 8 + count * 28 + 14);
+    const int rows = (count + 1) / 2;
+    Panel275->SetBounds(window_.Width(), 0, 2 * 42 + 6, 6 + rows * 28 + 12);
     Panel275->SetColor(PanelColour);
     Panel275->OnClick = [this] { Panel275Click(); };
-    for (int i = 0; i < count; ++i) Icon(Panel275, icons[i].name, icons[i].glyph, 4, 4 + i * 28, 38, 24, icons[i].click);
+    for (int i = 0; i < count; ++i)
+        Icon(Panel275, icons[i].name, icons[i].glyph, 4 + (i / rows) * 42, 4 + (i % rows) * 28, 38, 24, icons[i].click);
     // The lamp of the thanks panel.
     auto* lamp = new vcl::TShape(Panel275);
     lamp->Name = "Shape47";
-    lamp->SetBounds(17, 8 + count * 28, 12, 8);
+    lamp->SetBounds(39, 6 + rows * 28, 12, 8);
     lamp->Brush.SetColor(64);
 
     Panel276 = Tile(&window_, "Panel276", "Graphs", 0, 0, 56, 20, [this] { Panel276Click(); });
