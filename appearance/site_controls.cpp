@@ -72,7 +72,7 @@ void TSiteControls::CreateObserverFields(vcl::TWinControl* settings, TCelvoAppea
     }
     Edit34->SetEnabled(false);
     Edit35->SetEnabled(false);
-    // The hemisphere switches are clicked through to the window's handlers of them.
+    // The hemisphere switches: the window binds their clicks to its handlers of them.
     Panel91 = MakePanel(settings, "Panel91", "E", FieldLeft + 126, 34 + 2 * 28, 28, 22);
     Panel90 = MakePanel(settings, "Panel90", "N", FieldLeft + 126, 34 + 3 * 28, 28, 22);
     Image91 = MakeIcon(settings, "Image91", "Lista miejsc", FieldLeft + 250, 34, 90, 22, [c] { c->Image91Click(); });

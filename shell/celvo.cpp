@@ -38,6 +38,8 @@ TCelvo::TCelvo()
     controls_ = std::make_unique<TCelvoControls>(*this);
     SetControls(controls_.get());
     sites_ = std::make_unique<TSiteControls>(this, Panel10, *this);
+    sites_->Panel90->OnClick = [this] { Panel90Click(); };  // "N" / "S" of the latitude
+    sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
     colours_ = std::make_unique<TColourControls>(this, *this);
 
     OnCreate = [this] { FormCreate(); };

@@ -141,8 +141,12 @@ TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
     EXPECT_EQ(sites->Edit7->Text(), "21,0122");
     EXPECT_EQ(sites->Label226->Caption(), "Kraków - Stare Miasto");
     EXPECT_EQ(sites->Panel122->Caption(), "2");
-    // The remembered slot sets the site again.
+    // The remembered slot sets the site again; the hemisphere switches flip.
     Celvo->Label20->Click();
+    sites->Panel90->Click();
+    EXPECT_EQ(sites->Panel90->Caption(), "S");
+    sites->Panel91->Click();
+    EXPECT_EQ(sites->Panel91->Caption(), "W");
     sites->Panel125->Click();  // PREV: Warszawa
     EXPECT_EQ(sites->Label226->Caption(), "Warszawa - centrum");
     sites->SlotSet[4]->Click();
