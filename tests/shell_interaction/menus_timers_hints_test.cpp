@@ -224,13 +224,14 @@ TEST_F(Interaction, LaunchersOpenPagesAndFilesThroughTheOpener) {
     w.Image106Click();  // no picture saved yet: nothing is opened
     EXPECT_TRUE(opener_.calls.empty());
     folder_.Put("mapa.bmp", "BM");
+    folder_.Put("pomoc_vm_pol.txt", "Velmora");
     w.Image106Click();
     w.Image114Click();
     w.Image158Click();
     w.Image403Click();
     ASSERT_EQ(opener_.calls.size(), 4u);
     EXPECT_EQ(opener_.calls[0].target, "mapa.BMP");
-    EXPECT_EQ(opener_.calls[1].target, interaction::ProgramHomePage);
+    EXPECT_EQ(opener_.calls[1].target, "./pomoc_vm_pol.txt");
     EXPECT_EQ(opener_.calls[2].target, "https://www.heavens-above.com/StarlinkLaunchPasses.aspx?");
     EXPECT_EQ(opener_.calls[3].target, "https://www.heavens-above.com/PassSummary.aspx?");
     for (const auto& call : opener_.calls) EXPECT_EQ(call.verb, "open");

@@ -85,9 +85,9 @@ bool KeepsHintOnLeave(std::string_view control);
 // --- menus --------------------------------------------------------------------------------
 // The 18 extra function tiles, in order.
 extern const char* const ExtraTiles[18];
-// The pages the launchers open: the program's home page and the satellite-pass site's
-// Starlink and ISS pages.
-extern const char* const ProgramHomePage;
+// The pages the launchers open: the program's description (in place of a home page) and the
+// satellite-pass site's Starlink and ISS pages.
+std::string ProgramHomePage();
 std::string StarlinkPassesPage();
 std::string IssPassesPage();
 // The Home and W key presets: line k of "./home_key.txt" / "./w_key.txt" is the check box

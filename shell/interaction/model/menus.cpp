@@ -22,7 +22,9 @@ const char* const ExtraTiles[18] = {"Panel284", "Panel285", "Panel286", "Panel28
                                     "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
                                     "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};
 
-const char* const ProgramHomePage = "https://velmora.org/";
+// The program has no web site of its own: the "home page" command opens the program's
+// description in the interface language, which ships in the program folder.
+std::string ProgramHomePage() { return UiLanguage == "english" ? "./pomoc_vm_eng.txt" : "./pomoc_vm_pol.txt"; }
 
 namespace {
 // The satellite-pass site: the folder of its location page.
@@ -254,7 +256,7 @@ void TCelvoInteractionCommands::Image106Click() {
 void TCelvoInteractionCommands::Image114Click() {
     Controls().SetVisible("Panel248", true);
     Astro()->DropStayOnTop();
-    Open(interaction::ProgramHomePage);
+    Open(interaction::ProgramHomePage());
 }
 
 void TCelvoInteractionCommands::Image158Click() {
