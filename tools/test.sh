@@ -3,7 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"
-BUILD_NAME=test bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests need no full optimisation: -O1 builds in about half the time of -O2 -g.
+BUILD_NAME=test bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build/test"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600
