@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
+#include "tests/core_time/core_time_reset.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/horizontal.h"
@@ -27,17 +28,7 @@ public:
 class TimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        TimeZoneHours = 1;
-        SummerTime = 0;
-        DeltaT = 0;
-        AlwaysNow = 0;
-        FilmRecording = 0;
-        SummerTimePeriodCount = 0;
-        UiLanguage = "polski";
-        ObserverLatitude = 52;
-        ObserverLongitude = 21;
-        ObserverLongitudeCopy = 21;
+        ResetCoreTimeGlobals();
         vcl::SetClock(&clock);
         SetAstro(&window);
     }

@@ -4,6 +4,7 @@
 // no film, and the displayed instant 2011-11-21 13:00:00 local (12:00 UT).
 #pragma once
 #include "core/calendar.h"
+#include "tests/core_time/core_time_reset.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
@@ -12,17 +13,7 @@
 #include "shell/model/text_catalogues.h"
 
 inline void ResetTimeControlGlobals() {
-    SetPiConstAndObliquity();
-    TimeZoneHours = 1;
-    SummerTime = 0;
-    DeltaT = 0;
-    AlwaysNow = 0;
-    FilmRecording = 0;
-    SummerTimePeriodCount = 0;
-    UiLanguage = "polski";
-    ObserverLatitude = 52;
-    ObserverLongitude = 21;
-    ObserverLongitudeCopy = 21;
+    ResetCoreTimeGlobals();
     ViewAltitude = 30;
     ViewAzimuth = 90;
     MapScale = 1000;
