@@ -40,6 +40,12 @@ long double Power0(const TVsopSeries& series, long double T) { return VsopSum(se
 long double HigherPowers(const TVsopSeries& series, long double T) {
     return VsopSum(series, 1, series.BlockCount - 1, T);
 }
+// A split coordinate: the power-0 block plus the sum of the others.
+long double SplitSum(const TVsopSeries& series, long double T) {
+    const long double low = Power0(series, T);
+    const long double high = HigherPowers(series, T);
+    return low + high;
+}
 
 }  // namespace
 
@@ -57,20 +63,10 @@ void VsopEarthZ(long double& R, long double T) { R = VsopSum(VsopEarthZSeries, T
 
 void VsopMarsXPower0(long double& R, long double T) { R = Power0(VsopMarsXSeries, T); }
 void VsopMarsXPowers1to5(long double& R, long double T) { R = HigherPowers(VsopMarsXSeries, T); }
-void VsopMarsX(long double& R, long double T) {
-    long double L0, L1;
-    VsopMarsXPower0(L0, T);
-    VsopMarsXPowers1to5(L1, T);
-    R = L0 + L1;
-}
+void VsopMarsX(long double& R, long double T) { R = SplitSum(VsopMarsXSeries, T); }
 void VsopMarsYPower0(long double& R, long double T) { R = Power0(VsopMarsYSeries, T); }
 void VsopMarsYPowers1to5(long double& R, long double T) { R = HigherPowers(VsopMarsYSeries, T); }
-void VsopMarsY(long double& R, long double T) {
-    long double L0, L1;
-    VsopMarsYPower0(L0, T);
-    VsopMarsYPowers1to5(L1, T);
-    R = L0 + L1;
-}
+void VsopMarsY(long double& R, long double T) { R = SplitSum(VsopMarsYSeries, T); }
 void VsopMarsZ(long double& R, long double T) { R = VsopSum(VsopMarsZSeries, T); }
 
 void VsopJupiterX(long double& R, long double T) { R = VsopSum(VsopJupiterXSeries, T); }
@@ -79,38 +75,18 @@ void VsopJupiterZ(long double& R, long double T) { R = VsopSum(VsopJupiterZSerie
 
 void VsopSaturnXPower0(long double& R, long double T) { R = Power0(VsopSaturnXSeries, T); }
 void VsopSaturnXPowers1to5(long double& R, long double T) { R = HigherPowers(VsopSaturnXSeries, T); }
-void VsopSaturnX(long double& R, long double T) {
-    long double X0, X1;
-    VsopSaturnXPower0(X0, T);
-    VsopSaturnXPowers1to5(X1, T);
-    R = X0 + X1;
-}
+void VsopSaturnX(long double& R, long double T) { R = SplitSum(VsopSaturnXSeries, T); }
 void VsopSaturnYPower0(long double& R, long double T) { R = Power0(VsopSaturnYSeries, T); }
 void VsopSaturnYPowers1to5(long double& R, long double T) { R = HigherPowers(VsopSaturnYSeries, T); }
-void VsopSaturnY(long double& R, long double T) {
-    long double Y0, Y1;
-    VsopSaturnYPower0(Y0, T);
-    VsopSaturnYPowers1to5(Y1, T);
-    R = Y0 + Y1;
-}
+void VsopSaturnY(long double& R, long double T) { R = SplitSum(VsopSaturnYSeries, T); }
 void VsopSaturnZ(long double& R, long double T) { R = VsopSum(VsopSaturnZSeries, T); }
 
 void VsopUranusXPower0(long double& R, long double T) { R = Power0(VsopUranusXSeries, T); }
 void VsopUranusXPowers1to4(long double& R, long double T) { R = HigherPowers(VsopUranusXSeries, T); }
-void VsopUranusX(long double& R, long double T) {
-    long double X0, X1;
-    VsopUranusXPower0(X0, T);
-    VsopUranusXPowers1to4(X1, T);
-    R = X0 + X1;
-}
+void VsopUranusX(long double& R, long double T) { R = SplitSum(VsopUranusXSeries, T); }
 void VsopUranusYPower0(long double& R, long double T) { R = Power0(VsopUranusYSeries, T); }
 void VsopUranusYPowers1to4(long double& R, long double T) { R = HigherPowers(VsopUranusYSeries, T); }
-void VsopUranusY(long double& R, long double T) {
-    long double Y0, Y1;
-    VsopUranusYPower0(Y0, T);
-    VsopUranusYPowers1to4(Y1, T);
-    R = Y0 + Y1;
-}
+void VsopUranusY(long double& R, long double T) { R = SplitSum(VsopUranusYSeries, T); }
 void VsopUranusZ(long double& R, long double T) { R = VsopSum(VsopUranusZSeries, T); }
 
 void VsopNeptuneX(long double& R, long double T) { R = VsopSum(VsopNeptuneXSeries, T); }

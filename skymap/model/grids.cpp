@@ -10,6 +10,7 @@
 #include "core/window_globals.h"
 #include "shell/model/columns.h"
 #include "shell/model/shell_globals.h"
+#include "skymap/model/deepsky.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
@@ -276,20 +277,15 @@ TProfilePoint ParseProfileLine(const std::string& line) {
 }
 
 std::vector<TProfilePoint> ReadHorizonProfile() {
-    {
-        vcl::TextFile f;
-        f.Assign(HorizonProfileFile);
-        f.Reset();
-        const std::string first = f.ReadLn();
-        f.Close();
-        if (first.empty()) vcl::WriteAllLines(HorizonProfileFile, DefaultHorizonProfile());
+    // The profile is read again only when the file has changed (a site switch rewrites it).
+    auto file = CachedFileLines(HorizonProfileFile);
+    if (file->Lines.empty() || file->Lines.front().empty()) {
+        vcl::WriteAllLines(HorizonProfileFile, DefaultHorizonProfile());
+        file = CachedFileLines(HorizonProfileFile);
     }
     std::vector<TProfilePoint> points;
-    vcl::TextFile f;
-    f.Assign(HorizonProfileFile);
-    f.Reset();
-    while (!f.Eof()) points.push_back(ParseProfileLine(f.ReadLn()));
-    f.Close();
+    points.reserve(file->Lines.size());
+    for (const std::string& line : file->Lines) points.push_back(ParseProfileLine(line));
     return points;
 }
 
