@@ -113,6 +113,7 @@ std::vector<std::string> TCelvoControls::SetPictures(const std::vector<appearanc
         if (auto* image = dynamic_cast<vcl::TImage*>(Find(r.control))) {
             image->Picture.Assign(*at->second);
             image->SetCenter(true);
+            image->SetProportional(true);
         } else {
             ControlStore().SetPicture(r.control, r.file);
         }

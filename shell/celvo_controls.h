@@ -32,7 +32,7 @@ public:
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
     // Each file decoded once and shared by every image control that shows it; a control
-    // larger than its picture shows it centred.
+    // larger than its picture shows it centred, a smaller one scaled down to fit.
     std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows) override;
 
 private:

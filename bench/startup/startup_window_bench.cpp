@@ -5,34 +5,21 @@
 // few files.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-
+#include "bench/startup/program_copy.h"
 #include "shell/celvo.h"
 #include "shell/model/control_store.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/gui/forms.h"
-#include "vcl/runtime/paths.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 void BM_StartupWindow(benchmark::State& state) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    const fs::path folder = ::mkdtemp(tmpl);
-    fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", folder, fs::copy_options::recursive);
-    vcl::SetProgramFolder(folder);
-    static int argc = 1;
-    static char name[] = "velmora";
-    static char* argv[] = {name, nullptr};
+    TProgramCopy copy;
     for (auto _ : state) {
         shell::ResetStartup();
         ControlStore().Clear();
         vcl::RecordingErrorBox errors;
-        vcl::TApplication app(argc, argv);
+        vcl::TApplication app(TProgramCopy::Argc(), TProgramCopy::Argv());
         app.SetErrorBox(&errors);
         shell::CreateWindows(app);
         Celvo->Show();
@@ -43,8 +30,6 @@ void BM_StartupWindow(benchmark::State& state) {
             break;
         }
     }
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
