@@ -6,25 +6,19 @@
 #include "appearance/model/button_pictures.h"
 #include "bench/startup/program_copy.h"
 #include "planners/planner_windows.h"
-#include "shell/celvo.h"
-#include "shell/model/control_store.h"
-#include "shell/model/startup_loader.h"
 #include "skymap/window_controls.h"
-#include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
 namespace {
 
 void BM_ButtonLoader(benchmark::State& state) {
     TProgramCopy copy;
-    shell::ResetStartup();
-    ControlStore().Clear();
     vcl::RecordingErrorBox errors;
     vcl::TApplication app(TProgramCopy::Argc(), TProgramCopy::Argv());
-    app.SetErrorBox(&errors);
-    shell::CreateWindows(app);
-    Celvo->Show();
-    Celvo->Timer[5]->Fire();
+    if (!StartProgram(app, errors)) {
+        state.SkipWithError("the start-up did not end cleanly");
+        return;
+    }
     // Every control of the loader's table, on a hidden panel of its window where no part
     // has made it yet.
     auto* mainHolder = new vcl::TPanel(Celvo);

@@ -1,10 +1,15 @@
 // A copy of the shipped program folder data/ in a temporary folder, made the program
-// folder (the start-up writes a few files); removed again at the end of the benchmark.
+// folder (the start-up writes a few files) and removed again at the end of the benchmark;
+// and the program started on it.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+#include "shell/celvo.h"
+#include "shell/model/control_store.h"
+#include "shell/model/startup_loader.h"
+#include "vcl/gui/forms.h"
 #include "vcl/runtime/paths.h"
 
 class TProgramCopy {
@@ -37,3 +42,16 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+// The program's start as the user waits for it: the twelve windows created, the start-up
+// loader on the first activation with its redraw, the second redraw of the one-shot timer.
+// Errors go to `errors`; true when the start ended with its two redraws and no error.
+inline bool StartProgram(vcl::TApplication& app, vcl::RecordingErrorBox& errors) {
+    shell::ResetStartup();
+    ControlStore().Clear();
+    app.SetErrorBox(&errors);
+    shell::CreateWindows(app);
+    Celvo->Show();
+    Celvo->Timer[5]->Fire();
+    return errors.entries.empty() && Celvo->RedrawCount == 2;
+}

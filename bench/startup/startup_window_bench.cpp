@@ -6,25 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/startup/program_copy.h"
-#include "shell/celvo.h"
-#include "shell/model/control_store.h"
-#include "shell/model/startup_loader.h"
-#include "vcl/gui/forms.h"
 
 namespace {
 
 void BM_StartupWindow(benchmark::State& state) {
     TProgramCopy copy;
     for (auto _ : state) {
-        shell::ResetStartup();
-        ControlStore().Clear();
         vcl::RecordingErrorBox errors;
         vcl::TApplication app(TProgramCopy::Argc(), TProgramCopy::Argv());
-        app.SetErrorBox(&errors);
-        shell::CreateWindows(app);
-        Celvo->Show();
-        Celvo->Timer[5]->Fire();
-        if (!errors.entries.empty() || Celvo->RedrawCount != 2) {
+        if (!StartProgram(app, errors)) {
             state.SkipWithError(errors.entries.empty() ? "the start-up did not reach its two redraws"
                                                        : errors.entries[0].message.c_str());
             break;
