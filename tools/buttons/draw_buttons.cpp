@@ -305,7 +305,10 @@ QImage Draw(const appearance::TPictureFile& f, std::string& error) {
     else if (name == "goto_pol.jpg") DrawHeading(p, f.width, f.height, "goto", "PANEL GoTo");
     else if (name == "goto_eng.jpg") DrawHeading(p, f.width, f.height, "goto", "GoTo PANEL");
     else if (name == "szlaczek_1000_75.png") DrawStrip(p, f.width, f.height);
-    else if (name == "mini_foto.jpg") DrawHeading(p, f.width, f.height, nullptr, ""), DrawSymbol(p, "galaxyphoto", QRectF(6, 6, 52, 52));
+    else if (name == "mini_foto.jpg") {
+        DrawHeading(p, f.width, f.height, nullptr, "");
+        DrawSymbol(p, "galaxyphoto", QRectF(6, 6, f.width - 12, f.height - 12));
+    }
     else if (name == "unreal_sky.jpg") DrawButton(p, f.width, f.height, {"nightsky", nullptr});
     else {
         const auto look = kLooks.find(name.toStdString());
