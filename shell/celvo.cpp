@@ -1,6 +1,7 @@
 #include "shell/celvo.h"
 
 #include "appearance/colour_controls.h"
+#include "appearance/font_controls.h"
 #include "appearance/site_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
@@ -41,6 +42,7 @@ TCelvo::TCelvo()
     sites_->Panel90->OnClick = [this] { Panel90Click(); };  // "N" / "S" of the latitude
     sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
     colours_ = std::make_unique<TColourControls>(this, *this);
+    fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -181,6 +183,12 @@ void TCelvo::SetTimerEnabled(int timer, bool enabled) {
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }
 
 void TCelvo::PlaceSiteEditor() { sites_->PlaceEditor(); }
+
+bool TCelvo::ExecuteFontDialog(std::string& font) { return fonts_->ExecuteFontDialog(font); }
+
+void TCelvo::ReportMissingPictures(const std::string& message) {
+    if (vcl::Application) vcl::Application->ShowException("EInOutError", message);
+}
 
 // --- the shell's handlers ---
 

@@ -25,6 +25,7 @@
 
 class TSiteControls;
 class TColourControls;
+class TFontControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -111,17 +112,22 @@ public:
     // The appearance part's controls: the observing sites and the colour editor.
     TSiteControls* Sites() const { return sites_.get(); }
     TColourControls* Colours() const { return colours_.get(); }
+    TFontControls* Fonts() const { return fonts_.get(); }
 
 protected:
     // TCelvoAppearance
     int ListBox13ItemIndex() override;
     void PlaceSiteEditor() override;
+    bool ExecuteFontDialog(std::string& font) override;
+    void ReportMissingPictures(const std::string& message) override;
+    void PicturesLoaded() override { TakeIconPictures(); }
 
 private:
     void CreateShellControls();
     std::unique_ptr<TCelvoControls> controls_;
     std::unique_ptr<TSiteControls> sites_;
     std::unique_ptr<TColourControls> colours_;
+    std::unique_ptr<TFontControls> fonts_;
 };
 
 extern TCelvo* Celvo;

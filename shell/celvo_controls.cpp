@@ -1,10 +1,15 @@
 #include "shell/celvo_controls.h"
 
+#include <map>
+#include <memory>
+
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "skymap/window_controls.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/errors.h"
 
 namespace shell {
 
@@ -87,4 +92,31 @@ void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
 }
 void TCelvoControls::SetPicture(const std::string& name, const std::string& file) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetPicture(n, file); });
+}
+
+std::vector<std::string> TCelvoControls::SetPictures(const std::vector<appearance::TPictureRow>& rows) {
+    std::vector<std::string> failed;
+    std::map<std::string, std::unique_ptr<vcl::TBitmap>> decoded;  // nullptr: the file failed
+    for (const appearance::TPictureRow& r : rows) {
+        auto at = decoded.find(r.file);
+        if (at == decoded.end()) {
+            auto bitmap = std::make_unique<vcl::TBitmap>();
+            try {
+                bitmap->LoadFromFile(r.file);
+            } catch (const vcl::EInOutError&) {
+                bitmap.reset();
+                failed.push_back(r.file);
+            }
+            at = decoded.emplace(r.file, std::move(bitmap)).first;
+        }
+        if (!at->second) continue;
+        if (auto* image = dynamic_cast<vcl::TImage*>(Find(r.control))) {
+            image->Picture.Assign(*at->second);
+            image->SetCenter(true);
+            image->SetProportional(true);
+        } else {
+            ControlStore().SetPicture(r.control, r.file);
+        }
+    }
+    return failed;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
@@ -81,11 +82,49 @@ void TCelvoAppearance::Button4Click() {
 }
 
 void TCelvoAppearance::Button80Click() {
-    Controls().SetPicture("Image99", AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg"
-                                                         : "./vm_buttons/group_01/im_99a.jpg");
+    std::vector<appearance::TPictureRow> rows = appearance::ButtonPictureRows();
+    rows.push_back({"Image99", appearance::SkyModePicture(AlwaysNightSky)});
+    missingPictures_ = Controls().SetPictures(rows);
+    PicturesLoaded();
     Button4Click();
     Controls().SetVisible("Panel343", false);
+    if (missingPictures_.empty()) return;
+    std::string message = "Missing or unreadable picture files (their buttons keep their earlier look):";
+    for (const std::string& f : missingPictures_) message += "\n" + f;
+    ReportMissingPictures(message);
 }
+
+// --- map fonts and the button-style panel ----------------------------------------------------
+
+const char* const TCelvoAppearance::FontEdits[5] = {"", "Edit36", "Edit37", "Edit38", "Edit39"};
+
+void TCelvoAppearance::Panel343Click() {
+    Controls().SetVisible("Panel343", false);
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::Label53Click() {
+    Controls().SetVisible("Panel112", !Controls().IsVisible("Panel112"));
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::Panel112Click() {
+    Controls().SetVisible("Panel112", false);
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::Label193Click() { Controls().SetVisible("Shape60", true); }
+
+void TCelvoAppearance::ChooseMapFont(int entry) {
+    if (DisplayMode != 2) return;
+    // The dialog's answer is not examined: after a cancel the font it held is taken.
+    std::string font = fontDialogFont_;
+    if (ExecuteFontDialog(font)) fontDialogFont_ = font;
+    Controls().SetText(FontEdits[entry], fontDialogFont_);
+    MapFontNames[entry] = Controls().GetText(FontEdits[entry]);
+}
+
+void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = Controls().GetText(FontEdits[entry]); }
 
 void TCelvoAppearance::Button49Click() {
     shell::LoadHintTable(UiLanguage);

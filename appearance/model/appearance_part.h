@@ -7,6 +7,7 @@
 // (the hooks below). The main window derives from it.
 #pragma once
 #include <string>
+#include <vector>
 
 struct TSitePanelTexts;
 
@@ -22,13 +23,41 @@ public:
     // colour table and the theme colours of the current mode.
     virtual void Button4Click();
     void Button79Click() {}  // empty; the start-up and the language switch call it
-    // The button pictures: the sky-mode picture Image99 by AlwaysNightSky, then the theme
-    // step; the button-style panel closes.
+    // The button pictures: every control of the loader's table its picture (each file read
+    // once), the sky-mode picture Image99 by AlwaysNightSky, then the theme step; the
+    // button-style panel closes. A missing or unreadable file leaves its controls as they
+    // were and the loader goes on; the failed files are reported once at the end.
     void Button80Click();
     // The language of UiLanguage: the hint table and the language's lists.
     void Button49Click();
     // The next tip of the language not yet shown, into the tips memo Memo15.
     void Button81Click();
+
+    // --- map fonts and button styles ---
+    // The three styles of the button-style panel Panel343 load the one picture set.
+    void Image248Click() { Button80Click(); }
+    void Image249Click() { Button80Click(); }  // also the settings panel's Image258
+    void Image250Click() { Button80Click(); }
+    void Panel343Click();  // the style panel's background: hides it, redraws
+    void Label53Click();   // "Fonty" (and the settings panel's Image53): opens or closes Panel112, redraws
+    void Panel112Click();  // the fonts panel's background: hides it, redraws
+    void Label193Click();  // the fonts panel's title: shows the small shape Shape60
+    // A font label asks the font dialog for the font of its MapFontNames entry, by day only.
+    void Label194Click() { ChooseMapFont(1); }
+    void Label195Click() { ChooseMapFont(2); }
+    void Label196Click() { ChooseMapFont(3); }
+    void Label197Click() { ChooseMapFont(4); }
+    // A font name typed into an edit becomes its entry, in either mode, without a redraw.
+    void Edit36Change() { TakeTypedMapFont(1); }
+    void Edit37Change() { TakeTypedMapFont(2); }
+    void Edit38Change() { TakeTypedMapFont(3); }
+    void Edit39Change() { TakeTypedMapFont(4); }
+    // The edits of the four font entries, entry 1 to 4.
+    static const char* const FontEdits[5];
+    // The font the dialog holds: "Tahoma" at first, then the last font it returned.
+    const std::string& FontDialogFont() const { return fontDialogFont_; }
+    // The picture files the last run of the loader could not show, each once.
+    const std::vector<std::string>& MissingPictures() const { return missingPictures_; }
 
     // --- colour editor ---
     // Opens or closes the colour editor Panel117 and refreshes it: entry 1 selected, the
@@ -106,8 +135,22 @@ protected:
     virtual int ListBox13ItemIndex() { return -1; }
     // Places the site editor's memos (help at top 85; text at left 572, top 85, width 269).
     virtual void PlaceSiteEditor() {}
+    // Shows the font dialog modally holding `font`; on return `font` is the dialog's font and
+    // the result tells whether the user accepted it. Without a window nothing is shown.
+    virtual bool ExecuteFontDialog(std::string& font) {
+        (void)font;
+        return false;
+    }
+    // Tells the user which picture files could not be shown (one message for all).
+    virtual void ReportMissingPictures(const std::string& message) { (void)message; }
+    // After the loader: parts whose controls show the pictures may redraw what they add.
+    virtual void PicturesLoaded() {}
 
 private:
+    void ChooseMapFont(int entry);
+    void TakeTypedMapFont(int entry);
+    std::string fontDialogFont_ = "Tahoma";
+    std::vector<std::string> missingPictures_;
     void SetColourTitle(const char* polish, const char* english);
     void SetColourTitleByState();
     void AfterColourFileWork();

@@ -5,46 +5,21 @@
 // few files.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-
-#include "shell/celvo.h"
-#include "shell/model/control_store.h"
-#include "shell/model/startup_loader.h"
-#include "vcl/gui/forms.h"
-#include "vcl/runtime/paths.h"
-
-namespace fs = std::filesystem;
+#include "bench/startup/program_copy.h"
 
 namespace {
 
 void BM_StartupWindow(benchmark::State& state) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    const fs::path folder = ::mkdtemp(tmpl);
-    fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", folder, fs::copy_options::recursive);
-    vcl::SetProgramFolder(folder);
-    static int argc = 1;
-    static char name[] = "velmora";
-    static char* argv[] = {name, nullptr};
+    TProgramCopy copy;
     for (auto _ : state) {
-        shell::ResetStartup();
-        ControlStore().Clear();
         vcl::RecordingErrorBox errors;
-        vcl::TApplication app(argc, argv);
-        app.SetErrorBox(&errors);
-        shell::CreateWindows(app);
-        Celvo->Show();
-        Celvo->Timer[5]->Fire();
-        if (!errors.entries.empty() || Celvo->RedrawCount != 2) {
+        vcl::TApplication app(TProgramCopy::Argc(), TProgramCopy::Argv());
+        if (!StartProgram(app, errors)) {
             state.SkipWithError(errors.entries.empty() ? "the start-up did not reach its two redraws"
                                                        : errors.entries[0].message.c_str());
             break;
         }
     }
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

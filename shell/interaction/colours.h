@@ -31,4 +31,15 @@ inline void DrawIcon(vcl::TCanvas& c, int width, int height, const std::string& 
     c.TextOut((width - c.TextWidth(caption)) / 2, (height - c.TextHeight(caption)) / 2, caption);
 }
 
+// The caption of a menu icon that shows a button picture: written to the right of the
+// picture's symbol (the leftmost square), in a soft red that keeps the night view dark.
+inline void DrawCaptionBesideSymbol(vcl::TCanvas& c, int height, const std::string& caption) {
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(8);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(0x6A6AC8);
+    c.TextOut(height + 8, (height - c.TextHeight(caption)) / 2, caption);
+}
+
 }  // namespace interaction_look

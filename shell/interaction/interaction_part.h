@@ -59,6 +59,10 @@ public:
     vcl::TMemo* Memo25 = nullptr;     // the night-mode notice
     vcl::TPanel* Panel105 = nullptr;  // "MENU" of the object layers
 
+    // The menu icons that the button loader has just given a picture keep it as their
+    // ground and write their caption beside the picture's symbol.
+    void TakeIconPictures();
+
 protected:
     int WindowClientWidth() const override { return window_.ClientWidth(); }
     int WindowClientHeight() const override { return window_.ClientHeight(); }
@@ -100,6 +104,7 @@ private:
         vcl::TImage* Image;
         const char* Polish;
         const char* English;
+        std::shared_ptr<vcl::TBitmap> Picture;  // the button picture under the caption, once loaded
     };
     std::vector<TMenuIcon> icons_;
     std::string iconLanguage_;

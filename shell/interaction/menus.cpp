@@ -1,7 +1,11 @@
 // The containers of the main window's commands: the top bar, the MENU and FUNKCJE panels, the
 // icon bar at the right edge, the function tiles at the left edge, and the panels they open
 // that no other part makes (object information, thanks, the notices).
+#include <algorithm>
+#include <map>
+
 #include "appearance/model/appearance_part.h"
+#include "appearance/model/button_pictures.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/colours.h"
@@ -27,9 +31,31 @@ void TCelvoInteraction::RepaintIcons() {
     const std::string language = UiLanguage == "english" ? "english" : "polski";
     if (language == iconLanguage_) return;
     iconLanguage_ = language;
-    for (const TMenuIcon& icon : icons_)
-        DrawIcon(icon.Image->Canvas(), icon.Image->Width(), icon.Image->Height(),
-                 language == "english" ? icon.English : icon.Polish);
+    for (const TMenuIcon& icon : icons_) {
+        const char* caption = language == "english" ? icon.English : icon.Polish;
+        if (!icon.Picture) {
+            DrawIcon(icon.Image->Canvas(), icon.Image->Width(), icon.Image->Height(), caption);
+            continue;
+        }
+        icon.Image->Picture.Assign(*icon.Picture);
+        DrawCaptionBesideSymbol(icon.Image->Canvas(), icon.Image->Height(), caption);
+    }
+}
+
+void TCelvoInteraction::TakeIconPictures() {
+    std::map<std::string, std::string> fileOf;
+    for (const appearance::TPictureRow& r : appearance::ButtonPictureRows()) fileOf[r.control] = r.file;
+    const TCelvoAppearance* look = Appearance();
+    for (TMenuIcon& icon : icons_) {
+        const auto file = fileOf.find(icon.Image->Name);
+        if (file == fileOf.end()) continue;
+        // A picture that did not load left the icon as it was.
+        if (look && std::count(look->MissingPictures().begin(), look->MissingPictures().end(), file->second)) continue;
+        icon.Picture = std::make_shared<vcl::TBitmap>();
+        icon.Picture->Assign(icon.Image->Picture.Bitmap());
+    }
+    iconLanguage_.clear();
+    RepaintIcons();
 }
 
 void TCelvoInteraction::CreateTopBar() {

@@ -1,6 +1,9 @@
 #include "shell/model/control_store.h"
 
+#include <set>
+
 #include "core/celvo_astro.h"
+#include "vcl/runtime/paths.h"
 
 namespace {
 
@@ -38,3 +41,16 @@ void TControlStore::Clear() {
 TControls& Controls() { return *gControls; }
 void SetControls(TControls* controls) { gControls = controls ? controls : &gStore; }
 TControlStore& ControlStore() { return gStore; }
+
+std::vector<std::string> TControls::SetPictures(const std::vector<appearance::TPictureRow>& rows) {
+    std::vector<std::string> failed;
+    std::set<std::string> checked, missing;
+    for (const appearance::TPictureRow& r : rows) {
+        if (checked.insert(r.file).second && !vcl::FileExists(r.file)) {
+            missing.insert(r.file);
+            failed.push_back(r.file);
+        }
+        if (!missing.count(r.file)) SetPicture(r.control, r.file);
+    }
+    return failed;
+}

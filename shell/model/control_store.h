@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "appearance/model/button_pictures.h"
+
 class TControls {
 public:
     virtual ~TControls() = default;
@@ -28,6 +30,11 @@ public:
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
     // Shows a picture file of the program folder in an image control.
     virtual void SetPicture(const std::string& name, const std::string& file) = 0;
+    // Shows many pictures, each (control, file) row in turn, reading each file once. A file
+    // that is missing or cannot be read leaves its controls as they were and the rows after
+    // it still load. Returns the files that failed, each once, in the order of their rows.
+    // Here: a file fails when it does not exist.
+    virtual std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows);
 };
 
 // The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.

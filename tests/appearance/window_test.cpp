@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "appearance/colour_controls.h"
+#include "appearance/font_controls.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
@@ -16,6 +17,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
+#include "skymap/window_controls.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "skymap/model/grids.h"
@@ -23,6 +25,8 @@
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
 
 namespace {
 
@@ -257,6 +261,110 @@ TEST_F(AppearanceWindow, TheColourEditorOpensFromTheSettingsPanelByDay) {
     EXPECT_TRUE(colours->Panel117->Visible());
     Celvo->Label4Click();  // night again
     EXPECT_FALSE(sites->Image171->Visible());
+}
+
+// The pixels of an image control against the shipped file it should show.
+bool ShowsFile(vcl::TImage* image, const std::string& file) {
+    vcl::TBitmap expected;
+    expected.LoadFromFile(file);
+    vcl::TBitmap& shown = image->Picture.Bitmap();
+    if (shown.Width() != expected.Width() || shown.Height() != expected.Height()) return false;
+    for (int y = 0; y < shown.Height(); y += 3)
+        for (int x = 0; x < shown.Width(); x += 3)
+            if (shown.Canvas().Pixel(x, y) != expected.Canvas().Pixel(x, y)) return false;
+    return true;
+}
+
+vcl::TImage* ImageNamed(const char* name) {
+    return dynamic_cast<vcl::TImage*>(TWindowControls(*Celvo).Find(name));
+}
+
+TEST_F(AppearanceWindow, StylePicturesReloadThePicturesAndCloseTheirPanel) {
+    vcl::TImage* layer = ImageNamed("Image10");
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(ShowsFile(layer, "./vm_buttons/group_01/im_10.jpg"));  // loaded at start-up
+    // The MENU entries keep the picture as their ground and write their caption on it.
+    vcl::TImage* settings = ImageNamed("Image168");
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(ShowsFile(settings, "./vm_buttons/group_01/im_168.jpg"));
+    EXPECT_EQ(settings->Picture.Width(), 200);
+    TFontControls* fonts = Celvo->Fonts();
+    for (vcl::TImage* style : {fonts->Image248, fonts->Image249, fonts->Image250}) {
+        layer->Picture.Bitmap().SetSize(4, 4);
+        Celvo->Label20->Click();  // "Ustawienia"
+        dynamic_cast<vcl::TPanel*>(TWindowControls(*Celvo).Find("Panel342"))->Click();  // "BUTONY"
+        ASSERT_TRUE(fonts->Panel343->Visible());
+        style->Click();
+        EXPECT_FALSE(fonts->Panel343->Visible());
+        EXPECT_TRUE(ShowsFile(layer, "./vm_buttons/group_01/im_10.jpg"));
+    }
+    // The hidden picture of the settings panel chooses style 2.
+    vcl::TImage* hidden = ImageNamed("Image258");
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(hidden->Visible());
+    fonts->Panel343->Show();
+    fonts->Panel343->Click();  // its background closes it with a redraw
+    EXPECT_FALSE(fonts->Panel343->Visible());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(AppearanceWindow, AMissingPictureIsReportedOnceAndTheOthersStillLoad) {
+    std::filesystem::remove(folder.path() / "vm_buttons/group_01/im_214.jpg");
+    vcl::TImage* close = ImageNamed("Image215");
+    vcl::TImage* layer = ImageNamed("Image10");
+    ASSERT_TRUE(close && layer);
+    close->Picture.Bitmap().SetSize(5, 5);
+    layer->Picture.Bitmap().SetSize(4, 4);
+    Celvo->Fonts()->Image250->Click();
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_NE(errors.entries[0].message.find("im_214.jpg"), std::string::npos);
+    EXPECT_EQ(close->Picture.Width(), 5);  // kept as it was
+    EXPECT_TRUE(ShowsFile(layer, "./vm_buttons/group_01/im_10.jpg"));
+}
+
+TEST_F(AppearanceWindow, FontyOpensAndClosesTheFontsPanelAndTheLabelsAskTheDialogByDay) {
+    TFontControls* fonts = Celvo->Fonts();
+    auto* fonty = dynamic_cast<vcl::TLabel*>(TWindowControls(*Celvo).Find("Label53"));
+    ASSERT_TRUE(fonty);
+    int redraws = Celvo->RedrawCount;
+    fonty->Click();
+    EXPECT_TRUE(fonts->Panel112->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, ++redraws);
+    ImageNamed("Image53")->Click();  // the settings panel's picture does the same
+    EXPECT_FALSE(fonts->Panel112->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, ++redraws);
+    fonty->Click();
+    ++redraws;
+    // By night the labels do nothing; by day they take the dialog's font, also on a cancel.
+    std::vector<std::string> asked;
+    vcl::TFontDialog::SetRunner([&](vcl::TFont& font) {
+        asked.push_back(font.Name());
+        font.SetName("DejaVu Serif");
+        return true;
+    });
+    fonts->Label194->Click();
+    EXPECT_TRUE(asked.empty());
+    Celvo->Label4Click();  // day
+    redraws = Celvo->RedrawCount;
+    fonts->Label194->Click();
+    EXPECT_EQ(fonts->Edit36->Text(), "DejaVu Serif");
+    EXPECT_EQ(MapFontNames[1], "DejaVu Serif");
+    vcl::TFontDialog::SetRunner([&](vcl::TFont& font) {
+        asked.push_back(font.Name());
+        return false;
+    });
+    fonts->Label197->Click();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Tahoma", "DejaVu Serif"}));
+    EXPECT_EQ(fonts->Edit39->Text(), "DejaVu Serif");
+    EXPECT_EQ(MapFontNames[4], "DejaVu Serif");
+    vcl::TFontDialog::SetRunner({});
+    fonts->Edit38->SetText("Liberation Mono");  // typed
+    EXPECT_EQ(MapFontNames[3], "Liberation Mono");
+    EXPECT_EQ(Celvo->RedrawCount, redraws);  // neither path redraws
+    fonts->Panel112->Click();
+    EXPECT_FALSE(fonts->Panel112->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 }  // namespace

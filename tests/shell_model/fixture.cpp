@@ -1,5 +1,8 @@
 #include "tests/shell_model/fixture.h"
 
+#include <filesystem>
+
+#include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/time_globals.h"
@@ -82,10 +85,13 @@ std::string Sac(const std::string& label, const std::string& num, const std::str
 }  // namespace
 
 void WriteCompleteFolder(const TempProgramFolder& f) {
-    // Pictures: only their presence matters to the loader.
-    for (const char* p : {"mini_foto.jpg", "unreal_sky.jpg", "vm_buttons/group_01/im_99.jpg",
-                          "vm_buttons/group_01/im_99a.jpg"})
-        f.Put(p, "\xFF\xD8\xFF\xD9");
+    // Pictures: the shipped ones, which the window's button loader decodes.
+    for (const appearance::TPictureFile& p : appearance::ProjectPictures()) {
+        const std::string rel = p.file.substr(2);
+        std::filesystem::create_directories((f.path() / rel).parent_path());
+        std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / rel, f.path() / rel,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     f.Put("PRIVATE/memo.txt", Lines({"2024-03-01  Obserwacja M42", "2024-03-02  ALARM teleskop"}));
     f.Put("aktu.txt", Lines({"2024-03-01-Nowa kometa", "krótko"}));
     f.Put("efemer_help_pol.txt", Lines({"Efemerydy - pomoc"}));

@@ -11,7 +11,6 @@ import argparse
 import csv
 import datetime as dt
 import os
-import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -199,17 +198,9 @@ TIPS_EN = [
 ]
 
 
-def picture(name, colour, label):
-    path = os.path.join(DATA, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    subprocess.run(["convert", "-size", "64x64", f"xc:{colour}", "-fill", "white", "-gravity", "center",
-                    "-pointsize", "12", "-annotate", "0", label, "-strip", path], check=True)
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--shared", default=os.path.join(ROOT, "..", "shared", "data"))
-    ap.add_argument("--no-pictures", action="store_true")
     args = ap.parse_args()
 
     write("vm.cfg", settings_lines())
@@ -281,11 +272,7 @@ def main():
     write("tips_eng.txt", TIPS_EN)
     write("hinty_pol.txt", ["Mapa nieba", "Ustawienia (F2)", "KONIEC - zapisz ustawienia i zakończ"])
     write("hinty_eng.txt", ["Sky map", "Settings (F2)", "KONIEC - save the settings and quit"])
-    if not args.no_pictures:
-        picture("mini_foto.jpg", "#202040", "foto")
-        picture("unreal_sky.jpg", "#000020", "sky")
-        picture("vm_buttons/group_01/im_99.jpg", "#000030", "night")
-        picture("vm_buttons/group_01/im_99a.jpg", "#203060", "real")
+    # The pictures of the program folder are drawn by tools/buttons/.
 
 
 if __name__ == "__main__":

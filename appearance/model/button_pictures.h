@@ -1,0 +1,45 @@
+// The button pictures: which picture file each image control shows, and the list of every
+// picture file the program shows with its size in pixels. The loader of the main window
+// walks the first table; the picture generator (tools/buttons/) draws the second, and the
+// tests check the shipped files against it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace appearance {
+
+// The folder of the button pictures, relative to the program folder.
+inline constexpr const char* ButtonPictureFolder = "./vm_buttons/group_01/";
+
+// One image control and the picture file it shows ("Image71", "./vm_buttons/group_01/im_71.jpg").
+// A control of another window carries that window's name ("Annular.Image41").
+struct TPictureRow {
+    std::string control;
+    std::string file;
+};
+
+// Every control the button loader fills, in the loader's order, without the sky-mode
+// picture Image99 (SkyModePicture).
+const std::vector<TPictureRow>& ButtonPictureRows();
+
+// The picture of the sky-mode switch Image99: the always-night picture when alwaysNightSky
+// is 1, the real-sky picture otherwise.
+std::string SkyModePicture(int32_t alwaysNightSky);
+
+// A picture file the program shows and the size it is drawn at.
+struct TPictureFile {
+    std::string file;  // as the program names it ("./vm_buttons/cyfry/cyf_0.png")
+    int width;
+    int height;
+};
+
+// Every picture file the program folder ships: the button pictures, the two sky-mode
+// pictures, the navigation pictures, the date digits and buttons, the GoTo headings, the
+// decorative strip, the photograph placeholder and the unreal-sky picture.
+const std::vector<TPictureFile>& ProjectPictures();
+
+// The distinct files of the rows, each once, in the order of their first row.
+std::vector<std::string> DistinctFiles(const std::vector<TPictureRow>& rows);
+
+}  // namespace appearance
