@@ -125,8 +125,7 @@ TEST(LanguageTexts, BothHintFilesNumberTheEntriesTheControlsUse) {
             else EXPECT_NE(hint.find_first_not_of(' '), std::string::npos) << "entry " << i << " is empty";
         }
     }
-    // Two entries differ in wording, never in number: no entry says the same in both files
-    // except where the words are the captions themselves.
+    // The English file is a translation, not a copy: hardly an entry reads the same in both.
     size_t same = 0;
     for (size_t i = 0; i < 95; ++i) same += pol[i] == eng[i] && !pol[i].empty();
     EXPECT_LE(same, 3u);
