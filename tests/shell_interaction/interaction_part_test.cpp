@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <QFontMetrics>
 
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/colours.h"
@@ -26,6 +29,7 @@
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/timectl_part.h"
 #include "vcl/gui/testing.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -246,6 +250,50 @@ TEST_F(Part, TheHintLineFollowsThePointer) {
     ASSERT_NE(clock, nullptr);
     guitest::Mouse(Of(clock), QEvent::MouseMove, {3, 4});
     EXPECT_EQ(w->Label349->Caption(), "Set actual time");
+}
+
+// The shipped hint files on the hint line: the pointer over a control shows line i of the
+// file of the language loaded, and every hint a control shows fits the line.
+TEST_F(Part, TheHintLineShowsTheShippedHintsInBothLanguages) {
+    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    for (const char* file : {"hinty_pol.txt", "hinty_eng.txt"}) {
+        std::ifstream in(data / file, std::ios::binary);
+        folder.Put(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    const QFontMetrics metrics(w->Label349->Widget()->font());
+    w->SetBounds(0, 0, 1280, 800);
+    w->PlaceBars();
+    const int width = w->Label349->Width();
+    EXPECT_GT(width, 500);
+    for (const auto& [language, file] : {std::pair{"polski", "./hinty_pol.txt"}, {"english", "./hinty_eng.txt"}}) {
+        SCOPED_TRACE(language);
+        UiLanguage = language;
+        shell::LoadHintTable(language);
+        const std::vector<std::string> lines = vcl::ReadAllLines(file);
+        for (const auto& [control, entry] : {std::pair{"Image10", 4}, {"Panel445", 53}, {"Image38", 79}}) {
+            vcl::TControl* c = w->Control(control);
+            ASSERT_NE(c, nullptr) << control;
+            c->SetVisible(true);
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(Of(c), &enter);
+            guitest::Mouse(Of(c), QEvent::MouseMove, {2, 2});
+            EXPECT_TRUE(w->Label349->Visible()) << control;
+            EXPECT_FALSE(w->Label252->Visible()) << control;
+            EXPECT_EQ(w->Label349->Caption(), lines[entry - 1]) << control;
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(Of(c), &leave);
+            EXPECT_TRUE(w->Label252->Visible()) << control;
+        }
+        // The GoTo panel's planet icons are not on the window yet: their hint through the
+        // same handler the window binds.
+        w->ShowHintOf("Image41");
+        EXPECT_EQ(w->Label349->Caption(), lines[29 - 1]);
+        w->RestoreStatus();
+        // Each file hint fits the line of a window 1280 pixels wide.
+        for (const std::string& hint : lines)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(hint)), width) << hint;
+    }
+    UiLanguage = "polski";
 }
 
 }  // namespace

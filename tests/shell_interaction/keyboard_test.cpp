@@ -1,6 +1,9 @@
 // The key table without a window: every row with the effect it has, the presets of Home, W
 // and Space, and Esc closing what is open.
 #include <functional>
+#include <iterator>
+#include <set>
+#include <string_view>
 #include <memory>
 
 #include "core/annual_handoff.h"
@@ -175,6 +178,43 @@ const KeyRow kRows[] = {
 
 TEST_F(Keys, EveryRowOfTheKeyTableHasItsEffect) {
     for (const KeyRow& row : kRows) Run(row);
+}
+
+// The list of answered keys is what the key help is checked against: a key outside it must
+// leave everything as it was.
+TEST_F(Keys, AKeyOutsideTheAnsweredListDoesNothing) {
+    const std::set<uint16_t> answered(std::begin(interaction::AnsweredKeys), std::end(interaction::AnsweredKeys));
+    EXPECT_EQ(answered.size(), std::size(interaction::AnsweredKeys));  // no key listed twice
+    for (const KeyRow& row : kRows) {
+        const bool nothing = std::string_view(row.what).find("nothing") != std::string_view::npos;
+        EXPECT_EQ(answered.count(row.key), nothing ? 0u : 1u) << row.what;
+    }
+    const char* const panels[] = {"Panel375", "Panel274", "Panel317", "Panel113", "Panel316", "Panel140",
+                                  "Panel428", "Panel127", "Panel126", "Memo1",    "Panel23",  "Panel89"};
+    for (uint16_t key = 1; key < 256; ++key) {
+        if (answered.count(key)) continue;
+        Run({"a key the table does not answer", key,
+             [](W&) { Show("Panel140"); Show("Panel23"); },
+             [key, &panels](W& w) {
+                 SCOPED_TRACE(key);
+                 EXPECT_EQ(w.redraws, 0);
+                 EXPECT_TRUE(w.calls.empty());
+                 EXPECT_EQ(MapScale, 1000);
+                 EXPECT_EQ(ViewAltitude, 30);
+                 EXPECT_EQ(ViewAzimuth, 90);
+                 EXPECT_EQ(CurrentJD, 2455887.0);
+                 EXPECT_EQ(CrossFieldHours, 2);
+                 EXPECT_EQ(GoToPanelTrigger, "mouse");
+                 EXPECT_EQ(PrinterColoursActive, 0);
+                 for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows) EXPECT_EQ(*row.Flag, 0);
+                 EXPECT_EQ(ShowFovCircles + ShowDescriptions + ShowPulsars + CrossMode + ShowStarsTo12, 0);
+                 for (const char* panel : panels)
+                     EXPECT_EQ(Shown(panel), std::string_view(panel) == "Panel140" || std::string_view(panel) == "Panel23")
+                         << panel;
+                 EXPECT_TRUE(ControlStore().Lines.empty());
+                 EXPECT_TRUE(ControlStore().Checked.empty());
+             }});
+    }
 }
 
 TEST_F(Keys, ShiftAndCtrlMakeNoDifference) {

@@ -1,27 +1,39 @@
 #!/usr/bin/env python3
 """Writes the program's own default files into data/: the settings file and the small
 start-up files, the summer-time table, link sets, help and tip texts in both languages,
-the meteor-shower list (from ../shared/data/sky/meteor_showers.tsv) and the plain pictures
-the start-up loads. Catalogues, colours and site files come from their own generators.
+and the meteor-shower list (from ../shared/data/sky/meteor_showers.tsv).
+Pictures are drawn by tools/buttons/. Catalogues, colours and site files come from their own generators.
 
 Run from the repository root:  python3 tools/defaults/make_defaults.py [--shared DIR]
-Files are Windows-1250 with CR LF, as the program reads them.
+With --check nothing is written: the files in data/ are compared with what would be written
+and the run ends with 1 when one differs.
+Files are Windows-1250 with CR LF, as the program reads them. The language texts (hints,
+tips, help, program help, key help, star information) are written in UTF-8 under texts/.
 """
 import argparse
 import csv
 import datetime as dt
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
+TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
+
+
+# In check mode the files are collected here instead of written.
+CHECKED = None
 
 
 def write(name, lines):
+    data = b"".join(line.encode("cp1250") + b"\r\n" for line in lines)
+    if CHECKED is not None:
+        CHECKED[name] = data
+        return
     path = os.path.join(DATA, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        for line in lines:
-            f.write(line.encode("cp1250") + b"\r\n")
+        f.write(data)
 
 
 def comma(x, digits=9):
@@ -162,46 +174,79 @@ OFFICE_LINKS = [
     ("SIMBAD", "https://simbad.u-strasbg.fr/simbad/"),
 ]
 
-HELP_PL = [
-    "VELMORA - POMOC",
-    "",
-    "Mapa pokazuje niebo nad wybranym miejscem obserwacji w wybranej chwili.",
-    "Strzałki obracają widok i podnoszą go lub opuszczają, kółko myszy przybliża i oddala.",
-    "Kliknięcie na mapie ustawia kliknięty punkt na środku.",
-    "KONIEC zapisuje ustawienia (vm.cfg) i kończy program.",
-    "Zamknięcie okna krzyżykiem kończy program bez zapisu ustawień.",
-    "Miejsce obserwacji, strefę czasową i czas letni ustawia panel Ustawienia (F2).",
-]
-HELP_EN = [
-    "VELMORA - HELP",
-    "",
-    "The map shows the sky above the chosen observing site at the chosen instant.",
-    "The arrow keys turn, raise and lower the view; the mouse wheel zooms in and out.",
-    "A click on the map puts the clicked point in the centre.",
-    "KONIEC saves the settings (vm.cfg) and ends the program.",
-    "Closing the window with its close box ends the program without saving the settings.",
-    "The observing site, time zone and summer time are set in the Settings panel (F2).",
-]
-TIPS_PL = [
-    "Kółko myszy przybliża i oddala mapę.",
-    "Klawisz F2 otwiera panel ustawień.",
-    "Klawisz F4 przełącza język na angielski.",
-    "KONIEC zapisuje ustawienia; zamknięcie okna krzyżykiem ich nie zapisuje.",
-    "Gwiazdy słabsze niż 10 mag pojawiają się przy dużym powiększeniu.",
-]
-TIPS_EN = [
-    "The mouse wheel zooms the map in and out.",
-    "F2 opens the settings panel.",
-    "F4 switches the language to Polish.",
-    "KONIEC saves the settings; closing the window with its close box does not.",
-    "Stars fainter than magnitude 10 appear at large zoom.",
-]
+# --- language texts -----------------------------------------------------------------------
+HINT_CAPACITY = 400       # the hint table of the program
+TIP_CAPACITY = 111        # the tip lists
+HINT_ENTRIES = [i for i in range(1, 96) if i != 39]  # the entries the controls show
+
+
+def text_lines(name, comments=False):
+    """The lines of a UTF-8 text source; with comments, lines starting with "#" are left out."""
+    with open(os.path.join(TEXTS, name), encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    for k, line in enumerate(lines, 1):
+        if line != line.rstrip() or "\r" in line:
+            raise SystemExit(f"{name}:{k}: trailing blank or carriage return")
+    return [l for l in lines if not (comments and l.startswith("#"))]
+
+
+def hint_file(name):
+    """Line i of the hint file is hint i: the source gives "number<TAB>text" for each entry
+    the controls use; the other lines stay empty."""
+    entries = {}
+    for line in text_lines(name, comments=True):
+        number, _, text = line.partition("\t")
+        n = int(number)
+        if n in entries or not text.strip():
+            raise SystemExit(f"{name}: entry {n} twice or empty")
+        entries[n] = text
+    if sorted(entries) != HINT_ENTRIES:
+        raise SystemExit(f"{name}: the entries must be {HINT_ENTRIES[0]} to {HINT_ENTRIES[-1]} but 39")
+    return [entries.get(i, "") for i in range(1, max(entries) + 1)]
+
+
+def key_file(name):
+    """The key help: the title, an empty line, then one key a line with the descriptions in
+    one column."""
+    lines = text_lines(name, comments=True)
+    rows = [l.split("\t") for l in lines[1:]]
+    if any(len(r) != 2 for r in rows):
+        raise SystemExit(f"{name}: a key row needs one tab")
+    width = max(len(key) for key, _ in rows) + 3
+    return [lines[0], ""] + [" " + key.ljust(width) + text for key, text in rows]
+
+
+def language_texts():
+    hints = {lang: hint_file(f"hints_{lang}.txt") for lang in ("pol", "eng")}
+    tips = {lang: text_lines(f"tips_{lang}.txt") for lang in ("pol", "eng")}
+    if len(hints["pol"]) != len(hints["eng"]) or len(hints["pol"]) > HINT_CAPACITY:
+        raise SystemExit("the two hint files must have the same number of lines, at most 400")
+    if len(tips["pol"]) != len(tips["eng"]) or not 0 < len(tips["pol"]) <= TIP_CAPACITY:
+        raise SystemExit("the two tip files must hold the same number of tips, at most 111")
+    write("hinty_pol.txt", hints["pol"])
+    write("hinty_eng.txt", hints["eng"])
+    write("tips_pol.txt", tips["pol"])
+    write("tips_eng.txt", tips["eng"])
+    write("help.txt", text_lines("help_pol.txt"))
+    write("help_eng.txt", text_lines("help_eng.txt"))
+    write("pomoc_vm_pol.txt", text_lines("program_help_pol.txt"))
+    write("pomoc_vm_eng.txt", text_lines("program_help_eng.txt"))
+    write("key_pol.txt", key_file("keys_pol.txt"))
+    write("key_eng.txt", key_file("keys_eng.txt"))
+    write("star_info.txt", text_lines("star_info_pol.txt"))
+    write("star_info_eng.txt", text_lines("star_info_eng.txt"))
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--shared", default=os.path.join(ROOT, "..", "shared", "data"))
+    ap.add_argument("--check", action="store_true", help="compare data/ with what would be written")
     args = ap.parse_args()
+    global CHECKED
+    if args.check:
+        CHECKED = {}
 
     write("vm.cfg", settings_lines())
     write("celvo2.txt", ["1280", "800", "40", "40"])
@@ -242,7 +287,10 @@ def main():
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
     write("links.txt", office)
-    write("meteory.txt", meteor_showers(args.shared))
+    if os.path.isdir(os.path.join(args.shared, "sky")) or not args.check:
+        write("meteory.txt", meteor_showers(args.shared))
+    else:
+        print("meteory.txt not checked: no sky source tables in", args.shared)
     for f in ("algol.txt", "sheliak.txt", "mirydy.txt", "cefeidy.txt", "var_ecl.txt", "Soft00Cmt.txt",
               "WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
               "solecl_partial.txt"):
@@ -260,20 +308,28 @@ def main():
                             "2027 08 02  10:00:00  Całkowite zaćmienie Słońca (Afryka Północna)"])
     write("efemer_help_pol.txt", ["EFEMERYDY", "Tabela położeń ciała co zadany krok czasu, od podanej chwili (UT)."])
     write("efemer_help_eng.txt", ["EPHEMERIDES", "A table of a body's positions at equal time steps from a given instant (UT)."])
-    write("help.txt", HELP_PL)
-    write("help_eng.txt", HELP_EN)
-    write("pomoc_vm_pol.txt", HELP_PL)
-    write("pomoc_vm_eng.txt", HELP_EN)
-    write("star_info.txt", ["Jasności gwiazd w magnitudo: im mniejsza liczba, tym jaśniejsza gwiazda.",
-                            "Gołym okiem widać gwiazdy do około 6 mag."])
-    write("star_info_eng.txt", ["Star brightness in magnitudes: the smaller the number, the brighter the star.",
-                                "The naked eye shows stars to about magnitude 6."])
-    write("tips_pol.txt", TIPS_PL)
-    write("tips_eng.txt", TIPS_EN)
-    write("hinty_pol.txt", ["Mapa nieba", "Ustawienia (F2)", "KONIEC - zapisz ustawienia i zakończ"])
-    write("hinty_eng.txt", ["Sky map", "Settings (F2)", "KONIEC - save the settings and quit"])
+    language_texts()
+    if args.check:
+        return check(CHECKED)
     # The pictures of the program folder are drawn by tools/buttons/.
 
 
+def check(files):
+    """Compares the files that would be written with those in data/; 1 when one differs."""
+    differ = []
+    for name, data in sorted(files.items()):
+        try:
+            with open(os.path.join(DATA, name), "rb") as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if not same:
+            differ.append(name)
+    for name in differ:
+        print("differs from its generator:", name)
+    print(f"{len(files) - len(differ)} of {len(files)} default files as generated")
+    return 1 if differ else 0
+
+
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

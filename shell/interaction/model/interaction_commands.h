@@ -98,6 +98,9 @@ struct TKeyPresetRow {
     int32_t* Flag;
 };
 extern const TKeyPresetRow KeyPresetRows[20];
+// Every virtual-key code the key table answers (FormKeyDown); a key not listed does nothing
+// but hide the popup Panel426. The key help names each of them.
+extern const uint16_t AnsweredKeys[59];
 
 }  // namespace interaction
 

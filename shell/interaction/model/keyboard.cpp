@@ -39,6 +39,13 @@ const TKeyPresetRow KeyPresetRows[20] = {
     {"CheckBox50", "CheckBox77", &ShowLayer73},
 };
 
+const uint16_t AnsweredKeys[59] = {
+    vcl::VK_F1, vcl::VK_F2, vcl::VK_F3, vcl::VK_F4, vcl::VK_F5, vcl::VK_F6, vcl::VK_F7, vcl::VK_F8, vcl::VK_F9,
+    vcl::VK_LEFT, vcl::VK_RIGHT, vcl::VK_UP, vcl::VK_DOWN, vcl::VK_PRIOR, vcl::VK_NEXT, vcl::VK_HOME, vcl::VK_END,
+    vcl::VK_SPACE, vcl::VK_DELETE, vcl::VK_ESCAPE, vcl::VK_RETURN, vcl::VK_LWIN, vcl::VK_RWIN,
+    'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W',
+    'X', 'Y', 'Z', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+
 }  // namespace interaction
 
 namespace {
