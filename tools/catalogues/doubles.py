@@ -14,7 +14,8 @@ Writes:
     27-28  declination, degrees              30-31  minutes
     33-42  WDS position code                 44-47  year of the last measure
     49-51  position angle, degrees (north through east)
-    55-59  separation, arc seconds (999,9: the source's cap for very wide pairs)
+    55-59  separation, arc seconds (999,9: the source's cap for very wide pairs; -1,0 where
+           the source has no measure, so that no separation range of the map holds it)
     62-66  blank (the source has one measure)
     74-79  magnitude of the primary: the component's where the star list stores it apart,
            else the Hipparcos V of the system

@@ -16,9 +16,11 @@ Writes:
     12-13, 14-15, 16-17  right ascension J2000: hours, minutes, seconds
     21     "-" for a southern declination, else "+"
     22-23, 24-25, 26-27  declination: degrees, minutes, seconds
-    30-38  GCVS type ("M" for Miras, so columns 30-31 read "M ")
+    30-38  GCVS type ("M" for Miras, so columns 30-31 read "M "; "VAR" where the record has
+           none)
     40-41  photometric band of the magnitudes (V, Hp, p, B ...)
-    49-54  magnitude at maximum, decimal comma
+    49-54  magnitude at maximum, decimal comma (the two flare stars without one: the
+           magnitude at minimum followed by ":")
     56-61  at minimum: a magnitude, "<" before a limit (fainter than), or an amplitude in
            brackets
     70-82  period in days
@@ -62,6 +64,7 @@ ALGOL = ("Bet Per", 2445641.5135, 2.8673043, 0.0)
 # 131): primary minimum = HJD 2408247.966 + 12.913780 E + 3.87196e-6 E^2.
 BETA_LYR = ("Bet Lyr", 2408247.966, 12.913780, 3.87196e-6)
 
+UNKNOWN_TYPE = "VAR"  # the GCVS's own type of a variable not yet classified
 CEPHEID_TYPES = {"DCEP", "DCEPS", "DCEP(B)", "CEP", "CEP(B)", "CW", "CWA", "CWB"}
 ECLIPSING_TYPES = {"EA", "EB", "EW"}
 
@@ -177,10 +180,11 @@ def catalogue_line(r):
     row.field(12, 17, f"{h:02d}{m:02d}{int(s):02d}")
     sign, d, dm, ds = catfmt.dec_seconds(float(r["dec_deg"]))
     row.field(21, 27, f"{sign}{d:02d}{dm:02d}{ds:02d}")
-    row.field(30, 38, r["type"])
+    row.field(30, 38, r["type"] or UNKNOWN_TYPE)
     row.field(40, 41, r["phot"] if r["phot"] != "*" else "")
-    if r["max_mag"]:
-        row.field(49, 54, catfmt.comma(r["max_mag"]))
+    # The map reads a number here for every star: a flare star without a maximum in the
+    # GCVS gives its quiet magnitude, marked uncertain.
+    row.field(49, 54, catfmt.comma(r["max_mag"]) if r["max_mag"] else catfmt.comma(r["min_mag"]) + ":")
     row.field(56, 61, minimum_text(r))
     if r["period_d"]:
         row.field(70, 82, catfmt.comma(r["period_d"]))
@@ -227,7 +231,9 @@ def minima_lines(r, elements, earth, upper):
     direction = star_direction(float(r["ra_h"]), float(r["dec_deg"]))
     first = julian_day(MINIMA_FIRST_YEAR, 1, 1)
     last = julian_day(MINIMA_LAST_YEAR + 1, 1, 1)
-    n = math.floor((first - epoch) / period) - 2
+    n = math.floor((first - epoch) / period)
+    while epoch + period * n + quadratic * n * n > first - 2 * period:
+        n -= 1
     lines = []
     while True:
         hjd = epoch + period * n + quadratic * n * n
