@@ -218,7 +218,7 @@ def dso_text(label, r, desig):
 
 def descriptions(source, centre):
     names = {r["abbr"]: r for r in catfmt.read_tsv(source, "constellation_names.tsv")}
-    genitive = {r["constellation"]: r["genitive"] for r in catfmt.read_tsv(source, "constellation_name_points.tsv")}
+    genitive = constellations.genitives(source)
     stars = {}
     for r in catfmt.read_tsv(source, "bright_stars.tsv"):
         stars.setdefault(r["con"], []).append(r)

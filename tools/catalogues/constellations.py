@@ -43,6 +43,27 @@ POLISH_NAME_FIXES = {
 }
 
 
+# Genitives the name-point table gets wrong.
+GENITIVE_FIXES = {
+    "Cru": ("Crux", "Crucis"),
+    "CrA": ("Coronae Austrini", "Coronae Australis"),
+}
+
+
+def genitives(source):
+    """{abbreviation: Latin genitive}."""
+    result = {}
+    for r in catfmt.read_tsv(source, "constellation_name_points.tsv"):
+        genitive = r["genitive"]
+        fix = GENITIVE_FIXES.get(r["constellation"])
+        if fix:
+            if genitive != fix[0]:
+                raise catfmt.FormatError(f"{r['constellation']}: expected genitive {fix[0]!r}, found {genitive!r}")
+            genitive = fix[1]
+        result[r["constellation"]] = genitive
+    return result
+
+
 def boundary_lines(source):
     rows = catfmt.read_tsv(source, "constellation_boundaries.tsv")
     outlines = {}
@@ -160,9 +181,7 @@ def name_point_lines(source):
 
 def name_files(source):
     names = catfmt.read_tsv(source, "constellation_names.tsv")
-    genitive = {}
-    for r in catfmt.read_tsv(source, "constellation_name_points.tsv"):
-        genitive[r["constellation"]] = r["genitive"]
+    genitive = genitives(source)
     if len(names) != 88:
         raise catfmt.FormatError(f"{len(names)} constellations")
     per_language = {"polski": [], "english": [], "latin": []}
