@@ -12,9 +12,8 @@ import constellations
 import deepsky
 import galaxy_clusters
 import stars
-import sao
 import variables
-import doubles
+import sao_doubles
 import pulsars_carbon
 import meteors
 import constellation_guides
@@ -23,7 +22,7 @@ import constellation_guides
 def build(source):
     files = {}
     for module in (stars, constellations, deepsky, asterisms, galaxy_clusters,
-                   sao, variables, doubles, pulsars_carbon, meteors, constellation_guides):
+                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides):
         part = module.build(source)
         overlap = set(files) & set(part)
         if overlap:

@@ -1,8 +1,22 @@
 #!/usr/bin/env python3
-"""Double-star files of the program folder, from the WDS pairs of Hipparcos stars and the
-Hipparcos/Tycho-2 star list of the sky source tables.
+"""SAO star list and double-star files of the program folder, from the Hipparcos/Tycho-2
+star list and the WDS pairs of Hipparcos stars in the sky source tables (one pass over the
+star list serves both: the chart's double-star keys are SAO numbers of the star list).
 
 Writes:
+  sao_mod.txt          one line per SAO number the star list carries (the brightest row
+                       where one number sits on several rows, components stored apart), in
+                       SAO order; J2000 positions of Hipparcos/Tycho-2:
+     1-6   SAO number, right-aligned
+     8-11  V magnitude with one decimal and the decimal comma, a leading "0" below 10
+           ("05,4", "-1,5", "10,2")
+    13-18  HD number where known, right-aligned
+    21     "-" for a southern declination, else "+"
+    23-28  HIP number where known, right-aligned
+    38-39, 40-41, 42-43  right ascension: hours, minutes, seconds (two digits each)
+    44     ","    45-47  thousandths of a second of time
+    50-51, 52-53, 54-55  declination: degrees, minutes, seconds (two digits each)
+    56     ","    57-58  hundredths of an arc second
   gw_podw_struve.txt   every pair (one per Hipparcos primary, of every discoverer), in right
                        ascension order:
      1-15  designation: the discoverer code and number as the WDS writes them (the Greek
@@ -38,6 +52,8 @@ import sys
 
 import catfmt
 from catfmt import Row, fixed
+
+SAO_LAST = 258997
 
 # The old catalogues' Greek symbols and their WDS discoverer codes (longest first).
 DISCOVERER_CODES = [("ΟΣΣ", "STTA"), ("ΟΣ", "STT"), ("Σ II", "STFB"), ("Σ I", "STFA"), ("Σ", "STF"),
@@ -78,9 +94,41 @@ def cell_of(v):
     return tuple(math.floor(x / CELL) for x in v)
 
 
+def magnitude_text(vmag):
+    """One decimal, decimal comma, four characters, a leading zero below 10."""
+    tenths = round(vmag * 10.0)
+    if tenths < 0:
+        text = f"-{-tenths // 10}," + str(-tenths % 10)
+    else:
+        text = f"{tenths // 10:02d},{tenths % 10}"
+    if len(text) != 4:
+        raise catfmt.FormatError(f"magnitude {vmag} does not fit four columns")
+    return text
+
+
+def sao_line(sao, r):
+    ra, dec = float(r["ra_h"]), float(r["dec_deg"])
+    t = round(ra * 3600.0 * 1000.0) % (86400 * 1000)
+    h, m, s, ms = t // 3600000, (t // 60000) % 60, (t // 1000) % 60, t % 1000
+    d = round(abs(dec) * 3600.0 * 100.0)
+    sign = "-" if dec < 0 and d > 0 else "+"
+    row = Row()
+    row.field(1, 6, str(sao), "right")
+    row.field(8, 11, magnitude_text(float(r["vmag"])))
+    if r["hd"]:
+        row.field(13, 18, r["hd"], "right")
+    row.field(21, 21, sign)
+    if r["hip"]:
+        row.field(23, 28, r["hip"], "right")
+    row.field(38, 47, f"{h:02d}{m:02d}{s:02d},{ms:03d}")
+    row.field(50, 58, f"{d // 360000:02d}{(d // 6000) % 60:02d}{(d // 100) % 60:02d},{d % 100:02d}")
+    return row.text()
+
+
 def scan_stars(source, pairs):
-    """One pass over the star list: SAO number and spectral type of every primary, and the
-    magnitude of the star at each companion's expected place where the source gives none."""
+    """One pass over the star list: the brightest row of every SAO number, SAO number and
+    spectral type of every primary, and the magnitude of the star at each companion's
+    expected place where the source gives none."""
     hips = {r["hip"] for r in pairs}
     wanted = {}
     for i, r in enumerate(pairs):
@@ -96,7 +144,15 @@ def scan_stars(source, pairs):
                     wanted.setdefault((c[0] + dx, c[1] + dy, c[2] + dz), []).append((i, v, tolerance))
     sao, sptype = {}, {}
     found = {}
+    best = {}
     for s in catfmt.iter_tsv(source, "stars.tsv.gz"):
+        if s["sao"]:
+            number = int(s["sao"])
+            if not 1 <= number <= SAO_LAST:
+                raise catfmt.FormatError(f"SAO {number} outside the catalogue")
+            key = (float(s["vmag"]), float(s["ra_h"]), float(s["dec_deg"]))
+            if number not in best or key < best[number][0]:
+                best[number] = (key, sao_line(number, s))
         hip = s["hip"]
         if hip in hips:
             if s["sao"] and (hip not in sao or s["comp"] in ("", "A")):
@@ -110,7 +166,8 @@ def scan_stars(source, pairs):
             dist = math.sqrt(sum((a - b) ** 2 for a, b in zip(v, w)))
             if dist <= tolerance and (i not in found or dist < found[i][0]):
                 found[i] = (dist, float(s["vmag"]))
-    return sao, sptype, {i: mag for i, (_, mag) in found.items()}
+    sao_lines = [best[n][1] for n in sorted(best)]
+    return sao_lines, sao, sptype, {i: mag for i, (_, mag) in found.items()}
 
 
 def struve_line(r, name, mag_b, sptype):
@@ -155,7 +212,7 @@ def key_line(r, name, sao):
 def build(source):
     pairs = catfmt.read_tsv(source, "doubles.tsv")
     pairs.sort(key=lambda r: (float(r["ra_h"]), float(r["dec_deg"]), int(r["hip"])))
-    sao, sptype, matched = scan_stars(source, pairs)
+    sao_lines, sao, sptype, matched = scan_stars(source, pairs)
     struve, keys = [], []
     both = 0
     for i, r in enumerate(pairs):
@@ -165,10 +222,11 @@ def build(source):
         struve.append(struve_line(r, name, mag_b, sptype.get(r["hip"], "")))
         if r["hip"] in sao:
             keys.append(key_line(r, name, sao[r["hip"]]))
+    print(f"SAO: {len(sao_lines)} numbers")
     print(f"double stars: {len(struve)}; companion magnitudes from the source {both}, matched "
           f"in the star list {len(matched)}, none {len(struve) - both - len(matched)}; "
           f"chart keys {len(keys)}")
-    return {"gw_podw_struve.txt": struve, "gw_podwojne.txt": keys}
+    return {"sao_mod.txt": sao_lines, "gw_podw_struve.txt": struve, "gw_podwojne.txt": keys}
 
 
 if __name__ == "__main__":
