@@ -236,7 +236,7 @@ def descriptions(source, centre):
     texts = {}
     for abbr, (ra, dec, _, area, _) in centre.items():
         latin, gen = names[abbr]["latin"], genitive[abbr]
-        polish = polish_name(names[abbr])
+        polish = constellations.polish_name(names[abbr])
         lines = [f"{polish} (łac. {latin}, dopełniacz {gen}, skrót {abbr})", ""]
         half = "północnej" if dec >= 0 else "południowej"
         lines.append(f"Powierzchnia: {square_degrees(round(area))}. Środek gwiazdozbioru leży "
@@ -262,11 +262,6 @@ def descriptions(source, centre):
     return texts
 
 
-def polish_name(r):
-    fix = constellations.POLISH_NAME_FIXES.get(r["abbr"])
-    return fix[1] if fix else r["polish"]
-
-
 def build(source):
     centre = centres(source)
     names = {r["abbr"]: r for r in catfmt.read_tsv(source, "constellation_names.tsv")}
@@ -274,7 +269,7 @@ def build(source):
         raise catfmt.FormatError("the outlines and the names cover different constellations")
     files = {}
     for abbr, (ra, dec, extent, _, _) in sorted(centre.items()):
-        polish, latin = catfmt.plain(polish_name(names[abbr])), catfmt.plain(names[abbr]["latin"])
+        polish, latin = catfmt.plain(constellations.polish_name(names[abbr])), catfmt.plain(names[abbr]["latin"])
         half = "N" if dec >= 0 else "S"
         dec_text, ra_text = number(abs(dec), 2), number(ra, 3)
         files[f"gw_{abbr}_ob.txt"] = [polish, latin, abbr, half, dec_text, ra_text, number(extent, 2)]
