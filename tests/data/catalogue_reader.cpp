@@ -79,11 +79,55 @@ double DecMinutes(const std::string& line, size_t sign, size_t d, size_t m) {
     return Col(line, sign) == '-' ? -v : v;
 }
 
+double RaSeconds(const std::string& line, size_t h, size_t m, size_t s, size_t s_last) {
+    return Int(Cols(line, h, h + 1)) + Int(Cols(line, m, m + 1)) / 60.0 + Num(Cols(line, s, s_last)) / 3600.0;
+}
+
+double DecSeconds(const std::string& line, size_t sign, size_t d, size_t m, size_t s) {
+    const double v = Int(Cols(line, d, d + 1)) + Int(Cols(line, m, m + 1)) / 60.0 + Int(Cols(line, s, s + 1)) / 3600.0;
+    return Col(line, sign) == '-' ? -v : v;
+}
+
 double SeparationDeg(double ra1, double dec1, double ra2, double dec2) {
     const double r = std::numbers::pi / 180.0;
     const double c = std::sin(dec1 * r) * std::sin(dec2 * r) +
                      std::cos(dec1 * r) * std::cos(dec2 * r) * std::cos((ra1 - ra2) * 15.0 * r);
     return std::acos(std::max(-1.0, std::min(1.0, c))) / r;
+}
+
+namespace {
+bool IsSeparator(const std::string& line) { return Cols(line, 2, 3) == "--"; }
+}  // namespace
+
+std::vector<Outline> ReadBoundaries(const std::vector<std::string>& lines) {
+    std::vector<Outline> outlines;
+    size_t i = 0;
+    if (lines.empty() || !IsSeparator(lines[0])) {
+        ADD_FAILURE() << "the boundary file does not begin with a separator";
+        return outlines;
+    }
+    ++i;
+    while (true) {
+        if (i >= lines.size()) {
+            ADD_FAILURE() << "the boundary file lacks its two closing separators";
+            return outlines;
+        }
+        if (IsSeparator(lines[i])) {
+            if (i == 1 || IsSeparator(lines[i - 1])) {
+                EXPECT_EQ(i + 1, lines.size()) << "lines after the closing separators";
+                return outlines;
+            }
+            ++i;
+            continue;
+        }
+        if (IsSeparator(lines[i - 1])) outlines.push_back({Trim(Cols(lines[i - 1], 4, lines[i - 1].size())), {}});
+        if (i + 1 >= lines.size()) {
+            ADD_FAILURE() << "a right ascension without its declination";
+            return outlines;
+        }
+        outlines.back().points.push_back({Num(lines[i]), Num(lines[i + 1])});
+        i += 2;
+    }
 }
 
 const std::vector<std::string>& Constellations() {

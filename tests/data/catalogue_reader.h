@@ -33,8 +33,27 @@ int32_t Int(const std::string& field);
 double RaTenths(const std::string& line, size_t h, size_t m, size_t t);
 double DecMinutes(const std::string& line, size_t sign, size_t d, size_t m);
 
+// Hours, minutes and seconds (the seconds field from s to s_last, read as a number);
+// degrees, arc minutes and arc seconds of two columns each with a sign column.
+double RaSeconds(const std::string& line, size_t h, size_t m, size_t s, size_t s_last);
+double DecSeconds(const std::string& line, size_t sign, size_t d, size_t m, size_t s);
+
 // Separation of two positions (hours, degrees), in degrees.
 double SeparationDeg(double ra1, double dec1, double ra2, double dec2);
+
+struct Point {
+    double ra, dec;  // hours, degrees
+};
+
+// One outline of the constellation boundary file, with the name of its separator line.
+struct Outline {
+    std::string name;
+    std::vector<Point> points;
+};
+
+// The boundary file as the start-up reads it: outlines follow their separator line as
+// pairs of number lines; two separators in a row end the data.
+std::vector<Outline> ReadBoundaries(const std::vector<std::string>& lines);
 
 // The 88 IAU abbreviations.
 const std::vector<std::string>& Constellations();

@@ -12,45 +12,6 @@ using namespace catalogue_test;
 
 namespace {
 
-struct Point {
-    double ra, dec;
-};
-
-bool IsSeparator(const std::string& line) { return Cols(line, 2, 3) == "--"; }
-
-// The boundary file as the start-up reads it: outlines follow their separator line as
-// pairs of number lines; two separators in a row end the data.
-std::vector<std::vector<Point>> ReadBoundaries(const std::vector<std::string>& lines) {
-    std::vector<std::vector<Point>> outlines;
-    size_t i = 0;
-    if (lines.empty() || !IsSeparator(lines[0])) {
-        ADD_FAILURE() << "the boundary file does not begin with a separator";
-        return outlines;
-    }
-    ++i;
-    while (true) {
-        if (i >= lines.size()) {
-            ADD_FAILURE() << "the boundary file lacks its two closing separators";
-            return outlines;
-        }
-        if (IsSeparator(lines[i])) {
-            if (i == 1 || IsSeparator(lines[i - 1])) {
-                EXPECT_EQ(i + 1, lines.size()) << "lines after the closing separators";
-                return outlines;
-            }
-            ++i;
-            continue;
-        }
-        if (IsSeparator(lines[i - 1])) outlines.emplace_back();
-        if (i + 1 >= lines.size()) {
-            ADD_FAILURE() << "a right ascension without its declination";
-            return outlines;
-        }
-        outlines.back().push_back({Num(lines[i]), Num(lines[i + 1])});
-        i += 2;
-    }
-}
-
 // A point line of the figure file: the right ascension's tens in column 2, the rest in
 // 3-9; the declination's tens in 17 with the sign in 16, or the sign in 17 without tens.
 Point ReadFigurePoint(const std::string& line) {
@@ -73,7 +34,7 @@ TEST(Constellations, BoundaryOutlinesAreClosedAndWithinCapacity) {
     ASSERT_EQ(outlines.size(), 89u);
     for (size_t b = 0; b < outlines.size(); ++b) {
         SCOPED_TRACE("outline " + std::to_string(b + 1));
-        const auto& o = outlines[b];
+        const auto& o = outlines[b].points;
         ASSERT_GE(o.size(), 4u);
         EXPECT_LE(o.size(), 1550u);
         EXPECT_DOUBLE_EQ(o.front().ra, o.back().ra);
@@ -91,7 +52,7 @@ TEST(Constellations, BoundariesReachBothPoles) {
     const auto outlines = ReadBoundaries(ReadLines("vm_gran_kon_2000.txt"));
     double north = -90, south = 90;
     for (const auto& o : outlines) {
-        for (const auto& p : o) {
+        for (const auto& p : o.points) {
             north = std::max(north, p.dec);
             south = std::min(south, p.dec);
         }

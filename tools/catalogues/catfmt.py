@@ -199,6 +199,15 @@ def angular_separation_deg(ra1_h, dec1, ra2_h, dec2):
     return math.degrees(math.acos(max(-1.0, min(1.0, c))))
 
 
+def star_key(sao):
+    """The key by which the chart finds a star's labels and double-star mark: the SAO
+    number right-aligned in six columns (blank when the star has none)."""
+    text = str(sao).strip()
+    if len(text) > 6 or (text and not text.isdigit()):
+        raise FormatError(f"SAO number {sao!r} does not make a star key")
+    return text.rjust(6)
+
+
 def size_field(arcmin):
     """A size for the five SAC size columns and its unit letter: arc minutes with one
     decimal, arc seconds below one arc minute, whole arc minutes from 1000 on."""
@@ -242,7 +251,7 @@ def main(description, build):
                 print(f"differs: {name}", file=sys.stderr)
                 differ += 1
         else:
-            os.makedirs(args.out, exist_ok=True)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             tmp = path + ".tmp"
             with open(tmp, "wb") as f:
                 f.write(data)

@@ -43,6 +43,35 @@ POLISH_NAME_FIXES = {
 }
 
 
+# Genitives the name-point table gets wrong.
+GENITIVE_FIXES = {
+    "Cru": ("Crux", "Crucis"),
+    "CrA": ("Coronae Austrini", "Coronae Australis"),
+}
+
+
+def mended(fixes, abbr, value):
+    """A source value, or its replacement where the source is known to be wrong (the source
+    must still hold the wrong value: a changed source is looked at again)."""
+    fix = fixes.get(abbr)
+    if not fix:
+        return value
+    if value != fix[0]:
+        raise catfmt.FormatError(f"{abbr}: expected {fix[0]!r} in the source, found {value!r}")
+    return fix[1]
+
+
+def polish_name(r):
+    """The Polish name of a constellation_names.tsv row."""
+    return mended(POLISH_NAME_FIXES, r["abbr"], r["polish"])
+
+
+def genitives(source):
+    """{abbreviation: Latin genitive}."""
+    return {r["constellation"]: mended(GENITIVE_FIXES, r["constellation"], r["genitive"])
+            for r in catfmt.read_tsv(source, "constellation_name_points.tsv")}
+
+
 def boundary_lines(source):
     rows = catfmt.read_tsv(source, "constellation_boundaries.tsv")
     outlines = {}
@@ -160,19 +189,12 @@ def name_point_lines(source):
 
 def name_files(source):
     names = catfmt.read_tsv(source, "constellation_names.tsv")
-    genitive = {}
-    for r in catfmt.read_tsv(source, "constellation_name_points.tsv"):
-        genitive[r["constellation"]] = r["genitive"]
+    genitive = genitives(source)
     if len(names) != 88:
         raise catfmt.FormatError(f"{len(names)} constellations")
     per_language = {"polski": [], "english": [], "latin": []}
     for r in names:
-        polish = r["polish"]
-        fix = POLISH_NAME_FIXES.get(r["abbr"])
-        if fix:
-            if polish != fix[0]:
-                raise catfmt.FormatError(f"{r['abbr']}: expected {fix[0]!r} in the source, found {polish!r}")
-            polish = fix[1]
+        polish = polish_name(r)
         for word, name in (("polski", polish), ("english", r["english"]), ("latin", r["latin"])):
             row = Row()
             row.field(18, 37, catfmt.plain(name))

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """All catalogue files of the program folder at once (stars, constellations, deep-sky
-objects, asterisms, galaxy clusters); the same options as each generator."""
+objects, asterisms, galaxy clusters, SAO stars, variable and double stars, pulsars and
+carbon stars, meteor showers, constellation centres and descriptions); the same options as
+each generator."""
 
 import sys
 
@@ -10,11 +12,17 @@ import constellations
 import deepsky
 import galaxy_clusters
 import stars
+import variables
+import sao_doubles
+import pulsars_carbon
+import meteors
+import constellation_guides
 
 
 def build(source):
     files = {}
-    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters):
+    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters,
+                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides):
         part = module.build(source)
         overlap = set(files) & set(part)
         if overlap:

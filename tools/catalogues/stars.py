@@ -106,9 +106,11 @@ def bright_star_lines(source):
         if letter:
             text = sptype[:7] if sptype.startswith(letter) else letter
             row.field(49, 55, text)
-        for first, last, key in ((57, 62, "hip"), (64, 69, "hd"), (78, 83, "sao"), (85, 87, "flamsteed")):
+        for first, last, key in ((57, 62, "hip"), (64, 69, "hd"), (85, 87, "flamsteed")):
             if r[key]:
                 row.field(first, last, r[key], "right")
+        if r["sao"]:
+            row.field(78, 83, catfmt.star_key(r["sao"]))
         if r["bayer"]:
             if r["bayer"] not in BAYER:
                 raise catfmt.FormatError(f"HR {r['hr']}: Bayer letter {r['bayer']!r}")

@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """Writes the program's own default files into data/: the settings file and the small
-start-up files, the summer-time table, link sets, help and tip texts in both languages,
-and the meteor-shower list (from ../shared/data/sky/meteor_showers.tsv).
-Pictures are drawn by tools/buttons/. Catalogues, colours and site files come from their own generators.
+start-up files, the summer-time table, link sets, help and tip texts in both languages.
+Pictures are drawn by tools/buttons/. Catalogues (the meteor-shower and variable-star lists
+among them), colours and site files come from their own generators.
 
-Run from the repository root:  python3 tools/defaults/make_defaults.py [--shared DIR]
+Run from the repository root:  python3 tools/defaults/make_defaults.py
 With --check nothing is written: the files in data/ are compared with what would be written
 and the run ends with 1 when one differs.
 Files are Windows-1250 with CR LF, as the program reads them. The language texts (hints,
 tips, help, program help, key help, star information) are written in UTF-8 under texts/.
 """
 import argparse
-import csv
 import datetime as dt
 import os
 import sys
@@ -67,58 +66,6 @@ def summer_time_periods():
         end = last_sunday(year, 9 if year <= 1995 else 10)
         for d in (start, end):
             lines.append(comma(julian_day(dt.datetime(d.year, d.month, d.day, 1, 0))))
-    return lines
-
-
-MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-
-
-def place(line, col, text):
-    line = line.ljust(col - 1 + len(text))
-    return line[: col - 1] + text + line[col - 1 + len(text):]
-
-
-GREEK = {"α": "alpha", "β": "beta", "γ": "gamma", "δ": "delta", "ε": "epsilon", "ζ": "zeta", "η": "eta",
-         "θ": "theta", "ι": "iota", "κ": "kappa", "λ": "lambda", "μ": "mu", "ν": "nu", "ξ": "xi",
-         "ο": "omicron", "π": "pi", "ρ": "rho", "σ": "sigma", "τ": "tau", "υ": "upsilon", "φ": "phi",
-         "χ": "chi", "ψ": "psi", "ω": "omega"}
-
-
-def latin(text):
-    """Greek letters spelt out: the 8-bit files have no Greek."""
-    return "".join(GREEK.get(c, c) for c in text)
-
-
-def meteor_showers(shared):
-    rows = []
-    with open(os.path.join(shared, "sky", "meteor_showers.tsv"), encoding="utf-8") as f:
-        for r in csv.DictReader(f, delimiter="\t"):
-            if r["code"] == "ANT":  # the antihelion source is no shower
-                continue
-            rows.append(r)
-    lines = []
-    for r in rows:
-        def day_month(mmdd):
-            m, d = mmdd.split("-")
-            return f"{int(d):2d}", MONTHS[int(m) - 1]
-        ra_h = float(r["radiant_ra_h"])
-        hours = int(ra_h)
-        minutes = int(round((ra_h - hours) * 60))
-        if minutes == 60:
-            hours, minutes = (hours + 1) % 24, 0
-        dec = int(round(float(r["radiant_dec_deg"])))
-        zhr = float(r["zhr"] or 0)
-        l = place("", 1, latin(r["name_en"])[:26].ljust(26))
-        l = place(l, 27, latin(r["name_pl"] or r["name_en"])[:28].ljust(28))
-        d, m = day_month(r["start_mmdd"]); l = place(l, 55, d); l = place(l, 58, m)
-        d, m = day_month(r["end_mmdd"]); l = place(l, 62, d); l = place(l, 65, m)
-        d, m = day_month(r["peak_mmdd"]); l = place(l, 71, d); l = place(l, 74, m)
-        l = place(l, 80, f"{hours:2d}"); l = place(l, 83, f"{minutes:02d}")
-        l = place(l, 88, f"{dec:+03d}")
-        l = place(l, 92, f"ZHR {int(zhr):3d}")
-        l = place(l, 100, "*" if zhr >= 10 else " ")
-        l = place(l, 101, "*" if zhr >= 50 else " ")
-        lines.append(l.rstrip())
     return lines
 
 
@@ -241,7 +188,6 @@ def language_texts():
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--shared", default=os.path.join(ROOT, "..", "shared", "data"))
     ap.add_argument("--check", action="store_true", help="compare data/ with what would be written")
     args = ap.parse_args()
     global CHECKED
@@ -287,12 +233,7 @@ def main():
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
     write("links.txt", office)
-    if os.path.isdir(os.path.join(args.shared, "sky")) or not args.check:
-        write("meteory.txt", meteor_showers(args.shared))
-    else:
-        print("meteory.txt not checked: no sky source tables in", args.shared)
-    for f in ("algol.txt", "sheliak.txt", "mirydy.txt", "cefeidy.txt", "var_ecl.txt", "Soft00Cmt.txt",
-              "WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
+    for f in ("Soft00Cmt.txt", "WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
               "solecl_partial.txt"):
         write(f, [])
     write("iglica.txt", ["0", "0"])
