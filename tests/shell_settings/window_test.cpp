@@ -16,44 +16,19 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "tests/gui/events.h"
-#include "tests/runtime/temp_folder.h"
-#include "tests/shell_model/fixture.h"
-#include "vcl/runtime/platform.h"
+#include "tests/shell/shipped_window.h"
 
 namespace {
 
-class SettingsWindow : public ::testing::Test {
+class SettingsWindow : public ShippedFolderWindow {
 protected:
     void SetUp() override {
-        fixture::ResetModel();
-        std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "data", folder.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
-        vcl::SetClock(&clock);
-        static int argc = 1;
-        static char name[] = "velmora";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->SetErrorBox(&errors);
-        shell::CreateWindows(*app);
-        Celvo->Show();
-        ASSERT_TRUE(Celvo->Timer[5]->Fire());
-        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
-    }
-    void TearDown() override {
-        app.reset();
-        vcl::SetClock(nullptr);
-        fixture::ResetModel();
+        CopyShippedFolder();
+        StartMainWindow();
     }
     vcl::TControl* Control(const char* name) const {
         return dynamic_cast<TCelvoControls&>(Controls()).Find(name);
     }
-
-    TempProgramFolder folder;
-    vcl::FakeClock clock;
-    vcl::RecordingErrorBox errors;
-    std::unique_ptr<vcl::TApplication> app;
 };
 
 TEST_F(SettingsWindow, FieldsTypedAndSavedReachTheGlobalsTheFilesAndTheMap) {
