@@ -324,5 +324,6 @@ TWindowGeometry TCelvoSettings::CurrentGeometry() const {
 }
 
 void TCelvoSettings::KeepToRightEdge(std::string_view control) {
-    if (vcl::TControl* c = Find(control)) c->SetLeft(window_.Width() - c->Width());
+    // Against the client area's edge: the frame's width would put the control partly out of view.
+    if (vcl::TControl* c = Find(control)) c->SetLeft(window_.ClientWidth() - c->Width());
 }

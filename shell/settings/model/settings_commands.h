@@ -187,7 +187,7 @@ protected:
     // Normal state, then the geometry (width, height, top, left).
     virtual void RestoreWindow(const TWindowGeometry& geometry) = 0;
     virtual TWindowGeometry CurrentGeometry() const = 0;
-    // control.Left := window width - control width (nothing when there is no such control).
+    // The control against the window's right edge (nothing when there is no such control).
     virtual void KeepToRightEdge(std::string_view control) = 0;
     // Lines 4 to 9 of StartMaxFlags applied to the windows, as the start-up applies them.
     virtual void ApplyStartWindowChoices() = 0;
