@@ -323,6 +323,11 @@ void TCelvoAppearance::Image113Click() {
     std::string address;
     try {
         address = LocationPageAddress(longitude, c.GetText("Panel91"), latitude, c.GetText("Panel90"));
+    } catch (const ECoordinateRange& e) {
+        c.SetText("Edit7", longitude);
+        c.SetText("Edit6", latitude);
+        c.SetText(e.Edit, "BŁĄD");
+        throw;
     } catch (...) {
         c.SetText("Edit7", longitude);  // the edits are normalised also when a number fails
         c.SetText("Edit6", latitude);

@@ -388,6 +388,10 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
     if (latitudeSide == "S") latitude = -latitude;
     long double longitude = vcl::StrToFloat(longitudeText);
     if (longitudeSide == "W") longitude = -longitude;
+    if (longitude > 180 || longitude < -180)
+        throw ECoordinateRange("Długość geograficzna: " + longitudeText + " is beyond 180 degrees", "Edit7");
+    if (latitude > 90 || latitude < -90)
+        throw ECoordinateRange("Szerokość geograficzna: " + latitudeText + " is beyond 90 degrees", "Edit6");
     ObserverLatitude = latitude;
     ObserverLongitude = longitude;
     ObserverLongitudeCopy = longitude;

@@ -195,6 +195,7 @@ void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
 // Location page: normalises the coordinate edit texts in place (points become commas, every
 // character but digits and commas is dropped), stores ObserverLatitude, ObserverLongitude and
 // ObserverLongitudeCopy (negative for "S" / "W") and returns the page address for the opener.
-// An empty edit raises vcl::EConvertError.
+// An empty edit raises vcl::EConvertError, a coordinate out of range ECoordinateRange; either
+// way the observer stays as it was.
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
                                 std::string& latitudeText, const std::string& latitudeSide);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int RightLabel = 584;   // the right column of the settings panel
 constexpr int RightField = 756;
-constexpr int RowStep = 21;
+constexpr int RowStep = 20;
 
 // The captions of the preset rows, in the order of the preset files.
 const char* const PresetCaptions[20] = {
@@ -54,6 +54,7 @@ vcl::TButton* MakeButton(vcl::TWinControl* parent, const char* name, const char*
     b->Name = name;
     b->SetCaption(caption);
     b->SetBounds(left, top, width, 26);
+    b->Font.SetColor(vcl::clBlack);
     b->OnClick = std::move(click);
     return b;
 }
@@ -101,7 +102,7 @@ void TCelvoSettings::CreateSettingsPanel() {
         {"Wysokość bazy", "Edit41", &Edit41},              {"Wielkość zegara", "Edit26", &Edit26},
         {"Ilość planetoid", "Edit55", &Edit55},
     };
-    int top = 60;
+    int top = 58;
     for (const TRow& r : rows) {
         MakeLabel(Panel10, "", r.caption, RightLabel, top + 2, 170, 18);
         *r.edit = MakeEdit(Panel10, r.name, RightField, top, 84);
@@ -176,7 +177,7 @@ void TCelvoSettings::CreateSettingsPanel() {
 }
 
 void TCelvoSettings::CreateStartPanel() {
-    Panel438 = MakePanel(&window_, "Panel438", "", 260, 60, 440, 430);
+    Panel438 = MakePanel(&window_, "Panel438", "", 260, 60, 440, 396);
     Panel438->Hide();
     MakeLabel(Panel438, "", "USTAWIENIA STARTOWE", 14, 10, 300, 18);
     MakeIcon(Panel438, "Image389", "X", 408, 8, 22, 20, [this] { Image389Click(); });
