@@ -59,6 +59,10 @@ vcl::TButton* MakeButton(vcl::TWinControl* parent, const char* name, const char*
     return b;
 }
 
+void HideAll(std::initializer_list<vcl::TControl*> controls) {
+    for (vcl::TControl* c : controls) c->Hide();
+}
+
 }  // namespace
 
 TCelvoSettings::TCelvoSettings(vcl::TForm& window) : window_(window) {
@@ -78,9 +82,7 @@ TCelvoSettings::TCelvoSettings(vcl::TForm& window) : window_(window) {
     auto* label44 = MakeLabel(&window_, "Label44", "Gwiazdy małe", 880, 144, 110, 18);
     Edit10 = MakeEdit(&window_, "Edit10", 994, 118, 60);
     Edit11 = MakeEdit(&window_, "Edit11", 994, 142, 60);
-    for (vcl::TControl* c : {static_cast<vcl::TControl*>(label43), static_cast<vcl::TControl*>(label44),
-                             static_cast<vcl::TControl*>(Edit10), static_cast<vcl::TControl*>(Edit11)})
-        c->Hide();
+    HideAll({label43, label44, Edit10, Edit11});
 }
 
 void TCelvoSettings::CreateSettingsPanel() {
@@ -171,9 +173,7 @@ void TCelvoSettings::CreateSettingsPanel() {
     auto* label388 = MakeLabel(Panel10, "Label388", "Ścieżka pliku planetoid", 456, 88, 118, 18);
     Edit54 = MakeEdit(Panel10, "Edit54", 456, 106, 118);
     Edit54->OnChange = [this] { Edit54Change(); };
-    for (vcl::TControl* c : {static_cast<vcl::TControl*>(label74), static_cast<vcl::TControl*>(Edit17),
-                             static_cast<vcl::TControl*>(label388), static_cast<vcl::TControl*>(Edit54)})
-        c->Hide();
+    HideAll({label74, Edit17, label388, Edit54});
 }
 
 void TCelvoSettings::CreateStartPanel() {
