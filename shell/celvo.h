@@ -120,6 +120,8 @@ protected:
     void PlaceSiteEditor() override;
     // TCelvoSettings
     void ApplyStartWindowChoices() override;
+    // TCelvoTimeControl: the big clock is the settings part's
+    void PlaceBigClock() override { Panel7->SetTop(BigClockTop); }
 
 private:
     void CreateShellControls();

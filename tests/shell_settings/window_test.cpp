@@ -123,3 +123,20 @@ TEST_F(SettingsWindow, KeyPresetPanelsOpenSaveAndClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsWindow, BigClockShownPlacedAndClosedOnAClick) {
+    Celvo->Label40Click();  // the big clock on
+    ASSERT_TRUE(Celvo->Panel7->Visible());
+    EXPECT_TRUE(Celvo->Timer[3]->Enabled());
+    const int top = Celvo->Panel7->Top();
+    Celvo->Panel372Click();  // moves it between its two places
+    EXPECT_NE(Celvo->Panel7->Top(), top);
+    EXPECT_EQ(Celvo->Panel7->Top(), BigClockTop);
+    guitest::Click(Celvo->Panel7->Widget(), QPoint(5, 5));
+    EXPECT_FALSE(Celvo->Panel7->Visible());
+    EXPECT_FALSE(Celvo->Timer[3]->Enabled());
+}
+
+}  // namespace
