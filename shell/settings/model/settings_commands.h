@@ -175,8 +175,9 @@ public:
     void Panel416Click();   // "ALARM": hide
 
     // --- office ---
-    // Timers 5, 8 and 12 stopped, the office panels coloured, the diary "./PRIVATE/memo.txt"
-    // into ListBox38 and Memo24 (a missing diary is an empty one), the office panel shown.
+    // The diary "./PRIVATE/memo.txt" into ListBox38 and Memo24 (a missing diary is an empty
+    // one; one that cannot be read ends the command before anything else), timers 5, 8 and 12
+    // stopped, the office panels coloured, the office panel shown.
     void Image59Click();
 
 protected:

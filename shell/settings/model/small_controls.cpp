@@ -153,11 +153,12 @@ void TCelvoSettingsCommands::Panel416Click() { C().SetVisible("Panel416", false)
 // --- office --------------------------------------------------------------------------------
 
 void TCelvoSettingsCommands::Image59Click() {
+    // The diary first: a diary that cannot be read leaves the timers running.
+    shell::ShowDiary();
     for (int timer : {interaction::RedrawOnceTimer, interaction::PeriodicRedrawTimer, interaction::InformationTimer})
         SetTimerEnabled(timer, false);
     shell::ColourOfficeTiles();
     const uint32_t groups = Darker(static_cast<uint32_t>(ColourTable[109]), 8);
     for (const char* panel : {"Panel402", "Panel403", "Panel405"}) C().SetColour(panel, groups);
-    shell::ShowDiary();
     C().SetVisible("Panel394", true);
 }
