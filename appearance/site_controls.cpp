@@ -34,16 +34,16 @@ TSiteControls::TSiteControls(vcl::TWinControl* window, vcl::TWinControl* setting
 
     Memo13 = new vcl::TMemo(settings);
     Memo13->Name = "Memo13";
-    Memo13->SetBounds(11, 85, 554, 360);
+    Memo13->SetBounds(11, 85, 554, 320);
     Memo13->SetReadOnly(true);
     Memo13->Hide();
     Memo8 = new vcl::TMemo(settings);
     Memo8->Name = "Memo8";
-    Memo8->SetBounds(572, 85, 269, 360);
+    Memo8->SetBounds(572, 85, 269, 320);
     Memo8->Hide();
     Memo8->OnDblClick = [c] { c->Memo8DblClick(); };
     // A double click on the caption begins with its click, which already saves.
-    Label337 = MakeLabel(settings, "Label337", "Dwukliknij, aby zapisać", 572, 450, 269, 18,
+    Label337 = MakeLabel(settings, "Label337", "Dwukliknij, aby zapisać", 330, 412, 230, 18,
                          [c] { c->Label337Click(); });
     Label337->Hide();
 }

@@ -23,7 +23,7 @@ constexpr vcl::TColor kCommandColour = 0x00C0FF;
 
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
-      TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
+      TCelvoInteraction(static_cast<vcl::TForm&>(*this)), TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
     Name = "Celvo";
     SetAstro(this);
     SetCaption("Velmora");
@@ -52,6 +52,7 @@ TCelvo::TCelvo()
         PlaceBars();
     };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
+    BindSettings();     // the other parts' controls the settings handlers serve
 }
 
 TCelvo::~TCelvo() {
@@ -82,34 +83,6 @@ void TCelvo::CreateShellControls() {
     Label20->SetCaption("Ustawienia");
     Label20->SetBounds(400, 4, 90, 16);
     Label20->OnClick = [this] { Label20Click(); };
-
-    // The settings panel: for now it holds the observing site's fields and editor.
-    Panel10 = new vcl::TPanel(this);
-    Panel10->Name = "Panel10";
-    Panel10->SetBounds(3, 3, 860, 480);
-    Panel10->SetColor(kBarColour);
-    Panel10->Hide();
-    Panel2 = new vcl::TPanel(Panel10);
-    Panel2->Name = "Panel2";
-    Panel2->SetCaption("ZAPISZ i ZAMKNIJ");
-    Panel2->SetBounds(600, 410, 240, 30);
-    Panel2->SetColor(kBarColour);
-    Panel2->Font.SetColor(kCommandColour);
-    Panel2->OnClick = [this] { Panel2Click(); };
-
-    // The tips panel with the tip of the day.
-    Panel351 = new vcl::TPanel(this);
-    Panel351->Name = "Panel351";
-    Panel351->SetBounds(300, 200, 420, 150);
-    Panel351->SetColor(kBarColour);
-    Panel351->Hide();
-    Panel351->OnClick = [this] { Panel351->Hide(); };
-    Memo15 = new vcl::TMemo(Panel351);
-    Memo15->Name = "Memo15";
-    Memo15->SetBounds(10, 10, 400, 130);
-    Memo15->SetReadOnly(true);
-    Memo15->SetColor(kBarColour);
-    Memo15->Font.SetColor(kCommandColour);
 
     // The cover over the window while a long task or a modal window runs.
     Panel54 = new vcl::TPanel(this);
@@ -189,6 +162,7 @@ bool TCelvo::ExecuteFontDialog(std::string& font) { return fonts_->ExecuteFontDi
 void TCelvo::ReportMissingPictures(const std::string& message) {
     if (vcl::Application) vcl::Application->ShowException("EInOutError", message);
 }
+void TCelvo::ApplyStartWindowChoices() { TCelvoStartup(*this).ApplyStartWindowChoices(); }
 
 // --- the shell's handlers ---
 

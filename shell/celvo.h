@@ -2,7 +2,8 @@
 // part per subsystem with that subsystem's controls and handlers by their names: colours
 // and sites (TCelvoAppearance), the sky map and its redraw (TCelvoSkyMap), the time
 // controls (TCelvoTime), the eclipse lists (TCelvoEvents), the minor bodies
-// (TCelvoObjects), and the mouse, keys, timers, menus and hint line (TCelvoInteraction).
+// (TCelvoObjects), the mouse, keys, timers, menus and hint line (TCelvoInteraction), and the
+// settings panel with the small controls around it (TCelvoSettings).
 // It runs the start-up loader when it is first activated and saves the settings only
 // through the exit command "KONIEC".
 #pragma once
@@ -18,6 +19,7 @@
 #include "objects/objects_part.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/model/startup_loader.h"
+#include "shell/settings/settings_part.h"
 #include "skymap/skymap_part.h"
 #include "timectl/timectl_part.h"
 #include "vcl/gui/forms.h"
@@ -35,7 +37,8 @@ class TCelvo : public vcl::TForm,
                public TCelvoTime,
                public TCelvoEvents,
                public TCelvoObjects,
-               public TCelvoInteraction {
+               public TCelvoInteraction,
+               public TCelvoSettings {
 public:
     TCelvo();
     ~TCelvo() override;
@@ -51,10 +54,13 @@ public:
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
-
-    // --- the settings panel, at the least its site fields rely on (celvo_standins.cpp) ---
-    void Label20Click();  // "Ustawienia": opens or closes the settings panel
-    void Panel2Click();   // "ZAPISZ i ZAMKNIJ": saves the site and the observer, closes, redraws
+    // --- the settings part's ---
+    void Label20Click() override { TCelvoSettings::Label20Click(); }
+    void Label324Click() override { TCelvoSettings::Label324Click(); }
+    void Panel449Click() override { TCelvoSettings::Panel449Click(); }
+    void Panel450Click() override { TCelvoSettings::Panel450Click(); }
+    void Image85Click() override { TCelvoSettings::Image85Click(); }
+    void Image59Click() override { TCelvoSettings::Image59Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -99,12 +105,8 @@ public:
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
     vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
     vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
-    vcl::TPanel* Panel10 = nullptr;  // the settings panel (holds the site fields and editor)
-    vcl::TPanel* Panel2 = nullptr;   // "ZAPISZ i ZAMKNIJ" of the settings panel
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
-    vcl::TMemo* Memo15 = nullptr;    // the tips memo on the tips panel Panel351
-    vcl::TPanel* Panel351 = nullptr; // the tips panel
 
     // Number of redraws so far (the window's tests count them).
     int RedrawCount = 0;
@@ -121,6 +123,10 @@ protected:
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
     void PicturesLoaded() override { TakeIconPictures(); }
+    // TCelvoSettings
+    void ApplyStartWindowChoices() override;
+    // TCelvoTimeControl: the big clock is the settings part's
+    void PlaceBigClock() override { Panel7->SetTop(BigClockTop); }
 
 private:
     void CreateShellControls();
@@ -144,7 +150,7 @@ public:
     void ApplyStartWindowChoices() override;
     void SetTimerEnabled(int timer, bool enabled) override { w_.SetTimerEnabled(timer, enabled); }
     void SetCaption(const std::string& title) override { w_.SetCaption(title); }
-    void SizeBigClock(int) override {}
+    void SizeBigClock(int fontSize) override { w_.SizeBigClock(fontSize); }
     void ShowAsteroidNotice() override;
     void Button79Click() override { w_.Button79Click(); }
     void Button72Click() override { w_.Button72Click(); }

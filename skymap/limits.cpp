@@ -81,7 +81,9 @@ void TCelvoSkyMap::CreateLimitsPanel() {
     Caption(Panel316, "Label316Types", "Typ zmienności", x, 96);
     Edit20 = Field(Panel316, "Edit20", "", x + 100, 94, 80);
     Edit20->OnChange = [this] { Edit20Change(); };
-    Caption(Panel316, "Label316All", "pusto  =  wszystkie", x + 100, 116);
+    // The filter command's two captions; the main window binds their clicks.
+    Caption(Panel316, "Label82", "POKAŻ TE ZMIENNE", x + 100, 134);
+    Caption(Panel316, "Label81", "pusto  =  wszystkie", x + 100, 116);
     ListBox6 = new vcl::TListBox(Panel316);
     ListBox6->Name = "ListBox6";
     ListBox6->SetBounds(x, 116, 45, 40);

@@ -362,6 +362,11 @@ void TCelvoAppearance::Image113Click() {
     std::string address;
     try {
         address = LocationPageAddress(longitude, c.GetText("Panel91"), latitude, c.GetText("Panel90"));
+    } catch (const ECoordinateRange& e) {
+        c.SetText("Edit7", longitude);
+        c.SetText("Edit6", latitude);
+        c.SetText(e.Edit, "BŁĄD");
+        throw;
     } catch (...) {
         c.SetText("Edit7", longitude);  // the edits are normalised also when a number fails
         c.SetText("Edit6", latitude);
@@ -380,27 +385,51 @@ void TCelvoAppearance::Image91Click() {
 
 // --- the settings panel's observer fields ------------------------------------------------
 
-void TCelvoAppearance::ApplyObserverEdits() {
+namespace {
+
+TObserverTexts ObserverEditTexts() {
     TControls& c = Controls();
-    ApplyObserverTexts({c.GetText("Edit9"), c.GetText("Edit8"), c.GetText("Edit7"), c.GetText("Panel91"),
-                        c.GetText("Edit6"), c.GetText("Panel90")});
+    return {c.GetText("Edit9"), c.GetText("Edit8"), c.GetText("Edit7"),
+            c.GetText("Panel91"), c.GetText("Edit6"), c.GetText("Panel90")};
 }
 
-void TCelvoAppearance::SaveSiteSettings() {
+// The observer of the fields, converted and checked; a coordinate out of range shows
+// "BŁĄD" in its field before the error goes on.
+TObserver ObserverOfEdits() {
+    try {
+        return ObserverFromTexts(ObserverEditTexts());
+    } catch (const ECoordinateRange& e) {
+        Controls().SetText(e.Edit, "BŁĄD");
+        throw;
+    }
+}
+
+}  // namespace
+
+void TCelvoAppearance::ApplyObserverEdits() { ApplyObserver(ObserverOfEdits()); }
+
+TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     TControls& c = Controls();
-    WriteHomeAzimuthFile(c.GetValue("SpinEdit6"));
-    TSiteSlots slots;
-    slots.Horizon = SiteSlotHorizon;
-    for (int k = 1; k <= SiteSlotCount; ++k) slots.Caption[static_cast<size_t>(k)] = c.GetText(SlotPanels[k]);
-    slots.InfoFieldSize = c.GetValue("SpinEdit18");
-    slots.InfoFieldHeight = c.GetValue("SpinEdit19");
-    WriteSiteSlots(slots);
     for (const char* edit : {"Edit7", "Edit6"}) {
         std::string text = c.GetText(edit);
         NormaliseCoordinateText(text);
         c.SetText(edit, text);
     }
-    ApplyObserverEdits();
+    TSiteSettings s;
+    s.Observer = ObserverOfEdits();
+    s.WheelZoomPercent = c.GetValue("SpinEdit6");
+    s.Slots.Horizon = SiteSlotHorizon;
+    for (int k = 1; k <= SiteSlotCount; ++k) s.Slots.Caption[static_cast<size_t>(k)] = c.GetText(SlotPanels[k]);
+    s.Slots.InfoFieldSize = c.GetValue("SpinEdit18");
+    s.Slots.InfoFieldHeight = c.GetValue("SpinEdit19");
+    return s;
+}
+
+void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
+    WriteHomeAzimuthFile(s.WheelZoomPercent);
+    WriteSiteSlots(s.Slots);
+    ApplyObserver(s.Observer);
+    TControls& c = Controls();
     c.SetText("Label602", c.GetText("Label226"));
     c.SetText("Label705", c.GetText("Label226"));
 }

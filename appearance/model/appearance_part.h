@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct TSitePanelTexts;
+#include "appearance/model/sites.h"
 
 class TCelvoAppearance {
 public:
@@ -113,12 +113,24 @@ public:
     void Image91Click();
 
     // --- the settings panel's observer fields ---
-    // Coordinates, time zone and summer time of the fields into the observer.
+    // Coordinates, time zone and summer time of the fields into the observer. A coordinate
+    // out of range shows "BŁĄD" in its field; then, as for a text that is not a number, the
+    // error is raised and the observer stays as it was.
     void ApplyObserverEdits();
-    // The site's part of the settings save: "./prefazy.txt" and "./PRIVATE/horuser.txt"
-    // written, the typed coordinates made convertible, the observer taken from the fields,
-    // the satellite-pass panels captioned with the site's description.
-    void SaveSiteSettings();
+    // The site's part of the settings save in its two halves. Reading makes the typed
+    // coordinates convertible (the fields show it), converts and checks every field and
+    // changes nothing else; an error is raised as ApplyObserverEdits raises it. Storing
+    // writes "./prefazy.txt" and "./PRIVATE/horuser.txt", takes the observer and captions the
+    // satellite-pass panels with the site's description.
+    struct TSiteSettings {
+        TObserver Observer;
+        TSiteSlots Slots;
+        int32_t WheelZoomPercent = 0;  // SpinEdit6
+    };
+    TSiteSettings ReadSiteSettings();
+    void StoreSiteSettings(const TSiteSettings& settings);
+    // Both halves: nothing is written or changed unless every field converts.
+    void SaveSiteSettings() { StoreSiteSettings(ReadSiteSettings()); }
     // The fields refilled from the observer (the settings panel closed without saving).
     void ShowObserverEdits();
 

@@ -312,22 +312,49 @@ std::string SiteEditorHelpFile(const std::string& language) {
     return language == "english" ? "./hor_edit_eng.txt" : "./hor_edit_pol.txt";
 }
 
-void ApplyObserverTexts(const TObserverTexts& t) {
-    const int32_t zone = vcl::StrToInt(t.TimeZone);
-    const int32_t summer = vcl::StrToInt(t.SummerTime);
-    long double longitude = vcl::StrToFloat(t.Longitude);
-    long double latitude = vcl::StrToFloat(t.Latitude);
+namespace {
+
+// Converts one field; an error names the field's caption.
+template <typename Convert>
+auto Field(const char* caption, Convert convert) {
+    try {
+        return convert();
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+TObserver ObserverFromTexts(const TObserverTexts& t) {
+    TObserver o;
+    o.TimeZone = Field("Strefa czasowa", [&] { return vcl::StrToInt(t.TimeZone); });
+    o.SummerTime = Field("Czas letni", [&] { return vcl::StrToInt(t.SummerTime); });
+    long double longitude = Field("Długość geograficzna", [&] { return vcl::StrToFloat(t.Longitude); });
+    long double latitude = Field("Szerokość geograficzna", [&] { return vcl::StrToFloat(t.Latitude); });
     longitude = longitude < 0 ? -longitude : longitude;
-    if (t.LongitudeSide == "W") longitude = -longitude;
     latitude = latitude < 0 ? -latitude : latitude;
+    if (longitude > 180)
+        throw ECoordinateRange("Długość geograficzna: " + t.Longitude + " is beyond 180 degrees", "Edit7");
+    if (latitude > 90)
+        throw ECoordinateRange("Szerokość geograficzna: " + t.Latitude + " is beyond 90 degrees", "Edit6");
+    if (t.LongitudeSide == "W") longitude = -longitude;
     if (latitude == 0) latitude = 0.01L;  // keeps the observer off the exact equator
     if (t.LatitudeSide == "S") latitude = -latitude;
-    TimeZoneHours = zone;
-    SummerTime = summer;
-    ObserverLongitude = longitude;
-    ObserverLongitudeCopy = longitude;
-    ObserverLatitude = latitude;
+    o.Longitude = longitude;
+    o.Latitude = latitude;
+    return o;
 }
+
+void ApplyObserver(const TObserver& o) {
+    TimeZoneHours = o.TimeZone;
+    SummerTime = o.SummerTime;
+    ObserverLongitude = o.Longitude;
+    ObserverLongitudeCopy = o.Longitude;
+    ObserverLatitude = o.Latitude;
+}
+
+void ApplyObserverTexts(const TObserverTexts& t) { ApplyObserver(ObserverFromTexts(t)); }
 
 TObserverTexts ObserverTexts() {
     TObserverTexts t;
@@ -361,6 +388,10 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
     if (latitudeSide == "S") latitude = -latitude;
     long double longitude = vcl::StrToFloat(longitudeText);
     if (longitudeSide == "W") longitude = -longitude;
+    if (longitude > 180 || longitude < -180)
+        throw ECoordinateRange("Długość geograficzna: " + longitudeText + " is beyond 180 degrees", "Edit7");
+    if (latitude > 90 || latitude < -90)
+        throw ECoordinateRange("Szerokość geograficzna: " + latitudeText + " is beyond 90 degrees", "Edit6");
     ObserverLatitude = latitude;
     ObserverLongitude = longitude;
     ObserverLongitudeCopy = longitude;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/runtime/errors.h"
+
 constexpr int SiteFileCount = 99;
 constexpr int SiteSlotCount = 6;
 constexpr int SiteRecordCapacity = 300;
@@ -159,11 +161,27 @@ struct TObserverTexts {
     std::string Latitude;       // Edit6: unsigned degrees
     std::string LatitudeSide;   // Panel90: "N" or "S"
 };
-// Takes the observer from the texts: TimeZoneHours, SummerTime, ObserverLongitude and
-// ObserverLongitudeCopy (the size of the longitude, west negative) and ObserverLatitude (the
-// size of the latitude, exactly 0 made 0.01, south negative). Every text is converted before
-// anything is set: one that is not a number raises vcl::EConvertError and the observer stays
-// as it was, never half of one site and half of another.
+// The observer the texts describe, converted and checked, nothing set yet.
+struct TObserver {
+    int32_t TimeZone = 0;
+    int32_t SummerTime = 0;
+    long double Longitude = 0;  // degrees, west negative
+    long double Latitude = 0;   // degrees, south negative
+};
+// A longitude beyond 180 degrees or a latitude beyond 90 degrees: the field that holds it.
+class ECoordinateRange : public vcl::EConvertError {
+public:
+    ECoordinateRange(const std::string& what, const char* edit) : vcl::EConvertError(what), Edit(edit) {}
+    const char* Edit;  // "Edit7" (longitude) or "Edit6" (latitude)
+};
+// Converts the texts: the size of the longitude, negative for "W"; the size of the latitude,
+// exactly 0 made 0.01, negative for "S". A text that is not a number raises vcl::EConvertError
+// naming its field; a coordinate out of range raises ECoordinateRange.
+TObserver ObserverFromTexts(const TObserverTexts& texts);
+// TimeZoneHours, SummerTime, ObserverLongitude, ObserverLongitudeCopy and ObserverLatitude.
+void ApplyObserver(const TObserver& observer);
+// Both steps: every text is converted and checked before anything is set, so an error leaves
+// the observer as it was, never half of one site and half of another.
 void ApplyObserverTexts(const TObserverTexts& texts);
 // The texts that show the observer as it is (the settings panel's fields refilled).
 TObserverTexts ObserverTexts();
@@ -177,6 +195,7 @@ void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
 // Location page: normalises the coordinate edit texts in place (points become commas, every
 // character but digits and commas is dropped), stores ObserverLatitude, ObserverLongitude and
 // ObserverLongitudeCopy (negative for "S" / "W") and returns the page address for the opener.
-// An empty edit raises vcl::EConvertError.
+// An empty edit raises vcl::EConvertError, a coordinate out of range ECoordinateRange; either
+// way the observer stays as it was.
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
                                 std::string& latitudeText, const std::string& latitudeSide);

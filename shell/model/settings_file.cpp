@@ -309,15 +309,29 @@ void ExitCommand(const std::function<void()>& closeWindow, const std::function<T
     SaveColoursAtExit();
 }
 
+TWindowGeometry ReadWindowGeometry() {
+    vcl::TextFile f;
+    f.Assign("./celvo2.txt");
+    f.Reset();
+    TWindowGeometry g;
+    for (int32_t* v : {&g.Width, &g.Height, &g.Top, &g.Left}) *v = vcl::StrToInt(f.ReadLn());
+    f.Close();
+    return g;
+}
+
 void ShowSkyModeSwitch() {
-    if (UiLanguage == "english")
-        C().SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
-    else if (UiLanguage == "polski")
-        C().SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
+    ShowSkyModeCaption();
     const char* picture =
         AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg" : "./vm_buttons/group_01/im_99a.jpg";
     if (!vcl::FileExists(picture)) throw vcl::EInOutError(std::string("File not found: ") + picture);
     C().SetPicture("Image99", picture);
+}
+
+void ShowSkyModeCaption() {
+    if (UiLanguage == "english")
+        C().SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
+    else if (UiLanguage == "polski")
+        C().SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
 }
 
 }  // namespace shell

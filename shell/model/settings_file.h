@@ -33,8 +33,14 @@ void WriteSettingsFile();
 // "./vm.cfg" leaves the window open and writes nothing else).
 void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry);
 void WriteWindowGeometry(const TWindowGeometry& g);
+// "./celvo2.txt" read: width, height, top, left. A missing file raises the input/output
+// error, a line that is not a whole number the conversion error.
+TWindowGeometry ReadWindowGeometry();
 
 // The sky-mode switch of line 105: the caption of Label324 and the picture of Image99.
 void ShowSkyModeSwitch();
+// The caption alone: it offers the other mode, in the interface language (with neither
+// language word it stays).
+void ShowSkyModeCaption();
 
 }  // namespace shell

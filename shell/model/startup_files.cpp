@@ -8,6 +8,7 @@
 #include "core/date_texts.h"
 #include "shell/model/columns.h"
 #include "shell/model/control_store.h"
+#include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
@@ -91,6 +92,21 @@ void LoadDiary() {
     });
     if (representable) vcl::SaveTextLines(path, Controls().GetLines("ListBox38"));
     LoadControl("Memo24", "./PRIVATE/memo.txt");
+}
+
+void ShowDiary() {
+    if (vcl::FileExists("./PRIVATE/memo.txt")) return LoadDiary();
+    Controls().SetLines("ListBox38", {});
+    Controls().SetLines("Memo24", {});
+}
+
+void ColourOfficeTiles() {
+    static const struct {
+        const char* panel;
+        int entry;
+    } tiles[] = {{"Panel395", 101}, {"Panel396", 104}, {"Panel398", 112}, {"Panel401", 110}, {"Panel397", 108},
+                 {"Panel399", 111}, {"Panel394", 109}, {"Panel406", 109}, {"Panel412", 111}};
+    for (const auto& t : tiles) Controls().SetColour(t.panel, static_cast<uint32_t>(ColourTable[t.entry]));
 }
 
 void NormaliseNews() {
@@ -238,11 +254,7 @@ void LoadWindowSizes() {
     for (int i = 0; i < 4; ++i) HdValues[i] = vcl::StrToInt(hd[static_cast<size_t>(i)]);
     Controls().SetText("Edit102", hd[0]);
     Controls().SetText("Edit103", hd[1]);
-    const auto g = FirstLines("./celvo2.txt", 4);
-    SavedWindowGeometry.Width = vcl::StrToInt(g[0]);
-    SavedWindowGeometry.Height = vcl::StrToInt(g[1]);
-    SavedWindowGeometry.Top = vcl::StrToInt(g[2]);
-    SavedWindowGeometry.Left = vcl::StrToInt(g[3]);
+    SavedWindowGeometry = ReadWindowGeometry();
 }
 
 void LoadStartChoices() {

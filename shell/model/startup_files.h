@@ -11,6 +11,8 @@ void EmptyIssFile();               // step 3: "iss.txt" truncated to length zero
 void WriteFilmCaptionDefaults();   // step 5: "./napisy_film.txt", "./napisy.txt" when missing
 void ReadFilmCaptions();           // step 6: "./napisy.txt", 18 lines
 void LoadDiary();                  // step 7: "./PRIVATE/memo.txt" into ListBox38 (saved back), Memo24
+void ShowDiary();                  // the same where a missing diary is an empty one (nothing written)
+void ColourOfficeTiles();          // step 66: the office panel and its tiles from ColourTable
 void NormaliseNews();              // step 8: "./aktu.txt"
 void LoadEphemerisTracks();        // step 10: "./efemerydy_5.txt"
 void LoadSiteSlots();              // step 11: "./PRIVATE/horuser.txt"

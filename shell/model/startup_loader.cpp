@@ -374,12 +374,7 @@ void RunStartupLoader(TStartupWindow& w) {
     w.LayoutGroup(13);
     w.Button81Click();
     C().SetVisible("Panel351", TipsAtStart == 1);
-    static const struct {
-        const char* panel;
-        int entry;
-    } tiles[] = {{"Panel395", 101}, {"Panel396", 104}, {"Panel398", 112}, {"Panel401", 110}, {"Panel397", 108},
-                 {"Panel399", 111}, {"Panel394", 109}, {"Panel406", 109}, {"Panel412", 111}};
-    for (const auto& t : tiles) C().SetColour(t.panel, static_cast<uint32_t>(ColourTable[t.entry]));
+    ColourOfficeTiles();
     // 67 .. 70
     Astro()->ViewCentreFromAltAz();
     Caption("Label642", "LINKI - zestaw nr 1", "HYPERLINKS no. 1");

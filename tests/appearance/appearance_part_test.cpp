@@ -294,6 +294,16 @@ TEST_F(Commands, LocationPageOpensTheAddress) {
               std::string(PassSiteLocationPage) + "?lat=52.25&lng=21&loc=Unspecified&alt=0&tz=CET");
     EXPECT_EQ(Controls().GetText("Edit7"), "21,0");
     EXPECT_EQ(window.dropped, 1);
+
+    // A latitude beyond the pole: no page, the observer kept, the field shows the error.
+    ObserverLatitude = 52.25L;
+    Controls().SetText("Edit6", "95");
+    vcl::SetOpener(&opener);
+    EXPECT_THROW(window.Image113Click(), ECoordinateRange);
+    vcl::SetOpener(nullptr);
+    EXPECT_EQ(opener.calls.size(), 1u);
+    EXPECT_EQ(Controls().GetText("Edit6"), "BŁĄD");
+    EXPECT_EQ(ObserverLatitude, 52.25L);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/model/shell_globals.h"
 #include "skymap/model/grids.h"
 #include "tests/runtime/temp_folder.h"
+#include "tests/shell/shipped_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
@@ -34,35 +35,20 @@ namespace {
 // to 30 degrees west of south.
 const std::vector<std::string> kTololoProfile = {"-180 00", "-031 00", "-030 25", "+030 25", "+031 00", "+180 00"};
 
-class AppearanceWindow : public ::testing::Test {
+class AppearanceWindow : public ShippedFolderWindow {
 protected:
     void SetUp() override {
-        fixture::ResetModel();
-        std::filesystem::copy(std::filesystem::path(VELMORA_SOURCE_DIR) / "data", folder.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyShippedFolder();
         std::vector<std::string> tololo = {"Obserwatorium Cerro Tololo (Chile)", "Cerro Tololo", "-70.8063", "-30.169",
                                            "-4", "180", "TOLOLO", "", ""};
         tololo.insert(tololo.end(), kTololoProfile.begin(), kTololoProfile.end());
         folder.Put("hor_56.txt", fixture::Lines(tololo));
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
-        vcl::SetClock(&clock);
-        static int argc = 1;
-        static char name[] = "velmora";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->SetErrorBox(&errors);
-        shell::CreateWindows(*app);
-        Celvo->Show();
-        ASSERT_TRUE(Celvo->Timer[5]->Fire());
-        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
+        StartMainWindow();
         sites = Celvo->Sites();
         colours = Celvo->Colours();
     }
     void TearDown() override {
-        app.reset();
-        vcl::SetClock(nullptr);
-        fixture::ResetModel();
+        ShippedFolderWindow::TearDown();
         ShowBuildings = 0;
     }
     // How many of eleven points along the ridge (25 degrees up, 20 degrees either side of
@@ -79,12 +65,6 @@ protected:
         }
         return drawn;
     }
-    std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
-
-    TempProgramFolder folder;
-    vcl::FakeClock clock;
-    vcl::RecordingErrorBox errors;
-    std::unique_ptr<vcl::TApplication> app;
     TSiteControls* sites = nullptr;
     TColourControls* colours = nullptr;
 };

@@ -1,0 +1,136 @@
+// The settings panel: its opening and closing, its save and the five small files it writes.
+#include <algorithm>
+
+#include "appearance/model/appearance_part.h"
+#include "core/celvo_astro.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/startup_loader.h"
+#include "shell/settings/model/settings_commands.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+std::string SideMemoFile;
+
+namespace settings {
+
+const char* const LanguageFile = "./jezyk.txt";
+const char* const TipsFile = "./tips.txt";
+const char* const FovCirclesFile = "./pole_minuty.txt";
+
+void WriteFovCircles(const int32_t (&arcmin)[4]) {
+    vcl::WriteAllLines(FovCirclesFile, {vcl::IntToStr(arcmin[1]), vcl::IntToStr(arcmin[2]), vcl::IntToStr(arcmin[3]),
+                                        "Trzy pola widzenia w minutach kątowych"});
+}
+
+void WriteLanguageFile(const std::string& word) { vcl::WriteAllLines(LanguageFile, {word}); }
+
+void WriteTipsFile(bool tipsAtStart) { vcl::WriteAllLines(TipsFile, {tipsAtStart ? "1" : "0"}); }
+
+TClockBox BigClockBox(int fontSize) { return {6 * fontSize, 2 * fontSize}; }
+
+}  // namespace settings
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+// A field converted; an error names the field by its caption.
+template <typename Convert>
+auto Field(const char* caption, const char* edit, Convert convert) {
+    try {
+        return convert(C().GetText(edit));
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+    }
+}
+
+int32_t IntField(const char* caption, const char* edit) {
+    return Field(caption, edit, [](const std::string& t) { return vcl::StrToInt(t); });
+}
+
+long double FloatField(const char* caption, const char* edit) {
+    return Field(caption, edit, [](const std::string& t) { return vcl::StrToFloat(t); });
+}
+
+}  // namespace
+
+TCelvoAppearance* TCelvoSettingsCommands::SiteCommands() {
+    auto* site = dynamic_cast<TCelvoAppearance*>(this);
+    if (!site) throw std::logic_error("the main window carries no site commands");
+    return site;
+}
+
+void TCelvoSettingsCommands::Label20Click() {
+    C().SetVisible("Label258", false);  // "Zapisane"
+    if (!C().IsVisible("Panel10")) {
+        C().SetVisible("Panel10", true);
+        C().SetVisible("Panel3", false);
+        return;
+    }
+    C().SetVisible("Panel10", false);
+    ShowStoredSettings();
+}
+
+void TCelvoSettingsCommands::ShowStoredSettings() {
+    TControls& c = C();
+    c.SetText("Edit2", vcl::IntToStr(FovCircleArcmin[1]));
+    c.SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
+    c.SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
+    SiteCommands()->ShowObserverEdits();
+    c.SetText("Edit10", vcl::FloatToStr(StarSizeMax));
+    c.SetText("Edit11", vcl::FloatToStr(StarSizeMin));
+    c.SetText("Edit17", vcl::IntToStr(InfoBoxSize));
+    c.SetText("Edit26", vcl::IntToStr(ClockFontSize));
+    c.SetText("Edit55", vcl::IntToStr(AsteroidLimit));
+    c.SetText("Edit54", AsteroidFilePath);
+    c.SetText("Edit41", vcl::IntToStr(BaseViewAltitude));
+    c.SetText("Edit42", vcl::IntToStr(BaseViewScale));
+    c.SetChecked("CheckBox80", EdgeContactEnabled == 1);
+}
+
+void TCelvoSettingsCommands::Panel2Click() {
+    TControls& c = C();
+    // The limits panel's "max dmag" is written back with a decimal comma, as the typed
+    // coordinates are made convertible (the site's reading does those).
+    std::string dmag = c.GetText("Edit92");
+    std::replace(dmag.begin(), dmag.end(), '.', ',');
+    c.SetText("Edit92", dmag);
+
+    // Every field first, in the order the save takes them; nothing is stored yet.
+    settings::TPanelValues v;
+    v.AsteroidLimit = IntField("Ilość planetoid", "Edit55");
+    v.FovCircles[3] = IntField("Pole widz nr 3", "Edit83");
+    v.FovCircles[2] = IntField("Pole widz. nr 2", "Edit1");
+    v.FovCircles[1] = IntField("Pole widz. nr 1", "Edit2");
+    TCelvoAppearance& site = *SiteCommands();
+    const TCelvoAppearance::TSiteSettings siteValues = site.ReadSiteSettings();
+    v.StarSizeMax = FloatField("Gwiazdy duże", "Edit10");
+    v.StarSizeMin = FloatField("Gwiazdy małe", "Edit11");
+    v.InfoBoxSize = std::max(IntField("Pole informacji", "Edit17"), 15);
+    v.ClockFontSize = IntField("Wielkość zegara", "Edit26");
+    v.AsteroidFilePath = c.GetText("Edit54");
+    v.EdgeContact = c.IsChecked("CheckBox80") ? 1 : 0;
+    v.TipsAtStart = c.IsChecked("CheckBox28");
+    v.ConstellationLanguage = c.GetText("Label515");
+
+    // Then stored, in the save's order.
+    c.SetVisible("Panel112", false);
+    AsteroidLimit = v.AsteroidLimit;
+    site.StoreSiteSettings(siteValues);  // "./prefazy.txt", "./PRIVATE/horuser.txt", the observer
+    EdgeContactEnabled = v.EdgeContact;
+    settings::WriteLanguageFile(v.ConstellationLanguage);
+    settings::WriteTipsFile(v.TipsAtStart);
+    for (int k = 1; k <= 3; ++k) FovCircleArcmin[k] = v.FovCircles[k];
+    AsteroidFilePath = v.AsteroidFilePath;
+    StarSizeMax = v.StarSizeMax;
+    StarSizeMin = v.StarSizeMin;
+    InfoBoxSize = v.InfoBoxSize;
+    c.SetText("Edit17", vcl::IntToStr(InfoBoxSize));
+    ClockFontSize = v.ClockFontSize;
+    SizeBigClock(ClockFontSize);
+    settings::WriteFovCircles(FovCircleArcmin);
+    c.SetVisible("Panel10", false);
+    Astro()->Redraw();
+}

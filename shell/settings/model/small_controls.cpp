@@ -1,0 +1,164 @@
+// The settings panel's small controls, the variable-star filter command, the sky-realism
+// switch, the tips panel, the panels that close on a click on themselves and the office
+// opener.
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "shell/interaction/model/interaction_commands.h"
+#include "shell/model/control_store.h"
+#include "shell/model/settings_file.h"
+#include "shell/model/startup_files.h"
+#include "shell/settings/model/settings_commands.h"
+#include "skymap/model/limits.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+// Each byte of a 0x00BBGGRR colour `by` lower, none below zero.
+uint32_t Darker(uint32_t colour, uint32_t by) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t byte = (colour >> shift) & 0xFF;
+        out |= (byte > by ? byte - by : 0) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- the settings panel's small controls ------------------------------------------------
+
+void TCelvoSettingsCommands::MagnitudePreset(const char* magnitude) {
+    C().SetText("Edit21", magnitude);
+    C().SetText("Edit40", C().GetText("Edit21"));
+}
+
+void TCelvoSettingsCommands::Edit8Click() { C().SetText("Edit8", C().GetText("Edit8") == "1" ? "0" : "1"); }
+
+void TCelvoSettingsCommands::Edit34Change() { SiteTitle = C().GetText("Edit34"); }
+
+void TCelvoSettingsCommands::Edit35Change() { SiteFileKey = C().GetText("Edit35"); }
+
+void TCelvoSettingsCommands::Edit41Change() {
+    int32_t v = 0;
+    if (vcl::TryStrToInt(C().GetText("Edit41"), v)) BaseViewAltitude = v;
+}
+
+void TCelvoSettingsCommands::Edit42Change() {
+    int32_t v = 0;
+    if (vcl::TryStrToInt(C().GetText("Edit42"), v)) BaseViewScale = v;
+}
+
+void TCelvoSettingsCommands::SpinEdit5Change() { WheelNotchDivider = C().GetValue("SpinEdit5"); }
+
+void TCelvoSettingsCommands::SpinEdit6Change() { WheelZoomFactor = C().GetValue("SpinEdit6") / 100.0; }
+
+void TCelvoSettingsCommands::Label83Click() {
+    ConstellationAbbrevToggle = 1 - ConstellationAbbrevToggle;
+    HideAndRedraw("Panel10");
+}
+
+void TCelvoSettingsCommands::Panel137Click() {
+    C().SetVisible("Panel112", false);
+    HideAndRedraw("Panel10");
+}
+
+void TCelvoSettingsCommands::Panel342Click() { C().SetVisible("Panel343", true); }
+
+void TCelvoSettingsCommands::Panel422Click() { C().SetVisible("Panel374", true); }
+
+void TCelvoSettingsCommands::Panel423Click() { C().SetVisible("Panel424", true); }
+
+void TCelvoSettingsCommands::Label695Click() {
+    C().SetVisible("Panel10", false);
+    C().SetVisible("Panel438", true);
+}
+
+void TCelvoSettingsCommands::Label82Click() {
+    skymap::ShowTheseVariables();  // the filter of Edit20, ShowVariableStars 2
+    HideAndRedraw("Panel10");
+}
+
+// --- sky realism ---------------------------------------------------------------------------
+
+void TCelvoSettingsCommands::Label324Click() {
+    AlwaysNightSky = 1 - AlwaysNightSky;
+    shell::ShowSkyModeSwitch();
+    Astro()->Redraw();
+}
+
+void TCelvoSettingsCommands::Panel449Click() {
+    AlwaysNightSky = 1 - AlwaysNightSky;
+    shell::ShowSkyModeCaption();
+    C().SetVisible("Panel450", AlwaysNightSky == 1);
+    C().SetVisible("Panel449", AlwaysNightSky != 1);
+    Astro()->Redraw();
+}
+
+// --- tips panel ----------------------------------------------------------------------------
+
+void TCelvoSettingsCommands::Image263Click() { HideAndRedraw("Panel351"); }
+
+void TCelvoSettingsCommands::Label541Click() {
+    C().SetVisible("Panel351", false);
+    C().SetVisible("Panel10", true);
+}
+
+void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
+
+void TCelvoSettingsCommands::Label749Click() {
+    Astro()->DropStayOnTop();
+    vcl::Opener().Open("open", interaction::ProgramHomePage(), nullptr);
+}
+
+// --- panels closed by a click on themselves --------------------------------------------------
+
+void TCelvoSettingsCommands::HideAndRedraw(const char* control) {
+    C().SetVisible(control, false);
+    Astro()->Redraw();
+}
+
+void TCelvoSettingsCommands::Memo10Click() { HideAndRedraw("Memo10"); }
+
+void TCelvoSettingsCommands::Memo1DblClick() {
+    C().SetVisible("Memo1", false);
+    if (!SideMemoFile.empty()) vcl::SaveTextLines(vcl::ResolveName(SideMemoFile), C().GetLines("Memo1"));
+    Astro()->Redraw();
+}
+
+void TCelvoSettingsCommands::Memo4DblClick() { HideAndRedraw("Memo4"); }
+
+void TCelvoSettingsCommands::Memo26DblClick() { HideAndRedraw("Memo26"); }
+
+void TCelvoSettingsCommands::Memo7Click() { C().SetVisible("Memo7", false); }
+
+void TCelvoSettingsCommands::Memo2Click() {
+    C().SetVisible("Panel7", false);
+    SetTimerEnabled(interaction::BigClockTimer, false);
+}
+
+void TCelvoSettingsCommands::Panel23Click() { HideAndRedraw("Panel23"); }
+
+void TCelvoSettingsCommands::Panel213Click() { HideAndRedraw("Panel213"); }
+
+void TCelvoSettingsCommands::Panel416Click() { C().SetVisible("Panel416", false); }
+
+// --- office --------------------------------------------------------------------------------
+
+void TCelvoSettingsCommands::Image59Click() {
+    // The diary first: a diary that cannot be read leaves the timers running.
+    shell::ShowDiary();
+    for (int timer : {interaction::RedrawOnceTimer, interaction::PeriodicRedrawTimer, interaction::InformationTimer})
+        SetTimerEnabled(timer, false);
+    shell::ColourOfficeTiles();
+    const uint32_t groups = Darker(static_cast<uint32_t>(ColourTable[109]), 8);
+    for (const char* panel : {"Panel402", "Panel403", "Panel405"}) C().SetColour(panel, groups);
+    C().SetVisible("Panel394", true);
+}

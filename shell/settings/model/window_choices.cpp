@@ -1,0 +1,123 @@
+// The start-up window choices and their files, the window geometry switch and the Home and
+// W key presets.
+#include "core/celvo_astro.h"
+#include "shell/interaction/model/interaction_commands.h"
+#include "shell/model/control_store.h"
+#include "shell/model/settings_file.h"
+#include "shell/model/startup_files.h"
+#include "shell/settings/model/settings_commands.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+namespace settings {
+
+const char* const StartChoicesFile = "./startmax.txt";
+const char* const WindowSizeFile = "./hd.txt";
+const char* const HomeKeyFile = "./home_key.txt";
+const char* const WKeyFile = "./w_key.txt";
+
+const char* const StartChoiceButtons[10] = {"",           "RadioButton28", "RadioButton29", "RadioButton30",
+                                            "RadioButton31", "RadioButton32", "RadioButton33", "RadioButton34",
+                                            "RadioButton35", "RadioButton36"};
+
+void WriteStartChoices(const std::array<bool, 10>& choices) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 9; ++i) lines.push_back(choices[static_cast<size_t>(i)] ? "1" : "0");
+    vcl::WriteAllLines(StartChoicesFile, lines);
+}
+
+void WriteWindowSizes(int32_t width, int32_t height, int32_t currentWidth, int32_t currentHeight) {
+    vcl::WriteAllLines(WindowSizeFile, {vcl::IntToStr(width), vcl::IntToStr(height), vcl::IntToStr(currentWidth),
+                                        vcl::IntToStr(currentHeight)});
+}
+
+}  // namespace settings
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+int32_t SizeField(const char* caption, const char* edit) {
+    try {
+        return vcl::StrToInt(C().GetText(edit));
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+    }
+}
+
+// One preset file from its twenty check boxes, in the order of the preset rows.
+void WriteKeyPreset(const char* file, const char* interaction::TKeyPresetRow::*box) {
+    std::vector<std::string> lines;
+    for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
+        lines.push_back(C().IsChecked(row.*box) ? "1" : "0");
+    vcl::WriteAllLines(file, lines);
+}
+
+}  // namespace
+
+// --- start-up settings panel ----------------------------------------------------------------
+
+void TCelvoSettingsCommands::CheckStartChoice(int line) { C().SetChecked(settings::StartChoiceButtons[line], true); }
+
+void TCelvoSettingsCommands::Button133Click() {
+    const TWindowGeometry g = CurrentGeometry();
+    C().SetText("Edit102", vcl::IntToStr(g.Width));
+    C().SetText("Edit103", vcl::IntToStr(g.Height));
+}
+
+void TCelvoSettingsCommands::Image389Click() { C().SetVisible("Panel438", false); }
+
+void TCelvoSettingsCommands::SaveStartChoices() {
+    // The start-up reads the chosen size as whole numbers: anything else would stop it there.
+    const int32_t width = SizeField("Szerokość okna", "Edit102");
+    const int32_t height = SizeField("Wysokość okna", "Edit103");
+    std::array<bool, 10> choices{};
+    for (int i = 1; i <= 9; ++i) choices[static_cast<size_t>(i)] = C().IsChecked(settings::StartChoiceButtons[i]);
+    const TWindowGeometry now = CurrentGeometry();
+    settings::WriteStartChoices(choices);
+    settings::WriteWindowSizes(width, height, now.Width, now.Height);
+}
+
+void TCelvoSettingsCommands::Panel404Click() { SaveStartChoices(); }
+
+void TCelvoSettingsCommands::Panel400Click() {
+    SaveStartChoices();
+    // Read back as the start-up reads them, then lines 4 to 9 applied at once.
+    shell::LoadStartChoices();
+    const std::vector<std::string> hd = vcl::ReadAllLines(settings::WindowSizeFile);
+    for (int i = 0; i < 4; ++i) HdValues[i] = vcl::StrToInt(hd.at(static_cast<size_t>(i)));
+    ApplyStartWindowChoices();
+}
+
+// --- window geometry switch -------------------------------------------------------------------
+
+void TCelvoSettingsCommands::Image85Click() {
+    if (WindowMaximised()) {
+        SavedWindowGeometry = shell::ReadWindowGeometry();
+        RestoreWindow(SavedWindowGeometry);
+        KeepToRightEdge("Panel139");
+        KeepToRightEdge("Panel276");
+    } else {
+        shell::WriteWindowGeometry(CurrentGeometry());
+        MaximiseWindow();
+        KeepToRightEdge("Panel139");
+    }
+    Astro()->Redraw();
+}
+
+// --- key presets -----------------------------------------------------------------------------
+
+void TCelvoSettingsCommands::Button117Click() {
+    WriteKeyPreset(settings::HomeKeyFile, &interaction::TKeyPresetRow::HomeCheckBox);
+    C().SetVisible("Panel374", false);
+}
+
+void TCelvoSettingsCommands::Button135Click() {
+    WriteKeyPreset(settings::WKeyFile, &interaction::TKeyPresetRow::WCheckBox);
+    C().SetVisible("Panel424", false);
+}
+
+void TCelvoSettingsCommands::Panel374Click() { C().SetVisible("Panel374", false); }
+
+void TCelvoSettingsCommands::Panel424Click() { C().SetVisible("Panel424", false); }
