@@ -50,6 +50,8 @@ public:
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
+    void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }  // the date picker's clock
+    void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
 
     // --- the settings panel, at the least its site fields rely on (celvo_standins.cpp) ---
     void Label20Click();  // "Ustawienia": opens or closes the settings panel
