@@ -86,39 +86,6 @@ void LoadSummerTimePeriods() {
     SummerTimePeriodCount = static_cast<int32_t>(periods.size());
 }
 
-// "Now": the computer clock, read as universal time, becomes the displayed instant in the
-// site's zone and summer time, whatever zone the computer itself is set to.
-void TCelvoAstro::Button10Click() {
-    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
-    const double utcJD = static_cast<double>(
-        CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
-    SummerTime = SummerTimeAt(utcJD);
-    WorkDateTime.Year = utc.Year;
-    WorkDateTime.Month = utc.Month;
-    WorkDateTime.Day = utc.Day;
-    WorkDateTime.Hour = utc.Hour;
-    WorkDateTime.Minute = utc.Minute;
-    WorkDateTime.Second = utc.Second;
-    WorkDateTimeToLocal();
-    LocalDateTime.Year = static_cast<uint16_t>(WorkDateTime.Year);
-    LocalDateTime.Month = static_cast<uint16_t>(WorkDateTime.Month);
-    LocalDateTime.Day = static_cast<uint16_t>(WorkDateTime.Day);
-    LocalDateTime.Hour = static_cast<uint16_t>(WorkDateTime.Hour);
-    LocalDateTime.Minute = static_cast<uint16_t>(WorkDateTime.Minute);
-    LocalDateTime.Second = static_cast<uint16_t>(WorkDateTime.Second);
-    LocalDateTime.Millisecond = utc.Millisecond;
-    Button11Click();
-    NowJD = CurrentJD;
-
-    const TLocalDateTime& now = LocalDateTime;
-    const std::string year = vcl::IntToStr(now.Year);
-    NowDateKey = year + TwoDigits(now.Month) + TwoDigits(now.Day);
-    TodayText = year + "-" + TwoDigits(now.Month) + "-" + TwoDigits(now.Day);
-    NowStamp = TodayText + "  " + TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
-    SetMonthCalendarDate(now.Year, now.Month, now.Day);
-    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
-}
-
 namespace {
 // Stores a date field into its 16-bit word the way the processor's store does: the low
 // 16 bits of the whole number (a year stepped below zero wraps instead of being undefined).
@@ -139,6 +106,34 @@ void LocalDateTimeFromWorkDateTime() {
     LocalDateTime.Second = WordOf(WorkDateTime.Second);
 }
 }  // namespace
+
+// "Now": the computer clock, read as universal time, becomes the displayed instant in the
+// site's zone and summer time, whatever zone the computer itself is set to.
+void TCelvoAstro::Button10Click() {
+    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
+    const double utcJD = static_cast<double>(
+        CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
+    SummerTime = SummerTimeAt(utcJD);
+    WorkDateTime.Year = utc.Year;
+    WorkDateTime.Month = utc.Month;
+    WorkDateTime.Day = utc.Day;
+    WorkDateTime.Hour = utc.Hour;
+    WorkDateTime.Minute = utc.Minute;
+    WorkDateTime.Second = utc.Second;
+    LocalDateTimeFromWorkDateTime();
+    LocalDateTime.Millisecond = utc.Millisecond;
+    Button11Click();
+    NowJD = CurrentJD;
+
+    const TLocalDateTime& now = LocalDateTime;
+    const std::string year = vcl::IntToStr(now.Year);
+    NowDateKey = year + TwoDigits(now.Month) + TwoDigits(now.Day);
+    TodayText = year + "-" + TwoDigits(now.Month) + "-" + TwoDigits(now.Day);
+    NowStamp = TodayText + "  " + TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
+    SetMonthCalendarDate(now.Year, now.Month, now.Day);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+}
+
 
 // The clock from a new CurrentJD (UT): local date and time with the zone and the summer
 // time of that instant, applied through the typed-date step, the view kept, redrawn.

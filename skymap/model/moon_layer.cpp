@@ -14,7 +14,6 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
-#include "skymap/model/pole.h"
 #include "vcl/runtime/numtext.h"
 
 std::string EclipseStatusText;
