@@ -214,8 +214,12 @@ TEST_F(MoonLimbOnTheMap, LitSideFacesTheSetSunNorthAndSouth) {
     // 2026-12-17: a Moon near first quarter after sunset in Warsaw (16:30 UT) and in Sydney
     // (10:00 UT, 20:00 local), where the celestial pole the figure was once turned by lies
     // below the horizon.
-    EXPECT_LT(LimbErrorAt(52.2297L, 21.0122L, 2461392.1875), 5);
-    EXPECT_LT(LimbErrorAt(-33.8688L, 151.2093L, 2461391.9166667), 5);
+    const double warsaw = LimbErrorAt(52.2297L, 21.0122L, 2461392.1875);
+    const double sydney = LimbErrorAt(-33.8688L, 151.2093L, 2461391.9166667);
+    RecordProperty("warsaw_degrees", std::to_string(warsaw));
+    RecordProperty("sydney_degrees", std::to_string(sydney));
+    EXPECT_LT(warsaw, 5);
+    EXPECT_LT(sydney, 5);
     // In Sydney also a young crescent in the afternoon (2026-12-13 07:30 UT) and a waning
     // Moon in the morning (2026-12-03 19:00 UT, 05:00 local).
     EXPECT_LT(LimbErrorAt(-33.8688L, 151.2093L, 2461387.8125), 5);
