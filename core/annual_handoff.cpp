@@ -1,5 +1,7 @@
 #include "core/annual_handoff.h"
 
+#include "core/clock.h"
+
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -38,6 +40,9 @@ void TCelvoAstro::Button59Click() {
     if (HandBackFlag == 1) {
         CurrentJD = static_cast<double>(HandBackJD);
         Button19Click();
+        // The local time in the summer time of the instant handed back, which the apply
+        // step takes for it in turn.
+        SummerTime = SummerTimeAt(CurrentJD);
         // Local time by the hour alone: the day may become 0 or one past the month's end,
         // which the apply step's Julian day, linear in the day, turns into the right date.
         WorkDateTime.Hour = WorkDateTime.Hour + TimeZoneHours + SummerTime;

@@ -100,11 +100,11 @@ public:
 
     // User dates and the annual visibility hand-off (core/user_dates.cpp,
     // core/annual_handoff.cpp).
-    // AddDateBarToUserDates(): the add step of the user-date panel, TCelvo.Panel84Click, as
-    // far as the list goes: one line from Label202..Label207 appended to "./lista_dat.txt",
-    // then the countdown Button70Click. The time control's Panel84Click (which also shows
-    // Panel85 and reloads ListBox10) calls TCelvoAstro::AddDateBarToUserDates().
-    virtual void AddDateBarToUserDates();
+    // AddDisplayedInstantToUserDates(): the displayed instant joins the user dates: one line
+    // with its local date and time in the list's columns (Button64Click) appended to
+    // "./lista_dat.txt", then the countdown Button70Click. A window that also shows the
+    // list (Panel85, ListBox10) extends it.
+    virtual void AddDisplayedInstantToUserDates();
     // CloseMenuExtras(): TCelvo.Button72Click, hides the extras of the function menu.
     virtual void CloseMenuExtras() {}
     // DayMode(): DisplayMode is 2 (day); the cover panel Panel54 is coloured by it.

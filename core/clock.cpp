@@ -40,6 +40,14 @@ int32_t SummerTimeRule(double julianDay) {
     return summer;
 }
 
+bool SummerTimeTableApplies() {
+    return TimeZoneHours >= 0 && TimeZoneHours <= 2 && ObserverLatitude > 0;
+}
+
+int32_t SummerTimeAt(double julianDay) {
+    return SummerTimeTableApplies() ? SummerTimeRule(julianDay) : SummerTime;
+}
+
 void WorkDateTimeToLocal() {
     WorkDateTime.Hour = WorkDateTime.Hour + TimeZoneHours + SummerTime;
     int32_t year = static_cast<int32_t>(WorkDateTime.Year);
@@ -78,34 +86,6 @@ void LoadSummerTimePeriods() {
     SummerTimePeriodCount = static_cast<int32_t>(periods.size());
 }
 
-// "Now": the computer clock's local time becomes the displayed instant.
-void TCelvoAstro::Button10Click() {
-    const vcl::TSystemTime now = vcl::Clock().Now();
-    LocalDateTime.Year = now.Year;
-    LocalDateTime.Month = now.Month;
-    LocalDateTime.Day = now.Day;
-    LocalDateTime.Hour = now.Hour;
-    LocalDateTime.Minute = now.Minute;
-    LocalDateTime.Second = now.Second;
-    LocalDateTime.Millisecond = now.Millisecond;
-
-    const int32_t flagUsed = SummerTime;
-    Button11Click();
-    // The clock may have entered or left a summer-time period since the flag was last set:
-    // decide the flag for this instant and, when it changed, convert again with it, so that
-    // "now" is not an hour off after the change.
-    SummerTime = SummerTimeRule(CurrentJD);
-    if (SummerTime != flagUsed) Button11Click();
-    NowJD = CurrentJD;
-
-    const std::string year = vcl::IntToStr(now.Year);
-    NowDateKey = year + TwoDigits(now.Month) + TwoDigits(now.Day);
-    TodayText = year + "-" + TwoDigits(now.Month) + "-" + TwoDigits(now.Day);
-    NowStamp = TodayText + "  " + TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
-    SetMonthCalendarDate(now.Year, now.Month, now.Day);
-    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
-}
-
 namespace {
 // Stores a date field into its 16-bit word the way the processor's store does: the low
 // 16 bits of the whole number (a year stepped below zero wraps instead of being undefined).
@@ -114,14 +94,9 @@ uint16_t WordOf(double value) {
     const double clamped = std::fmax(-1e15, std::fmin(1e15, value));
     return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(std::trunc(clamped))) & 0xFFFFu);
 }
-}  // namespace
 
-// The clock from a new CurrentJD (UT): local date and time with the zone and the summer
-// time of that instant, applied through the typed-date step, the view kept, redrawn.
-void TCelvoAstro::Button73Click() {
-    Button19Click();
-    SummerTime = SummerTimeRule(CurrentJD);
-    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+// LocalDateTime (year to second) := the local civil date and time of WorkDateTime (UT).
+void LocalDateTimeFromWorkDateTime() {
     WorkDateTimeToLocal();
     LocalDateTime.Year = WordOf(WorkDateTime.Year);
     LocalDateTime.Month = WordOf(WorkDateTime.Month);
@@ -129,6 +104,44 @@ void TCelvoAstro::Button73Click() {
     LocalDateTime.Hour = WordOf(WorkDateTime.Hour);
     LocalDateTime.Minute = WordOf(WorkDateTime.Minute);
     LocalDateTime.Second = WordOf(WorkDateTime.Second);
+}
+}  // namespace
+
+// "Now": the computer clock, read as universal time, becomes the displayed instant in the
+// site's zone and summer time, whatever zone the computer itself is set to.
+void TCelvoAstro::Button10Click() {
+    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
+    const double utcJD = static_cast<double>(
+        CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
+    SummerTime = SummerTimeAt(utcJD);
+    WorkDateTime.Year = utc.Year;
+    WorkDateTime.Month = utc.Month;
+    WorkDateTime.Day = utc.Day;
+    WorkDateTime.Hour = utc.Hour;
+    WorkDateTime.Minute = utc.Minute;
+    WorkDateTime.Second = utc.Second;
+    LocalDateTimeFromWorkDateTime();
+    LocalDateTime.Millisecond = utc.Millisecond;
+    Button11Click();
+    NowJD = CurrentJD;
+
+    const TLocalDateTime& now = LocalDateTime;
+    const std::string year = vcl::IntToStr(now.Year);
+    NowDateKey = year + TwoDigits(now.Month) + TwoDigits(now.Day);
+    TodayText = year + "-" + TwoDigits(now.Month) + "-" + TwoDigits(now.Day);
+    NowStamp = TodayText + "  " + TwoDigits(now.Hour) + ":" + TwoDigits(now.Minute) + ":" + TwoDigits(now.Second);
+    SetMonthCalendarDate(now.Year, now.Month, now.Day);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+}
+
+
+// The clock from a new CurrentJD (UT): local date and time with the zone and the summer
+// time of that instant, applied through the typed-date step, the view kept, redrawn.
+void TCelvoAstro::Button73Click() {
+    Button19Click();
+    SummerTime = SummerTimeAt(CurrentJD);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    LocalDateTimeFromWorkDateTime();
     ShowLocalDateTimeInEdits(*this);
     ApplyTypedDate();
     ViewCentreFromAltAz();
@@ -176,7 +189,18 @@ void TCelvoAstro::ApplyTypedDate() {
         LocalDateTime.Hour = fields[3];
         LocalDateTime.Minute = fields[4];
         LocalDateTime.Second = fields[5];
+        // The typed time is local civil time in the summer time of its own date: convert,
+        // take the flag of the instant found and, when it differs, convert again with it.
+        const int32_t flagUsed = SummerTime;
         Button11Click();
+        SummerTime = SummerTimeAt(CurrentJD);
+        if (SummerTime != flagUsed) Button11Click();
+        SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+        // A date past its month (month 13, day 40, hour 25) is the date it stands for: the
+        // fields and the form show that date.
+        Button19Click();
+        LocalDateTimeFromWorkDateTime();
+        ShowLocalDateTimeInEdits(*this);
         if (FilmRecording == 0) Redraw();
         if (AlwaysNow == 1) {
             Button10Click();

@@ -14,6 +14,13 @@ extern std::string TodayText;    // "2011-11-21"
 // else 0. A count of 0 or less gives 0.
 int32_t SummerTimeRule(double julianDay);
 
+// The summer-time table is the European rule: it governs sites whose standard zone is 0, +1
+// or +2 and which lie north of the equator. Elsewhere summer time is the user's switch
+// (SummerTime as the settings panel or the summer/winter switch left it).
+bool SummerTimeTableApplies();
+// SummerTime for an instant (UT): the table's answer where it applies, else the switch.
+int32_t SummerTimeAt(double julianDay);
+
 // Adds TimeZoneHours + SummerTime to WorkDateTime (UT) and rolls the date over month and
 // year ends, leaving the local civil date and time in WorkDateTime.
 void WorkDateTimeToLocal();

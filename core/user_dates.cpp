@@ -98,12 +98,12 @@ void TCelvoAstro::Button70Click() {
     SetControlText("Label688", ControlText("Panel273"));
 }
 
-// "T A K": the displayed instant joins the user dates. The redraw comes first: it writes
-// the date bar in two-digit fields, from which the line is built.
+// "T A K": the displayed instant joins the user dates. The redraw comes first, so the map
+// shows the instant the list receives.
 void TCelvoAstro::Label617Click() {
     SetControlVisible("Panel391", false);
     Redraw();
-    AddDateBarToUserDates();
+    AddDisplayedInstantToUserDates();
 }
 
 // "N I E"
@@ -112,12 +112,10 @@ void TCelvoAstro::Label618Click() {
     Redraw();
 }
 
-// The add step of the user-date panel, as far as the list and the countdown go: one line
-// from the date bar Label202..Label207, then the countdown. The window's own step also
-// shows Panel85 and reloads ListBox10 from the list.
-void TCelvoAstro::AddDateBarToUserDates() {
-    AppendUserDateLine(UserDateLine(ControlText("Label202"), ControlText("Label203"),
-                                    ControlText("Label204"), ControlText("Label205"),
-                                    ControlText("Label206"), ControlText("Label207")));
+// The line is built from the displayed instant's own local date and time, in two-digit
+// fields, so the countdown reads it back; then the countdown.
+void TCelvoAstro::AddDisplayedInstantToUserDates() {
+    Button64Click();
+    AppendUserDateLine(LineBuffer);
     Button70Click();
 }

@@ -61,6 +61,8 @@ public:
     void Panel450Click() override { TCelvoSettings::Panel450Click(); }
     void Image85Click() override { TCelvoSettings::Image85Click(); }
     void Image59Click() override { TCelvoSettings::Image59Click(); }
+    void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }  // the date picker's clock
+    void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {

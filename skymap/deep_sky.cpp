@@ -84,7 +84,6 @@ void TCelvoSkyMap::DrawDarkNebulae() {
 void TCelvoSkyMap::DrawIc() {
     const int32_t colour = SetUpLayer(MapCanvas(), 18, false);
     skymap::PaintDsoItems(MapCanvas(), skymap::ComputeIcLayer({pickX_, pickY_}), colour);
-    skymap::ShowZoomIndicator(FindMapControl("Panel371"));
 }
 
 namespace skymap {

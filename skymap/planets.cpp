@@ -24,7 +24,6 @@ void Fill(vcl::TCanvas& canvas, int32_t colour) {
 
 void TCelvoSkyMap::DrawPlanetsAndMoon() {
     skymap::ComputePoleScreenPoint();
-    skymap::HidePlanetMarkers();
     vcl::TCanvas& canvas = MapCanvas();
     const skymap::TPickPoint pick{pickX_, pickY_};
 
@@ -68,7 +67,6 @@ void TCelvoSkyMap::DrawPlanetsAndMoon() {
 
 void TCelvoSkyMap::DrawSunAlone() {
     skymap::ComputePoleScreenPoint();
-    skymap::HidePlanetMarkers();
     vcl::TCanvas& canvas = MapCanvas();
     Fill(canvas, DisplayMode == 2 ? 0x20EEEE : ThemeDimColour);
     canvas.Font.SetColor(ThemeTextColour);

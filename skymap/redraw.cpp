@@ -14,8 +14,10 @@
 #include "shell/model/shell_globals.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
+#include "skymap/deep_sky.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
 
@@ -30,7 +32,8 @@ const char* const HintedControls[] = {
     "Image316", "Image168", "Image169", "Image86",  "Image177", "Panel273", "Image306", "Image307",
     "Image49",  "Image303", "Image305", "Image300", "Image301", "Image242"};
 
-// The panels and memos the user types into: while one shows, keys go to it first.
+// Panels and memos the user types into (besides every field, below): while one shows,
+// keys go to it first.
 const char* const TypingPanels[] = {
     "Panel308", "Panel332", "Panel327", "Panel329", "Panel330", "Panel324", "Panel325",
     "Panel331", "Panel378", "Panel307", "Panel10",  "Panel412", "Panel386", "Panel85",
@@ -45,6 +48,25 @@ void ForEachControl(const vcl::TWinControl& parent, F each) {
         each(*c);
         if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) ForEachControl(*w, each);
     }
+}
+
+// Whether a control takes typed text: an enabled edit, spin edit or writable memo.
+bool TakesTyping(const vcl::TControl& c) {
+    if (!c.Enabled()) return false;
+    if (const auto* edit = dynamic_cast<const vcl::TEdit*>(&c)) return !edit->ReadOnly();
+    if (dynamic_cast<const vcl::TSpinEdit*>(&c)) return true;
+    if (const auto* memo = dynamic_cast<const vcl::TMemo*>(&c)) return !memo->ReadOnly();
+    return false;
+}
+
+// Whether a field that takes typing is shown: the field and every panel it lies on visible.
+bool TypingFieldShown(const vcl::TWinControl& parent) {
+    for (const vcl::TControl* c : parent.Controls()) {
+        if (!c->Visible()) continue;
+        if (TakesTyping(*c)) return true;
+        if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c); w && TypingFieldShown(*w)) return true;
+    }
+    return false;
 }
 
 // The information lists reach their memos also when a layer ends the redraw with an error.
@@ -150,8 +172,11 @@ void TCelvoSkyMap::ShowModePanels() {
     for (const char* p : {"Label587", "Label648", "Panel422", "Panel423"}) c.SetVisible(p, day);
 }
 
+// Keys go to the window's key table first unless the user can type somewhere: one of the
+// panels above, an enabled film caption field, or any field shown on the window (the
+// typed-date form, the settings, the site editor, the limits ...), whichever part made it.
 void TCelvoSkyMap::RouteKeyboard() {
-    bool preview = true;
+    bool preview = !TypingFieldShown(window_);
     for (const char* name : TypingPanels)
         if (Controls().IsVisible(name)) preview = false;
     for (const char* name : FilmEdits) {
@@ -233,6 +258,7 @@ void TCelvoSkyMap::DrawLayers() {
     ShowCentreReadout();
     if (ShowConstellationBoundaries == 1 && !nvo) DrawConstellationBoundaries();
     if (ShowEcliptic != 0 && !nvo) DrawEcliptic();
+    skymap::HidePlanetMarkers();  // every redraw, before the gate: no marker outlives its redraw
     if (ShowPlanets == 1 && !nvo) DrawPlanetsAndMoon();
     if (ShowPlanets == 0) DrawSunAlone();
     if (ShowMeteorShowers != 0) DrawMeteorShowers();
@@ -256,6 +282,10 @@ void TCelvoSkyMap::DrawLayers() {
         if (ShowHerschel != 0) DrawHerschel();
         if (ShowDarkNebulae != 0) DrawDarkNebulae();
         if (ShowIc != 0) DrawIc();
+    }
+    // The map scale's readout follows the IC layer whatever the switches.
+    skymap::ShowZoomIndicator(FindMapControl("Panel371"));
+    if (!nvo) {
         if (ShowAsterisms != 0) DrawSmallAsterisms();
         if (ShowGalaxyClusters != 0) DrawGalaxyClusters();
         if (ShowMessier != 0) DrawMessier();

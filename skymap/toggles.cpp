@@ -107,6 +107,23 @@ void TCelvoSkyMap::CreateObjectPanel() {
     cc.LineTo(2, 13);
     close->OnClick = [this] { Image215Click(); };
 
+    // The exit icon: leaves the program, saving the settings, as "KONIEC" does.
+    auto* exit = new vcl::TImage(Panel113);
+    exit->Name = "Image50";
+    exit->SetBounds(Panel113->Width() - 106, 4, 22, 16);
+    vcl::TCanvas& ec = exit->Canvas();
+    ec.Brush.SetColor(0x101010);
+    ec.Rectangle(0, 0, 22, 16);
+    ec.Pen.SetColor(0x4080C0);
+    ec.Rectangle(4, 3, 13, 13);  // a door
+    ec.MoveTo(10, 8);            // and the way out
+    ec.LineTo(20, 8);
+    ec.MoveTo(17, 5);
+    ec.LineTo(20, 8);
+    ec.LineTo(16, 12);
+    exit->SetCursor(vcl::crHandPoint);
+    exit->OnClick = [this] { Label2Click(); };
+
     auto* move = new vcl::TPanel(Panel113);
     move->Name = "Panel114";
     move->SetCaption("Move");

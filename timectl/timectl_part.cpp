@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/celvo_astro.h"
 #include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "shell/model/shell_globals.h"
 #include "timectl/model/time_rules.h"
 
@@ -171,6 +173,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateTimePanel();
     CreateAnchorPanel();
     CreateNavigationPanel();
+    CreateQuestionPanel();
     CreateClockPanel();
     BindHints();
 }
@@ -346,7 +349,10 @@ void TCelvoTime::CreateNavigationPanel() {
     Label463 = Text(Panel274, "Label463", "Teraz", 140, 148);
     Label463->OnClick = [this] { Label463Click(); };
     Label464 = Text(Panel274, "Label464", "Dodaj do listy", 140, 172);
-    Label464->OnClick = [this] { Label464Click(); };
+    Label464->OnClick = [this] {
+        Label464Click();
+        Panel391->BringToFront();
+    };
 
     // Right column: the navigation picture, the centre's altitude and azimuth.
     Image395 = Make<vcl::TImage>(Panel274, "Image395", 236, 18, 89, 134);
@@ -405,6 +411,29 @@ void TCelvoTime::CreateNavigationPanel() {
     Panel274->Hide();
 }
 
+// The question of "Dodaj do listy": "T A K" adds the displayed instant to the user dates,
+// "N I E" only closes it; both redraw.
+void TCelvoTime::CreateQuestionPanel() {
+    Panel391 = Make<vcl::TPanel>(&form_, "Panel391", 340, 220, 460, 84);
+    Panel391->SetColor(kPanelColour);
+    Panel391->Font.SetColor(kTextColour);
+    const bool english = UiLanguage == "english";
+    Label616 = Text(Panel391, "Label616",
+                    english ? "Do you really want to add this date to user dates list?"
+                            : "Czy na pewno chcesz dodać tę datę do listy dat użytkownika?",
+                    14, 12);
+    Label617 = Text(Panel391, "Label617", english ? "Y E S" : "T A K", 120, 48);
+    Label618 = Text(Panel391, "Label618", english ? "N O" : "N I E", 300, 48);
+    for (vcl::TLabel* l : {Label617, Label618}) {
+        l->Font.SetColor(kValueColour);
+        l->Font.SetStyle(vcl::fsBold);
+        l->SetCursor(vcl::crHandPoint);
+    }
+    Label617->OnClick = [] { Astro()->Label617Click(); };
+    Label618->OnClick = [] { Astro()->Label618Click(); };
+    Panel391->Hide();
+}
+
 // The clock panel on the top bar (250 by 32 pixels): the displayed time and date, which the
 // redraw writes; a click opens or closes the navigation panel, its small square the
 // monthly calendar.
@@ -449,4 +478,5 @@ void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_.ClientHeight() - 42); 
 void TCelvoTime::PlaceTypedDateForm() {
     Panel64->SetLeft(10);
     Panel64->SetTop(std::max(0, form_.ClientHeight() - 150));
+    Panel64->BringToFront();  // over the function tiles at the left edge
 }

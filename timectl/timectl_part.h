@@ -80,6 +80,10 @@ public:
     vcl::TImage *Image395 = nullptr, *Image2 = nullptr, *Image277 = nullptr, *Image214 = nullptr;
     vcl::TPanel *Panel372 = nullptr, *Panel389 = nullptr, *Panel425 = nullptr, *Panel427 = nullptr;
 
+    // --- the question whether to add the displayed instant to the user dates ---
+    vcl::TPanel* Panel391 = nullptr;
+    vcl::TLabel *Label616 = nullptr, *Label617 = nullptr, *Label618 = nullptr;
+
     // --- the clock panel of the top bar, which opens the navigation panel ---
     vcl::TPanel* Panel282 = nullptr;
     vcl::TLabel *Label494 = nullptr, *Label495 = nullptr;
@@ -112,6 +116,7 @@ private:
     void CreateTimePanel();
     void CreateAnchorPanel();
     void CreateNavigationPanel();
+    void CreateQuestionPanel();
     void CreateClockPanel();
     void BindHints();
 

@@ -112,7 +112,7 @@ void TCelvoInteraction::PlaceBars() {
     // line takes the room to their left.
     Panel140->SetWidth(cw + 1);
     int left = Panel140->Width();
-    for (const char* name : {"Panel453", "Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) {
+    for (const char* name : {"Panel453", "Image84", "Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) {
         vcl::TControl* c = Find(name);
         left = left - 2 - c->Width();
         c->SetLeft(left);

@@ -71,14 +71,14 @@ void TCelvoInteraction::CreateTopBar() {
         int width;
         std::function<void()> click;
     };
-    TSkyMapCommands* map = SkyMap();
     const TEntry entries[] = {
         {"Panel453", "X", 24, [this] { Label2Click(); }},
         {"Panel455", "H", 24, [this] { Image85Click(); }},
         {"Panel454", "__", 24, [this] { Panel454Click(); }},
         {"Panel451", "HELP", 44, [this] { Label73Click(); }},
         {"Panel439", "MENU", 48, [this] { Panel439Click(); }},
-        {"Panel442", "Clear", 44, [map] { if (map) map->Label67Click(); }},
+        // The sky map's part is found when clicked: while the bar is made it is not yet there.
+        {"Panel442", "Clear", 44, [this] { if (TSkyMapCommands* map = SkyMap()) map->Label67Click(); }},
         {"Panel450", ">Real Sky", 76, [this] { Panel450Click(); }},
         {"Panel449", ">Unreal Sky", 86, [this] { Panel449Click(); }},
         {"Panel447", "f-3", 30, [this] { Image89Click(); }},
@@ -92,6 +92,7 @@ void TCelvoInteraction::CreateTopBar() {
         {"Panel452", "Reverse", 60, [this] { Panel452Click(); }},
     };
     for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
+    Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { Label2Click(); });  // exit with saving
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
 }

@@ -14,6 +14,9 @@ public:
     virtual int MapClientWidth() = 0;   // the window's client area
     virtual int MapClientHeight() = 0;
     virtual void SetTimerEnabled(int timer, bool enabled) = 0;  // Timer8 = 8, ...
+    // The exit with saving, TCelvo.Label2Click, which the panel's exit icon runs (the main
+    // window's; nothing without one).
+    virtual void Label2Click() {}
 
     // --- navigation ---
     void Label169Click();  // "<<<": turn left by the view step

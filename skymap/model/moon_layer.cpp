@@ -1,5 +1,6 @@
 #include "skymap/model/moon_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "appearance/model/colours.h"
@@ -13,7 +14,6 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
-#include "skymap/model/pole.h"
 #include "vcl/runtime/numtext.h"
 
 std::string EclipseStatusText;
@@ -115,19 +115,51 @@ int32_t MoonDiscRadius(long double scale, long double diameterArcmin) {
     return r;
 }
 
+long double BrightLimbPositionAngle(long double sunRA, long double sunDec, long double moonRA,
+                                    long double moonDec) {
+    const long double k = PiConst / 180.0L;
+    const long double da = (sunRA - moonRA) * 15.0L * k;
+    const long double d0 = sunDec * k, d = moonDec * k;
+    const long double y = std::cos(d0) * std::sin(da);
+    const long double x = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(da);
+    long double chi = std::atan2(y, x) / k;
+    if (chi < 0) chi = chi + 360.0L;
+    return chi;
+}
+
+namespace {
+// The map point of a sky place (the map's projection, no turn).
+TMapDirection ProjectedPlace(long double raHours, long double decDegrees) {
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button8Click();
+    ProjectAltAz(ObjectAltitude, ObjectAzimuth);
+    return {static_cast<long double>(ProjectedPoint.X), static_cast<long double>(ProjectedPoint.Y)};
+}
+}  // namespace
+
+TMapDirection MapDirectionOfPositionAngle(long double raHours, long double decDegrees,
+                                          long double positionAngle) {
+    // Two places 20 pixels' worth either side along the great circle of that position
+    // angle: their chord on the map is the direction, free of the curvature to first order
+    // and within about a degree and a half of it for whole-pixel points.
+    const long double k = PiConst / 180.0L;
+    const long double step = std::min(10.0L, 1800.0L / std::max(MapScale, 1.0L)) * k;
+    const long double a = raHours * 15.0L * k, d = decDegrees * k, chi = positionAngle * k;
+    auto along = [&](long double s) {
+        const long double dec2 = std::asin(std::clamp(std::sin(d) * std::cos(s) + std::cos(d) * std::sin(s) * std::cos(chi), -1.0L, 1.0L));
+        const long double ra2 = a + std::atan2(std::sin(chi) * std::sin(s) * std::cos(d), std::cos(s) - std::sin(d) * std::sin(dec2));
+        return ProjectedPlace(ra2 / (15.0L * k), dec2 / k);
+    };
+    const TMapDirection ahead = along(step), behind = along(-step);
+    return {ahead.X - behind.X, ahead.Y - behind.Y};
+}
+
 std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long double elongation,
-                                        long double raHours, long double poleX, long double poleY) {
+                                        long double litX, long double litY) {
     const long double pi = PiConst;
-    long double theta = -270.0L * pi / 180.0L;
-    const long double dx = poleX - x0, dy = poleY - y0;
-    const long double d = std::sqrt(dx * dx + dy * dy);
-    const long double s = d <= 20.0L ? pi / 2.0L : std::asin(dx / d);
-    if (dy >= 0) theta = pi + theta - s;
-    else theta = theta + s;
-    if (theta < -2.0L * pi) theta = theta + 2.0L * pi;
-    const long double tilt = std::cos(raHours * pi / 12.0L) * 20.0L * pi / 180.0L;
-    if (elongation >= 0) theta = theta + tilt;
-    else theta = theta - tilt + pi;
+    // The limb drawn first lies on the side (sin theta, -cos theta) of the centre.
+    const long double theta = (litX == 0 && litY == 0) ? 0.0L : std::atan2(litX, -litY);
 
     const long double cx = std::cos(pi / 2.0L + theta), cy = std::sin(pi / 2.0L + theta);
     const long double sx = std::cos(theta), sy = std::sin(theta);
@@ -198,7 +230,9 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) 
     else if (Polish()) item.Name = "Księżyc";
     item.NameAt = {p.X - 16, p.Y - item.R - 16};
     if (MoonPhaseDrawn(ElongationWork, UpsideDownMap)) {
-        item.Phase = MoonPhasePolygon(p.X, p.Y, item.R, ElongationWork, ra, PoleScreenPoint.X, PoleScreenPoint.Y);
+        const TMapDirection lit =
+            MapDirectionOfPositionAngle(ra, dec, BrightLimbPositionAngle(SunRA, SunDec, ra, dec));
+        item.Phase = MoonPhasePolygon(p.X, p.Y, item.R, ElongationWork, lit.X, lit.Y);
         item.PhaseColour = DisplayMode == 2 ? MoonLitColour : 0x0066AA;
     }
     return item;

@@ -7,8 +7,10 @@
 // The Moon is placed from its topocentric J2000 position, drawn as a dark disc a quarter
 // larger than true (at least 16 pixels in radius) and its lit part painted over it as a
 // polygon: half of the limb joined to the terminator, an ellipse of semi-axis
-// cos(elongation) x r. The figure is turned so that its bright limb faces the Sun, from the
-// direction of the celestial pole on the map (PoleScreenPoint) and the Moon's elongation.
+// cos(elongation) x r. The figure is turned so that its bright limb faces the Sun: the
+// position angle of the bright limb, from the Sun's and the Moon's places, is carried onto
+// the map through the map's own projection, so the lit side is right in both hemispheres
+// and wherever the view looks.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -41,11 +43,25 @@ struct TMoonColours {
 // the disc colours; theme text colour for night mode.
 TMoonColours UpdateEclipseStatus();
 
-// The phase figure of a Moon at (x0, y0) with disc radius r, elongation e (degrees), the
-// Moon's right ascension (hours) and the pole's point on the map: the 629 points of the
-// polygon (the limb, then the terminator).
+// Position angle of the Moon's bright limb, degrees from the north through the east in
+// [0, 360), from the Sun's and the Moon's right ascensions (hours) and declinations
+// (degrees), both of one frame.
+long double BrightLimbPositionAngle(long double sunRA, long double sunDec, long double moonRA,
+                                    long double moonDec);
+
+// The direction on the map (pixels, y down) in which a position angle at (raHours,
+// decDegrees) points, through the map's projection of this redraw; not normalised.
+struct TMapDirection {
+    long double X = 0, Y = 0;
+};
+TMapDirection MapDirectionOfPositionAngle(long double raHours, long double decDegrees,
+                                          long double positionAngle);
+
+// The phase figure of a Moon at (x0, y0) with disc radius r and elongation e (degrees),
+// its bright limb towards the map direction (litX, litY): the 629 points of the polygon
+// (the limb, then the terminator). A zero direction puts the bright limb upwards.
 std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long double elongation,
-                                        long double raHours, long double poleX, long double poleY);
+                                        long double litX, long double litY);
 // Whether the phase figure is drawn: |elongation| at least 8 degrees and the map not turned.
 bool MoonPhaseDrawn(long double elongation, int32_t upsideDown);
 // The disc radius: Round(scale x diameter' x 0.625 / 5400), at least 16.

@@ -49,7 +49,7 @@ namespace {
 
 const std::string PolishNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
                                      "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
-const std::string EnglishNames[12] = {"",       "Mercure", "Venus",   "Earth", "Mars", "Jupiter",
+const std::string EnglishNames[12] = {"",       "Mercury", "Venus",   "Earth", "Mars", "Jupiter",
                                       "Saturn", "Uranus",  "Neptune", "Pluto", "Sun",  "Moon"};
 const std::string NoName;
 

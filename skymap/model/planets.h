@@ -57,7 +57,7 @@ extern const std::array<const char*, 10> PlanetMarkerLabels;
 namespace skymap {
 
 // Body names in the interface language: 1 Mercury, 2 Venus, 3 the Earth, 4 Mars .. 9 Pluto,
-// 10 the Sun, 11 the Moon ("Merkury" .. "Słońce", "Księżyc" in Polish; "Mercure", "Venus" ..
+// 10 the Sun, 11 the Moon ("Merkury" .. "Słońce", "Księżyc" in Polish; "Mercury", "Venus" ..
 // "Sun", "Moon" in English). Any other language word gives the Polish names.
 const std::string& BodyName(int index, const std::string& language);
 // "odległość = " or "distance = ".

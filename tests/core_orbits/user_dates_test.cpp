@@ -10,22 +10,11 @@
 
 namespace {
 
-// The window as the question panel sees it: the redraw writes the date bar with the
-// local date and time of the displayed instant in two-digit fields.
+// The window as the question panel sees it: a redraw that writes nothing the list uses.
 class TDateBarWindow : public TCelvoAstro {
 public:
     int redraws = 0;
-    void Redraw() override {
-        ++redraws;
-        Button64Click();  // LineBuffer: "YYYY MM DD  hh:mm:ss"
-        const std::string t = LineBuffer;
-        SetControlText("Label202", t.substr(0, 4));
-        SetControlText("Label203", t.substr(5, 2));
-        SetControlText("Label204", t.substr(8, 2));
-        SetControlText("Label205", t.substr(12, 2));
-        SetControlText("Label206", t.substr(15, 2));
-        SetControlText("Label207", t.substr(18, 2));
-    }
+    void Redraw() override { ++redraws; }
 };
 
 class UserDatesTest : public ::testing::Test {

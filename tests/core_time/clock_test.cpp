@@ -48,7 +48,9 @@ TEST_P(ClockFromJulianDay, ShowsTheLocalInstantAppliesItAndRedrawsTwice) {
     TimeZoneHours = c.zone;
     const double jd = Jd(c.y, c.mo, c.d, c.h, c.mi, 0);
     if (c.summerPeriod) AddSummerPeriod(jd - 10, jd + 10);
-    SummerTime = c.summerPeriod ? 0 : 1;  // a hand-set flag is replaced by the rule
+    // Where the table governs, a hand-set flag is replaced by the table's; elsewhere the
+    // switch (here off) stands.
+    SummerTime = c.summerPeriod || !SummerTimeTableApplies() ? 0 : 1;
     // A quarter of a second on: the seconds are truncated, and the fraction is dropped.
     CurrentJD = jd + 0.25 / 86400.0;
     astro.Button73Click();
@@ -95,7 +97,7 @@ TEST_F(TimeTest, ClockDoesNotRedrawWhileFilmFramesAreRecorded) {
 }
 
 TEST_F(TimeTest, ClockWithTheNowRequestEndsOnTheComputerClock) {
-    clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+    clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};  // UT
     for (int film = 0; film <= 1; ++film) {
         FilmRecording = film;
         AlwaysNow = 1;
@@ -111,7 +113,8 @@ TEST_F(TimeTest, ClockWithTheNowRequestEndsOnTheComputerClock) {
 }
 
 TEST_F(TimeTest, NowTakesTheComputerClock) {
-    clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+    clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};  // UT
+    clock.localOffsetMinutes = -300;  // the computer's own zone plays no part
     AlwaysNow = 1;
     astro.Button10Click();
     EXPECT_EQ(LocalDateTime.Millisecond, 250);
@@ -130,8 +133,8 @@ TEST_F(TimeTest, NowTakesTheComputerClock) {
 
 TEST_F(TimeTest, NowFollowsASummerTimeChangeAtOnce) {
     AddSummerPeriod(Jd(2011, 3, 27, 1, 0, 0), Jd(2011, 10, 30, 1, 0, 0));
-    // Entering: the flag was still 0, yet local 12:00 in summer is 10:00 UT.
-    clock.time = vcl::TSystemTime{2011, 3, 28, 12, 0, 0, 0};
+    // Entering: the flag was still 0, yet 10:00 UT in summer is local 12:00.
+    clock.time = vcl::TSystemTime{2011, 3, 28, 10, 0, 0, 0};
     SummerTime = 0;
     astro.Button10Click();
     EXPECT_EQ(SummerTime, 1);
@@ -139,8 +142,9 @@ TEST_F(TimeTest, NowFollowsASummerTimeChangeAtOnce) {
     EXPECT_NEAR(CurrentJD, Jd(2011, 3, 28, 10, 0, 0), 1e-8);
     EXPECT_EQ(NowJD, CurrentJD);
     EXPECT_EQ(WorkDateTime.Hour, 10);
-    // Leaving: the flag was still 1, yet local 12:00 in winter is 11:00 UT.
-    clock.time = vcl::TSystemTime{2011, 10, 31, 12, 0, 0, 0};
+    EXPECT_EQ(LocalDateTime.Hour, 12);
+    // Leaving: the flag was still 1, yet 11:00 UT in winter is local 12:00.
+    clock.time = vcl::TSystemTime{2011, 10, 31, 11, 0, 0, 0};
     astro.Button10Click();
     EXPECT_EQ(SummerTime, 0);
     EXPECT_EQ(astro.ControlText("Edit8"), "0");
@@ -287,4 +291,116 @@ TEST_F(TimeTest, ClockStoresAYearBelowZeroAsItsSixteenBitWord) {
     EXPECT_GT(LocalDateTime.Year, 60000);
     EXPECT_GE(LocalDateTime.Month, 1);
     EXPECT_LE(LocalDateTime.Month, 12);
+}
+
+// --- summer time and "now" at sites in any zone --------------------------------------------
+
+class SiteTimeTest : public TimeTest {
+protected:
+    void SetUp() override {
+        TimeTest::SetUp();
+        // The European rule for 2026: 29 March to 25 October, 01:00 UT.
+        AddSummerPeriod(Jd(2026, 3, 29, 1, 0, 0), Jd(2026, 10, 25, 1, 0, 0));
+    }
+    void Site(int32_t zone, long double latitude, int32_t summerSwitch) {
+        TimeZoneHours = zone;
+        ObserverLatitude = latitude;
+        SummerTime = summerSwitch;
+    }
+    void Type(const char* const (&texts)[6]) {
+        const char* const edits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+        for (int i = 0; i < 6; ++i) astro.SetControlText(edits[i], texts[i]);
+    }
+    std::vector<std::string> Form() {
+        std::vector<std::string> v;
+        for (const char* e : {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"}) v.push_back(astro.ControlText(e));
+        return v;
+    }
+};
+
+TEST_F(SiteTimeTest, NowReadsTheClockAsUniversalTimeForTheSitesZone) {
+    const struct {
+        const char* name;
+        int32_t zone;
+        long double latitude;
+        int32_t summerSwitch;
+        vcl::TSystemTime utc;
+        int localDay, localHour, summer;
+    } cases[] = {
+        {"Warsaw in winter", 1, 52.2, 1, {2026, 1, 15, 20, 0, 0, 0}, 15, 21, 0},
+        {"Warsaw in summer", 1, 52.2, 0, {2026, 7, 15, 21, 30, 0, 0}, 15, 23, 1},
+        {"London in summer", 0, 51.5, 0, {2026, 7, 15, 23, 30, 0, 0}, 16, 0, 1},
+        {"Sydney, zone +10, switch off", 10, -33.9, 0, {2026, 12, 17, 10, 0, 0, 0}, 17, 20, 0},
+        {"Sydney, zone +10, switch on", 10, -33.9, 1, {2026, 7, 17, 15, 0, 0, 0}, 18, 2, 1},
+        {"New York, zone -5", -5, 40.7, 0, {2026, 7, 1, 2, 0, 0, 0}, 30, 21, 0},
+    };
+    for (const auto& c : cases) {
+        Site(c.zone, c.latitude, c.summerSwitch);
+        clock.time = c.utc;
+        clock.localOffsetMinutes = 60;  // the computer set to another zone changes nothing
+        astro.Button10Click();
+        EXPECT_NEAR(CurrentJD, Jd(c.utc.Year, c.utc.Month, c.utc.Day, c.utc.Hour, c.utc.Minute, 0), 1e-8) << c.name;
+        EXPECT_EQ(LocalDateTime.Day, c.localDay) << c.name;
+        EXPECT_EQ(LocalDateTime.Hour, c.localHour) << c.name;
+        EXPECT_EQ(SummerTime, c.summer) << c.name;
+        EXPECT_EQ(NowJD, CurrentJD) << c.name;
+    }
+    EXPECT_EQ(NowStamp, "2026-06-30  21:00:00");
+}
+
+TEST_F(SiteTimeTest, SummerTableGovernsOnlyEuropeanZonesNorthOfTheEquator) {
+    const double july = Jd(2026, 7, 15, 12, 0, 0), december = Jd(2026, 12, 15, 12, 0, 0);
+    const struct {
+        int32_t zone;
+        long double latitude;
+        int32_t summerSwitch;
+        double jd;
+        int32_t summer;
+    } cases[] = {
+        {1, 52.2, 0, july, 1},        {1, 52.2, 1, december, 0},      {2, 60.2, 0, july, 1},
+        {0, 51.5, 0, july, 1},        {1, -33.9, 0, july, 0},         {10, -33.9, 0, july, 0},
+        {10, -33.9, 1, december, 1},  {-4, -30.2, 0, july, 0},        {-10, 19.8, 1, july, 1},
+        {-7, 32.2, 0, july, 0},       {3, 55.8, 0, july, 0},
+    };
+    for (const auto& c : cases) {
+        Site(c.zone, c.latitude, c.summerSwitch);
+        CurrentJD = c.jd;
+        astro.Button73Click();
+        EXPECT_EQ(SummerTime, c.summer) << c.zone << " " << c.latitude;
+        EXPECT_EQ(astro.ControlText("Edit8"), c.summer ? "1" : "0");
+        EXPECT_NEAR(CurrentJD, c.jd, 1e-8);  // the instant itself stays
+    }
+}
+
+TEST_F(SiteTimeTest, TypedSummerDateTakesTheSummerTimeOfItsOwnDate) {
+    Site(1, 52.2, 0);  // the previous instant was in winter
+    Type({"2026", "7", "15", "23", "0", "0"});
+    astro.ApplyTypedDate();
+    EXPECT_NEAR(CurrentJD, Jd(2026, 7, 15, 21, 0, 0), 1e-8);  // two hours before local time
+    EXPECT_EQ(SummerTime, 1);
+    EXPECT_EQ(astro.ControlText("Edit8"), "1");
+    // And back into winter from a summer instant.
+    Type({"2026", "12", "24", "18", "0", "0"});
+    astro.ApplyTypedDate();
+    EXPECT_NEAR(CurrentJD, Jd(2026, 12, 24, 17, 0, 0), 1e-8);
+    EXPECT_EQ(SummerTime, 0);
+    // A southern site keeps its switch for a typed July date.
+    Site(10, -33.9, 0);
+    Type({"2026", "7", "15", "23", "0", "0"});
+    astro.ApplyTypedDate();
+    EXPECT_NEAR(CurrentJD, Jd(2026, 7, 15, 13, 0, 0), 1e-8);
+    EXPECT_EQ(SummerTime, 0);
+}
+
+TEST_F(SiteTimeTest, TypedDatePastItsMonthShowsTheDateItStandsFor) {
+    Site(1, 52.2, 0);
+    Type({"2025", "13", "40", "25", "61", "0"});
+    astro.ApplyTypedDate();
+    // Month 13 of 2025 is January 2026; day 40 of it 9 February; hour 25 and minute 61 the
+    // next day at 02:01.
+    EXPECT_EQ(Form(), (std::vector<std::string>{"2026", "2", "10", "2", "1", "0"}));
+    EXPECT_EQ(LocalDateTime.Month, 2);
+    EXPECT_EQ(LocalDateTime.Day, 10);
+    EXPECT_NEAR(CurrentJD, Jd(2026, 2, 10, 1, 1, 0), 1e-8);
+    EXPECT_EQ(astro.ControlText("Label204"), "10");
 }

@@ -1,4 +1,5 @@
 // Controls: the event semantics windows rely on.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -246,6 +247,28 @@ TEST(Mouse, PanelsLabelsImagesAndShapesActAsButtons) {
         EXPECT_EQ(log, (std::vector<std::string>{"enter", "move 3,4", "down 1 3,4", "up", "down 0 2,1", "click", "up",
                                                  "dblclick", "down 0 2,1 double", "up", "leave"}));
     }
+}
+
+TEST(Mouse, QuickClicksOnAControlWithoutDoubleClickHandlerAllCount) {
+    Window w;
+    auto* panel = new TPanel(w.form.get());
+    panel->SetBounds(10, 10, 50, 20);
+    std::vector<std::string> log;
+    panel->OnClick = [&] { log.push_back("click"); };
+    panel->OnMouseDown = [&](TMouseButton, TShiftState s, int, int) {
+        log.push_back((s & ssDouble) ? "down double" : "down");
+    };
+    // Four presses in quick succession: the window system reports the second and fourth
+    // as the second press of a double click.
+    guitest::DoubleClick(panel->Widget(), {5, 5});
+    guitest::DoubleClick(panel->Widget(), {5, 5});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 4);
+    EXPECT_EQ(log[3], "click");  // after the second press, as for the first
+    // Released outside: still no click.
+    log.clear();
+    guitest::Mouse(panel->Widget(), QEvent::MouseButtonDblClick, {5, 5});
+    guitest::Mouse(panel->Widget(), QEvent::MouseButtonRelease, {80, 5});
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "click") == log.end());
 }
 
 TEST(Mouse, ReleasingOutsideTheControlIsNoClick) {

@@ -1,7 +1,10 @@
 // A small window made of the layer's parts, grabbed to a picture for a person to look at
-// (/tmp/velmora-gui-demo.png) and checked at a few pixels.
+// (velmora-gui-demo-<process id>.png in the temporary folder, so that runs at the same time
+// do not write one file) and checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QWidget>
 #include <cmath>
@@ -119,7 +122,11 @@ TEST(Demo, WindowIsGrabbedToAPicture) {
     const QImage shot = demo->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.width(), 520);
     ASSERT_EQ(shot.height(), 340);
-    EXPECT_TRUE(shot.save("/tmp/velmora-gui-demo.png"));
+    const QString file = QDir::temp().filePath(
+        QStringLiteral("velmora-gui-demo-%1.png").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(shot.save(file));
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), shot);  // the picture on disk is the window
+    RecordProperty("picture", file.toStdString());
     EXPECT_EQ(shot.pixel(3, 3), qRgb(16, 16, 40));           // form colour
     EXPECT_EQ(shot.pixel(30, 30), qRgb(0, 34, 119));         // panel colour RGB(0, 34, 119)
     EXPECT_EQ(shot.pixel(196 + 200, 86 + 100), qRgb(0, 0, 0));  // sky

@@ -117,10 +117,10 @@ TEST_F(MainWindow, StartsOnceWithTwoRedrawsAndTheTimersOff) {
     EXPECT_FALSE(Celvo->Timer[8]->Enabled());
     EXPECT_FALSE(Celvo->Timer[1]->Enabled());
     EXPECT_FALSE(Celvo->Timer[2]->Enabled());
-    // The first redraw took the computer clock's time, 21:30 local time in the zone of the
-    // settings file.
+    // The first redraw took the computer clock's time, read as universal time (21:30 UT),
+    // whatever the zone of the settings file.
     EXPECT_EQ(TimeZoneHours, 2);
-    EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 21 - 2 - SummerTime, 30, 0)), kSecond);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 21, 30, 0)), kSecond);
     EXPECT_EQ(Celvo->Caption(), shell::ProgramTitle);
 }
 

@@ -66,6 +66,9 @@ public:
     // main window has.
     void Panel339Click() override { TCelvoInteractionCommands::Panel339Click(); }
     void Label279Click() override { calls.push_back("Label279Click"); }
+    // The date picker's clock and set steps are the time control's, as in the main window.
+    void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }
+    void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }
 
     // TCelvoInteractionCommands: the window.
     int WindowClientWidth() const override { return width; }
@@ -96,7 +99,7 @@ public:
     RECORD(Label42Click) RECORD(Label126Click) RECORD(Label23Click) RECORD(Image70Click) RECORD(Image204Click)
     RECORD(Image261Click) RECORD(Image262Click) RECORD(Image157Click) RECORD(Image165Click) RECORD(Image166Click)
     RECORD(Image167Click) RECORD(Image107Click) RECORD(Image108Click) RECORD(Image116Click) RECORD(Panel143Click)
-    RECORD(Panel337Click) RECORD(Panel335Click) RECORD(Panel284Click) RECORD(Panel298Click) RECORD(Panel299Click)
+    RECORD(Panel284Click) RECORD(Panel298Click) RECORD(Panel299Click)
     RECORD(Panel260Click) RECORD(Button18Click) RECORD(Button20Click) RECORD(Button21Click) RECORD(Button24Click)
     RECORD(Button25Click) RECORD(Button97Click) RECORD(Button98Click) RECORD(Button140Click) RECORD(Panel50Click)
     RECORD(Panel51Click)

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "core/annual_handoff.h"
+#include "core/calendar.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "vcl/runtime/platform.h"
 
 namespace {
 
@@ -142,11 +144,24 @@ const KeyRow kRows[] = {
      [](W&) { EXPECT_TRUE(Shown("Panel428")); }},
     {"2 digit date by day", '2', [](W&) { DisplayMode = 2; }, [](W& w) { EXPECT_EQ(w.Calls("Image204Click"), 1); }},
     {"2 by night", '2', nullptr, [](W& w) { EXPECT_TRUE(w.calls.empty()); }},
-    {"7 the clock time, the cross field kept", '7', nullptr,
+    {"7 the clock time, the cross field kept", '7',
+     [](W&) {
+         static vcl::FakeClock clock;
+         clock.time = {2024, 3, 2, 20, 30, 15, 0};  // UT
+         vcl::SetClock(&clock);
+         CurrentJD = 2400000;
+         Show("Panel436");
+     },
      [](W& w) {
-         EXPECT_EQ(w.calls, (std::vector<std::string>{"Panel337Click", "Panel335Click"}));
+         vcl::SetClock(nullptr);
+         EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 15)), 1e-8);
+         EXPECT_EQ(Controls().GetText("Label505"), "2024-03-02  21:30:15");  // the local clock
+         EXPECT_EQ(Controls().GetText("Edit30"), "21");
+         EXPECT_FALSE(Shown("Panel436"));
+         EXPECT_FALSE(Shown("Label442"));
+         EXPECT_GE(w.redraws, 1);
+         EXPECT_TRUE(w.timerOn[8]);
          EXPECT_EQ(CrossFieldHours, 2);
-         EXPECT_EQ(w.redraws, 0);
      }},
     {"P planets", 'P', [](W&) { ShowPlanets = 1; }, [](W&) { EXPECT_EQ(ShowPlanets, 0); }},
     {"3 daily chart", '3', [](W&) { Show("Panel318"); },

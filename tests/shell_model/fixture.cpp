@@ -246,7 +246,9 @@ void FolderTest::SetUp() {
     SetAstro(&astro);
     ResetModel();
     WriteCompleteFolder(folder);
-    clock.time = {2024, 3, 2, 21, 30, 0, 0};
+    // The computer clock as universal time: 21:30 local at the settings' site (zone +2 with
+    // its summer-time switch on).
+    clock.time = {2024, 3, 2, 18, 30, 0, 0};
     vcl::SetClock(&clock);
 }
 

@@ -25,7 +25,7 @@ void WriteCompleteFolder(const TempProgramFolder& folder);
 void ResetModel();
 
 // A test with a complete folder, a plain shared-procedures instance and a fixed clock
-// (2024-03-02 21:30, local time).
+// (2024-03-02 18:30 UT, 21:30 local time at the settings' site).
 class FolderTest : public ::testing::Test {
 protected:
     void SetUp() override;

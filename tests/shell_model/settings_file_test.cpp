@@ -42,14 +42,12 @@ TEST_F(SettingsFile, RoundTripsThroughExitAndStart) {
     const auto first = StartAndExit();
     ASSERT_EQ(first.size(), 115u);
     // Every line the reader uses comes back as it was, except those the start-up sets itself:
-    // 1, 2 (the centre follows the view direction at the clock time), 11 (summer time
-    // follows the clock's date), 66 (the spare overlay is switched on at every start), 71
+    // 1, 2 (the centre follows the view direction at the clock time), 66 (the spare overlay is switched on at every start), 71
     // (the home azimuth is taken from "./prefazy.txt"), 80 (every start computes 4000
     // asteroids).
     for (size_t i = 0; i < 115; ++i) {
         const int line = static_cast<int>(i) + 1;
         if (line == 1 || line == 2) EXPECT_NE(first[i], original[i]);
-        else if (line == 11) EXPECT_EQ(first[i], "0");
         else if (line == 66) EXPECT_EQ(first[i], "1");
         else if (line == 71) EXPECT_EQ(first[i], "180");
         else if (line == 80) EXPECT_EQ(first[i], "4000");

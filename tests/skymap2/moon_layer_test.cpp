@@ -1,6 +1,7 @@
 // The eclipse status line, the Moon's disc and its phase figure.
 #include <cmath>
 
+#include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "shell/model/text_catalogues.h"
 #include "skymap/model/moon_layer.h"
@@ -109,28 +110,120 @@ double Area(const std::vector<TMapPoint>& p) {
 TEST_F(MoonLayerTest, PhaseFigureCoversTheLitFraction) {
     const int r = 100;
     for (double e : {8.0, 45.0, 90.0, 135.0, 180.0, -60.0}) {
-        const auto poly = MoonPhasePolygon(500, 400, r, e, 6, 500, 0);
+        const auto poly = MoonPhasePolygon(500, 400, r, e, 1, 0);
         ASSERT_EQ(poly.size(), 629u);
         const double lit = PiConst * r * r * (1 - std::cos(e * PiConst / 180)) / 2;
         EXPECT_NEAR(Area(poly), lit, 0.02 * PiConst * r * r) << e;
     }
     // At 90 degrees the terminator is the straight diameter through the centre.
-    const auto half = MoonPhasePolygon(500, 400, r, 90, 6, 500, 0);
+    const auto half = MoonPhasePolygon(500, 400, r, 90, 1, 0);
     for (size_t i = 315; i < half.size(); ++i) EXPECT_NEAR(half[i].X, 500, 1) << i;
 }
 
-TEST_F(MoonLayerTest, BrightLimbFacesTheSun) {
-    // Pole straight above the Moon at 6 h: an evening Moon (east of the Sun) is lit on the
-    // west, the right of a map that looks south; a morning Moon on the left.
-    for (const auto& p : MoonPhasePolygon(500, 400, 50, 60, 6, 500, 0)) EXPECT_GE(p.X, 500);
-    for (const auto& p : MoonPhasePolygon(500, 400, 50, -60, 6, 500, 0)) EXPECT_LE(p.X, 500);
+TEST_F(MoonLayerTest, BrightLimbLiesTowardsTheGivenDirection) {
+    const struct {
+        long double x, y;
+        int sideX, sideY;  // sign of every point's offset from the centre (0: either)
+    } cases[] = {{1, 0, 1, 0}, {-1, 0, -1, 0}, {0, 1, 0, 1}, {0, -1, 0, -1}, {0, 0, 0, -1}};
+    for (const auto& c : cases)
+        for (const auto& p : MoonPhasePolygon(500, 400, 50, 60, c.x, c.y)) {
+            if (c.sideX) {
+                EXPECT_GE((p.X - 500) * c.sideX, 0) << c.x << "," << c.y;
+            }
+            if (c.sideY) {
+                EXPECT_GE((p.Y - 400) * c.sideY, 0) << c.x << "," << c.y;
+            }
+        }
 }
 
-TEST_F(MoonLayerTest, PoleNearTheMoonUsesAFixedAngle) {
-    // Within 20 pixels the direction to the pole is not used: a pole 10 pixels above gives
-    // the figure of a pole far to the right (whose angle is also 90 degrees).
-    EXPECT_EQ(MoonPhasePolygon(500, 400, 40, 70, 3, 500, 390), MoonPhasePolygon(500, 400, 40, 70, 3, 1500, 400));
-    EXPECT_NE(MoonPhasePolygon(500, 400, 40, 70, 3, 500, 300), MoonPhasePolygon(500, 400, 40, 70, 3, 1500, 400));
+TEST_F(MoonLayerTest, BrightLimbPositionAngleOfKnownPlaces) {
+    const struct {
+        long double sunRA, sunDec, moonRA, moonDec, angle;
+    } cases[] = {
+        {7, 0, 6, 0, 90},      // Sun to the east
+        {5, 0, 6, 0, 270},     // to the west
+        {6, 30, 6, 0, 0},      // to the north
+        {6, -30, 6, 0, 180},   // to the south
+        {18, 0, 6, 10, 0},     // opposite: over the pole side the Moon faces
+        {23.5, 0, 0.5, 0, 270},  // across 0 h
+    };
+    for (const auto& c : cases) {
+        const long double a = BrightLimbPositionAngle(c.sunRA, c.sunDec, c.moonRA, c.moonDec);
+        const long double off = std::remainder(static_cast<double>(a - c.angle), 360.0);
+        EXPECT_NEAR(static_cast<double>(off), 0, 1e-9) << c.sunRA << " " << c.sunDec;
+        EXPECT_GE(a, 0);
+        EXPECT_LT(a, 360);
+    }
+}
+
+// The lit side of the drawn Moon against the direction to the Sun on the map: the map
+// point a few degrees from the Moon along the great circle to the Sun, worked out from the
+// two bodies' altitudes and azimuths alone.
+class MoonLimbOnTheMap : public MoonLayerTest {
+protected:
+    struct TVec {
+        double x, y, z;
+    };
+    static TVec Horizontal(long double altitude, long double azimuth) {
+        const double h = static_cast<double>(altitude) * M_PI / 180, a = static_cast<double>(azimuth) * M_PI / 180;
+        return {std::cos(h) * std::cos(a), std::cos(h) * std::sin(a), std::sin(h)};
+    }
+    // Angle in degrees between the drawn lit side and the way to the Sun on the map.
+    double LimbErrorAt(long double latitude, long double longitude, double jd) {
+        ObserverLatitude = latitude;
+        ObserverLongitude = ObserverLongitudeCopy = longitude;
+        CurrentJD = jd;
+        ComputeSunEclipticPlace();
+        ObjectRA = SunRA;
+        ObjectDec = SunDec;
+        Astro()->Button8Click();
+        const TVec sun = Horizontal(ObjectAltitude, ObjectAzimuth);
+        Astro()->Button51Click();
+        ObjectRA = MoonTopoPosition.RA;
+        ObjectDec = MoonTopoPosition.Dec;
+        Astro()->Button8Click();
+        const long double moonAlt = ObjectAltitude, moonAz = ObjectAzimuth;
+        EXPECT_GT(moonAlt, 5);
+        const TVec moon = Horizontal(moonAlt, moonAz);
+        Look(moonAlt, moonAz + 90, 20000);  // the Moon in the middle, 4 pixels an arc minute
+
+        const TMoonItem item = ComputeMoonLayer(UpdateEclipseStatus(), Centre());
+        EXPECT_TRUE(item.Drawn);
+        EXPECT_EQ(item.Phase.size(), 629u);
+        if (item.Phase.empty()) return 180;
+        double cx = 0, cy = 0;
+        for (const TMapPoint& p : item.Phase) cx += p.X, cy += p.Y;
+        cx = cx / item.Phase.size() - item.P.X;
+        cy = cy / item.Phase.size() - item.P.Y;
+
+        // Two degrees from the Moon towards the Sun along their great circle.
+        const double dot = moon.x * sun.x + moon.y * sun.y + moon.z * sun.z;
+        TVec t{sun.x - dot * moon.x, sun.y - dot * moon.y, sun.z - dot * moon.z};
+        const double n = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+        const double s = 2 * M_PI / 180;
+        const TVec q{moon.x * std::cos(s) + t.x / n * std::sin(s), moon.y * std::cos(s) + t.y / n * std::sin(s),
+                     moon.z * std::cos(s) + t.z / n * std::sin(s)};
+        ProjectAltAz(std::asin(q.z) * 180 / M_PI, std::atan2(q.y, q.x) * 180 / M_PI);
+        const double sx = ProjectedPoint.X - item.P.X, sy = ProjectedPoint.Y - item.P.Y;
+        const double angle = std::atan2(cx * sy - cy * sx, cx * sx + cy * sy) * 180 / M_PI;
+        return std::fabs(angle);
+    }
+};
+
+TEST_F(MoonLimbOnTheMap, LitSideFacesTheSetSunNorthAndSouth) {
+    // 2026-12-17: a Moon near first quarter after sunset in Warsaw (16:30 UT) and in Sydney
+    // (10:00 UT, 20:00 local), where the celestial pole the figure was once turned by lies
+    // below the horizon.
+    const double warsaw = LimbErrorAt(52.2297L, 21.0122L, 2461392.1875);
+    const double sydney = LimbErrorAt(-33.8688L, 151.2093L, 2461391.9166667);
+    RecordProperty("warsaw_degrees", std::to_string(warsaw));
+    RecordProperty("sydney_degrees", std::to_string(sydney));
+    EXPECT_LT(warsaw, 5);
+    EXPECT_LT(sydney, 5);
+    // In Sydney also a young crescent in the afternoon (2026-12-13 07:30 UT) and a waning
+    // Moon in the morning (2026-12-03 19:00 UT, 05:00 local).
+    EXPECT_LT(LimbErrorAt(-33.8688L, 151.2093L, 2461387.8125), 5);
+    EXPECT_LT(LimbErrorAt(-33.8688L, 151.2093L, 2461378.2916667), 5);
 }
 
 TEST_F(MoonLayerTest, MoonOnTheMapWithItsPhase) {

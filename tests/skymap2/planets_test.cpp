@@ -76,6 +76,10 @@ TEST_F(PlanetsTest, InformationTextOfAPlanetAndOfTheSun) {
     EXPECT_EQ(PlanetInfoText(SunBody(), "english", 1, 6, 23.5L, 32.02, 0),
               " Sun:  distance = 149597871 km      alpha =   6 00 00,00     delta =  23 30 00,00"
               "     diam. = 32,02`");
+    // Mercury's English name, on the map and in its information line.
+    const TPlanetBody& mercury = PlanetBodies[7];
+    EXPECT_EQ(BodyName(mercury.NameIndex, "english"), "Mercury");
+    EXPECT_EQ(PlanetInfoText(mercury, "english", 1, 1, 1, 7, 20).rfind(" Mercury:  ", 0), 0u);
 }
 
 TEST_F(PlanetsTest, LayerFillsTheSlotsMarkersAndInformation) {

@@ -115,7 +115,7 @@ protected:
     void SetUp() override {
         ResetTimeControlGlobals();
         ViewAzimuth = 90.001;
-        clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+        clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};  // UT: 13:05:09 at zone +1
         vcl::SetClock(&clock);
         vcl::test::Errors().entries.clear();
         window = std::make_unique<TTimeTestWindow>();

@@ -76,7 +76,7 @@ protected:
         ResetTimeControlGlobals();
         TrackTarget = 1;
         LocalDateTime.Millisecond = 777;
-        clock.time = vcl::TSystemTime{2011, 11, 21, 13, 5, 9, 250};
+        clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};  // UT: 13:05:09 at zone +1
         vcl::SetClock(&clock);
         SetAstro(&window);
     }

@@ -77,8 +77,8 @@ TEST_F(TimeControlTest, TypedDateThatIsNoNumberRaisesTheConversionErrorAndChange
 TEST_F(TimeControlTest, TypedNumbersKeepTheLowSixteenBitsOfAWord) {
     const struct { const char* year; const char* month; const char* day; uint16_t y, mo, d; } cases[] = {
         {"70000", "2", "29", 4464, 2, 29},
-        {"65536", "65537", "65551", 0, 1, 15},
-        {"2147483647", "13", "40", 65535, 13, 40},  // no range check: the conversion takes it as it is
+        {"67560", "65538", "65565", 2024, 2, 29},  // 65536 + 2024, 65536 + 2, 65536 + 29
+        {"2147483647", "12", "31", 65535, 12, 31},
     };
     for (const auto& c : cases) {
         Type(c.year, c.month, c.day, "12", "0", "0");
@@ -89,10 +89,15 @@ TEST_F(TimeControlTest, TypedNumbersKeepTheLowSixteenBitsOfAWord) {
         EXPECT_TRUE(std::isfinite(CurrentJD)) << c.year;
         EXPECT_FALSE(window.ControlVisible("Label161")) << c.year;
     }
-    // Month 13 and day 40 run on linearly: 40 January of the next year is 9 February.
+    // Month 13 and day 40 run on linearly: 40 January of the next year is 9 February,
+    // which the form then shows.
     Type("2023", "13", "40", "12", "0", "0");
     window.Panel77Click();
     EXPECT_NEAR(CurrentJD, TestJD(2024, 2, 9, 11, 0, 0), 1e-8);
+    EXPECT_EQ(Text("Edit27"), "2024");
+    EXPECT_EQ(Text("Edit28"), "2");
+    EXPECT_EQ(Text("Edit29"), "9");
+    EXPECT_EQ(LocalDateTime.Month, 2);
 }
 
 TEST_F(TimeControlTest, SameTextsWhileNowIsRequestedGiveTheClockAndKeepTheEdits) {

@@ -151,6 +151,45 @@ void TCelvoTimeControl::Label463Click() {
     Panel102Click();
 }
 
+// --- the date picker's clock and set steps -----------------------------------------------------
+
+void TCelvoTimeControl::Panel337Click() {
+    Astro()->Button10Click();
+    Astro()->SetControlText("Label505", NowStamp);
+    Astro()->SetControlVisible("Label442", false);
+}
+
+void TCelvoTimeControl::Panel335Click() {
+    TCelvoAstro& astro = *Astro();
+    const std::string s = astro.ControlText("Label505");
+    auto column = [&s](size_t from, size_t count) { return from - 1 < s.size() ? s.substr(from - 1, count) : std::string(); };
+    const std::string year = column(1, 4), month = column(6, 2), day = column(9, 2);
+    const std::string fields[6] = {year, month, day, column(13, 2), column(16, 2), column(19, 2)};
+    for (int i = 0; i < 6; ++i) astro.SetControlText(kTypedDateEdits[i], fields[i]);
+
+    bool accepted = !(month == "00" || year == "YYYY" || year == "DATA" || day == "00" || s.rfind("0-", 0) == 0);
+    if (accepted) {
+        const int32_t y = vcl::StrToInt(astro.ControlText("Edit27")), m = vcl::StrToInt(astro.ControlText("Edit28")),
+                      d = vcl::StrToInt(astro.ControlText("Edit29")), h = vcl::StrToInt(astro.ControlText("Edit30"));
+        const bool shortMonth = m == 2 || m == 4 || m == 6 || m == 9 || m == 11;
+        const bool noLeapDay = y % 4 != 0 || y == 1700 || y == 1800 || y == 1900 || y == 2100 || y == 2200;
+        if (y > 2150 || y < 1700 || (d == 31 && shortMonth) || (m == 2 && d == 30) || (m == 2 && d == 29 && noLeapDay) ||
+            m > 12 || d > 31 || h > 23)
+            accepted = false;
+    }
+    if (accepted) {
+        astro.SetControlText("Edit79", column(1, 10) + "  " + astro.ControlText("Edit30") + ":" + astro.ControlText("Edit31"));
+        Panel77Click();
+        astro.SetControlVisible("Panel436", false);
+        astro.Button11Click();
+        astro.Redraw();
+    } else {
+        astro.SetControlVisible("Label442", true);
+    }
+    SummerTime = SummerTimeAt(CurrentJD);
+    SetTimerEnabled(8, true);
+}
+
 // --- animation ------------------------------------------------------------------------------
 
 void TCelvoTimeControl::Label353Click() {

@@ -89,6 +89,13 @@ public:
     void Panel144Click();  // "NOW" of the date bar, Button69 "Teraz", Image97
     void Label463Click();  // "T" of the time panel, "Teraz" of the navigation panel
 
+    // --- the date picker's clock and set steps (key 7 runs them in this order) -------------
+    void Panel337Click();  // the clock into the composed date text Label505
+    // The composed date of Label505 ("YYYY MM DD  hh mm ss" or the clock's "YYYY-MM-DD
+    // hh:mm:ss") into the typed-date form and applied; a placeholder or an impossible date
+    // is refused with Label442 and the instant stays.
+    void Panel335Click();
+
     // --- animation ------------------------------------------------------------------------
     void Label353Click();  // animation on or off (Timer10), caption of Label490
     void Label490Click() { Label353Click(); }

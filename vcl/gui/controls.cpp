@@ -354,7 +354,9 @@ void TControl::MouseDoubleClicked(QMouseEvent* e) {
     const TMouseButton button = detail::ButtonFromQt(e->button());
     const QPoint p = e->position().toPoint();
     if (button == mbLeft) {
-        pressed_ = false;
+        // A control with no double-click handler takes the second press as a press of its
+        // own, so quick clicks on a panel that acts as a button are all counted.
+        pressed_ = !OnDblClick;
         if (OnDblClick) {
             auto handler = OnDblClick;
             detail::Guard(handler);

@@ -19,7 +19,9 @@
 //   OnClick        left button pressed and released over the control (panels, labels,
 //                  images, shapes act as buttons), or the control's own click (below)
 //   OnDblClick     second press of a double click; the sequence of a double click is
-//                  MouseDown, Click, MouseUp, DblClick, MouseDown (ssDouble), MouseUp
+//                  MouseDown, Click, MouseUp, DblClick, MouseDown (ssDouble), MouseUp;
+//                  a control without OnDblClick takes the second press as a click:
+//                  MouseDown, Click, MouseUp, MouseDown (ssDouble), Click, MouseUp
 //   OnMouseDown / OnMouseUp (button, shift, x, y)   x, y in the control's client pixels
 //   OnMouseMove (shift, x, y)   also without a button pressed
 //   OnMouseEnter / OnMouseLeave   the pointer enters or leaves the control

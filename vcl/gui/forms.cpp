@@ -101,6 +101,10 @@ private:
         // Only the first delivery counts (Qt hands an unused key on to the parents).
         const bool first = w == focus || (w == window && (!focus || !window->isAncestorOf(focus)));
         if (!first) return false;
+        if (form->OnKeyRouting) {
+            auto routing = form->OnKeyRouting;
+            Guard(routing);
+        }
         if (w != window && !form->KeyPreview()) return false;
         uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
         if (key == 0) return false;

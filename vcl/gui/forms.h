@@ -19,6 +19,8 @@
 //   - Key events: OnKeyDown(key, shift) with Windows virtual-key codes. With KeyPreview
 //     on, the form sees every key before the focused control (setting key to 0 keeps it
 //     from the control); with it off only keys that reach the form itself.
+//     OnKeyRouting runs before each key is routed, so a form can choose KeyPreview from
+//     what it shows at that moment.
 //   - Mouse on the form's own area (not on a control): OnMouseDown/Up/Move and OnClick as
 //     for controls; the wheel anywhere over the form gives one OnMouseWheelUp or
 //     OnMouseWheelDown per notch (x, y in client pixels); the control under the pointer
@@ -118,6 +120,7 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnResize;
     TKeyEvent OnKeyDown;
+    TNotifyEvent OnKeyRouting;
     TWheelEvent OnMouseWheelUp;
     TWheelEvent OnMouseWheelDown;
 

@@ -14,11 +14,16 @@ namespace {
 
 class SystemClock : public IClock {
 public:
-    TSystemTime Now() override {
+    TSystemTime Now() override { return Read(false); }
+    TSystemTime UtcNow() override { return Read(true); }
+
+private:
+    static TSystemTime Read(bool utc) {
         const auto now = std::chrono::system_clock::now();
         const std::time_t t = std::chrono::system_clock::to_time_t(now);
         std::tm tm{};
-        localtime_r(&t, &tm);
+        if (utc) gmtime_r(&t, &tm);
+        else localtime_r(&t, &tm);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
         TSystemTime st;
         st.Year = static_cast<uint16_t>(tm.tm_year + 1900);
@@ -69,6 +74,24 @@ bool StartsWithNoCase(const std::string& s, const char* prefix) {
 }  // namespace
 
 IClock& Clock() { return *gClock; }
+
+TSystemTime FakeClock::Now() {
+    if (localOffsetMinutes == 0) return time;
+    using namespace std::chrono;
+    const sys_days date = year_month_day{year{time.Year}, month{time.Month}, day{time.Day}};
+    const auto local = date + hours{time.Hour} + minutes{time.Minute + localOffsetMinutes} + seconds{time.Second};
+    const sys_days localDate = floor<days>(local);
+    const year_month_day ymd{localDate};
+    const hh_mm_ss<seconds> clock{local - localDate};
+    TSystemTime st = time;
+    st.Year = static_cast<uint16_t>(static_cast<int>(ymd.year()));
+    st.Month = static_cast<uint16_t>(static_cast<unsigned>(ymd.month()));
+    st.Day = static_cast<uint16_t>(static_cast<unsigned>(ymd.day()));
+    st.Hour = static_cast<uint16_t>(clock.hours().count());
+    st.Minute = static_cast<uint16_t>(clock.minutes().count());
+    st.Second = static_cast<uint16_t>(clock.seconds().count());
+    return st;
+}
 ISound& Sound() { return *gSound; }
 IOpener& Opener() { return *gOpener; }
 void SetClock(IClock* clock) { gClock = clock ? clock : &gSystemClock; }

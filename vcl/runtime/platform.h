@@ -14,7 +14,8 @@ struct TSystemTime {
 class IClock {
 public:
     virtual ~IClock() = default;
-    virtual TSystemTime Now() = 0;  // the computer's local civil time
+    virtual TSystemTime Now() = 0;     // the computer's local civil time
+    virtual TSystemTime UtcNow() = 0;  // the same reading as universal time
 };
 
 class ISound {
@@ -48,10 +49,14 @@ bool CheckOpenTarget(const std::string& verb, const std::string& target, std::st
                      std::string* reason);
 
 // Fakes for tests.
+// `time` is the reading as universal time; the computer's local time is that plus
+// `localOffsetMinutes` (0 by default: a computer set to UTC).
 class FakeClock : public IClock {
 public:
     TSystemTime time;
-    TSystemTime Now() override { return time; }
+    int localOffsetMinutes = 0;
+    TSystemTime Now() override;
+    TSystemTime UtcNow() override { return time; }
 };
 
 class RecordingSound : public ISound {

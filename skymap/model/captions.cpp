@@ -1,0 +1,83 @@
+#include "skymap/model/captions.h"
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "shell/model/control_store.h"
+#include "skymap/model/grids.h"
+#include "skymap/model/view.h"
+#include "vcl/runtime/numtext.h"
+
+std::string DisplayedDateText;
+
+namespace skymap {
+
+std::string MonthAbbreviation(int month, const std::string& language) {
+    static const char* const english[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const polish[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
+                                           "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
+    if (month < 1 || month > 12) return {};
+    return language == "english" ? english[month - 1] : polish[month - 1];
+}
+
+TInstantCaptions InstantCaptions(const TWorkDateTime& local, const std::string& language) {
+    auto whole = [](double v) { return static_cast<long>(v); };
+    TInstantCaptions c;
+    c.Year = vcl::IntToStr(whole(local.Year));
+    c.Month = TwoDigits(whole(local.Month));
+    c.Day = TwoDigits(whole(local.Day));
+    c.Hour = TwoDigits(whole(local.Hour));
+    c.Minute = TwoDigits(whole(local.Minute));
+    c.Second = TwoDigits(whole(local.Second));
+    c.Time = c.Hour + ":" + c.Minute + ":" + c.Second;
+    c.DayAndMonth = c.Day + " " + MonthAbbreviation(static_cast<int>(whole(local.Month)), language);
+    c.Date = c.DayAndMonth + " " + c.Year;
+    c.DisplayedDate = c.Year + " " + c.Month + " " + c.Day;
+    return c;
+}
+
+void ShowInstantCaptions() {
+    Astro()->Button19Click();
+    WorkDateTimeToLocal();
+    const TInstantCaptions c = InstantCaptions(WorkDateTime, UiLanguage);
+    TControls& controls = Controls();
+    controls.SetText("Label40", c.Time);
+    controls.SetText("Label494", c.Time);
+    const std::string* const bar[6] = {&c.Year, &c.Month, &c.Day, &c.Hour, &c.Minute, &c.Second};
+    for (int i = 0; i < 6; ++i) controls.SetText("Label" + std::to_string(202 + i), *bar[i]);
+    controls.SetText("Label217", c.DayAndMonth);
+    controls.SetText("Label218", c.Year);
+    controls.SetText("Label495", c.Date);
+    DisplayedDateText = c.DisplayedDate;
+}
+
+void ShowCentreCaptions() {
+    TControls& c = Controls();
+    AngleToFormat = CentreRA;
+    Astro()->Button6Click();
+    const std::string ra = AngleText;
+    AngleToFormat = CentreDec;
+    Astro()->Button6Click();
+    const std::string dec = AngleText;
+    const std::string altitude = vcl::FixedStr(ViewAltitude, 7, 1);
+    const std::string azimuth = vcl::FixedStr(CentreAzimuth, 7, 1);
+    c.SetText("Label198", "alpha = " + ra);
+    c.SetText("Label460", ra);
+    c.SetText("Label714", ra);
+    c.SetText("Label199", "delta = " + dec);
+    c.SetText("Label461", dec);
+    c.SetText("Label715", dec);
+    c.SetText("Label458", altitude);
+    c.SetText("Label711", altitude);
+    c.SetText("Label200", "  h =" + altitude);
+    c.SetText("Label213", "  h =" + altitude);
+    c.SetText("Label459", azimuth);
+    c.SetText("Label709", azimuth);
+    c.SetText("Label201", " az =" + azimuth);
+    c.SetText("Label214", " az =" + azimuth);
+}
+
+}  // namespace skymap
