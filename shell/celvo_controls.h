@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "shell/model/control_store.h"
 #include "vcl/gui/forms.h"
@@ -31,6 +32,24 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
+    TControlBox GetBounds(const std::string& name) override;
+    void SetBounds(const std::string& name, const TControlBox& box) override;
+    void SetVerticalScrollBar(const std::string& name, bool on) override;
+
+    // While one lives, names are found through an index of every window's controls made
+    // once, instead of a walk of the control trees per name: for passes that reach hundreds
+    // of controls (the layout). No control may be created or destroyed meanwhile.
+    class TIndexScope {
+    public:
+        explicit TIndexScope(TCelvoControls& controls);
+        ~TIndexScope();
+        TIndexScope(const TIndexScope&) = delete;
+        TIndexScope& operator=(const TIndexScope&) = delete;
+
+    private:
+        TCelvoControls& controls_;
+        bool outer_;
+    };
 
 private:
     // Runs f with the controls of the window that holds `name` and the control's own name;
@@ -38,6 +57,8 @@ private:
     template <class F>
     decltype(auto) Route(const std::string& name, F f);
     vcl::TForm& main_;
+    bool indexed_ = false;
+    std::unordered_map<std::string, vcl::TControl*> index_;  // "Panel1", "Saturn.Panel138", "Celvo"
 };
 
 namespace shell {
