@@ -293,6 +293,31 @@ void SettingsPanel(TPass& p) {
     colours.Top = Half(p.CH - colours.Height - 34) + 34;
 }
 
+// The icon bar at the bottom edge keeps its side across a change of size: in view it stays
+// flush with the window's right edge, out of view it stays beyond the client area. Its
+// "Graphs" tile still marks the right edge of the size being left.
+void IconBar(TPass& p) {
+    TControlBox& bar = p.Box("Panel275");
+    const bool inView = bar.Right() <= p.R("Panel276");
+    bar.Top = p.CH - bar.Height;
+    bar.Left = inView ? p.OW - bar.Width - (p.CW == p.OW ? 0 : 7) : p.CW;
+}
+
+// Design sizes of panels whose windows are not built yet and which the function tiles are
+// placed from: the caption panel in the row under the top bar, the object-marker panel
+// (the column of tiles is centred on its height before the start-up lowers it to 170) and
+// the coordinates panel. A window that carries one of them brings its own.
+void DesignOfPanelsNotBuilt(TPass& p) {
+    const struct {
+        std::string_view name;
+        TControlBox box;
+    } design[] = {{"Panel273", {0, 34, 60, 32}}, {"Panel118", {0, 34, 300, 420}}, {"Panel116", {0, 0, 300, 90}}};
+    for (const auto& d : design) {
+        TControlBox& b = p.Box(d.name);
+        if (b == TControlBox{}) b = d.box;
+    }
+}
+
 // The cover over the whole client area while a long task or a modal window runs.
 void Cover(TPass& p) { p.Box("Panel54") = {0, 0, p.CW, p.CH}; }
 
@@ -303,7 +328,7 @@ const std::vector<TRule>& StartupGroup(int group) {
     static const std::vector<TRule> groups[14] = {
         {},
         // 1
-        {Left("Image125", 0), Height("Panel274", 386), Left("Image276", 0), Top("Panel371", 348),
+        {Custom(DesignOfPanelsNotBuilt), Left("Image125", 0), Height("Panel274", 386), Left("Image276", 0), Top("Panel371", 348),
          Top("Label453", 348), Top("Image214", 361), Top("Image277", 318), Top("Label490", 347), Show("Label460"),
          Show("Label461"), Top("ListBox14", 75), Hide("Label732"), Hide("Label733"), Hide("Label734"),
          Hide("Panel364"), Hide("Panel374"), Hide("Panel392"), Height("Panel140", 32), Top("Image372", 0),
@@ -472,7 +497,7 @@ const std::vector<TRule>& ResizeRules() {
         Place("Panel308", K::Centred), Place("Panel302", K::Centred), Place("Panel112", K::Centred),
         Place("Panel240", K::Centred),
         // 15: the icon bar at the bottom, its tile beside it; the clock panel under the top bar
-        Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
+        Custom(IconBar),
         Top("Panel276", [](TPass& p) { return p.T("Panel275") + Half(p.H("Panel275") - p.H("Panel276")); }),
         At("Panel282", 0, 34),
         // 16

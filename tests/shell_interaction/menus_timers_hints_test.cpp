@@ -116,6 +116,10 @@ TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
     EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1000 - 46);
     w.Panel275Click();
     EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1000);
+    // Out of view at the client width of a framed window: the first click brings it in.
+    w.outerWidth = 1016;
+    w.Panel276Click();
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1016 - 46 - 7);
 
     ControlStore().SetBounds("Panel116", {-220, 100, 220, 300});
     w.Panel277Click();
@@ -123,7 +127,7 @@ TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
     w.Panel277Click();
     EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, -220);
     EXPECT_EQ(ControlStore().GetBounds("Panel277").Left, 2);
-    EXPECT_EQ(w.redraws, 6);
+    EXPECT_EQ(w.redraws, 7);
 }
 
 TEST_F(Interaction, TheGoToPanelToggledByKeyOpenedByMouse) {

@@ -181,7 +181,7 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
         EXPECT_EQ(Box("ListBox12"), (TControlBox{10, 30, 990, 210}));
         EXPECT_EQ(Box("Panel140").Width, c.cw + 1);
         EXPECT_EQ(Box("Panel1"), (TControlBox{0, c.ch - 24, c.cw, 24}));       // command bar at the bottom
-        EXPECT_EQ(Box("Panel275").Top, c.ch - 270);                             // icon bar at the bottom
+        EXPECT_EQ(Box("Panel275"), (TControlBox{c.cw, c.ch - 270, 90, 270}));  // icon bar at the bottom, out of view
         EXPECT_EQ(Box("Panel276"), (TControlBox{area.OuterWidth - 56, c.ch - 270 + 125, 56, 20}));
         EXPECT_EQ(Box("Panel113"), (TControlBox{c.cw - 200, c.ch - 252, 200, 250}));
         EXPECT_EQ(Box("Panel7"), (TControlBox{area.OuterWidth - 300, 34, 300, 80}));
@@ -189,6 +189,64 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
         EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, c.cw, c.ch}));            // the cover
         EXPECT_EQ(Box("Panel365"), (TControlBox{0, 0, c.cw + 100, c.ch + 100}));
         EXPECT_EQ(Box("Image279"), (TControlBox{c.cw > 1100 ? (c.cw - 1100) / 2 : 0, 10, 1100, 800}));
+    }
+}
+
+TEST_F(Layout, TheIconBarKeepsItsSideWhenTheWindowGrows) {
+    Sized("Panel275", 150, 270);
+    Sized("Panel276", 56, 20);
+    const layout::TClientArea small = Area(1264, 761), large = Area(1904, 1041), frameless = {1920, 1080, 1920, 1080};
+    layout::LayOutOnResize(Controls(), small);  // out of view at start
+    EXPECT_EQ(Box("Panel275").Left, 1264);
+    layout::LayOutOnResize(Controls(), large);  // still out of view, beyond the new edge
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1904, 1041 - 270, 150, 270}));
+    // Slid in (flush with the window's edge, the frame's margin kept), it stays at the edge.
+    Box("Panel275", {large.OuterWidth - 150 - 7, 1041 - 270, 150, 270});
+    layout::LayOutOnResize(Controls(), small);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{small.OuterWidth - 150 - 7, 761 - 270, 150, 270}));
+    layout::LayOutOnResize(Controls(), frameless);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1920 - 150, 1080 - 270, 150, 270}));
+    EXPECT_EQ(Box("Panel276"), (TControlBox{1920 - 56, 1080 - 270 + 125, 56, 20}));
+}
+
+TEST_F(Layout, TheFunctionTilesFormTwoColumnsWithoutOverlaps) {
+    // The tiles as the window makes them (92 x 16, "HELP" below " Date >"), the navigation
+    // panel, and the design of the panels not built yet that the column is placed from.
+    const char* const permanent[] = {"Panel143", "Panel277", "Panel278", "Panel279",
+                                     "Panel280", "Panel281", "Panel297", "Panel300"};
+    const char* const extras[] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
+                                  "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
+                                  "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};
+    for (const char* t : permanent) Box(t, {2, 0, 92, 16});
+    for (const char* t : extras) Box(t, {96, 0, 92, 16});
+    Box("Panel279", {2, 246, 92, 16});
+    Sized("Panel274", 332, 249);
+    for (auto [w, h] : {std::pair{1024, 700}, {1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(w);
+        for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), Area(w, h), group);
+        std::vector<TControlBox> boxes;
+        for (const char* t : permanent) {
+            const TControlBox b = Box(t);
+            EXPECT_EQ(b.Left, 2) << t;
+            EXPECT_GE(b.Top, 66) << t;  // below the clock panel under the top bar
+            boxes.push_back(b);
+        }
+        for (const char* t : extras) {
+            const TControlBox b = Box(t);
+            EXPECT_EQ(b.Left, 96) << t;
+            EXPECT_LE(b.Bottom(), h - 85) << t;  // above the object layers' "MENU"
+            boxes.push_back(b);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const TControlBox& a = boxes[i];
+                const TControlBox& b = boxes[j];
+                const bool apart = a.Right() <= b.Left || b.Right() <= a.Left || a.Bottom() <= b.Top || b.Bottom() <= a.Top;
+                EXPECT_TRUE(apart) << i << " and " << j;
+            }
+        ControlStore().Bounds.erase("Panel273");  // the next size starts from the design again
+        ControlStore().Bounds.erase("Panel118");
+        ControlStore().Bounds.erase("Panel116");
     }
 }
 

@@ -98,7 +98,9 @@ void TCelvoInteractionCommands::Panel276Click() {
     const int w = WindowWidth();
     const int margin = WindowClientWidth() == w ? 0 : 7;
     const TControlBox bar = Controls().GetBounds("Panel275");
-    if (bar.Left < w - 9) Controls().SetLeft("Panel275", w);  // in view: out
+    // In view when its left edge lies inside the client area (the out-of-view places, the
+    // client width and the outer width, both lie beyond it).
+    if (bar.Left < WindowClientWidth() - 9) Controls().SetLeft("Panel275", w);  // in view: out
     else Controls().SetLeft("Panel275", w - bar.Width - margin);
     Astro()->Redraw();
 }
