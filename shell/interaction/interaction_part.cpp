@@ -59,9 +59,13 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     // Notices of other parts that a click closes.
     auto* cover = dynamic_cast<vcl::TPanel*>(Find("Panel54"));
     if (cover && !cover->OnClick) cover->OnClick = [this] { Panel54Click(); };
-    // The floating panels lie over the window's other controls, the cover over everything.
-    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel275, Panel276,
-                                                                  Panel350, Panel126, Panel103, Panel248, Memo25})
+    // The floating panels lie over the window's other controls, the cover over everything;
+    // the navigation panel, opened at the top left, over the function tiles.
+    if (vcl::TControl* navigation = Find("Panel274")) navigation->BringToFront();
+    // The icon bar and its tile lie over the information panel, which reaches the bottom
+    // right corner too.
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel350, Panel126,
+                                                                  Panel275, Panel276, Panel103, Panel248, Memo25})
         c->BringToFront();
     if (cover) cover->BringToFront();
 }

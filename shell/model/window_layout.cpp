@@ -547,7 +547,8 @@ const std::vector<TRule>& ResizeRules() {
         Left("Panel40", [](TPass& p) { return p.CW - p.W("Panel40") - p.W("Panel339") - 2; }), Top("Panel40", 34),
         // 29
         Custom(JupiterMoons),
-        // 30 (Image138 keeps its place among the MENU entries, see LayOutOnResize)
+        // 30 (Image138, "Funkcje programu", keeps its place among the entries of the MENU
+        // panel: at 23, 0 it would cover the panel's title and its close box)
         Left("Panel24", 0), Top("Panel24", [](TPass& p) { return p.H("Panel11"); }),
         // the window's own: the cover follows the client area
         Custom(Cover),
