@@ -108,30 +108,20 @@ void Apply(TPass& p, const TRule& r) {
         const int left = Half(p.CW - b.Width);
         return left < 0 ? r.A : left;
     };
+    // The centring rules: top := Round((CH - H - reserve) / 2) + offset.
+    auto centre = [&](int reserve, int offset) {
+        b.Left = centredLeft();
+        b.Top = Half(p.CH - b.Height - reserve) + offset;
+    };
     switch (r.Kind) {
-        case TKind::CentreA:
-            b.Left = centredLeft();
-            b.Top = Half(p.CH - b.Height);
-            break;
-        case TKind::CentreB:
-            b.Left = centredLeft();
-            b.Top = Half(p.CH - b.Height - 24) + 32;
-            break;
-        case TKind::Centred:
-            b.Left = centredLeft();
-            b.Top = Half(p.CH - b.Height - 34) + 34;
-            break;
+        case TKind::CentreA: centre(0, 0); break;
+        case TKind::CentreB: centre(24, 32); break;
+        case TKind::Centred: centre(34, 34); break;
+        case TKind::VerticallyCentred: centre(0, 0); break;
+        case TKind::ListCentred: centre(26, 34); break;
         case TKind::RightAligned:
             b.Left = std::max(0, p.CW - b.Width);
             b.Top = 34;
-            break;
-        case TKind::VerticallyCentred:
-            b.Left = centredLeft();
-            b.Top = Half(p.CH - b.Height);
-            break;
-        case TKind::ListCentred:
-            b.Left = centredLeft();
-            b.Top = Half(p.CH - b.Height - 26) + 34;
             break;
         case TKind::CentreX: b.Left = centredLeft(); break;
         case TKind::Left: b.Left = value; break;
@@ -157,6 +147,12 @@ void Run(TControls& controls, const TClientArea& area, std::span<const TRule> ru
 }
 
 // --- rules with their own arithmetic ----------------------------------------------------
+
+// The resize layout's centred rule for a box, its left not below 0.
+void Centred(TPass& p, TControlBox& b) {
+    b.Left = std::max(0, Half(p.CW - b.Width));
+    b.Top = Half(p.CH - b.Height - 34) + 34;
+}
 
 // A backdrop larger than the client area.
 void Backdrops(TPass& p, std::string_view name) { p.Box(name) = {0, 0, p.CW + 100, p.CH + 100}; }
@@ -236,8 +232,7 @@ void KeyboardHelp(TPass& p) {
     TControlBox& b = p.Box("Memo4");
     b.Width = 560;
     b.Height = height;
-    b.Left = std::max(0, Half(p.CW - b.Width));
-    b.Top = Half(p.CH - b.Height - 34) + 34;
+    Centred(p, b);
     p.Controls().SetVerticalScrollBar("Memo4", scroll);
 }
 
@@ -283,8 +278,7 @@ void JupiterMoons(TPass& p) {
 // The settings panel centred, its cover on it, the colour panel at its right edge.
 void SettingsPanel(TPass& p) {
     TControlBox& settings = p.Box("Panel10");
-    settings.Left = std::max(0, Half(p.CW - settings.Width));
-    settings.Top = Half(p.CH - settings.Height - 34) + 34;
+    Centred(p, settings);
     TControlBox& cover = p.Box("Panel438");
     cover.Left = settings.Left;
     cover.Top = settings.Top;
