@@ -202,7 +202,10 @@ layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w
 
 void TCelvo::FormResize() {
     TCelvoControls::TIndexScope index(*controls_);
-    if (layout::LayOutOnResize(*controls_, ClientArea(*this))) Timer[5]->SetEnabled(true);
+    const bool redraw = layout::LayOutOnResize(*controls_, ClientArea(*this));
+    // Before the start-up loader there is nothing to draw (the window gets its first size
+    // before its first activation); the loader starts the redraw timers itself.
+    if (redraw && StartupLoaderRan) Timer[5]->SetEnabled(true);
 }
 
 void TCelvo::PlaceStartupGroup(int group) {
