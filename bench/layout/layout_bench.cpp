@@ -3,8 +3,9 @@
 // at 1920 x 1080. The redraw the pass asks for is not run (its timer never ticks here).
 //   FixedSize: the pass for the size the window already has (every box read and computed,
 //              none changes).
-//   Dragging:  the client size changes by a pixel between passes, as while the user drags
-//              the frame, so the pass moves everything that follows the size.
+//   Dragging:  the client size changes by a pixel, as while the user drags the frame: the
+//              window's resize (the platform's part included) with the pass its resize event
+//              runs, which moves everything that follows the size.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "shell/celvo.h"
 #include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/gui/forms.h"
 #include "vcl/runtime/paths.h"
@@ -72,12 +74,12 @@ void BM_LayoutDragging(benchmark::State& state) {
     if (const std::string failure = window.Failure(); !failure.empty()) return state.SkipWithError(failure.c_str());
     int step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         ++step;
+        KeepTimer8 = 0;
+        // The window's resize event runs the layout for the new size.
         Celvo->SetClientWidth(1920 - (step & 1));
         Celvo->SetClientHeight(1080 - (step & 1));
-        state.ResumeTiming();
-        Celvo->FormResize();
+        if (KeepTimer8 != 1) return state.SkipWithError("the resize event did not lay the window out");
     }
 }
 BENCHMARK(BM_LayoutDragging)->Unit(benchmark::kMicrosecond);
