@@ -66,10 +66,11 @@ protected:
     static void Settle() {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
+    // The window's resize event comes with the change itself (no event loop runs, so the
+    // redraw the layout asks for stays pending).
     static void ResizeClient(int width, int height) {
         Celvo->SetBounds(0, 0, width + Celvo->Width() - Celvo->ClientWidth(),
                          height + Celvo->Height() - Celvo->ClientHeight());
-        Settle();
     }
     static TControlBox Box(const char* name) { return Controls().GetBounds(name); }
 
