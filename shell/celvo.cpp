@@ -10,6 +10,7 @@
 #include "shell/model/control_store.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
+#include "shell/model/window_layout.h"
 #include "vcl/runtime/numtext.h"
 
 TCelvo* Celvo = nullptr;
@@ -46,11 +47,7 @@ TCelvo::TCelvo()
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
-    OnResize = [this] {
-        Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
-        Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
-        PlaceBars();
-    };
+    OnResize = [this] { FormResize(); };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
     BindSettings();     // the other parts' controls the settings handlers serve
 }
@@ -181,6 +178,23 @@ void TCelvo::Label2Click() {
                        [this] { return TWindowGeometry{Width(), Height(), Top(), Left()}; });
 }
 
+namespace {
+layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w.ClientHeight(), w.Width(), w.Height()}; }
+}  // namespace
+
+void TCelvo::FormResize() {
+    TCelvoControls::TIndexScope index(*controls_);
+    const bool redraw = layout::LayOutOnResize(*controls_, ClientArea(*this));
+    // Before the start-up loader there is nothing to draw (the window gets its first size
+    // before its first activation); the loader starts the redraw timers itself.
+    if (redraw && StartupLoaderRan) Timer[5]->SetEnabled(true);
+}
+
+void TCelvo::PlaceStartupGroup(int group) {
+    TCelvoControls::TIndexScope index(*controls_);
+    layout::PlaceStartupGroup(*controls_, ClientArea(*this), group);
+}
+
 void TCelvo::Label87Click() {
     CylindricalProjection = 1 - CylindricalProjection;
     SetControlText("Label87", CylindricalProjection == 1 ? "ODWZOROWANIE WALCOWE NA BIEGUNIE - NIE"
@@ -189,19 +203,11 @@ void TCelvo::Label87Click() {
 
 // --- the start-up loader's view ---
 
-void TCelvoStartup::LayoutGroup(int) {
-    // The panels the groups place come with their subsystems; what exists is placed by
-    // the window's own resize handler.
-    if (w_.OnResize) w_.OnResize();
-}
+void TCelvoStartup::LayoutGroup(int group) { w_.PlaceStartupGroup(group); }
 
 void TCelvoStartup::PlaceSecondaryWindows() {
-    if (Mapa) Mapa->SetBounds(0, 0, w_.ClientWidth(), w_.ClientHeight());
-    if (DSO) DSO->SetBounds(0, 0, DSO->Width(), DSO->Height());
-    if (EDYT) {
-        EDYT->SetBounds(0, 0, EDYT->Width(), EDYT->Height());
-        EDYT->SetWindowState(vcl::wsMaximized);
-    }
+    // Their places come with the loader's step (layout::PlaceAtStartupStep).
+    if (EDYT) EDYT->SetWindowState(vcl::wsMaximized);
 }
 
 void TCelvoStartup::FitEphemerisWindow() {

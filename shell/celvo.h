@@ -48,6 +48,10 @@ public:
     void FormActivate();   // the start-up loader (once per run)
     void Label2Click();    // "KONIEC": saves the settings, closes the window
     void Label87Click();   // flips CylindricalProjection and shows it
+    // The layout for the client size the window has now: after every change of its size,
+    // and the start-up groups between the loader's steps.
+    void FormResize();
+    void PlaceStartupGroup(int group);
 
     // --- handlers that more than one part names: the appearance part's ---
     void Label4Click() override { TCelvoAppearance::Label4Click(); }

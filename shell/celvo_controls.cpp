@@ -43,6 +43,10 @@ decltype(auto) TCelvoControls::Route(const std::string& name, F f) {
 }
 
 vcl::TControl* TCelvoControls::Find(std::string_view name) const {
+    if (indexed_) {
+        const auto it = index_.find(std::string(name));
+        return it == index_.end() ? nullptr : it->second;
+    }
     const auto dot = name.find('.');
     if (dot == std::string_view::npos) return TWindowControls(main_).Find(name);
     vcl::TForm* form = shell::FormNamed(name.substr(0, dot));
@@ -119,4 +123,53 @@ std::vector<std::string> TCelvoControls::SetPictures(const std::vector<appearanc
         }
     }
     return failed;
+}
+
+namespace {
+
+// Every named control under `parent`, first of a name wins (the tree walk's order).
+void IndexControls(const vcl::TWinControl& parent, const std::string& prefix,
+                   std::unordered_map<std::string, vcl::TControl*>& index) {
+    for (vcl::TControl* c : parent.Controls()) {
+        if (!c->Name.empty()) index.emplace(prefix + c->Name, c);
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) IndexControls(*w, prefix, index);
+    }
+}
+
+}  // namespace
+
+TCelvoControls::TIndexScope::TIndexScope(TCelvoControls& controls) : controls_(controls), outer_(!controls.indexed_) {
+    if (!outer_) return;
+    auto& index = controls_.index_;
+    index.clear();
+    IndexControls(controls_.main_, "", index);
+    for (const char* form : {"Efemerydy", "PrzegZak", "Saturn", "Widok", "Roczna", "Annular", "Mapa", "EDYT", "DSO",
+                             "Kartot", "Notatnik"})
+        if (vcl::TForm* f = shell::FormNamed(form)) IndexControls(*f, std::string(form) + ".", index);
+    controls_.indexed_ = true;
+}
+
+TCelvoControls::TIndexScope::~TIndexScope() {
+    if (!outer_) return;
+    controls_.indexed_ = false;
+    controls_.index_.clear();
+}
+
+TControlBox TCelvoControls::GetBounds(const std::string& name) {
+    const vcl::TControl* c = shell::FormNamed(name);
+    if (!c) c = Find(name);
+    if (c) return {c->Left(), c->Top(), c->Width(), c->Height()};
+    return ControlStore().GetBounds(name);
+}
+
+void TCelvoControls::SetBounds(const std::string& name, const TControlBox& box) {
+    vcl::TControl* c = shell::FormNamed(name);
+    if (!c) c = Find(name);
+    if (c) return c->SetBounds(box.Left, box.Top, box.Width, box.Height);
+    ControlStore().SetBounds(name, box);
+}
+
+void TCelvoControls::SetVerticalScrollBar(const std::string& name, bool on) {
+    if (auto* memo = dynamic_cast<vcl::TMemo*>(Find(name))) return memo->SetScrollBars(on ? vcl::ssVertical : vcl::ssNone);
+    ControlStore().SetVerticalScrollBar(name, on);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "shell/model/control_store.h"
 #include "vcl/gui/forms.h"
@@ -34,6 +35,24 @@ public:
     // Each file decoded once and shared by every image control that shows it; a control
     // larger than its picture shows it centred, a smaller one scaled down to fit.
     std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows) override;
+    TControlBox GetBounds(const std::string& name) override;
+    void SetBounds(const std::string& name, const TControlBox& box) override;
+    void SetVerticalScrollBar(const std::string& name, bool on) override;
+
+    // While one lives, names are found through an index of every window's controls made
+    // once, instead of a walk of the control trees per name: for passes that reach hundreds
+    // of controls (the layout). No control may be created or destroyed meanwhile.
+    class TIndexScope {
+    public:
+        explicit TIndexScope(TCelvoControls& controls);
+        ~TIndexScope();
+        TIndexScope(const TIndexScope&) = delete;
+        TIndexScope& operator=(const TIndexScope&) = delete;
+
+    private:
+        TCelvoControls& controls_;
+        bool outer_;
+    };
 
 private:
     // Runs f with the controls of the window that holds `name` and the control's own name;
@@ -41,6 +60,8 @@ private:
     template <class F>
     decltype(auto) Route(const std::string& name, F f);
     vcl::TForm& main_;
+    bool indexed_ = false;
+    std::unordered_map<std::string, vcl::TControl*> index_;  // "Panel1", "Saturn.Panel138", "Celvo"
 };
 
 namespace shell {

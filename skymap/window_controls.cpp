@@ -118,3 +118,20 @@ void TWindowControls::SetPicture(const std::string& name, const std::string& fil
     if (auto* x = dynamic_cast<vcl::TImage*>(Find(name))) return x->Picture.LoadFromFile(file);
     ControlStore().SetPicture(name, file);
 }
+
+TControlBox TWindowControls::GetBounds(const std::string& name) {
+    const vcl::TControl* c = name == window_.Name ? &window_ : Find(name);
+    if (c) return {c->Left(), c->Top(), c->Width(), c->Height()};
+    return ControlStore().GetBounds(name);
+}
+
+void TWindowControls::SetBounds(const std::string& name, const TControlBox& box) {
+    vcl::TControl* c = name == window_.Name ? &window_ : Find(name);
+    if (c) return c->SetBounds(box.Left, box.Top, box.Width, box.Height);
+    ControlStore().SetBounds(name, box);
+}
+
+void TWindowControls::SetVerticalScrollBar(const std::string& name, bool on) {
+    if (auto* x = dynamic_cast<vcl::TMemo*>(Find(name))) return x->SetScrollBars(on ? vcl::ssVertical : vcl::ssNone);
+    ControlStore().SetVerticalScrollBar(name, on);
+}

@@ -32,6 +32,9 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
+    TControlBox GetBounds(const std::string& name) override;
+    void SetBounds(const std::string& name, const TControlBox& box) override;
+    void SetVerticalScrollBar(const std::string& name, bool on) override;
 
 private:
     vcl::TForm& window_;

@@ -13,7 +13,7 @@ constexpr vcl::TColor TileColour = 0x6A4424;    // buttons
 constexpr vcl::TColor TileEdge = 0xB08A5A;
 constexpr vcl::TColor TextColour = 0xE8E8E8;
 constexpr vcl::TColor HintColour = 0x80E0FF;    // the hint on the top bar
-constexpr int TileStep = 22;                    // rows of the function tiles
+constexpr int TileStep = 18;                    // rows of the function tiles
 
 // A picture button: a framed tile with its caption in the middle.
 inline void DrawIcon(vcl::TCanvas& c, int width, int height, const std::string& caption) {

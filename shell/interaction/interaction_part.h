@@ -40,8 +40,6 @@ public:
     // hover hints go onto every control of the window that has one (those of the other
     // parts too); the notices of other parts that close on a click get their click.
     void BindWindow(vcl::TTimer* const (&timers)[13]);
-    // The bars, menus, tiles and the information panel placed for the client size.
-    void PlaceBars();
 
     // --- controls of this part ---
     vcl::TPanel* Panel140 = nullptr;  // the top bar
@@ -70,8 +68,6 @@ protected:
     void SetKeyPreview(bool on) override { window_.SetKeyPreview(on); }
     void SetMapCursor(bool cross) override;
     void MinimiseWindow() override;
-    TBox ControlBox(std::string_view control) const override;
-    void SetControlLeft(std::string_view control, int left) override;
     void ShowSaturnWindow() override;
     void ShowChartGenerator() override;
 
@@ -108,5 +104,4 @@ private:
     };
     std::vector<TMenuIcon> icons_;
     std::string iconLanguage_;
-    int placedClientWidth_ = 0;  // the client width the bars were last placed for
 };

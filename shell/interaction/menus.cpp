@@ -216,7 +216,9 @@ void TCelvoInteraction::CreateIconBar() {
     Panel275 = new vcl::TPanel(&window_);
     Panel275->Name = "Panel275";
     const int rows = (count + 1) / 2;
-    Panel275->SetBounds(window_.Width(), 0, 2 * 42 + 6, 6 + rows * 28 + 12);
+    // Two columns of icons, and a strip at the right where the "Graphs" tile lies while the
+    // bar is in view (the layout centres the tile on the bar at the window's edge).
+    Panel275->SetBounds(window_.Width(), 0, 2 * 42 + 6 + 60, 6 + rows * 28 + 12);
     Panel275->SetColor(PanelColour);
     Panel275->OnClick = [this] { Panel275Click(); };
     for (int i = 0; i < count; ++i)
@@ -243,6 +245,9 @@ void TCelvoInteraction::CreateTiles() {
         {"Panel297", "USER objects", [this] { Panel297Click(); }}, {"Panel300", "Other", [this] { Panel300Click(); }},
     };
     for (const TEntry& e : permanent) Tile(&window_, e.name, e.caption, 2, 0, 92, TileStep - 2, e.click);
+    // The start-up layout places the column from its neighbours; "HELP" has no rule of its
+    // own, so it keeps this place below " Date >".
+    Find("Panel279")->SetTop(246);
     const TEntry extras[] = {
         {"Panel284", "Moon Phase", [this] { Panel284Click(); }},
         {"Panel285", "Solar Eclip.", [this] { Panel285Click(); }},

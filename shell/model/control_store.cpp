@@ -27,6 +27,16 @@ std::vector<std::string> TControlStore::GetLines(const std::string& name) {
 }
 bool TControlStore::IsChecked(const std::string& name) { return Find(Checked, name, false); }
 int32_t TControlStore::GetValue(const std::string& name) { return Find(Value, name, int32_t{0}); }
+TControlBox TControlStore::GetBounds(const std::string& name) { return Find(Bounds, name, TControlBox{}); }
+
+void TControls::SetLeft(const std::string& name, int left) { SetPosition(name, left, GetBounds(name).Top); }
+void TControls::SetTop(const std::string& name, int top) { SetPosition(name, GetBounds(name).Left, top); }
+void TControls::SetPosition(const std::string& name, int left, int top) {
+    TControlBox box = GetBounds(name);
+    box.Left = left;
+    box.Top = top;
+    SetBounds(name, box);
+}
 
 void TControlStore::Clear() {
     Lines.clear();
@@ -36,6 +46,8 @@ void TControlStore::Clear() {
     Colour.clear();
     FontColour.clear();
     Picture.clear();
+    Bounds.clear();
+    VerticalScrollBar.clear();
 }
 
 TControls& Controls() { return *gControls; }

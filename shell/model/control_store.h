@@ -11,6 +11,13 @@
 #include <vector>
 
 #include "appearance/model/button_pictures.h"
+// A control's place and size within its parent; for a window, its outer place and size.
+struct TControlBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    bool operator==(const TControlBox&) const = default;
+};
 
 class TControls {
 public:
@@ -35,6 +42,15 @@ public:
     // it still load. Returns the files that failed, each once, in the order of their rows.
     // Here: a file fails when it does not exist.
     virtual std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows);
+    // Place and size ("Celvo", "Efemerydy": the window itself).
+    virtual TControlBox GetBounds(const std::string& name) = 0;
+    virtual void SetBounds(const std::string& name, const TControlBox& box) = 0;
+    // A memo's vertical scroll bar on or off.
+    virtual void SetVerticalScrollBar(const std::string& name, bool on) = 0;
+
+    void SetLeft(const std::string& name, int left);
+    void SetTop(const std::string& name, int top);
+    void SetPosition(const std::string& name, int left, int top);
 };
 
 // The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.
@@ -49,6 +65,8 @@ public:
     std::map<std::string, uint32_t> Colour;
     std::map<std::string, uint32_t> FontColour;
     std::map<std::string, std::string> Picture;
+    std::map<std::string, TControlBox> Bounds;
+    std::map<std::string, bool> VerticalScrollBar;
 
     void SetText(const std::string& name, const std::string& text) override;
     std::string GetText(const std::string& name) override;
@@ -64,6 +82,9 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
     void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
     void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
+    TControlBox GetBounds(const std::string& name) override;
+    void SetBounds(const std::string& name, const TControlBox& box) override { Bounds[name] = box; }
+    void SetVerticalScrollBar(const std::string& name, bool on) override { VerticalScrollBar[name] = on; }
     void Clear();
 };
 

@@ -1,4 +1,5 @@
 #include "shell/model/startup_loader.h"
+#include "shell/model/window_layout.h"
 
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
@@ -28,6 +29,11 @@ const char* const ProgramTitle = "Velmora - planetarium for the years 1700-2150"
 namespace {
 
 TControls& C() { return Controls(); }
+
+// The placements the loader makes inside one of its steps.
+void PlaceAtStep(TStartupWindow& w, int step) {
+    layout::PlaceAtStartupStep(C(), {w.ClientWidth(), w.ClientHeight()}, step);
+}
 
 void Hide(std::initializer_list<const char*> names) {
     for (const char* n : names) C().SetVisible(n, false);
@@ -117,12 +123,14 @@ void RunStartupLoader(TStartupWindow& w) {
     EphemerisTrackCount = 5;
     EphemerisSlot = 1;
     InfoMode = 0;
+    PlaceAtStep(w, 4);
     // 5, 6
     WriteFilmCaptionDefaults();
     w.LayoutGroup(2);
     ReadFilmCaptions();
     // 7
     IridiumFlare.CentreOnce = 0;
+    PlaceAtStep(w, 7);
     w.PlaceSecondaryWindows();
     LoadDiary();
     C().SetLines("Memo27", {});
@@ -157,6 +165,7 @@ void RunStartupLoader(TStartupWindow& w) {
     TipShownPol.assign(static_cast<size_t>(TipCountPol) + 1, 0);
     TipShownEng.assign(static_cast<size_t>(TipCountEng) + 1, 0);
     // 23
+    PlaceAtStep(w, 23);
     LoadMenuOffset();
     LoadTipsFlag();
     LoadWheelAndHomeAzimuth();
@@ -180,6 +189,7 @@ void RunStartupLoader(TStartupWindow& w) {
     LoadBrightStars();
     w.LayoutGroup(5);
     BuildTimeStepTable();
+    PlaceAtStep(w, 28);
     LoadHorizonEditHelp();
     LoadOfficeLinks();
     // 29
@@ -214,14 +224,6 @@ void RunStartupLoader(TStartupWindow& w) {
     w.SetTimerEnabled(10, false);
     Hide({"Label240", "Panel248", "Panel251"});
     AnimationOn = 0;
-    static const struct {
-        const char* panel;
-        uint32_t colour;
-    } swatches[] = {{"Panel221", 0xCCCCCC}, {"Panel222", 0xAAAAAA}, {"Panel223", 0x888888}, {"Panel224", 0x666666},
-                    {"Panel225", 0x444444}, {"Panel226", 0x222222}, {"Panel228", 0x00FFFF}, {"Panel229", 0xFF00FF},
-                    {"Panel230", 0xFFFF00}, {"Panel231", 0xFF0000}, {"Panel232", 0x00FF00}, {"Panel233", 0x0000FF},
-                    {"Panel234", 0x888800}, {"Panel235", 0x008888}};
-    for (const auto& s : swatches) C().SetColour(s.panel, s.colour);
     Hide({"Memo10"});
     // 31, 32
     LoadEclipseTables();
@@ -250,6 +252,7 @@ void RunStartupLoader(TStartupWindow& w) {
     C().SetText("Label183", "1 min");
     ShowUserObjects = 0;
     C().SetText("ComboBox1", "k");
+    PlaceAtStep(w, 33);
     // 34 .. 36
     LoadConstellationBoundaries();
     LoadUserList();
@@ -270,6 +273,7 @@ void RunStartupLoader(TStartupWindow& w) {
     LoadHintTable("polski");
     JupiterPanelCaptions();
     C().SetVisible("Panel14", false);
+    PlaceAtStep(w, 40);
     w.SetTimerEnabled(1, false);
     w.SetTimerEnabled(3, false);
     w.SetTimerEnabled(2, false);
@@ -289,6 +293,7 @@ void RunStartupLoader(TStartupWindow& w) {
     PiConst = 3.14159265358979L;
     w.Label4Click();
     C().SetVisible("Panel10", false);
+    PlaceAtStep(w, 47);
     ReadSettingsFile();
     // The language is known only now: the texts chosen by it before this point are shown
     // again for it (on the first activation they found no language and stayed empty).

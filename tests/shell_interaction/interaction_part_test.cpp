@@ -19,6 +19,7 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/text_catalogues.h"
+#include "shell/model/window_layout.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/view.h"
 #include "skymap/skymap_part.h"
@@ -54,6 +55,10 @@ public:
         SetBounds(0, 0, 1000, 700);
         for (int i = 1; i <= 12; ++i) Timer[i] = new vcl::TTimer(this);
         BindWindow(Timer);
+        // The bars where the main window's start-up and resize layout put them.
+        const layout::TClientArea area{ClientWidth(), ClientHeight(), Width(), Height()};
+        layout::PlaceStartupGroup(::Controls(), area, 6);
+        layout::LayOutOnResize(::Controls(), area);
     }
     ~TWindow() override {
         for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(false);

@@ -48,7 +48,6 @@ public:
     ~TInteractionWindow() override { SetAstro(nullptr); }
 
     int Calls(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
-    std::map<std::string, TBox, std::less<>> boxes;  // geometry of the controls by name
 
     // The redraw as far as these handlers see it: counted, the pick noted.
     void Redraw() override {
@@ -77,11 +76,6 @@ public:
     void SetKeyPreview(bool on) override { keyPreview = on; }
     void SetMapCursor(bool cross) override { crossCursor = cross; }
     void MinimiseWindow() override { minimised = true; }
-    TBox ControlBox(std::string_view control) const override {
-        const auto it = boxes.find(control);
-        return it == boxes.end() ? TBox{} : it->second;
-    }
-    void SetControlLeft(std::string_view control, int left) override { boxes[std::string(control)].Left = left; }
     void ShowSaturnWindow() override { ++saturnShown; }
     void ShowChartGenerator() override {
         ++generatorShown;

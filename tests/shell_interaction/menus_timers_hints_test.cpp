@@ -105,25 +105,29 @@ TEST_F(Interaction, DeleteHidesTheTopBarGroupAndBringsBackFiveOfIt) {
 }
 
 TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
-    w.boxes["Panel275"] = {1016, 34, 46, 500};
+    ControlStore().SetBounds("Panel275", {1016, 34, 46, 500});
     w.outerWidth = 1016;  // a window with a frame
     w.Panel276Click();
-    EXPECT_EQ(w.boxes["Panel275"].Left, 1016 - 46 - 7);
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1016 - 46 - 7);
     w.Panel276Click();
-    EXPECT_EQ(w.boxes["Panel275"].Left, 1016);
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1016);
     w.outerWidth = 1000;  // no frame: flush with the edge
     w.Panel276Click();
-    EXPECT_EQ(w.boxes["Panel275"].Left, 1000 - 46);
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1000 - 46);
     w.Panel275Click();
-    EXPECT_EQ(w.boxes["Panel275"].Left, 1000);
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1000);
+    // Out of view at the client width of a framed window: the first click brings it in.
+    w.outerWidth = 1016;
+    w.Panel276Click();
+    EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1016 - 46 - 7);
 
-    w.boxes["Panel116"] = {-220, 100, 220, 300};
+    ControlStore().SetBounds("Panel116", {-220, 100, 220, 300});
     w.Panel277Click();
-    EXPECT_EQ(w.boxes["Panel116"].Left, 0);
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 0);
     w.Panel277Click();
-    EXPECT_EQ(w.boxes["Panel116"].Left, -220);
-    EXPECT_EQ(w.boxes["Panel277"].Left, 2);
-    EXPECT_EQ(w.redraws, 6);
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, -220);
+    EXPECT_EQ(ControlStore().GetBounds("Panel277").Left, 2);
+    EXPECT_EQ(w.redraws, 7);
 }
 
 TEST_F(Interaction, TheGoToPanelToggledByKeyOpenedByMouse) {

@@ -280,10 +280,10 @@ TEST_F(Mouse, TheWheelLeavesTheMapAloneOverOtherViews) {
 }
 
 TEST_F(Mouse, TheEdgesOfTheWindowBringPanelsIn) {
-    w.boxes["Panel274"] = {0, 34, 270, 300};
-    w.boxes["Panel339"] = {780, 34, 220, 300};
-    w.boxes["Panel318"] = {590, 34, 410, 400};
-    w.boxes["Panel113"] = {800, 400, 200, 250};
+    ControlStore().SetBounds("Panel274", {0, 34, 270, 300});
+    ControlStore().SetBounds("Panel339", {780, 34, 220, 300});
+    ControlStore().SetBounds("Panel318", {590, 34, 410, 400});
+    ControlStore().SetBounds("Panel113", {800, 400, 200, 250});
     w.FormMouseMove(0, 1, 100);
     EXPECT_FALSE(Controls().IsVisible("Panel274"));
     Controls().SetChecked("CheckBox80", true);

@@ -244,12 +244,6 @@ protected:
     virtual void SetKeyPreview(bool on) = 0;
     virtual void SetMapCursor(bool cross) = 0;  // the cross cursor over the window, or the default
     virtual void MinimiseWindow() = 0;          // normal style, minimised
-    // Geometry of a control of the window by its name; the default keeps a stand-in.
-    struct TBox {
-        int Left = 0, Top = 0, Width = 0, Height = 0;
-    };
-    virtual TBox ControlBox(std::string_view control) const;
-    virtual void SetControlLeft(std::string_view control, int left);
     // The modal windows the launchers show.
     virtual void ShowSaturnWindow() {}
     // The chart generator: given the main window's place and size, shown modally.
@@ -348,6 +342,4 @@ private:
     void DailyChart();
     void NightDaySwitch();
     void ToggleThanksPanel();
-
-    std::map<std::string, TBox, std::less<>> standInBoxes_;
 };

@@ -97,21 +97,23 @@ void TCelvoInteractionCommands::Panel140Click() {
 void TCelvoInteractionCommands::Panel276Click() {
     const int w = WindowWidth();
     const int margin = WindowClientWidth() == w ? 0 : 7;
-    const TBox bar = ControlBox("Panel275");
-    if (bar.Left < w - 9) SetControlLeft("Panel275", w);  // in view: out
-    else SetControlLeft("Panel275", w - bar.Width - margin);
+    const TControlBox bar = Controls().GetBounds("Panel275");
+    // In view when its left edge lies inside the client area (the out-of-view places, the
+    // client width and the outer width, both lie beyond it).
+    if (bar.Left < WindowClientWidth() - 9) Controls().SetLeft("Panel275", w);  // in view: out
+    else Controls().SetLeft("Panel275", w - bar.Width - margin);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel275Click() {
-    SetControlLeft("Panel275", WindowClientWidth());
+    Controls().SetLeft("Panel275", WindowClientWidth());
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel277Click() {
-    const TBox coords = ControlBox("Panel116");
-    SetControlLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
-    SetControlLeft("Panel277", 2);
+    const TControlBox coords = Controls().GetBounds("Panel116");
+    Controls().SetLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
+    Controls().SetLeft("Panel277", 2);
     Astro()->Redraw();
 }
 

@@ -313,19 +313,19 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
         SetKeyPreview(false);
         SetTimerEnabled(interaction::InformationTimer, true);
     }
-    if (x < 3 && y < ControlBox("Panel274").Height + 26) c.SetVisible("Panel274", true);
-    if (x > cw - 3 && y < ControlBox("Panel339").Height + 26) c.SetVisible("Panel339", true);
-    const TBox goTo = ControlBox("Image137");
+    if (x < 3 && y < c.GetBounds("Panel274").Height + 26) c.SetVisible("Panel274", true);
+    if (x > cw - 3 && y < c.GetBounds("Panel339").Height + 26) c.SetVisible("Panel339", true);
+    const TControlBox goTo = c.GetBounds("Image137");
     if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140")) {
         GoToPanelTrigger = "mouse";
         Image137Click();
     }
-    if (x > cw - 3 && y > ControlBox("Panel339").Height + 26 && y < ControlBox("Panel318").Height + 26) {
+    if (x > cw - 3 && y > c.GetBounds("Panel339").Height + 26 && y < c.GetBounds("Panel318").Height + 26) {
         c.SetVisible("Panel339", false);
         c.SetVisible("Panel318", true);
         c.SetVisible("Panel317", false);
     }
-    if (x > cw - 3 && y > ch - ControlBox("Panel113").Height) c.SetVisible("Panel113", true);
+    if (x > cw - 3 && y > ch - c.GetBounds("Panel113").Height) c.SetVisible("Panel113", true);
 }
 
 void TCelvoInteractionCommands::FormMouseWheelUp(vcl::TShiftState, int, int) { Wheel(true); }

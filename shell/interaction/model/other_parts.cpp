@@ -14,17 +14,6 @@ TSkyMapCommands* TCelvoInteractionCommands::SkyMap() { return dynamic_cast<TSkyM
 TCelvoTimeControl* TCelvoInteractionCommands::TimeControl() { return dynamic_cast<TCelvoTimeControl*>(this); }
 TCelvoAppearance* TCelvoInteractionCommands::Appearance() { return dynamic_cast<TCelvoAppearance*>(this); }
 
-TCelvoInteractionCommands::TBox TCelvoInteractionCommands::ControlBox(std::string_view control) const {
-    const auto it = standInBoxes_.find(control);
-    return it == standInBoxes_.end() ? TBox{} : it->second;
-}
-
-void TCelvoInteractionCommands::SetControlLeft(std::string_view control, int left) {
-    const auto it = standInBoxes_.find(control);
-    if (it != standInBoxes_.end()) it->second.Left = left;
-    else standInBoxes_[std::string(control)].Left = left;
-}
-
 void TCelvoInteractionCommands::Label65Click() {
     TControls& c = Controls();
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";

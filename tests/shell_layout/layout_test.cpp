@@ -1,0 +1,411 @@
+// The main window's layout without Qt, on the plain store: the start-up groups and the
+// layout on resize as (client size -> box) tables, the rules with their own arithmetic, the
+// panels that start outside the client area, and what the resize asks of the timers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/celvo_astro.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/window_layout.h"
+
+namespace {
+
+class Layout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        SetControls(nullptr);
+        SetAstro(&astro);
+        MapClipRect = {};
+        KeepTimer8 = 0;
+        BigClockTop = 34;
+    }
+    void TearDown() override {
+        SetAstro(nullptr);
+        ControlStore().Clear();
+    }
+    static void Box(const char* name, TControlBox box) { ControlStore().SetBounds(name, box); }
+    static TControlBox Box(const char* name) { return ControlStore().GetBounds(name); }
+    static void Sized(const char* name, int width, int height) { Box(name, {0, 0, width, height}); }
+    static layout::TClientArea Area(int w, int h) { return {w, h, w + 16, h + 39}; }
+    TCelvoAstro astro;
+};
+
+// --- start-up ----------------------------------------------------------------------------
+
+TEST_F(Layout, StartupCentringByTheTwoRules) {
+    struct TCase {
+        int cw, ch;
+        TControlBox panel85, image278, panel103;
+    };
+    // Panel85 by Centre B, 680 x 408 set by its group; Image278 500 x 500 by Centre A;
+    // Panel103 (460 x 200) by Centre B, left 2 on a client narrower than itself.
+    const TCase cases[] = {
+        {1280, 600, {300, 116, 680, 408}, {390, 50, 500, 500}, {410, 220, 460, 200}},
+        {1280, 800, {300, 216, 680, 408}, {390, 150, 500, 500}, {410, 320, 460, 200}},
+        {1920, 1080, {620, 356, 680, 408}, {710, 290, 500, 500}, {730, 460, 460, 200}},
+        // narrower than the panels: they start at the left edge (Panel103 at 2), not beyond it
+        {401, 301, {0, -34, 680, 408}, {0, -100, 500, 500}, {2, 70, 460, 200}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cw) + " x " + std::to_string(c.ch));
+        Sized("Panel103", 460, 200);
+        for (int group : {3, 8, 9}) layout::PlaceStartupGroup(Controls(), Area(c.cw, c.ch), group);
+        EXPECT_EQ(Box("Panel85"), c.panel85);
+        const TControlBox image = Box("Image278");
+        EXPECT_EQ(image, c.image278);
+        EXPECT_EQ(Box("Panel103"), c.panel103);
+        // Label574 follows the picture.
+        EXPECT_EQ(Box("Label574").Left, image.Left + 10);
+        EXPECT_EQ(Box("Label574").Top, image.Top + 10);
+    }
+}
+
+TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
+    Sized("Panel118", 300, 120);
+    Sized("Panel116", 260, 40);
+    Sized("Panel275", 90, 270);
+    const layout::TClientArea area = Area(1280, 800);
+    for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
+    EXPECT_EQ(Box("Panel118"), (TControlBox{-340, 34, 300, 170}));  // height 170 from group 9
+    EXPECT_EQ(Box("Panel116").Left, -260);
+    EXPECT_EQ(Box("Panel116").Height, 90);
+    EXPECT_FALSE(Controls().IsVisible("Panel116"));
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 270, 90, 270}));
+}
+
+TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {
+    Sized("Panel274", 332, 249);
+    Sized("Panel273", 60, 20);
+    Sized("Panel461", 100, 26);
+    Sized("Panel462", 120, 26);
+    Sized("Panel118", 300, 170);
+    Sized("Panel116", 260, 90);
+    for (const char* tile : {"Panel277", "Panel281", "Panel300", "Panel292", "Panel293", "Panel294", "Panel295",
+                             "Panel296", "Panel297", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"})
+        Sized(tile, 92, 20);
+    const layout::TClientArea area = Area(1280, 800);
+    for (int group : {5, 6, 12}) layout::PlaceStartupGroup(Controls(), area, group);
+    EXPECT_EQ(Box("Panel273"), (TControlBox{334, 34, 60, 20}));  // right of the navigation panel
+    EXPECT_EQ(Box("Panel461").Left, 396);                          // right edge of Panel273 + 2
+    EXPECT_EQ(Box("Panel462").Left, 498);                          // right edge of Panel461 + 2
+    EXPECT_EQ(Box("Panel119").Left, 396);
+    // The F-menu column: Coords centred on the coordinates panel, Colours above, Other below.
+    EXPECT_EQ(Box("Panel116").Top, 204);
+    EXPECT_EQ(Box("Panel277").Top, 204 + 35);
+    EXPECT_EQ(Box("Panel281").Top, 239 - 22);
+    EXPECT_EQ(Box("Panel300").Top, 239 + 22);
+    int top = 261;
+    for (const char* tile : {"Panel292", "Panel293", "Panel294", "Panel295", "Panel296"}) {
+        top += 22;
+        EXPECT_EQ(Box(tile), (TControlBox{96, top, 92, 20})) << tile;
+    }
+    EXPECT_EQ(Box("Panel297"), (TControlBox{2, 34 + 40 + 4, 92, 20}));
+    EXPECT_EQ(Box("Panel304").Top, 78 + 5 * 22);
+}
+
+TEST_F(Layout, StartupGroupsShowHideAndColour) {
+    const layout::TClientArea area = Area(1280, 800);
+    Controls().SetVisible("Panel392", true);
+    for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
+    EXPECT_TRUE(Controls().IsVisible("Label460"));
+    EXPECT_FALSE(Controls().IsVisible("Panel392"));
+    EXPECT_FALSE(Controls().IsVisible("Memo31"));
+    EXPECT_EQ(Box("Memo31"), (TControlBox{9, 41, 830, 376}));
+    const struct {
+        const char* panel;
+        uint32_t colour;
+    } colours[] = {{"Panel221", 0xCCCCCC}, {"Panel226", 0x222222}, {"Panel231", 0xFF0000}, {"Panel235", 0x008888},
+                   {"Panel374", 0x99AAAA}, {"Panel424", 0x99AA99}, {"Panel428", 0xEFCFAF}, {"Panel406", 0xC0C0C0},
+                   {"Shape23", 0x003399},  {"Shape70", 0x003399},  {"Shape47", 0x000040}, {"Panel23", 0}};
+    for (const auto& c : colours) EXPECT_EQ(ControlStore().Colour[c.panel], c.colour) << c.panel;
+    EXPECT_EQ(ControlStore().Colour.count("Shape35"), 0u);  // not a marker shape
+    EXPECT_EQ(Box("Panel23"), (TControlBox{0, 32, 1280, 800}));
+    EXPECT_EQ(Box("Panel406"), (TControlBox{0, 0, 2200, 2500}));
+}
+
+TEST_F(Layout, PlacementsInsideTheLoadersSteps) {
+    const layout::TClientArea area = Area(1600, 1000);
+    for (int step : {4, 7, 28, 33, 40, 47}) layout::PlaceAtStartupStep(Controls(), area, step);
+    EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 140, 0, 0}));
+    layout::PlaceAtStartupStep(Controls(), area, 23);
+    EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 136, 0, 0}));
+    EXPECT_EQ(Box("Memo27"), (TControlBox{8, 4, 428, 130}));
+    EXPECT_EQ(Box("Mapa"), (TControlBox{0, 0, 1600, 1000}));
+    EXPECT_EQ(Box("Memo13"), (TControlBox{11, 85, 554, 360}));
+    EXPECT_EQ(Box("ComboBox1").Left, -200);
+    EXPECT_EQ(Box("Panel14").Height, 357);
+    EXPECT_EQ(Box("Panel11"), (TControlBox{3, 3, 0, 0}));
+}
+
+// --- on resize ---------------------------------------------------------------------------
+
+TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
+    Sized("Panel10", 850, 480);
+    Sized("Panel127", 0, 0);
+    Sized("Panel339", 220, 310);
+    Sized("ListBox26", 300, 400);
+    Sized("Panel379", 500, 300);
+    Sized("Panel1", 500, 24);
+    Sized("Panel275", 90, 270);
+    Sized("Panel276", 56, 20);
+    Sized("Panel113", 200, 250);
+    Sized("Panel7", 300, 80);
+    struct TCase {
+        int cw, ch;
+        TControlBox panel10, panel339, listBox26, panel379;
+    };
+    const TCase cases[] = {
+        {1024, 700, {87, 127, 850, 480}, {804, 34, 220, 310}, {362, 171, 300, 400}, {262, 200, 500, 300}},
+        {1280, 800, {215, 177, 850, 480}, {1060, 34, 220, 310}, {490, 221, 300, 400}, {390, 250, 500, 300}},
+        {1600, 1000, {375, 277, 850, 480}, {1380, 34, 220, 310}, {650, 321, 300, 400}, {550, 350, 500, 300}},
+        {1920, 1080, {535, 317, 850, 480}, {1700, 34, 220, 310}, {810, 361, 300, 400}, {710, 390, 500, 300}},
+        // narrower than the settings panel: it starts at the left edge, not beyond it
+        {700, 560, {0, 57, 850, 480}, {480, 34, 220, 310}, {200, 101, 300, 400}, {100, 130, 500, 300}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cw) + " x " + std::to_string(c.ch));
+        const layout::TClientArea area = Area(c.cw, c.ch);
+        layout::LayOutOnResize(Controls(), area);
+        EXPECT_EQ(Box("Panel10"), c.panel10);                                   // centred
+        EXPECT_EQ(Box("Panel339"), c.panel339);                                 // right-aligned
+        EXPECT_EQ(Box("ListBox26"), c.listBox26);                               // list centred
+        EXPECT_EQ(Box("Panel379"), c.panel379);                                 // vertically centred
+        EXPECT_EQ(Box("Panel438").Left, c.panel10.Left);                        // on the settings panel
+        EXPECT_EQ(Box("Panel127"), (TControlBox{std::max(0, (c.cw - 1000) / 2), (c.ch - 250 - 34) / 2 + 34, 1000, 250}));
+        EXPECT_EQ(Box("ListBox12"), (TControlBox{10, 30, 990, 210}));
+        EXPECT_EQ(Box("Panel140").Width, c.cw + 1);
+        EXPECT_EQ(Box("Panel1"), (TControlBox{0, c.ch - 24, c.cw, 24}));       // command bar at the bottom
+        EXPECT_EQ(Box("Panel275"), (TControlBox{c.cw, c.ch - 270, 90, 270}));  // icon bar at the bottom, out of view
+        EXPECT_EQ(Box("Panel276"), (TControlBox{area.OuterWidth - 56, c.ch - 270 + 125, 56, 20}));
+        EXPECT_EQ(Box("Panel113"), (TControlBox{c.cw - 200, c.ch - 252, 200, 250}));
+        EXPECT_EQ(Box("Panel7"), (TControlBox{area.OuterWidth - 300, 34, 300, 80}));
+        EXPECT_EQ(Box("Panel282"), (TControlBox{0, 34, 0, 0}));
+        EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, c.cw, c.ch}));            // the cover
+        EXPECT_EQ(Box("Panel365"), (TControlBox{0, 0, c.cw + 100, c.ch + 100}));
+        EXPECT_EQ(Box("Image279"), (TControlBox{c.cw > 1100 ? (c.cw - 1100) / 2 : 0, 10, 1100, 800}));
+    }
+}
+
+TEST_F(Layout, TheIconBarKeepsItsSideWhenTheWindowGrows) {
+    Sized("Panel275", 150, 270);
+    Sized("Panel276", 56, 20);
+    const layout::TClientArea small = Area(1264, 761), large = Area(1904, 1041), frameless = {1920, 1080, 1920, 1080};
+    layout::LayOutOnResize(Controls(), small);  // out of view at start
+    EXPECT_EQ(Box("Panel275").Left, 1264);
+    layout::LayOutOnResize(Controls(), large);  // still out of view, beyond the new edge
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1904, 1041 - 270, 150, 270}));
+    // Slid in (flush with the window's edge, the frame's margin kept), it stays at the edge.
+    Box("Panel275", {large.OuterWidth - 150 - 7, 1041 - 270, 150, 270});
+    layout::LayOutOnResize(Controls(), small);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{small.OuterWidth - 150 - 7, 761 - 270, 150, 270}));
+    layout::LayOutOnResize(Controls(), frameless);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1920 - 150, 1080 - 270, 150, 270}));
+    EXPECT_EQ(Box("Panel276"), (TControlBox{1920 - 56, 1080 - 270 + 125, 56, 20}));
+}
+
+TEST_F(Layout, TheFunctionTilesFormTwoColumnsWithoutOverlaps) {
+    // The tiles as the window makes them (92 x 16, "HELP" below " Date >"), the navigation
+    // panel, and the design of the panels not built yet that the column is placed from.
+    const char* const permanent[] = {"Panel143", "Panel277", "Panel278", "Panel279",
+                                     "Panel280", "Panel281", "Panel297", "Panel300"};
+    const char* const extras[] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
+                                  "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
+                                  "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};
+    for (const char* t : permanent) Box(t, {2, 0, 92, 16});
+    for (const char* t : extras) Box(t, {96, 0, 92, 16});
+    Box("Panel279", {2, 246, 92, 16});
+    Sized("Panel274", 332, 249);
+    for (auto [w, h] : {std::pair{1024, 700}, {1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(w);
+        for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), Area(w, h), group);
+        std::vector<TControlBox> boxes;
+        for (const char* t : permanent) {
+            const TControlBox b = Box(t);
+            EXPECT_EQ(b.Left, 2) << t;
+            EXPECT_GE(b.Top, 66) << t;  // below the clock panel under the top bar
+            boxes.push_back(b);
+        }
+        for (const char* t : extras) {
+            const TControlBox b = Box(t);
+            EXPECT_EQ(b.Left, 96) << t;
+            EXPECT_LE(b.Bottom(), h - 85) << t;  // above the object layers' "MENU"
+            boxes.push_back(b);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const TControlBox& a = boxes[i];
+                const TControlBox& b = boxes[j];
+                const bool apart = a.Right() <= b.Left || b.Right() <= a.Left || a.Bottom() <= b.Top || b.Bottom() <= a.Top;
+                EXPECT_TRUE(apart) << i << " and " << j;
+            }
+        ControlStore().Bounds.erase("Panel273");  // the next size starts from the design again
+        ControlStore().Bounds.erase("Panel118");
+        ControlStore().Bounds.erase("Panel116");
+    }
+}
+
+TEST_F(Layout, PanelsWithTheirOwnMinimumLeft) {
+    // Panel103 (thanks), Panel106, Panel12 keep a left of 2 where the centring gives less
+    // than 0; Panel112 and every other centred panel keep 0.
+    Sized("Panel103", 460, 200);
+    Sized("Panel12", 900, 40);
+    Sized("Panel112", 900, 300);
+    Sized("Panel341", 900, 300);
+    auto centred = [](int cw, int width, int minimum) {
+        const int left = static_cast<int>(std::lrint((cw - width) / 2.0));
+        return left < 0 ? minimum : left;
+    };
+    for (int cw : {300, 899, 901, 1280}) {
+        SCOPED_TRACE(cw);
+        layout::LayOutOnResize(Controls(), Area(cw, 700));
+        EXPECT_EQ(Box("Panel103").Left, centred(cw, 460, 2));
+        EXPECT_EQ(Box("Panel106").Left, centred(cw, 806, 2));
+        EXPECT_EQ(Box("Panel12").Left, centred(cw, 900, 2));
+        EXPECT_EQ(Box("Panel12").Top, 30);
+        EXPECT_EQ(Box("Panel112").Left, centred(cw, 900, 0));
+        EXPECT_EQ(Box("Panel341").Left, centred(cw, 900, 0));
+    }
+    // A left of -0.5 rounds to 0 and stays; -1 is below 0.
+    EXPECT_EQ(centred(899, 900, 2), 0);
+    EXPECT_EQ(centred(898, 900, 2), 2);
+}
+
+TEST_F(Layout, HalvesRoundToEven) {
+    Sized("Panel341", 101, 101);
+    // (1000 - 101) / 2 = 449.5 -> 450; (700 - 101 - 34) / 2 = 282.5 -> 282
+    layout::LayOutOnResize(Controls(), Area(1000, 700));
+    EXPECT_EQ(Box("Panel341"), (TControlBox{450, 282 + 34, 101, 101}));
+    // (1002 - 101) / 2 = 450.5 -> 450
+    layout::LayOutOnResize(Controls(), Area(1002, 702));
+    EXPECT_EQ(Box("Panel341"), (TControlBox{450, 284 + 34, 101, 101}));
+}
+
+TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
+    // From the bar's width (client width + 1) leftwards, 2 pixels apart; "Real Sky" (450)
+    // and "Unreal Sky" (449) share one place, the chain goes on from "Unreal Sky".
+    const struct {
+        const char* name;
+        int width, left;
+    } buttons[] = {{"Panel453", 24, 1255}, {"Panel455", 24, 1229}, {"Panel454", 24, 1203}, {"Panel451", 44, 1157},
+                   {"Panel439", 48, 1107}, {"Panel442", 44, 1061}, {"Panel450", 76, 983},  {"Panel449", 86, 973},
+                   {"Panel447", 30, 941},  {"Panel446", 30, 909},  {"Panel445", 30, 877},  {"Panel444", 72, 803},
+                   {"Panel443", 42, 759},  {"Panel448", 38, 719},  {"Panel441", 24, 693},  {"Panel440", 24, 667},
+                   {"Panel452", 60, 605}};
+    for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+    layout::LayOutOnResize(Controls(), Area(1280, 800));
+    for (const auto& b : buttons) EXPECT_EQ(Box(b.name), (TControlBox{b.left, 3, b.width, 22})) << b.name;
+    EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
+}
+
+TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
+    Sized("Panel113", 230, 250);
+    Sized("Panel129", 160, 20);
+    Sized("Panel130", 80, 20);
+    Sized("Panel434", 380, 20);
+    Controls().SetValue("SpinEdit19", 320);
+    for (bool layers : {false, true}) {
+        SCOPED_TRACE(layers);
+        Controls().SetVisible("Panel113", layers);
+        layout::LayOutOnResize(Controls(), Area(1600, 1000));
+        const int free = 1600 - (layers ? 230 : 0);
+        EXPECT_EQ(Box("Panel126"), (TControlBox{2, 1000 - 2 - 320, free - 4, 320}));
+        EXPECT_EQ(Box("Memo3"), (TControlBox{4, 26, free - 12, 320 - 38}));
+        EXPECT_EQ(Box("Memo19"), (TControlBox{0, 26, free - 12, 50}));
+        EXPECT_EQ(Box("Panel129").Left, 20);
+        EXPECT_EQ(Box("Panel130").Left, free - 25 - 80);
+        EXPECT_EQ(Box("Panel434").Left, (free - 380) / 2);
+    }
+}
+
+TEST_F(Layout, TheKeyboardHelpScrollsOnlyWhenTheClientAreaIsLow) {
+    const struct {
+        int ch, height;
+        bool scroll;
+    } cases[] = {{560, 410, true}, {599, 449, true}, {600, 450, false}, {800, 450, false}, {1080, 450, false}};
+    for (const auto& c : cases) {
+        layout::LayOutOnResize(Controls(), Area(1280, c.ch));
+        EXPECT_EQ(Box("Memo4").Height, c.height) << c.ch;
+        EXPECT_EQ(Box("Memo4").Width, 560);
+        EXPECT_EQ(Box("Memo4").Left, 360);
+        EXPECT_EQ(ControlStore().VerticalScrollBar["Memo4"], c.scroll) << c.ch;
+    }
+}
+
+TEST_F(Layout, TheThirdListFollowsWhicheverFirstListShows) {
+    Sized("ListBox30", 300, 200);
+    Sized("ListBox31", 300, 500);
+    const struct {
+        bool first, second;
+        int top;
+    } cases[] = {{false, false, 7}, {true, false, 271}, {false, true, 121}, {true, true, 121}};
+    for (const auto& c : cases) {
+        Box("ListBox32", {0, 7, 200, 300});
+        Controls().SetVisible("ListBox30", c.first);
+        Controls().SetVisible("ListBox31", c.second);
+        layout::LayOutOnResize(Controls(), Area(1024, 700));
+        EXPECT_EQ(Box("ListBox32"), (TControlBox{362 + 300 + 32, c.top, 200, 300})) << c.first << c.second;
+    }
+}
+
+TEST_F(Layout, TheJupiterMoonsRows) {
+    const struct {
+        const char* name;
+        int width, height;
+    } sizes[] = {{"Panel42", 120, 30}, {"Panel43", 90, 30}, {"Panel44", 150, 30}, {"Panel45", 70, 24},
+                 {"Panel46", 71, 24},  {"Panel47", 72, 24}, {"Panel48", 73, 24},  {"Panel49", 74, 24},
+                 {"Panel50", 100, 20}, {"Panel51", 101, 20}, {"Panel52", 75, 24}, {"Panel53", 76, 24},
+                 {"Memo6", 300, 200}};
+    for (const auto& s : sizes) Sized(s.name, s.width, s.height);
+    layout::LayOutOnResize(Controls(), Area(1600, 1000));
+    EXPECT_EQ(Box("Panel41"), (TControlBox{0, 0, 1600, 1000}));
+    EXPECT_EQ(Box("Panel42"), (TControlBox{10, 1000 - 34 - 30, 120, 30}));
+    EXPECT_EQ(Box("Panel43"), (TControlBox{1600 - 10 - 90, 936, 90, 30}));
+    EXPECT_EQ(Box("Panel44"), (TControlBox{160, 936, 150, 30}));
+    const int row = 1000 - 10 - 30 - 24 - 10;  // B
+    const struct {
+        const char* name;
+        int left;
+    } lower[] = {{"Panel52", 10},
+                 {"Panel46", 76 + 20},
+                 {"Panel45", 70 + 76 + 30},
+                 {"Panel47", 70 + 71 + 76 + 40},
+                 {"Panel49", 70 + 71 + 72 + 76 + 50},
+                 {"Panel48", 70 + 71 + 72 + 73 + 76 + 60},
+                 {"Panel53", 70 + 71 + 72 + 73 + 101 + 76 + 70}};
+    for (const auto& l : lower) EXPECT_EQ(Box(l.name), (TControlBox{l.left, row, Box(l.name).Width, 24})) << l.name;
+    EXPECT_EQ(Box("Panel50"), (TControlBox{10, row - 20 - 10, 100, 20}));
+    EXPECT_EQ(Box("Panel51"), (TControlBox{120, row - 30, 101, 20}));
+    EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 10, 300, 200}));
+}
+
+TEST_F(Layout, TheSaturnAndOccultationWindowsFollowTheMainWindow) {
+    Sized("Saturn.Panel138", 100, 30);
+    Sized("Panel138", 100, 30);
+    Sized("Efemerydy.Panel2", 600, 400);
+    Box("Efemerydy", {40, 50, 800, 600});
+    const layout::TClientArea area = Area(1600, 1000);
+    layout::LayOutOnResize(Controls(), area);
+    EXPECT_EQ(Box("Panel138"), (TControlBox{1480, 936, 100, 30}));
+    EXPECT_EQ(Box("Saturn.Panel138"), (TControlBox{1480, 950, 100, 30}));
+    EXPECT_EQ(Box("Efemerydy"), (TControlBox{40, 50, area.OuterWidth, area.OuterHeight}));
+    EXPECT_EQ(Box("Efemerydy.Panel2"), (TControlBox{500, 300, 600, 400}));
+}
+
+TEST_F(Layout, TheResizeAsksForOneRedrawUnlessTheInformationPanelIsOpen) {
+    for (bool open : {false, true}) {
+        Controls().SetVisible("Panel126", open);
+        KeepTimer8 = 0;
+        EXPECT_EQ(layout::LayOutOnResize(Controls(), Area(1920, 1080)), !open);
+        EXPECT_EQ(KeepTimer8, 1);
+        EXPECT_EQ(MapClipRect.Width, 1920);
+        EXPECT_EQ(MapClipRect.Height, 1080);
+    }
+}
+
+}  // namespace

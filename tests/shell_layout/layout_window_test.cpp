@@ -1,0 +1,211 @@
+// The main window's layout through the real resize: the window resized, maximised and
+// restored on an off-screen display the size of a 1920 x 1080 monitor, with the panels of
+// each part where the layout puts them for the new client size, and the map drawing and
+// picking over the whole client area.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "shell/celvo.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/view.h"
+#include "tests/gui/events.h"
+#include "tests/shell_model/fixture.h"
+#include "vcl/runtime/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LayoutWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
+                                 "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
+                                 "asteryzmy_eng.txt"})
+            fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
+        // One screen of 1920 x 1080 for the off-screen display, so that maximising has room.
+        const fs::path screens = folder.path() / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "monitor", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        const char* previous = std::getenv("QT_QPA_PLATFORM");
+        previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+
+        clock.time = {2024, 3, 2, 21, 30, 0, 0};
+        vcl::SetClock(&clock);
+        static int argc = 1;
+        static char name[] = "velmora";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<vcl::TApplication>(argc, argv);
+        app->SetErrorBox(&errors);
+        shell::CreateWindows(*app);
+        Celvo->Show();
+        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
+        ASSERT_TRUE(Celvo->Timer[5]->Fire());
+    }
+    void TearDown() override {
+        app.reset();
+        vcl::SetClock(nullptr);
+        if (previousPlatform) ::setenv("QT_QPA_PLATFORM", previousPlatform->c_str(), 1);
+        else ::unsetenv("QT_QPA_PLATFORM");
+        fixture::ResetModel();
+    }
+
+    // Lets the window system deliver the new size.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    // The window's resize event comes with the change itself (no event loop runs, so the
+    // redraw the layout asks for stays pending).
+    static void ResizeClient(int width, int height) {
+        Celvo->SetBounds(0, 0, width + Celvo->Width() - Celvo->ClientWidth(),
+                         height + Celvo->Height() - Celvo->ClientHeight());
+    }
+    static TControlBox Box(const char* name) { return Controls().GetBounds(name); }
+
+    // Where the layout puts a handful of panels of every part for the client size now.
+    static void ExpectLaidOutForTheClientArea() {
+        const int cw = Celvo->ClientWidth(), ch = Celvo->ClientHeight(), ow = Celvo->Width();
+        SCOPED_TRACE(std::to_string(cw) + " x " + std::to_string(ch));
+        auto centred = [&](const char* name) {
+            const TControlBox b = Box(name);
+            return TControlBox{std::max(0, static_cast<int>(std::lrint((cw - b.Width) / 2.0))),
+                               static_cast<int>(std::lrint((ch - b.Height - 34) / 2.0)) + 34, b.Width, b.Height};
+        };
+        // the shell: command bar at the bottom, cover over the client area, settings panel centred
+        EXPECT_EQ(Box("Panel1"), (TControlBox{0, ch - Box("Panel1").Height, cw, Box("Panel1").Height}));
+        EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, cw, ch}));
+        EXPECT_EQ(Box("Panel10"), centred("Panel10"));
+        // the interaction part: the top bar and its chain, MENU and FUNKCJE at the right, the
+        // icon bar at the bottom, its tile at the window's edge, the information panel
+        EXPECT_EQ(Box("Panel140").Width, cw + 1);
+        EXPECT_EQ(Box("Panel453").Right(), cw + 1 - 2);
+        EXPECT_EQ(Box("Panel339").Left, cw - Box("Panel339").Width);
+        EXPECT_EQ(Box("Panel318").Left, cw - Box("Panel318").Width);
+        EXPECT_EQ(Box("Panel275").Bottom(), ch);
+        EXPECT_EQ(Box("Panel276").Right(), ow);
+        EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
+        EXPECT_EQ(Box("Panel103"), centred("Panel103"));
+        // the sky map part's object-layer panel at the bottom right
+        EXPECT_EQ(Box("Panel113").Right(), cw);
+        EXPECT_EQ(Box("Panel113").Bottom(), ch - 2);
+        // the time control's clock panel under the top bar
+        EXPECT_EQ(Box("Panel282").Left, 0);
+        EXPECT_EQ(Box("Panel282").Top, 34);
+        // the appearance part's colour editor centred
+        EXPECT_EQ(Box("Panel117"), centred("Panel117"));
+        // the map follows the client area
+        EXPECT_EQ(MapClipRect.Width, cw);
+        EXPECT_EQ(MapClipRect.Height, ch);
+    }
+
+    vcl::FakeClock clock;
+    vcl::RecordingErrorBox errors;
+    std::unique_ptr<vcl::TApplication> app;
+    TempProgramFolder folder;
+    std::optional<std::string> previousPlatform;
+};
+
+TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
+    for (auto [w, h] : {std::pair{1024, 700}, {1600, 1000}, {1920, 1080}, {1280, 800}}) {
+        Celvo->Timer[5]->SetEnabled(false);
+        KeepTimer8 = 0;
+        ResizeClient(w, h);
+        ASSERT_EQ(Celvo->ClientWidth(), w);
+        ASSERT_EQ(Celvo->ClientHeight(), h);
+        ExpectLaidOutForTheClientArea();
+        EXPECT_TRUE(Celvo->Timer[5]->Enabled());  // one redraw asked for
+        EXPECT_EQ(KeepTimer8, 1);
+    }
+    // With the information panel open the map is not redrawn.
+    Celvo->Panel126->Show();
+    Celvo->Timer[5]->SetEnabled(false);
+    ResizeClient(1500, 900);
+    EXPECT_FALSE(Celvo->Timer[5]->Enabled());
+    EXPECT_EQ(Box("Panel126").Bottom(), 900 - 2);
+}
+
+TEST_F(LayoutWindow, MaximisingAndRestoringFollowTheNewSize) {
+    ResizeClient(1024, 700);
+    Celvo->SetWindowState(vcl::wsMaximized);
+    Settle();
+    ASSERT_GT(Celvo->ClientWidth(), 1024);
+    ExpectLaidOutForTheClientArea();
+    EXPECT_EQ(Celvo->Panel1->Top() + Celvo->Panel1->Height(), Celvo->ClientHeight());
+    Celvo->SetWindowState(vcl::wsNormal);
+    Settle();
+    ASSERT_EQ(Celvo->ClientWidth(), 1024);
+    ExpectLaidOutForTheClientArea();
+    EXPECT_EQ(Celvo->Panel1->Top() + Celvo->Panel1->Height(), 700);
+}
+
+// A planet on the map, by its information line: its place and its line.
+struct TDrawnPlanet {
+    int X = -1, Y = -1;
+    std::string Name;
+};
+
+// The planets the last redraw drew with their places (information mode 1).
+std::vector<TDrawnPlanet> DrawnPlanets() {
+    std::vector<TDrawnPlanet> planets;
+    for (const std::string& line : Controls().GetLines("Memo26")) {
+        for (int body : {1, 2, 4, 5, 6, 7, 8, 9}) {
+            const std::string& name = skymap::BodyName(body, "polski");
+            if (line.find(" " + name + ":") == std::string::npos) continue;
+            planets.push_back({std::stoi(line.substr(0, 4)), std::stoi(line.substr(6, 4)), name});
+        }
+    }
+    return planets;
+}
+
+// Turns the view until a planet is drawn right of x = 1280, then picks it with a right click.
+void ExpectAPlanetBeyond1280DrawnAndPicked() {
+    const int cw = Celvo->ClientWidth(), ch = Celvo->ClientHeight();
+    ASSERT_GT(cw, 1400);
+    ShowPlanets = 1;
+    std::optional<TDrawnPlanet> found;
+    for (int step = 0; step < 72 && !found; ++step) {
+        MapScale = step < 36 ? 900 : 1500;
+        ViewAltitude = 20;
+        ViewAzimuth = -90 + 10 * (step % 36);
+        InfoMode = 1;
+        Celvo->Button1Click();
+        for (const TDrawnPlanet& p : DrawnPlanets())
+            if (p.X > 1300 && p.X < cw - 20 && p.Y > 60 && p.Y < ch - 60) found = p;
+    }
+    InfoMode = 0;
+    Celvo->Button1Click();
+    ASSERT_TRUE(found) << "no planet drawn right of x = 1280 at " << cw << " x " << ch;
+    Controls().SetValue("SpinEdit18", 10);
+    guitest::Click(Celvo->Widget(), QPoint(found->X, found->Y), Qt::RightButton);
+    bool picked = false;
+    for (const std::string& line : Controls().GetLines("Memo3")) picked |= line.find(found->Name) != std::string::npos;
+    std::string memo;
+    for (const std::string& line : Controls().GetLines("Memo3")) memo += line + "\n";
+    EXPECT_TRUE(picked) << found->Name << " at " << found->X << ", " << found->Y << "; " << InfoMode << "\n" << memo;
+    InfoMode = 0;
+}
+
+TEST_F(LayoutWindow, APlanetBeyondTheFirstClientWidthIsDrawnAndPickedAfterAResize) {
+    ResizeClient(1920, 1080);
+    ExpectAPlanetBeyond1280DrawnAndPicked();
+}
+
+TEST_F(LayoutWindow, APlanetBeyondTheFirstClientWidthIsDrawnAndPickedAfterAMaximise) {
+    Celvo->SetWindowState(vcl::wsMaximized);
+    Settle();
+    ExpectAPlanetBeyond1280DrawnAndPicked();
+}
+
+}  // namespace
