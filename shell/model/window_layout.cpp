@@ -175,7 +175,9 @@ void TopBarChain(TPass& p) {
         b.Left = left - 2 - b.Width;
         return b.Left;
     };
-    for (std::string_view name : {"Panel453", "Image84", "Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) left = next(name);
+    left = next("Panel453");
+    if (p.W("Image84") > 0) left = next("Image84");  // the exit icon, where the window carries it
+    for (std::string_view name : {"Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) left = next(name);
     next("Panel450");
     left = next("Panel449");
     for (std::string_view name : {"Panel447", "Panel446", "Panel445", "Panel444", "Panel443", "Panel448", "Panel441",

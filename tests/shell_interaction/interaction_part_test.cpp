@@ -267,7 +267,7 @@ TEST_F(Part, TheHintLineShowsTheShippedHintsInBothLanguages) {
     }
     const QFontMetrics metrics(w->Label349->Widget()->font());
     w->SetBounds(0, 0, 1280, 800);
-    w->PlaceBars();
+    layout::LayOutOnResize(::Controls(), {w->ClientWidth(), w->ClientHeight(), w->Width(), w->Height()});
     const int width = w->Label349->Width();
     EXPECT_GT(width, 500);
     for (const auto& [language, file] : {std::pair{"polski", "./hinty_pol.txt"}, {"english", "./hinty_eng.txt"}}) {

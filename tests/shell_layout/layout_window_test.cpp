@@ -42,7 +42,7 @@ protected:
         previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
 
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
+        clock.time = {2024, 3, 2, 20, 30, 0, 0};  // universal time: 21:30 in Warsaw
         vcl::SetClock(&clock);
         static int argc = 1;
         static char name[] = "velmora";
