@@ -82,6 +82,12 @@ TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState
         p.GeocentricDirection = Normalised(geo);
         p.Distance = Length(topo);
         p.Direction = Normalised(topo);
+        // As a catalogue place: where the Earth's motion during the light time puts it, so
+        // that the aberration the frame adds comes out as none.
+        const double tau = p.Distance / (LightAUPerDay * KmPerAU);
+        const double k = tau * KmPerAU;
+        p.Astrometric = Normalised({topo[0] - earth.Velocity[0] * k, topo[1] - earth.Velocity[1] * k,
+                                    topo[2] - earth.Velocity[2] * k});
         return p;
     }
     // Light time: the body where it was when the light now arriving left it.
@@ -95,7 +101,8 @@ TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState
     p.GeocentricDistance = Length(geo);
     p.GeocentricDirection = Aberrated(Normalised(geo), earth.Velocity);
     p.Distance = Length(topo);
-    p.Direction = Aberrated(Normalised(topo), earth.Velocity);
+    p.Astrometric = Normalised(topo);
+    p.Direction = Aberrated(p.Astrometric, earth.Velocity);
     return p;
 }
 

@@ -31,6 +31,9 @@ TEarthState EarthStateAt(double jdTT);
 TVec3 MoonGeocentricJ2000Km(double jdTT);
 
 struct TApparentPlace {
+    // Astrometric: light time and the observer's place, not the aberration (the frame adds
+    // it); the place the rest of the program keeps and passes to the frame.
+    TVec3 Astrometric{1, 0, 0};
     TVec3 Direction{1, 0, 0};     // unit vector, J2000 axes: apparent, topocentric
     double Distance = 0;          // AU (the Moon: km), from the observer
     TVec3 GeocentricDirection{1, 0, 0};  // the same from the Earth's centre

@@ -232,18 +232,34 @@ TSkyFrame::TSkyFrame(const TInstant& instant, const TSite& site) : instant_(inst
     toHorizon_ = horizon * hourAngle * toDate_;
 
     // The observer on the ellipsoid, turned with the Earth.
-    const double e = 1.0 - EarthFlattening;
-    const double C = 1.0 / std::sqrt(cp * cp + e * e * sp * sp);
-    const double S = e * e * C;
+    const double k = 1.0 - EarthFlattening;
+    const double normal = 1.0 / std::sqrt(cp * cp + k * k * sp * sp);
     const double hKm = site.Height / 1000.0;
-    const double rc = (EarthEquatorialKm * C + hKm) * cp;
-    const double rs = (EarthEquatorialKm * S + hKm) * sp;
+    const double rc = (EarthEquatorialKm * normal + hKm) * cp;
+    const double rs = (EarthEquatorialKm * k * k * normal + hKm) * sp;
     const TVec3 ofDate{rc * ct, rc * st, rs};
     observerKm_ = toDate_.Transposed() * ofDate;
+
+    // The Earth's orbital velocity over c from the Sun's true longitude and the perihelion
+    // (mean elements of the date, brought back to the equinox of J2000).
+    const double T = (instant.TT - J2000JD) / 36525.0;
+    const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * DegreesToRadians;
+    const double C = (1.914602 - 0.004817 * T) * std::sin(M) + (0.019993 - 0.000101 * T) * std::sin(2 * M) +
+                     0.000289 * std::sin(3 * M);
+    const double precession = 1.396971 * T;  // general precession in longitude, degrees
+    const double sun = (280.46646 + 36000.76983 * T + 0.0003032 * T * T + C - precession) * DegreesToRadians;
+    const double perihelion = (102.93735 + 1.71946 * T - precession) * DegreesToRadians;
+    const double e = 0.016708634 - 0.000042037 * T;
+    constexpr double kappa = 20.49552 / 206264.80624709636;
+    const double bx = kappa * (std::sin(sun) - e * std::sin(perihelion));
+    const double by = kappa * (-std::cos(sun) + e * std::cos(perihelion));
+    constexpr double eps0 = 84381.41136 / 206264.80624709636;
+    aberration_ = {bx, std::cos(eps0) * by, std::sin(eps0) * by};
+    aberrationHorizon_ = toHorizon_ * aberration_;
 }
 
 double TSkyFrame::HourAngle(const TVec3& j2000) const {
-    const TVec3 d = toDate_ * j2000;
+    const TVec3 d = toDate_ * TVec3{j2000[0] + aberration_[0], j2000[1] + aberration_[1], j2000[2] + aberration_[2]};
     double h = last_ - std::atan2(d[1], d[0]);
     h = std::fmod(h, 2 * Pi);
     if (h < 0) h += 2 * Pi;
@@ -263,7 +279,13 @@ TVec3 VectorFromHorizontal(const THorizontal& h) {
 }
 
 THorizontal TSkyFrame::Horizontal(const TVec3& j2000, bool refracted) const {
-    THorizontal r = HorizontalFromVector(toHorizon_ * j2000);
+    THorizontal r = HorizontalFromVector(HorizonVector(j2000));
+    if (refracted) r.Altitude += RefractionForGeometric(r.Altitude);
+    return r;
+}
+
+THorizontal TSkyFrame::HorizontalOfApparent(const TVec3& apparentJ2000, bool refracted) const {
+    THorizontal r = HorizontalFromVector(toHorizon_ * apparentJ2000);
     if (refracted) r.Altitude += RefractionForGeometric(r.Altitude);
     return r;
 }
@@ -271,7 +293,16 @@ THorizontal TSkyFrame::Horizontal(const TVec3& j2000, bool refracted) const {
 TVec3 TSkyFrame::Direction(const THorizontal& h, bool refracted) const {
     THorizontal g = h;
     if (refracted) g.Altitude = GeometricFromApparent(h.Altitude);
-    return toHorizon_.Transposed() * VectorFromHorizontal(g);
+    const TVec3 apparent = toHorizon_.Transposed() * VectorFromHorizontal(g);
+    // The astrometric direction u with u + beta along the apparent one (to first order in
+    // beta, as the forward step): two rounds of the fixed point.
+    TVec3 u = apparent;
+    for (int i = 0; i < 2; ++i) {
+        const double scale = Length({u[0] + aberration_[0], u[1] + aberration_[1], u[2] + aberration_[2]});
+        u = Normalised({apparent[0] * scale - aberration_[0], apparent[1] * scale - aberration_[1],
+                        apparent[2] * scale - aberration_[2]});
+    }
+    return u;
 }
 
 TVec3 TSkyFrame::FromEclipticOfDate(double longitude, double latitude) const {

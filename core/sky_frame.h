@@ -117,12 +117,24 @@ public:
     // hour angle in the program (apparent sidereal time at universal time, place of date).
     double HourAngle(const TVec3& j2000) const;
 
-    // A J2000 direction (any length) to altitude and azimuth, with or without refraction.
+    // Places in J2000 axes are astrometric, as catalogues give them (for the bodies: light
+    // time and the observer's place applied, core/apparent_places.h); the frame adds the
+    // annual aberration. A unit vector to altitude and azimuth, with or without refraction.
     THorizontal Horizontal(const TVec3& j2000, bool refracted) const;
-    // The horizon vector (south, west, zenith) of a J2000 direction: one matrix product.
-    TVec3 HorizonVector(const TVec3& j2000) const { return toHorizon_ * j2000; }
-    // Back: an altitude and azimuth (apparent when `refracted`) to a J2000 unit vector.
+    // The horizon vector (south, west, zenith) of a J2000 unit vector, aberration included:
+    // one matrix product and one sum.
+    TVec3 HorizonVector(const TVec3& j2000) const {
+        const TVec3 h = toHorizon_ * j2000;
+        return {h[0] + aberrationHorizon_[0], h[1] + aberrationHorizon_[1], h[2] + aberrationHorizon_[2]};
+    }
+    // The same for a direction whose aberration is already applied.
+    THorizontal HorizontalOfApparent(const TVec3& apparentJ2000, bool refracted) const;
+    // Back: an altitude and azimuth (apparent when `refracted`) to the astrometric J2000 unit
+    // vector that the frame places there.
     TVec3 Direction(const THorizontal& h, bool refracted) const;
+    // The Earth's velocity in units of the speed of light (J2000 axes) that the frame uses for
+    // the aberration: from the Sun's mean elements, to about 1% (0.2").
+    const TVec3& AberrationVelocity() const { return aberration_; }
 
     // Ecliptic of date (longitude and latitude in degrees, true equinox and obliquity) to a
     // J2000 unit vector, and a J2000 direction to the ecliptic of date.
@@ -140,6 +152,8 @@ private:
     TMat3 toDate_;
     TMat3 toHorizon_;
     TVec3 observerKm_{};
+    TVec3 aberration_{};
+    TVec3 aberrationHorizon_{};
 };
 
 // Altitude and azimuth of a horizon vector (south, west, zenith), degrees.

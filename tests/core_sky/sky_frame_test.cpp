@@ -71,6 +71,15 @@ TEST(SkyFrame, HorizontalAndItsInverseMeetIncludingRefraction) {
         }
 }
 
+TEST(SkyFrame, AberrationFromMeanElementsMatchesTheSeriesVelocity) {
+    for (double jd : {2342000.5, 2400000.5, 2451545.0, 2460325.3, 2506000.5}) {
+        const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), {});
+        const sky::TEarthState earth = sky::EarthStateAt(frame.Instant().TT);
+        for (int i = 0; i < 3; ++i)  // within 0.2" of the series' velocity
+            EXPECT_NEAR(frame.AberrationVelocity()[i], earth.Velocity[i] / sky::LightAUPerDay, 1e-6) << jd;
+    }
+}
+
 TEST(SkyFrame, HourAngleAgreesWithTheHorizontalPlace) {
     // On the meridian (hour angle 0 or 12 h) the azimuth is 0 or 180; six hours west the
     // azimuth is positive, east negative.
@@ -87,7 +96,8 @@ TEST(SkyFrame, HourAngleAgreesWithTheHorizontalPlace) {
         }
         // sin(altitude) from the hour angle by the spherical triangle.
         const double phi = -33.87 * sky::DegreesToRadians;
-        const sky::TVec3 d = frame.J2000ToTrueOfDate() * v;
+        const sky::TVec3& b = frame.AberrationVelocity();
+        const sky::TVec3 d = sky::Normalised(frame.J2000ToTrueOfDate() * sky::TVec3{v[0] + b[0], v[1] + b[1], v[2] + b[2]});
         const double dec = std::asin(d[2]);
         const double s = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(H);
         EXPECT_NEAR(std::sin(h.Altitude * sky::DegreesToRadians), s, 1e-12);

@@ -63,12 +63,14 @@ TEST(SkyReference, EveryBodyAndStarWithinOneArcminuteOverThreeCenturies) {
         const sky::TSkyFrame frame(sky::TInstant::FromUT(r.JD), {r.Latitude, r.Longitude, 0});
         auto e = earth.find(r.Instant);
         if (e == earth.end()) e = earth.emplace(r.Instant, sky::EarthStateAt(frame.Instant().TT)).first;
+        // The places the map passes to the frame: catalogue places of the stars, astrometric
+        // places of the bodies; the frame adds the aberration.
         sky::TVec3 direction;
         if (r.Slot >= 11) {
             const auto [ra, dec] = kStars.at(r.Slot);
-            direction = sky::Aberrated(sky::UnitFromRaDec(ra, dec), e->second.Velocity);
+            direction = sky::UnitFromRaDec(ra, dec);
         } else {
-            direction = sky::ApparentPlace(r.Slot, frame, e->second).Direction;
+            direction = sky::ApparentPlace(r.Slot, frame, e->second).Astrometric;
         }
         const sky::THorizontal h = frame.Horizontal(direction, false);
         const double dAlt = std::fabs(h.Altitude - r.Altitude) * 60.0;
