@@ -266,13 +266,6 @@ double TSkyFrame::HourAngle(const TVec3& j2000) const {
     return h;
 }
 
-THorizontal HorizontalFromVector(const TVec3& h) {
-    THorizontal r;
-    r.Altitude = std::atan2(h[2], std::hypot(h[0], h[1])) / DegreesToRadians;
-    r.Azimuth = std::atan2(h[1], h[0]) / DegreesToRadians;
-    return r;
-}
-
 TVec3 VectorFromHorizontal(const THorizontal& h) {
     const double a = h.Altitude * DegreesToRadians, z = h.Azimuth * DegreesToRadians;
     return {std::cos(a) * std::cos(z), std::cos(a) * std::sin(z), std::sin(a)};
@@ -282,6 +275,12 @@ THorizontal TSkyFrame::Horizontal(const TVec3& j2000, bool refracted) const {
     THorizontal r = HorizontalFromVector(HorizonVector(j2000));
     if (refracted) r.Altitude += RefractionForGeometric(r.Altitude);
     return r;
+}
+
+void TSkyFrame::HorizontalMany(const TVec3* j2000, THorizontal* out, size_t count, bool refracted) const {
+    for (size_t i = 0; i < count; ++i) out[i] = HorizontalFromVector(HorizonVector(j2000[i]));
+    if (refracted)
+        for (size_t i = 0; i < count; ++i) out[i].Altitude += RefractionForGeometric(out[i].Altitude);
 }
 
 THorizontal TSkyFrame::HorizontalOfApparent(const TVec3& apparentJ2000, bool refracted) const {

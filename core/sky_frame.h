@@ -12,6 +12,8 @@
 // horizon, azimuth in degrees counted from the south, positive towards the west, -180..180.
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 namespace sky {
 
@@ -127,6 +129,8 @@ public:
         const TVec3 h = toHorizon_ * j2000;
         return {h[0] + aberrationHorizon_[0], h[1] + aberrationHorizon_[1], h[2] + aberrationHorizon_[2]};
     }
+    // The same for many places at once (out has room for count).
+    void HorizontalMany(const TVec3* j2000, THorizontal* out, size_t count, bool refracted) const;
     // The same for a direction whose aberration is already applied.
     THorizontal HorizontalOfApparent(const TVec3& apparentJ2000, bool refracted) const;
     // Back: an altitude and azimuth (apparent when `refracted`) to the astrometric J2000 unit
@@ -156,8 +160,37 @@ private:
     TVec3 aberrationHorizon_{};
 };
 
+// atan2 to within 1e-10 rad without a library call (the compiler can run it on several
+// points at once): reduction to [0, tan(pi/8)] and the series of the arc tangent.
+inline double FastAtan2(double y, double x) {
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const bool steep = ay > ax;
+    const double num = steep ? ax : ay, den = steep ? ay : ax;  // num / den in [0, 1]
+    // Beyond tan(pi/8), atan t = pi/4 + atan((t - 1) / (t + 1)): one division either way.
+    constexpr double TanPiOver8 = 0.41421356237309503;
+    const bool far = num > TanPiOver8 * den;
+    const double uNum = far ? num - den : num, uDen = far ? num + den : den;
+    const double u = uNum / (uDen > 0 ? uDen : 1.0);  // |u| <= tan(pi/8); 0 at the origin
+    // atan u = u - u^3/3 + u^5/5 - ... to u^23 (the rest stays under 1e-10), summed in
+    // independent pieces.
+    const double z = u * u, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+    const double p = (1.0 - z / 3) + z2 * (1.0 / 5 - z / 7) +
+                     z4 * ((1.0 / 9 - z / 11) + z2 * (1.0 / 13 - z / 15)) +
+                     z8 * ((1.0 / 17 - z / 19) + z2 * (1.0 / 21 - z / 23));
+    double a = (far ? Pi / 4 : 0.0) + u * p;
+    a = steep ? Pi / 2 - a : a;
+    a = x < 0 ? Pi - a : a;
+    return std::copysign(a, y);
+}
+
 // Altitude and azimuth of a horizon vector (south, west, zenith), degrees.
-THorizontal HorizontalFromVector(const TVec3& h);
+inline THorizontal HorizontalFromVector(const TVec3& h) {
+    THorizontal r;
+    r.Altitude = FastAtan2(h[2], std::sqrt(h[0] * h[0] + h[1] * h[1])) / DegreesToRadians;
+    r.Azimuth = FastAtan2(h[1], h[0]) / DegreesToRadians;
+    return r;
+}
+
 TVec3 VectorFromHorizontal(const THorizontal& h);
 
 }  // namespace sky
