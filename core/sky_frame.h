@@ -160,7 +160,7 @@ private:
     TVec3 aberrationHorizon_{};
 };
 
-// atan2 to within 1e-10 rad without a library call (the compiler can run it on several
+// atan2 to within 3e-9 rad without a library call (the compiler can run it on several
 // points at once): reduction to [0, tan(pi/8)] and the series of the arc tangent.
 inline double FastAtan2(double y, double x) {
     const double ax = std::fabs(x), ay = std::fabs(y);
@@ -171,12 +171,11 @@ inline double FastAtan2(double y, double x) {
     const bool far = num > TanPiOver8 * den;
     const double uNum = far ? num - den : num, uDen = far ? num + den : den;
     const double u = uNum / (uDen > 0 ? uDen : 1.0);  // |u| <= tan(pi/8); 0 at the origin
-    // atan u = u - u^3/3 + u^5/5 - ... to u^23 (the rest stays under 1e-10), summed in
-    // independent pieces.
+    // atan u = u - u^3/3 + u^5/5 - ... to u^17 (the rest stays under 3e-9 rad, 0.0006"),
+    // summed in independent pieces.
     const double z = u * u, z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
-    const double p = (1.0 - z / 3) + z2 * (1.0 / 5 - z / 7) +
-                     z4 * ((1.0 / 9 - z / 11) + z2 * (1.0 / 13 - z / 15)) +
-                     z8 * ((1.0 / 17 - z / 19) + z2 * (1.0 / 21 - z / 23));
+    const double p = (1.0 - z / 3) + z2 * (1.0 / 5 - z / 7) + z4 * ((1.0 / 9 - z / 11) + z2 * (1.0 / 13 - z / 15)) +
+                     z8 * (1.0 / 17);
     double a = (far ? Pi / 4 : 0.0) + u * p;
     a = steep ? Pi / 2 - a : a;
     a = x < 0 ? Pi - a : a;
