@@ -2,9 +2,12 @@
 // altitude and azimuth (Button83Click, Button84Click).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/apparent_places.h"
 #include "core/celvo_astro.h"
+#include "core/delta_t_moon.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
@@ -98,6 +101,19 @@ TEST_F(MoonFixture, Button51ClickLeavesTheGeocentricJ2000Place) {
     EXPECT_EQ(astro->ControlText("Label249"), "alfktopo :  " + vcl::FloatToStr(MoonPosition2000.RA));
     EXPECT_EQ(astro->ControlText("Label250"), "delktopo :  " + vcl::FloatToStr(MoonPosition2000.Dec));
     EXPECT_NE(MoonTopoPosition.Dec, MoonPosition2000.Dec);
+}
+
+// The J2000 place is the mean place of date precessed: it agrees with the theory turned to
+// J2000 on its own reference (the ecliptic's motion, no nutation) within the 0.7" of the
+// light time. The place of date with its nutation would be 13" to 19" off.
+TEST_F(MoonFixture, J2000PlaceComesFromTheMeanPlaceOfDate) {
+    for (double jd = 2440000.3; jd < 2470000.0; jd += 1733.7) {
+        CurrentJD = jd;
+        Astro()->Button51Click();
+        const sky::TVec3 u = sky::UnitFromRaDec(static_cast<double>(MoonPosition2000.RA), static_cast<double>(MoonPosition2000.Dec));
+        const sky::TVec3 g = sky::Normalised(sky::MoonGeocentricJ2000Km(UtToTt(jd)));
+        EXPECT_LT(std::acos(std::min(1.0, sky::Dot(u, g))) * 206264.8, 2.0) << jd;
+    }
 }
 
 TEST_F(MoonFixture, J2000PlaceStaysNearThePlaceOfDateOverTheWholeRange) {
