@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/celvo_astro.h"
+#include "core/sky_frame.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/numtext.h"
@@ -51,10 +52,7 @@ void StepDayForward(int32_t& year, int32_t& month, int32_t& day) {
 }
 
 long double DeltaTPolynomial(long double y) {
-    if (y >= 1900)
-        return -3.1567919742069e-5L * y * y * y + 0.185788703687263L * y * y - 363.732709390863L * y +
-               236916.314413167L;
-    return -0.0010285714285955L * y * y + 3.64285714294241L * y - 3211.42857150374L;
+    return sky::DeltaTSeconds(static_cast<double>(2451544.5L + (y - 2000.0L) * 365.2425L));
 }
 
 long double CalendarJulianDay(long double Y, long double M, long double D, long double h, long double mi,
@@ -120,7 +118,8 @@ void TCelvoAstro::Button11Click() {
         WorkDateTime.Day = WorkDate.Day;
     }
 
-    DeltaT = static_cast<long double>(vcl::Round(DeltaTPolynomial(LocalDateTime.Year)));
+    // Shown in whole seconds; every computation takes the exact value from the instant.
+    DeltaT = static_cast<long double>(vcl::Round(DeltaTPolynomial(LocalDateTime.Year + (LocalDateTime.Month - 0.5L) / 12.0L)));
 
     CurrentJD = static_cast<double>(CalendarJulianDay(WorkDateTime.Year, WorkDateTime.Month, WorkDateTime.Day,
                                                       WorkDateTime.Hour, WorkDateTime.Minute,

@@ -29,7 +29,7 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 void StepDayBack(int32_t& year, int32_t& month, int32_t& day);
 void StepDayForward(int32_t& year, int32_t& month, int32_t& day);
 
-// TT - UT in seconds for a year (the polynomials of the clock, not rounded).
+// TT - UT in seconds for a decimal year (the program's one delta T, not rounded).
 long double DeltaTPolynomial(long double year);
 
 // Julian day of a calendar date and time (dates before 15 October 1582 in the Julian

@@ -151,25 +151,13 @@ void TCelvoAstro::Button73Click() {
 // Right ascension and declination of the map centre from its altitude and azimuth
 // (ViewAzimuth - 90 is the azimuth from the south, west positive) at CurrentJD.
 void TCelvoAstro::ViewCentreFromAltAz() {
-    const long double k = PiConst / 180.0L;
-    const long double h = ViewAltitude * k;
-    const long double phi = ObserverLatitude * k;
-    const long double az = (ViewAzimuth - 90.0L) * k;
-    const long double s = std::sin(h) * std::sin(phi) - std::cos(h) * std::cos(az) * std::cos(phi);
-    long double dec = std::asin(std::clamp(s, -1.0L, 1.0L));
-    // At a celestial pole the hour angle is undefined: keep just off it. The north pole
-    // guard is the long-standing one; the south pole gets its mirror image.
-    if (std::fabs(dec - PiConst / 2.0L) < 0.00001L) dec = PiConst / 2.0L - 0.00002L;
-    if (std::fabs(dec + PiConst / 2.0L) < 0.00001L) dec = -PiConst / 2.0L + 0.00002L;
-    const long double c = (std::sin(h) * std::cos(phi) + std::cos(h) * std::cos(az) * std::sin(phi)) / std::cos(dec);
-    long double H = std::acos(std::clamp(c, -1.0L, 1.0L));
-    Button9Click();
-    CentreDec = dec * 180.0L / PiConst;
-    const long double t = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate;
-    if (ViewAzimuth - 90.0L < 0) H = 2.0L * PiConst - H;
-    CentreRA = ObserverLongitudeCopy / 15.0L + SiderealTime0h + t - 12.0L * H / PiConst;
-    for (int i = 0; i < 3 && CentreRA < 0; ++i) CentreRA = CentreRA + 24.0L;
-    for (int i = 0; i < 4 && CentreRA > 24; ++i) CentreRA = CentreRA - 24.0L;
+    const sky::TRaDec place = sky::RaDecFromVector(CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L));
+    long double dec = place.DecDegrees;
+    // The centre is kept just off a celestial pole, where the right ascension has no value.
+    if (std::fabs(dec - 90.0L) < 0.00001L * 180.0L / PiConst) dec = 90.0L - 0.00002L * 180.0L / PiConst;
+    if (std::fabs(dec + 90.0L) < 0.00001L * 180.0L / PiConst) dec = -90.0L + 0.00002L * 180.0L / PiConst;
+    CentreDec = dec;
+    CentreRA = place.RaHours;
 }
 
 // "USTAW": the typed date Edit27..Edit32 becomes the displayed instant.

@@ -6,7 +6,6 @@
 
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
-#include "series/extended_trig.h"
 #include "vcl/runtime/numtext.h"
 
 long double ObjectRA = 0;
@@ -40,61 +39,71 @@ void TCelvoAstro::Button7Click() {
     SiderealTime0h = S;
 }
 
-// Local hour angle of ObjectRA. The sidereal time runs from the 0h epoch of the date of
-// CurrentJD to the instant CurrentJD - DeltaT, the same instant the view keeping uses.
-void TCelvoAstro::Button9Click() {
-    Button7Click();
-    const long double f = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate;
-    long double H = f + ObserverLongitudeCopy / 15.0L + SiderealTime0h - ObjectRA + 24.0L + 24.0L;
-    for (int i = 0; i < 4; ++i)
-        if (H >= 24.0L) H = H - 24.0L;
-    HourAngleHours = H;
-    HourAngle = H * PiConst / 12.0L;
+sky::TSite DisplayedSite() {
+    return {static_cast<double>(ObserverLatitude), static_cast<double>(ObserverLongitudeCopy), 0.0};
 }
 
-// "WysAzy": altitude (with refraction) and azimuth (from the south, west positive).
-void TCelvoAstro::Button8Click() {
-    ObjectDec = ObjectDec * PiConst / 180.0L;
-    const long double dec = ObjectDec;
-    const long double phi = ObserverLatitude * PiConst / 180.0L;
-    Button9Click();
-    const long double H = HourAngle;
-
-    // The sines and cosines are formed once each; the processor's own extended sine,
-    // cosine and arc tangent do the work (this runs for every point the map places).
-    const long double sinDec = ExtendedSin(dec), cosDec = ExtendedCos(dec);
-    const long double sinPhi = ExtendedSin(phi), cosPhi = ExtendedCos(phi);
-    const long double x = ExtendedCos(H) * (cosDec * cosPhi) + sinDec * sinPhi;
-    ZenithDistance = x;
-    // At the zenith or nadir (or rounded just past them) the arc tangent form has no finite
-    // quotient: the altitude is then exactly +90 or -90 degrees.
-    if (x >= 1.0L)
-        ZenithDistance = 0;
-    else if (x <= -1.0L)
-        ZenithDistance = PiConst;
-    else
-        ZenithDistance = PiConst / 2.0L - ExtendedAtan(x / std::sqrt(1.0L - x * x));
-    const long double h = (PiConst / 2.0L - ZenithDistance) * 180.0L / PiConst;
-    ObjectAltitude = h;
-
-    const long double z = ZenithDistance;
-    if (std::fabs(H) < 1e-6L) {
-        ObjectAzimuth = 0;
-    } else if (std::fabs(H - PiConst) < 1e-6L) {
-        ObjectAzimuth = 180;
-    } else {
-        long double c = (sinPhi * ExtendedCos(z) - sinDec) / (cosPhi * ExtendedSin(z));
-        if (std::isnan(c)) c = 1.0L;  // at the zenith no direction is defined: take the south
-        if (c <= -1.0L) c = -0.99999999L;
-        if (c >= 1.0L) c = 0.99999999L;
-        long double A = PiConst / 2.0L - ExtendedAtan(c / std::sqrt(1.0L - c * c));
-        if (H > PiConst) A = -A;  // east of the meridian
-        ObjectAzimuth = A * 180.0L / PiConst;
+const sky::TSkyFrame& DisplayedSkyFrame() {
+    static double jd = std::nan("");
+    static sky::TSite site;
+    static sky::TSkyFrame frame;
+    const sky::TSite now = DisplayedSite();
+    if (!(CurrentJD == jd) || now.Latitude != site.Latitude || now.Longitude != site.Longitude) {
+        jd = CurrentJD;
+        site = now;
+        frame = sky::TSkyFrame(sky::TInstant::FromUT(CurrentJD), site);
     }
+    return frame;
+}
 
-    // Refraction: 0.6 degrees below -1 degree, falling linearly to none at 15 degrees.
-    Refraction = 0;
-    if (h < -1.0L) Refraction = 0.6L;
-    if (h >= -1.0L && h < 15.0L) Refraction = 0.6L - (h + 1.0L) * 0.6L / 16.0L;
-    ObjectAltitude = h + Refraction;
+sky::TApparentPlace DisplayedPlaceOf(int body) {
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    // The Earth serves every body of one instant.
+    static sky::TEarthState earth;
+    static double tt = std::nan("");
+    if (!(frame.Instant().TT == tt)) {
+        tt = frame.Instant().TT;
+        earth = sky::EarthStateAt(tt);
+    }
+    return sky::ApparentPlace(body, frame, earth);
+}
+
+sky::TVec3 CataloguePlaceAt(long double altitude, long double azimuth) {
+    return DisplayedSkyFrame().Direction({static_cast<double>(altitude), static_cast<double>(azimuth)}, true);
+}
+
+namespace {
+
+// The hour angle of a catalogue place into HourAngleHours and HourAngle.
+void StoreHourAngle(const sky::TVec3& place) {
+    const double H = DisplayedSkyFrame().HourAngle(place);
+    HourAngleHours = H * 12.0L / sky::Pi;
+    if (HourAngleHours >= 24.0L) HourAngleHours = 0;
+    HourAngle = HourAngleHours * PiConst / 12.0L;
+}
+
+}  // namespace
+
+// Local hour angle of the catalogue place ObjectRA (hours), ObjectDec (degrees): the frame's
+// apparent sidereal time at UT less the right ascension of date.
+void TCelvoAstro::Button9Click() {
+    Button7Click();
+    StoreHourAngle(sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec)));
+}
+
+// "WysAzy": altitude (with refraction) and azimuth (from the south, west positive) of the
+// catalogue place ObjectRA, ObjectDec at the displayed instant and site.
+void TCelvoAstro::Button8Click() {
+    const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec));
+    ObjectDec = ObjectDec * PiConst / 180.0L;
+    Button7Click();
+    StoreHourAngle(place);
+    const sky::THorizontal h = DisplayedSkyFrame().Horizontal(place, false);
+    ZenithDistance = (90.0L - h.Altitude) * PiConst / 180.0L;
+    ObjectAzimuth = h.Azimuth;
+    // On the meridian the azimuth is exactly 0 or 180.
+    if (std::fabs(HourAngle) < 1e-6L) ObjectAzimuth = 0;
+    else if (std::fabs(HourAngle - PiConst) < 1e-6L) ObjectAzimuth = 180;
+    Refraction = sky::RefractionForGeometric(h.Altitude);
+    ObjectAltitude = h.Altitude + Refraction;
 }

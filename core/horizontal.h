@@ -5,7 +5,14 @@
 // Calling order: ObjectRA := hours, ObjectDec := degrees, Astro()->Button8Click(), read
 // ObjectAltitude and ObjectAzimuth. The call leaves ObjectDec in radians, so store the
 // declination in degrees again before every call.
+//
+// The right ascension and declination are catalogue (J2000) places; the procedures go
+// through the sky frame of the displayed instant (core/sky_frame.h), which holds the
+// precession, nutation, aberration and the apparent sidereal time at UT. Code that places
+// many points uses the frame directly.
 #pragma once
+#include "core/apparent_places.h"
+#include "core/sky_frame.h"
 
 extern long double ObjectRA;        // in: hours
 extern long double ObjectDec;       // in: degrees; out: radians
@@ -20,5 +27,16 @@ extern long double HourAngle;          // the same in radians (with PiConst)
 extern long double ZenithDistance;     // radians, after Button8Click
 extern long double Refraction;         // degrees added to the altitude by the last call
 
-// Rate of sidereal to solar time used by the hour angle and the view keeping.
-constexpr long double SiderealRate = 1.00273148L;
+// The sky frame of the displayed instant and site: CurrentJD (UT), ObserverLatitude and
+// ObserverLongitudeCopy. Built again when one of them changes (GUI thread).
+const sky::TSkyFrame& DisplayedSkyFrame();
+// The displayed site as the frame takes it.
+sky::TSite DisplayedSite();
+
+// The place of a body (the body dispatcher's numbers, sky::BodySunNumber, sky::BodyMoonNumber)
+// seen from the displayed site at the displayed instant (core/apparent_places.h).
+sky::TApparentPlace DisplayedPlaceOf(int body);
+
+// The catalogue (J2000) place that the displayed frame puts at an apparent altitude and
+// azimuth (degrees, azimuth from the south, west positive): the map centre's place.
+sky::TVec3 CataloguePlaceAt(long double altitude, long double azimuth);

@@ -6,6 +6,7 @@
 #include "core/delta_t_moon.h"
 #include "core/horizontal.h"
 #include "core/moon_theory.h"
+#include "core/sky_frame.h"
 #include "core/nutation.h"
 #include "core/time_globals.h"
 #include "vcl/runtime/numtext.h"
@@ -54,51 +55,27 @@ void TCelvoAstro::Button51Click() {
     MoonHorizontalParallax = PiConst * CurrentMoon.HorizontalParallax / 10800.0L;
     MoonGeoPosition = {alpha, delta, MoonHorizontalParallax};
 
-    // Unit vector of date precessed to J2000 (the instant passed is CurrentJD itself).
-    double x = static_cast<double>(std::cos(delta * PiConst / 180.0L) *
-                                   std::cos(alpha * PiConst / 12.0L));
-    double y = static_cast<double>(std::cos(delta * PiConst / 180.0L) *
-                                   std::sin(alpha * PiConst / 12.0L));
-    double z = static_cast<double>(std::sin(delta * PiConst / 180.0L));
-    Precess(x, y, z, CurrentJD);
-
-    // The J2000 right ascension takes its quadrant from the signs of x and y, so that every
-    // direction, one on an axis included, has one.
-    long double alpha0 = Atan2Positive(x, y) * 12.0L / PiConst;
-    if (alpha0 >= 24.0L) alpha0 -= 24.0L;  // PiConst may fall short of pi
-    const long double r = std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
-    const long double delta0 =
-        r > 0.0L ? std::atan(z / r) * 180.0L / PiConst : (z < 0.0 ? -90.0L : 90.0L);
+    // The mean place of date (the lunar theory's longitude and latitude on the mean ecliptic
+    // of date, before nutation) turned to the mean equator and precessed to J2000 at the
+    // instant of the theory (terrestrial time).
+    const double jde = UtToTt(CurrentJD);
+    const long double eps = DegToRad(Obliquity(jde));
+    const long double l = LunarLongitude, b = LunarLatitude;
+    double x = static_cast<double>(std::cos(b) * std::cos(l));
+    double y = static_cast<double>(std::cos(eps) * std::cos(b) * std::sin(l) - std::sin(eps) * std::sin(b));
+    double z = static_cast<double>(std::sin(eps) * std::cos(b) * std::sin(l) + std::cos(eps) * std::sin(b));
+    Precess(x, y, z, jde);
+    const sky::TRaDec mean2000 = sky::RaDecFromVector({x, y, z});
+    const long double alpha0 = mean2000.RaHours;
+    const long double delta0 = mean2000.DecDegrees;
     MoonPosition2000 = {alpha0, delta0};
     SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(alpha0));
     SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(delta0));
 
-    ObjectRA = alpha0;
+    // The topocentric place by vectors: the Moon's geocentric position less the observer's,
+    // as a catalogue place (J2000 axes) for the frame.
     ObserverLongitudeCopy = ObserverLongitude;
-    Button9Click();
-    const long double H = HourAngleHours;
-
-    // The observer's geocentric latitude and distance from the centre (Earth radii).
-    const long double phi = ObserverLatitude;
-    const long double phiGeocentric =
-        phi - (692.743L * std::sin(2.0L * phi * PiConst / 180.0L) -
-               1.163L * std::sin(4.0L * phi * PiConst / 180.0L)) / 3600.0L;
-    const long double rho = 0.99832707L + 0.00167664L * std::cos(2.0L * phi * PiConst / 180.0L) -
-                            0.00000352L * std::cos(4.0L * phi * PiConst / 180.0L);
-    long double rhoSin = rho * std::sin(phiGeocentric * PiConst / 180.0L);
-    const long double rhoCos = rho * std::cos(phiGeocentric * PiConst / 180.0L);
-    if (rhoSin == 0.0L) rhoSin = 0.0001L;  // an observer on the equator
-
-    // Parallax in right ascension and declination.
-    const long double parallax = MoonHorizontalParallax;
-    const long double h = H * PiConst / 12.0L;
-    const long double gamma = std::atan(rhoCos * std::cos(h) / rhoSin);
-    const long double dDelta =
-        -parallax * rhoSin * std::cos(gamma + delta0 * PiConst / 180.0L) / std::cos(gamma);
-    const long double dAlpha = -parallax * rhoCos * std::sin(h) / std::cos(delta0 * PiConst / 180.0L);
-
-    long double alphaTopo = alpha0 + dAlpha * 12.0L / PiConst;
-    if (alphaTopo >= 24.0L) alphaTopo -= 24.0L;
-    if (alphaTopo < 0.0L) alphaTopo += 24.0L;
-    MoonTopoPosition = {alphaTopo, delta0 + dDelta * 180.0L / PiConst};
+    const sky::TRaDec topo = sky::RaDecFromVector(DisplayedPlaceOf(sky::BodyMoonNumber).Astrometric);
+    MoonTopoPosition = {topo.RaHours, topo.DecDegrees};
+    ObjectRA = alpha0;
 }

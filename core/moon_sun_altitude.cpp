@@ -19,16 +19,14 @@ long double DrawnObjectRA = 0.0L;
 long double DrawnObjectDec = 0.0L;
 
 void TCelvoAstro::Button83Click() {
-    // Geometric place of the Sun, mean equator and equinox of J2000, at CurrentJD itself.
-    VsopHeliocentric(BodyEarth, CurrentJD, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
-    Wsp(WspLongitude, WspLatitude, 0.0L, 0.0L, 0.0L, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z,
-        WspDistance);
-    ElEq2000(ElEqRA, ElEqDec, WspLongitude, WspLatitude);
-    PlanetRA[SunSlot] = ElEqRA * 12.0L / PiConst;
-    PlanetDec[SunSlot] = ElEqDec * 180.0L / PiConst;
-    PlanetDistance[SunSlot] = WspDistance;
-    DrawnObjectRA = ElEqRA * 12.0L / PiConst;
-    DrawnObjectDec = ElEqDec * 180.0L / PiConst;
+    // The Sun seen from the site at CurrentJD, as a catalogue place (J2000 axes).
+    const sky::TApparentPlace sun = DisplayedPlaceOf(sky::BodySunNumber);
+    const sky::TRaDec place = sky::RaDecFromVector(sun.Astrometric);
+    PlanetRA[SunSlot] = place.RaHours;
+    PlanetDec[SunSlot] = place.DecDegrees;
+    PlanetDistance[SunSlot] = sun.Distance;
+    DrawnObjectRA = place.RaHours;
+    DrawnObjectDec = place.DecDegrees;
     ObjectRA = DrawnObjectRA;
     ObjectDec = DrawnObjectDec;
     Button8Click();

@@ -38,13 +38,17 @@ double SeriesSum(const TElpBlock (&series)[ElpPowerCount], const double (&powers
 
 }  // namespace
 
-void LunarGeometricPlace(double jd, double& longitude, double& latitude, double& distance) {
+void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, double& distance, double* sums) {
     const double T = (jd - 2451545.0) / 36525.0;
-    LunarCenturies = T;
     const double powers[5] = {1.0, T, T * T, T * T * T, T * T * T * T};
-    LunarSums[LunarSumLongitude] = SeriesSum(ElpLongitudeSeries, powers);
-    LunarSums[LunarSumDistance] = SeriesSum(ElpDistanceSeries, powers);
-    LunarSums[LunarSumLatitude] = SeriesSum(ElpLatitudeSeries, powers);
+    const double sumLongitude = SeriesSum(ElpLongitudeSeries, powers);
+    const double sumDistance = SeriesSum(ElpDistanceSeries, powers);
+    const double sumLatitude = SeriesSum(ElpLatitudeSeries, powers);
+    if (sums) {
+        sums[LunarSumLongitude] = sumLongitude;
+        sums[LunarSumDistance] = sumDistance;
+        sums[LunarSumLatitude] = sumLatitude;
+    }
 
     // Mean longitude W1 (radians) on the ecliptic of J2000.0; the general precession in
     // longitude moves it to the mean equinox of date.
@@ -53,9 +57,25 @@ void LunarGeometricPlace(double jd, double& longitude, double& latitude, double&
     const long double precession =
         T * ((5029.0966L - 0.29965L) + T * (1.1120L + T * (0.000077L - T * 0.00002353L)));
     longitude = NormalizeDegrees(static_cast<double>(
-        W1 * 180.0L / AlmanacPi + (LunarSums[LunarSumLongitude] + precession) / 3600.0L));
-    latitude = static_cast<double>(LunarSums[LunarSumLatitude] / 3600.0L);
-    distance = LunarSums[LunarSumDistance];
+        W1 * 180.0L / AlmanacPi + (sumLongitude + precession) / 3600.0L));
+    latitude = static_cast<double>(sumLatitude / 3600.0L);
+    distance = sumDistance;
+}
+
+void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance) {
+    const double T = (jd - 2451545.0) / 36525.0;
+    const double powers[5] = {1.0, T, T * T, T * T * T, T * T * T * T};
+    const double* w = ElpMeanLongitude;
+    const long double W1 = w[0] + T * (w[1] + T * (w[2] + T * (w[3] + T * w[4])));
+    longitude = NormalizeDegrees(
+        static_cast<double>(W1 * 180.0L / AlmanacPi + SeriesSum(ElpLongitudeSeries, powers) / 3600.0L));
+    latitude = SeriesSum(ElpLatitudeSeries, powers) / 3600.0;
+    distance = SeriesSum(ElpDistanceSeries, powers);
+}
+
+void LunarGeometricPlace(double jd, double& longitude, double& latitude, double& distance) {
+    LunarCenturies = (jd - 2451545.0) / 36525.0;
+    LunarGeometricPlaceOf(jd, longitude, latitude, distance, LunarSums);
 }
 
 void MoonPosition(double jd) {

@@ -24,6 +24,14 @@ extern double LunarDec;        // declination, true equator and equinox of date
 // Geometric place at jd (terrestrial time): longitude referred to the mean equinox of date
 // and latitude in degrees, distance in km. Sets LunarCenturies and LunarSums.
 void LunarGeometricPlace(double jd, double& longitude, double& latitude, double& distance);
+// The same without touching the globals (safe on several threads); the three sums go to
+// `sums` when it is given.
+void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, double& distance,
+                           double* sums = nullptr);
+
+// Geometric place at jd (terrestrial time) on the theory's own reference, the mean ecliptic
+// and equinox of J2000: longitude and latitude in degrees, distance in km. No globals.
+void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance);
 
 // The Moon at jd (terrestrial time). Needs SinMeanObliquity and CosMeanObliquity of the
 // same instant (core/nutation.h); rotates through NutateVector, which refreshes them.

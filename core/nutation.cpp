@@ -276,9 +276,10 @@ void Precess(double& X, double& Y, double& Z, double JD) {
     Z = newZ;
 }
 
-void SinCosMultiples(int32_t Row, int32_t N, double A) {
-    double* s = SinMultiples[Row];
-    double* c = CosMultiples[Row];
+namespace {
+
+// The sines and cosines of the multiples 1 .. max(N, 2) of A into one row of a table.
+void FillMultiples(double* s, double* c, int32_t N, double A) {
     s[1] = static_cast<double>(std::sin(static_cast<long double>(A)));
     c[1] = static_cast<double>(std::cos(static_cast<long double>(A)));
     s[2] = static_cast<double>(2.0L * s[1] * c[1]);
@@ -292,7 +293,20 @@ void SinCosMultiples(int32_t Row, int32_t N, double A) {
     }
 }
 
-void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD) {
+using TMultiplesTable = double[MultipleRows][MultipleColumns + 1];
+
+// The nutation from the tables of multiples `sines`, `cosines`, which it fills first.
+void NutationWith(TMultiplesTable& sines, TMultiplesTable& cosines, double& DeltaPsi, double& DeltaEpsilon,
+                  double JD);
+
+}  // namespace
+
+void SinCosMultiples(int32_t Row, int32_t N, double A) { FillMultiples(SinMultiples[Row], CosMultiples[Row], N, A); }
+
+namespace {
+
+void NutationWith(TMultiplesTable& sines, TMultiplesTable& cosines, double& DeltaPsi, double& DeltaEpsilon,
+                  double JD) {
     const double T = static_cast<double>((JD - static_cast<long double>(J2000)) / DaysPerCentury);
     // Mean anomaly of the Moon, of the Sun, argument of latitude of the Moon, mean
     // elongation of the Moon, longitude of the Moon's ascending node.
@@ -301,15 +315,15 @@ void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD) {
     const double F = FundamentalArgument(93.2719103L, 483202.0175381L, -0.0036825L, 0.000003056L, T);
     const double D = FundamentalArgument(297.8503631L, 445267.11148L, -0.0019142L, 0.000005278L, T);
     const double Om = FundamentalArgument(125.0445222L, -1934.1362608L, 0.00207083L, 0.00000222L, T);
-    SinCosMultiples(0, 3, l);
-    SinCosMultiples(1, 2, lp);
-    SinCosMultiples(2, 4, F);
-    SinCosMultiples(3, 4, D);
-    SinCosMultiples(4, 2, Om);
+    FillMultiples(sines[0], cosines[0], 3, l);
+    FillMultiples(sines[1], cosines[1], 2, lp);
+    FillMultiples(sines[2], cosines[2], 4, F);
+    FillMultiples(sines[3], cosines[3], 4, D);
+    FillMultiples(sines[4], cosines[4], 2, Om);
 
     // The leading term (argument Omega), in arc seconds.
-    double dpsi = static_cast<double>((-17.1996L - 0.01742L * T) * SinMultiples[4][1]);
-    double deps = static_cast<double>((9.2025L + 0.00089L * T) * CosMultiples[4][1]);
+    double dpsi = static_cast<double>((-17.1996L - 0.01742L * T) * sines[4][1]);
+    double deps = static_cast<double>((9.2025L + 0.00089L * T) * cosines[4][1]);
 
     for (const auto& term : NutationSeries) {
         // Sine and cosine of the term's argument by angle addition of the multiples.
@@ -319,8 +333,8 @@ void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD) {
             const int32_t m = term[k];
             if (m == 0) continue;
             const int32_t j = m < 0 ? -m : m;
-            const double s = m < 0 ? -SinMultiples[k][j] : SinMultiples[k][j];
-            const double c = CosMultiples[k][j];
+            const double s = m < 0 ? -sines[k][j] : sines[k][j];
+            const double c = cosines[k][j];
             if (first) {
                 S = s;
                 C = c;
@@ -339,6 +353,17 @@ void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD) {
 
     DeltaPsi = static_cast<double>(dpsi * RadiansPerDegree / 3600.0L);
     DeltaEpsilon = static_cast<double>(deps * RadiansPerDegree / 3600.0L);
+}
+
+}  // namespace
+
+void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD) {
+    NutationWith(SinMultiples, CosMultiples, DeltaPsi, DeltaEpsilon, JD);
+}
+
+void NutationAngles(double JD, double& DeltaPsi, double& DeltaEpsilon) {
+    TMultiplesTable sines, cosines;
+    NutationWith(sines, cosines, DeltaPsi, DeltaEpsilon, JD);
 }
 
 void NutateVector(double& X, double& Y, double& Z, double JD) {

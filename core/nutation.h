@@ -54,6 +54,9 @@ void SinCosMultiples(int32_t Row, int32_t N, double A);
 // Nutation in longitude and obliquity in radians (IAU 1980, 106 terms).
 void Nutation(double& DeltaPsi, double& DeltaEpsilon, double JD);
 
+// The same nutation on tables of its own: safe to call from several threads at once.
+void NutationAngles(double JD, double& DeltaPsi, double& DeltaEpsilon);
+
 // Rotates (X, Y, Z) from the mean to the true equator and equinox of JD; sets
 // SinMeanObliquity and CosMeanObliquity for JD.
 void NutateVector(double& X, double& Y, double& Z, double JD);

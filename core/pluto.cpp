@@ -7,7 +7,11 @@
 // be subtracted from the VSOP87 positions of the Earth.
 #include "core/pluto.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "core/pluto_table.h"
 
 #include "series/extended_trig.h"
 
@@ -201,7 +205,10 @@ long double Coordinate(const int64_t (&a)[4], int64_t TPlutoTerm::*C, int64_t TP
 
 }  // namespace
 
-void PlutoHeliocentric(long double& X, long double& Y, long double& Z, long double JD) {
+namespace {
+
+// The series itself, equatorial J2000, AU.
+void PlutoSeries(long double& ex, long double& ey, long double& ez, long double JD) {
     // x runs from -1 at JD 2341972.5 (1700 January 1, 0h) to +1 at JD 2488092.5.
     long double x = JD - 2341972.5L;
     x = x * 2.0L;
@@ -211,13 +218,61 @@ void PlutoHeliocentric(long double& X, long double& Y, long double& Z, long doub
     const long double x3 = x2 * x;
     const long double u = x * 73060.0L;
 
-    long double ex = Coordinate(kSecularX, &TPlutoTerm::XC, &TPlutoTerm::XS, x, x2, x3, u);
-    long double ey = Coordinate(kSecularY, &TPlutoTerm::YC, &TPlutoTerm::YS, x, x2, x3, u);
-    long double ez = Coordinate(kSecularZ, &TPlutoTerm::ZC, &TPlutoTerm::ZS, x, x2, x3, u);
-    ex = ex / 1e10L;
-    ey = ey / 1e10L;
-    ez = ez / 1e10L;
+    ex = Coordinate(kSecularX, &TPlutoTerm::XC, &TPlutoTerm::XS, x, x2, x3, u) / 1e10L;
+    ey = Coordinate(kSecularY, &TPlutoTerm::YC, &TPlutoTerm::YS, x, x2, x3, u) / 1e10L;
+    ez = Coordinate(kSecularZ, &TPlutoTerm::ZC, &TPlutoTerm::ZS, x, x2, x3, u) / 1e10L;
+}
 
+}  // namespace
+
+void PlutoFromTable(double jdTT, double& X, double& Y, double& Z) {
+    int s = static_cast<int>(std::floor((jdTT - PlutoTableFirstJD) / PlutoTableSegmentDays));
+    s = std::clamp(s, 0, PlutoTableSegments - 1);
+    const double start = PlutoTableFirstJD + s * PlutoTableSegmentDays;
+    const double x = 2.0 * (jdTT - start) / PlutoTableSegmentDays - 1.0;
+    double out[3];
+    for (int c = 0; c < 3; ++c) {
+        // Clenshaw's recurrence.
+        const double* a = PlutoTable[s][c];
+        double b1 = 0, b2 = 0;
+        for (int j = PlutoTableDegree; j >= 1; --j) {
+            const double b0 = 2.0 * x * b1 - b2 + a[j];
+            b2 = b1;
+            b1 = b0;
+        }
+        out[c] = x * b1 - b2 + a[0];
+    }
+    X = out[0];
+    Y = out[1];
+    Z = out[2];
+}
+
+void PlutoEquatorial(long double& X, long double& Y, long double& Z, long double JD) {
+    if (JD <= PlutoBlendStartJD) {
+        PlutoSeries(X, Y, Z, JD);
+        return;
+    }
+    double tx, ty, tz;
+    PlutoFromTable(static_cast<double>(JD), tx, ty, tz);
+    if (JD >= PlutoSeriesEndJD) {
+        X = tx;
+        Y = ty;
+        Z = tz;
+        return;
+    }
+    // Over the last years of the series its place hands over smoothly to the table's.
+    long double sx, sy, sz;
+    PlutoSeries(sx, sy, sz, JD);
+    const long double u = (JD - PlutoBlendStartJD) / (PlutoSeriesEndJD - PlutoBlendStartJD);
+    const long double w = u * u * (3.0L - 2.0L * u);
+    X = sx + w * (tx - sx);
+    Y = sy + w * (ty - sy);
+    Z = sz + w * (tz - sz);
+}
+
+void PlutoHeliocentric(long double& X, long double& Y, long double& Z, long double JD) {
+    long double ex, ey, ez;
+    PlutoEquatorial(ex, ey, ez, JD);
     // From the equator to the ecliptic of J2000: a turn about the X axis.
     X = ex;
     Y = kCosObliquity * ey + kSinObliquity * ez;

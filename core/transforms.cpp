@@ -71,43 +71,24 @@ void TCelvoAstro::Dis(long double& D, long double A1, long double D1, long doubl
     D = SafeAcos(std::sin(D1) * std::sin(D2) + std::cos(D1) * std::cos(D2) * std::cos(A1 - A2));
 }
 
-// Equatorial (ObjectRA hours, ObjectDec degrees) to ecliptic degrees with EclipticObliquity.
+// The catalogue place ObjectRA (hours), ObjectDec (degrees) to the ecliptic longitude and
+// latitude of date (degrees) at the displayed instant.
 void TCelvoAstro::Button54Click() {
-    const long double e = EclipticObliquity;
-    const long double dec = PiConst * ObjectDec / 180.0L;
-    CentreDecRad = dec;
-    const long double ra = PiConst * ObjectRA / 12.0L;
-    const long double raHours = ObjectRA;
-    EclipticLatitude =
-        SafeAsin(std::sin(dec) * std::cos(e) - std::cos(dec) * std::sin(e) * std::sin(ra)) * 180.0L / PiConst;
-    long double lambda =
-        std::atan((std::sin(ra) * std::cos(e) + std::tan(dec) * std::sin(e)) / std::cos(ra)) * 180.0L / PiConst;
-    if (raHours >= 6 && raHours < 18) lambda = lambda + 180.0L;
-    if (raHours >= 18 && raHours < 24) lambda = lambda + 360.0L;
-    if (lambda > 360) lambda = lambda - 360.0L;
-    if (lambda < 0) lambda = lambda + 360.0L;
+    CentreDecRad = PiConst * ObjectDec / 180.0L;
+    double lambda, beta;
+    DisplayedSkyFrame().EclipticOfDate(
+        sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec)), lambda, beta);
     EclipticLongitude = lambda;
+    EclipticLatitude = beta;
 }
 
-// Ecliptic degrees (EclipticLongitudeIn, EclipticLatitudeIn) to ObjectRA hours and
-// ObjectDec degrees with EclipticObliquity. The radians, the sine of the declination and
-// the tangent of the right ascension are kept as doubles.
+// Ecliptic longitude and latitude of date (EclipticLongitudeIn, EclipticLatitudeIn, degrees)
+// at the displayed instant to the catalogue place ObjectRA (hours), ObjectDec (degrees).
 void TCelvoAstro::Button3Click() {
-    const long double e = EclipticObliquity;
-    const double beta = static_cast<double>(EclipticLatitudeIn * PiConst / 180.0L);
-    const double lambda = static_cast<double>(EclipticLongitudeIn * PiConst / 180.0L);
-    const long double b = beta, l = lambda;
-    const double s = static_cast<double>(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
-    const double t = static_cast<double>((std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e)) / std::cos(l));
-    ObjectDec = SafeAsin(static_cast<long double>(s)) * 180.0L / PiConst;
-    ObjectRA = std::atan(static_cast<long double>(t)) * 12.0L / PiConst;
-    const long double deg = EclipticLongitudeIn;
-    if (deg == 90) ObjectRA = 6;
-    if (deg == 180) ObjectRA = 12;
-    if (deg == 270) ObjectRA = 18;
-    if (deg == 360) ObjectRA = 0;
-    if ((deg > 90 && deg < 180) || (deg > 180 && deg < 270)) ObjectRA = ObjectRA + 12.0L;
-    if (deg > 270 && deg < 360) ObjectRA = ObjectRA + 24.0L;
+    const sky::TRaDec place = sky::RaDecFromVector(DisplayedSkyFrame().FromEclipticOfDate(
+        static_cast<double>(EclipticLongitudeIn), static_cast<double>(EclipticLatitudeIn)));
+    ObjectRA = place.RaHours;
+    ObjectDec = place.DecDegrees;
 }
 
 // Sexagesimal text: sign and whole part in four characters, minutes, seconds cut to

@@ -25,6 +25,7 @@
 
 #include "shell/model/text_catalogues.h"
 #include "skymap/model/commands.h"
+#include "skymap/model/view.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -141,7 +142,7 @@ private:
     void DrawClosingTexts();          // centre_readout.cpp
 
     // The star layer: one catalogue star of the bright pass, one of a zone pass.
-    void DrawBrightStar(const std::string& line, const TStarRecord& star);
+    void DrawBrightStar(const std::string& line, const TStarRecord& star, TMapPoint p);
     void DrawZoneStars(const TLineTable& lines, const std::vector<TStarRecord>& stars, int32_t count, bool faintSet);
 
     std::unique_ptr<TWindowControls> windowControls_;

@@ -20,6 +20,8 @@ namespace {
 
 const std::string NoLine;
 const TStarRecord NoStar;
+// The place of a missing catalogue line: right ascension 0, declination 0, as its record.
+const std::array<float, 3> NoUnit = {1, 0, 0};
 
 // The magnitude of a catalogue star; a field that is not a number raises the conversion
 // error as reading the text would.
@@ -35,15 +37,13 @@ void CheckPosition(const std::string& line, const TStarRecord& star) {
     shell::NumField(shell::Cols(line, 14, 25));
 }
 
-// The star's place on the map, or false when it is below the horizon or off the map.
-bool PlaceStar(const TStarRecord& star, TMapPoint& p) {
-    ObjectRA = star.RaHours;
-    ObjectDec = star.DecDegrees;
-    Astro()->Button8Click();
-    if (ObjectAltitude < 0) return false;
-    skymap::ProjectAltAz(ObjectAltitude, ObjectAzimuth);
-    p = ProjectedPoint;
-    skymap::TurnIfUpsideDown(p);
+// The star's place on the map from its unit vector (one matrix product in the frame), or
+// false when it is below the horizon or off the map.
+bool PlaceStar(const std::array<float, 3>& unit, const sky::TSkyFrame& frame, const skymap::TProjection& projection,
+               TMapPoint& p) {
+    const skymap::TPlacedPoint placed = skymap::PlaceOnMap(frame, projection, {unit[0], unit[1], unit[2]});
+    if (placed.Altitude < 0) return false;
+    p = placed.P;
     return p.X >= 0 && p.X <= MapWidth && p.Y >= 0 && p.Y <= MapHeight;
 }
 
@@ -69,7 +69,9 @@ void TCelvoSkyMap::DrawBrightStars() {
     const TLineTable& lines = BrightStarLines[set];
     const std::vector<TStarRecord>& stars = BrightStars[set];
     const skymap::TStarCull cull(MapWidth, MapHeight);
-    const auto* units = cull.Active() ? &skymap::StarUnitVectors(stars) : nullptr;
+    const auto& units = skymap::StarUnitVectors(stars);
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const skymap::TProjection projection = skymap::TProjection::Current();
     for (int32_t i = 1; i <= BrightStarCount; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
         const std::string& line = present ? lines[i] : NoLine;
@@ -77,18 +79,19 @@ void TCelvoSkyMap::DrawBrightStars() {
         const double m = MagnitudeOf(line, star);
         if (!skymap::BrightStarTaken(m, MapScale)) continue;
         CheckPosition(line, star);
-        if (units && !cull.MayBeOnMap((*units)[i])) continue;
-        DrawBrightStar(line, star);
+        const std::array<float, 3>& unit = present ? units[i] : NoUnit;
+        if (!cull.MayBeOnMap(unit)) continue;
+        TMapPoint p;
+        if (!PlaceStar(unit, frame, projection, p)) continue;
+        DrawBrightStar(line, star, p);
     }
 }
 
-void TCelvoSkyMap::DrawBrightStar(const std::string& line, const TStarRecord& star) {
+void TCelvoSkyMap::DrawBrightStar(const std::string& line, const TStarRecord& star, TMapPoint p) {
     const long double S = MapScale;
     const double m = star.Magnitude;
     const int32_t R = skymap::StarSymbolRadius(m);
     const int32_t colour = skymap::StarColour(star.Spectral, ThemeTextColour, DisplayMode, PrinterColoursActive);
-    TMapPoint p;
-    if (!PlaceStar(star, p)) return;
     vcl::TCanvas& canvas = MapCanvas();
 
     if (BayerMode > 0) {
@@ -154,7 +157,9 @@ void TCelvoSkyMap::DrawZoneStars(const TLineTable& lines, const std::vector<TSta
     canvas.Font.SetName("Arial");
     canvas.Font.SetSize(10);
     const skymap::TStarCull cull(MapWidth, MapHeight);
-    const auto* units = cull.Active() ? &skymap::StarUnitVectors(stars) : nullptr;
+    const auto& units = skymap::StarUnitVectors(stars);
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const skymap::TProjection projection = skymap::TProjection::Current();
     const bool labels = ShowDeepStarLabels == 1 && (faintSet || S >= 12000);
     const std::string caption1 = skymap::StarCaption(UiLanguage);
     const std::string caption2 = skymap::ZoneStarCaption2(UiLanguage);
@@ -165,10 +170,11 @@ void TCelvoSkyMap::DrawZoneStars(const TLineTable& lines, const std::vector<TSta
         const double m = MagnitudeOf(line, star);
         if (!faintSet && !skymap::ZoneStarTaken(m, S)) continue;
         CheckPosition(line, star);
-        if (units && !cull.MayBeOnMap((*units)[i])) continue;
+        const std::array<float, 3>& unit = present ? units[i] : NoUnit;
+        if (!cull.MayBeOnMap(unit)) continue;
         const int32_t R = skymap::StarSymbolRadius(m);
         TMapPoint p;
-        if (!PlaceStar(star, p)) continue;
+        if (!PlaceStar(unit, frame, projection, p)) continue;
         const int32_t colour = skymap::StarColour(star.Spectral, ThemeTextColour, DisplayMode, PrinterColoursActive);
         if (InfoMode != 0) {
             const std::string text = skymap::StarInfoText(line);

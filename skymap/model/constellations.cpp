@@ -77,6 +77,8 @@ std::vector<TSegment> ComputeBoundaries() {
     // Every point is projected before any segment is drawn.
     std::vector<std::vector<TScreen>> screen(BoundaryOutlineCount + 1);
     const THorizonPreTest below;  // a point certainly below the horizon ends no drawn segment
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const TProjection projection = TProjection::Current();
     std::map<std::pair<double, double>, TScreen> placed;
     for (int32_t o = 1; o <= BoundaryOutlineCount && o <= BoundaryOutlineCapacity; ++o) {
         screen[o].reserve(BoundaryPointCount[o]);
@@ -95,12 +97,10 @@ std::vector<TSegment> ComputeBoundaries() {
                 continue;
             }
             // The turn comes with the segments below; the projection itself is unturned.
-            ObjectRA = b.RaHours;
-            ObjectDec = b.DecDegrees;
-            Astro()->Button8Click();
-            alt = ObjectAltitude;
-            ProjectAltAz(ObjectAltitude, ObjectAzimuth);
-            screen[o].push_back({ProjectedPoint, alt});
+            const sky::THorizontal h = frame.Horizontal(
+                sky::UnitFromRaDec(static_cast<double>(b.RaHours), static_cast<double>(b.DecDegrees)), true);
+            alt = h.Altitude;
+            screen[o].push_back({projection.ToMapUnturned(h.Altitude, h.Azimuth), alt});
             placed.emplace(key, screen[o].back());
         }
     }

@@ -43,38 +43,28 @@ void AltitudeCircle(long double altitude, int steps, std::vector<TSegment>& out,
 }  // namespace
 
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude) {
+    const TPlacedPoint placed =
+        PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(),
+                   sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+    altitude = placed.Altitude;
+    // The layers read the place back as "WysAzy" leaves it.
     ObjectRA = raHours;
-    ObjectDec = decDegrees;
-    Astro()->Button8Click();
-    altitude = ObjectAltitude;
-    ProjectAltAz(ObjectAltitude, ObjectAzimuth);
-    TMapPoint p = ProjectedPoint;
-    TurnIfUpsideDown(p);
-    return p;
+    ObjectDec = decDegrees * PiConst / 180.0L;
+    ObjectAltitude = placed.Altitude;
+    ObjectAzimuth = placed.Azimuth;
+    return placed.P;
 }
 
 TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth) {
-    ProjectAltAz(altitude, azimuth);
-    TMapPoint p = ProjectedPoint;
-    TurnIfUpsideDown(p);
-    return p;
+    return TProjection::Current().ToMap(altitude, azimuth);
 }
 
-THorizonPreTest::THorizonPreTest() {
-    Astro()->Button7Click();
-    const long double lst = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate +
-                            ObserverLongitudeCopy / 15.0L + SiderealTime0h;
-    lstHours_ = static_cast<double>(lst);
-    const double phi = static_cast<double>(ObserverLatitude) * M_PI / 180.0;
-    sinPhi_ = std::sin(phi);
-    cosPhi_ = std::cos(phi);
-}
+THorizonPreTest::THorizonPreTest() : frame_(&DisplayedSkyFrame()) {}
 
 bool THorizonPreTest::SurelyBelow(long double raHours, long double decDegrees) const {
-    const double dec = static_cast<double>(decDegrees) * M_PI / 180.0;
-    const double H = (lstHours_ - static_cast<double>(raHours)) * M_PI / 12.0;
-    const double sinAlt = sinPhi_ * std::sin(dec) + cosPhi_ * std::cos(dec) * std::cos(H);
-    return sinAlt < -0.026176948307873;  // sin(-1.5 degrees)
+    const sky::TVec3 h =
+        frame_->HorizonVector(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+    return h[2] < -0.026176948307873;  // sin(-1.5 degrees)
 }
 
 bool InsideMargin(TMapPoint p, int32_t margin) {

@@ -7,6 +7,7 @@
 // by LineMargin pixels on every side (and the ends are not too far apart, so that a line
 // never jumps across the map where the projection folds).
 #pragma once
+#include "core/sky_frame.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,24 +31,25 @@ struct TLabel {
     friend bool operator==(const TLabel&, const TLabel&) = default;
 };
 
-// A sky point (hours, degrees) on the map: "WysAzy", the projection and the turn. The
-// altitude is left in `altitude`.
+// A catalogue point (hours, degrees) on the map through the displayed sky frame and the
+// projection, turned. The altitude is left in `altitude`; ObjectRA, ObjectDec (radians),
+// ObjectAltitude and ObjectAzimuth are left as "WysAzy" leaves them.
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
 // An altitude and azimuth on the map, turned when the map is upside down.
 TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth);
 // A quick test, before the exact placement, that finds the sky points certainly below the
-// horizon: their geometric altitude, worked out in double precision with the sidereal time
-// of "WysAzy", is below -1.5 degrees, so that even with the refraction (at most 0.6
-// degrees) and any rounding their altitude is below 0 and rounds to -1 or less. Layers that
+// horizon: their geometric altitude in the displayed sky frame is below -1.5 degrees, so
+// that even with the refraction (there at most 0.7 degrees) and any rounding their altitude
+// is below 0 and rounds to -1 or less. Layers that
 // draw only above the horizon skip the exact placement of such points; nothing drawn
 // changes.
 class THorizonPreTest {
 public:
-    THorizonPreTest();  // for CurrentJD, DeltaT and the observer
+    THorizonPreTest();  // for the displayed instant and site
     bool SurelyBelow(long double raHours, long double decDegrees) const;
 
 private:
-    double sinPhi_ = 0, cosPhi_ = 0, lstHours_ = 0;
+    const sky::TSkyFrame* frame_;
 };
 
 // Points of one azimuth at several altitudes: the direction on the map is worked out once

@@ -126,41 +126,34 @@ TRingRect SaturnRingRect(TMapPoint p, int32_t r, long double tiltDegrees) {
 }
 
 void PlaceBody(const TPlanetBody& body) {
-    TCelvoAstro& astro = *Astro();
-    // The Earth for the displayed instant; the series give the same position for the same
-    // day, so it is evaluated once per instant rather than once per body.
-    static double earthJD = std::nan("");
-    static TXYZ earth;
-    if (!(CurrentJD == earthJD)) {
-        VsopHeliocentric(BodyEarth, CurrentJD, earth.X, earth.Y, earth.Z);
-        earthJD = CurrentJD;
-    }
-    EarthXYZ = earth;
-    if (IsSun(body))
-        BodyXYZ = TXYZ{};
-    else
-        VsopHeliocentric(body.Dispatcher, CurrentJD, BodyXYZ.X, BodyXYZ.Y, BodyXYZ.Z);
-    astro.Wsp(WspLongitude, WspLatitude, BodyXYZ.X, BodyXYZ.Y, BodyXYZ.Z, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z,
-              WspDistance);
-    astro.ElEq2000(ElEqRA, ElEqDec, WspLongitude, WspLatitude);
-    const long double ra = ElEqRA * 12.0L / PiConst;
-    const long double dec = ElEqDec * 180.0L / PiConst;
+    // The body's place seen from the site (light time, the site's place on the Earth), in
+    // J2000 axes; the frame adds aberration, precession and nutation.
+    const sky::TApparentPlace place = DisplayedPlaceOf(IsSun(body) ? sky::BodySunNumber : body.Dispatcher);
+    const sky::TRaDec radec = sky::RaDecFromVector(place.Astrometric);
+    const long double ra = radec.RaHours;
+    const long double dec = radec.DecDegrees;
     PlanetRA[body.Slot] = ra;
     PlanetDec[body.Slot] = dec;
-    PlanetDistance[body.Slot] = WspDistance;
+    PlanetDistance[body.Slot] = place.Distance;
     DrawnObjectRA = ra;
     DrawnObjectDec = dec;
     if (&body == &SaturnBody()) {
-        SaturnRingInput.Longitude = WspLongitude * 180.0L / PiConst;
-        SaturnRingInput.Latitude = WspLatitude * 180.0L / PiConst;
+        // Geocentric ecliptic longitude and latitude of J2000 for the ring's tilt.
+        const sky::TVec3& g = place.GeocentricDirection;
+        const long double e = J2000Obliquity;
+        const long double y = g[1] * std::cos(e) + g[2] * std::sin(e), z = -g[1] * std::sin(e) + g[2] * std::cos(e);
+        SaturnRingInput.Longitude = std::atan2(y, static_cast<long double>(g[0])) * 180.0L / PiConst;
+        SaturnRingInput.Latitude = std::atan2(z, std::hypot(static_cast<long double>(g[0]), y)) * 180.0L / PiConst;
     }
     if (IsSun(body)) {
         SunRA = ra;
         SunDec = static_cast<double>(dec);
     }
     ObjectRA = ra;
-    ObjectDec = dec;
-    astro.Button8Click();
+    ObjectDec = dec * PiConst / 180.0L;  // as "WysAzy" leaves it
+    const sky::THorizontal h = DisplayedSkyFrame().Horizontal(place.Astrometric, true);
+    ObjectAltitude = h.Altitude;
+    ObjectAzimuth = h.Azimuth;
     if (IsSun(body)) {
         DrawnSunAltitude = ObjectAltitude;
         DrawnSunAzimuth = ObjectAzimuth;

@@ -13,7 +13,7 @@ namespace skymap {
 
 namespace {
 
-// Refraction lifts a star by at most 0.6 degrees; one degree and two pixels cover it and
+// Refraction lifts a star by at most 0.7 degrees; one degree and two pixels cover it and
 // the rounding of the projection.
 constexpr double MarginDegrees = 1.0;
 constexpr double MarginPixels = 2.0;
@@ -27,22 +27,11 @@ TStarCull::TStarCull(int mapWidth, int mapHeight) {
     if (!(reach < 180.0)) return;  // the whole sky may show
     constexpr double deg = M_PI / 180.0;
 
-    // The view centre in the hour-angle frame, then in right ascension with the local
-    // sidereal time that "WysAzy" uses.
-    const double h = static_cast<double>(ViewAltitude) * deg;
-    const double A = static_cast<double>(ViewAzimuth - 90.0L) * deg;  // from the south, west positive
-    const double phi = static_cast<double>(ObserverLatitude) * deg;
-    const double cosDecCosH = std::sin(phi) * std::cos(h) * std::cos(A) + std::cos(phi) * std::sin(h);
-    const double cosDecSinH = std::cos(h) * std::sin(A);
-    const double sinDec = std::sin(phi) * std::sin(h) - std::cos(phi) * std::cos(h) * std::cos(A);
-    Astro()->Button7Click();
-    const long double lst = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate +
-                            ObserverLongitudeCopy / 15.0L + SiderealTime0h;
-    const double theta = static_cast<double>(lst) * 15.0 * deg;
-    // RA = LST - H: rotate the hour-angle frame by the sidereal time, mirroring H.
-    cx_ = static_cast<float>(std::cos(theta) * cosDecCosH + std::sin(theta) * cosDecSinH);
-    cy_ = static_cast<float>(std::sin(theta) * cosDecCosH - std::cos(theta) * cosDecSinH);
-    cz_ = static_cast<float>(sinDec);
+    // The view centre's catalogue place.
+    const sky::TVec3 centre = CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L);
+    cx_ = static_cast<float>(centre[0]);
+    cy_ = static_cast<float>(centre[1]);
+    cz_ = static_cast<float>(centre[2]);
     minDot_ = static_cast<float>(std::cos(reach * deg)) - 1e-6f;
     active_ = true;
 }

@@ -30,11 +30,53 @@ void SetViewGeometry(int clientWidth, int clientHeight) {
     ZenithPoint.Y = static_cast<int32_t>(vcl::Round(clientHeight / 2.0L - ViewCentreRadius));
 }
 
-void ProjectAltAz(long double altitude, long double azimuth) {
-    ProjRadius = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * MapScale));
+TProjection TProjection::Current() {
+    TProjection p;
+    p.Scale = MapScale;
+    p.CentreX = MapCentreX;
+    p.CentreY = MapCentreY;
+    p.ZenithY = ZenithPoint.Y;
+    p.ViewAzimuth = ::ViewAzimuth;
+    p.UpsideDown = UpsideDownMap == 1;
+    return p;
+}
+
+TMapPoint TProjection::ToMapUnturned(long double altitude, long double azimuth) const {
+    const long double r = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * Scale));
     const long double d = (ViewAzimuth - azimuth) * PiConst / 180.0L;
-    ProjectedPoint.X = static_cast<int32_t>(vcl::Round(std::cos(d) * ProjRadius) + MapCentreX);
-    ProjectedPoint.Y = static_cast<int32_t>(vcl::Round(std::sin(d) * ProjRadius) + ZenithPoint.Y);
+    return {static_cast<int32_t>(vcl::Round(std::cos(d) * r) + CentreX),
+            static_cast<int32_t>(vcl::Round(std::sin(d) * r) + ZenithY)};
+}
+
+TMapPoint TProjection::ToMap(long double altitude, long double azimuth) const {
+    const TMapPoint p = ToMapUnturned(altitude, azimuth);
+    return UpsideDown ? TMapPoint{2 * CentreX - p.X, 2 * CentreY - p.Y} : p;
+}
+
+sky::THorizontal TProjection::ToSky(double x, double y) const {
+    if (UpsideDown) {
+        x = 2.0 * CentreX - x;
+        y = 2.0 * CentreY - y;
+    }
+    const double dx = x - CentreX, dy = y - ZenithY;
+    sky::THorizontal h;
+    h.Altitude = 90.0 - std::hypot(dx, dy) * 90.0 / static_cast<double>(Scale);
+    double az = static_cast<double>(ViewAzimuth) - std::atan2(dy, dx) / sky::DegreesToRadians;
+    az = std::fmod(az, 360.0);
+    if (az > 180.0) az -= 360.0;
+    if (az <= -180.0) az += 360.0;
+    h.Azimuth = az;
+    return h;
+}
+
+TPlacedPoint PlaceOnMap(const sky::TSkyFrame& frame, const TProjection& projection, const sky::TVec3& place) {
+    const sky::THorizontal h = frame.Horizontal(place, true);
+    return {projection.ToMap(h.Altitude, h.Azimuth), h.Altitude, h.Azimuth};
+}
+
+void ProjectAltAz(long double altitude, long double azimuth) {
+    ProjectedPoint = TProjection::Current().ToMapUnturned(altitude, azimuth);
+    ProjRadius = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * MapScale));
 }
 
 TMapPoint TurnedPoint(TMapPoint p) {
@@ -66,32 +108,17 @@ double ViewStep(int clientHeight) {
 }
 
 void RecomputeViewCentre(const TPoleGuard& guard) {
-    const long double h = ViewAltitude * PiConst / 180.0L;
-    const long double A = (ViewAzimuth - 90.0L) * PiConst / 180.0L;  // from the south
-    const long double phi = ObserverLatitude * PiConst / 180.0L;
-
-    long double s = std::sin(h) * std::sin(phi) - std::cos(h) * std::cos(A) * std::cos(phi);
+    const sky::TVec3 place = CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L);
+    const sky::TRaDec radec = sky::RaDecFromVector(place);
+    long double s = std::sin(radec.DecDegrees * sky::DegreesToRadians);
     if (guard.NudgeZeroSine && s == 0.0L) s = 0.0001L;
-    // Rounding may carry the sine or the cosine a hair past 1; the arc functions take the
-    // nearest value in their domain.
     CentreDecRad = std::asin(std::clamp(s, -1.0L, 1.0L));
+    // At a celestial pole the right ascension has no value: the centre is kept off both.
     if (std::fabs(CentreDecRad - PiConst / 2.0L) < guard.Near) CentreDecRad = PiConst / 2.0L - guard.Back;
-    // The south celestial pole, which southern sites can face exactly, gets the mirror of
-    // the north guard: there the hour angle has no value either.
     if (std::fabs(CentreDecRad + PiConst / 2.0L) < guard.Near) CentreDecRad = -PiConst / 2.0L + guard.Back;
-    const long double c = (std::sin(h) * std::cos(phi) + std::cos(h) * std::cos(A) * std::sin(phi)) /
-                          std::cos(CentreDecRad);
-    CentreHourAngle = std::acos(std::clamp(c, -1.0L, 1.0L));
-
-    Astro()->Button9Click();  // MidnightJD and SiderealTime0h for CurrentJD
     CentreDec = CentreDecRad * 180.0L / PiConst;
-    const long double t = (CurrentJD - DeltaT / 86400.0L - MidnightJD) * 24.0L * SiderealRate;
-    if (ViewAzimuth - 90.0L < 0.0L) CentreHourAngle = 2.0L * PiConst - CentreHourAngle;
-    CentreRA = ObserverLongitudeCopy / 15.0L + SiderealTime0h + t - CentreHourAngle * 12.0L / PiConst;
-    for (int i = 0; i < 3; ++i)
-        if (CentreRA < 0.0L) CentreRA = CentreRA + 24.0L;
-    for (int i = 0; i < 4; ++i)
-        if (CentreRA > 24.0L) CentreRA = CentreRA - 24.0L;
+    CentreHourAngle = DisplayedSkyFrame().HourAngle(place);
+    CentreRA = radec.RaHours;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sky_frame.h"
 #include "core/window_globals.h"
 #include "shell/model/shell_globals.h"
 
@@ -40,6 +41,37 @@ extern TMapPoint ProjectedPoint;
 extern long double CentreHourAngle;
 
 namespace skymap {
+
+// The projection of one view, both ways: an apparent altitude and azimuth to its pixel and a
+// pixel back to its altitude and azimuth. Every layer places its points through it, and the
+// mouse reads the sky under the pointer through it, so the two always agree.
+struct TProjection {
+    long double Scale = 1;        // pixels for 90 degrees of zenith distance
+    int32_t CentreX = 0;          // the zenith's column and the centre of the turn
+    int32_t CentreY = 0;          // the centre of the turn
+    int32_t ZenithY = 0;          // the zenith's row, before the turn
+    long double ViewAzimuth = 0;  // the view's azimuth + 90 degrees
+    bool UpsideDown = false;
+
+    // The projection of the view in force (MapScale, the redraw geometry, the turn).
+    static TProjection Current();
+
+    // The pixel of an apparent altitude and azimuth (degrees, azimuth from the south, west
+    // positive), with and without the turn of an upside-down map.
+    TMapPoint ToMap(long double altitude, long double azimuth) const;
+    TMapPoint ToMapUnturned(long double altitude, long double azimuth) const;
+    // The apparent altitude and azimuth shown at a pixel (the turn undone).
+    sky::THorizontal ToSky(double x, double y) const;
+};
+
+// A catalogue (J2000) unit vector placed on the map through the displayed sky frame and the
+// projection: its pixel (turned) and its apparent altitude and azimuth.
+struct TPlacedPoint {
+    TMapPoint P;
+    long double Altitude = 0;
+    long double Azimuth = 0;
+};
+TPlacedPoint PlaceOnMap(const sky::TSkyFrame& frame, const TProjection& projection, const sky::TVec3& place);
 
 // The geometry of one redraw: PixelsPerArcmin, ViewCentreRadius, MapCentreX/Y and the
 // zenith. (MapWidth and MapHeight are set when the redraw creates its bitmap.)

@@ -69,11 +69,11 @@ TEST_F(TimeTest, JulianDayTextsDeltaTAndWeekdayCaption) {
     SetLocal(2000, 1, 1, 13, 0, 0);
     astro.Button11Click();
     EXPECT_EQ(CurrentJD, 2451545.0);
-    EXPECT_EQ(DeltaT, 62);
+    EXPECT_EQ(DeltaT, 64);
     EXPECT_EQ(LineBuffer, " 2451545.00000");
     EXPECT_EQ(astro.ControlText("Label462"), "JD= 2451545.00000");
     EXPECT_EQ(astro.ControlText("Label253"), "JD(UT) =  2451545.00000");
-    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 62 s");
+    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 64 s");
     EXPECT_EQ(astro.ControlText("Label251"), "SOB");
 
     UiLanguage = "english";
@@ -89,9 +89,10 @@ TEST_F(TimeTest, JulianDayTextsDeltaTAndWeekdayCaption) {
 }
 
 TEST_F(TimeTest, DeltaTOfTheLocalYearInWholeSeconds) {
+    // The Espenak-Meeus polynomials at mid-June: about 200 s in 2100 and 330 s in 2150.
     const struct { uint16_t year; int deltaT; } cases[] = {
-        {1700, 9}, {1800, 13}, {1899, -3}, {1900, -3}, {1950, 27},
-        {2000, 62}, {2011, 69}, {2050, 80}, {2100, 55}, {2150, -35}};
+        {1700, 9}, {1800, 14}, {1899, -3}, {1900, -2}, {1950, 29},
+        {2000, 64}, {2011, 67}, {2050, 94}, {2100, 204}, {2150, 329}};
     for (const auto& c : cases) {
         SetLocal(c.year, 6, 15, 12, 0, 0);
         astro.Button11Click();
@@ -101,7 +102,7 @@ TEST_F(TimeTest, DeltaTOfTheLocalYearInWholeSeconds) {
     SetLocal(2000, 1, 1, 0, 30, 0);
     astro.Button11Click();
     EXPECT_EQ(WorkDateTime.Year, 1999);
-    EXPECT_EQ(DeltaT, 62);
+    EXPECT_EQ(DeltaT, 64);
 }
 
 TEST_F(TimeTest, JulianDayToDate) {

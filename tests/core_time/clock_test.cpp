@@ -170,7 +170,7 @@ void CentreAltAz(TCelvoAstro& astro, long double& altitude, long double& azimuth
     ObjectRA = CentreRA;
     ObjectDec = CentreDec;
     astro.Button8Click();
-    altitude = ObjectAltitude - Refraction;
+    altitude = ObjectAltitude;  // the map shows the refracted altitude
     azimuth = ObjectAzimuth;
 }
 
@@ -192,8 +192,10 @@ TEST_F(TimeTest, OneHourOnKeepsTheViewDirection) {
         CentreAltAz(astro, altitude, azimuth);
         EXPECT_NEAR(altitude, v.altitude, 1e-7);
         EXPECT_NEAR(azimuth, v.viewAzimuth - 90, 1e-7);
-        EXPECT_NEAR(CentreDec, dec, 1e-9);
-        EXPECT_NEAR(std::fmod(CentreRA - ra + 48.0L, 24.0L), 1.0027, 1e-3);
+        // The sky turns about the pole of date, 0.13 degrees from the catalogue's pole in
+        // 2023: in an hour the place under a fixed direction moves in declination too.
+        EXPECT_NEAR(CentreDec, dec, 0.05);
+        EXPECT_NEAR(std::fmod(CentreRA - ra + 48.0L, 24.0L), 1.0027, 0.01);
         EXPECT_GE(CentreRA, 0);
         EXPECT_LE(CentreRA, 24);
         EXPECT_EQ(ViewAltitude, v.altitude);
@@ -203,15 +205,20 @@ TEST_F(TimeTest, OneHourOnKeepsTheViewDirection) {
 
 TEST_F(TimeTest, ViewCentreAtACelestialPoleStaysJustOffIt) {
     CurrentJD = 2455887.0;
-    // Looking north at the height of the latitude: the north celestial pole.
-    ViewAltitude = ObserverLatitude;
-    ViewAzimuth = 270;
+    // Looking at the catalogue's north celestial pole.
+    auto lookAt = [&](long double dec) {
+        ObjectRA = 0;
+        ObjectDec = dec;
+        astro.Button8Click();
+        ViewAltitude = ObjectAltitude;
+        ViewAzimuth = ObjectAzimuth + 90;
+    };
+    lookAt(90);
     astro.ViewCentreFromAltAz();
     EXPECT_NEAR(CentreDec, 89.99885, 5e-6);
     EXPECT_TRUE(std::isfinite(CentreRA));
-    // Looking south as far below the horizon: the south pole, guarded the same way.
-    ViewAltitude = -ObserverLatitude;
-    ViewAzimuth = 90;
+    // The south pole, guarded the same way.
+    lookAt(-90);
     astro.ViewCentreFromAltAz();
     EXPECT_NEAR(CentreDec, -89.99885, 5e-6);
     EXPECT_TRUE(std::isfinite(CentreRA));

@@ -24,18 +24,20 @@ protected:
     }
 };
 
+// Reference: astronomy-engine 2.1.19 (the star's catalogue place, aberration, precession,
+// nutation, apparent sidereal time at UT, Espenak-Meeus delta T): geometric altitude
+// 14.60235, azimuth -51.12968, hour angle 20.671332 h; for 8 h, 21.05677 and -37.15984.
 TEST_F(Example2460000, AltitudeAzimuthAndTheirSteps) {
     ObjectRA = 9;
     ObjectDec = -10;
     astro.Button8Click();
     EXPECT_EQ(MidnightJD, 2459999.5L);
     EXPECT_NEAR(SiderealTime0h, 10.241087, 5e-7);
-    EXPECT_NEAR(HourAngleHours, 20.671034, 5e-7);
+    EXPECT_NEAR(HourAngleHours, 20.671332, 2e-5);
     EXPECT_NEAR(HourAngle, HourAngleHours * PiConst / 12, 1e-15);
-    EXPECT_NEAR(ObjectAltitude - Refraction, 14.6801, 5e-5);
-    EXPECT_NEAR(Refraction, 0.0120, 5e-5);
-    EXPECT_NEAR(ObjectAltitude, 14.6921, 5e-5);
-    EXPECT_NEAR(ObjectAzimuth, -51.1797, 5e-5);  // east of south
+    EXPECT_NEAR(ObjectAltitude - Refraction, 14.60235, 2e-4);
+    EXPECT_NEAR(Refraction * 60, 3.77, 0.05);  // standard refraction at 14.6 degrees
+    EXPECT_NEAR(ObjectAzimuth, -51.12968, 2e-4);  // east of south
     EXPECT_NEAR(PiConst / 2 - ZenithDistance, (ObjectAltitude - Refraction) * PiConst / 180, 1e-15);
     // The declination is left in radians.
     EXPECT_EQ(ObjectDec, -10 * PiConst / 180);
@@ -43,9 +45,8 @@ TEST_F(Example2460000, AltitudeAzimuthAndTheirSteps) {
     ObjectRA = 8;
     ObjectDec = -10;
     astro.Button8Click();
-    EXPECT_NEAR(ObjectAltitude, 21.1137, 5e-5);
-    EXPECT_EQ(Refraction, 0);
-    EXPECT_NEAR(ObjectAzimuth, -37.1945, 5e-5);
+    EXPECT_NEAR(ObjectAltitude - Refraction, 21.05677, 2e-4);
+    EXPECT_NEAR(ObjectAzimuth, -37.15984, 2e-4);
 }
 
 TEST_F(Example2460000, ConversionsFollowPiConst) {
@@ -57,32 +58,34 @@ TEST_F(Example2460000, ConversionsFollowPiConst) {
     EXPECT_EQ(HourAngle, HourAngleHours * 3.1415926L / 12);
 }
 
-// Local sidereal time in hours at CurrentJD for the site.
-long double LocalSiderealTime(TCelvoAstro& astro) {
+// The catalogue right ascension whose hour angle is `hours` at the declination `dec`.
+long double RaAtHourAngle(TCelvoAstro& astro, long double hours, long double dec) {
     ObjectRA = 0;
-    astro.Button9Click();
-    return HourAngleHours;
+    for (int i = 0; i < 4; ++i) {
+        ObjectDec = dec;
+        astro.Button9Click();
+        ObjectRA = std::fmod(ObjectRA + HourAngleHours - hours + 48.0L, 24.0L);
+    }
+    return ObjectRA;
 }
 
 TEST_F(Example2460000, OnTheMeridianTheAzimuthIsExactlyZeroOr180) {
-    const long double lst = LocalSiderealTime(astro);
-    ObjectRA = lst - 1e-8L;  // hour angle 1e-8 h: within 1e-6 rad of 0
+    ObjectRA = RaAtHourAngle(astro, 1e-8L, -10);  // within 1e-6 rad of 0
     ObjectDec = -10;
     astro.Button8Click();
     EXPECT_EQ(ObjectAzimuth, 0);
-    EXPECT_NEAR(ObjectAltitude, 90 - 52 - 10, 1e-6);
+    EXPECT_NEAR(ObjectAltitude - Refraction, 90 - 52 - 10, 0.2);  // the declination of date
 
-    ObjectRA = lst - 12 - 1e-8L;  // lower culmination, in the north
+    ObjectRA = RaAtHourAngle(astro, 12 + 1e-8L, 60);  // lower culmination, in the north
     ObjectDec = 60;
     astro.Button8Click();
     EXPECT_EQ(ObjectAzimuth, 180);
-    EXPECT_NEAR(ObjectAltitude, 52 - 30, 1e-6);
+    EXPECT_NEAR(ObjectAltitude - Refraction, 52 - 30, 0.2);
 }
 
 TEST_F(Example2460000, WestOfTheMeridianPositiveEastNegative) {
-    const long double lst = LocalSiderealTime(astro);
     for (long double hours : {1.0L, 5.0L, 11.0L, 13.0L, 19.0L, 23.0L}) {
-        ObjectRA = lst - hours;
+        ObjectRA = RaAtHourAngle(astro, hours, 15);
         ObjectDec = 15;
         astro.Button8Click();
         EXPECT_NEAR(HourAngleHours, hours, 1e-9);
@@ -94,29 +97,30 @@ TEST_F(Example2460000, WestOfTheMeridianPositiveEastNegative) {
     }
 }
 
-TEST_F(TimeTest, RefractionByGeometricAltitude) {
-    // At the north pole the altitude of a body is its declination.
+TEST_F(TimeTest, StandardRefractionByGeometricAltitude) {
+    // At the north pole the altitude of a body is its declination of date (within 0.2
+    // degrees of the catalogue's in 2011). Standard refraction (Saemundsson): 7.4' at 7
+    // degrees, 3.7' at 15, 1.2' at 40; none far below the horizon.
     ObserverLatitude = 90;
     CurrentJD = 2455887.0;
-    const struct { long double altitude, refraction; } cases[] = {
-        {-30, 0.6}, {-5, 0.6}, {-1, 0.6}, {7, 0.3}, {15, 0}, {40, 0}};
+    const struct { long double altitude, refraction; } cases[] = {{-30, 0}, {7, 0.1233}, {15, 0.0612}, {40, 0.0201}};
     for (const auto& c : cases) {
         ObjectRA = 3;
         ObjectDec = c.altitude;
         astro.Button8Click();
-        EXPECT_NEAR(Refraction, c.refraction, 1e-9) << c.altitude;
-        EXPECT_NEAR(ObjectAltitude, c.altitude + c.refraction, 1e-9) << c.altitude;
+        EXPECT_NEAR(Refraction, c.refraction, 0.004) << c.altitude;
+        EXPECT_NEAR(ObjectAltitude - Refraction, 90 - ZenithDistance * 180 / PiConst, 1e-9) << c.altitude;
     }
 }
 
 TEST_F(TimeTest, HourAngleJustAfterMidnightUt) {
-    // In the first DeltaT seconds after 0h UT the sidereal hours since 0h are negative.
     CurrentJD = 2460000.5 + 10.0 / 86400.0;
     DeltaT = 69;
     for (long double longitude : {-180.0L, -20.0L, 0.0L, 21.0L, 180.0L}) {
         ObserverLongitudeCopy = longitude;
         for (long double ra : {0.0L, 6.0L, 12.0L, 18.0L, 23.999L}) {
             ObjectRA = ra;
+            ObjectDec = 0;
             astro.Button9Click();
             EXPECT_GE(HourAngleHours, 0) << longitude << " " << ra;
             EXPECT_LT(HourAngleHours, 24) << longitude << " " << ra;
@@ -130,11 +134,11 @@ TEST_F(TimeTest, ZenithAndNadirGiveNinetyDegrees) {
     ObjectRA = 5;
     ObjectDec = 90;
     astro.Button8Click();
-    EXPECT_NEAR(ObjectAltitude, 90, 1e-6);
+    EXPECT_NEAR(ObjectAltitude, 90, 0.2);
     EXPECT_TRUE(std::isfinite(ObjectAzimuth));
     ObjectDec = -90;
     astro.Button8Click();
-    EXPECT_NEAR(ObjectAltitude, -90 + 0.6, 1e-6);
+    EXPECT_NEAR(ObjectAltitude, -90, 0.2);
     EXPECT_TRUE(std::isfinite(ObjectAzimuth));
 }
 

@@ -1,6 +1,7 @@
 // Rectangular to spherical, ecliptic <-> equatorial, angular distance, sexagesimal text.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "time_fixture.h"
 
@@ -48,41 +49,41 @@ TEST_F(TimeTest, AngularDistance) {
     }
 }
 
+// The ecliptic of date at J2000.0: the J2000 ecliptic with the true obliquity 23.4377
+// degrees (the mean 23.4393 plus the nutation -5.8") and the equinox moved by the
+// nutation in longitude (-13.9"); the published formulas with the mean obliquity agree to
+// the nutation's 0.005 degrees.
 TEST_F(TimeTest, EquatorialToEcliptic) {
-    const struct { long double ra, dec, longitude, latitude; } cases[] = {
-        {7, 20, 104.0921, -2.7027},
-        {19, -20, 284.0921, 2.7027},
-    };
-    for (const auto& c : cases) {
-        ObjectRA = c.ra;
-        ObjectDec = c.dec;
+    CurrentJD = 2451545.0;
+    const long double eps = 23.4392911L * PiConst / 180;
+    for (const auto& [ra, dec] : {std::pair{7.0L, 20.0L}, std::pair{19.0L, -20.0L}, std::pair{0.5L, 60.0L}}) {
+        ObjectRA = ra;
+        ObjectDec = dec;
         astro.Button54Click();
-        EXPECT_NEAR(EclipticLongitude, c.longitude, 5e-5);
-        EXPECT_NEAR(EclipticLatitude, c.latitude, 5e-5);
-        EXPECT_EQ(ObjectRA, c.ra);
-        EXPECT_EQ(ObjectDec, c.dec);
-        EXPECT_EQ(CentreDecRad, PiConst * c.dec / 180);
+        const long double a = ra * PiConst / 12, d = dec * PiConst / 180;
+        const long double lat = std::asin(std::sin(d) * std::cos(eps) - std::cos(d) * std::sin(eps) * std::sin(a));
+        long double lon = std::atan2(std::sin(a) * std::cos(eps) + std::tan(d) * std::sin(eps), std::cos(a));
+        if (lon < 0) lon += 2 * PiConst;
+        EXPECT_NEAR(EclipticLongitude, lon * 180 / PiConst, 0.006);
+        EXPECT_NEAR(EclipticLatitude, lat * 180 / PiConst, 0.006);
+        EXPECT_EQ(ObjectRA, ra);
+        EXPECT_EQ(ObjectDec, dec);
+        EXPECT_EQ(CentreDecRad, PiConst * dec / 180);
     }
 }
 
 TEST_F(TimeTest, EclipticToEquatorial) {
+    CurrentJD = 2451545.0;
     EclipticLatitudeIn = 0;
     EclipticLongitudeIn = 90;
     astro.Button3Click();
-    EXPECT_EQ(ObjectRA, 6);
-    EXPECT_NEAR(ObjectDec, 23.433333, 5e-7);
-
-    const struct { long double longitude, ra; } exact[] = {{180, 12}, {270, 18}, {360, 0}, {0, 0}};
-    for (const auto& c : exact) {
-        EclipticLongitudeIn = c.longitude;
-        astro.Button3Click();
-        EXPECT_NEAR(ObjectRA, c.ra, 1e-12) << c.longitude;
-    }
+    EXPECT_NEAR(ObjectRA, 6, 0.001);
+    EXPECT_NEAR(ObjectDec, 23.4393, 2e-4);  // a point of the ecliptic, in the catalogue's axes
 
     EclipticLongitudeIn = 200;
     astro.Button3Click();
-    EXPECT_NEAR(ObjectRA, 13.2311, 5e-5);
-    EXPECT_NEAR(ObjectDec, -7.8173, 5e-5);
+    EXPECT_NEAR(ObjectRA, 13.2311, 0.002);
+    EXPECT_NEAR(ObjectDec, -7.8173, 0.006);
     astro.Button54Click();
     EXPECT_NEAR(EclipticLongitude, 200, 1e-9);
     EXPECT_NEAR(EclipticLatitude, 0, 1e-9);

@@ -93,8 +93,6 @@ TEST(PlutoSeries, GivesThePublishedPositions) {
         {2341972.5L, -25.4836660309, 26.2298968346, 4.5592301835},   // x = -1, 1700
         {2415032.5L, 10.2710519713, 45.1489349387, -7.8065265772},   // x = 0
         {2451545.0L, -9.8760025059, -27.9590879805, 5.8505822707},   // J2000
-        {2488092.5L, 39.6558535209, 24.9452997480, -14.1418457400},  // x = +1, 2100
-        {2506331.5L, 23.6347578624, 24.8181403937, -9.5735634374},   // 2150, outside the fit
     };
     for (const auto& p : positions) {
         long double X = std::numeric_limits<long double>::quiet_NaN(), Y = X, Z = X;
@@ -102,6 +100,25 @@ TEST(PlutoSeries, GivesThePublishedPositions) {
         EXPECT_NEAR(static_cast<double>(X), p.X, kTenDecimals) << static_cast<double>(p.JD);
         EXPECT_NEAR(static_cast<double>(Y), p.Y, kTenDecimals) << static_cast<double>(p.JD);
         EXPECT_NEAR(static_cast<double>(Z), p.Z, kTenDecimals) << static_cast<double>(p.JD);
+    }
+}
+
+// From 2100 on, past the series' fit, Pluto follows its table of the numerical theory
+// (astronomy-engine 2.1.19, turned to the ecliptic with the same obliquity).
+TEST(PlutoSeries, AfterTheFitFollowsTheNumericalTheory) {
+    const struct {
+        long double JD;
+        double X, Y, Z;
+    } positions[] = {
+        {2488092.5L, 39.6544667019, 24.9473309577, -14.1417398271},  // 2100
+        {2506331.5L, 8.7094558615, 45.2741628220, -7.3633464096},    // 2150
+    };
+    for (const auto& p : positions) {
+        long double X, Y, Z;
+        PlutoHeliocentric(X, Y, Z, p.JD);
+        EXPECT_NEAR(static_cast<double>(X), p.X, 1e-5) << static_cast<double>(p.JD);
+        EXPECT_NEAR(static_cast<double>(Y), p.Y, 1e-5) << static_cast<double>(p.JD);
+        EXPECT_NEAR(static_cast<double>(Z), p.Z, 1e-5) << static_cast<double>(p.JD);
     }
 }
 

@@ -1,5 +1,6 @@
 // The mouse on the map without a window: re-centring through the inverse of the projection,
 // the distance tool, the object pick, the wheel and the hot edges.
+#include <algorithm>
 #include <cmath>
 
 #include "core/horizontal.h"
@@ -62,7 +63,7 @@ TEST_F(Mouse, ALeftPressBringsTheClickedPointToTheMiddleOfTheMap) {
         ObjectRA = CentreRA;
         ObjectDec = CentreDec;
         Astro()->Button8Click();
-        EXPECT_NEAR(static_cast<double>(ObjectAltitude - Refraction), static_cast<double>(ViewAltitude), 1e-6);
+        EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(ViewAltitude), 1e-6);
         EXPECT_NEAR(std::remainder(static_cast<double>(ObjectAzimuth - (ViewAzimuth - 90)), 360.0), 0.0, 1e-6);
         EXPECT_EQ(w.redraws, 1);
         EXPECT_FALSE(w.timerOn[8]);
@@ -70,6 +71,38 @@ TEST_F(Mouse, ALeftPressBringsTheClickedPointToTheMiddleOfTheMap) {
         EXPECT_EQ(SuspendPeriodicRedraw, 1);
         EXPECT_EQ(LastClickX, p.X);
     }
+}
+
+// A click on a star re-centres the map on the star within a pixel: the star is placed and
+// the click read back through the one projection, on the map as it is and turned.
+TEST_F(Mouse, AClickOnAStarCentresTheMapOnIt) {
+    CurrentJD = 2460325.3333333;
+    ObserverLatitude = 52.23L;
+    ObserverLongitude = ObserverLongitudeCopy = 21.01L;
+    const sky::TVec3 vega = sky::UnitFromRaDec(18.615649, 38.783689);
+    for (int turned : {0, 1})
+        for (long double scale : {1000.0L, 5000.0L, 20000.0L}) {
+            SCOPED_TRACE(static_cast<double>(scale) + turned);
+            const sky::THorizontal h = DisplayedSkyFrame().Horizontal(vega, true);
+            const long double offset = 150.0L * 90.0L / scale;  // 150 pixels
+            skymap::AimViewAt(h.Altitude - offset, h.Azimuth + offset);
+            MapScale = scale;
+            UpsideDownMap = turned;
+            skymap::SetViewGeometry(w.width, w.height);
+            const TMapPoint p = skymap::PlaceOnMap(DisplayedSkyFrame(), skymap::TProjection::Current(), vega).P;
+            ASSERT_TRUE(p.X >= 0 && p.X < w.width && p.Y >= 0 && p.Y < w.height) << p.X << " " << p.Y;
+            ASSERT_GT(std::abs(p.X - MapCentreX) + std::abs(p.Y - MapCentreY), 100);
+
+            w.FormMouseDown(vcl::mbLeft, 0, p.X, p.Y);
+
+            skymap::SetViewGeometry(w.width, w.height);
+            const TMapPoint q = skymap::PlaceOnMap(DisplayedSkyFrame(), skymap::TProjection::Current(), vega).P;
+            EXPECT_LE(std::abs(q.X - MapCentreX), 1);
+            EXPECT_LE(std::abs(q.Y - MapCentreY), 1);
+            // The centre's catalogue place is the star's, to the pixel's size.
+            const double pixel = 90.0 / static_cast<double>(scale) * sky::DegreesToRadians;
+            EXPECT_LT(std::acos(std::min(1.0, sky::Dot(sky::UnitFromRaDec(CentreRA, CentreDec), vega))), 1.5 * pixel);
+        }
 }
 
 TEST_F(Mouse, APressOnTheZenithOrAboveItTurnsTheView) {

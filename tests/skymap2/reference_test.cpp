@@ -67,19 +67,11 @@ double Separation(double lon1, double lat1, double lon2, double lat2) {
     return std::acos(std::min(1.0, std::max(-1.0, c))) / Deg;
 }
 
-// The map's refraction at a true altitude h.
-double MapRefraction(double h) {
-    if (h < -1) return 0.6;
-    if (h < 15) return 0.6 - (h + 1) * 0.6 / 16;
-    return 0;
-}
-
 class ReferenceTest : public SkyLayerTest {};
 
 TEST_F(ReferenceTest, BodiesAgreeWithAnIndependentComputation) {
     const auto reference = ReadReference();
     ASSERT_EQ(reference.size(), 30u);
-    const double simplifications = 0.344 + 0.289 + 0.020;
     std::string instant;
     for (const TReference& r : reference) {
         SCOPED_TRACE(r.Instant + " slot " + std::to_string(r.Slot));
@@ -98,7 +90,10 @@ TEST_F(ReferenceTest, BodiesAgreeWithAnIndependentComputation) {
         if (r.Slot <= PlanetSlotCount) {
             ra = static_cast<double>(PlanetRA[r.Slot]);
             dec = static_cast<double>(PlanetDec[r.Slot]);
-            EXPECT_LT(Separation(ra * 15, dec, r.Ra2000 * 15, r.Dec2000), 0.005);
+            // The layer keeps the place seen from the site with light time at terrestrial
+            // time, the reference column the geometric geocentric one at universal time:
+            // Mercury, the fastest, differs by up to a minute of arc.
+            EXPECT_LT(Separation(ra * 15, dec, r.Ra2000 * 15, r.Dec2000), 0.02);
         } else {
             ra = static_cast<double>(MoonTopoPosition.RA);
             dec = static_cast<double>(MoonTopoPosition.Dec);
@@ -117,15 +112,12 @@ TEST_F(ReferenceTest, BodiesAgreeWithAnIndependentComputation) {
         if (r.Slot == 10) {
             EXPECT_NEAR(static_cast<double>(DrawnMoonAltitude), alt, 1e-9);
         }
-        const double refractionDifference =
-            std::fabs(MapRefraction(alt - static_cast<double>(Refraction)) - (r.AltRefracted - r.AltAirless));
-        EXPECT_LT(Separation(-az, alt, -r.Azimuth, r.AltRefracted), simplifications + refractionDifference);
-        // The azimuth alone, where it is well defined.
-        if (std::fabs(alt) < 70) {
-            double dAz = std::fabs(az - r.Azimuth);
-            if (dAz > 180) dAz = 360 - dAz;
-            EXPECT_LT(dAz * std::cos(alt * Deg), simplifications + 0.01);
-        }
+        // The sky as seen: within a minute of arc of the reference, without refraction.
+        const double airless = alt - static_cast<double>(Refraction);
+        EXPECT_NEAR(airless, r.AltAirless, 1.0 / 60);
+        double dAz = std::fabs(az - r.Azimuth);
+        if (dAz > 180) dAz = 360 - dAz;
+        EXPECT_LT(dAz * std::cos(alt * Deg), 1.0 / 60);
     }
 }
 

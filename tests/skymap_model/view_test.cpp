@@ -43,6 +43,7 @@ protected:
     // Hour angle (hours, 0..24) of the current view centre's right ascension.
     long double CentreHourAngleHours() {
         ObjectRA = CentreRA;
+        ObjectDec = CentreDec;
         Astro()->Button9Click();
         return HourAngleHours;
     }
@@ -179,16 +180,17 @@ TEST_F(ViewTest, CompassCommandsTakeTheBaseViewAndRecomputeTheCentre) {
     EXPECT_EQ(ViewAltitude, 30);
     EXPECT_EQ(MapScale, 600);
     EXPECT_EQ(TrackTarget, 0);
-    // Looking south at altitude 30 from latitude 52: declination 30 - 38 = -8, on the
-    // meridian.
-    EXPECT_NEAR(static_cast<double>(CentreDec), -8.0, 0.01);
+    // Looking south at altitude 30 from latitude 52: declination 30 - 38 = -8 of date, on the
+    // meridian (the catalogue's declination differs by the precession since 2000 and the
+    // refraction's 1.7').
+    EXPECT_NEAR(static_cast<double>(CentreDec), -8.0, 0.1);
     const long double h = CentreHourAngleHours();
     EXPECT_TRUE(h < 0.01L || h > 23.99L) << static_cast<double>(h);
 
     TrackTarget = 1;
     map.Label33Click();  // "N": 38 degrees below the pole at altitude 52, lower meridian
     EXPECT_EQ(ViewAzimuth, 270);
-    EXPECT_NEAR(static_cast<double>(CentreDec), 68.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(CentreDec), 68.0, 0.1);
     EXPECT_NEAR(static_cast<double>(CentreHourAngleHours()), 12.0, 0.01);
     EXPECT_EQ(TrackTarget, 0);
 
@@ -234,9 +236,11 @@ TEST_F(ViewTest, DiagonalPresetsLeaveTheCentreAndTheTracking) {
 }
 
 TEST_F(ViewTest, PoleGuardsKeepTheCentreDefinedAtBothCelestialPoles) {
-    // Facing north at the site's latitude puts the centre on the north celestial pole.
-    ViewAltitude = ObserverLatitude;
-    ViewAzimuth = 270;
+    // Facing the catalogue's north celestial pole.
+    ObjectRA = 0;
+    ObjectDec = 90;
+    Astro()->Button8Click();
+    skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
     skymap::RecomputeViewCentre(skymap::WidePoleGuard);
     EXPECT_NEAR(static_cast<double>(CentreDecRad), static_cast<double>(PiConst / 2 - 0.025L), 1e-15);
     EXPECT_TRUE(std::isfinite(static_cast<double>(CentreRA)));

@@ -173,14 +173,22 @@ TEST_F(TimeControlTest, ViewCentreFollowsTheSkyAsAnIndependentFormulaGivesIt) {
         CurrentJD = TestJD(2023, 2, 24, 18, 0, 0);
         for (auto move : moves) {
             (window.*move)();
-            // The sidereal time of the program runs to CurrentJD - DeltaT.
-            const double lst = Gmst(CurrentJD - static_cast<double>(DeltaT) / 86400) + ObserverLongitude / 15;
+            // The place of date under the view from the mean sidereal time at UT: the
+            // catalogue's place differs by the precession since 2000 (0.13 degrees), the
+            // nutation and the refraction (up to 0.16 degrees at 5 degrees up).
+            const double lst = Gmst(CurrentJD) + ObserverLongitude / 15;
             double ra, dec;
             HorizonToEquator(static_cast<double>(v.altitude), static_cast<double>(v.viewAzimuth) - 90, 52, lst, ra,
                              dec);
-            EXPECT_NEAR(static_cast<double>(CentreDec), dec, 1e-7) << v.altitude << " " << v.viewAzimuth;
-            // The program runs sidereal time at 1.00273148 from 0h UT: within a second of time.
-            EXPECT_NEAR(RaDifference(static_cast<double>(CentreRA), ra), 0, 3e-4) << v.altitude << " " << v.viewAzimuth;
+            EXPECT_NEAR(static_cast<double>(CentreDec), dec, 0.3) << v.altitude << " " << v.viewAzimuth;
+            EXPECT_NEAR(RaDifference(static_cast<double>(CentreRA), ra) * 15 * std::cos(dec * M_PI / 180), 0, 0.3)
+                << v.altitude << " " << v.viewAzimuth;
+            // Placed again, the centre's catalogue place lies under the view exactly.
+            ObjectRA = CentreRA;
+            ObjectDec = CentreDec;
+            Astro()->Button8Click();
+            EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(v.altitude), 1e-6);
+            EXPECT_NEAR(std::remainder(static_cast<double>(ObjectAzimuth - v.viewAzimuth + 90), 360.0), 0, 1e-6);
             EXPECT_GE(CentreRA, 0);
             EXPECT_LE(CentreRA, 24);
             EXPECT_EQ(ViewAltitude, v.altitude);

@@ -53,7 +53,8 @@ constexpr int InformationTimer = 12;    // Timer12: the continuous object inform
 // --- mouse --------------------------------------------------------------------------------
 // The inverse of the map's projection: a window point (x, y) becomes the new view centre
 // (ViewAltitude, ViewAzimuth) and, for the observer and CurrentJD, CentreDec and CentreRA.
-// Reads the geometry of the last redraw (MapCentreX, ZenithPoint) and MapScale.
+// Reads the geometry of the last redraw (MapCentreX, ZenithPoint), MapScale and the turn of
+// an upside-down map through the map's projection (skymap::TProjection).
 void CentreViewOn(int x, int y);
 // The caption of Label108 for an angular distance (radians): "ODLEGŁOŚĆ = " / "ANGULAR
 // DISTANCE = " and the value in degrees ("º"), arc minutes ("`") or arc seconds ("\"") to two

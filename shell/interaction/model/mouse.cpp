@@ -22,26 +22,14 @@
 namespace interaction {
 
 void CentreViewOn(int x, int y) {
-    // The click's distance from the zenith (r * 10000 pixels) gives the altitude, its direction
-    // seen from the zenith the turn of the view.
-    const long double dy = (y - ZenithPoint.Y) / 10000.0L;
-    const long double dx = (x - MapCentreX) / 10000.0L;
-    const long double r = std::sqrt(dy * dy + dx * dx);
-
-    ViewAltitude = (MapScale - r * 10000.0L) * 90.0L / MapScale;
+    // The sky under the click, read back through the map's own projection (the turn of an
+    // upside-down map undone), becomes the view's direction.
+    const sky::THorizontal h = skymap::TProjection::Current().ToSky(x, y);
+    ViewAltitude = h.Altitude;
     if (ViewAltitude >= 90.0L) ViewAltitude = 89.9998L;
     if (ViewAltitude < 0.0L) ViewAltitude = 0.0L;
 
-    long double a = r * 100.0L > 0.005L ? std::asin(dx / r) : PiConst / 2.0L;
-    if (dy < 0.0L) a = PiConst - a;  // the point lies above the zenith point
-    a = a * 180.0L / PiConst;
-
-    long double v = ViewAzimuth + a;
-    for (int round = 0; round < 2; ++round) {
-        if (v < -360.0L) v = v + 360.0L;
-        if (v > 360.0L) v = v - 360.0L;
-    }
-    v = skymap::BringIntoViewRange(v);  // the third round and the (-90, 270] range
+    long double v = skymap::BringIntoViewRange(h.Azimuth + 90.0L);
     if (v == 0.0L) v = 0.001L;
     if (v == 90.0L) v = 90.001L;
     ViewAzimuth = v;
@@ -188,12 +176,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
     }
     skymap::SetViewGeometry(WindowClientWidth(), WindowClientHeight());
     const TViewMemory before;
-    int px = x, py = y;
-    if (UpsideDownMap == 1) {
-        px = 2 * MapCentreX - x;
-        py = 2 * MapCentreY - y;
-    }
-    interaction::CentreViewOn(px, py);
+    interaction::CentreViewOn(x, y);  // the projection undoes the turn of an upside-down map
 
     if (DistanceMeasuring.On != 0) {
         // The distance tool measures from the map centre to the click; the map stays.
