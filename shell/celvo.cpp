@@ -2,6 +2,7 @@
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
+#include "appearance/mode_controls.h"
 #include "appearance/site_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
@@ -43,6 +44,7 @@ TCelvo::TCelvo()
     sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
+    modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -50,6 +52,7 @@ TCelvo::TCelvo()
         Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
         Panel54->SetBounds(0, 0, ClientWidth(), ClientHeight());
         PlaceBars();
+        modes_->Place(ClientWidth(), ClientHeight());
     };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
 }
@@ -178,6 +181,23 @@ void TCelvo::DropStayOnTop() {
 
 void TCelvo::SetTimerEnabled(int timer, bool enabled) {
     if (timer >= 1 && timer <= 12 && Timer[timer]) Timer[timer]->SetEnabled(enabled);
+}
+
+void TCelvo::SetControlWidth(const char* control, int width) {
+    if (vcl::TControl* c = controls_->Find(control)) c->SetWidth(width);
+}
+
+void TCelvo::SetMemoScrollBar(const char* memo, bool vertical) {
+    if (auto* m = dynamic_cast<vcl::TMemo*>(controls_->Find(memo))) m->SetScrollBars(vertical ? vcl::ssVertical : vcl::ssNone);
+}
+
+void TCelvo::RealignIconBar() {
+    // Slid in, the icon bar keeps to the right edge for its new width; parked, it stays
+    // beyond the edge. Its "Graphs" tab keeps to the edge.
+    // The edge as the bars' placing takes it (the frame's width off the outer width).
+    const int w = Width(), edge = w - (ClientWidth() == w ? 0 : 7);
+    Panel275->SetLeft(Panel275->Left() < w - 9 ? edge - Panel275->Width() : w);
+    Panel276->SetLeft(edge - Panel276->Width());
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }

@@ -26,6 +26,7 @@
 class TSiteControls;
 class TColourControls;
 class TFontControls;
+class TModeControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -49,6 +50,9 @@ public:
     // --- handlers that more than one part names: the appearance part's ---
     void Label4Click() override { TCelvoAppearance::Label4Click(); }
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
+    void Label180Click() override { TCelvoAppearance::Label180Click(); }
+    void Label178Click() override { TCelvoAppearance::Label178Click(); }
+    void Label179Click() override { TCelvoAppearance::Label179Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
 
@@ -113,6 +117,7 @@ public:
     TSiteControls* Sites() const { return sites_.get(); }
     TColourControls* Colours() const { return colours_.get(); }
     TFontControls* Fonts() const { return fonts_.get(); }
+    TModeControls* Modes() const { return modes_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -121,6 +126,11 @@ protected:
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
     void PicturesLoaded() override { TakeIconPictures(); }
+    void SetControlWidth(const char* control, int width) override;
+    void SetMemoScrollBar(const char* memo, bool vertical) override;
+    void RealignIconBar() override;
+    void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
+    void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
 
 private:
     void CreateShellControls();
@@ -128,6 +138,7 @@ private:
     std::unique_ptr<TSiteControls> sites_;
     std::unique_ptr<TColourControls> colours_;
     std::unique_ptr<TFontControls> fonts_;
+    std::unique_ptr<TModeControls> modes_;
 };
 
 extern TCelvo* Celvo;

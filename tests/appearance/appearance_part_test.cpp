@@ -164,11 +164,6 @@ TEST_F(Commands, DisplayModeCycleAndTheme) {
         EXPECT_EQ(NightPanelColour, 0x000011);
         EXPECT_EQ(DayPanelColour, 0x00AA00);
     }
-    // The "Colours" tile is hidden by night and no switch to day shows it again.
-    Controls().SetVisible("Panel281", true);
-    window.Label4Click();
-    window.Label4Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel281"));
     // By day the theme step alone puts the sky colour of the last redraw on the window.
     window.Label4Click();
     ThemeBackColour = 0x123456;

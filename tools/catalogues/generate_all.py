@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """All catalogue files of the program folder at once (stars, constellations, deep-sky
-objects, asterisms, galaxy clusters); the same options as each generator."""
+objects, asterisms, galaxy clusters, the theme's search lists); the same options as each
+generator."""
 
 import sys
 
@@ -10,11 +11,12 @@ import constellations
 import deepsky
 import galaxy_clusters
 import stars
+import theme_lists
 
 
 def build(source):
     files = {}
-    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters):
+    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters, theme_lists):
         part = module.build(source)
         overlap = set(files) & set(part)
         if overlap:
