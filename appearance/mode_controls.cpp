@@ -10,15 +10,6 @@ using namespace appearance;
 
 namespace {
 
-vcl::TControl* FindIn(const vcl::TWinControl& parent, const std::string& name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = FindIn(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 // The warning's picture: a dim crescent on the left, an arrow, a bright rayed sun on the
 // right, in the dark reds the night mode allows.
 void DrawWarningPicture(vcl::TImage* image) {
@@ -95,7 +86,7 @@ TModeControls::TModeControls(vcl::TForm* window, vcl::TPanel* commandBar, TCelvo
 
     // "kol-4" twice on the command bar: beside the commands and at the bar's right end.
     auto request = [&](const char* name, int left) {
-        auto* label = dynamic_cast<vcl::TLabel*>(FindIn(*window, name));
+        auto* label = dynamic_cast<vcl::TLabel*>(FindControl(*window, name));
         if (!label) label = MakeLabel(commandBar, name, "kol-4", left, 4, 44, 16);
         label->SetCursor(vcl::crHandPoint);
         label->OnClick = [m] { m->Label180Click(); };
@@ -106,9 +97,11 @@ TModeControls::TModeControls(vcl::TForm* window, vcl::TPanel* commandBar, TCelvo
 
     // The night-mode note: its lines, in a fixed-pitch font so that the leading blanks
     // centre them as written.
-    if (auto* note = dynamic_cast<vcl::TMemo*>(FindIn(*window, "Memo25"))) {
+    if (auto* note = dynamic_cast<vcl::TMemo*>(FindControl(*window, "Memo25"))) {
         std::vector<std::string> lines(std::begin(NightModeNoteLines), std::end(NightModeNoteLines));
         note->Lines.Assign(lines);
+        note->SetColor(0x000014);  // it shows only by night: dark red on black
+        note->Font.SetColor(0x000099);
         note->Font.SetName("Courier New");
         note->Font.SetSize(9);
         note->SetWidth(640);

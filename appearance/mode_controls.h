@@ -7,7 +7,7 @@
 //   Label4, Label181   "kol-4" on the command bar Panel1 (unless the window has them), the
 //             request to change the mode;
 // and the night-mode note Memo25 (made by the interaction part) gets its eleven lines in a
-// fixed-pitch font, sized to show them whole.
+// fixed-pitch font, in the dark red of the night it shows in, sized to show them whole.
 #pragma once
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"

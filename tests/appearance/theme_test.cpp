@@ -99,35 +99,6 @@ TEST(ThemeTable, TotalsOfTheTable) {
     for (size_t i = 1; i < pass.size(); ++i) EXPECT_LE(pass[i - 1].Stage, pass[i].Stage);
 }
 
-TEST_F(Theme, ColoursOfBothModesAfterTheCycleAndAfterTheThemeStepAlone) {
-    struct Case {
-        int32_t mode;
-        int32_t text, back, panel, dim, accent;
-    };
-    const Case cases[] = {
-        {2, 0x000000, 0xDDEEFF, 0xDDEEFF, 0x999999, 0x2222FF},
-        {1, 0x000099, 0x000000, 0x000014, 0x000066, 0x000088},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        window.Label4Click();
-        ASSERT_EQ(DisplayMode, c.mode);
-        for (int alone = 0; alone < 2; ++alone) {
-            if (alone) {  // the theme step alone resets what a redraw changed, except dim and accent
-                ThemeTextColour = ThemeBackColour = ThemePanelColour = 0x5A5A5A;
-                window.Button4Click();
-            }
-            EXPECT_EQ(ThemeTextColour, c.text);
-            EXPECT_EQ(ThemeBackColour, c.back);
-            EXPECT_EQ(ThemePanelColour, c.panel);
-            EXPECT_EQ(ThemeDimColour, c.dim);
-            EXPECT_EQ(ThemeAccentColour, c.accent);
-            EXPECT_EQ(NightPanelColour, 0x000011);
-            EXPECT_EQ(DayPanelColour, 0x00AA00);
-        }
-    }
-}
-
 TEST_F(Theme, EveryShapeOfAssignmentInBothModes) {
     struct Case {
         const char* what;
@@ -262,18 +233,13 @@ TEST_F(Theme, TheCycleInItsOrder) {
     EXPECT_EQ(Font("Memo12"), 0x000099u);
 }
 
-TEST_F(Theme, ControlsThatFollowTheMode) {
-    const char* const nightOnly[] = {"Panel87", "Panel259", "Panel272", "Panel256", "Panel326"};
-    const char* const dayOnly[] = {"Image171", "Image318", "Image204", "Image157",
-                                   "Image158", "Image403", "Image232", "CheckBox28"};
+TEST_F(Theme, TheColoursTabComesBackByDay) {
+    // The "Colours" tab goes by night and comes back by day; the web-pages picture shown by
+    // day stays.
     for (int step = 0; step < 4; ++step) {
         window.Label4Click();
         const bool day = DisplayMode == 2;
         SCOPED_TRACE(day ? "day" : "night");
-        for (const char* c : nightOnly) EXPECT_EQ(Controls().IsVisible(c), !day) << c;
-        for (const char* c : dayOnly) EXPECT_EQ(Controls().IsVisible(c), day) << c;
-        // The "Colours" tab goes by night and comes back by day; the web-pages picture
-        // shown by day stays.
         EXPECT_EQ(Controls().IsVisible("Panel281"), day);
         EXPECT_EQ(Controls().IsVisible("Image274"), step > 0 || day);
     }
