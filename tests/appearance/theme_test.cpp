@@ -17,6 +17,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
+#include "shell/model/startup_files.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace {
@@ -284,6 +285,24 @@ TEST_F(Theme, TheRequestAndItsAnswers) {
     EXPECT_FALSE(Controls().IsVisible("Panel89"));
     for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_FALSE(Controls().IsVisible(c)) << c;
     EXPECT_EQ(window.Count("redraw"), 1);
+}
+
+TEST_F(Theme, TheStartModeFollowsTheStartChoices) {
+    // Lines 1 to 3 of "./startmax.txt": office, day, night; the loader sets the mode one
+    // step behind and the cycle advances it.
+    const struct {
+        const char* lines;
+        int32_t mode;
+    } cases[] = {{"1\r\n0\r\n0\r\n", 2}, {"0\r\n1\r\n0\r\n", 2}, {"0\r\n0\r\n1\r\n", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        folder.Put("startmax.txt", std::string(c.lines) + "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        shell::LoadStartChoices();
+        shell::ApplyStartModeChoices();
+        window.Label4Click();
+        EXPECT_EQ(DisplayMode, c.mode);
+        EXPECT_EQ(ThemeTextColour, c.mode == 2 ? 0x000000 : 0x000099);
+    }
 }
 
 TEST(NightModeNote, ElevenLinesCentredByTheirBlanks) {
