@@ -4,6 +4,7 @@
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
 #include "appearance/site_controls.h"
+#include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
@@ -198,6 +199,10 @@ void TCelvo::RealignIconBar() {
     const int w = Width(), edge = w - (ClientWidth() == w ? 0 : 7);
     Panel275->SetLeft(Panel275->Left() < w - 9 ? edge - Panel275->Width() : w);
     Panel276->SetLeft(edge - Panel276->Width());
+}
+
+std::unique_ptr<TControls> TCelvo::ThemePassControls() {
+    return std::make_unique<TIndexedControls>(*this, ::Controls());
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }

@@ -131,6 +131,7 @@ protected:
     void RealignIconBar() override;
     void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
     void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
+    std::unique_ptr<TControls> ThemePassControls() override;
 
 private:
     void CreateShellControls();

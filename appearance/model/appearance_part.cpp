@@ -149,21 +149,21 @@ void Assign(TControls& c, const appearance::TThemeAssignment& a) {
 
 void TCelvoAppearance::ApplyThemeTable() {
     using appearance::TThemeStage;
-    TControls& c = Controls();
+    const std::unique_ptr<TControls> pass = ThemePassControls();
+    TControls& c = pass ? *pass : Controls();
     bool listsDone = false;
     for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments()) {
         if (a.Stage == TThemeStage::Lists) continue;  // with their loads, below
         if (a.Stage > TThemeStage::Lists && !listsDone) {
-            LoadThemeLists();
+            LoadThemeLists(c);
             listsDone = true;
         }
         Assign(c, a);
     }
-    if (!listsDone) LoadThemeLists();
+    if (!listsDone) LoadThemeLists(c);
 }
 
-void TCelvoAppearance::LoadThemeLists() {
-    TControls& c = Controls();
+void TCelvoAppearance::LoadThemeLists(TControls& c) {
     missingListFiles_.clear();
     for (const appearance::TThemeList& list : appearance::ThemeLists) {
         for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments())

@@ -6,8 +6,11 @@
 // handlers' names of the main window, and leave to the window what only a window can do
 // (the hooks below). The main window derives from it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "shell/model/control_store.h"
 
 struct TSitePanelTexts;
 
@@ -177,6 +180,9 @@ protected:
     virtual void RealignIconBar() {}
     // Switches the periodic redraw timer on (Timer8).
     virtual void EnablePeriodicRedraw() {}
+    // The controls one theme pass works on: a look-up made for the pass, or nullptr for
+    // Controls() itself.
+    virtual std::unique_ptr<TControls> ThemePassControls() { return nullptr; }
     // Tells the user which list files could not be read (one message for all).
     virtual void ReportMissingListFiles(const std::string& message) { (void)message; }
 
@@ -188,7 +194,7 @@ private:
     std::vector<std::string> missingListFiles_;
     std::vector<std::string> reportedListFiles_;
     void ApplyThemeTable();
-    void LoadThemeLists();
+    void LoadThemeLists(TControls& c);
     void SetColourTitle(const char* polish, const char* english);
     void SetColourTitleByState();
     void AfterColourFileWork();
