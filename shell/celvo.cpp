@@ -2,7 +2,9 @@
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
+#include "appearance/mode_controls.h"
 #include "appearance/site_controls.h"
+#include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
@@ -44,10 +46,14 @@ TCelvo::TCelvo()
     sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
+    modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
-    OnResize = [this] { FormResize(); };
+    OnResize = [this] {
+        FormResize();
+        modes_->Place(ClientWidth(), ClientHeight());
+    };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
     BindSettings();     // the other parts' controls the settings handlers serve
 }
@@ -148,6 +154,27 @@ void TCelvo::DropStayOnTop() {
 
 void TCelvo::SetTimerEnabled(int timer, bool enabled) {
     if (timer >= 1 && timer <= 12 && Timer[timer]) Timer[timer]->SetEnabled(enabled);
+}
+
+void TCelvo::SetControlWidth(const char* control, int width) {
+    if (vcl::TControl* c = controls_->Find(control)) c->SetWidth(width);
+}
+
+void TCelvo::SetMemoScrollBar(const char* memo, bool vertical) {
+    if (auto* m = dynamic_cast<vcl::TMemo*>(controls_->Find(memo))) m->SetScrollBars(vertical ? vcl::ssVertical : vcl::ssNone);
+}
+
+void TCelvo::RealignIconBar() {
+    // Slid in, the icon bar keeps to the right edge for its new width; parked, it stays
+    // beyond the edge. Its "Graphs" tab keeps to the edge.
+    // The edge as the bars' placing takes it (the frame's width off the outer width).
+    const int w = Width(), edge = w - (ClientWidth() == w ? 0 : 7);
+    Panel275->SetLeft(Panel275->Left() < w - 9 ? edge - Panel275->Width() : w);
+    Panel276->SetLeft(edge - Panel276->Width());
+}
+
+std::unique_ptr<TControls> TCelvo::ThemePassControls() {
+    return std::make_unique<TIndexedControls>(*this, ::Controls());
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }

@@ -28,6 +28,7 @@
 class TSiteControls;
 class TColourControls;
 class TFontControls;
+class TModeControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -56,6 +57,9 @@ public:
     // --- handlers that more than one part names: the appearance part's ---
     void Label4Click() override { TCelvoAppearance::Label4Click(); }
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
+    void Label180Click() override { TCelvoAppearance::Label180Click(); }
+    void Label178Click() override { TCelvoAppearance::Label178Click(); }
+    void Label179Click() override { TCelvoAppearance::Label179Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
     // --- the settings part's ---
@@ -121,6 +125,7 @@ public:
     TSiteControls* Sites() const { return sites_.get(); }
     TColourControls* Colours() const { return colours_.get(); }
     TFontControls* Fonts() const { return fonts_.get(); }
+    TModeControls* Modes() const { return modes_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -133,6 +138,12 @@ protected:
     void ApplyStartWindowChoices() override;
     // TCelvoTimeControl: the big clock is the settings part's
     void PlaceBigClock() override { Panel7->SetTop(BigClockTop); }
+    void SetControlWidth(const char* control, int width) override;
+    void SetMemoScrollBar(const char* memo, bool vertical) override;
+    void RealignIconBar() override;
+    void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
+    void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
+    std::unique_ptr<TControls> ThemePassControls() override;
 
 private:
     void CreateShellControls();
@@ -140,6 +151,7 @@ private:
     std::unique_ptr<TSiteControls> sites_;
     std::unique_ptr<TColourControls> colours_;
     std::unique_ptr<TFontControls> fonts_;
+    std::unique_ptr<TModeControls> modes_;
 };
 
 extern TCelvo* Celvo;

@@ -6,11 +6,13 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
+#include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -39,30 +41,47 @@ void TCelvoAppearance::Label4Click() {
     DisplayMode = DisplayMode + 1;
     if (DisplayMode > 2) DisplayMode = 1;
     const bool night = DisplayMode == 1;
-    struct TModeLook {
-        int32_t text, back, dim, accent;
-        uint32_t jupiterDisc, memoBack, memoText;
-    };
-    const TModeLook look = night ? TModeLook{0x000099, 0x000000, 0x000066, 0x000088, 0x000033, 0x000000, 0x000099}
-                                 : TModeLook{0x000000, 0xFFFFFF, 0x999999, 0x2222FF, 0xAAAAAA, 0xAAAAAA, 0x000000};
-    ThemeTextColour = look.text;
-    ThemeBackColour = look.back;
-    ThemePanelColour = night ? 0x000014 : ColourTable[105];
-    ThemeDimColour = look.dim;
-    ThemeAccentColour = look.accent;
     TControls& c = Controls();
-    c.SetColour("Shape3", look.jupiterDisc);
-    // By night the functions offered only by day are hidden, and notices or strips cover
-    // what would glare (the scroll bars of three lists).
-    SetVisible({"Panel87", "Panel259", "Panel272", "Panel256", "Panel326"}, night);
-    SetVisible({"Image171", "Image318", "Image204", "Image157", "Image158", "Image403", "Image232", "CheckBox28"},
-               !night);
-    // The "Colours" tile goes by night and the web-pages picture comes by day, each for good.
-    if (night) c.SetVisible("Panel281", false);
-    else c.SetVisible("Image274", true);
-    c.SetColour("Memo12", look.memoBack);
-    c.SetFontColour("Memo12", look.memoText);
+    c.SetVisible("Panel87", night);  // covers the scroll bar of the user date list
+    if (night) {
+        ThemeTextColour = 0x000099;
+        ThemeBackColour = 0x000000;
+        ThemePanelColour = 0x000014;
+        SetControlWidth("Panel275", 280);
+        c.SetColour("Shape3", 0x000033);
+        ThemeDimColour = 0x000066;
+        ThemeAccentColour = 0x000088;
+        // Notices in place of the day-only functions, the day-only pictures hidden, strips
+        // over the scroll bars of the asteroid and comet lists.
+        SetVisible({"Panel259", "Panel272"}, true);
+        SetVisible({"Panel281", "Image171", "Image318", "Image204", "Image157", "Image158", "Image403"}, false);
+        SetVisible({"Panel256", "Panel326"}, true);
+        SetVisible({"Image232", "CheckBox28"}, false);
+        c.SetColour("Memo12", static_cast<uint32_t>(ThemeBackColour));
+        c.SetFontColour("Memo12", static_cast<uint32_t>(ThemeTextColour));
+    } else {
+        ThemeTextColour = 0x000000;
+        ThemeBackColour = 0xFFFFFF;
+        ThemePanelColour = ColourTable[105];
+        c.SetColour("Shape3", 0xAAAAAA);
+        ThemeDimColour = 0x999999;
+        ThemeAccentColour = 0x2222FF;
+        SetVisible({"Panel259", "Panel272"}, false);
+        SetControlWidth("Panel275", 333);
+        // The "Colours" tab hidden by night comes back with the other day functions.
+        SetVisible({"Panel281", "Image171", "Image274", "Image318", "Image204", "Image157", "Image158", "Image403"},
+                   true);
+        SetVisible({"Panel256", "Panel326"}, false);
+        c.SetVisible("Image232", true);
+        c.SetColour("Memo12", 0xAAAAAA);
+        c.SetFontColour("Memo12", 0x000000);
+        c.SetVisible("CheckBox28", true);
+    }
+    SetMemoScrollBar("Memo3", !night);
+    SetMemoScrollBar("Memo4", !night);
+    if (!night) SetControlWidth("ListBox12", 966);
     Button4Click();
+    RealignIconBar();
 }
 
 void TCelvoAppearance::Button4Click() {
@@ -78,6 +97,83 @@ void TCelvoAppearance::Button4Click() {
         ThemeTextColour = 0x000000;
         ThemeBackColour = ColourTable[105];
         ThemePanelColour = ColourTable[105];
+    }
+    ApplyThemeTable();
+    if (!missingListFiles_.empty() && missingListFiles_ != reportedListFiles_) {
+        std::string message = "Missing or unreadable list files (their lists stay empty):";
+        for (const std::string& f : missingListFiles_) message += "\n" + f;
+        ReportMissingListFiles(message);
+    }
+    reportedListFiles_ = missingListFiles_;
+    Controls().SetPicture("Image395", appearance::NavigationPicture(DisplayMode));
+}
+
+void TCelvoAppearance::Label180Click() {
+    if (DisplayMode == 1) {
+        Controls().SetColour("Celvo", 0x000000);
+        Controls().SetVisible("Panel89", true);
+    } else if (DisplayMode == 2) {
+        Label4Click();
+        Controls().SetVisible("Memo25", true);
+        SetVisible({"Panel389", "Panel390", "Panel441"}, false);
+    }
+}
+
+void TCelvoAppearance::Label178Click() {
+    Controls().SetVisible("Panel89", false);
+    Label4Click();
+    SetVisible({"Panel54", "Panel339"}, false);
+    SetVisible({"Panel389", "Panel390", "Panel441"}, true);
+    EnablePeriodicRedraw();
+}
+
+void TCelvoAppearance::Label179Click() {
+    Controls().SetVisible("Panel89", false);
+    Astro()->Redraw();
+}
+
+namespace {
+
+void Assign(TControls& c, const appearance::TThemeAssignment& a) {
+    uint32_t value = 0;
+    if (!appearance::ThemeValue(a, DisplayMode, value)) return;
+    switch (a.Property) {
+        case appearance::TThemeProperty::FontColour: return c.SetFontColour(a.Control, value);
+        case appearance::TThemeProperty::Colour:
+        case appearance::TThemeProperty::Brush: return c.SetColour(a.Control, value);
+        case appearance::TThemeProperty::Visible: return c.SetVisible(a.Control, value != 0);
+    }
+}
+
+}  // namespace
+
+void TCelvoAppearance::ApplyThemeTable() {
+    using appearance::TThemeStage;
+    const std::unique_ptr<TControls> pass = ThemePassControls();
+    TControls& c = pass ? *pass : Controls();
+    bool listsDone = false;
+    for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments()) {
+        if (a.Stage == TThemeStage::Lists) continue;  // with their loads, below
+        if (a.Stage > TThemeStage::Lists && !listsDone) {
+            LoadThemeLists(c);
+            listsDone = true;
+        }
+        Assign(c, a);
+    }
+    if (!listsDone) LoadThemeLists(c);
+}
+
+void TCelvoAppearance::LoadThemeLists(TControls& c) {
+    missingListFiles_.clear();
+    for (const appearance::TThemeList& list : appearance::ThemeLists) {
+        for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments())
+            if (a.Control == list.ListBox) Assign(c, a);
+        try {
+            c.SetLines(list.ListBox, vcl::LoadTextLines(vcl::ResolveName(list.File)));
+        } catch (const vcl::EInOutError&) {
+            c.SetLines(list.ListBox, {});
+            missingListFiles_.push_back(list.File);
+        }
     }
 }
 

@@ -6,22 +6,44 @@
 // handlers' names of the main window, and leave to the window what only a window can do
 // (the hooks below). The main window derives from it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "appearance/model/sites.h"
+#include "shell/model/control_store.h"
+
+struct TSitePanelTexts;
 
 class TCelvoAppearance {
 public:
     virtual ~TCelvoAppearance() = default;
 
     // --- display mode, theme, language (the start-up runs each) ---
-    // The display-mode cycle: night (1) and day (2) in turn, the theme colours and the
-    // controls offered only by day, then the theme step.
+    // The display-mode cycle: night (1) and day (2) in turn, the theme colours, the icon
+    // bar's width, the notices and strips that cover what would glare by night, the pictures
+    // and functions offered only by day, the scroll bars of the information and help memos,
+    // then the theme step, and the icon bar realigned for its new width.
     virtual void Label4Click();
-    // The theme step: the window's own ground, the panel colours of both modes from the
-    // colour table and the theme colours of the current mode.
+    // The theme step: the window's own ground as ThemeBackColour stands on entry, the panel
+    // colours of both modes from the colour table, the theme colours of the current mode,
+    // then every control of the theme table its night or day value, the seven lists filled
+    // from their files on the way, the day pictures, and the navigation picture. A missing
+    // or unreadable list file leaves its list empty and the step goes on; the files are
+    // named to the user once, in one message (again only when the set of missing files has
+    // changed, so the three runs of the start-up do not repeat it).
     virtual void Button4Click();
+    // The request to change the mode ("kol-4", the key "4"): by night the window goes black
+    // and the warning Panel89 asks first; by day the mode turns to night at once and the
+    // night-mode note shows, without a redraw.
+    virtual void Label180Click();
+    // "TAK" (and Enter): the warning closes, the day mode, the calendar and office buttons
+    // back, and the periodic redraw timer on, which redraws in day colours.
+    virtual void Label178Click();
+    // "NIE" (and Esc): the warning closes and the map is redrawn; the mode stays night.
+    virtual void Label179Click();
+    // The list files the last theme step could not read.
+    const std::vector<std::string>& MissingListFiles() const { return missingListFiles_; }
     void Button79Click() {}  // empty; the start-up and the language switch call it
     // The button pictures: every control of the loader's table its picture (each file read
     // once), the sky-mode picture Image99 by AlwaysNightSky, then the theme step; the
@@ -157,12 +179,35 @@ protected:
     virtual void ReportMissingPictures(const std::string& message) { (void)message; }
     // After the loader: parts whose controls show the pictures may redraw what they add.
     virtual void PicturesLoaded() {}
+    // The display-mode cycle's geometry: a control's width (the icon bar Panel275, the object
+    // list ListBox12), the vertical scroll bar of a memo on or off, and the icon bar Panel275
+    // with its "Graphs" tab Panel276 realigned to the window's right edge for their widths.
+    virtual void SetControlWidth(const char* control, int width) {
+        (void)control;
+        (void)width;
+    }
+    virtual void SetMemoScrollBar(const char* memo, bool vertical) {
+        (void)memo;
+        (void)vertical;
+    }
+    virtual void RealignIconBar() {}
+    // Switches the periodic redraw timer on (Timer8).
+    virtual void EnablePeriodicRedraw() {}
+    // The controls one theme pass works on: a look-up made for the pass, or nullptr for
+    // Controls() itself.
+    virtual std::unique_ptr<TControls> ThemePassControls() { return nullptr; }
+    // Tells the user which list files could not be read (one message for all).
+    virtual void ReportMissingListFiles(const std::string& message) { (void)message; }
 
 private:
     void ChooseMapFont(int entry);
     void TakeTypedMapFont(int entry);
     std::string fontDialogFont_ = "Tahoma";
     std::vector<std::string> missingPictures_;
+    std::vector<std::string> missingListFiles_;
+    std::vector<std::string> reportedListFiles_;
+    void ApplyThemeTable();
+    void LoadThemeLists(TControls& c);
     void SetColourTitle(const char* polish, const char* english);
     void SetColourTitleByState();
     void AfterColourFileWork();

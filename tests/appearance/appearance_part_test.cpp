@@ -156,19 +156,22 @@ TEST_F(Commands, DisplayModeCycleAndTheme) {
         for (const char* name : dayOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 2) << name;
         for (const char* name : nightOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 1) << name;
         EXPECT_EQ(ControlStore().Colour["Celvo"], c.window);
-        EXPECT_EQ(ThemeTextColour, c.text);
-        EXPECT_EQ(ThemeBackColour, c.back);
-        EXPECT_EQ(ThemePanelColour, c.panel);
-        EXPECT_EQ(ThemeDimColour, c.dim);
-        EXPECT_EQ(ThemeAccentColour, c.accent);
-        EXPECT_EQ(NightPanelColour, 0x000011);
-        EXPECT_EQ(DayPanelColour, 0x00AA00);
+        // As the cycle leaves them, then as the theme step alone leaves them after a redraw
+        // changed the text and background (dim and accent are the cycle's alone).
+        for (int alone = 0; alone < 2; ++alone) {
+            if (alone) {
+                ThemeTextColour = ThemeBackColour = ThemePanelColour = 0x5A5A5A;
+                window.Button4Click();
+            }
+            EXPECT_EQ(ThemeTextColour, c.text);
+            EXPECT_EQ(ThemeBackColour, c.back);
+            EXPECT_EQ(ThemePanelColour, c.panel);
+            EXPECT_EQ(ThemeDimColour, c.dim);
+            EXPECT_EQ(ThemeAccentColour, c.accent);
+            EXPECT_EQ(NightPanelColour, 0x000011);
+            EXPECT_EQ(DayPanelColour, 0x00AA00);
+        }
     }
-    // The "Colours" tile is hidden by night and no switch to day shows it again.
-    Controls().SetVisible("Panel281", true);
-    window.Label4Click();
-    window.Label4Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel281"));
     // By day the theme step alone puts the sky colour of the last redraw on the window.
     window.Label4Click();
     ThemeBackColour = 0x123456;

@@ -211,7 +211,7 @@ TEST_F(Loader, TheThreeStylesLoadTheSameSet) {
         if (first.empty()) first = ControlStore().Picture;
         EXPECT_EQ(ControlStore().Picture, first);
     }
-    EXPECT_EQ(first.size(), 263u);
+    EXPECT_EQ(first.size(), 264u);  // 263 of the loader's rows and the theme step's navigation picture
 }
 
 TEST_F(Loader, FontLabelsActOnlyByDayWhileTheEditsAlwaysTakeTheirText) {

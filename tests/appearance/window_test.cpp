@@ -10,6 +10,7 @@
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
+#include "appearance/mode_controls.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
@@ -21,6 +22,7 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "skymap/model/grids.h"
+#include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/shell/shipped_window.h"
 #include "tests/shell_model/fixture.h"
@@ -344,6 +346,90 @@ TEST_F(AppearanceWindow, FontyOpensAndClosesTheFontsPanelAndTheLabelsAskTheDialo
     fonts->Panel112->Click();
     EXPECT_FALSE(fonts->Panel112->Visible());
     EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+}  // namespace
+
+namespace {
+
+vcl::TControl* Named(const char* name) { return TWindowControls(*Celvo).Find(name); }
+uint32_t ColourOf(const char* name) { return static_cast<uint32_t>(Named(name)->Color()); }
+uint32_t FontOf(const char* name) { return static_cast<uint32_t>(Named(name)->Font.Color()); }
+
+void Press(int key, const char* text) { guitest::Key(Celvo->Widget(), key, Qt::NoModifier, QString(text)); }
+
+// Night (the shipped start) to day and back through the keys: the warning and its two
+// answers, then a sample of the window's own controls in the colours of each mode.
+TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
+    ASSERT_EQ(DisplayMode, 1);
+    const uint32_t entry58 = static_cast<uint32_t>(ColourTable[58]), entry59 = static_cast<uint32_t>(ColourTable[59]),
+                   entry105 = static_cast<uint32_t>(ColourTable[105]), entry180 = static_cast<uint32_t>(ColourTable[180]);
+    struct Sample {
+        const char* control;
+        bool font;
+        uint32_t night, day;
+    };
+    const Sample samples[] = {
+        {"Panel140", false, entry58, entry59},     // the top bar
+        {"Label349", true, 0x000099, entry180},    // its hint line
+        {"Panel10", false, entry58, entry59},      // the settings panel
+        {"Edit6", false, 0x000000, entry105},      // its latitude field
+        {"Edit6", true, 0x000099, 0x000000},
+        {"Memo3", false, 0x000014, entry105},      // the information list
+        {"Panel281", false, 0x000055, 0x44FF44},   // the "Colours" tab
+        {"Panel89", false, entry58, entry58},      // the warning
+        {"Label178", true, 0x000099, 0x000000},    // its "TAK"
+        {"Panel1", false, 0x000000, entry105},     // the command bar
+    };
+    auto check = [&](bool day) {
+        for (const Sample& s : samples) {
+            ASSERT_TRUE(Named(s.control)) << s.control;
+            EXPECT_EQ(s.font ? FontOf(s.control) : ColourOf(s.control), day ? s.day : s.night)
+                << s.control << (day ? " by day" : " by night");
+        }
+        EXPECT_EQ(Named("Panel275")->Width(), day ? 333 : 280);
+        EXPECT_EQ(Named("Panel281")->Visible(), day);
+    };
+    check(false);
+
+    Press(Qt::Key_4, "4");  // the warning, on a black window
+    EXPECT_TRUE(Celvo->Modes()->Panel89->Visible());
+    EXPECT_EQ(static_cast<uint32_t>(Celvo->Color()), 0x000000u);
+    EXPECT_EQ(DisplayMode, 1);
+    int redraws = Celvo->RedrawCount;
+    Press(Qt::Key_Escape, "");  // "NIE": night stays, the map is redrawn
+    EXPECT_FALSE(Celvo->Modes()->Panel89->Visible());
+    EXPECT_EQ(DisplayMode, 1);
+    EXPECT_GT(Celvo->RedrawCount, redraws);
+
+    Celvo->Modes()->Label4->Click();  // "kol-4" asks the same
+    ASSERT_TRUE(Celvo->Modes()->Panel89->Visible());
+    Celvo->Timer[8]->SetEnabled(false);
+    Press(Qt::Key_Return, "\r");  // "TAK"
+    EXPECT_FALSE(Celvo->Modes()->Panel89->Visible());
+    EXPECT_EQ(DisplayMode, 2);
+    EXPECT_TRUE(Celvo->Timer[8]->Enabled());
+    EXPECT_EQ(static_cast<uint32_t>(Celvo->Color()), 0xFFFFFFu);  // white until the next redraw
+    check(true);
+    // Controls the window does not carry keep their values in the plain store, those of the
+    // Saturn window too; the search lists are filled from the shipped files.
+    EXPECT_EQ(ControlStore().Colour["Saturn.Panel138"], 0x2222CCu);
+    EXPECT_EQ(Controls().GetLines("ListBox1").size(), 24u);
+    EXPECT_EQ(Controls().GetLines("ListBox7").size(), 38u);
+    // The icon bar, slid in, keeps to the right edge for its new width.
+    Named("Panel276")->Click();
+    const int right = Named("Panel275")->Left() + Named("Panel275")->Width();
+    Celvo->Label4Click();
+    Celvo->Label4Click();
+    EXPECT_EQ(Named("Panel275")->Left() + Named("Panel275")->Width(), right);
+
+    redraws = Celvo->RedrawCount;
+    Press(Qt::Key_4, "4");  // by day: night at once, the note, no redraw
+    EXPECT_EQ(DisplayMode, 1);
+    EXPECT_TRUE(Named("Memo25")->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, redraws);
+    check(false);
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

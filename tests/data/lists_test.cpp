@@ -170,3 +170,34 @@ TEST(Lists, EveryCatalogueFileIsWindows1250WithCrLf) {
         EXPECT_EQ(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')), crlf);
     }
 }
+
+namespace {
+
+// The search lists of the theme step match the bright-star lines that the Bayer search
+// compares them with, column for column.
+TEST(ThemeLists, CodesAsTheBrightStarLinesWriteThem) {
+    std::vector<std::string> bayer, constellations;
+    for (const auto& l : ReadLines("cat_mis_65.txt")) {
+        if (!IsBlank(Cols(l, 89, 91))) bayer.push_back(Cols(l, 89, 91));
+        constellations.push_back(Cols(l, 95, 97));
+    }
+    const auto greek = ReadLines("greckie.txt");
+    EXPECT_EQ(greek.size(), 24u);
+    for (const auto& code : greek) EXPECT_TRUE(Contains(bayer, code)) << "[" << code << "]";
+    std::vector<std::string> abbreviations;
+    for (const char* file : {"skroty1.txt", "skroty2.txt", "skroty3.txt", "skroty4.txt"}) {
+        const auto column = ReadLines(file);
+        EXPECT_EQ(column.size(), 22u) << file;
+        abbreviations.insert(abbreviations.end(), column.begin(), column.end());
+    }
+    std::vector<std::string> order;
+    for (const auto& l : ReadLines("konstelacje.txt")) order.push_back(Cols(l, 39, 41));
+    EXPECT_EQ(abbreviations, order);
+    for (const auto& c : constellations) EXPECT_TRUE(Contains(abbreviations, c)) << c;
+    const auto types1 = ReadLines("gw_zmienne_typy1.txt"), types2 = ReadLines("gw_zmienne_typy2.txt");
+    EXPECT_LE(types1.size() - types2.size(), 1u);
+    for (const char* type : {"EA", "M", "SRB", "DCEP", "RRAB"})
+        EXPECT_TRUE(Contains(types1, type) || Contains(types2, type)) << type;
+}
+
+}  // namespace

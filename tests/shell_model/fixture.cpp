@@ -107,6 +107,12 @@ void WriteCompleteFolder(const TempProgramFolder& f) {
         for (int i = 1; i <= 88; ++i) k.push_back(At("Nazwa", 39, i == 1 ? "And" : "Ori"));
         f.Put("konstelacje.txt", Lines(k));
     }
+    // The search lists the theme step fills.
+    f.Put("greckie.txt", Lines({"Alp", "Bet", "Mu "}));
+    for (const char* name : {"skroty1.txt", "skroty2.txt", "skroty3.txt", "skroty4.txt"})
+        f.Put(name, Lines({"And", "Ori"}));
+    f.Put("gw_zmienne_typy1.txt", Lines({"EA", "M"}));
+    f.Put("gw_zmienne_typy2.txt", Lines({"SRB"}));
     f.Put("home_key.txt", Repeat("1", 20));
     f.Put("w_key.txt", Lines({"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0",
                               "0", "0", "0"}));

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """All catalogue files of the program folder at once (stars, constellations, deep-sky
 objects, asterisms, galaxy clusters, SAO stars, variable and double stars, pulsars and
-carbon stars, meteor showers, constellation centres and descriptions); the same options as
-each generator."""
+carbon stars, meteor showers, constellation centres and descriptions, the theme's search
+lists); the same options as each generator."""
 
 import sys
 
@@ -17,12 +17,13 @@ import sao_doubles
 import pulsars_carbon
 import meteors
 import constellation_guides
+import theme_lists
 
 
 def build(source):
     files = {}
     for module in (stars, constellations, deepsky, asterisms, galaxy_clusters,
-                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides):
+                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides, theme_lists):
         part = module.build(source)
         overlap = set(files) & set(part)
         if overlap:

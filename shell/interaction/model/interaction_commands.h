@@ -271,7 +271,8 @@ protected:
     virtual void Button62Click() {}  // keyboard help text
     virtual void Label180Click() {}  // day display, with the warning in night mode
     virtual void Label178Click() {}  // the warning answered "yes"
-    // The warning answered "no". Until its part lands: hides the warning panel, redraw.
+    // The warning answered "no": hides the warning panel, redraw (the main window runs the
+    // appearance part's, which does the same).
     virtual void Label179Click();
     virtual void Image266Click() {}  // camera frame panel
     virtual void Image155Click() {}  // comet element editor

@@ -1,0 +1,38 @@
+// The main window's controls as one theme pass sees them: the window's controls indexed by
+// name once, at the start of the pass, so that each of the theme table's assignments finds
+// its control at once. Names the window does not carry go to the plain store as they would
+// through Controls(); names of other windows ("Saturn.Panel138") go through Controls().
+// Valid for one pass only: the pass neither creates nor destroys controls.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "shell/model/control_store.h"
+#include "vcl/gui/forms.h"
+
+class TIndexedControls : public TControls {
+public:
+    TIndexedControls(vcl::TForm& window, TControls& controls);
+
+    void SetText(const std::string& name, const std::string& text) override { all_.SetText(name, text); }
+    std::string GetText(const std::string& name) override { return all_.GetText(name); }
+    void SetLines(const std::string& name, const std::vector<std::string>& lines) override;
+    std::vector<std::string> GetLines(const std::string& name) override { return all_.GetLines(name); }
+    void SetChecked(const std::string& name, bool checked) override { all_.SetChecked(name, checked); }
+    bool IsChecked(const std::string& name) override { return all_.IsChecked(name); }
+    void SetVisible(const std::string& name, bool visible) override;
+    bool IsVisible(const std::string& name) override { return all_.IsVisible(name); }
+    void SetEnabled(const std::string& name, bool enabled) override { all_.SetEnabled(name, enabled); }
+    void SetValue(const std::string& name, int32_t value) override { all_.SetValue(name, value); }
+    int32_t GetValue(const std::string& name) override { return all_.GetValue(name); }
+    void SetColour(const std::string& name, uint32_t colour) override;
+    void SetFontColour(const std::string& name, uint32_t colour) override;
+    void SetPicture(const std::string& name, const std::string& file) override { all_.SetPicture(name, file); }
+
+private:
+    // The window's control of that name, nullptr when it has none; then `fallback` is where
+    // the name goes instead: the plain store, or Controls() for another window's control.
+    vcl::TControl* Find(const std::string& name, TControls*& fallback);
+    TControls& all_;
+    std::unordered_map<std::string, vcl::TControl*> index_;
+};
