@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "appearance/model/body_names.h"
 #include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
@@ -79,6 +80,14 @@ void TCelvoAppearance::Button4Click() {
         ThemeBackColour = ColourTable[105];
         ThemePanelColour = ColourTable[105];
     }
+    // The look-up lists of the GoTo panel: the Bayer letters and the constellation
+    // abbreviations in four columns. A list whose file is missing keeps what it holds;
+    // the colours are never held up by it.
+    const char* const lists[][2] = {{"ListBox1", "./greckie.txt"}, {"ListBox2", "./skroty1.txt"},
+                                    {"ListBox3", "./skroty2.txt"}, {"ListBox4", "./skroty3.txt"},
+                                    {"ListBox5", "./skroty4.txt"}};
+    for (const auto& l : lists)
+        if (vcl::FileExists(l[1])) Controls().SetLines(l[0], vcl::ReadAllLines(l[1]));
 }
 
 void TCelvoAppearance::Button80Click() {
@@ -127,6 +136,7 @@ void TCelvoAppearance::ChooseMapFont(int entry) {
 void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = Controls().GetText(FontEdits[entry]); }
 
 void TCelvoAppearance::Button49Click() {
+    appearance::SetBodyNames(UiLanguage);
     shell::LoadHintTable(UiLanguage);
     shell::LoadLanguageLists();
 }

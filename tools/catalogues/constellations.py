@@ -22,6 +22,12 @@ Writes:
   konstelacje_languages.txt
                            the words of the name files above, one a line (polski, english,
                            latin), for the language list of the settings panel
+  skroty1.txt .. skroty4.txt
+                           the 88 abbreviations in the order of konstelacje.txt, 22 a file,
+                           for the four constellation lists of the GoTo panel
+  greckie.txt              the 24 Bayer letters as the bright-star files write them in
+                           columns 89-91 ("Alp" .. "Ome", "Mu ", "Nu ", "Xi ", "Pi "), for the
+                           letter list of the Bayer search
 """
 
 import sys
@@ -205,7 +211,15 @@ def name_files(source):
     for word, lines in per_language.items():
         files[f"konstelacje_{word}.txt"] = lines
     files["konstelacje_languages.txt"] = list(per_language)
+    abbreviations = [r["abbr"] for r in names]
+    for k in range(4):
+        files[f"skroty{k + 1}.txt"] = abbreviations[22 * k:22 * (k + 1)]
+    files["greckie.txt"] = GREEK_LETTERS
     return files
+
+
+GREEK_LETTERS = ["Alp", "Bet", "Gam", "Del", "Eps", "Zet", "Eta", "The", "Iot", "Kap", "Lam", "Mu ",
+                 "Nu ", "Xi ", "Omi", "Pi ", "Rho", "Sig", "Tau", "Ups", "Phi", "Chi", "Psi", "Ome"]
 
 
 def build(source):
