@@ -224,7 +224,7 @@ void TCelvoObjects::CreateCataloguePanel() {
     // The variable star by name and constellation.
     Text(Panel332, "", "Gwiazda zmienna", 10, top + 3);
     Edit16 = Field(Panel332, "Edit16", "", 160, top, 70);
-    Edit85 = Field(Panel332, "Edit85", "", 234, top, 40);
+    Edit85 = Field(Panel332, "Edit85", "And", 234, top, 40);  // follows Edit4 and Edit84
     Picture(Panel332, "Image200", "GoTo", 280, top, 30, 22, [this] { Image200Click(); });
     Hidden(Panel332, "Panel22", [this] { Panel22Click(); });
     top += 28;
