@@ -179,31 +179,36 @@ void TCelvoObjectCommands::Panel22Click() {
     Redraw();
 }
 
-void TCelvoObjectCommands::Image400Click() {
+namespace {
+// The SAO search of the number typed in `edit`: tracking off, then every line of that number
+// in turn to `found`, then the panels hidden, the centre cross on and a redraw. A number
+// beyond the catalogue ends it at the first line, before anything is hidden or redrawn.
+template <typename F>
+void SearchSao(const char* edit, bool title, F found) {
     TrackingOff();
     C().SetVisible("Panel3", false);
-    const std::string text = C().GetText("Edit111");
+    const std::string text = C().GetText(edit);
     for (const std::string& line : objects::CachedLines("./sao_mod.txt")) {
         const int32_t n = vcl::StrToInt(text);
-        TargetTitle = "SAO " + text;
+        if (title) TargetTitle = "SAO " + text;
         if (n > objects::SaoNumberMax) return;
-        if (objects::SaoNumber(line) != n) continue;
-        const objects::TRaDec p = objects::SaoPosition(line);
-        GoToObject(p.RaHours, p.DecDegrees);
+        if (objects::SaoNumber(line) == n) found(line, text);
     }
     Hide({"Panel332", "Panel317"});
     CrossMode = 2;
     Redraw();
 }
+}  // namespace
+
+void TCelvoObjectCommands::Image400Click() {
+    SearchSao("Edit111", true, [](const std::string& line, const std::string&) {
+        const objects::TRaDec p = objects::SaoPosition(line);
+        GoToObject(p.RaHours, p.DecDegrees);
+    });
+}
 
 void TCelvoObjectCommands::Image402Click() {
-    TrackingOff();
-    C().SetVisible("Panel3", false);
-    const std::string text = C().GetText("Edit112");
-    for (const std::string& line : objects::CachedLines("./sao_mod.txt")) {
-        const int32_t n = vcl::StrToInt(text);
-        if (n > objects::SaoNumberMax) return;
-        if (objects::SaoNumber(line) != n) continue;
+    SearchSao("Edit112", false, [](const std::string& line, const std::string& text) {
         const objects::TRaDec p = objects::SaoPosition(line);
         C().SetText("Edit66", vcl::FloatToStr(p.RaHours));
         C().SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
@@ -216,10 +221,7 @@ void TCelvoObjectCommands::Image402Click() {
         const std::string magnitude = objects::SaoMagnitudeText(line);
         C().SetText("Edit113", magnitude);
         C().SetText("Edit59", C().IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
-    }
-    Hide({"Panel332", "Panel317"});
-    CrossMode = 2;
-    Redraw();
+    });
 }
 
 // --- bodies ---------------------------------------------------------------------------------
