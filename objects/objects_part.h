@@ -1,13 +1,63 @@
-// The objects' part of the main window: catalogues, search, asteroids and comets. For now
-// it holds the handler the start-up calls, with the least behaviour the start-up relies on.
+// The objects' part of the main window: the GoTo icon panel Panel317 with its search
+// sub-panels (the catalogue numbers Panel332, the Bayer letters Panel329, the constellations
+// Panel327 with the description memo Memo17, the star names Panel330, the pulsars Panel331,
+// and the asteroid, comet and reference-list panels that their own parts fill), and the
+// search panel Panel3 with the body entries. The controls carry their names and run the
+// handlers of TCelvoObjectCommands (objects/model).
+//
+// The main window derives from this class after vcl::TForm and constructs it with itself; it
+// switches its timers in SetTimerEnabled, which this class shares with the other parts.
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
 
-class TCelvoObjects {
+#include "objects/model/objects_commands.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
+
+class TCelvoObjects : public TCelvoObjectCommands {
 public:
-    virtual ~TCelvoObjects() = default;
+    explicit TCelvoObjects(vcl::TForm& window);
+    TCelvoObjects(const TCelvoObjects&) = delete;
+    TCelvoObjects& operator=(const TCelvoObjects&) = delete;
+    const std::vector<vcl::TControl*>& ObjectControls() const { return controls_; }
 
-    // The position of asteroid MinorBodyIndex. The position itself comes with the asteroid
-    // procedures; what callers rely on already is that the procedure keeps its own value of
-    // pi in PiConst (3.1415926).
-    void Button61Click();
+    vcl::TPanel *Panel317 = nullptr, *Panel332 = nullptr, *Panel329 = nullptr, *Panel327 = nullptr,
+                *Panel330 = nullptr, *Panel331 = nullptr, *Panel324 = nullptr, *Panel325 = nullptr,
+                *Panel376 = nullptr, *Panel377 = nullptr, *Panel378 = nullptr, *Panel3 = nullptr;
+    vcl::TPanel *Panel120 = nullptr, *Panel35 = nullptr, *Panel433 = nullptr;
+    vcl::TEdit *Edit3 = nullptr, *Edit5 = nullptr, *Edit12 = nullptr, *Edit15 = nullptr, *Edit22 = nullptr,
+               *Edit87 = nullptr, *Edit88 = nullptr, *Edit16 = nullptr, *Edit85 = nullptr, *Edit111 = nullptr,
+               *Edit4 = nullptr, *Edit13 = nullptr, *Edit84 = nullptr, *Edit33 = nullptr, *Edit24 = nullptr;
+    vcl::TListBox *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr,
+                  *ListBox5 = nullptr, *ListBox8 = nullptr, *ListBox9 = nullptr;
+    vcl::TMemo* Memo17 = nullptr;
+
+protected:
+    int ListBoxItemIndex(std::string_view listBox) override;
+
+private:
+    template <class T>
+    T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height);
+    vcl::TPanel* SubPanel(const std::string& name, int height);
+    vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                      int top, std::function<void()> click = nullptr);
+    vcl::TImage* Picture(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                         int top, int width, int height, std::function<void()> click);
+    vcl::TPanel* Hidden(vcl::TWinControl* parent, const std::string& name, std::function<void()> click);
+    vcl::TEdit* Field(vcl::TWinControl* parent, const std::string& name, const std::string& text, int left, int top,
+                      int width);
+    vcl::TListBox* List(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
+                        std::function<void()> click);
+    void CreateIconPanel();
+    void CreateCataloguePanel();
+    void CreateBayerPanel();
+    void CreateConstellationPanel();
+    void CreateNamePanel();
+    void CreatePulsarPanel();
+    void CreateSearchPanel();
+
+    vcl::TForm& form_;
+    std::vector<vcl::TControl*> controls_;
 };

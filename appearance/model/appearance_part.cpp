@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "appearance/model/body_names.h"
 #include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
@@ -223,6 +224,7 @@ void TCelvoAppearance::ChooseMapFont(int entry) {
 void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = Controls().GetText(FontEdits[entry]); }
 
 void TCelvoAppearance::Button49Click() {
+    appearance::SetBodyNames(UiLanguage);
     shell::LoadHintTable(UiLanguage);
     shell::LoadLanguageLists();
 }

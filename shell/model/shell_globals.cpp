@@ -31,6 +31,8 @@ long double UserConjunctionStarDec = 0;
 int32_t AnimationOn = 0;
 int32_t NightVisObjMode = 0;
 int32_t TrackTarget = 0;
+std::string TrackTargetName;
+std::string TargetTitle;
 int32_t WheelUpCount = 0;
 int32_t WheelDownCount = 0;
 int32_t ThanksPanelOn = 0;

@@ -39,7 +39,12 @@ extern long double UserConjunctionStarRA;   // hours
 extern long double UserConjunctionStarDec;  // degrees
 extern int32_t AnimationOn;
 extern int32_t NightVisObjMode;
+// The tracking state: while TrackTarget is 1 every redraw re-centres on the body named by
+// TrackTargetName; TargetTitle is the display name of the last GoTo target (a press on the
+// map clears it); SelectedBody is the body last chosen (0 Sun, 1 Mercury .. 9 Pluto, 10 Moon).
 extern int32_t TrackTarget;
+extern std::string TrackTargetName;
+extern std::string TargetTitle;
 extern int32_t WheelUpCount;
 extern int32_t WheelDownCount;
 extern int32_t ThanksPanelOn;

@@ -234,6 +234,7 @@ const THint Hints[] = {
     {"Image331", "Zamknij ten panel", "Close this panel", 0},
     {"Image267", "Zamknij ten panel", "Close this panel", 0},
     {"Image217", "Zamknij ten panel", "Close this panel", 0},
+    {"Memo17", "DWUKLIKNIJ w tekst, aby zapisać poprawki i zamknąć", "Double click to save changes and exit", 0},
     {"Image218", "Zamknij ten panel", "Close this panel", 0},
     {"Image226", "Zamknij ten panel", "Close this panel", 0},
     {"Image228", "Zamknij ten panel", "Close this panel", 0},

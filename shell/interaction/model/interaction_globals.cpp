@@ -4,7 +4,6 @@ int32_t LastClickX = 0;
 int32_t LastClickY = 0;
 int32_t MouseX = 0;
 int32_t MouseY = 0;
-std::string TargetTitle;
 int32_t& DistanceLineHidden = DistanceMeasuring.Skip;
 TSavedCentre SavedCentre;
 int32_t StopwatchCount = 0;

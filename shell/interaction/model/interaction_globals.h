@@ -14,7 +14,6 @@ extern int32_t LastClickX;    // window position of the last press on the map, a
 extern int32_t LastClickY;
 extern int32_t MouseX;        // last pointer position seen by the hot edges
 extern int32_t MouseY;
-extern std::string TargetTitle;  // title of the centred object; a press on the map clears it
 
 // The next redraw leaves the distance line out (and clears the flag): the skip flag of the
 // distance tool.

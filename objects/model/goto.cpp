@@ -1,0 +1,333 @@
+// The centring step, the catalogue-number check, the catalogue GoTo family, the variable-star
+// and SAO searches, Barnard's star, the equinox points, the bodies and the GoTo icon panel.
+#include <algorithm>
+
+#include "appearance/model/body_names.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "objects/model/catalogue_files.h"
+#include "objects/model/objects_commands.h"
+#include "shell/model/columns.h"
+#include "shell/model/control_store.h"
+#include "shell/model/deep_sky.h"
+#include "shell/model/shell_globals.h"
+#include "skymap/model/display_flags.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/view.h"
+#include "vcl/runtime/numtext.h"
+
+std::string ScratchPad;
+int32_t CatalogNumberMax = 0;
+int32_t CatalogNumberValid = 0;
+
+void GoToObject(long double ra, long double dec) {
+    ObjectRA = ra;
+    ObjectDec = dec;
+    CentreRA = ra;
+    CentreDec = dec;
+    Astro()->Button8Click();
+    skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
+}
+
+namespace objects {
+
+TBodyPlace PlaceSelectedBody(int32_t selectedBody) {
+    if (selectedBody == 10) {
+        Astro()->Button51Click();
+        return {true, MoonTopoPosition.RA, MoonTopoPosition.Dec};
+    }
+    const int32_t dispatcher = selectedBody;  // the series' number; 0 is the Sun
+    for (const TPlanetBody& body : PlanetBodies) {
+        if (body.Dispatcher != dispatcher) continue;
+        skymap::PlaceBody(body);
+        return {true, PlanetRA[body.Slot], PlanetDec[body.Slot]};
+    }
+    return {};
+}
+
+int32_t BodyNameEntry(int32_t selectedBody) {
+    if (selectedBody == 0) return 10;
+    if (selectedBody == 10) return 11;
+    if (selectedBody >= 1 && selectedBody <= 9 && selectedBody != 3) return selectedBody;
+    return 0;
+}
+
+}  // namespace objects
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+void Hide(std::initializer_list<const char*> controls) {
+    for (const char* c : controls) C().SetVisible(c, false);
+}
+
+void Redraw() { Astro()->Redraw(); }
+
+// The common start of the catalogue and star commands: tracking off.
+void TrackingOff() {
+    TrackTarget = 0;
+    C().SetText("Panel120", "0");
+    TrackTargetName.clear();
+}
+
+// The sub-panels of the GoTo icon panel.
+const char* const SubPanels[] = {"Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"};
+const char* const ReferencePanels[] = {"Panel376", "Panel377", "Panel378", "Panel379"};
+
+TCatalogPosition NgcPosition(int n) { return {NgcTable[n].RaHours, NgcTable[n].DecDegrees}; }
+TCatalogPosition IcPosition(int n) { return {IcTable[n].RaHours, IcTable[n].DecDegrees}; }
+TCatalogPosition CollinderPosition(int n) { return {CollinderTable[n].RaHours, CollinderTable[n].DecDegrees}; }
+TCatalogPosition MelottePosition(int n) { return {MelotteTable[n].RaHours, MelotteTable[n].DecDegrees}; }
+TCatalogPosition MessierPosition(int n) { return MessierPositions[n]; }
+TCatalogPosition CaldwellPosition(int n) { return CaldwellPositions[n]; }
+TCatalogPosition PalomarPosition(int n) { return PalomarPositions[n]; }
+
+}  // namespace
+
+struct TCelvoObjectCommands::TCatalogueGoTo {
+    const char* Edit;
+    const char* TitlePrefix;
+    int32_t* Toggle;
+    int32_t Maximum;
+    TCatalogPosition (*Position)(int n);
+};
+
+void TCelvoObjectCommands::Button61Click() { PiConst = 3.1415926L; }
+
+void TCelvoObjectCommands::Button16Click() {
+    CatalogNumberValid = 1;
+    for (char c : ScratchPad)
+        if (c < '0' || c > '9') CatalogNumberValid = 0;
+    if (CatalogNumberValid != 1) return;
+    const int32_t n = vcl::StrToInt(ScratchPad);  // empty: the conversion error
+    if (n < 1 || n > CatalogNumberMax) CatalogNumberValid = 0;
+}
+
+void TCelvoObjectCommands::CatalogueGoTo(const TCatalogueGoTo& c) {
+    TrackingOff();
+    const std::string text = C().GetText(c.Edit);
+    TargetTitle = c.TitlePrefix + text;
+    *c.Toggle = 1;
+    C().SetVisible("Panel3", false);
+    ScratchPad = text;
+    CatalogNumberMax = c.Maximum;
+    Button16Click();
+    if (CatalogNumberValid == 1) {
+        const TCatalogPosition p = c.Position(vcl::StrToInt(text));
+        GoToObject(p.RaHours, p.DecDegrees);
+    } else {
+        C().SetText(c.Edit, "1");
+    }
+    Hide({"Panel332", "Panel317"});
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel4Click() { CatalogueGoTo({"Edit3", "Messier M", &ShowMessier, 110, MessierPosition}); }
+void TCelvoObjectCommands::Panel6Click() { CatalogueGoTo({"Edit5", "IC ", &ShowIc, 5386, IcPosition}); }
+void TCelvoObjectCommands::Panel8Click() { CatalogueGoTo({"Edit12", "NGC ", &ShowNgc, 7840, NgcPosition}); }
+void TCelvoObjectCommands::Panel13Click() {
+    CatalogueGoTo({"Edit15", "Caldwell ", &ShowCaldwell, 109, CaldwellPosition});
+}
+void TCelvoObjectCommands::Panel33Click() { CatalogueGoTo({"Edit22", "Palomar", &ShowPalomar, 15, PalomarPosition}); }
+void TCelvoObjectCommands::Panel366Click() {
+    CatalogueGoTo({"Edit87", "Collinder ", &ShowCollinder, 471, CollinderPosition});
+}
+void TCelvoObjectCommands::Panel367Click() {
+    CatalogueGoTo({"Edit88", "Melotte ", &ShowMelotte, 245, MelottePosition});
+}
+
+void TCelvoObjectCommands::Label72Click() {
+    TrackingOff();
+    GoToObject(17.963287778L, 4.72894417L);
+    Hide({"Panel3", "Panel332", "Panel317"});
+    Redraw();
+}
+
+void TCelvoObjectCommands::Label84Click() {
+    TrackingOff();
+    GoToObject(0.0L, 0.0L);
+    C().SetVisible("Panel3", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Label85Click() {
+    TrackingOff();
+    GoToObject(12.0L, 0.0L);
+    C().SetVisible("Panel3", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel22Click() {
+    TrackingOff();
+    TargetTitle = C().GetText("Edit16") + " " + C().GetText("Edit85");
+    C().SetVisible("Panel3", false);
+    C().SetText("Edit16", objects::UpperAZ(C().GetText("Edit16")));
+    const std::string key = objects::VariableStarKey(C().GetText("Edit16"), C().GetText("Edit85"));
+    for (const std::string& line : objects::CachedLines("./gw_zmienne_ssw.txt")) {
+        if (objects::VariableLineKey(line) != key) continue;
+        const objects::TRaDec p = objects::VariablePosition(line);
+        GoToObject(p.RaHours, p.DecDegrees);
+    }
+    VariableTypeFilter.clear();
+    ShowVariableStars = 2;
+    Hide({"Panel332", "Panel317"});
+    Redraw();
+}
+
+namespace {
+// The SAO search of the number typed in `edit`: tracking off, then every line of that number
+// in turn to `found`, then the panels hidden, the centre cross on and a redraw. A number
+// beyond the catalogue ends it at the first line, before anything is hidden or redrawn.
+template <typename F>
+void SearchSao(const char* edit, bool title, F found) {
+    TrackingOff();
+    C().SetVisible("Panel3", false);
+    const std::string text = C().GetText(edit);
+    for (const std::string& line : objects::CachedLines("./sao_mod.txt")) {
+        const int32_t n = vcl::StrToInt(text);
+        if (title) TargetTitle = "SAO " + text;
+        if (n > objects::SaoNumberMax) return;
+        if (objects::SaoNumber(line) == n) found(line, text);
+    }
+    Hide({"Panel332", "Panel317"});
+    CrossMode = 2;
+    Redraw();
+}
+}  // namespace
+
+void TCelvoObjectCommands::Image400Click() {
+    SearchSao("Edit111", true, [](const std::string& line, const std::string&) {
+        const objects::TRaDec p = objects::SaoPosition(line);
+        GoToObject(p.RaHours, p.DecDegrees);
+    });
+}
+
+void TCelvoObjectCommands::Image402Click() {
+    SearchSao("Edit112", false, [](const std::string& line, const std::string& text) {
+        const objects::TRaDec p = objects::SaoPosition(line);
+        C().SetText("Edit66", vcl::FloatToStr(p.RaHours));
+        C().SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
+        C().SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
+        C().SetText("Edit61", std::string(shell::Cols(line, 40, 41)));
+        C().SetText("Edit62", std::string(shell::Cols(line, 42, 47)));
+        C().SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
+        C().SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
+        C().SetText("Edit65", std::string(shell::Cols(line, 54, 58)));
+        const std::string magnitude = objects::SaoMagnitudeText(line);
+        C().SetText("Edit113", magnitude);
+        C().SetText("Edit59", C().IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
+    });
+}
+
+// --- bodies ---------------------------------------------------------------------------------
+
+void TCelvoObjectCommands::BodyGoTo(int32_t selectedBody) {
+    ShowPlanets = 1;
+    TrackTargetName = TargetTitle = BodyNames[objects::BodyNameEntry(selectedBody)];
+    C().SetVisible("Panel3", false);
+    SelectedBody = selectedBody;
+    // The body for the displayed instant, not the place of the last redraw: with the planet
+    // layer off that would be another instant's.
+    const objects::TBodyPlace p = objects::PlaceSelectedBody(selectedBody);
+    GoToObject(p.RaHours, p.DecDegrees);
+    Redraw();
+}
+
+void TCelvoObjectCommands::TrackBody(void (TCelvoObjectCommands::*body)()) {
+    C().SetVisible("Panel339", false);
+    TrackTarget = 1;
+    C().SetVisible("Panel317", false);
+    (this->*body)();
+}
+
+void TCelvoObjectCommands::Panel55Click() {
+    TrackTarget = 1;
+    Hide({"Panel317", "Panel339"});
+    BodyGoTo(1);
+}
+void TCelvoObjectCommands::Panel56Click() { BodyGoTo(2); }
+void TCelvoObjectCommands::Panel57Click() { BodyGoTo(4); }
+void TCelvoObjectCommands::Panel58Click() { BodyGoTo(5); }
+void TCelvoObjectCommands::Panel59Click() { BodyGoTo(6); }
+void TCelvoObjectCommands::Panel60Click() { BodyGoTo(7); }
+void TCelvoObjectCommands::Panel61Click() { BodyGoTo(8); }
+void TCelvoObjectCommands::Panel62Click() { BodyGoTo(9); }
+void TCelvoObjectCommands::Panel63Click() { BodyGoTo(0); }
+void TCelvoObjectCommands::Label223Click() { BodyGoTo(10); }
+
+// --- the GoTo icon panel --------------------------------------------------------------------
+
+void TCelvoObjectCommands::ShowSearchPanel(const char* panel) {
+    C().SetVisible("Panel339", false);
+    for (const char* p : SubPanels) C().SetVisible(p, std::string_view(p) == panel);
+}
+
+void TCelvoObjectCommands::Image139Click() { ShowSearchPanel("Panel324"); }
+
+void TCelvoObjectCommands::Image140Click() {
+    ShowSearchPanel("Panel325");
+    Redraw();
+    C().SetVisible("ListBox18", true);
+    SetTimerEnabled(8, false);
+    SetTimerEnabled(11, false);
+}
+
+void TCelvoObjectCommands::Image141Click() { ShowSearchPanel("Panel327"); }
+void TCelvoObjectCommands::Image142Click() { ShowSearchPanel("Panel329"); }
+void TCelvoObjectCommands::Image143Click() { ShowSearchPanel("Panel330"); }
+void TCelvoObjectCommands::Image148Click() { ShowSearchPanel("Panel331"); }
+void TCelvoObjectCommands::Image145Click() { ShowSearchPanel("Panel332"); }
+
+void TCelvoObjectCommands::Image144Click() {
+    ShowSearchPanel("Panel332");
+    for (const char* p : ReferencePanels) C().SetVisible(p, false);
+}
+
+namespace {
+void ShowReferencePanel(const char* panel) {
+    C().SetVisible("Panel339", false);
+    for (const char* p : SubPanels) C().SetVisible(p, false);
+    for (const char* p : ReferencePanels) C().SetVisible(p, std::string_view(p) == panel);
+}
+}  // namespace
+
+void TCelvoObjectCommands::Image321Click() { ShowReferencePanel("Panel376"); }
+void TCelvoObjectCommands::Image326Click() { ShowReferencePanel("Panel377"); }
+void TCelvoObjectCommands::Image327Click() { ShowReferencePanel("Panel378"); }
+
+void TCelvoObjectCommands::Image217Click() {
+    C().SetVisible("Panel317", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel317Click() {
+    C().SetVisible("Panel317", false);
+    for (const char* p : SubPanels) C().SetVisible(p, false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel332Click() {
+    C().SetVisible("Panel332", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel3Click() {
+    C().SetVisible("Panel3", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel120Click() {
+    TrackTarget = 1 - TrackTarget;
+    C().SetText("Panel120", vcl::IntToStr(TrackTarget));
+}
+
+void TCelvoObjectCommands::Panel35Click() {
+    // The switch of the text search's observing notes, line 51 of the settings file.
+    KeepTargetCentred = 1 - KeepTargetCentred;
+    C().SetText("Panel35", KeepTargetCentred == 1 ? "TAK" : "NIE");
+}

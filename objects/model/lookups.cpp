@@ -1,0 +1,248 @@
+// The star, pulsar and constellation look-ups of the GoTo panel: the Bayer and proper-name
+// searches with the name list, the pulsar list and GoTo, the constellation lists with the
+// description memo, and the constellation-centre GoTo.
+#include <algorithm>
+
+#include "core/celvo_astro.h"
+#include "core/moon_sun_altitude.h"
+#include "core/window_globals.h"
+#include "objects/model/catalogue_files.h"
+#include "objects/model/objects_commands.h"
+#include "shell/model/columns.h"
+#include "shell/model/control_store.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/text_catalogues.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace objects {
+
+namespace {
+bool IsConstellation(std::string_view abbreviation) {
+    return std::find(ConstellationAbbrevs + 1, ConstellationAbbrevs + ConstellationCount + 1, abbreviation) !=
+           ConstellationAbbrevs + ConstellationCount + 1;
+}
+}  // namespace
+
+std::string DescriptionFile(std::string_view abbreviation) {
+    return IsConstellation(abbreviation) ? "./gwiazdozbiory/gw_" + std::string(abbreviation) + ".txt" : std::string();
+}
+
+std::string CentreFile(std::string_view abbreviation) {
+    return IsConstellation(abbreviation) ? "./gw_" + std::string(abbreviation) + "_ob.txt" : std::string();
+}
+
+}  // namespace objects
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+void Hide(std::initializer_list<const char*> controls) {
+    for (const char* c : controls) C().SetVisible(c, false);
+}
+
+void TrackingOff() {
+    TrackTarget = 0;
+    C().SetText("Panel120", "0");
+    TrackTargetName.clear();
+}
+
+const char* NameFile() {
+    return UiLanguage == "english" ? objects::EnglishStarFile : objects::PolishStarFile;
+}
+
+// The results of a name search: into the information memo, saved as the scratch list
+// "./rob2.txt", and shown by the list box.
+void ShowResults(const char* listBox, const std::vector<std::string>& names) {
+    C().SetLines("Memo3", names);
+    vcl::WriteAllLines("./rob2.txt", names);
+    C().SetLines(listBox, vcl::ReadAllLines("./rob2.txt"));
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string TCelvoObjectCommands::SelectedItem(const char* listBox) {
+    const int i = ListBoxItemIndex(listBox);
+    const std::vector<std::string> items = C().GetLines(listBox);
+    if (i < 0 || i >= static_cast<int>(items.size())) return {};
+    return items[static_cast<size_t>(i)];
+}
+
+// --- star by Bayer letter -------------------------------------------------------------------
+
+void TCelvoObjectCommands::Panel9Click() {
+    TrackingOff();
+    const std::string letter = C().GetText("Edit13"), constellation = C().GetText("Edit4");
+    TargetTitle = letter + " " + constellation;
+    C().SetVisible("Panel3", false);
+    BayerMode = 1;
+    // The Polish file whatever the language: the letters and abbreviations are the same.
+    for (const std::string& line : objects::CachedLines(objects::PolishStarFile)) {
+        if (objects::BrightStarBayer(line) != letter || objects::BrightStarConstellation(line) != constellation)
+            continue;
+        const objects::TRaDec p = objects::BrightStarPosition(line);
+        GoToObject(p.RaHours, p.DecDegrees);
+    }
+    Hide({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::ListBox1Click() {
+    if (ListBoxItemIndex("ListBox1") < 0) return;
+    C().SetText("Edit13", SelectedItem("ListBox1"));
+}
+
+void TCelvoObjectCommands::Edit4Change() {
+    const std::string text = C().GetText("Edit4");
+    C().SetText("Edit84", text);
+    C().SetText("Edit85", text);
+}
+
+void TCelvoObjectCommands::Edit84Change() {
+    const std::string text = C().GetText("Edit84");
+    C().SetText("Edit4", text);
+    C().SetText("Edit85", text);
+}
+
+void TCelvoObjectCommands::Panel5Click() {
+    C().SetVisible("Memo17", false);
+    TrackingOff();
+    // Only the 88 constellations have a centre file; anything else ends here as a missing
+    // file does.
+    const std::string name = objects::CentreFile(C().GetText("Edit84"));
+    if (name.empty() || !vcl::FileExists(name)) return;
+    const std::vector<std::string> lines = vcl::ReadAllLines(name);
+    auto line = [&](size_t k) { return k <= lines.size() ? lines[k - 1] : std::string(); };
+    long double dec = shell::NumField(line(5));
+    if (line(4) == "S") dec = -dec;
+    const long double ra = shell::NumField(line(6));
+    GoToObject(ra, dec);
+    Hide({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Image221Click() {
+    C().SetVisible("Panel329", false);
+    Astro()->Redraw();
+}
+
+// --- star by name ---------------------------------------------------------------------------
+
+void TCelvoObjectCommands::Panel82Click() {
+    TrackingOff();
+    const std::string fragment = C().GetText("Edit33");
+    TargetTitle = fragment;
+    StarNameMode = 1;
+    C().SetVisible("Panel3", false);
+    for (const std::string& line : objects::CachedLines(NameFile())) {
+        if (!objects::FieldStartsWith(line, 99, fragment, true)) continue;
+        const objects::TRaDec p = objects::BrightStarPosition(line);
+        GoToObject(p.RaHours, p.DecDegrees);
+    }
+    Hide({"Panel317", "Panel330"});
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Edit33Change() {
+    C().SetVisible("ListBox9", true);
+    const std::string fragment = C().GetText("Edit33");
+    std::vector<std::string> names;
+    for (const std::string& line : objects::CachedLines(NameFile()))
+        if (objects::FieldStartsWith(line, 99, fragment, true)) {
+            // 18 characters of the name, padded where the name is shorter.
+            std::string name(shell::Cols(line, 99, 116));
+            name.append(18 - std::min<size_t>(18, objects::CharCount(name)), ' ');
+            names.push_back(std::move(name));
+        }
+    ShowResults("ListBox9", names);
+}
+
+void TCelvoObjectCommands::ListBox9Click() {
+    const std::string item = SelectedItem("ListBox9");
+    C().SetVisible("ListBox9", false);
+    if (ListBoxItemIndex("ListBox9") >= 0) C().SetText("Edit33", TrimRight(item));
+}
+
+void TCelvoObjectCommands::Panel433Click() { F9KeyArmed = 1; }
+
+void TCelvoObjectCommands::Image224Click() {
+    C().SetVisible("Panel330", false);
+    Astro()->Redraw();
+}
+
+// --- pulsars --------------------------------------------------------------------------------
+
+void TCelvoObjectCommands::Edit24Change() {
+    C().SetVisible("ListBox8", true);
+    const std::string fragment = C().GetText("Edit24");
+    std::vector<std::string> names;
+    for (const std::string& line : objects::CachedLines("./pulsary.txt"))
+        if (objects::FieldStartsWith(line, 44, fragment, false)) names.emplace_back(shell::Cols(line, 44, 55));
+    ShowResults("ListBox8", names);
+}
+
+void TCelvoObjectCommands::ListBox8Click() {
+    if (ListBoxItemIndex("ListBox8") >= 0) C().SetText("Edit24", SelectedItem("ListBox8"));
+    C().SetVisible("ListBox8", false);
+}
+
+void TCelvoObjectCommands::Panel36Click() {
+    TrackingOff();
+    ShowPulsars = 1;
+    C().SetVisible("Panel3", false);
+    const std::string fragment = C().GetText("Edit24");
+    bool found = false;
+    for (const std::string& line : objects::CachedLines("./pulsary.txt")) {
+        if (!objects::FieldStartsWith(line, 44, fragment, false)) continue;
+        const objects::TRaDec p = objects::PulsarPosition(line);
+        DrawnObjectRA = p.RaHours;
+        DrawnObjectDec = p.DecDegrees;
+        found = true;
+    }
+    // Without a match the view stays, as in the star searches.
+    if (found) GoToObject(DrawnObjectRA, DrawnObjectDec);
+    Hide({"Panel331", "Panel317"});
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Image223Click() {
+    C().SetVisible("Panel331", false);
+    Astro()->Redraw();
+}
+
+// --- constellations -------------------------------------------------------------------------
+
+void TCelvoObjectCommands::ChooseConstellation(const char* listBox) {
+    if (ListBoxItemIndex(listBox) < 0) return;
+    const std::string item = SelectedItem(listBox);
+    C().SetText("Edit84", item);
+    C().SetText("Edit4", item);
+    if (UiLanguage != "polski") return;
+    C().SetVisible("Memo17", true);
+    C().SetLines("Memo17", {});
+    descriptionAbbrev_.clear();
+    // The memo remembers which constellation it holds; the save goes there and nowhere else.
+    const std::string abbreviation = C().GetText("Edit4");
+    const std::string name = objects::DescriptionFile(abbreviation);
+    if (name.empty()) return;
+    C().SetLines("Memo17", vcl::LoadTextLines(vcl::ResolveName(name)));
+    descriptionAbbrev_ = abbreviation;
+}
+
+void TCelvoObjectCommands::Memo17DblClick() {
+    if (!descriptionAbbrev_.empty())
+        vcl::SaveTextLines(vcl::ResolveName(objects::DescriptionFile(descriptionAbbrev_)), C().GetLines("Memo17"));
+    C().SetVisible("Memo17", false);
+}
+
+void TCelvoObjectCommands::Image225Click() {
+    Hide({"Panel327", "Memo17"});
+    Astro()->Redraw();
+}

@@ -1,0 +1,198 @@
+// Objects, catalogues and search of the main window without Qt: the centring step that every
+// command placing an object at the centre of the map ends in, the catalogue-number check,
+// the catalogue GoTo family, the variable-star and SAO searches, Barnard's star, the
+// equinox points, the bodies, the GoTo icon panel Panel317 and the star, pulsar and
+// constellation look-ups. Handlers keep the names of the controls that run them.
+//
+// Everything goes through the globals of the data model, the controls by name (Controls())
+// and the shared procedures (Astro(): "WysAzy", the Moon, the redraw). The part class of the
+// main window (objects/objects_part.h) derives from this class and creates the controls;
+// it overrides ListBoxItemIndex so that the list handlers see the window's selection.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// --- the catalogue-number check (Button16Click) -------------------------------------------
+extern std::string ScratchPad;       // in: the text to check
+extern int32_t CatalogNumberMax;     // in: the highest number accepted
+extern int32_t CatalogNumberValid;   // out: 1 valid, 0 not
+
+// The centring step: the object at ra (hours), dec (degrees) becomes the map centre, the
+// view turned to its altitude and azimuth for CurrentJD at the site ("WysAzy", refraction
+// included). The altitude is not clamped: an object below the horizon gives a negative view
+// altitude. It does not redraw: callers hide their panels and then redraw.
+void GoToObject(long double ra, long double dec);
+
+namespace objects {
+
+// The body of a SelectedBody number (0 Sun, 1 Mercury, 2 Venus, 4 Mars .. 9 Pluto, 10 Moon)
+// for CurrentJD: the planets and the Sun through the series as the planet layer places them
+// (their slot of PlanetRA/PlanetDec rewritten), the Moon topocentric. Shared by the body
+// GoTo and the tracking of a body.
+struct TBodyPlace {
+    bool Known = false;
+    long double RaHours = 0;
+    long double DecDegrees = 0;
+};
+TBodyPlace PlaceSelectedBody(int32_t selectedBody);
+
+// The body-name entry (1..11 of BodyNames) of a SelectedBody number; 0 for none.
+int32_t BodyNameEntry(int32_t selectedBody);
+
+// The description file of a constellation and its centre file, or empty when the
+// abbreviation is not one of the 88 of ConstellationAbbrevs.
+std::string DescriptionFile(std::string_view abbreviation);
+std::string CentreFile(std::string_view abbreviation);
+
+}  // namespace objects
+
+class TCelvoObjectCommands {
+public:
+    virtual ~TCelvoObjectCommands() = default;
+
+    // The asteroid position of MinorBodyIndex. The position itself comes with the asteroid
+    // procedures; what callers rely on already is that it keeps its value of pi in PiConst.
+    void Button61Click();
+
+    // --- the catalogue-number check -------------------------------------------------------
+    // ScratchPad against CatalogNumberMax into CatalogNumberValid: digits only, 1..maximum.
+    // An empty text raises vcl::EConvertError, as does a number beyond 32 bits.
+    void Button16Click();
+
+    // --- the catalogue GoTo family of Panel332 (also their pictures) -----------------------
+    void Panel4Click();    // Messier, Edit3     (Image195)
+    void Panel6Click();    // IC, Edit5          (Image196)
+    void Panel8Click();    // NGC, Edit12        (Image197)
+    void Panel13Click();   // Caldwell, Edit15   (Image198)
+    void Panel33Click();   // Palomar, Edit22    (Image199)
+    void Panel366Click();  // Collinder, Edit87  (Image282)
+    void Panel367Click();  // Melotte, Edit88    (Image283)
+    void Image195Click() { Panel4Click(); }
+    void Image196Click() { Panel6Click(); }
+    void Image197Click() { Panel8Click(); }
+    void Image198Click() { Panel13Click(); }
+    void Image199Click() { Panel33Click(); }
+    void Image282Click() { Panel366Click(); }
+    void Image283Click() { Panel367Click(); }
+
+    void Label72Click();   // Barnard's star
+    void Label84Click();   // the vernal equinox ("Punkt Barana")
+    void Label85Click();   // the autumnal equinox ("Punkt Wagi")
+    void Panel22Click();   // variable star by name (Edit16) and constellation (Edit85)
+    void Image200Click() { Panel22Click(); }
+    void Image400Click();  // star by SAO number (Edit111)
+    void Image402Click();  // SAO fill-in of the user-object entry panel (Edit112)
+
+    // --- the bodies -------------------------------------------------------------------------
+    void Panel55Click();   // Mercury (also Label143, Image41): tracking on
+    void Panel56Click();   // Venus
+    void Panel57Click();   // Mars
+    void Panel58Click();   // Jupiter
+    void Panel59Click();   // Saturn
+    void Panel60Click();   // Uranus
+    void Panel61Click();   // Neptune
+    void Panel62Click();   // Pluto
+    void Panel63Click();   // the Sun
+    void Label223Click();  // the Moon
+    // The body icons of Panel317: tracking on, then the body.
+    void Image41Click() { Panel55Click(); }
+    void Image42Click() { TrackBody(&TCelvoObjectCommands::Panel56Click); }
+    void Image43Click() { TrackBody(&TCelvoObjectCommands::Panel57Click); }
+    void Image44Click() { TrackBody(&TCelvoObjectCommands::Panel58Click); }
+    void Image45Click() { TrackBody(&TCelvoObjectCommands::Panel59Click); }
+    void Image46Click() { TrackBody(&TCelvoObjectCommands::Panel60Click); }
+    void Image47Click() { TrackBody(&TCelvoObjectCommands::Panel61Click); }
+    void Image48Click() { TrackBody(&TCelvoObjectCommands::Panel62Click); }
+    void Image54Click() { TrackBody(&TCelvoObjectCommands::Panel63Click); }
+    void Image272Click() { Image54Click(); }
+    void Image82Click() { TrackBody(&TCelvoObjectCommands::Label223Click); }
+    void Image273Click() { Image82Click(); }
+
+    // --- the icons of Panel317 that open a sub-panel -------------------------------------
+    void Image139Click();  // asteroid: Panel324
+    void Image140Click();  // comet: Panel325, redraw, ListBox18 shown, Timer8 and Timer11 off
+    void Image141Click();  // constellation: Panel327
+    void Image142Click();  // Bayer letter: Panel329
+    void Image143Click();  // star name: Panel330
+    void Image144Click();  // Messier: Panel332 (Panel376 .. Panel379 hidden)
+    void Image284Click() { Image144Click(); }  // Collinder
+    void Image285Click() { Image144Click(); }  // Melotte
+    void Image145Click();  // NGC: Panel332
+    void Image146Click() { Image145Click(); }  // IC
+    void Image147Click() { Image145Click(); }  // Caldwell
+    void Image150Click() { Image145Click(); }  // variable star
+    void Image149Click() { Image144Click(); }  // Palomar
+    void Image401Click() { Image144Click(); }  // SAO
+    void Image148Click();  // pulsar: Panel331
+    void Image321Click();  // galaxy clusters: Panel376
+    void Image326Click();  // asterisms: Panel377
+    void Image327Click();  // dictionary: Panel378
+    void Image217Click();  // close Panel317, redraw
+
+    // --- close handlers and the two switches ----------------------------------------------
+    void Panel317Click();  // hides Panel317 and its sub-panels, redraw
+    void Panel332Click();  // hides Panel332, redraw
+    void Image222Click() { Panel332Click(); }
+    void Panel3Click();    // hides the search panel, redraw
+    void Panel136Click() { Panel3Click(); }  // "Close"
+    void Panel120Click();  // tracking on or off ("1"/"0"), no redraw
+    void Panel35Click();   // search of the observing notes "TAK"/"NIE", no redraw
+
+    // --- star by Bayer letter (Panel329) ----------------------------------------------------
+    void Panel9Click();    // also Image202
+    void Image202Click() { Panel9Click(); }
+    void ListBox1Click();  // the chosen letter into Edit13
+    void Edit4Change();    // Edit4 into Edit84 and Edit85
+    void Edit84Change();   // Edit84 into Edit4 and Edit85
+    void Panel5Click();    // the centre of the constellation of Edit84
+    void Image151Click() { Panel5Click(); }
+    void Panel328Click() { Panel5Click(); }
+    void Image221Click();  // close
+    void Panel329Click() { Image221Click(); }
+
+    // --- star by name (Panel330) -------------------------------------------------------------
+    void Panel82Click();   // also Image201
+    void Image201Click() { Panel82Click(); }
+    void Edit33Change();   // the list of names beginning with Edit33
+    void ListBox9Click();
+    void Panel433Click();  // arms the F9 key
+    void Image224Click();  // close
+    void Panel330Click() { Image224Click(); }
+
+    // --- pulsars (Panel331) ------------------------------------------------------------------
+    void Panel36Click();   // also Image193
+    void Image193Click() { Panel36Click(); }
+    void Edit24Change();
+    void ListBox8Click();
+    void Image223Click();  // close
+    void Panel331Click() { Image223Click(); }
+
+    // --- constellations (Panel327) and the description Memo17 ----------------------------
+    void ListBox2Click() { ChooseConstellation("ListBox2"); }
+    void ListBox3Click() { ChooseConstellation("ListBox3"); }
+    void ListBox4Click() { ChooseConstellation("ListBox4"); }
+    void ListBox5Click() { ChooseConstellation("ListBox5"); }
+    // Saves the description over the file it was loaded from, hides the memo.
+    void Memo17DblClick();
+    void Image225Click();  // close, with Memo17
+
+    // The abbreviation whose description Memo17 holds (empty: none, nothing to save).
+    const std::string& DescriptionShown() const { return descriptionAbbrev_; }
+
+protected:
+    // The selected row of a list box of the window (-1: none). The plain default has none.
+    virtual int ListBoxItemIndex(std::string_view listBox) { (void)listBox; return -1; }
+    // Timers of the main window that the comet icon switches off.
+    virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
+
+private:
+    struct TCatalogueGoTo;
+    void CatalogueGoTo(const TCatalogueGoTo& c);
+    void TrackBody(void (TCelvoObjectCommands::*body)());
+    void BodyGoTo(int32_t selectedBody);
+    void ShowSearchPanel(const char* panel);
+    void ChooseConstellation(const char* listBox);
+    std::string SelectedItem(const char* listBox);
+    std::string descriptionAbbrev_;
+};

@@ -1,0 +1,122 @@
+// The GoTo panels on a real window: the icon panel opening one sub-panel at a time, a
+// Messier number typed and its picture clicked, and a constellation chosen from its list in
+// both languages.
+#include <gtest/gtest.h>
+
+#include "appearance/model/body_names.h"
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "objects/objects_part.h"
+#include "shell/celvo_controls.h"
+#include "shell/model/deep_sky.h"
+#include "shell/model/shell_globals.h"
+#include "shell/model/text_catalogues.h"
+#include "tests/gui/events.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/timectl_model/time_globals_reset.h"
+#include "vcl/gui/testing.h"
+
+namespace {
+
+class TObjectsTestWindow : public vcl::TForm, public TCelvoAstro, public TCelvoObjects {
+public:
+    int redraws = 0;
+    TObjectsTestWindow() : TCelvoObjects(static_cast<vcl::TForm&>(*this)), controls_(*this) {
+        SetAstro(this);
+        SetControls(&controls_);
+        SetBounds(0, 0, 1280, 800);
+    }
+    ~TObjectsTestWindow() override {
+        SetControls(nullptr);
+        SetAstro(nullptr);
+    }
+    void Redraw() override { ++redraws; }
+
+private:
+    TCelvoControls controls_;
+};
+
+QPoint Middle(vcl::TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }
+
+void ClickOn(vcl::TWinControl* parent, const std::string& name) {
+    for (vcl::TControl* c : parent->Controls())
+        if (c->Name == name) return guitest::Click(c->Widget(), Middle(c));
+    FAIL() << name;
+}
+
+class ObjectsPart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTimeControlGlobals();
+        UiLanguage = "polski";
+        appearance::SetBodyNames(UiLanguage);
+        window = std::make_unique<TObjectsTestWindow>();
+        window->Show();
+    }
+    void TearDown() override { window.reset(); }
+    TempProgramFolder folder;
+    std::unique_ptr<TObjectsTestWindow> window;
+};
+
+TEST_F(ObjectsPart, TheIconPanelOpensEachSubPanelAndHidesTheOthers) {
+    window->Panel317->Show();
+    const struct {
+        const char* icon;
+        vcl::TPanel* shows;
+    } icons[] = {{"Image139", window->Panel324}, {"Image140", window->Panel325}, {"Image141", window->Panel327},
+                 {"Image142", window->Panel329}, {"Image143", window->Panel330}, {"Image148", window->Panel331},
+                 {"Image144", window->Panel332}, {"Image145", window->Panel332}, {"Image401", window->Panel332}};
+    vcl::TPanel* const panels[] = {window->Panel324, window->Panel325, window->Panel327, window->Panel329,
+                                   window->Panel330, window->Panel331, window->Panel332};
+    for (const auto& icon : icons) {
+        ClickOn(window->Panel317, icon.icon);
+        for (vcl::TPanel* p : panels) EXPECT_EQ(p->Visible(), p == icon.shows) << icon.icon << " " << p->Name;
+    }
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+    ClickOn(window->Panel317, "Image217");
+    EXPECT_FALSE(window->Panel317->Visible());
+}
+
+TEST_F(ObjectsPart, AMessierNumberTypedAndItsPictureClickedCentresTheObject) {
+    MessierPositions[31] = {0.7123, 41.269};
+    window->Panel317->Show();
+    ClickOn(window->Panel317, "Image144");
+    window->Edit3->SetText("31");
+    ClickOn(window->Panel332, "Image195");
+    EXPECT_EQ(CentreRA, 0.7123);
+    EXPECT_EQ(CentreDec, 41.269);
+    EXPECT_EQ(TargetTitle, "Messier M31");
+    EXPECT_EQ(window->redraws, 1);
+    EXPECT_FALSE(window->Panel332->Visible());
+    EXPECT_FALSE(window->Panel317->Visible());
+    // A letter in the number: the edit back to "1", the view kept, no error box.
+    window->Edit3->SetText("3l");
+    ClickOn(window->Panel332, "Image195");
+    EXPECT_EQ(window->Edit3->Text(), "1");
+    EXPECT_EQ(CentreRA, 0.7123);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+}
+
+TEST_F(ObjectsPart, AConstellationChosenInPolishShowsItsDescriptionInEnglishNot) {
+    for (int i = 1; i <= ConstellationCount; ++i) ConstellationAbbrevs[i].clear();
+    ConstellationAbbrevs[1] = "And";
+    ConstellationAbbrevs[2] = "Ant";
+    folder.Put("gwiazdozbiory/gw_And.txt", "Andromeda - gwiazdozbi\xF3r\r\n");
+    window->ListBox2->Items.Clear();
+    window->ListBox2->Items.Add("And");
+    window->ListBox2->Items.Add("Ant");
+    window->Panel327->Show();
+    window->ListBox2->UserSelected(0);
+    EXPECT_EQ(window->Edit84->Text(), "And");
+    EXPECT_EQ(window->Edit4->Text(), "And");
+    EXPECT_EQ(window->Edit85->Text(), "And");
+    EXPECT_TRUE(window->Memo17->Visible());
+    EXPECT_EQ(window->Memo17->Text(), "Andromeda - gwiazdozbiór");
+    window->Memo17->Hide();
+    UiLanguage = "english";
+    window->ListBox2->UserSelected(1);
+    EXPECT_EQ(window->Edit4->Text(), "Ant");
+    EXPECT_FALSE(window->Memo17->Visible());
+}
+
+}  // namespace
