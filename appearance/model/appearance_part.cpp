@@ -10,6 +10,7 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -349,6 +350,9 @@ void TCelvoAppearance::ApplyObserverEdits() {
 
 void TCelvoAppearance::SaveSiteSettings() {
     TControls& c = Controls();
+    // Both files or neither: a file not read at start-up would get zeros for the user's values.
+    vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
+    vcl::RequireLoaded(SiteSlotsFile, {SiteSlotsFile});
     WriteHomeAzimuthFile(c.GetValue("SpinEdit6"));
     TSiteSlots slots;
     slots.Horizon = SiteSlotHorizon;

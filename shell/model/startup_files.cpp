@@ -11,6 +11,7 @@
 #include "shell/model/shell_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -45,23 +46,45 @@ std::string RoundedText(long double x, int decimals) {
     return vcl::FloatToStr(static_cast<long double>(vcl::Round(x * scale)) / scale);
 }
 
+// The start-up needs no write: in a folder it may not write to (a program installed for all
+// users) these writes are left out and the start-up goes on with what it read.
+template <typename F>
+void WriteIfPossible(F&& write) {
+    try {
+        write();
+    } catch (const vcl::EInOutError&) {
+    }
+}
+
 }  // namespace
 
-void EmptyIssFile() { vcl::WriteAllLines("iss.txt", {}); }
+void EmptyIssFile() {
+    WriteIfPossible([] { vcl::WriteAllLines("iss.txt", {}); });
+}
+
+namespace {
+
+const std::vector<std::string>& FilmCaptionDefaults() {
+    static const std::vector<std::string> lines = {
+        "KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24", "16", "14", "300", "290", "330",
+        "170", "245", "310", "6303760", "6348799", "Verdana", "test", "10", "film\\"};
+    return lines;
+}
+
+}  // namespace
 
 void WriteFilmCaptionDefaults() {
     if (!vcl::FileExists("./napisy_film.txt"))
-        vcl::WriteAllLines("./napisy_film.txt",
-                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
-    if (!vcl::FileExists("./napisy.txt"))
-        vcl::WriteAllLines("./napisy.txt",
-                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24",
-                            "16", "14", "300", "290", "330", "170", "245", "310", "6303760", "6348799",
-                            "Verdana", "test", "10", "film\\"});
+        WriteIfPossible([] {
+            vcl::WriteAllLines("./napisy_film.txt",
+                               {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
+        });
+    if (!vcl::FileExists("./napisy.txt")) WriteIfPossible([] { vcl::WriteAllLines("./napisy.txt", FilmCaptionDefaults()); });
 }
 
 void ReadFilmCaptions() {
-    const auto l = FirstLines("./napisy.txt", 18);
+    // Where the defaults could not be written (a read-only folder) they are shown as they are.
+    const auto l = vcl::FileExists("./napisy.txt") ? FirstLines("./napisy.txt", 18) : FilmCaptionDefaults();
     auto& c = Controls();
     c.SetText("Edit107", l[0]);
     c.SetText("Edit108", l[1]);
@@ -89,7 +112,7 @@ void LoadDiary() {
     const bool representable = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
         return vcl::Cp1250ToUtf8(vcl::Utf8ToCp1250(l)) == l;
     });
-    if (representable) vcl::SaveTextLines(path, Controls().GetLines("ListBox38"));
+    if (representable) WriteIfPossible([&path] { vcl::SaveTextLines(path, Controls().GetLines("ListBox38")); });
     LoadControl("Memo24", "./PRIVATE/memo.txt");
 }
 
@@ -102,7 +125,7 @@ void NormaliseNews() {
             memo.push_back(line);
     }
     Controls().SetLines("Memo18", memo);
-    vcl::WriteAllLines("./aktu.txt", memo);
+    WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
 }
 
 void LoadEphemerisTracks() {
@@ -225,24 +248,47 @@ void LoadTipsFlag() {
 }
 
 void LoadWheelAndHomeAzimuth() {
-    const auto l = FirstLines("./prefazy.txt", 2);
-    SiteHomeAzimuth = static_cast<double>(NumField(l[0]));
+    const char* name = "./prefazy.txt";
+    const auto l = FirstLines(name, 2);
+    const double azimuth = static_cast<double>(vcl::FileFloat(l[0], name, 1, -720, 720));
     // The spin edit holds 102 .. 130 per cent; the factor is what it shows.
-    const int32_t percent = std::clamp(vcl::StrToInt(l[1]), 102, 130);
+    const int32_t percent = std::clamp(vcl::FileInt(l[1], name, 2, -1000000, 1000000), 102, 130);
+    SiteHomeAzimuth = azimuth;
+    vcl::MarkLoaded(name);
     Controls().SetValue("SpinEdit6", percent);
     WheelZoomFactor = Controls().GetValue("SpinEdit6") / 100.0;
 }
 
-void LoadWindowSizes() {
+void LoadHdSizes() {
     const auto hd = FirstLines("./hd.txt", 4);
-    for (int i = 0; i < 4; ++i) HdValues[i] = vcl::StrToInt(hd[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        HdValues[i] = vcl::FileInt(hd[static_cast<size_t>(i)], "./hd.txt", i + 1, -kWindowSizeLimit, kWindowSizeLimit);
     Controls().SetText("Edit102", hd[0]);
     Controls().SetText("Edit103", hd[1]);
-    const auto g = FirstLines("./celvo2.txt", 4);
-    SavedWindowGeometry.Width = vcl::StrToInt(g[0]);
-    SavedWindowGeometry.Height = vcl::StrToInt(g[1]);
-    SavedWindowGeometry.Top = vcl::StrToInt(g[2]);
-    SavedWindowGeometry.Left = vcl::StrToInt(g[3]);
+}
+
+void LoadSavedWindowGeometry() {
+    const char* name = "./celvo2.txt";
+    const auto g = FirstLines(name, 4);
+    auto at = [&](int i) {
+        return vcl::FileInt(g[static_cast<size_t>(i)], name, i + 1, -kWindowSizeLimit, kWindowSizeLimit);
+    };
+    const TWindowGeometry read{at(0), at(1), at(2), at(3)};
+    SavedWindowGeometry = read;
+}
+
+void LoadWindowSizes() {
+    LoadHdSizes();
+    LoadSavedWindowGeometry();
+}
+
+TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight) {
+    TWindowGeometry f = g;
+    f.Width = std::clamp(g.Width, std::min(kSmallestWindow, screenWidth), screenWidth);
+    f.Height = std::clamp(g.Height, std::min(kSmallestWindow, screenHeight), screenHeight);
+    f.Left = std::clamp(g.Left, 0, screenWidth - f.Width);
+    f.Top = std::clamp(g.Top, 0, screenHeight - f.Height);
+    return f;
 }
 
 void LoadStartChoices() {

@@ -2,6 +2,10 @@
 // what it fills, the settings file it applies, and a second activation that changes nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "appearance/model/colours.h"
@@ -140,30 +144,87 @@ TEST_F(StartupLoader, ALaterActivationLeavesTheInstantTheViewAndTheFilesAsTheyWe
     EXPECT_EQ(folder.Get("aktu.txt"), "2024-03-05-x\r\n");
 }
 
-// A file the loader needs is missing: the loader stops with the error naming it; what comes
-// after it, the settings file among them, is not applied.
-TEST_F(StartupLoader, AMissingFileStopsTheLoaderBeforeTheSettingsFile) {
-    for (const char* missing : {"vm_gran_kon_2000.txt", "PRIVATE/horuser.txt", "user_list.txt", "czasyjd.txt"}) {
-        SCOPED_TRACE(missing);
+// A file that only feeds a panel, a list or a layer is missing, empty or damaged: the loader
+// goes on to the end with that part empty and reports every such file once, by name. A file
+// the map cannot do without stops the loader with its name. Either way the cover is gone.
+TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
+    struct Case {
+        const char* file;
+        const char* bytes;  // nullptr: the file is removed
+        bool stops;
+    };
+    const Case cases[] = {
+        {"vm_gran_kon_2000.txt", nullptr, false}, {"PRIVATE/horuser.txt", nullptr, false},
+        {"user_list.txt", nullptr, false},        {"czasyjd.txt", nullptr, false},
+        {"aktu.txt", nullptr, false},             {"help.txt", nullptr, false},
+        {"tips_pol.txt", nullptr, false},         {"prefazy.txt", "abc\r\n", false},
+        {"pamiec.txt", "", false},                {"celvo2.txt", "1\r\n2\r\n", false},
+        {"vm.cfg", nullptr, true},                {"colours.txt", "1\r\n2\r\n", true},
+        {"cat_mis_65.txt", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         fixture::ResetModel();
         fixture::WriteCompleteFolder(folder);
-        std::filesystem::remove(folder.path() / missing);
+        if (c.bytes) folder.Put(c.file, c.bytes);
+        else std::filesystem::remove(folder.path() / c.file);
         TRecordingWindow w;
+        std::string message;
         try {
             shell::FormActivate(w);
-            ADD_FAILURE() << "no error";
         } catch (const vcl::EInOutError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::filesystem::path(missing).filename().string()),
-                      std::string::npos)
-                << e.what();
+            message = e.what();
         }
-        EXPECT_EQ(UiLanguage, "");
-        EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2297);
-        EXPECT_EQ(w.redraws, 0);
-        EXPECT_FALSE(w.timers[8]);
+        EXPECT_NE(message.find(std::filesystem::path(c.file).filename().string()), std::string::npos) << message;
+        EXPECT_FALSE(Controls().IsVisible("Panel54"));
+        EXPECT_EQ(!StartupStoppedAt.empty(), c.stops);
+        if (c.stops) {
+            EXPECT_NE(message.find("stopped"), std::string::npos) << message;
+            EXPECT_EQ(w.redraws, 0);
+            EXPECT_FALSE(w.timers[8]);
+        } else {
+            EXPECT_EQ(UiLanguage, "polski");
+            EXPECT_GT(w.redraws, 0);
+            EXPECT_TRUE(w.timers[8]);
+        }
         // The error box closing activates the window again: the loader is not retried.
         EXPECT_FALSE(shell::FormActivate(w));
     }
+    // Two optional files missing: both named in the one message.
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    std::filesystem::remove(folder.path() / "links.txt");
+    folder.Put("pole_minuty.txt", "15\r\n\r\n");
+    TRecordingWindow w;
+    try {
+        shell::FormActivate(w);
+        ADD_FAILURE() << "no report";
+    } catch (const vcl::EInOutError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("./links.txt"), std::string::npos) << message;
+        EXPECT_NE(message.find("pole_minuty.txt"), std::string::npos) << message;
+    }
+}
+
+// A program folder nobody may write to: the start-up needs no write and goes through.
+TEST_F(StartupLoader, AReadOnlyFolderStartsWithoutAnError) {
+    folder.Put("aktu.txt", "2024-03-05-x\r\n");  // would be rewritten when it could be
+    vcl::SetWriteFaultForTests(EROFS);
+    EXPECT_NO_THROW(shell::FormActivate(window));
+    vcl::SetWriteFaultForTests(0);
+    EXPECT_EQ(UiLanguage, "polski");
+    EXPECT_EQ(folder.Get("aktu.txt"), "2024-03-05-x\r\n");
+}
+
+// Temporaries a killed write left behind are removed when the program starts.
+TEST_F(StartupLoader, StaleTemporariesAreRemovedAtStart) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = ".vm.cfg.tmp" + std::to_string(ended) + "_4";
+    folder.Put(stale, "half a file");
+    shell::FormCreate(window);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / stale));
 }
 
 // A missing site file leaves its place in the site list empty and start-up goes on (the
