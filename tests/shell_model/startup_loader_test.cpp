@@ -18,6 +18,7 @@
 #include "shell/model/deep_sky.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
+#include "shell/model/startup_files.h"
 #include "shell/model/startup_loader.h"
 #include "shell/model/text_catalogues.h"
 #include "tests/shell_model/fixture.h"
@@ -255,6 +256,32 @@ TEST_F(StartupLoader, TheAsteroidNamesLoopRunsOnlyWithTheAsteroidFile) {
     EXPECT_EQ(ShowAsteroids, 0);
     shell::FormActivate(w);
     EXPECT_EQ(PiConst, 3.14159265358979L);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved window size and place are fitted to the screen: a 30000 x 30000 window would cost
+// gigabytes of map bitmap.
+TEST(WindowPlace, SavedSizesAreFittedToTheScreen) {
+    struct Case {
+        TWindowGeometry saved, fitted;
+    };
+    const Case cases[] = {
+        {{1200, 760, 20, 30}, {1200, 760, 20, 30}},          // fits: kept
+        {{30000, 30000, 0, 0}, {1920, 1080, 0, 0}},          // as large as the screen
+        {{100000, 500, 5, 5}, {1920, 500, 5, 0}},            // then moved onto it
+        {{800, 600, -400, 1500}, {800, 600, 0, 1120}},        // off the screen: back on it
+        {{-5, 0, 10, 10}, {200, 200, 10, 10}},               // no size: the smallest window
+    };
+    for (const Case& c : cases) {
+        const TWindowGeometry f = shell::FitToScreen(c.saved, 1920, 1080);
+        EXPECT_EQ(f.Width, c.fitted.Width);
+        EXPECT_EQ(f.Height, c.fitted.Height);
+        EXPECT_EQ(f.Top, c.fitted.Top);
+        EXPECT_EQ(f.Left, c.fitted.Left);
+    }
 }
 
 }  // namespace
