@@ -408,10 +408,11 @@ void RunStartupLoader(TStartupWindow& w) {
     }
     Caption("Label353", "Włącz animację", "Turn on animation");
     // 56: the two restored toggles; the second one draws the first frame, at the clock time.
+    // A layer that cannot draw reports its file from the redraw; the start-up goes on.
     CylindricalProjection = 1 - CylindricalProjection;
-    w.Label87Click();
+    n.Optional("the map", [&w] { w.Label87Click(); });
     ShowStarsTo12 = 1 - ShowStarsTo12;
-    w.Label3Click();
+    n.Optional("the map", [&w] { w.Label3Click(); });
     ObserverLongitudeCopy = ObserverLongitude;
     // 57
     n.Optional("./pamiec.txt", LoadStopwatchMemory);
