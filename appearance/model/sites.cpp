@@ -181,12 +181,16 @@ TSiteSlots ReadSiteSlots() {
     f.Assign(SiteSlotsFile);
     f.Reset();
     TSiteSlots s;
+    auto number = [&f](int32_t lo, int32_t hi) {
+        const std::string line = f.ReadLn();
+        return vcl::FileInt(line, SiteSlotsFile, f.LineNumber(), lo, hi);
+    };
     for (int k = 1; k <= SiteSlotCount; ++k) {
-        s.Horizon[k] = vcl::StrToInt(f.ReadLn());
+        s.Horizon[k] = number(0, SiteFileCount);  // 0: an empty slot
         s.Caption[k] = f.ReadLn();
     }
-    s.InfoFieldSize = vcl::StrToInt(f.ReadLn());
-    s.InfoFieldHeight = vcl::StrToInt(f.ReadLn());
+    s.InfoFieldSize = number(-1000000, 1000000);
+    s.InfoFieldHeight = number(-1000000, 1000000);
     f.Close();
     SiteSlotHorizon = s.Horizon;
     vcl::MarkLoaded(SiteSlotsFile);

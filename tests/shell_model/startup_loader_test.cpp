@@ -207,6 +207,42 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
     }
 }
 
+// A number a small start-up file cannot hold is refused with the file and the line, and its
+// values are not applied.
+TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
+    struct Case {
+        const char* file;
+        const char* bytes;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"corvax.txt", "12\r\nx\r\n", "(./corvax.txt, line 2)"},
+        {"pole_minuty.txt", "15\r\n2147483647\r\n30\r\n", "(./pole_minuty.txt, line 2)"},
+        {"ccd_cfg.txt", "0\r\nchip\r\n7,4\r\n5\r\n", "(./ccd_cfg.txt, line 1)"},
+        {"PRIVATE/horuser.txt", "-2147483648\r\n", "(./PRIVATE/horuser.txt, line 1)"},
+        {"pamiec.txt", "", "(./pamiec.txt, line 1)"},
+        {"celvo2.txt", "30000\r\n100000000\r\n0\r\n0\r\n", "(./celvo2.txt, line 2)"},
+        {"efemerydy_5.txt", "track\r\n2147483647\r\n", "(./efemerydy_5.txt, line 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        folder.Put(c.file, c.bytes);
+        FovCircleArcmin[2] = -7;
+        TRecordingWindow w;
+        std::string message;
+        try {
+            shell::FormActivate(w);
+        } catch (const vcl::EInOutError& e) {
+            message = e.what();
+        }
+        EXPECT_NE(message.find(c.where), std::string::npos) << message;
+        if (std::string(c.file) == "pole_minuty.txt") EXPECT_EQ(FovCircleArcmin[2], -7);
+        EXPECT_EQ(UiLanguage, "polski");  // the start-up went on
+    }
+}
+
 // A program folder nobody may write to: the start-up needs no write and goes through.
 TEST_F(StartupLoader, AReadOnlyFolderStartsWithoutAnError) {
     folder.Put("aktu.txt", "2024-03-05-x\r\n");  // would be rewritten when it could be

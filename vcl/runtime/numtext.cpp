@@ -150,7 +150,9 @@ std::string FileLineText(std::string_view file, long line) {
 int32_t FileInt(std::string_view text, std::string_view file, long line, int32_t lo, int32_t hi) {
     int64_t v = 0;
     try {
-        v = StrToInt64(text);
+        // "$hex" spells a 32-bit pattern, as StrToInt reads it.
+        const bool hex = text.find_first_of("$xX") != std::string_view::npos;
+        v = hex ? StrToInt(text) : StrToInt64(text);
     } catch (const EConvertError&) {
         throw EConvertError("'" + std::string(text) + "' is not a valid integer value" + FileLineText(file, line));
     }
