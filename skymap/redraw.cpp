@@ -135,8 +135,7 @@ void TCelvoSkyMap::Button1Click() {
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
     SetTimerEnabled(5, false);
-    const std::string layerErrors = layerErrors_.TakeNew();
-    if (!layerErrors.empty()) throw vcl::EInOutError(layerErrors);
+    layerErrors_.ThrowNew();
 }
 
 void TCelvoSkyMap::ShowModePanels() {

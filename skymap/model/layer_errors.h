@@ -14,13 +14,15 @@ public:
     // Runs one layer. An error of a file or a value (vcl::EInOutError, EConvertError,
     // EListError) is kept, not passed on; returns false when the layer failed.
     bool Run(const std::string& layer, const std::function<void()>& draw);
-    // The errors not reported yet, one line each; empty when there are none. Each is
-    // reported once.
-    std::string TakeNew();
+    // Raises the errors not reported yet as one error of the first one's kind, one line
+    // each; does nothing when there are none. Each error is raised once.
+    void ThrowNew();
 
 private:
+    enum class TKind { InOut, Convert, List };
     std::map<std::string, std::string> last_;  // layer -> its error as last reported
     std::vector<std::string> new_;
+    TKind firstKind_ = TKind::InOut;
 };
 
 }  // namespace skymap

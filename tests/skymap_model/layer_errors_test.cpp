@@ -16,10 +16,18 @@ TEST(LayerErrors, AMissingFileIsReportedOnceUntilItChanges) {
     TempProgramFolder folder;
     skymap::TLayerErrors errors;
     int drawn = 0;
+    auto reported = [&errors]() -> std::string {
+        try {
+            errors.ThrowNew();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    };
     auto redraw = [&] {
         errors.Run("lines", [] { skymap::CachedFileLines("./konst_linie2.txt"); });
         errors.Run("stars", [&] { ++drawn; });
-        return errors.TakeNew();
+        return reported();
     };
     const std::string first = redraw();
     EXPECT_NE(first.find("./konst_linie2.txt"), std::string::npos) << first;
@@ -30,9 +38,9 @@ TEST(LayerErrors, AMissingFileIsReportedOnceUntilItChanges) {
     EXPECT_EQ(redraw(), "");
     std::filesystem::remove(folder.path() / "konst_linie2.txt");
     EXPECT_EQ(redraw(), first);
-    // Another error of the same layer is news.
+    // Another error of the same layer is news, raised as the kind of error it is.
     EXPECT_FALSE(errors.Run("lines", [] { vcl::Round(1e300L); }));
-    EXPECT_NE(errors.TakeNew().find("rounding"), std::string::npos);
+    EXPECT_THROW(errors.ThrowNew(), vcl::EConvertError);
     // Errors that are not of a file or a value are not swallowed.
     EXPECT_THROW(errors.Run("x", [] { throw std::logic_error("bug"); }), std::logic_error);
 }
