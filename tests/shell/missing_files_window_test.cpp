@@ -84,6 +84,7 @@ TEST_F(MissingFiles, TheExitDamagesNoOtherFile) {
     const TFiles original = Snapshot(folder.path());
     ASSERT_TRUE(Run().empty());
     const TFiles complete = Snapshot(folder.path());  // what a good run leaves
+    FreshFolder();
     ASSERT_NE(complete.at("vm.cfg"), original.at("vm.cfg"));
 
     int refused = 0;
@@ -96,7 +97,6 @@ TEST_F(MissingFiles, TheExitDamagesNoOtherFile) {
             if (c >= '0' && c <= '9') c = '#';
         if (!families.insert(family).second) continue;
         SCOPED_TRACE(missing);
-        FreshFolder();
         fs::remove(folder.path() / missing);
         const auto messages = Run();
         // A file the run needed and could not read is named (a file of the other language
@@ -113,6 +113,13 @@ TEST_F(MissingFiles, TheExitDamagesNoOtherFile) {
             EXPECT_TRUE(it->second == before || it->second == complete.at(name))
                 << name << " was damaged with " << missing << " missing";
         }
+        // The folder as it was for the next run: what this run changed, put back.
+        for (const auto& [name, bytes] : original) {
+            auto it = after.find(name);
+            if (it == after.end() || it->second != bytes) folder.Put(name, bytes);
+        }
+        for (const auto& [name, bytes] : after)
+            if (!original.count(name)) fs::remove(folder.path() / name);
     }
     EXPECT_GT(refused, 0);  // some runs had files they could not save
 }
