@@ -379,13 +379,8 @@ void ExitCommand(const std::function<void()>& closeWindow, const std::function<T
     // window closes in any case.
     std::vector<std::string> errors;
     auto save = [&errors](const std::function<void()>& write) {
-        try {
-            write();
-        } catch (const vcl::EInOutError& e) {
-            errors.push_back(e.what());
-        } catch (const vcl::EConvertError& e) {
-            errors.push_back(e.what());
-        }
+        std::string error;
+        if (vcl::CatchFileErrors(write, error) != vcl::TFileErrorKind::None) errors.push_back(error);
     };
     const bool stopped = !StartupStoppedAt.empty();
     if (stopped)

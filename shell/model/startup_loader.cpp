@@ -77,29 +77,13 @@ class TStartupNotes {
 public:
     template <typename F>
     void Optional(const char* files, F&& step) {
-        try {
-            step();
-        } catch (const vcl::EInOutError& e) {
-            Note(files, e.what());
-        } catch (const vcl::EConvertError& e) {
-            Note(files, e.what());
-        } catch (const vcl::EListError& e) {
-            Note(files, e.what());
-        }
+        std::string error;
+        if (vcl::CatchFileErrors(step, error) != vcl::TFileErrorKind::None) Note(files, error);
     }
     template <typename F>
     void Required(const char* files, F&& step) {
         std::string error;
-        try {
-            step();
-            return;
-        } catch (const vcl::EInOutError& e) {
-            error = e.what();
-        } catch (const vcl::EConvertError& e) {
-            error = e.what();
-        } catch (const vcl::EListError& e) {
-            error = e.what();
-        }
+        if (vcl::CatchFileErrors(step, error) == vcl::TFileErrorKind::None) return;
         StartupStoppedAt = files;
         std::string text = "The start-up stopped at " + Named(files, error) +
                            "\nNothing is saved in this run: the settings were not all read.";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/runtime/errors.h"
+
 namespace skymap {
 
 class TLayerErrors {
@@ -19,10 +21,9 @@ public:
     void ThrowNew();
 
 private:
-    enum class TKind { InOut, Convert, List };
     std::map<std::string, std::string> last_;  // layer -> its error as last reported
     std::vector<std::string> new_;
-    TKind firstKind_ = TKind::InOut;
+    vcl::TFileErrorKind firstKind_ = vcl::TFileErrorKind::InOut;
 };
 
 }  // namespace skymap
