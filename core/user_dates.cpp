@@ -1,8 +1,5 @@
 #include "core/user_dates.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -31,18 +28,6 @@ bool ReadUserDateFields(const std::string& line, long double fields[6]) {
     return true;
 }
 
-// True when the file exists, is not empty and its last byte is not a line end.
-bool LastLineIsOpen(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return false;
-    in.seekg(size - 1);
-    char last = 0;
-    in.get(last);
-    return last != '\n' && last != '\r';
-}
-
 }  // namespace
 
 std::string UserDateLine(const std::string& year, const std::string& month, const std::string& day,
@@ -52,17 +37,8 @@ std::string UserDateLine(const std::string& year, const std::string& month, cons
 }
 
 void AppendUserDateLine(std::string_view line) {
-    vcl::TextFile file;
-    file.Assign(UserDateFile);
-    if (!vcl::FileExists(UserDateFile)) {
-        file.Rewrite();  // a new, empty list
-        file.Close();
-    }
-    const bool openLastLine = LastLineIsOpen(vcl::ResolveName(UserDateFile));
-    file.Append();
-    if (openLastLine) file.WriteLn();
-    file.WriteLn(line);
-    file.Close();
+    if (!vcl::FileExists(UserDateFile)) vcl::WriteAllLines(UserDateFile, {});  // a new, empty list
+    vcl::AppendLines(UserDateFile, {std::string(line)});
 }
 
 // Countdown: among all lines of the list, the date at or after NowJD that comes first.

@@ -13,6 +13,7 @@
 #include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/window_layout.h"
+#include "shell/model/startup_files.h"
 #include "vcl/runtime/numtext.h"
 
 TCelvo* Celvo = nullptr;
@@ -254,12 +255,16 @@ void TCelvoStartup::ApplyStartWindowChoices() {
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsMaximized); });
         c.SetChecked("RadioButton31", true);
     }
-    if (StartMaxFlags[5]) {
-        const TWindowGeometry& g = SavedWindowGeometry;
-        w_.SetBounds(g.Left, g.Top, g.Width, g.Height);
-    }
+    // Saved sizes are fitted to the screen: a size larger than it would only cost memory.
+    int screenWidth = 0, screenHeight = 0;
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    auto place = [&](const TWindowGeometry& g) {
+        const TWindowGeometry f = shell::FitToScreen(g, screenWidth, screenHeight);
+        w_.SetBounds(f.Left, f.Top, f.Width, f.Height);
+    };
+    if (StartMaxFlags[5]) place(SavedWindowGeometry);
     if (StartMaxFlags[6]) {
-        w_.SetBounds(0, 0, HdValues[0], HdValues[1]);
+        place({HdValues[0], HdValues[1], 0, 0});
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsNormal); });
         c.SetChecked("RadioButton33", true);
     }

@@ -19,6 +19,7 @@
 #include "skymap/model/view.h"
 #include "skymap/deep_sky.h"
 #include "skymap/skymap_part.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 
 namespace {
@@ -156,6 +157,7 @@ void TCelvoSkyMap::Button1Click() {
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
     SetTimerEnabled(5, false);
+    layerErrors_.ThrowNew();
 }
 
 void TCelvoSkyMap::ShowModePanels() {
@@ -254,61 +256,65 @@ void TCelvoSkyMap::PrepareBitmap() {
 }
 
 void TCelvoSkyMap::DrawLayers() {
+    // A layer that cannot draw leaves its part of the map empty and says so once.
+    auto Layer = [this](const char* name, void (TCelvoSkyMap::*draw)()) {
+        layerErrors_.Run(name, [this, draw] { (this->*draw)(); });
+    };
     const bool nvo = NightVisObjMode == 1;
-    ShowCentreReadout();
-    if (ShowConstellationBoundaries == 1 && !nvo) DrawConstellationBoundaries();
-    if (ShowEcliptic != 0 && !nvo) DrawEcliptic();
+    Layer("ShowCentreReadout", &TCelvoSkyMap::ShowCentreReadout);
+    if (ShowConstellationBoundaries == 1 && !nvo) Layer("DrawConstellationBoundaries", &TCelvoSkyMap::DrawConstellationBoundaries);
+    if (ShowEcliptic != 0 && !nvo) Layer("DrawEcliptic", &TCelvoSkyMap::DrawEcliptic);
     skymap::HidePlanetMarkers();  // every redraw, before the gate: no marker outlives its redraw
-    if (ShowPlanets == 1 && !nvo) DrawPlanetsAndMoon();
-    if (ShowPlanets == 0) DrawSunAlone();
-    if (ShowMeteorShowers != 0) DrawMeteorShowers();
-    if (DistanceMeasuring.On != 0) DrawDistanceLine();
-    if (ShowImageMarkers != 0) DrawPictureMarkers();
-    if (Controls().IsChecked("CheckBox1") && !nvo) DrawEquatorialGrid();
-    DrawHorizonAndCompass();
-    if (HorizonMode > 0) DrawHorizonGrid();
-    if (ShowConstellationLines != 0 && !nvo) DrawConstellationLines();
-    if (!nvo) DrawSatelliteEvents();
-    if (ShowBigAsterisms != 0 && !nvo) DrawBigAsterisms();
+    if (ShowPlanets == 1 && !nvo) Layer("DrawPlanetsAndMoon", &TCelvoSkyMap::DrawPlanetsAndMoon);
+    if (ShowPlanets == 0) Layer("DrawSunAlone", &TCelvoSkyMap::DrawSunAlone);
+    if (ShowMeteorShowers != 0) Layer("DrawMeteorShowers", &TCelvoSkyMap::DrawMeteorShowers);
+    if (DistanceMeasuring.On != 0) Layer("DrawDistanceLine", &TCelvoSkyMap::DrawDistanceLine);
+    if (ShowImageMarkers != 0) Layer("DrawPictureMarkers", &TCelvoSkyMap::DrawPictureMarkers);
+    if (Controls().IsChecked("CheckBox1") && !nvo) Layer("DrawEquatorialGrid", &TCelvoSkyMap::DrawEquatorialGrid);
+    Layer("DrawHorizonAndCompass", &TCelvoSkyMap::DrawHorizonAndCompass);
+    if (HorizonMode > 0) Layer("DrawHorizonGrid", &TCelvoSkyMap::DrawHorizonGrid);
+    if (ShowConstellationLines != 0 && !nvo) Layer("DrawConstellationLines", &TCelvoSkyMap::DrawConstellationLines);
+    if (!nvo) Layer("DrawSatelliteEvents", &TCelvoSkyMap::DrawSatelliteEvents);
+    if (ShowBigAsterisms != 0 && !nvo) Layer("DrawBigAsterisms", &TCelvoSkyMap::DrawBigAsterisms);
     if (!nvo) {
-        DrawBrightStars();
-        DrawZoneStars();
-        if (ShowPulsars != 0) DrawPulsars();
-        if (ShowCarbonStars != 0) DrawCarbonStars();
-        if (ShowNgc != 0) DrawNgc();
-        if (ShowPalomar != 0) DrawPalomar();
-        if (ShowCollinder != 0) DrawCollinder();
-        if (ShowMelotte != 0) DrawMelotte();
-        if (ShowHerschel != 0) DrawHerschel();
-        if (ShowDarkNebulae != 0) DrawDarkNebulae();
-        if (ShowIc != 0) DrawIc();
+        Layer("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
+        Layer("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
+        if (ShowPulsars != 0) Layer("DrawPulsars", &TCelvoSkyMap::DrawPulsars);
+        if (ShowCarbonStars != 0) Layer("DrawCarbonStars", &TCelvoSkyMap::DrawCarbonStars);
+        if (ShowNgc != 0) Layer("DrawNgc", &TCelvoSkyMap::DrawNgc);
+        if (ShowPalomar != 0) Layer("DrawPalomar", &TCelvoSkyMap::DrawPalomar);
+        if (ShowCollinder != 0) Layer("DrawCollinder", &TCelvoSkyMap::DrawCollinder);
+        if (ShowMelotte != 0) Layer("DrawMelotte", &TCelvoSkyMap::DrawMelotte);
+        if (ShowHerschel != 0) Layer("DrawHerschel", &TCelvoSkyMap::DrawHerschel);
+        if (ShowDarkNebulae != 0) Layer("DrawDarkNebulae", &TCelvoSkyMap::DrawDarkNebulae);
+        if (ShowIc != 0) Layer("DrawIc", &TCelvoSkyMap::DrawIc);
     }
     // The map scale's readout follows the IC layer whatever the switches.
     skymap::ShowZoomIndicator(FindMapControl("Panel371"));
     if (!nvo) {
-        if (ShowAsterisms != 0) DrawSmallAsterisms();
-        if (ShowGalaxyClusters != 0) DrawGalaxyClusters();
-        if (ShowMessier != 0) DrawMessier();
-        if (ShowCaldwell != 0) DrawCaldwell();
-        if (ShowVariableStars != 0) DrawVariableStars();
-        if (ShowDoubleStars != 0) DrawDoubleStars();
-        if (ShowEphemeris != 0) DrawEphemerisTracks();
-        if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) DrawAsteroids();
-        if (ShowComets != 0) DrawComets();
+        if (ShowAsterisms != 0) Layer("DrawSmallAsterisms", &TCelvoSkyMap::DrawSmallAsterisms);
+        if (ShowGalaxyClusters != 0) Layer("DrawGalaxyClusters", &TCelvoSkyMap::DrawGalaxyClusters);
+        if (ShowMessier != 0) Layer("DrawMessier", &TCelvoSkyMap::DrawMessier);
+        if (ShowCaldwell != 0) Layer("DrawCaldwell", &TCelvoSkyMap::DrawCaldwell);
+        if (ShowVariableStars != 0) Layer("DrawVariableStars", &TCelvoSkyMap::DrawVariableStars);
+        if (ShowDoubleStars != 0) Layer("DrawDoubleStars", &TCelvoSkyMap::DrawDoubleStars);
+        if (ShowEphemeris != 0) Layer("DrawEphemerisTracks", &TCelvoSkyMap::DrawEphemerisTracks);
+        if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) Layer("DrawAsteroids", &TCelvoSkyMap::DrawAsteroids);
+        if (ShowComets != 0) Layer("DrawComets", &TCelvoSkyMap::DrawComets);
     }
-    if (nvo) DrawNightVisibilityTrack();
+    if (nvo) Layer("DrawNightVisibilityTrack", &TCelvoSkyMap::DrawNightVisibilityTrack);
     if (!nvo) {
-        if (CrossMode != 0) DrawCentreCross();
-        if (ShowFovCircles != 0) DrawFovCircles();
-        if (Controls().IsChecked("CheckBox29")) DrawCameraFrame();
-        if (ConstellationNameMode > 0) DrawConstellationNames();
+        if (CrossMode != 0) Layer("DrawCentreCross", &TCelvoSkyMap::DrawCentreCross);
+        if (ShowFovCircles != 0) Layer("DrawFovCircles", &TCelvoSkyMap::DrawFovCircles);
+        if (Controls().IsChecked("CheckBox29")) Layer("DrawCameraFrame", &TCelvoSkyMap::DrawCameraFrame);
+        if (ConstellationNameMode > 0) Layer("DrawConstellationNames", &TCelvoSkyMap::DrawConstellationNames);
     }
-    if (ShowBuildings != 0) DrawBuildingsAndHorizon();
-    if (ShowUserObjects != 0 && !nvo) DrawUserObjects();
-    DrawDateCaptionsAndFooter();
-    ShowCentreInformation();
-    if (ShowLayer73 != 0 && !nvo) DrawAltitudeGauge();
-    DrawClosingTexts();
+    if (ShowBuildings != 0) Layer("DrawBuildingsAndHorizon", &TCelvoSkyMap::DrawBuildingsAndHorizon);
+    if (ShowUserObjects != 0 && !nvo) Layer("DrawUserObjects", &TCelvoSkyMap::DrawUserObjects);
+    Layer("DrawDateCaptionsAndFooter", &TCelvoSkyMap::DrawDateCaptionsAndFooter);
+    Layer("ShowCentreInformation", &TCelvoSkyMap::ShowCentreInformation);
+    if (ShowLayer73 != 0 && !nvo) Layer("DrawAltitudeGauge", &TCelvoSkyMap::DrawAltitudeGauge);
+    Layer("DrawClosingTexts", &TCelvoSkyMap::DrawClosingTexts);
 }
 
 void TCelvoSkyMap::SaveFilmFrame() {

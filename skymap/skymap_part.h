@@ -26,6 +26,7 @@
 #include "shell/model/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
+#include "skymap/model/layer_errors.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -83,6 +84,7 @@ private:
     void PrepareBitmap();
     void DrawLayers();
     void SaveFilmFrame();
+    skymap::TLayerErrors layerErrors_;  // each failing layer reported once
 
     vcl::TCanvas& MapCanvas() { return bitmap_->Canvas(); }
     // Information lines of one object: listed in Memo26 (InfoMode 1) or, near the pick

@@ -14,6 +14,7 @@
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -508,6 +509,9 @@ void TCelvoAppearance::ApplyObserverEdits() { ApplyObserver(ObserverOfEdits()); 
 
 TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     TControls& c = Controls();
+    // Both files or neither: a file not read at start-up would get zeros for the user's values.
+    vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
+    vcl::RequireLoaded(SiteSlotsFile, {SiteSlotsFile});
     for (const char* edit : {"Edit7", "Edit6"}) {
         std::string text = c.GetText(edit);
         NormaliseCoordinateText(text);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
@@ -40,9 +41,13 @@ void ReadColourFile(const std::string& name, int count) {
     }
     f.Close();
     std::copy(values.begin() + 1, values.end(), ColourTable + 1);
+    vcl::MarkLoaded(name);
 }
 
 void WriteColourFile(const std::string& name, int count) {
+    // The table holds known colours only once a whole set was read into it (at start-up the
+    // first screen set; the print set while it is shown).
+    vcl::RequireLoaded(name, {PrinterColoursActive == 1 ? PrintColourFile : FirstColourFile});
     count = std::clamp(count, 0, ColourTableSize);
     vcl::TextFile f;
     f.Assign(name);

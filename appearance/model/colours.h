@@ -40,6 +40,8 @@ extern const char* const DefaultColourFile;  // "./colours_default.txt"
 // `count` lines: vcl::EConvertError. On any error the table is left unchanged.
 void ReadColourFile(const std::string& name, int count);
 // Writes entries 1..count, one decimal per line, safely (temporary file renamed over).
+// Refused (vcl::EInOutError, the file kept) while the table holds no set read whole in this
+// run: a start-up that could not read "./colours.txt" leaves zeros, never to be saved.
 void WriteColourFile(const std::string& name, int count);
 
 // --- the colour-set operations of the main window (state changes of the table) ------------

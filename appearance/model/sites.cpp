@@ -5,6 +5,7 @@
 #include "core/time_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -180,18 +181,24 @@ TSiteSlots ReadSiteSlots() {
     f.Assign(SiteSlotsFile);
     f.Reset();
     TSiteSlots s;
+    auto number = [&f](int32_t lo, int32_t hi) {
+        const std::string line = f.ReadLn();
+        return vcl::FileInt(line, SiteSlotsFile, f.LineNumber(), lo, hi);
+    };
     for (int k = 1; k <= SiteSlotCount; ++k) {
-        s.Horizon[k] = vcl::StrToInt(f.ReadLn());
+        s.Horizon[k] = number(0, SiteFileCount);  // 0: an empty slot
         s.Caption[k] = f.ReadLn();
     }
-    s.InfoFieldSize = vcl::StrToInt(f.ReadLn());
-    s.InfoFieldHeight = vcl::StrToInt(f.ReadLn());
+    s.InfoFieldSize = number(-1000000, 1000000);
+    s.InfoFieldHeight = number(-1000000, 1000000);
     f.Close();
     SiteSlotHorizon = s.Horizon;
+    vcl::MarkLoaded(SiteSlotsFile);
     return s;
 }
 
 void WriteSiteSlots(const TSiteSlots& slots) {
+    vcl::RequireLoaded(SiteSlotsFile, {SiteSlotsFile});
     std::vector<std::string> lines;
     for (int k = 1; k <= SiteSlotCount; ++k) {
         lines.push_back(vcl::IntToStr(slots.Horizon[k]));
@@ -250,15 +257,16 @@ void AddSiteRecord(const TSiteRecord& record) {
     if (SiteRecordCount >= SiteRecordCapacity)
         throw vcl::EListError("The site list is full (" + std::to_string(SiteRecordCapacity) +
                               " sites)");
-    vcl::TextFile f;
-    f.Assign(SiteListFile);
-    f.Append();
-    f.WriteLn(record.SiteName);
-    f.WriteLn(record.ShortName);
-    f.WriteLn(record.TimeZone);
-    f.WriteLn(record.Longitude);
-    f.WriteLn(record.Latitude);
-    f.Close();
+    // A name with a character the list's code page has not is refused before anything is
+    // written (it would come back as "?").
+    for (const std::string* name : {&record.SiteName, &record.ShortName}) {
+        std::string bad;
+        if (!vcl::Cp1250CanStore(*name, &bad))
+            throw vcl::EConvertError("The name '" + *name + "' cannot be saved: the character '" + bad +
+                                     "' has no Windows-1250 code");
+    }
+    vcl::AppendLines(SiteListFile, {record.SiteName, record.ShortName, record.TimeZone, record.Longitude,
+                                    record.Latitude});
     ReadSiteRecords();
     // Exchange sort by name: a later record strictly less than the one at j swaps with it.
     for (int j = 1; j <= SiteRecordCount; ++j)
@@ -377,6 +385,7 @@ void NormaliseCoordinateText(std::string& text) {
 }
 
 void WriteHomeAzimuthFile(int32_t wheelZoomPercent) {
+    vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
     vcl::WriteAllLines("./prefazy.txt", {vcl::FloatToStr(SiteHomeAzimuth), vcl::IntToStr(wheelZoomPercent)});
 }
 

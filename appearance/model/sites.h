@@ -115,7 +115,8 @@ TSitePanelTexts SetSiteFromSlot(int slot);
 void RememberSiteInSlot(int slot);
 
 // "./PRIVATE/horuser.txt": read at start-up (fills SiteSlotHorizon), written by the
-// settings save (safely).
+// settings save (safely); the write is refused, the file kept, when the file was not read
+// in this run (its slots would be saved as zeros).
 TSiteSlots ReadSiteSlots();
 void WriteSiteSlots(const TSiteSlots& slots);
 
@@ -127,7 +128,8 @@ std::optional<TSitePanelTexts> ChooseSiteFromList(int index);
 // "Dodaj": appends the record to "./sites.txt", reads the file back, sorts it by name in
 // character-code order (Windows-1250: capitals, small letters, then letters with
 // diacritics), rewrites it and shows the names. A file that already holds 300 records
-// raises vcl::EListError and is left as it was.
+// raises vcl::EListError and is left as it was; a name with a character Windows-1250 has
+// not raises vcl::EConvertError before anything is written.
 void AddSiteRecord(const TSiteRecord& record);
 // "Usuń": removes record index + 1 of "./sites.txt" when the list shows the site-list names
 // (the positions then are record numbers); with no line selected or while the list shows
@@ -189,7 +191,7 @@ TObserverTexts ObserverTexts();
 // but the digits and "," is dropped (a sign or a letter goes).
 void NormaliseCoordinateText(std::string& text);
 // "./prefazy.txt": the main viewing azimuth of the site (decimal comma) and the zoom factor
-// of the wheel in per cent, written safely.
+// of the wheel in per cent, written safely; refused, like the slots, when it was not read.
 void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
 
 // Location page: normalises the coordinate edit texts in place (points become commas, every

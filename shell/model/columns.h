@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
 namespace shell {
@@ -28,7 +30,8 @@ bool TryNumField(std::string_view field, long double& value);
 [[noreturn]] void TooLong(std::string_view file, long capacity);
 
 // Reads a file line by line to its end, as the loaders do: `each(line, k)` gets every line
-// with its number from 1 and returns false to stop early. A missing file raises EInOutError.
+// with its number from 1 and returns false to stop early. A missing file raises EInOutError;
+// a conversion error of a line is passed on naming the file and the line.
 template <typename F>
 void ForEachLine(std::string_view name, F each) {
     vcl::TextFile f;
@@ -37,7 +40,13 @@ void ForEachLine(std::string_view name, F each) {
     long k = 0;
     while (!f.Eof()) {
         std::string line = f.ReadLn();
-        if (!each(line, ++k)) break;
+        try {
+            if (!each(line, ++k)) break;
+        } catch (const vcl::EConvertError& e) {
+            const std::string where = vcl::FileLineText(name, k);
+            if (std::string_view(e.what()).find(where) != std::string_view::npos) throw;
+            throw vcl::EConvertError(e.what() + where);
+        }
     }
     f.Close();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
@@ -9,7 +11,9 @@
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
+#include "shell/model/startup_loader.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -264,6 +268,54 @@ const std::vector<TSettingsLine>& Table() {
     return table;
 }
 
+// What each numeric line can hold. A value outside it (or a real that is not finite) is
+// refused as a conversion error, like a text that is no number: the globals it feeds are
+// added to, negated and rounded by the map, where a huge value would overflow.
+struct TRange {
+    bool Integer;
+    long double Low, High;
+};
+std::optional<TRange> RangeOf(int line) {
+    constexpr long double kScaleMax = 100000000;
+    switch (line) {
+        case 1: return TRange{false, -48, 48};        // right ascension, hours
+        case 2: case 8: return TRange{false, -90, 90};  // declination, latitude
+        case 3: return TRange{false, 0, 1000};
+        case 9: return TRange{false, -360, 360};      // longitude
+        case 10: return TRange{true, -14, 14};        // time zone, hours
+        case 11: return TRange{true, 0, 1};           // summer time
+        case 14: case 15: return TRange{false, 0, 1000};
+        case 30: return TRange{true, 0, 10000};
+        case 31: case 32: return TRange{false, 0, 1000000};
+        case 42: return TRange{false, -30, 30};
+        case 52: return TRange{true, 1, 1000};        // clock font size
+        case 57: case 68: return TRange{true, 1, static_cast<int32_t>(kScaleMax)};  // map scales
+        case 58: return TRange{false, -180, 180};     // view altitude
+        case 59: return TRange{false, -720, 720};     // view azimuth
+        case 67: return TRange{true, -90, 90};
+        case 70: return TRange{true, 1, SiteFileCount};
+        case 96: return TRange{false, 0, 100};
+        case 97: return TRange{true, -1000000, 1000000};  // clamped by its spin edit
+        default: break;
+    }
+    if (line >= 82 && line <= 93) return TRange{false, -30, 30};  // limiting magnitudes
+    // The display switches and modes.
+    static const int modes[] = {4,  5,  6,  7,  12, 16, 17, 18, 19, 20, 26, 27, 28, 29, 33, 34,  35,  36,  37,  38,
+                                39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 56, 66, 73, 74,  75,  76,  77,  78,
+                                79, 81, 95, 100, 101, 102, 103, 104, 105, 106};
+    if (std::find(std::begin(modes), std::end(modes), line) != std::end(modes)) return TRange{true, 0, 99};
+    return std::nullopt;
+}
+
+void CheckLine(int number, const std::string& text) {
+    const auto range = RangeOf(number);
+    if (!range) return;
+    if (range->Integer)
+        vcl::FileInt(text, SettingsFile, number, static_cast<int32_t>(range->Low), static_cast<int32_t>(range->High));
+    else
+        vcl::FileFloat(text, SettingsFile, number, range->Low, range->High);
+}
+
 }  // namespace
 
 std::vector<std::string> SettingsFileLines() {
@@ -275,20 +327,29 @@ std::vector<std::string> SettingsFileLines() {
 
 void ApplySettingsLine(int number, const std::string& text) {
     if (number < 1 || number > SettingsLineCount) throw vcl::EListError("No settings line " + Int(number));
+    CheckLine(number, text);
     Table()[static_cast<size_t>(number)].read(text);
 }
 
-void ReadSettingsFile() {
+void ReadSettingsValues() {
     vcl::TextFile f;
     f.Assign(SettingsFile);
     f.Reset();
+    std::vector<std::string> lines(SettingsLineCount + 1);
+    for (int i = 1; i <= SettingsLineCount; ++i) lines[static_cast<size_t>(i)] = f.ReadLn();
+    f.Close();
+    // Every line is checked before the first is applied: a file with a bad line changes nothing.
+    for (int i = 1; i <= SettingsLineCount; ++i) CheckLine(i, lines[static_cast<size_t>(i)]);
     for (int i = 1; i <= SettingsLineCount; ++i) {
-        LineBuffer = f.ReadLn();
+        LineBuffer = lines[static_cast<size_t>(i)];
         ApplySettingsLine(i, LineBuffer);
     }
-    f.Close();
+    vcl::MarkLoaded(SettingsFile);
     C().SetText("Panel122", Int(CurrentHorizonNumber));
     C().SetChecked("CheckBox80", EdgeContactEnabled == 1);
+}
+
+void LoadStarInfoMemo() {
     C().SetLines("Memo19", {});
     if (UiLanguage == "polski")
         C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info.txt")));
@@ -296,17 +357,46 @@ void ReadSettingsFile() {
         C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info_eng.txt")));
 }
 
-void WriteSettingsFile() { vcl::WriteAllLines(SettingsFile, SettingsFileLines()); }
+void ReadSettingsFile() {
+    ReadSettingsValues();
+    LoadStarInfoMemo();
+}
+
+void WriteSettingsFile() {
+    // Line 71 repeats the home azimuth of "./prefazy.txt".
+    vcl::RequireLoaded(SettingsFile, {SettingsFile, "./prefazy.txt"});
+    vcl::WriteAllLines(SettingsFile, SettingsFileLines());
+}
 
 void WriteWindowGeometry(const TWindowGeometry& g) {
+    // Written from the window itself: always known, whether or not the old file was read.
     vcl::WriteAllLines("./celvo2.txt", {Int(g.Width), Int(g.Height), Int(g.Top), Int(g.Left)});
 }
 
 void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry) {
-    WriteSettingsFile();
+    // Each file is saved on its own: one that cannot be written (or whose values were never
+    // read) is named in the error and left as it was, the others are still saved, and the
+    // window closes in any case.
+    std::vector<std::string> errors;
+    auto save = [&errors](const std::function<void()>& write) {
+        std::string error;
+        if (vcl::CatchFileErrors(write, error) != vcl::TFileErrorKind::None) errors.push_back(error);
+    };
+    const bool stopped = !StartupStoppedAt.empty();
+    if (stopped)
+        errors.push_back("Not saved: " + std::string(SettingsFile) + ", ./celvo2.txt and the colours (the start-up stopped at " +
+                         StartupStoppedAt + "; the files are kept as they were)");
+    else
+        save(WriteSettingsFile);
     closeWindow();
-    WriteWindowGeometry(geometry());
-    SaveColoursAtExit();
+    if (!stopped) {
+        save([&geometry] { WriteWindowGeometry(geometry()); });
+        save(SaveColoursAtExit);
+    }
+    if (errors.empty()) return;
+    std::string text = errors.front();
+    for (size_t k = 1; k < errors.size(); ++k) text += "\n" + errors[k];
+    throw vcl::EInOutError(text);
 }
 
 TWindowGeometry ReadWindowGeometry() {

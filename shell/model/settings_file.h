@@ -15,22 +15,29 @@ extern const char* const SettingsFile;  // "./vm.cfg"
 
 // The 115 lines the exit command writes, from the globals and the controls.
 std::vector<std::string> SettingsFileLines();
-// Applies one line as the reader does (line numbers 1..115); a bad number raises the
-// conversion error and leaves the line unapplied.
+// Applies one line as the reader does (line numbers 1..115); a bad number, or one outside
+// what its line can hold, raises the conversion error naming the file and the line, and
+// leaves the line unapplied.
 void ApplySettingsLine(int number, const std::string& text);
-// The reading step of the start-up loader: every line in order, each applied at once, then
-// the closing steps (the horizon number caption, CheckBox80, the star-information memo).
-// A missing file raises the input/output error; a bad number ends the reading at its line
-// (the lines before it stay applied).
-void ReadSettingsFile();
-// Writes "./vm.cfg" through the safe rewrite: a failure leaves the old file whole.
+
+// The reading step of the start-up loader: the whole file read, every line checked, then
+// every line applied in order and the closing steps (the horizon number caption,
+// CheckBox80). A missing file raises the input/output error; a bad line raises the
+// conversion error and nothing of the file is applied.
+void ReadSettingsValues();
+// The star-information memo of the language the settings name.
+void LoadStarInfoMemo();
+void ReadSettingsFile();  // both
+// Writes "./vm.cfg" through the safe rewrite: a failure leaves the old file whole. Refused,
+// the file kept, when "./vm.cfg" or "./prefazy.txt" (line 71) was not read in this run.
 void WriteSettingsFile();
 
 // The exit command "KONIEC", in its order: "./vm.cfg"; the main window closed
 // (`closeWindow`); the window geometry "./celvo2.txt" (width, height, top, left); the active
-// colour file. Every file goes through the safe rewrite, so a failure leaves that file whole
-// and raises the input/output error; the steps after a failed one do not run (a failed
-// "./vm.cfg" leaves the window open and writes nothing else).
+// colour file. Each file is written only from values read in this run, through the safe
+// rewrite; one that is refused or fails is left whole and named in the input/output error
+// raised at the end, the others are still written and the window closes in any case. After a
+// start-up that stopped nothing is written.
 void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry);
 void WriteWindowGeometry(const TWindowGeometry& g);
 // "./celvo2.txt" read: width, height, top, left. A missing file raises the input/output

@@ -1,6 +1,7 @@
 #include "shell/model/startup_files.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
@@ -12,6 +13,7 @@
 #include "shell/model/shell_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -32,6 +34,18 @@ std::vector<std::string> FirstLines(const std::string& name, int count) {
 
 bool Flag(const std::string& line) { return line == "1"; }
 
+// The number on line `line` (1-based) of a file read by FirstLines, within lo .. hi; an error
+// names the file and the line.
+int32_t IntAt(const std::vector<std::string>& lines, const char* file, int line, int32_t lo = INT32_MIN,
+              int32_t hi = INT32_MAX) {
+    return vcl::FileInt(lines[static_cast<size_t>(line - 1)], file, line, lo, hi);
+}
+long double RealAt(const std::string& text, const char* file, long line, long double lo, long double hi) {
+    if (text.find('.') != std::string::npos)  // data files write the decimal comma
+        throw vcl::EConvertError("'" + text + "' is not a valid floating point value" + vcl::FileLineText(file, line));
+    return vcl::FileFloat(text, file, line, lo, hi);
+}
+
 void LoadControl(const std::string& control, const std::string& file) {
     Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
 }
@@ -46,32 +60,54 @@ std::string RoundedText(long double x, int decimals) {
     return vcl::FloatToStr(static_cast<long double>(vcl::Round(x * scale)) / scale);
 }
 
+// The start-up needs no write: in a folder it may not write to (a program installed for all
+// users) these writes are left out and the start-up goes on with what it read.
+template <typename F>
+void WriteIfPossible(F&& write) {
+    try {
+        write();
+    } catch (const vcl::EInOutError&) {
+    }
+}
+
 }  // namespace
 
-void EmptyIssFile() { vcl::WriteAllLines("iss.txt", {}); }
+void EmptyIssFile() {
+    WriteIfPossible([] { vcl::WriteAllLines("iss.txt", {}); });
+}
+
+namespace {
+
+const std::vector<std::string>& FilmCaptionDefaults() {
+    static const std::vector<std::string> lines = {
+        "KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24", "16", "14", "300", "290", "330",
+        "170", "245", "310", "6303760", "6348799", "Verdana", "test", "10", "film\\"};
+    return lines;
+}
+
+}  // namespace
 
 void WriteFilmCaptionDefaults() {
     if (!vcl::FileExists("./napisy_film.txt"))
-        vcl::WriteAllLines("./napisy_film.txt",
-                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
-    if (!vcl::FileExists("./napisy.txt"))
-        vcl::WriteAllLines("./napisy.txt",
-                           {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24",
-                            "16", "14", "300", "290", "330", "170", "245", "310", "6303760", "6348799",
-                            "Verdana", "test", "10", "film\\"});
+        WriteIfPossible([] {
+            vcl::WriteAllLines("./napisy_film.txt",
+                               {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
+        });
+    if (!vcl::FileExists("./napisy.txt")) WriteIfPossible([] { vcl::WriteAllLines("./napisy.txt", FilmCaptionDefaults()); });
 }
 
 void ReadFilmCaptions() {
-    const auto l = FirstLines("./napisy.txt", 18);
+    // Where the defaults could not be written (a read-only folder) they are shown as they are.
+    const auto l = vcl::FileExists("./napisy.txt") ? FirstLines("./napisy.txt", 18) : FilmCaptionDefaults();
     auto& c = Controls();
     c.SetText("Edit107", l[0]);
     c.SetText("Edit108", l[1]);
     c.SetText("Edit109", l[2]);
     const char* spins[] = {"SpinEdit7",  "SpinEdit8",  "SpinEdit9",  "SpinEdit10", "SpinEdit11",
                            "SpinEdit14", "SpinEdit15", "SpinEdit16", "SpinEdit17"};
-    for (int i = 0; i < 9; ++i) c.SetValue(spins[i], vcl::StrToInt(l[static_cast<size_t>(3 + i)]));
-    c.SetColour("Panel429", static_cast<uint32_t>(vcl::StrToInt(l[12])));
-    const auto font = static_cast<uint32_t>(vcl::StrToInt(l[13]));
+    for (int i = 0; i < 9; ++i) c.SetValue(spins[i], IntAt(l, "./napisy.txt", 4 + i, -100000, 100000));
+    c.SetColour("Panel429", static_cast<uint32_t>(IntAt(l, "./napisy.txt", 13)));
+    const auto font = static_cast<uint32_t>(IntAt(l, "./napisy.txt", 14));
     c.SetFontColour("Panel429", font);
     c.SetFontColour("Label657", font);
     c.SetText("Edit110", l[14]);
@@ -90,7 +126,7 @@ void LoadDiary() {
     const bool representable = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
         return vcl::Cp1250ToUtf8(vcl::Utf8ToCp1250(l)) == l;
     });
-    if (representable) vcl::SaveTextLines(path, Controls().GetLines("ListBox38"));
+    if (representable) WriteIfPossible([&path] { vcl::SaveTextLines(path, Controls().GetLines("ListBox38")); });
     LoadControl("Memo24", "./PRIVATE/memo.txt");
 }
 
@@ -118,7 +154,7 @@ void NormaliseNews() {
             memo.push_back(line);
     }
     Controls().SetLines("Memo18", memo);
-    vcl::WriteAllLines("./aktu.txt", memo);
+    WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
 }
 
 void LoadEphemerisTracks() {
@@ -131,17 +167,25 @@ void LoadEphemerisTracks() {
         TEphemerisTrack& t = EphemerisTrack[s];
         t.Name = f.ReadLn();
         Controls().SetText(edits[s], t.Name);
-        t.Steps = vcl::StrToInt(f.ReadLn());
-        t.StepDays = vcl::StrToInt(f.ReadLn());
-        t.LabelEvery = vcl::StrToInt(f.ReadLn());
+        auto number = [&f, name](int32_t lo, int32_t hi) {
+            const std::string line = f.ReadLn();
+            return vcl::FileInt(line, name, f.LineNumber(), lo, hi);
+        };
+        auto real = [&f, name] {
+            const std::string line = f.ReadLn();
+            return static_cast<double>(RealAt(line, name, f.LineNumber(), -1e12L, 1e12L));
+        };
+        t.Steps = number(0, EphemerisPointCapacity / 20 + 1);
+        t.StepDays = number(-1000000, 1000000);
+        t.LabelEvery = number(-1000000, 1000000);
         const long points = 20L * t.Steps;
         if (points > EphemerisPointCapacity) TooLong(name, EphemerisPointCapacity);
         for (long i = 1; i <= points; ++i) {
             TEphemerisPoint& p = t.Points[static_cast<size_t>(i)];
-            p.JD = static_cast<double>(NumField(f.ReadLn()));
-            p.RaHours = static_cast<double>(NumField(f.ReadLn()));
-            p.DecDegrees = static_cast<double>(NumField(f.ReadLn()));
-            p.Value = static_cast<double>(NumField(f.ReadLn()));
+            p.JD = real();
+            p.RaHours = real();
+            p.DecDegrees = real();
+            p.Value = real();
         }
     }
     f.Close();
@@ -213,13 +257,18 @@ std::string CcdFrameLine(double chipMm, double frameArcmin) {
 }
 
 void LoadCcdConfig() {
-    const auto l = FirstLines("./ccd_cfg.txt", 4);
-    CcdFrame.FocalLength = static_cast<double>(NumField(l[0]));
+    const char* name = "./ccd_cfg.txt";
+    const auto l = FirstLines(name, 4);
+    // A focal length of zero would divide by zero below.
+    const double focal = static_cast<double>(RealAt(l[0], name, 1, 1e-3L, 1e7L));
+    const double width = static_cast<double>(RealAt(l[2], name, 3, 0, 1e6L));
+    const double height = static_cast<double>(RealAt(l[3], name, 4, 0, 1e6L));
+    CcdFrame.FocalLength = focal;
     Controls().SetText("ComboBox2", l[0]);
     CcdFrame.ChipName = l[1];
     Controls().SetText("Label549", l[1]);
-    CcdFrame.ChipWidth = static_cast<double>(NumField(l[2]));
-    CcdFrame.ChipHeight = static_cast<double>(NumField(l[3]));
+    CcdFrame.ChipWidth = width;
+    CcdFrame.ChipHeight = height;
     Controls().SetValue("SpinEdit4", static_cast<int32_t>(vcl::Round(CcdFrame.FocalLength)));
     CcdFrame.FrameWidth = CcdFrame.ChipWidth / (CcdFrame.FocalLength * 0.000291);
     CcdFrame.FrameHeight = CcdFrame.ChipHeight / (CcdFrame.FocalLength * 0.000291);
@@ -230,31 +279,59 @@ void LoadCcdConfig() {
 
 void LoadMenuOffset() {
     const auto l = FirstLines("./corvax.txt", 2);
-    MenuPanelOffset.X = vcl::StrToInt(l[0]);
-    MenuPanelOffset.Y = vcl::StrToInt(l[1]);
+    const int32_t x = IntAt(l, "./corvax.txt", 1, -kWindowSizeLimit, kWindowSizeLimit);
+    MenuPanelOffset.Y = IntAt(l, "./corvax.txt", 2, -kWindowSizeLimit, kWindowSizeLimit);
+    MenuPanelOffset.X = x;
 }
 
 void LoadTipsFlag() {
     const auto l = FirstLines("./tips.txt", 1);
-    TipsAtStart = vcl::StrToInt(l[0]);
+    TipsAtStart = IntAt(l, "./tips.txt", 1, 0, 99);
     Controls().SetChecked("CheckBox28", Flag(l[0]));
 }
 
 void LoadWheelAndHomeAzimuth() {
-    const auto l = FirstLines("./prefazy.txt", 2);
-    SiteHomeAzimuth = static_cast<double>(NumField(l[0]));
+    const char* name = "./prefazy.txt";
+    const auto l = FirstLines(name, 2);
+    const double azimuth = static_cast<double>(vcl::FileFloat(l[0], name, 1, -720, 720));
     // The spin edit holds 102 .. 130 per cent; the factor is what it shows.
-    const int32_t percent = std::clamp(vcl::StrToInt(l[1]), 102, 130);
+    const int32_t percent = std::clamp(vcl::FileInt(l[1], name, 2, -1000000, 1000000), 102, 130);
+    SiteHomeAzimuth = azimuth;
+    vcl::MarkLoaded(name);
     Controls().SetValue("SpinEdit6", percent);
     WheelZoomFactor = Controls().GetValue("SpinEdit6") / 100.0;
 }
 
-void LoadWindowSizes() {
+void LoadHdSizes() {
     const auto hd = FirstLines("./hd.txt", 4);
-    for (int i = 0; i < 4; ++i) HdValues[i] = vcl::StrToInt(hd[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        HdValues[i] = vcl::FileInt(hd[static_cast<size_t>(i)], "./hd.txt", i + 1, -kWindowSizeLimit, kWindowSizeLimit);
     Controls().SetText("Edit102", hd[0]);
     Controls().SetText("Edit103", hd[1]);
-    SavedWindowGeometry = ReadWindowGeometry();
+}
+
+void LoadSavedWindowGeometry() {
+    const char* name = "./celvo2.txt";
+    const auto g = FirstLines(name, 4);
+    auto at = [&](int i) {
+        return vcl::FileInt(g[static_cast<size_t>(i)], name, i + 1, -kWindowSizeLimit, kWindowSizeLimit);
+    };
+    const TWindowGeometry read{at(0), at(1), at(2), at(3)};
+    SavedWindowGeometry = read;
+}
+
+void LoadWindowSizes() {
+    LoadHdSizes();
+    LoadSavedWindowGeometry();
+}
+
+TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight) {
+    TWindowGeometry f = g;
+    f.Width = std::clamp(g.Width, std::min(kSmallestWindow, screenWidth), screenWidth);
+    f.Height = std::clamp(g.Height, std::min(kSmallestWindow, screenHeight), screenHeight);
+    f.Left = std::clamp(g.Left, 0, screenWidth - f.Width);
+    f.Top = std::clamp(g.Top, 0, screenHeight - f.Height);
+    return f;
 }
 
 void LoadStartChoices() {
@@ -349,11 +426,13 @@ void LoadDateLists() {
     LoadControl("ListBox10", "./lista_dat.txt");
 }
 
-void LoadStopwatchMemory() { StopwatchMemory = vcl::StrToInt(FirstLines("./pamiec.txt", 1)[0]); }
+void LoadStopwatchMemory() { StopwatchMemory = IntAt(FirstLines("./pamiec.txt", 1), "./pamiec.txt", 1, 0, 1000000000); }
 
 void LoadFovCircles() {
     const auto l = FirstLines("./pole_minuty.txt", 3);
-    for (int i = 0; i < 3; ++i) FovCircleArcmin[i + 1] = vcl::StrToInt(l[static_cast<size_t>(i)]);
+    int32_t arcmin[3];
+    for (int i = 0; i < 3; ++i) arcmin[i] = IntAt(l, "./pole_minuty.txt", i + 1, 0, 100000);
+    for (int i = 0; i < 3; ++i) FovCircleArcmin[i + 1] = arcmin[i];
 }
 
 void ShowTodaysAlarm() {

@@ -2,8 +2,11 @@
 // empties): user data, link sets, site names, camera data, film captions, time tables and
 // window choices, each into its globals and controls. Every file must exist unless said
 // otherwise: a missing one raises the input/output error, a bad number the conversion error.
+// The start-up writes nothing it needs: a write it cannot make (a read-only folder) is left out.
 #pragma once
 #include <string>
+
+#include "shell/model/shell_globals.h"
 
 namespace shell {
 
@@ -25,7 +28,9 @@ void LoadCcdConfig();              // step 21: "./ccd_cfg.txt"
 void LoadMenuOffset();             // step 23: "./corvax.txt"
 void LoadTipsFlag();               // step 23: "./tips.txt"
 void LoadWheelAndHomeAzimuth();    // step 23: "./prefazy.txt"
-void LoadWindowSizes();            // step 23: "./hd.txt", "./celvo2.txt"
+void LoadWindowSizes();            // step 23: "./hd.txt", "./celvo2.txt" (the two below)
+void LoadHdSizes();                // "./hd.txt" into HdValues, Edit102, Edit103
+void LoadSavedWindowGeometry();    // "./celvo2.txt" into SavedWindowGeometry
 void LoadStartChoices();           // step 23: "./startmax.txt" into StartMaxFlags
 void ApplyStartModeChoices();      // step 23: lines 1-3 of "./startmax.txt" (display mode, office)
 void LoadConstellationLanguage();  // step 25: "./jezyk.txt"
@@ -38,6 +43,13 @@ void LoadDateLists();              // step 37: "./planetary_conjunction.txt", ".
 void LoadStopwatchMemory();        // step 57: "./pamiec.txt"
 void LoadFovCircles();             // step 57: "./pole_minuty.txt"
 void ShowTodaysAlarm();            // step 69: "./PRIVATE/memo.txt" against TodayText
+
+// Window sizes and places read from a file lie within +-kWindowSizeLimit; the window gets
+// them fitted to the screen: no larger than it (at least kSmallestWindow unless the screen is
+// smaller) and wholly on it.
+constexpr int kWindowSizeLimit = 1000000;
+constexpr int kSmallestWindow = 200;
+TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight);
 
 // The two frame lines of the camera panel for a size in mm and its frame in arc minutes:
 // "7,4 mm   28,4`   " and, above a degree, the degrees after it.

@@ -1,6 +1,9 @@
 #include "shell/model/startup_loader.h"
 #include "shell/model/window_layout.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
@@ -12,6 +15,8 @@
 #include "shell/model/startup_files.h"
 #include "shell/model/text_catalogues.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
+#include "vcl/runtime/textfile.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 
@@ -21,6 +26,7 @@ int32_t AsteroidCount = 0;
 int32_t MinorBodyIndex = 0;
 std::string AsteroidNames[AsteroidNameCount + 11];
 bool StartupLoaderRan = false;
+std::string StartupStoppedAt;
 
 namespace shell {
 
@@ -69,6 +75,49 @@ void JupiterPanelCaptions() {
 
 std::string FloatText(long double x) { return vcl::FloatToStr(x); }
 
+// What the start-up could not read. A step whose files only feed a panel, a list, a help
+// text or a layer is optional: its error is noted, its part stays empty and the start-up
+// goes on. A step whose files the map cannot do without is required: its error stops the
+// start-up. Either way the user gets one message naming every file, at the end or at the stop.
+class TStartupNotes {
+public:
+    template <typename F>
+    void Optional(const char* files, F&& step) {
+        std::string error;
+        if (vcl::CatchFileErrors(step, error) != vcl::TFileErrorKind::None) Note(files, error);
+    }
+    template <typename F>
+    void Required(const char* files, F&& step) {
+        std::string error;
+        if (vcl::CatchFileErrors(step, error) == vcl::TFileErrorKind::None) return;
+        StartupStoppedAt = files;
+        std::string text = "The start-up stopped at " + Named(files, error) +
+                           "\nNothing is saved in this run: the settings were not all read.";
+        if (!notes_.empty()) text += "\n\nAlso not read:" + List();
+        throw vcl::EInOutError(text);
+    }
+    // At the end of a start-up that went through: one message for every file noted.
+    void ReportAtEnd() const {
+        if (notes_.empty()) return;
+        throw vcl::EInOutError("These files could not be read; their panels, lists or layers stay empty:" + List());
+    }
+
+private:
+    static std::string Named(const char* files, const std::string& error) {
+        return error.find(files) != std::string::npos ? error : std::string(files) + ": " + error;
+    }
+    void Note(const char* files, const std::string& error) {
+        const std::string note = Named(files, error);
+        if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+    }
+    std::string List() const {
+        std::string text;
+        for (const auto& n : notes_) text += "\n" + n;
+        return text;
+    }
+    std::vector<std::string> notes_;
+};
+
 }  // namespace
 
 void LoadLanguageTexts() {
@@ -79,6 +128,8 @@ void LoadLanguageTexts() {
 }
 
 void FormCreate(TStartupWindow& window) {
+    // Temporary files a killed write of an earlier run left behind.
+    vcl::RemoveStaleTemporaries();
     AsteroidFilePath = "./MPCORBcr.dat";
     C().SetText("Edit54", AsteroidFilePath);
     C().SetVisible("Panel250", false);
@@ -99,11 +150,21 @@ void FormCreate(TStartupWindow& window) {
 bool FormActivate(TStartupWindow& window) {
     if (StartupLoaderRan) return false;
     StartupLoaderRan = true;
-    RunStartupLoader(window);
+    try {
+        RunStartupLoader(window);
+    } catch (...) {
+        // Whatever stopped the start-up, the cover over the window goes: the window stays usable.
+        C().SetVisible("Panel54", false);
+        throw;
+    }
     return true;
 }
 
-void ResetStartup() { StartupLoaderRan = false; }
+void ResetStartup() {
+    StartupLoaderRan = false;
+    StartupStoppedAt.clear();
+    vcl::ForgetLoaded();
+}
 
 void RunStartupLoader(TStartupWindow& w) {
     // 1
@@ -112,7 +173,8 @@ void RunStartupLoader(TStartupWindow& w) {
     // 2
     GoToPanelTrigger = "mouse";
     w.LayoutGroup(1);
-    ShowPicture("Image409", "mini_foto.jpg");
+    TStartupNotes n;
+    n.Optional("mini_foto.jpg", [] { ShowPicture("Image409", "mini_foto.jpg"); });
     // 3
     EmptyIssFile();
     // 4
@@ -127,53 +189,54 @@ void RunStartupLoader(TStartupWindow& w) {
     // 5, 6
     WriteFilmCaptionDefaults();
     w.LayoutGroup(2);
-    ReadFilmCaptions();
+    n.Optional("./napisy.txt", ReadFilmCaptions);
     // 7
     IridiumFlare.CentreOnce = 0;
     PlaceAtStep(w, 7);
     w.PlaceSecondaryWindows();
-    LoadDiary();
+    n.Optional("./PRIVATE/memo.txt", LoadDiary);
     C().SetLines("Memo27", {});
     CurrentCardFile = 1;
     QuietEclipseList = 0;
     w.LayoutGroup(3);
     // 8 .. 15
-    NormaliseNews();
-    LoadEphemerisHelp();
-    LoadEphemerisTracks();
-    LoadSiteSlots();
-    LoadConstellationAbbrevs();
-    LoadKeyPresets();
-    LoadSatellitePassFiles();
+    n.Optional("./aktu.txt", NormaliseNews);
+    n.Optional("the ephemeris help", LoadEphemerisHelp);
+    n.Optional("./efemerydy_5.txt", LoadEphemerisTracks);
+    n.Optional("./PRIVATE/horuser.txt", LoadSiteSlots);
+    n.Optional("the constellation abbreviations", LoadConstellationAbbrevs);
+    n.Optional("./home_key.txt, ./w_key.txt", LoadKeyPresets);
+    n.Optional("the satellite pass files", LoadSatellitePassFiles);
     UpsideDownMap = 0;
     TipsShownCount = 0;
     CrossMode = 0;
     CcdFrame.Angle = 0;
-    LoadChooserLists();
+    n.Optional("./konstelacje_languages.txt, ./ccd.txt", LoadChooserLists);
     // 16 .. 21
-    LoadSkyPhotoFrames();
-    LoadClusterSizes();
-    LoadNetLinks();
-    LoadSummerTimePeriods();
-    LoadLinkSet1();
+    n.Optional("the sky photo frames", LoadSkyPhotoFrames);
+    n.Optional("the cluster sizes", LoadClusterSizes);
+    n.Optional("./net_link.txt", LoadNetLinks);
+    n.Optional("the summer time periods", LoadSummerTimePeriods);
+    n.Optional("./links1.txt", LoadLinkSet1);
     TimePanelLift = 0;
-    LoadCcdConfig();
+    n.Optional("./ccd_cfg.txt", LoadCcdConfig);
     // 22
-    LoadMeteorShowers();
+    n.Optional("the meteor showers", LoadMeteorShowers);
     SuspendPeriodicRedraw = 0;
     KeepTimer8 = 0;
     TipShownPol.assign(static_cast<size_t>(TipCountPol) + 1, 0);
     TipShownEng.assign(static_cast<size_t>(TipCountEng) + 1, 0);
     // 23
     PlaceAtStep(w, 23);
-    LoadMenuOffset();
-    LoadTipsFlag();
-    LoadWheelAndHomeAzimuth();
-    LoadTips();
+    n.Optional("./corvax.txt", LoadMenuOffset);
+    n.Optional("./tips.txt", LoadTipsFlag);
+    n.Optional("./prefazy.txt", LoadWheelAndHomeAzimuth);
+    n.Optional("the tips", LoadTips);
     TipShownPol.assign(static_cast<size_t>(TipCountPol) + 1, 0);
     TipShownEng.assign(static_cast<size_t>(TipCountEng) + 1, 0);
-    LoadWindowSizes();
-    LoadStartChoices();
+    n.Optional("./hd.txt", LoadHdSizes);
+    n.Optional("./celvo2.txt", LoadSavedWindowGeometry);
+    n.Optional("./startmax.txt", LoadStartChoices);
     ApplyStartModeChoices();
     w.ApplyStartWindowChoices();
     // 24
@@ -181,25 +244,25 @@ void RunStartupLoader(TStartupWindow& w) {
     C().SetColour("Panel54", 0);
     C().SetColour("Panel23", 0);
     C().SetVisible("Panel54", true);
-    LoadVariableStarLists();
+    n.Optional("the variable star lists", LoadVariableStarLists);
     w.LayoutGroup(4);
     // 25 .. 28
-    LoadConstellationLanguage();
-    LoadMiraLines();
-    LoadBrightStars();
+    n.Optional("./jezyk.txt", LoadConstellationLanguage);
+    n.Optional("the Mira list", LoadMiraLines);
+    n.Required("the bright star catalogue", LoadBrightStars);
     w.LayoutGroup(5);
     BuildTimeStepTable();
     PlaceAtStep(w, 28);
-    LoadHorizonEditHelp();
-    LoadOfficeLinks();
+    n.Optional("the horizon editor help", LoadHorizonEditHelp);
+    n.Optional("./links.txt", LoadOfficeLinks);
     // 29
     StarMagnitudeLimit = 8.0L;
     C().SetText("Label216", "11");
     ShowEphemeris = 0;
-    LoadComets();
+    n.Optional("the comet list", LoadComets);
     SelectedComet = 1;
     SelectedBody = 1;
-    ShowPicture("Image99", "./unreal_sky.jpg");
+    n.Optional("./unreal_sky.jpg", [] { ShowPicture("Image99", "./unreal_sky.jpg"); });
     EclipseTenYearMode = 0;
     QuietEclipseList = 1;
     EclipseKind = 1;
@@ -212,7 +275,7 @@ void RunStartupLoader(TStartupWindow& w) {
     w.LayoutGroup(6);
     w.Button72Click();
     ShowStarsTo12Lamp = 1;
-    LoadLandmarkAndConjunctions();
+    n.Optional("./iglica.txt, ./conjunctions.txt", LoadLandmarkAndConjunctions);
     UserConjunctionStarName = "ksi Sgr";
     UserConjunctionStarRA = 18.962161037L;
     UserConjunctionStarDec = -21.10662433L;
@@ -226,9 +289,9 @@ void RunStartupLoader(TStartupWindow& w) {
     AnimationOn = 0;
     Hide({"Memo10"});
     // 31, 32
-    LoadEclipseTables();
+    n.Optional("the eclipse tables", LoadEclipseTables);
     PrinterColoursActive = 0;
-    LoadSiteTitles();
+    n.Optional("the site files", LoadSiteTitles);
     w.LayoutGroup(8);
     // 33
     NightVisObjMode = 0;
@@ -254,34 +317,34 @@ void RunStartupLoader(TStartupWindow& w) {
     C().SetText("ComboBox1", "k");
     PlaceAtStep(w, 33);
     // 34 .. 36
-    LoadConstellationBoundaries();
-    LoadUserList();
+    n.Optional("the constellation boundaries", LoadConstellationBoundaries);
+    n.Optional("./user_list.txt", LoadUserList);
     DistanceMeasuring = TDistanceMeasuring{};
     DistancePoint = TPointXY{-90, -90};
     AlwaysNow = 1;
     w.LayoutGroup(10);
     // 37
     Hide({"Panel85", "Panel92"});
-    LoadDateLists();
+    n.Optional("./planetary_conjunction.txt, ./lista_dat.txt", LoadDateLists);
     Hide({"Panel38", "Panel41", "Panel64"});
     // 38 .. 42
     SatelliteZoom = 1.0;
     JupiterUpsideDown = 1;
     JupiterLabelsOn = 1;
     TextSearchActive = 0;
-    LoadGrsTransits();
-    LoadHintTable("polski");
+    n.Optional("the Great Red Spot transits", LoadGrsTransits);
+    n.Optional("the hints", [] { LoadHintTable("polski"); });
     JupiterPanelCaptions();
     C().SetVisible("Panel14", false);
     PlaceAtStep(w, 40);
     w.SetTimerEnabled(1, false);
     w.SetTimerEnabled(3, false);
     w.SetTimerEnabled(2, false);
-    LoadLanguageLists();
+    n.Optional("the language lists", LoadLanguageLists);
     w.FitEphemerisWindow();
     w.LayoutGroup(11);
     // 43, 44
-    LoadStarZones();
+    n.Required("the star zone files", LoadStarZones);
     ShowDescriptions = 0;
     Hide({"Panel7", "Panel3", "Label43", "Label44", "Edit10", "Edit11"});
     StarLabelSwitch = 0;
@@ -289,33 +352,34 @@ void RunStartupLoader(TStartupWindow& w) {
     DsoTypeFilter = TDsoTypeFilter{};
     DsoTypeFilter.Galaxies = galaxies;
     // 45 .. 48
-    LoadHelpTexts();
+    n.Optional("the help texts", LoadHelpTexts);
     PiConst = 3.14159265358979L;
     w.Label4Click();
     C().SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
-    ReadSettingsFile();
+    n.Required(SettingsFile, ReadSettingsValues);
+    n.Optional("the star information", LoadStarInfoMemo);
     // The language is known only now: the texts chosen by it before this point are shown
     // again for it (on the first activation they found no language and stayed empty).
-    LoadLanguageTexts();
+    n.Optional("the texts of the language", LoadLanguageTexts);
     // 49, 50
     ColourSet = 1;
-    LoadStartUpColours();
+    n.Required(FirstColourFile, LoadStartUpColours);
     for (const char* p : {"Mapa.Panel1", "Mapa.Panel3", "Mapa.Panel7"})
         C().SetColour(p, static_cast<uint32_t>(ColourTable[114]));
     w.Button4Click();
     w.Button79Click();
-    w.Button80Click();
+    n.Optional("the button pictures", [&w] { w.Button80Click(); });
     // 51 .. 53
     SpareOverlayFlag = 1;
-    LoadHelpTextsWithFallback();
+    n.Optional("the help texts", LoadHelpTextsWithFallback);
     w.LayoutGroup(12);
     Caption("Label324", "Włącz zawsze tryb nocny <--", "Turn on night mode <--");
     LiveMode = 0;
     w.SetTimerEnabled(4, false);
     if (Polish() || English()) C().SetText("Panel214", YesNo(LiveMode == 1));
     // 54
-    w.Button49Click();
+    n.Optional("the texts of the language", [&w] { w.Button49Click(); });
     C().SetColour("Shape10", SpareOverlayFlag == 1 ? 0x008855 : 0x000045);
     C().SetText("Edit26", vcl::IntToStr(ClockFontSize));
     w.SizeBigClock(ClockFontSize);
@@ -333,15 +397,16 @@ void RunStartupLoader(TStartupWindow& w) {
     }
     Caption("Label353", "Włącz animację", "Turn on animation");
     // 56: the two restored toggles; the second one draws the first frame, at the clock time.
+    // A layer that cannot draw reports its file from the redraw; the start-up goes on.
     CylindricalProjection = 1 - CylindricalProjection;
-    w.Label87Click();
+    n.Optional("the map", [&w] { w.Label87Click(); });
     ShowStarsTo12 = 1 - ShowStarsTo12;
-    w.Label3Click();
+    n.Optional("the map", [&w] { w.Label3Click(); });
     ObserverLongitudeCopy = ObserverLongitude;
     // 57
-    LoadStopwatchMemory();
+    n.Optional("./pamiec.txt", LoadStopwatchMemory);
     w.Button2Click();
-    LoadFovCircles();
+    n.Optional("./pole_minuty.txt", LoadFovCircles);
     EclipticObliquity = 23.433333333333333L * PiConst / 180;
     MapClipRect.Width = w.ClientWidth();
     MapClipRect.Height = w.ClientHeight();
@@ -360,8 +425,8 @@ void RunStartupLoader(TStartupWindow& w) {
     C().SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61
     w.SetCaption(ProgramTitle);
-    LoadDeepSkyCatalogues();
-    LoadAsterismCaptions();
+    n.Optional("the deep-sky catalogues", LoadDeepSkyCatalogues);
+    n.Optional("the asterism captions", LoadAsterismCaptions);
     C().SetVisible("Panel54", false);
     // 62
     if (AsteroidFileLoaded == 1) {
@@ -372,20 +437,21 @@ void RunStartupLoader(TStartupWindow& w) {
         }
     }
     // 63 .. 66
-    w.Button49Click();
+    n.Optional("the texts of the language", [&w] { w.Button49Click(); });
     C().SetText("Annular.Edit3", vcl::IntToStr(SelectedComet));
-    w.Button70Click();
+    n.Optional("./lista_dat.txt", [&w] { w.Button70Click(); });
     C().SetColour("Celvo", 0);
     w.LayoutGroup(13);
-    w.Button81Click();
+    n.Optional("the tips", [&w] { w.Button81Click(); });
     C().SetVisible("Panel351", TipsAtStart == 1);
     ColourOfficeTiles();
     // 67 .. 70
     Astro()->ViewCentreFromAltAz();
     Caption("Label642", "LINKI - zestaw nr 1", "HYPERLINKS no. 1");
-    ShowTodaysAlarm();
+    n.Optional("./PRIVATE/memo.txt", ShowTodaysAlarm);
     w.SetTimerEnabled(5, true);
     w.SetTimerEnabled(8, true);
+    n.ReportAtEnd();
 }
 
 }  // namespace shell

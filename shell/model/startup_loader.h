@@ -58,14 +58,20 @@ extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
 
 // True once the loader has run in this run (whether it ended or stopped at an error).
 extern bool StartupLoaderRan;
+// The files of the step a start-up stopped at (empty while it has not stopped). After such a
+// start-up the exit saves nothing: the globals it writes were not all read.
+extern std::string StartupStoppedAt;
 
 namespace shell {
 
-// TCelvo.FormCreate: the asteroid orbit file.
+// TCelvo.FormCreate: the temporaries of killed writes removed, the asteroid orbit file.
 void FormCreate(TStartupWindow& window);
 // TCelvo.FormActivate: runs the loader on the first activation only; returns true when it
-// ran now. An error of a file (vcl::EInOutError, vcl::EConvertError) ends the loader at
-// that step and is passed on to the caller, who shows it; later activations do not retry.
+// ran now. A file that only feeds a panel, a list, a help text or a layer and cannot be read
+// leaves that part empty and the loader goes on; a file the map cannot do without (the star
+// catalogues, "./vm.cfg", "./colours.txt") stops it. Every file not read is named in one
+// error (vcl::EInOutError) passed on to the caller, who shows it; later activations do not
+// retry. The cover panel Panel54 is hidden however the loader ends.
 bool FormActivate(TStartupWindow& window);
 // Every step of the loader, in order (FormActivate runs it once).
 void RunStartupLoader(TStartupWindow& window);

@@ -96,7 +96,14 @@ void LoadColumnList(const std::string& control, const std::string& file, size_t 
     Controls().SetLines(control, items);
 }
 
-long double Number(vcl::TextFile& f) { return NumField(f.ReadLn()); }
+long double Number(vcl::TextFile& f) {
+    const std::string line = f.ReadLn();
+    try {
+        return NumField(line);
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(e.what() + vcl::FileLineText(f.Name(), f.LineNumber()));
+    }
+}
 
 }  // namespace
 
@@ -196,7 +203,7 @@ void LoadConstellationBoundaries() {
     f.Reset();
     auto separator = [](const std::string& line) { return Cols(line, 2, 3) == "--"; };
     int b = 0, p = 0;
-    if (!f.Eof()) {
+    if (!f.Eof()) try {
         std::string line = f.ReadLn();
         for (;;) {
             if (separator(line)) {
@@ -213,6 +220,8 @@ void LoadConstellationBoundaries() {
             ConstellationBoundaries[b][p] = {static_cast<double>(ra), static_cast<double>(dec)};
             line = f.ReadLn();
         }
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(e.what() + vcl::FileLineText(name, f.LineNumber()));
     }
     f.Close();
     BoundaryOutlineCount = b;

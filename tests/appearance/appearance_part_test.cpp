@@ -14,6 +14,7 @@
 #include "shell/model/shell_globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
@@ -194,6 +195,16 @@ TEST_F(Commands, SettingsSaveTakesTheSiteAndTheObserver) {
     c.SetText("Panel413", "Site 2");
     SiteHomeAzimuth = 182.5;
     folder.Put("PRIVATE/horuser.txt", "");
+    // Neither file was read at start-up: both are kept, whichever is missing.
+    folder.Put("prefazy.txt", "90\r\n110\r\n");
+    vcl::ForgetLoaded();
+    for (const char* read : {"", "./prefazy.txt"}) {
+        if (*read) vcl::MarkLoaded(read);
+        EXPECT_THROW(window.SaveSiteSettings(), vcl::EInOutError);
+        EXPECT_EQ(folder.Get("prefazy.txt"), "90\r\n110\r\n");
+        EXPECT_EQ(folder.Get("PRIVATE/horuser.txt"), "");
+    }
+    vcl::MarkLoaded(SiteSlotsFile);
     window.SaveSiteSettings();
     EXPECT_EQ(c.GetText("Edit7"), "19,5");
     EXPECT_EQ(ObserverLongitude, -19.5L);

@@ -8,6 +8,7 @@
 #include "core/time_globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
@@ -175,6 +176,9 @@ TEST_F(SiteFiles, SlotsRememberAndSetSites) {
     slots.InfoFieldSize = 300;
     slots.InfoFieldHeight = 120;
     folder.Put("PRIVATE/horuser.txt", "");
+    EXPECT_THROW(WriteSiteSlots(slots), vcl::EInOutError);  // never read: its slots are not known
+    EXPECT_EQ(folder.Get("PRIVATE/horuser.txt"), "");
+    vcl::MarkLoaded(SiteSlotsFile);
     WriteSiteSlots(slots);
     EXPECT_EQ(folder.Get("PRIVATE/horuser.txt").substr(0, 15), "11\r\nDzia\xB3ka 1\r\n");
     SiteSlotHorizon = {};
@@ -230,6 +234,20 @@ TEST_F(SiteFiles, FullSiteListRefusesAnotherSite) {
     EXPECT_EQ(folder.Get("sites.txt"), Lines(lines));
     std::filesystem::remove(folder.path() / "sites.txt");
     EXPECT_THROW(AddSiteRecord({"More", "M", "1", "1", "1"}), vcl::EInOutError);
+}
+
+// The site list as another program left it: its last line without a line end, names in
+// UTF-8. A new site becomes records of their own, the other names come back byte for byte,
+// and a typed name Windows-1250 cannot hold is refused before anything is written.
+TEST_F(SiteFiles, AddingKeepsForeignBytesAndEndsAnOpenLastLine) {
+    const std::string list = "Zo\xC5\x82ty Dw\xC3\xB3r\r\nZD\r\n1\r\n19,5\r\n51,7";  // "Żółty Dwór" in UTF-8, open end
+    folder.Put("sites.txt", list);
+    AddSiteRecord({"Alpha", "A", "1", "1", "1"});
+    EXPECT_EQ(folder.Get("sites.txt"), "Alpha\r\nA\r\n1\r\n1\r\n1\r\n" + list + "\r\n");
+    const std::string saved = folder.Get("sites.txt");
+    EXPECT_THROW(AddSiteRecord({"Ωmega", "O", "1", "1", "1"}), vcl::EConvertError);
+    EXPECT_EQ(folder.Get("sites.txt"), saved);
+    EXPECT_EQ(SiteRecordCount, 2);
 }
 
 TEST_F(SiteFiles, EditorSaveDropsEmptyProfileLinesAndLoadsTheEditedFile) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 #include "appearance/model/colours.h"
@@ -17,6 +20,7 @@
 #include "shell/model/startup_loader.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
@@ -102,17 +106,40 @@ TEST_F(SettingsFile, WritesWholeNumbersAndSmallValuesInTheirForms) {
     for (int i = 106; i < 115; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], "0");
 }
 
-TEST_F(SettingsFile, AShortFileFailsAtItsFirstMissingNumber) {
-    auto lines = fixture::SettingsLines();
-    lines.resize(40);
-    folder.Put("vm.cfg", fixture::Lines(lines));
-    DsoTypeFilter = TDsoTypeFilter{};
-    EXPECT_THROW(shell::ReadSettingsFile(), vcl::EConvertError);
-    EXPECT_EQ(DsoTypeFilter.SupernovaRemnants, 1);  // line 40 was applied
-    EXPECT_EQ(DsoTypeFilter.PlanetaryNebulae, 0);   // line 41 did not exist
+// A line that is not a number, or one its field cannot hold, refuses the whole file: nothing
+// of it is applied, and the error names the file and the line.
+TEST_F(SettingsFile, ABadOrOutOfRangeLineRefusesTheWholeFile) {
+    struct Case {
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {{41, ""},           {11, "2147483647"}, {18, "-2147483648"}, {34, "2147483647"},
+                          {70, "-2147483648"}, {59, "1E300"},      {8, "nan"},         {57, "0"},
+                          {10, "99999999999"}, {2, "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto lines = fixture::SettingsLines();
+        lines[static_cast<size_t>(c.line - 1)] = c.text;
+        if (c.line == 41) lines.resize(40);  // a short file: line 41 reads empty
+        folder.Put("vm.cfg", fixture::Lines(lines));
+        fixture::ResetModel();
+        DsoTypeFilter = TDsoTypeFilter{};
+        try {
+            shell::ReadSettingsFile();
+            ADD_FAILURE() << "accepted";
+        } catch (const vcl::EConvertError& e) {
+            EXPECT_NE(std::string(e.what()).find("(./vm.cfg, line " + std::to_string(c.line) + ")"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(DsoTypeFilter.SupernovaRemnants, 0);  // line 40: not applied either
+        EXPECT_EQ(UiLanguage, "");
+        EXPECT_EQ(MapScale, 1000);
+        EXPECT_FALSE(vcl::IsLoaded("./vm.cfg"));
+    }
 }
 
-// The exit command writes each of its files whole or not at all.
+// The exit writes each of its files on its own, whole or not at all, and closes the window
+// whatever fails.
 TEST_F(SettingsFile, ExitFilesAreWholeWhenAWriteFails) {
     const std::string oldColours = folder.Get("colours.txt");
     const std::string oldSettings = folder.Get("vm.cfg");
@@ -120,7 +147,7 @@ TEST_F(SettingsFile, ExitFilesAreWholeWhenAWriteFails) {
     shell::FormActivate(w);
     ColourTable[1] = 4242;
 
-    // "./celvo2.txt" cannot be written: "./vm.cfg" is already whole, the colours not touched.
+    // "./celvo2.txt" cannot be written: "./vm.cfg" and the colours are saved all the same.
     std::filesystem::remove(folder.path() / "celvo2.txt");
     std::filesystem::create_directory(folder.path() / "celvo2.txt");
     bool closed = false;
@@ -128,34 +155,102 @@ TEST_F(SettingsFile, ExitFilesAreWholeWhenAWriteFails) {
                  vcl::EInOutError);
     EXPECT_TRUE(closed);
     EXPECT_EQ(vcl::ReadAllLines("./vm.cfg").size(), 115u);
-    EXPECT_EQ(folder.Get("colours.txt"), oldColours);
+    EXPECT_EQ(vcl::ReadAllLines("./colours.txt")[0], "4242");
 
-    // "./vm.cfg" cannot be written: the old one stays, the window stays open, nothing else.
+    // A folder that cannot be written (read-only, full): every file stays as it was, the
+    // error says why, and the window closes.
     std::filesystem::remove(folder.path() / "celvo2.txt");
+    folder.Put("celvo2.txt", "800\r\n600\r\n0\r\n0\r\n");
     folder.Put("vm.cfg", oldSettings);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
+    folder.Put("colours.txt", oldColours);
     closed = false;
-    const bool writable = ::access(folder.path().c_str(), W_OK) == 0;  // root writes anyway
-    if (!writable) {
-        EXPECT_THROW(shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1, 2, 3, 4}; }),
-                     vcl::EInOutError);
-        EXPECT_FALSE(closed);
-        EXPECT_EQ(folder.Get("vm.cfg"), oldSettings);
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "celvo2.txt"));
-        EXPECT_EQ(folder.Get("colours.txt"), oldColours);
+    vcl::SetWriteFaultForTests(EROFS);
+    std::string message;
+    try {
+        shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1, 2, 3, 4}; });
+    } catch (const vcl::EInOutError& e) {
+        message = e.what();
     }
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    vcl::SetWriteFaultForTests(0);
+    EXPECT_TRUE(closed);
+    for (const char* name : {"./vm.cfg", "./celvo2.txt", "./colours.txt"})
+        EXPECT_NE(message.find(name), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EROFS)), std::string::npos) << message;
+    EXPECT_EQ(folder.Get("vm.cfg"), oldSettings);
+    EXPECT_EQ(folder.Get("celvo2.txt"), "800\r\n600\r\n0\r\n0\r\n");
+    EXPECT_EQ(folder.Get("colours.txt"), oldColours);
+}
+
+// A save writes only files whose values were read: with a file missing at start-up, the exit
+// leaves the files that would get values never loaded as they were, and says which.
+TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
+    struct Case {
+        const char* missing;
+        std::vector<const char*> kept;     // refused: unchanged byte for byte
+        std::vector<const char*> written;  // saved as usual
+    };
+    const Case cases[] = {
+        {"prefazy.txt", {"vm.cfg"}, {"celvo2.txt", "colours.txt"}},  // line 71 comes from it
+        {"celvo2.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},  // written from the window
+        {"PRIVATE/horuser.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
+        {"vm.cfg", {"celvo2.txt", "colours.txt"}, {}},  // the start-up stops: nothing is saved
+        {"colours.txt", {"vm.cfg", "celvo2.txt"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        std::filesystem::remove(folder.path() / c.missing);
+        std::map<std::string, std::string> before;
+        for (const char* f : {"vm.cfg", "celvo2.txt", "colours.txt"}) before[f] = folder.Get(f);
+        TRecordingWindow w;
+        try {
+            shell::FormActivate(w);
+        } catch (const vcl::EInOutError&) {
+        }
+        // The user's changes, which a save that goes through carries.
+        MapScale = 2500;
+        ColourTable[1] = 4242;
+        std::string message;
+        bool closed = false;
+        try {
+            shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1201, 761, 21, 31}; });
+        } catch (const vcl::EInOutError& e) {
+            message = e.what();
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(message.empty(), c.kept.empty()) << message;
+        if (!c.kept.empty()) EXPECT_NE(message.find(c.missing), std::string::npos) << message;
+        for (const char* f : c.kept) EXPECT_EQ(folder.Get(f), before[f]) << f;
+        const std::map<std::string, std::pair<size_t, std::string>> changed = {
+            {"vm.cfg", {56, "2500"}}, {"celvo2.txt", {0, "1201"}}, {"colours.txt", {0, "4242"}}};
+        for (const char* f : c.written) {
+            const auto lines = vcl::ReadAllLines(std::string("./") + f);
+            const auto& [line, text] = changed.at(f);
+            ASSERT_GT(lines.size(), line) << f;
+            EXPECT_EQ(lines[line], text) << f;
+        }
+        if (std::string(c.missing) != "celvo2.txt")
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing));
+    }
 }
 
 TEST_F(SettingsFile, ExitWithPrintColoursWritesThePrintFileOnly) {
     TRecordingWindow w;
     shell::FormActivate(w);
     const std::string screen = folder.Get("colours.txt");
+    // The print set shown, but never read: not saved.
     PrinterColoursActive = 1;
+    EXPECT_THROW(shell::ExitCommand([] {}, [] { return TWindowGeometry{}; }), vcl::EInOutError);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "colours_to_print.txt"));
+    // Read, changed and saved.
+    folder.Put("colours_to_print.txt", fixture::Lines(std::vector<std::string>(200, "7")));
+    LoadPrintSet();
+    ColourTable[5] = 99;
     shell::ExitCommand([] {}, [] { return TWindowGeometry{}; });
-    EXPECT_EQ(vcl::ReadAllLines("./colours_to_print.txt").size(), 200u);
+    const auto print = vcl::ReadAllLines("./colours_to_print.txt");
+    ASSERT_EQ(print.size(), 200u);
+    EXPECT_EQ(print[4], "99");
     EXPECT_EQ(folder.Get("colours.txt"), screen);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "colours2.txt"));
 }

@@ -2,6 +2,10 @@
 // what it fills, the settings file it applies, and a second activation that changes nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "appearance/model/colours.h"
@@ -14,6 +18,7 @@
 #include "shell/model/deep_sky.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/shell_globals.h"
+#include "shell/model/startup_files.h"
 #include "shell/model/startup_loader.h"
 #include "shell/model/text_catalogues.h"
 #include "tests/shell_model/fixture.h"
@@ -140,30 +145,123 @@ TEST_F(StartupLoader, ALaterActivationLeavesTheInstantTheViewAndTheFilesAsTheyWe
     EXPECT_EQ(folder.Get("aktu.txt"), "2024-03-05-x\r\n");
 }
 
-// A file the loader needs is missing: the loader stops with the error naming it; what comes
-// after it, the settings file among them, is not applied.
-TEST_F(StartupLoader, AMissingFileStopsTheLoaderBeforeTheSettingsFile) {
-    for (const char* missing : {"vm_gran_kon_2000.txt", "PRIVATE/horuser.txt", "user_list.txt", "czasyjd.txt"}) {
-        SCOPED_TRACE(missing);
+// A file that only feeds a panel, a list or a layer is missing, empty or damaged: the loader
+// goes on to the end with that part empty and reports every such file once, by name. A file
+// the map cannot do without stops the loader with its name. Either way the cover is gone.
+TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
+    struct Case {
+        const char* file;
+        const char* bytes;  // nullptr: the file is removed
+        bool stops;
+    };
+    const Case cases[] = {
+        {"vm_gran_kon_2000.txt", nullptr, false}, {"PRIVATE/horuser.txt", nullptr, false},
+        {"user_list.txt", nullptr, false},        {"czasyjd.txt", nullptr, false},
+        {"aktu.txt", nullptr, false},             {"help.txt", nullptr, false},
+        {"tips_pol.txt", nullptr, false},         {"prefazy.txt", "abc\r\n", false},
+        {"pamiec.txt", "", false},                {"celvo2.txt", "1\r\n2\r\n", false},
+        {"vm.cfg", nullptr, true},                {"colours.txt", "1\r\n2\r\n", true},
+        {"cat_mis_65.txt", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         fixture::ResetModel();
         fixture::WriteCompleteFolder(folder);
-        std::filesystem::remove(folder.path() / missing);
+        if (c.bytes) folder.Put(c.file, c.bytes);
+        else std::filesystem::remove(folder.path() / c.file);
         TRecordingWindow w;
+        std::string message;
         try {
             shell::FormActivate(w);
-            ADD_FAILURE() << "no error";
         } catch (const vcl::EInOutError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::filesystem::path(missing).filename().string()),
-                      std::string::npos)
-                << e.what();
+            message = e.what();
         }
-        EXPECT_EQ(UiLanguage, "");
-        EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2297);
-        EXPECT_EQ(w.redraws, 0);
-        EXPECT_FALSE(w.timers[8]);
+        EXPECT_NE(message.find(std::filesystem::path(c.file).filename().string()), std::string::npos) << message;
+        EXPECT_FALSE(Controls().IsVisible("Panel54"));
+        EXPECT_EQ(!StartupStoppedAt.empty(), c.stops);
+        if (c.stops) {
+            EXPECT_NE(message.find("stopped"), std::string::npos) << message;
+            EXPECT_EQ(w.redraws, 0);
+            EXPECT_FALSE(w.timers[8]);
+        } else {
+            EXPECT_EQ(UiLanguage, "polski");
+            EXPECT_GT(w.redraws, 0);
+            EXPECT_TRUE(w.timers[8]);
+        }
         // The error box closing activates the window again: the loader is not retried.
         EXPECT_FALSE(shell::FormActivate(w));
     }
+    // Two optional files missing: both named in the one message.
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    std::filesystem::remove(folder.path() / "links.txt");
+    folder.Put("pole_minuty.txt", "15\r\n\r\n");
+    TRecordingWindow w;
+    try {
+        shell::FormActivate(w);
+        ADD_FAILURE() << "no report";
+    } catch (const vcl::EInOutError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("./links.txt"), std::string::npos) << message;
+        EXPECT_NE(message.find("pole_minuty.txt"), std::string::npos) << message;
+    }
+}
+
+// A number a small start-up file cannot hold is refused with the file and the line, and its
+// values are not applied.
+TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
+    struct Case {
+        const char* file;
+        const char* bytes;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"corvax.txt", "12\r\nx\r\n", "(./corvax.txt, line 2)"},
+        {"pole_minuty.txt", "15\r\n2147483647\r\n30\r\n", "(./pole_minuty.txt, line 2)"},
+        {"ccd_cfg.txt", "0\r\nchip\r\n7,4\r\n5\r\n", "(./ccd_cfg.txt, line 1)"},
+        {"PRIVATE/horuser.txt", "-2147483648\r\n", "(./PRIVATE/horuser.txt, line 1)"},
+        {"pamiec.txt", "", "(./pamiec.txt, line 1)"},
+        {"celvo2.txt", "30000\r\n100000000\r\n0\r\n0\r\n", "(./celvo2.txt, line 2)"},
+        {"efemerydy_5.txt", "track\r\n2147483647\r\n", "(./efemerydy_5.txt, line 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        folder.Put(c.file, c.bytes);
+        FovCircleArcmin[2] = -7;
+        TRecordingWindow w;
+        std::string message;
+        try {
+            shell::FormActivate(w);
+        } catch (const vcl::EInOutError& e) {
+            message = e.what();
+        }
+        EXPECT_NE(message.find(c.where), std::string::npos) << message;
+        if (std::string(c.file) == "pole_minuty.txt") EXPECT_EQ(FovCircleArcmin[2], -7);
+        EXPECT_EQ(UiLanguage, "polski");  // the start-up went on
+    }
+}
+
+// A program folder nobody may write to: the start-up needs no write and goes through.
+TEST_F(StartupLoader, AReadOnlyFolderStartsWithoutAnError) {
+    folder.Put("aktu.txt", "2024-03-05-x\r\n");  // would be rewritten when it could be
+    vcl::SetWriteFaultForTests(EROFS);
+    EXPECT_NO_THROW(shell::FormActivate(window));
+    vcl::SetWriteFaultForTests(0);
+    EXPECT_EQ(UiLanguage, "polski");
+    EXPECT_EQ(folder.Get("aktu.txt"), "2024-03-05-x\r\n");
+}
+
+// Temporaries a killed write left behind are removed when the program starts.
+TEST_F(StartupLoader, StaleTemporariesAreRemovedAtStart) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = ".vm.cfg.tmp" + std::to_string(ended) + "_4";
+    folder.Put(stale, "half a file");
+    shell::FormCreate(window);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / stale));
 }
 
 // A missing site file leaves its place in the site list empty and start-up goes on (the
@@ -194,6 +292,32 @@ TEST_F(StartupLoader, TheAsteroidNamesLoopRunsOnlyWithTheAsteroidFile) {
     EXPECT_EQ(ShowAsteroids, 0);
     shell::FormActivate(w);
     EXPECT_EQ(PiConst, 3.14159265358979L);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved window size and place are fitted to the screen: a 30000 x 30000 window would cost
+// gigabytes of map bitmap.
+TEST(WindowPlace, SavedSizesAreFittedToTheScreen) {
+    struct Case {
+        TWindowGeometry saved, fitted;
+    };
+    const Case cases[] = {
+        {{1200, 760, 20, 30}, {1200, 760, 20, 30}},          // fits: kept
+        {{30000, 30000, 0, 0}, {1920, 1080, 0, 0}},          // as large as the screen
+        {{100000, 500, 5, 5}, {1920, 500, 5, 0}},            // then moved onto it
+        {{800, 600, -400, 1500}, {800, 600, 0, 1120}},        // off the screen: back on it
+        {{-5, 0, 10, 10}, {200, 200, 10, 10}},               // no size: the smallest window
+    };
+    for (const Case& c : cases) {
+        const TWindowGeometry f = shell::FitToScreen(c.saved, 1920, 1080);
+        EXPECT_EQ(f.Width, c.fitted.Width);
+        EXPECT_EQ(f.Height, c.fitted.Height);
+        EXPECT_EQ(f.Top, c.fitted.Top);
+        EXPECT_EQ(f.Left, c.fitted.Left);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWheelEvent>
@@ -612,6 +613,18 @@ bool TFontDialog::Execute() {
     if (chosen.strikeOut()) style |= fsStrikeOut;
     Font.SetStyle(style);
     return true;
+}
+
+void ScreenWorkArea(int& width, int& height) {
+    width = 1920;
+    height = 1080;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    if (area.width() > 0 && area.height() > 0) {
+        width = area.width();
+        height = area.height();
+    }
 }
 
 }  // namespace vcl

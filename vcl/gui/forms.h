@@ -156,6 +156,10 @@ private:
     int wheelAccumulator_ = 0;
 };
 
+// The work area of the primary screen (without panels and docks), in pixels: what a window
+// may take. 1920 x 1080 when there is no screen.
+void ScreenWorkArea(int& width, int& height);
+
 // The standard error box; tests replace it.
 class IErrorBox {
 public:

@@ -6,7 +6,9 @@
 namespace vcl {
 namespace {
 
-// Unicode code points of Windows-1250 bytes 0x80..0xFF (0 = undefined, kept as U+FFFD).
+// Unicode code points of Windows-1250 bytes 0x80..0xFF. The five bytes the code page leaves
+// undefined (0 here) stand for the control characters of the same number (0x81 is U+0081),
+// so that any file, even one in another encoding, reads and writes back byte for byte.
 constexpr std::array<uint16_t, 128> kHigh = {
     0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021,
     0,      0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -56,6 +58,13 @@ size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
     return len;
 }
 
+// The Windows-1250 byte of a code point at or above 0x80, -1 when there is none.
+int ByteOf(uint32_t cp) {
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == cp || (kHigh[k] == 0 && cp == 0x80 + k)) return static_cast<int>(0x80 + k);
+    return -1;
+}
+
 }  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
@@ -67,7 +76,7 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
             out += ch;
         } else {
             const uint16_t cp = kHigh[b - 0x80];
-            PutUtf8(out, cp ? cp : 0xFFFD);
+            PutUtf8(out, cp ? cp : b);
         }
     }
     return out;
@@ -89,16 +98,31 @@ std::string Utf8ToCp1250(std::string_view utf8) {
             continue;
         }
         i += len;
-        char mapped = '?';
-        for (size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == cp && cp != 0) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
+        const int byte = ByteOf(cp);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
+}
+
+bool Cp1250CanStore(std::string_view utf8, std::string* first) {
+    for (size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        uint32_t cp = 0;
+        const size_t len = DecodeUtf8(utf8, i, cp);
+        if (len == 0) {  // a raw byte is stored as it stands
+            ++i;
+            continue;
+        }
+        if (ByteOf(cp) < 0) {
+            if (first) *first = std::string(utf8.substr(i, len));
+            return false;
+        }
+        i += len;
+    }
+    return true;
 }
 
 }  // namespace vcl

@@ -5,10 +5,14 @@
 
 namespace vcl {
 
-// Bytes 0x80..0xFF of Windows-1250 become their UTF-8 sequences; ASCII stays.
+// Bytes 0x80..0xFF of Windows-1250 become their UTF-8 sequences; ASCII stays. Every byte
+// has its own character, so decoding and encoding again gives the same bytes.
 std::string Cp1250ToUtf8(std::string_view bytes);
 // Characters with no Windows-1250 byte become '?'. Invalid UTF-8 bytes are taken as
 // Windows-1250 already, so a file read as raw bytes survives a round trip.
 std::string Utf8ToCp1250(std::string_view utf8);
+// True when every character of the text has a Windows-1250 byte; otherwise `first` gets the
+// first one that has none.
+bool Cp1250CanStore(std::string_view utf8, std::string* first = nullptr);
 
 }  // namespace vcl

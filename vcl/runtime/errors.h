@@ -24,4 +24,33 @@ public:
     explicit EListError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Which of the three errors a step raised (None: it went through).
+enum class TFileErrorKind { None, InOut, Convert, List };
+
+// Runs `step`. One of the three errors is caught: its kind is returned and its text put in
+// `message`; any other exception passes on.
+template <typename F>
+TFileErrorKind CatchFileErrors(F&& step, std::string& message) {
+    try {
+        step();
+        return TFileErrorKind::None;
+    } catch (const EInOutError& e) {
+        message = e.what();
+        return TFileErrorKind::InOut;
+    } catch (const EConvertError& e) {
+        message = e.what();
+        return TFileErrorKind::Convert;
+    } catch (const EListError& e) {
+        message = e.what();
+        return TFileErrorKind::List;
+    }
+}
+
+// Raises the error of that kind with that text (an input/output error for None).
+[[noreturn]] inline void RaiseFileError(TFileErrorKind kind, const std::string& message) {
+    if (kind == TFileErrorKind::Convert) throw EConvertError(message);
+    if (kind == TFileErrorKind::List) throw EListError(message);
+    throw EInOutError(message);
+}
+
 }  // namespace vcl

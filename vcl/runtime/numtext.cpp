@@ -143,6 +143,36 @@ bool TryStrToInt(std::string_view text, int32_t& value) {
 
 std::string IntToStr(int64_t v) { return std::to_string(v); }
 
+std::string FileLineText(std::string_view file, long line) {
+    return " (" + std::string(file) + ", line " + std::to_string(line) + ")";
+}
+
+int32_t FileInt(std::string_view text, std::string_view file, long line, int32_t lo, int32_t hi) {
+    int64_t v = 0;
+    try {
+        // "$hex" spells a 32-bit pattern, as StrToInt reads it.
+        const bool hex = text.find_first_of("$xX") != std::string_view::npos;
+        v = hex ? StrToInt(text) : StrToInt64(text);
+    } catch (const EConvertError&) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value" + FileLineText(file, line));
+    }
+    if (v < lo || v > hi)
+        throw EConvertError("'" + std::string(text) + "' is out of range " + std::to_string(lo) + " .. " +
+                            std::to_string(hi) + FileLineText(file, line));
+    return static_cast<int32_t>(v);
+}
+
+long double FileFloat(std::string_view text, std::string_view file, long line, long double lo, long double hi) {
+    long double v = 0;
+    if (!TryStrToFloat(text, v))
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value" +
+                            FileLineText(file, line));
+    if (!(v >= lo && v <= hi))  // NaN fails too
+        throw EConvertError("'" + std::string(text) + "' is out of range " + FloatToStr(lo) + " .. " +
+                            FloatToStr(hi) + FileLineText(file, line));
+    return v;
+}
+
 std::string FixedStr(long double x, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     char buf[128];

@@ -18,6 +18,12 @@ int32_t StrToInt(std::string_view text);
 int64_t StrToInt64(std::string_view text);
 bool TryStrToInt(std::string_view text, int32_t& value);
 std::string IntToStr(int64_t v);
+// A number read from line `line` of the file `file`, which must lie within lo .. hi (and, for
+// a real, be finite). Anything else raises EConvertError naming the text, the file and the line.
+int32_t FileInt(std::string_view text, std::string_view file, long line, int32_t lo, int32_t hi);
+long double FileFloat(std::string_view text, std::string_view file, long line, long double lo, long double hi);
+// " (./vm.cfg, line 59)": where a value was read, as error messages give it.
+std::string FileLineText(std::string_view file, long line);
 // Str(x:width:decimals): fixed notation with a point, right-aligned with blanks.
 std::string FixedStr(long double x, int width, int decimals);
 // Typed points become commas (number fields).

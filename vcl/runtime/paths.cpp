@@ -82,16 +82,24 @@ fs::path ResolveName(std::string_view name) {
     if (parts.empty()) throw EInOutError("File name is empty: " + std::string(name));
     fs::path path = Folder();
     for (const auto& part : parts) path = FindEntry(path, part);
-    // A link inside the folder must not lead out of it.
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        fs::path real = fs::weakly_canonical(path, ec);
-        fs::path root = fs::weakly_canonical(Folder(), ec);
-        auto rel = real.lexically_relative(root);
-        if (rel.empty() || *rel.begin() == "..")
-            throw EInOutError("File name outside the program folder: " + std::string(name));
-    }
+    // A link inside the folder must not lead out of it, for a file that is there as for one
+    // about to be written (its folder may be the link).
+    if (!InsideProgramFolder(path))
+        throw EInOutError("File name outside the program folder: " + std::string(name));
     return path;
+}
+
+bool InsideProgramFolder(const fs::path& path) {
+    std::error_code ec;
+    // The nearest part of the path that is there (a link counts, even one leading nowhere).
+    fs::path probe = path;
+    while (!fs::exists(fs::symlink_status(probe, ec)) && probe.has_relative_path() && probe != probe.parent_path())
+        probe = probe.parent_path();
+    const fs::path real = fs::weakly_canonical(probe, ec);
+    if (ec) return false;
+    const fs::path root = fs::weakly_canonical(Folder(), ec);
+    const auto rel = real.lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
 }
 
 bool FileExists(std::string_view name) {

@@ -17,6 +17,10 @@ std::filesystem::path ExecutableFolder();
 // "..", or a link out of it) raises EInOutError.
 std::filesystem::path ResolveName(std::string_view name);
 
+// True when `path`, with every link in it followed, stays inside the program folder. For a
+// path not there yet its nearest existing folder is what counts.
+bool InsideProgramFolder(const std::filesystem::path& path);
+
 bool FileExists(std::string_view name);
 bool DirectoryExists(std::string_view name);
 

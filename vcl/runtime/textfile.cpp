@@ -1,7 +1,11 @@
 #include "vcl/runtime/textfile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,42 +21,129 @@ namespace fs = std::filesystem;
 namespace vcl {
 namespace {
 
+int writeFault = 0;  // tests: every write fails with this error number
+
+std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
+
 std::string ReadBytes(const fs::path& path, const std::string& name) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw EInOutError("File not found: " + name);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EInOutError("Cannot read file: " + name);
+    if (!in) throw EInOutError("Cannot read file: " + name + Reason(errno));
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) throw EInOutError("Cannot read file: " + name);
+    if (in.bad()) throw EInOutError("Cannot read file: " + name + Reason(errno));
     return ss.str();
 }
 
+constexpr std::string_view kTempMark = ".tmp";
+
 fs::path TempBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-            std::to_string(counter++));
+    return target.parent_path() / ("." + target.filename().string() + std::string(kTempMark) +
+                                   std::to_string(::getpid()) + "_" + std::to_string(counter++));
 }
 
 // Writes bytes to a temporary file beside `target`, flushes it to disk and renames it over.
+// A file the user made read-only is not replaced; a replaced file keeps its permissions.
+// Both the temporary file and the target must lie inside the program folder.
 void ReplaceFile(const fs::path& target, std::string_view bytes, const std::string& name) {
+    const std::string cannot = "Cannot write file: " + name;
+    if (!InsideProgramFolder(target)) throw EInOutError("File name outside the program folder: " + name);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) throw EInOutError(cannot + " (not a file)");
+        if ((old.st_mode & 0222) == 0) throw EInOutError(cannot + " (the file is write-protected)");
+        if (::access(target.c_str(), W_OK) != 0) throw EInOutError(cannot + Reason(errno));
+    }
+    if (writeFault) throw EInOutError(cannot + Reason(writeFault));
     const fs::path temp = TempBeside(target);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw EInOutError("Cannot write file: " + name + " (" + std::strerror(errno) + ")");
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) fs::rename(temp, target, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        throw EInOutError("Cannot write file: " + name);
+    if (!InsideProgramFolder(temp.parent_path()))
+        throw EInOutError("File name outside the program folder: " + name);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) throw EInOutError(cannot + Reason(errno));
+    int error = 0;
+    for (size_t done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) error = n < 0 ? errno : ENOSPC;
+        else done += static_cast<size_t>(n);
+    }
+    if (!error && exists && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error) {
+        ::unlink(temp.c_str());
+        throw EInOutError(cannot + Reason(error));
     }
 }
 
+// The bytes of lines as they are written: Windows-1250, each ended with CR LF. A character
+// the code page has not is refused (it would come back as "?").
+std::string EncodeLines(const std::vector<std::string>& lines, const std::string& name, size_t firstLine = 1) {
+    std::string bytes;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        std::string bad;
+        if (!Cp1250CanStore(lines[k], &bad))
+            throw EConvertError("Cannot write file: " + name + ", line " + std::to_string(firstLine + k) +
+                                ": the character '" + bad + "' has no Windows-1250 code");
+        bytes += Utf8ToCp1250(lines[k]);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// The one append: the whole file read, a last line that lacks its line end ended, the new
+// bytes added, and the whole written through the safe rewrite. A failure part way leaves
+// the file as it was.
+void AppendBytes(const fs::path& path, const std::string& name, std::string_view added) {
+    std::string bytes = ReadBytes(path, name);
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+    bytes += added;
+    ReplaceFile(path, bytes, name);
+}
+
+bool IsOurTemporary(const std::string& file, pid_t& pid) {
+    // "." + name + ".tmp" + pid + "_" + counter
+    if (file.size() < 2 || file[0] != '.') return false;
+    const size_t mark = file.rfind(kTempMark);
+    const size_t under = file.rfind('_');
+    if (mark == std::string::npos || mark < 2 || under == std::string::npos || under < mark + kTempMark.size() + 1)
+        return false;
+    const std::string digits = file.substr(mark + kTempMark.size(), under - mark - kTempMark.size());
+    const std::string count = file.substr(under + 1);
+    auto allDigits = [](const std::string& t) {
+        return !t.empty() && t.size() < 10 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!allDigits(digits) || !allDigits(count)) return false;
+    pid = static_cast<pid_t>(std::stol(digits));
+    return true;
+}
+
 }  // namespace
+
+void SetWriteFaultForTests(int error) { writeFault = error; }
+
+int RemoveStaleTemporaries() {
+    int removed = 0;
+    std::error_code ec;
+    const fs::path root = ProgramFolder();
+    // The program folder and its folders, without following links out of it.
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it.depth() > 3) it.disable_recursion_pending();
+        pid_t pid = 0;
+        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsOurTemporary(it->path().filename().string(), pid))
+            continue;
+        // A temporary of a program still running (this one or another copy) is in use.
+        if (pid == ::getpid() || (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -73,15 +164,7 @@ TextFile::~TextFile() { Discard(); }
 void TextFile::Fail(const char* what) const { throw EInOutError(std::string(what) + ": " + name_); }
 
 void TextFile::Discard() {
-    if (out_) {
-        std::fclose(out_);
-        out_ = nullptr;
-    }
-    if (!temp_.empty()) {
-        std::error_code ec;
-        fs::remove(temp_, ec);
-        temp_.clear();
-    }
+    pending_.clear();
     lines_.clear();
     next_ = 0;
     mode_ = Mode::Closed;
@@ -109,12 +192,6 @@ void TextFile::Rewrite() {
     std::error_code ec;
     if (fs::is_directory(path_, ec)) Fail("Cannot write file");
     if (!fs::is_directory(path_.parent_path(), ec)) Fail("Folder not found for file");
-    temp_ = TempBeside(path_);
-    out_ = std::fopen(temp_.c_str(), "wb");
-    if (!out_) {
-        temp_.clear();
-        Fail("Cannot write file");
-    }
     mode_ = Mode::Write;
 }
 
@@ -124,8 +201,6 @@ void TextFile::Append() {
     path_ = ResolveName(name_);
     std::error_code ec;
     if (!fs::is_regular_file(path_, ec)) Fail("File not found");
-    out_ = std::fopen(path_.c_str(), "ab");
-    if (!out_) Fail("Cannot write file");
     mode_ = Mode::Append;
 }
 
@@ -137,8 +212,11 @@ std::string TextFile::ReadLn() {
 
 void TextFile::Write(std::string_view text) {
     if (mode_ != Mode::Write && mode_ != Mode::Append) Fail("File not open for output");
-    const std::string bytes = Utf8ToCp1250(text);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) Fail("Cannot write file");
+    std::string bad;
+    if (!Cp1250CanStore(text, &bad))
+        throw EConvertError("Cannot write file: " + name_ + ": the character '" + bad +
+                            "' has no Windows-1250 code");
+    pending_ += Utf8ToCp1250(text);
 }
 
 void TextFile::WriteLn(std::string_view text) {
@@ -152,25 +230,13 @@ bool TextFile::Eof() const {
 }
 
 void TextFile::Close() {
-    if (mode_ == Mode::Write) {
-        bool ok = std::fflush(out_) == 0;
-        ok = (::fsync(::fileno(out_)) == 0) && ok;
-        ok = (std::fclose(out_) == 0) && ok;
-        out_ = nullptr;
-        std::error_code ec;
-        if (ok) fs::rename(temp_, path_, ec);
-        if (!ok || ec) {
-            Discard();
-            Fail("Cannot write file");
-        }
-        temp_.clear();
-    } else if (mode_ == Mode::Append) {
-        const bool ok = std::fclose(out_) == 0;
-        out_ = nullptr;
-        if (!ok) {
-            Discard();
-            Fail("Cannot write file");
-        }
+    // The new contents reach the disk only here, whole or not at all.
+    if (mode_ == Mode::Write || mode_ == Mode::Append) {
+        const std::string bytes = std::move(pending_);
+        const Mode mode = mode_;
+        Discard();
+        if (mode == Mode::Write) ReplaceFile(path_, bytes, name_);
+        else AppendBytes(path_, name_, bytes);
     }
     Discard();
 }
@@ -181,12 +247,14 @@ std::vector<std::string> ReadAllLines(std::string_view name) {
 }
 
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += Utf8ToCp1250(line);
-        bytes += "\r\n";
-    }
-    ReplaceFile(ResolveName(name), bytes, std::string(name));
+    const std::string n(name);
+    ReplaceFile(ResolveName(name), EncodeLines(lines, n), n);
+}
+
+void AppendLines(std::string_view name, const std::vector<std::string>& lines) {
+    const std::string n(name);
+    const fs::path path = ResolveName(name);
+    AppendBytes(path, n, EncodeLines(lines, n));
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes) {
@@ -225,12 +293,8 @@ std::vector<std::string> LoadTextLines(const fs::path& path) {
 }
 
 void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += Utf8ToCp1250(line);
-        bytes += "\r\n";
-    }
-    ReplaceFile(path, bytes, path.filename().string());
+    const std::string name = path.filename().string();
+    ReplaceFile(path, EncodeLines(lines, name), name);
 }
 
 }  // namespace vcl

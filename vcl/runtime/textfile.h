@@ -4,9 +4,13 @@
 //     gives empty lines and Eof stays true.
 //   - WriteLn ends lines with CR LF.
 //   - On disk Windows-1250, in memory UTF-8.
-//   - Rewrite writes to a temporary file beside the target; CloseFile renames it over
-//     the target. A file left unclosed (an exception on the way) is discarded, so a
-//     failed rewrite leaves the old file whole.
+//   - Rewrite and Append collect what is written; CloseFile writes the whole new file to a
+//     temporary file beside the target and renames it over the target. A file left
+//     unclosed (an exception on the way) is discarded, so a failed rewrite or append
+//     leaves the old file whole. Append first ends a last line that lacks its line end.
+//   - Every write stays inside the program folder (links out refused), never replaces a
+//     file the user made read-only, keeps the old file's permissions and says why it failed.
+//   - A character Windows-1250 has not is refused (EConvertError), never written as "?".
 #pragma once
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +35,7 @@ public:
     void WriteLn(std::string_view text = {});
     void Write(std::string_view text);
     bool Eof() const;
+    long LineNumber() const { return static_cast<long>(next_); }  // of the line read last
     void Close();                         // CloseFile
     bool IsOpen() const { return mode_ != Mode::Closed; }
     const std::string& Name() const { return name_; }
@@ -42,11 +47,10 @@ private:
 
     std::string name_;
     std::filesystem::path path_;
-    std::filesystem::path temp_;
     Mode mode_ = Mode::Closed;
     std::vector<std::string> lines_;  // read mode: the whole file, decoded
     size_t next_ = 0;
-    std::FILE* out_ = nullptr;
+    std::string pending_;             // write modes: the bytes to add or to write
 };
 
 // Free-function spellings, as the handlers are written.
@@ -66,6 +70,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::vector<std::string> ReadAllLines(std::string_view name);
 // Writes the lines beside the target and renames over it: a failure leaves the old file.
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
+// Adds lines at the end of an existing file (a missing one raises EInOutError): the whole
+// file is written anew beside it and renamed over, after ending a last line that lacks its
+// line end. Every append of the program goes through here (or TextFile::Append).
+void AppendLines(std::string_view name, const std::vector<std::string>& lines);
 // Raw bytes, same safe replacement (for pictures and other binary output).
 void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
@@ -74,5 +82,14 @@ void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 std::vector<std::string> LoadTextLines(const std::filesystem::path& path);
 // Saves as Windows-1250 with CR LF, safely.
 void SaveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Removes the temporary files that writes of this program left behind when it was killed
+// part way (".vm.cfg.tmp<pid>_<n>" of a process no longer running), in the program folder
+// and its folders. Returns how many; a file that cannot be removed is left.
+int RemoveStaleTemporaries();
+
+// Tests: every write fails with this error number (0: writes work again), as on a full disk
+// or a read-only folder.
+void SetWriteFaultForTests(int error);
 
 }  // namespace vcl

@@ -1,0 +1,48 @@
+// A layer that cannot draw says so once: not at every redraw, again only when its error
+// changes or after it has drawn in between; the other layers draw all the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "skymap/model/deepsky.h"
+#include "skymap/model/layer_errors.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+
+namespace {
+
+TEST(LayerErrors, AMissingFileIsReportedOnceUntilItChanges) {
+    TempProgramFolder folder;
+    skymap::TLayerErrors errors;
+    int drawn = 0;
+    auto reported = [&errors]() -> std::string {
+        try {
+            errors.ThrowNew();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    };
+    auto redraw = [&] {
+        errors.Run("lines", [] { skymap::CachedFileLines("./konst_linie2.txt"); });
+        errors.Run("stars", [&] { ++drawn; });
+        return reported();
+    };
+    const std::string first = redraw();
+    EXPECT_NE(first.find("./konst_linie2.txt"), std::string::npos) << first;
+    for (int tick = 0; tick < 10; ++tick) EXPECT_EQ(redraw(), "");  // ten animation ticks
+    EXPECT_EQ(drawn, 11);
+    // The file comes back: drawn, nothing to say; it goes again: said again.
+    folder.Put("konst_linie2.txt", "K\r\n");
+    EXPECT_EQ(redraw(), "");
+    std::filesystem::remove(folder.path() / "konst_linie2.txt");
+    EXPECT_EQ(redraw(), first);
+    // Another error of the same layer is news, raised as the kind of error it is.
+    EXPECT_FALSE(errors.Run("lines", [] { vcl::Round(1e300L); }));
+    EXPECT_THROW(errors.ThrowNew(), vcl::EConvertError);
+    // Errors that are not of a file or a value are not swallowed.
+    EXPECT_THROW(errors.Run("x", [] { throw std::logic_error("bug"); }), std::logic_error);
+}
+
+}  // namespace
