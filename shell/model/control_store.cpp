@@ -27,6 +27,7 @@ std::vector<std::string> TControlStore::GetLines(const std::string& name) {
 }
 bool TControlStore::IsChecked(const std::string& name) { return Find(Checked, name, false); }
 int32_t TControlStore::GetValue(const std::string& name) { return Find(Value, name, int32_t{0}); }
+uint32_t TControlStore::GetColour(const std::string& name) { return Find(Colour, name, uint32_t{0}); }
 
 void TControlStore::Clear() {
     Lines.clear();

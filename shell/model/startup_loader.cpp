@@ -1,5 +1,6 @@
 #include "shell/model/startup_loader.h"
 
+#include "appearance/model/colour_editor.h"
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
@@ -214,14 +215,8 @@ void RunStartupLoader(TStartupWindow& w) {
     w.SetTimerEnabled(10, false);
     Hide({"Label240", "Panel248", "Panel251"});
     AnimationOn = 0;
-    static const struct {
-        const char* panel;
-        uint32_t colour;
-    } swatches[] = {{"Panel221", 0xCCCCCC}, {"Panel222", 0xAAAAAA}, {"Panel223", 0x888888}, {"Panel224", 0x666666},
-                    {"Panel225", 0x444444}, {"Panel226", 0x222222}, {"Panel228", 0x00FFFF}, {"Panel229", 0xFF00FF},
-                    {"Panel230", 0xFFFF00}, {"Panel231", 0xFF0000}, {"Panel232", 0x00FF00}, {"Panel233", 0x0000FF},
-                    {"Panel234", 0x888800}, {"Panel235", 0x008888}};
-    for (const auto& s : swatches) C().SetColour(s.panel, s.colour);
+    for (const appearance::TPaletteSwatch& s : appearance::Palette)
+        if (!s.FromForm) C().SetColour(s.Panel, s.Colour);
     Hide({"Memo10"});
     // 31, 32
     LoadEclipseTables();
@@ -374,12 +369,8 @@ void RunStartupLoader(TStartupWindow& w) {
     w.LayoutGroup(13);
     w.Button81Click();
     C().SetVisible("Panel351", TipsAtStart == 1);
-    static const struct {
-        const char* panel;
-        int entry;
-    } tiles[] = {{"Panel395", 101}, {"Panel396", 104}, {"Panel398", 112}, {"Panel401", 110}, {"Panel397", 108},
-                 {"Panel399", 111}, {"Panel394", 109}, {"Panel406", 109}, {"Panel412", 111}};
-    for (const auto& t : tiles) C().SetColour(t.panel, static_cast<uint32_t>(ColourTable[t.entry]));
+    for (const appearance::TColourTile& t : appearance::OfficeMenuTiles)
+        C().SetColour(t.Control, static_cast<uint32_t>(ColourTable[t.Entry]));
     // 67 .. 70
     Astro()->ViewCentreFromAltAz();
     Caption("Label642", "LINKI - zestaw nr 1", "HYPERLINKS no. 1");
