@@ -51,7 +51,7 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
     // Swatches with their store labels, in columns: the first down the left edge, the others
     // below the digit block. Hidden rows take no place.
     PanelText(Panel117, "Label325", "Edytuj", 2, 28, 40, 14)->Font.SetStyle(vcl::fsBold);
-    PanelText(Panel117, "Label326", "Zapisz kolor", 26, 28, 120, 14)->Font.SetStyle(vcl::fsBold);
+    PanelText(Panel117, "Label326", "Zapisz kolor", 60, 28, 120, 14)->Font.SetStyle(vcl::fsBold);
     struct Column {
         int left, top, rows;
     };
@@ -88,6 +88,7 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
         Digits[k]->SetAlignment(vcl::taCenter);
         Digits[k]->Font.SetStyle(vcl::fsBold);
         Digits[k]->Font.SetSize(16);
+        Digits[k]->SetBounds(x, 64, 20, 32);  // the size the caption gave it at first no longer holds
         Down[k] = Key(Panel117, TColourEditor::DownButtons[k], "-", x + 1, 97, 17, 18, [c, digit] { c->DigitDownClick(digit); });
     }
     Panel160 = Key(Panel117, "Panel160", "F", 357, 37, 28, 36, [c] { c->Panel160Click(); });
