@@ -91,6 +91,10 @@ void TCelvoControls::SetColour(const std::string& name, uint32_t colour) {
     if (vcl::TForm* form = shell::FormNamed(name)) return form->SetColor(static_cast<vcl::TColor>(colour));
     Route(name, [&](TControls& c, const std::string& n) { c.SetColour(n, colour); });
 }
+uint32_t TCelvoControls::GetColour(const std::string& name) {
+    if (vcl::TForm* form = shell::FormNamed(name)) return static_cast<uint32_t>(form->Color());
+    return Route(name, [](TControls& c, const std::string& n) { return c.GetColour(n); });
+}
 void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetFontColour(n, colour); });
 }

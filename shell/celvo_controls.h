@@ -30,6 +30,7 @@ public:
     void SetValue(const std::string& name, int32_t value) override;
     int32_t GetValue(const std::string& name) override;
     void SetColour(const std::string& name, uint32_t colour) override;
+    uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
     // Each file decoded once and shared by every image control that shows it; a control

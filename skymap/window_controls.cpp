@@ -109,6 +109,13 @@ void TWindowControls::SetColour(const std::string& name, uint32_t colour) {
     ControlStore().SetColour(name, colour);
 }
 
+uint32_t TWindowControls::GetColour(const std::string& name) {
+    vcl::TControl* c = Find(name);
+    if (auto* x = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(x->Brush.Color());
+    if (c) return static_cast<uint32_t>(c->Color());
+    return ControlStore().GetColour(name);
+}
+
 void TWindowControls::SetFontColour(const std::string& name, uint32_t colour) {
     if (vcl::TControl* c = Find(name)) return c->Font.SetColor(static_cast<vcl::TColor>(colour));
     ControlStore().SetFontColour(name, colour);

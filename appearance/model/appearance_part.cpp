@@ -264,8 +264,8 @@ void TCelvoAppearance::SetColourTitleByState() {
 }
 
 void TCelvoAppearance::Label279Click() {
-    ShowMapSwatches();
-    EditedColourSlot = 1;
+    ShowAllSwatches();
+    Panel158Click();
     SetColourTitleByState();
     const bool open = !Controls().IsVisible("Panel117");
     Controls().SetVisible("Panel117", open);
@@ -328,7 +328,7 @@ void TCelvoAppearance::Button75Click() {
     SetColourTitle("Kolory mapy", "Map colours");
     BackToScreenColours();
     ShowMapSwatches();
-    EditedColourSlot = 1;
+    Panel158Click();
     SetColourTitle("Kolory Mapy", "Map colours");
     Astro()->Redraw();
 }
@@ -344,7 +344,7 @@ void TCelvoAppearance::Image232Click() {
         AlwaysNightSky = 1;
         LoadPrintSet();
         ShowMapSwatches();
-        EditedColourSlot = 1;
+        Panel158Click();
         SetColourTitle("Kolory do druku", "Printer colours");
         Panel339Click();
     } else {

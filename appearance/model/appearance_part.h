@@ -88,6 +88,29 @@ public:
     // The colour-editor picture of the settings panel: closes the settings, office and
     // functions panels, then opens the editor.
     void Image171Click();
+    // The editor's own controls (colour_editor_part.cpp): a swatch selects its entry, a
+    // store label stores the working colour into its entry, a palette panel puts its colour
+    // into entry 99; the digit buttons step digit 0..5; "F" and "0" set the low digits.
+    void Panel158Click() { ColourSwatchClick("Panel158"); }  // selects entry 1
+    void ColourSwatchClick(const std::string& swatch);
+    void ColourStoreClick(const std::string& label);
+    void PaletteClick(const std::string& panel);
+    void DigitUpClick(int digit);
+    void DigitDownClick(int digit);
+    void Button55Click();  // compose (hidden)
+    void Button56Click();  // decompose the selected entry (hidden)
+    void Panel160Click();  // "F"
+    void Panel161Click();  // "0"
+    void Panel201Click();  // "Odśwież": the theme step, redraw
+    void Panel159Click();  // "EXIT" (hidden): closes the editor, colours the film panel, redraws
+    void Image256Click() { Panel159Click(); }
+    void Panel117Click() {}
+    // Hidden push buttons of the window outside the editor: two do nothing, three redraw.
+    void Button46Click() {}
+    void Button48Click() {}
+    void Button37Click();
+    void Button38Click();
+    void Button39Click();
 
     // --- colour sets (each load or save ends with the colour editor refreshed and shown) ---
     void Panel217Click();  // "Kolory użytkownika": first screen set
@@ -161,8 +184,10 @@ public:
 
 protected:
     // --- hooks the window fills in ---
-    // Swatches of the map entries repainted in the colour editor (none are built yet).
-    virtual void ShowMapSwatches() {}
+    // The colour editor's swatches of the map entries repainted from the table.
+    virtual void ShowMapSwatches();
+    // Every swatch of the colour editor and the office menu's panels repainted.
+    void ShowAllSwatches();
     // Hides the MENU panel and redraws the map.
     virtual void Panel339Click();
     // The selected line of the site-choice list, -1 for none.

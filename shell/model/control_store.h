@@ -34,6 +34,7 @@ public:
     virtual void SetValue(const std::string& name, int32_t value) = 0;  // spin edits
     virtual int32_t GetValue(const std::string& name) = 0;
     virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
+    virtual uint32_t GetColour(const std::string& name) = 0;  // as set (a shape: its fill)
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
     // Shows a picture file of the program folder in an image control.
     virtual void SetPicture(const std::string& name, const std::string& file) = 0;
@@ -80,6 +81,7 @@ public:
     void SetValue(const std::string& name, int32_t value) override { Value[name] = value; }
     int32_t GetValue(const std::string& name) override;
     void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
+    uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
     void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
     TControlBox GetBounds(const std::string& name) override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "appearance/model/colour_editor.h"
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"

@@ -11,6 +11,7 @@
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
+#include "appearance/model/colour_editor.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
@@ -243,6 +244,82 @@ TEST_F(AppearanceWindow, TheColourEditorOpensFromTheSettingsPanelByDay) {
     EXPECT_TRUE(colours->Panel117->Visible());
     Celvo->Label4Click();  // night again
     EXPECT_FALSE(sites->Image171->Visible());
+}
+
+// Types text into an edit as the keyboard would, after clearing it.
+void Type(vcl::TEdit* edit, const std::string& text) {
+    edit->SetText("");
+    for (char ch : text) guitest::Key(edit->Widget(), 0, Qt::NoModifier, QString(QChar(ch)));
+}
+
+TEST_F(AppearanceWindow, ColourEditorThroughItsControls) {
+    Celvo->Label4Click();  // day: the colour sets show on the map
+    colours->Panel117->Show();
+    Celvo->Label279Click();  // shown already: the refresh closes it
+    ASSERT_FALSE(colours->Panel117->Visible());
+    Celvo->Label279Click();
+    ASSERT_TRUE(colours->Panel117->Visible());
+    EXPECT_EQ(EditedColourSlot, 1);
+    // Every swatch shows its entry; entry 1 is selected.
+    for (const appearance::TColourStoreRow& r : appearance::MainColourRows())
+        EXPECT_EQ(vcl::ColorToRGB(colours->Swatches.at(r.Swatch)->Color()), ColourTable[r.Entry] & 0xFFFFFF) << r.Swatch;
+    const auto digits = [&] {
+        std::string s;
+        for (vcl::TLabel* d : colours->Digits) s += d->Caption();
+        return s;
+    };
+    EXPECT_EQ("$" + digits(), colours->Edit50->Text());
+
+    ColourTable[17] = 0x204060;
+    guitest::Click(colours->Swatches.at("Panel177")->Widget(), QPoint(4, 4));
+    EXPECT_EQ(EditedColourSlot, 17);
+    EXPECT_EQ(digits(), "204060");
+    guitest::Click(colours->Up[0]->Widget(), QPoint(4, 4));
+    guitest::Click(colours->Down[3]->Widget(), QPoint(4, 4));
+    guitest::Click(colours->Panel160->Widget(), QPoint(4, 4));  // "F"
+    EXPECT_EQ(digits(), "3F4F6F");
+    EXPECT_EQ(colours->Edit50->Text(), "$3F4F6F");
+    EXPECT_EQ(colours->Panel157->Color(), 0x3F4F6F);
+    const int redraws = Celvo->RedrawCount;
+    guitest::Click(colours->StoreLabels.at("Label292")->Widget(), QPoint(3, 3));  // "Pulsary", entry 14
+    EXPECT_EQ(ColourTable[14], 0x3F4F6F);
+    EXPECT_EQ(colours->Swatches.at("Panel174")->Color(), 0x3F4F6F);
+    EXPECT_EQ(ColourTable[17], 0x204060);
+
+    // A typed decimal is stored as it stands; typed text that is no number is refused.
+    Type(colours->Edit50, "255");
+    guitest::Click(colours->StoreLabels.at("Label286")->Widget(), QPoint(3, 3));  // entry 8
+    EXPECT_EQ(ColourTable[8], 255);
+    EXPECT_EQ(digits(), "3F4F6F");
+    Type(colours->Edit50, "abc");
+    guitest::Click(colours->StoreLabels.at("Label286")->Widget(), QPoint(3, 3));
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_EQ(errors.entries[0].kind, "EConvertError");
+    errors.entries.clear();
+    EXPECT_EQ(ColourTable[8], 255);
+
+    // The palette: entry 99 and the digits; nothing else.
+    guitest::Click(colours->PalettePanels[11]->Widget(), QPoint(4, 4));  // Panel231
+    EXPECT_EQ(ColourTable[99], 0xFF0000);
+    EXPECT_EQ(digits(), "FF0000");
+    EXPECT_EQ(Celvo->RedrawCount, redraws);  // nothing so far redraws
+
+    guitest::Click(colours->Panel201->Widget(), QPoint(4, 4));  // "Odśwież"
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    EXPECT_TRUE(colours->Panel117->Visible());
+    guitest::Click(colours->Image256->Widget(), QPoint(4, 4));  // close
+    EXPECT_FALSE(colours->Panel117->Visible());
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 2);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(AppearanceWindow, TheSwatchesFollowALoadedColourSet) {
+    folder.Put("colours_to_print.txt", ColourFile(3000, 200));
+    Celvo->Label279Click();
+    colours->Panel215->Click();  // "Kolory do wydruku"
+    for (const appearance::TColourStoreRow& r : appearance::MainColourRows())
+        EXPECT_EQ(colours->Swatches.at(r.Swatch)->Color(), 3000 + r.Entry) << r.Swatch;
+    EXPECT_EQ(colours->Edit50->Text(), "$000BB9");  // entry 1 selected: 3001
 }
 
 // The pixels of an image control against the shipped file it should show.

@@ -1,0 +1,68 @@
+// The main window's colour editor handlers (declared with the other appearance handlers).
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/colour_editor.h"
+#include "appearance/model/colour_editor_panel.h"
+#include "appearance/model/colours.h"
+#include "core/celvo_astro.h"
+#include "shell/model/control_store.h"
+
+using appearance::TColourEditor;
+
+void TCelvoAppearance::ShowMapSwatches() {
+    TColourEditor editor;
+    for (const appearance::TColourStoreRow& row : appearance::MainColourRows())
+        if (appearance::IsMapSwatchEntry(row.Entry)) editor.PaintSwatch(row);
+}
+
+void TCelvoAppearance::ShowAllSwatches() {
+    TColourEditor editor;
+    for (const appearance::TColourStoreRow& row : appearance::MainColourRows()) editor.PaintSwatch(row);
+    TControls& c = Controls();
+    for (const appearance::TColourTile& tile : appearance::OfficeMenuTiles)
+        c.SetColour(tile.Control, static_cast<uint32_t>(ColourTable[tile.Entry]));
+    for (const char* tile : appearance::OfficeMenuShadedTiles)
+        c.SetColour(tile, appearance::ShadedOfficeColour(ColourTable[109]));
+}
+
+void TCelvoAppearance::ColourSwatchClick(const std::string& swatch) {
+    if (const int entry = appearance::EntryOfSwatch(swatch)) TColourEditor().Select(entry);
+}
+
+void TCelvoAppearance::ColourStoreClick(const std::string& label) {
+    if (const appearance::TColourStoreRow* row = appearance::StoreRowOfLabel(label)) TColourEditor().Store(*row);
+}
+
+void TCelvoAppearance::PaletteClick(const std::string& panel) { TColourEditor().PickPalette(panel); }
+
+void TCelvoAppearance::DigitUpClick(int digit) { TColourEditor().StepUp(digit); }
+
+void TCelvoAppearance::DigitDownClick(int digit) { TColourEditor().StepDown(digit); }
+
+void TCelvoAppearance::Button55Click() { TColourEditor().Compose(); }
+
+void TCelvoAppearance::Button56Click() { TColourEditor().Decompose(); }
+
+void TCelvoAppearance::Panel160Click() { TColourEditor().SetLowDigits('F'); }
+
+void TCelvoAppearance::Panel161Click() { TColourEditor().SetLowDigits('0'); }
+
+void TCelvoAppearance::Panel201Click() {
+    Button4Click();
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::Panel159Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel117", false);
+    // The film panel's caption takes the clock's colour and its board the pulsars', as the
+    // swatches show them.
+    const uint32_t clock = c.GetColour("Panel373");
+    c.SetFontColour("Label657", clock);
+    c.SetFontColour("Panel429", clock);
+    c.SetColour("Panel429", c.GetColour("Panel174"));
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::Button37Click() { Astro()->Redraw(); }
+void TCelvoAppearance::Button38Click() { Astro()->Redraw(); }
+void TCelvoAppearance::Button39Click() { Astro()->Redraw(); }
