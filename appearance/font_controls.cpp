@@ -7,20 +7,11 @@ using namespace appearance;
 
 namespace {
 
-vcl::TControl* FindIn(const vcl::TWinControl& parent, const std::string& name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = FindIn(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 // The control of that name wherever the window has it, else a new one made by `make`; the
 // click is bound either way.
 template <class T, class Make>
 T* FindOrMake(vcl::TForm* window, const std::string& name, Make make, std::function<void()> click) {
-    T* control = dynamic_cast<T*>(FindIn(*window, name));
+    T* control = dynamic_cast<T*>(FindControl(*window, name));
     if (!control) control = make();
     control->SetCursor(vcl::crHandPoint);
     control->OnClick = std::move(click);

@@ -2,6 +2,7 @@
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
+#include "appearance/language_controls.h"
 #include "appearance/site_controls.h"
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
@@ -43,6 +44,7 @@ TCelvo::TCelvo()
     sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
+    language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -154,6 +156,8 @@ void TCelvo::SetTimerEnabled(int timer, bool enabled) {
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }
+
+int TCelvo::ListBox29ItemIndex() { return language_->ListBox29 ? language_->ListBox29->ItemIndex() : -1; }
 
 void TCelvo::PlaceSiteEditor() { sites_->PlaceEditor(); }
 

@@ -28,6 +28,7 @@
 class TSiteControls;
 class TColourControls;
 class TFontControls;
+class TLanguageControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -53,6 +54,8 @@ public:
     void Label4Click() override { TCelvoAppearance::Label4Click(); }
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
+    void Label221Click() override { TCelvoAppearance::Label221Click(); }
+    void Button62Click() override { TCelvoAppearance::Button62Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
     // --- the settings part's ---
     void Label20Click() override { TCelvoSettings::Label20Click(); }
@@ -115,10 +118,13 @@ public:
     TSiteControls* Sites() const { return sites_.get(); }
     TColourControls* Colours() const { return colours_.get(); }
     TFontControls* Fonts() const { return fonts_.get(); }
+    TLanguageControls* Language() const { return language_.get(); }
 
 protected:
     // TCelvoAppearance
     int ListBox13ItemIndex() override;
+    int ListBox29ItemIndex() override;
+    void SaveSettingsPanel() override { Panel2Click(); }
     void PlaceSiteEditor() override;
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
@@ -134,6 +140,7 @@ private:
     std::unique_ptr<TSiteControls> sites_;
     std::unique_ptr<TColourControls> colours_;
     std::unique_ptr<TFontControls> fonts_;
+    std::unique_ptr<TLanguageControls> language_;
 };
 
 extern TCelvo* Celvo;

@@ -118,3 +118,8 @@ void TWindowControls::SetPicture(const std::string& name, const std::string& fil
     if (auto* x = dynamic_cast<vcl::TImage*>(Find(name))) return x->Picture.LoadFromFile(file);
     ControlStore().SetPicture(name, file);
 }
+
+void TWindowControls::SetHint(const std::string& name, const std::string& hint) {
+    if (vcl::TControl* c = Find(name)) return c->SetHint(hint);
+    ControlStore().SetHint(name, hint);
+}

@@ -32,6 +32,7 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
+    void SetHint(const std::string& name, const std::string& hint) override;
 
 private:
     vcl::TForm& window_;

@@ -36,6 +36,7 @@ void TControlStore::Clear() {
     Colour.clear();
     FontColour.clear();
     Picture.clear();
+    Hint.clear();
 }
 
 TControls& Controls() { return *gControls; }

@@ -28,6 +28,8 @@ public:
     virtual int32_t GetValue(const std::string& name) = 0;
     virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
+    // The text a control shows as its tooltip.
+    virtual void SetHint(const std::string& name, const std::string& hint) = 0;
     // Shows a picture file of the program folder in an image control.
     virtual void SetPicture(const std::string& name, const std::string& file) = 0;
     // Shows many pictures, each (control, file) row in turn, reading each file once. A file
@@ -49,6 +51,7 @@ public:
     std::map<std::string, uint32_t> Colour;
     std::map<std::string, uint32_t> FontColour;
     std::map<std::string, std::string> Picture;
+    std::map<std::string, std::string> Hint;
 
     void SetText(const std::string& name, const std::string& text) override;
     std::string GetText(const std::string& name) override;
@@ -64,6 +67,7 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
     void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
     void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
+    void SetHint(const std::string& name, const std::string& hint) override { Hint[name] = hint; }
     void Clear();
 };
 

@@ -1,5 +1,7 @@
 #include "shell/model/text_catalogues.h"
 
+#include <algorithm>
+
 #include "core/window_globals.h"
 #include "shell/model/columns.h"
 #include "shell/model/control_store.h"
@@ -81,12 +83,14 @@ std::vector<TStarRecord> ParseStars(const TLineTable& lines, int spectralColumn)
     return out;
 }
 
-// Memo or list box loaded whole by the control (byte-order marks recognised).
+long double Number(vcl::TextFile& f) { return NumField(f.ReadLn()); }
+
+}  // namespace
+
 void LoadControl(const std::string& control, const std::string& file) {
     Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
 }
 
-// Columns a..b of every line of a file, as a list box shows them.
 void LoadColumnList(const std::string& control, const std::string& file, size_t a, size_t b) {
     std::vector<std::string> items;
     ForEachLine(file, [&](const std::string& line, long) {
@@ -95,10 +99,6 @@ void LoadColumnList(const std::string& control, const std::string& file, size_t 
     });
     Controls().SetLines(control, items);
 }
-
-long double Number(vcl::TextFile& f) { return NumField(f.ReadLn()); }
-
-}  // namespace
 
 TLineTable ReadLineTable(const std::string& name, long capacity) {
     TLineTable t(1);
@@ -168,7 +168,11 @@ void LoadGrsTransits() {
 }
 
 void LoadHintTable(const std::string& language) {
-    HintTable = ReadLineTable(language == "english" ? "./hinty_eng.txt" : "./hinty_pol.txt", HintCapacity);
+    // Lines 1 to n of the file replace entries 1 to n; the entries above keep their texts,
+    // so a shorter file of one language leaves the other language's higher hints.
+    const TLineTable lines = ReadLineTable(language == "english" ? "./hinty_eng.txt" : "./hinty_pol.txt", HintCapacity);
+    if (HintTable.size() < lines.size()) HintTable.resize(lines.size());
+    std::copy(lines.begin() + 1, lines.end(), HintTable.begin() + 1);
 }
 
 void LoadTips() {
