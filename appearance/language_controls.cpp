@@ -11,7 +11,7 @@ TLanguageControls::TLanguageControls(vcl::TForm* window, vcl::TPanel* settings, 
     // The key help: 65 lines in aligned columns.
     Memo10 = new vcl::TMemo(window);
     Memo10->Name = "Memo10";
-    Memo10->SetBounds(40, 40, 640, 620);
+    Memo10->SetBounds(40, 40, 860, 620);
     Memo10->SetReadOnly(true);
     Memo10->SetScrollBars(vcl::ssVertical);
     Memo10->SetWordWrap(false);

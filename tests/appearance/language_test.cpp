@@ -13,19 +13,12 @@
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
 #include "shell/model/text_catalogues.h"
+#include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace {
 
-class FakeWindow : public TCelvoAstro, public TCelvoAppearance {
-public:
-    FakeWindow() { SetAstro(this); }
-    ~FakeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
-    int ListBox29ItemIndex() override { return selected; }
-    void SaveSettingsPanel() override { ++saves; }
-    int redraws = 0, saves = 0, selected = -1;
-};
+using FakeWindow = FakeAppearanceWindow;
 
 class Language : public ::testing::Test {
 protected:
