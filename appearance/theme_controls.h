@@ -28,6 +28,8 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override { all_.SetPicture(name, file); }
+    uint32_t GetColour(const std::string& name) override { return all_.GetColour(name); }
+    void SetHint(const std::string& name, const std::string& hint) override { all_.SetHint(name, hint); }
     TControlBox GetBounds(const std::string& name) override { return all_.GetBounds(name); }
     void SetBounds(const std::string& name, const TControlBox& box) override { all_.SetBounds(name, box); }
     void SetVerticalScrollBar(const std::string& name, bool on) override { all_.SetVerticalScrollBar(name, on); }

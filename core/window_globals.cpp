@@ -3,6 +3,10 @@
 #include "core/celvo_astro.h"
 
 std::string UiLanguage = "polski";
+std::string BodyNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
+                             "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
+std::string DistanceText = "odległość = ";
+std::string ConstellationNamesFile = "./konstelacje.txt";
 std::string LineBuffer;
 int32_t FilmRecording = 0;
 

@@ -8,6 +8,13 @@
 // Interface language of the main window: "polski" or "english". Other words leave
 // the language-dependent captions as they were.
 extern std::string UiLanguage;
+// The display names of the bodies, 1 Mercury .. 9 Pluto, 10 the Sun, 11 the Moon (entry 3 is
+// the Earth), and the word of the planet information lines before the distance. The language
+// switch fills them; until it first runs they hold the Polish names of the window's layout.
+extern std::string BodyNames[12];
+extern std::string DistanceText;
+// The file the map takes the constellation names from ("./konstelacje.txt" is Polish).
+extern std::string ConstellationNamesFile;
 
 // The main window's shared text line: file lines pass through it, and the
 // date procedures leave their texts in it (the Julian-day text, the event date).

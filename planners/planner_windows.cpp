@@ -11,7 +11,21 @@ TAnnular* Annular = nullptr;
 
 TEfemerydy::TEfemerydy() { SetCaption("Zakrycia gwiazd przez Księżyc"); }
 TPrzegZak::TPrzegZak() { SetCaption("Przegląd zakryć"); }
-TSaturn::TSaturn() { SetCaption("Saturn"); }
+TSaturn::TSaturn() {
+    SetCaption("Saturn");
+    // The close panel; the main window captions it in its language and colours it.
+    Panel138 = new vcl::TPanel(this);
+    Panel138->Name = "Panel138";
+    Panel138->SetCaption("Zamknij");
+    Panel138->SetBounds(468, 196, 83, 33);
+    Panel138->Font.SetName("Tahoma");
+    Panel138->Font.SetSize(10);
+    Panel138->Font.SetStyle(vcl::fsBold);
+    Panel138->SetCursor(vcl::crHandPoint);
+    Panel138->OnClick = [this] { Panel138Click(); };
+}
+
+void TSaturn::Panel138Click() { Close(); }
 TWidok::TWidok() { SetCaption("Wysokość nad horyzontem"); }
 TRoczna::TRoczna() { SetCaption("Widoczność w roku"); }
 

@@ -17,6 +17,8 @@ public:
 class TSaturn : public vcl::TForm {  // Saturn's moons and rings (unit saturnik)
 public:
     TSaturn();
+    void Panel138Click();  // closes the window; nothing is saved
+    vcl::TPanel* Panel138 = nullptr;  // "Zamknij" / "Close"
 };
 class TWidok : public vcl::TForm {  // 24-hour altitude chart (unit wykres)
 public:

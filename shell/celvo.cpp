@@ -3,6 +3,7 @@
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
+#include "appearance/language_controls.h"
 #include "appearance/site_controls.h"
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
@@ -49,6 +50,7 @@ TCelvo::TCelvo()
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
+    language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -180,6 +182,8 @@ std::unique_ptr<TControls> TCelvo::ThemePassControls() {
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }
+
+int TCelvo::ListBox29ItemIndex() { return language_->ListBox29 ? language_->ListBox29->ItemIndex() : -1; }
 
 void TCelvo::PlaceSiteEditor() { sites_->PlaceEditor(); }
 

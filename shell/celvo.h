@@ -29,6 +29,7 @@ class TSiteControls;
 class TColourControls;
 class TFontControls;
 class TModeControls;
+class TLanguageControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -61,6 +62,8 @@ public:
     void Label178Click() override { TCelvoAppearance::Label178Click(); }
     void Label179Click() override { TCelvoAppearance::Label179Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
+    void Label221Click() override { TCelvoAppearance::Label221Click(); }
+    void Button62Click() override { TCelvoAppearance::Button62Click(); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
     // --- the settings part's ---
     void Label20Click() override { TCelvoSettings::Label20Click(); }
@@ -126,10 +129,13 @@ public:
     TColourControls* Colours() const { return colours_.get(); }
     TFontControls* Fonts() const { return fonts_.get(); }
     TModeControls* Modes() const { return modes_.get(); }
+    TLanguageControls* Language() const { return language_.get(); }
 
 protected:
     // TCelvoAppearance
     int ListBox13ItemIndex() override;
+    int ListBox29ItemIndex() override;
+    void SaveSettingsPanel() override { Panel2Click(); }
     void PlaceSiteEditor() override;
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
@@ -152,6 +158,7 @@ private:
     std::unique_ptr<TColourControls> colours_;
     std::unique_ptr<TFontControls> fonts_;
     std::unique_ptr<TModeControls> modes_;
+    std::unique_ptr<TLanguageControls> language_;
 };
 
 extern TCelvo* Celvo;

@@ -101,6 +101,9 @@ void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
 void TCelvoControls::SetPicture(const std::string& name, const std::string& file) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetPicture(n, file); });
 }
+void TCelvoControls::SetHint(const std::string& name, const std::string& hint) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetHint(n, hint); });
+}
 
 std::vector<std::string> TCelvoControls::SetPictures(const std::vector<appearance::TPictureRow>& rows) {
     std::vector<std::string> failed;

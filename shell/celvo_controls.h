@@ -33,6 +33,7 @@ public:
     uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
     void SetPicture(const std::string& name, const std::string& file) override;
+    void SetHint(const std::string& name, const std::string& hint) override;
     // Each file decoded once and shared by every image control that shows it; a control
     // larger than its picture shows it centred, a smaller one scaled down to fit.
     std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows) override;

@@ -52,5 +52,5 @@ void TCelvoSkyMap::DrawConstellationNames() {
     skymap::UseMapFont(canvas, 1, skymap::ConstellationNameFontSize(MapScale));
     canvas.Font.SetColor(Day() ? ColourTable[1] : ThemeTextColour);
     skymap::PaintLabels(canvas, skymap::ComputeConstellationNames(
-                                    ConstellationNameMode, skymap::ConstellationNamesFileFor(ConstellationLanguage)));
+                                    ConstellationNameMode, ConstellationNamesFile));
 }

@@ -142,3 +142,8 @@ void TWindowControls::SetVerticalScrollBar(const std::string& name, bool on) {
     if (auto* x = dynamic_cast<vcl::TMemo*>(Find(name))) return x->SetScrollBars(on ? vcl::ssVertical : vcl::ssNone);
     ControlStore().SetVerticalScrollBar(name, on);
 }
+
+void TWindowControls::SetHint(const std::string& name, const std::string& hint) {
+    if (vcl::TControl* c = Find(name)) return c->SetHint(hint);
+    ControlStore().SetHint(name, hint);
+}

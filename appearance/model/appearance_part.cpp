@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "appearance/model/body_names.h"
+#include "core/window_globals.h"
 #include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
+#include "appearance/model/language.h"
 #include "appearance/model/sites.h"
 #include "appearance/model/theme.h"
 #include "appearance/model/theme_table.h"
@@ -225,24 +226,77 @@ void TCelvoAppearance::ChooseMapFont(int entry) {
 void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = Controls().GetText(FontEdits[entry]); }
 
 void TCelvoAppearance::Button49Click() {
-    appearance::SetBodyNames(UiLanguage);
-    shell::LoadHintTable(UiLanguage);
-    shell::LoadLanguageLists();
+    const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
+    if (polish) {
+        shell::LoadHintTable("polski");
+        appearance::ApplyCaptions(appearance::LanguageCaptions(false, false));
+        appearance::ApplyCaptions(appearance::LanguageCaptions(false, true));
+        appearance::SetBodyNames(false);
+        ConstellationNamesFile = "./konstelacje.txt";
+        shell::LoadControl("Memo4", "./help.txt");
+        shell::LoadControl("Memo29", "./pomoc_vm_pol.txt");
+    } else if (english) {
+        shell::LoadControl("Memo4", "./help_eng.txt");
+        shell::LoadControl("Memo29", "./pomoc_vm_eng.txt");
+        appearance::ApplyCaptions(appearance::LanguageCaptions(true, false));
+        shell::LoadHintTable("english");
+        appearance::ApplyCaptions(appearance::LanguageCaptions(true, true));
+        appearance::SetBodyNames(true);
+        ConstellationNamesFile = appearance::ConstellationFileOf(ConstellationLanguage);
+    }
+    appearance::ApplyLanguageLists(english);
+}
+
+namespace {
+
+// A memo cleared, then loaded from the file of the language in force (nothing for a word
+// other than the two).
+void LoadLanguageMemo(const char* memo, const char* polish, const char* english) {
+    Controls().SetLines(memo, {});
+    if (UiLanguage == "polski") shell::LoadControl(memo, polish);
+    if (UiLanguage == "english") shell::LoadControl(memo, english);
+}
+
+}  // namespace
+
+void TCelvoAppearance::Label221Click() {
+    // The word flipped is the language in force: a favourite view may have set UiLanguage
+    // without this label.
+    const std::string word = UiLanguage == "polski" ? "english" : "polski";
+    Controls().SetText("Label221", word);
+    UiLanguage = word;
+    LoadLanguageMemo("Memo4", "./help.txt", "./help_eng.txt");
+    LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
+    LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
+    Button49Click();
+    SaveSettingsPanel();
+}
+
+void TCelvoAppearance::Button62Click() {
+    LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
+    Controls().SetVisible("Memo10", !Controls().IsVisible("Memo10"));
+    Astro()->Redraw();
 }
 
 void TCelvoAppearance::Button81Click() {
-    const bool english = UiLanguage == "english";
-    const TLineTable& tips = english ? TipLinesEng : TipLinesPol;
-    std::vector<int32_t>& shown = english ? TipShownEng : TipShownPol;
-    shown.resize(tips.size(), 0);
-    for (size_t i = 1; i < tips.size(); ++i) {
-        if (shown[i] == 0) {
-            shown[i] = 1;
-            ++TipsShownCount;
-            Controls().SetLines("Memo15", {tips[i]});
-            return;
-        }
+    const std::vector<std::string> lines = appearance::NextTip();
+    if (!lines.empty()) Controls().SetLines("Memo15", lines);
+}
+
+void TCelvoAppearance::Label515Click() { Controls().SetVisible("ListBox29", true); }
+
+void TCelvoAppearance::ListBox29Click() {
+    TControls& c = Controls();
+    const int index = ListBox29ItemIndex();
+    const std::vector<std::string> words = c.GetLines("ListBox29");
+    if (index >= 0 && static_cast<size_t>(index) < words.size()) {
+        const std::string& word = words[static_cast<size_t>(index)];
+        c.SetText("Label515", word);
+        ConstellationNamesFile = appearance::ConstellationFileOf(word);
+        ConstellationLanguage = word;
     }
+    c.SetVisible("ListBox29", false);
+    vcl::WriteAllLines("./jezyk.txt", {c.GetText("Label515")});
 }
 
 // --- colour editor and colour sets ----------------------------------------------------------

@@ -50,10 +50,28 @@ public:
     // button-style panel closes. A missing or unreadable file leaves its controls as they
     // were and the loader goes on; the failed files are reported once at the end.
     void Button80Click();
-    // The language of UiLanguage: the hint table and the language's lists.
+    // The apply step of UiLanguage: the hint table, the captions, key hints and menu entries,
+    // BodyNames and DistanceText, the help memos Memo4 and Memo29, the constellation-name
+    // file and the language's lists. In Polish the hint file comes first; in English the help
+    // files come first and the hint file after the first rows (key hints, menu entries,
+    // colour editor ...). With another word no caption is set and the lists are the Polish
+    // ones. Neither redraws nor touches Label221.
     void Button49Click();
-    // The next tip of the language not yet shown, into the tips memo Memo15.
+    // The language toggle (F4, Label227, Image86, Label221): the language in force flips,
+    // Label221 shows it, the help, key-help and star-information memos reload, the apply step
+    // runs, then the settings panel's save.
+    virtual void Label221Click();
+    // The key help (F7): Memo10 reloaded for the language, shown or hidden, the map redrawn.
+    virtual void Button62Click();
+    // The next tip, drawn among the tips not yet shown in this cycle, into the tips memo Memo15
+    // with its number; the step after the last tip of a cycle changes nothing and starts anew.
     void Button81Click();
+    // The constellation-name languages: Label515 (and Label516) show the list ListBox29; a
+    // click on it takes the selected word (if any) for the names file, hides the list and
+    // rewrites "./jezyk.txt" with Label515's word. The map is not redrawn.
+    void Label515Click();
+    void Label516Click() { Label515Click(); }
+    void ListBox29Click();
 
     // --- map fonts and button styles ---
     // The three styles of the button-style panel Panel343 load the one picture set.
@@ -192,6 +210,10 @@ protected:
     virtual void Panel339Click();
     // The selected line of the site-choice list, -1 for none.
     virtual int ListBox13ItemIndex() { return -1; }
+    // The selected line of the constellation-language list, -1 for none.
+    virtual int ListBox29ItemIndex() { return -1; }
+    // The settings panel's save ("ZAPISZ i ZAMKNIJ"), which ends the language toggle.
+    virtual void SaveSettingsPanel() {}
     // Places the site editor's memos (help at top 85; text at left 572, top 85, width 269).
     virtual void PlaceSiteEditor() {}
     // Shows the font dialog modally holding `font`; on return `font` is the dialog's font and

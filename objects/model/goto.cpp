@@ -2,7 +2,7 @@
 // and SAO searches, Barnard's star, the equinox points, the bodies and the GoTo icon panel.
 #include <algorithm>
 
-#include "appearance/model/body_names.h"
+#include "core/window_globals.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"

@@ -49,6 +49,7 @@ void TControlStore::Clear() {
     Picture.clear();
     Bounds.clear();
     VerticalScrollBar.clear();
+    Hint.clear();
 }
 
 TControls& Controls() { return *gControls; }

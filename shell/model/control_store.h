@@ -36,6 +36,8 @@ public:
     virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
     virtual uint32_t GetColour(const std::string& name) = 0;  // as set (a shape: its fill)
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
+    // The text a control shows as its tooltip.
+    virtual void SetHint(const std::string& name, const std::string& hint) = 0;
     // Shows a picture file of the program folder in an image control.
     virtual void SetPicture(const std::string& name, const std::string& file) = 0;
     // Shows many pictures, each (control, file) row in turn, reading each file once. A file
@@ -68,6 +70,7 @@ public:
     std::map<std::string, std::string> Picture;
     std::map<std::string, TControlBox> Bounds;
     std::map<std::string, bool> VerticalScrollBar;
+    std::map<std::string, std::string> Hint;
 
     void SetText(const std::string& name, const std::string& text) override;
     std::string GetText(const std::string& name) override;
@@ -87,6 +90,7 @@ public:
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override { Bounds[name] = box; }
     void SetVerticalScrollBar(const std::string& name, bool on) override { VerticalScrollBar[name] = on; }
+    void SetHint(const std::string& name, const std::string& hint) override { Hint[name] = hint; }
     void Clear();
 };
 

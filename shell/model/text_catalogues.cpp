@@ -1,5 +1,7 @@
 #include "shell/model/text_catalogues.h"
 
+#include <algorithm>
+
 #include "core/window_globals.h"
 #include "shell/model/columns.h"
 #include "shell/model/control_store.h"
@@ -81,21 +83,6 @@ std::vector<TStarRecord> ParseStars(const TLineTable& lines, int spectralColumn)
     return out;
 }
 
-// Memo or list box loaded whole by the control (byte-order marks recognised).
-void LoadControl(const std::string& control, const std::string& file) {
-    Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
-}
-
-// Columns a..b of every line of a file, as a list box shows them.
-void LoadColumnList(const std::string& control, const std::string& file, size_t a, size_t b) {
-    std::vector<std::string> items;
-    ForEachLine(file, [&](const std::string& line, long) {
-        items.emplace_back(Cols(line, a, b));
-        return true;
-    });
-    Controls().SetLines(control, items);
-}
-
 long double Number(vcl::TextFile& f) {
     const std::string line = f.ReadLn();
     try {
@@ -106,6 +93,19 @@ long double Number(vcl::TextFile& f) {
 }
 
 }  // namespace
+
+void LoadControl(const std::string& control, const std::string& file) {
+    Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
+}
+
+void LoadColumnList(const std::string& control, const std::string& file, size_t a, size_t b) {
+    std::vector<std::string> items;
+    ForEachLine(file, [&](const std::string& line, long) {
+        items.emplace_back(Cols(line, a, b));
+        return true;
+    });
+    Controls().SetLines(control, items);
+}
 
 TLineTable ReadLineTable(const std::string& name, long capacity) {
     TLineTable t(1);
@@ -175,7 +175,11 @@ void LoadGrsTransits() {
 }
 
 void LoadHintTable(const std::string& language) {
-    HintTable = ReadLineTable(language == "english" ? "./hinty_eng.txt" : "./hinty_pol.txt", HintCapacity);
+    // Lines 1 to n of the file replace entries 1 to n; the entries above keep their texts,
+    // so a shorter file of one language leaves the other language's higher hints.
+    const TLineTable lines = ReadLineTable(language == "english" ? "./hinty_eng.txt" : "./hinty_pol.txt", HintCapacity);
+    if (HintTable.size() < lines.size()) HintTable.resize(lines.size());
+    std::copy(lines.begin() + 1, lines.end(), HintTable.begin() + 1);
 }
 
 void LoadTips() {

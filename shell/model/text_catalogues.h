@@ -121,13 +121,19 @@ void LoadMiraLines();             // step 26
 void LoadMeteorShowers();         // step 22
 void LoadComets();                // step 29
 void LoadGrsTransits();           // step 38
-void LoadHintTable(const std::string& language);  // "./hinty_pol.txt" or "./hinty_eng.txt"
+// "./hinty_pol.txt" or "./hinty_eng.txt" over entries 1..n of HintTable (n its line count).
+void LoadHintTable(const std::string& language);
 void LoadTips();                  // step 23
 void LoadAsterismCaptions();      // step 61
 void LoadConstellationAbbrevs();  // step 12
 void LoadConstellationBoundaries();  // step 34
 void LoadSkyPhotoFrames();        // step 16
 void LoadEclipseTables();         // step 31
+
+// A memo or list box loaded whole from a file (byte-order marks recognised).
+void LoadControl(const std::string& control, const std::string& file);
+// Columns a..b of every line of a file, as a list box shows them.
+void LoadColumnList(const std::string& control, const std::string& file, size_t a, size_t b);
 
 // Lists and memos loaded whole by their control.
 void LoadVariableStarLists();     // step 24: ListBox26 .. ListBox31

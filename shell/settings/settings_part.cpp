@@ -132,7 +132,7 @@ void TCelvoSettings::CreateSettingsPanel() {
     CheckBox80 = MakeCheck(Panel10, "CheckBox80", "Kontakt kursora z krawędziami okna", RightLabel, top, 256);
     top += RowStep;
     CheckBox28 = MakeCheck(Panel10, "CheckBox28", "Porady", RightLabel, top, 90);
-    MakeLabel(Panel10, "", "Language - constellations", RightLabel + 92, top + 2, 150, 18);
+    MakeLabel(Panel10, "Label516", "Language - constellations", RightLabel + 92, top + 2, 150, 18);
     top += RowStep;
     Label515 = MakeLabel(Panel10, "Label515", "", RightLabel + 92, top, 160, 18);
     MakeLabel(Panel10, "Label83", "SKRÓTY / PEŁNE NAZWY KONST.", RightLabel, top + RowStep, 256, 18,

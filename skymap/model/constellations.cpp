@@ -194,11 +194,6 @@ std::string ConstellationNameText(std::string_view field) {
     return out;
 }
 
-std::string ConstellationNamesFileFor(const std::string& constellationLanguage) {
-    if (constellationLanguage.empty()) return "./konstelacje.txt";
-    return "./konstelacje_" + constellationLanguage + ".txt";
-}
-
 int ConstellationNameFontSize(long double scale) { return scale < 900 ? 10 : 14; }
 
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile) {

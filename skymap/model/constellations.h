@@ -45,9 +45,6 @@ std::vector<TSegment> ComputeFigures();
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile);
 // Columns 18-37 with the trailing blanks removed and every inner run of blanks made one.
 std::string ConstellationNameText(std::string_view field);
-// The file the names come from: "./konstelacje.txt" without a constellation language,
-// otherwise "./konstelacje_" + the language word + ".txt".
-std::string ConstellationNamesFileFor(const std::string& constellationLanguage);
 // Size of the name font: 14, or 10 below scale 900.
 int ConstellationNameFontSize(long double scale);
 

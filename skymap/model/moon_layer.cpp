@@ -213,7 +213,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) 
         astro.Button6Click();
         const std::string delta = "delta =" + AngleText;
         // The diameter is in arc minutes: the arc-minute mark of the Sun's line follows it.
-        const std::string text = std::string(Polish() ? " Księżyc:  " : " Moon:  ") + DistanceCaption(UiLanguage) +
+        const std::string text = std::string(Polish() ? " Księżyc:  " : " Moon:  ") + DistanceText +
                                  vcl::IntToStr(vcl::Round(MoonDistanceKm)) + " km      " + alpha + "     " + delta +
                                  (Polish() ? "     średn. = " : "     diam. = ") +
                                  vcl::FloatToStr(PlanetDiameterArcsec) + "`" + "     elong. = " +

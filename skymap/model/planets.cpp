@@ -47,24 +47,15 @@ const std::array<const char*, 10> PlanetMarkerLabels = {
 namespace skymap {
 namespace {
 
-const std::string PolishNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
-                                     "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
-const std::string EnglishNames[12] = {"",       "Mercury", "Venus",   "Earth", "Mars", "Jupiter",
-                                      "Saturn", "Uranus",  "Neptune", "Pluto", "Sun",  "Moon"};
 const std::string NoName;
 
 bool IsSun(const TPlanetBody& body) { return body.Dispatcher == 0; }
 
 }  // namespace
 
-const std::string& BodyName(int index, const std::string& language) {
+const std::string& BodyName(int index) {
     if (index < 1 || index > 11) return NoName;
-    return language == "english" ? EnglishNames[index] : PolishNames[index];
-}
-
-const std::string& DistanceCaption(const std::string& language) {
-    static const std::string pol = "odległość = ", eng = "distance = ";
-    return language == "english" ? eng : pol;
+    return BodyNames[index];
 }
 
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText) {
@@ -169,7 +160,7 @@ void ComputeSunEclipticPlace() {
     SunEclipticLat = EclipticLatitude;
 }
 
-std::string PlanetInfoText(const TPlanetBody& body, const std::string& language, long double distanceAU,
+std::string PlanetInfoText(const TPlanetBody& body, long double distanceAU,
                            long double raHours, long double decDegrees, double diameter, double elongation) {
     TCelvoAstro& astro = *Astro();
     AngleToFormat = raHours;
@@ -178,7 +169,7 @@ std::string PlanetInfoText(const TPlanetBody& body, const std::string& language,
     AngleToFormat = decDegrees;
     astro.Button6Click();
     const std::string delta = "delta =" + AngleText;
-    std::string text = " " + BodyName(body.NameIndex, language) + ":  " + DistanceCaption(language) +
+    std::string text = " " + BodyName(body.NameIndex) + ":  " + DistanceText +
                        vcl::IntToStr(vcl::Round(distanceAU * KmPerAU)) + " km      " + alpha + "     " + delta +
                        "     diam. = " + vcl::FloatToStr(diameter);
     if (IsSun(body)) return text + "`";
@@ -234,7 +225,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
         PlanetDiameterArcsec = RoundHundredths(sun ? a * 21600.0L / PiConst : a * 1296000.0L / PiConst);
         if (InfoMode == 1 || InfoMode == 2)
             AddInfo(pick, p,
-                    PlanetInfoText(body, UiLanguage, distance, ra, dec, PlanetDiameterArcsec, elongation));
+                    PlanetInfoText(body, distance, ra, dec, PlanetDiameterArcsec, elongation));
 
         item.P = p;
         item.R = PlanetDiscRadius(body, a, MapScale);
@@ -242,7 +233,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
             item.Ring = true;
             item.RingRect = SaturnRingRect(p, item.R, SaturnRingTilt);
         }
-        item.Name = BodyName(body.NameIndex, UiLanguage);
+        item.Name = BodyName(body.NameIndex);
         item.NameAt = {p.X - body.NameOffset, p.Y - item.R - 16};
         items.push_back(std::move(item));
     }

@@ -56,12 +56,9 @@ extern const std::array<const char*, 10> PlanetMarkerLabels;
 
 namespace skymap {
 
-// Body names in the interface language: 1 Mercury, 2 Venus, 3 the Earth, 4 Mars .. 9 Pluto,
-// 10 the Sun, 11 the Moon ("Merkury" .. "Słońce", "Księżyc" in Polish; "Mercury", "Venus" ..
-// "Sun", "Moon" in English). Any other language word gives the Polish names.
-const std::string& BodyName(int index, const std::string& language);
-// "odległość = " or "distance = ".
-const std::string& DistanceCaption(const std::string& language);
+// The display name of body 1 .. 11 as the language switch last set it (BodyNames); empty
+// for any other number.
+const std::string& BodyName(int index);
 
 // The object-information lines an object adds: with InfoMode 1, X4 + "  " + Y4 + "  " + its
 // text to the all-objects list (InfoLines26); with InfoMode 2, when its offsets from the pick
@@ -103,7 +100,7 @@ void PlaceBody(const TPlanetBody& body);
 void ComputeSunEclipticPlace();
 
 // The information texts of a body (the short line; the long one puts X4 and Y4 before it).
-std::string PlanetInfoText(const TPlanetBody& body, const std::string& language, long double distanceAU,
+std::string PlanetInfoText(const TPlanetBody& body, long double distanceAU,
                            long double raHours, long double decDegrees, double diameter, double elongation);
 
 // What the canvas paints for one body.

@@ -12,6 +12,7 @@
 #include "core/window_globals.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
+#include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-// The window as the commands see it: counts redraws, keeps captions, chooses list lines.
-class FakeWindow : public TCelvoAstro, public TCelvoAppearance {
-public:
-    FakeWindow() { SetAstro(this); }
-    ~FakeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
-    void DropStayOnTop() override { ++dropped; }
-    int ListBox13ItemIndex() override { return selected; }
-    int redraws = 0, dropped = 0, selected = -1;
-};
+using FakeWindow = FakeAppearanceWindow;
 
 std::string ColourLines(int base) {
     std::string s;

@@ -3,7 +3,7 @@
 // both languages.
 #include <gtest/gtest.h>
 
-#include "appearance/model/body_names.h"
+#include "appearance/model/language.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "objects/objects_part.h"
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         ResetTimeControlGlobals();
         UiLanguage = "polski";
-        appearance::SetBodyNames(UiLanguage);
+        appearance::SetBodyNames(UiLanguage == "english");
         window = std::make_unique<TObjectsTestWindow>();
         window->Show();
     }

@@ -261,7 +261,7 @@ TEST_F(ObjectsTest, ABodyIsCentredWhereItStandsNowNotWhereTheLastRedrawLeftIt) {
     EXPECT_NEAR(CentreRA, 15.8, 0.2);  // late November
     EXPECT_NEAR(CentreDec, -20.0, 1.0);
     UiLanguage = "english";
-    appearance::SetBodyNames(UiLanguage);
+    appearance::SetBodyNames(UiLanguage == "english");
     TrackTarget = 0;
     w.Image82Click();
     EXPECT_EQ(TrackTarget, 1);

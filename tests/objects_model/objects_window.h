@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "appearance/model/body_names.h"
+#include "appearance/model/language.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
@@ -39,7 +39,7 @@ protected:
         ControlStore().Clear();
         ResetTimeControlGlobals();
         UiLanguage = "polski";
-        appearance::SetBodyNames(UiLanguage);
+        appearance::SetBodyNames(UiLanguage == "english");
         TrackTarget = 0;
         TrackTargetName.clear();
         TargetTitle.clear();

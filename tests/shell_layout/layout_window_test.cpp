@@ -161,7 +161,7 @@ std::vector<TDrawnPlanet> DrawnPlanets() {
     std::vector<TDrawnPlanet> planets;
     for (const std::string& line : Controls().GetLines("Memo26")) {
         for (int body : {1, 2, 4, 5, 6, 7, 8, 9}) {
-            const std::string& name = skymap::BodyName(body, "polski");
+            const std::string& name = skymap::BodyName(body);
             if (line.find(" " + name + ":") == std::string::npos) continue;
             planets.push_back({std::stoi(line.substr(0, 4)), std::stoi(line.substr(6, 4)), name});
         }

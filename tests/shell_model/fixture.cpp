@@ -181,6 +181,7 @@ void WriteCompleteFolder(const TempProgramFolder& f) {
     f.Put("hinty_eng.txt", Lines({"hint 1"}));
     f.Put("gromady_galaktyk.txt", Lines({At("", 24, "Gromada w Warkoczu")}));
     f.Put("gromady_galaktyk_eng.txt", Lines({At("", 24, "Coma Cluster")}));
+    f.Put("astro_slownik.txt", Lines({"Zenit#Punkt nad glowa obserwatora."}));
     f.Put("asteryzmy_pol.txt", Lines({At("", 24, "Wóz")}));
     f.Put("asteryzmy_eng.txt", Lines({At("", 24, "Big Dipper")}));
     for (int k = 1; k <= StarZoneCount; ++k) {

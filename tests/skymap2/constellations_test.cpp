@@ -80,14 +80,13 @@ TEST_F(ConstellationsTest, NamesFromTheNamesFileOrTheAbbreviation) {
                "Tst  1,000  40,00 Missing\r\n"
                "Cen 13,000 -50,00 Centaurus\r\n");
     folder.Put("konstelacje_english.txt", "                 Great  Bear          UMa Ursa Major\r\n");
-    auto names = ComputeConstellationNames(1, ConstellationNamesFileFor("english"));
+    auto names = ComputeConstellationNames(1, "./konstelacje_english.txt");
     ASSERT_EQ(names.size(), 2u);  // Centaurus is below the horizon
     EXPECT_EQ(names[0].Text, "Great Bear");
     EXPECT_EQ(names[1].Text, "Tst");
     names = ComputeConstellationNames(2, "./missing.txt");
     EXPECT_EQ(names[0].Text, "UMa");
     EXPECT_THROW(ComputeConstellationNames(1, "./missing.txt"), vcl::EInOutError);
-    EXPECT_EQ(ConstellationNamesFileFor(""), "./konstelacje.txt");
     EXPECT_EQ(ConstellationNameText("Canes  Venatici     "), "Canes Venatici");
     EXPECT_EQ(ConstellationNameFontSize(899), 10);
     EXPECT_EQ(ConstellationNameFontSize(900), 14);

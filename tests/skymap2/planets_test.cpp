@@ -70,16 +70,18 @@ TEST_F(PlanetsTest, SaturnRingFollowsTheTilt) {
 
 TEST_F(PlanetsTest, InformationTextOfAPlanetAndOfTheSun) {
     const TPlanetBody& mars = PlanetBodies[0];
-    EXPECT_EQ(PlanetInfoText(mars, "polski", 1, 12.5L, -10.25L, 9.35, -160),
+    EXPECT_EQ(PlanetInfoText(mars, 1, 12.5L, -10.25L, 9.35, -160),
               " Mars:  odległość = 149597871 km      alpha =  12 30 00,00     delta = -10 15 00,00"
               "     diam. = 9,35\"     elong. = -160º");
-    EXPECT_EQ(PlanetInfoText(SunBody(), "english", 1, 6, 23.5L, 32.02, 0),
+    // The name and the distance word are the ones the language switch last set.
+    const std::string sun = BodyNames[10], word = DistanceText;
+    BodyNames[10] = "Sun";
+    DistanceText = "distance = ";
+    EXPECT_EQ(PlanetInfoText(SunBody(), 1, 6, 23.5L, 32.02, 0),
               " Sun:  distance = 149597871 km      alpha =   6 00 00,00     delta =  23 30 00,00"
               "     diam. = 32,02`");
-    // Mercury's English name, on the map and in its information line.
-    const TPlanetBody& mercury = PlanetBodies[7];
-    EXPECT_EQ(BodyName(mercury.NameIndex, "english"), "Mercury");
-    EXPECT_EQ(PlanetInfoText(mercury, "english", 1, 1, 1, 7, 20).rfind(" Mercury:  ", 0), 0u);
+    BodyNames[10] = sun;
+    DistanceText = word;
 }
 
 TEST_F(PlanetsTest, LayerFillsTheSlotsMarkersAndInformation) {

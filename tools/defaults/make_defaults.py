@@ -184,6 +184,8 @@ def language_texts():
     write("key_eng.txt", key_file("keys_eng.txt"))
     write("star_info.txt", text_lines("star_info_pol.txt"))
     write("star_info_eng.txt", text_lines("star_info_eng.txt"))
+    # The astronomical dictionary, "headword#explanation": a short list of true entries.
+    write("astro_slownik.txt", text_lines("dictionary_pol.txt"))
 
 
 def main():

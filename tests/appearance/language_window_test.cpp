@@ -1,0 +1,80 @@
+// The language switch in the main window on a copy of the shipped program folder: F4 turns
+// the captions of the main window and of the Saturn window to English and back, and F7 shows
+// the key help of the language in force.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appearance/language_controls.h"
+#include "core/window_globals.h"
+#include "planners/planner_windows.h"
+#include "shell/celvo.h"
+#include "shell/model/control_store.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/types.h"
+
+namespace {
+
+class LanguageWindow : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        StartMainWindow();
+    }
+    void Press(uint16_t key) {
+        uint16_t k = key;
+        Celvo->FormKeyDown(k, {});
+    }
+    std::string Text(const char* control) { return Controls().GetText(control); }
+};
+
+TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
+    ASSERT_EQ(UiLanguage, "polski");
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } sample[] = {
+        {"Panel2", "ZAPISZ i ZAMKNIJ", "SAVE & CLOSE"},
+        {"CheckBox28", "Porady", "Tips"},
+        {"Label222", "Wersja językowa", "         Language"},
+        {"Label542", "Następna porada", "Next tip"},
+        {"Label193", "USTAWIENIA FONTÓW", "FONT SETTING"},
+        {"Label327", "Wybór miejsca obserwacji", "Select localization"},
+    };
+    for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
+    EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
+
+    Press(vcl::VK_F4);
+    ASSERT_TRUE(FirstError().empty()) << FirstError();
+    EXPECT_EQ(UiLanguage, "english");
+    EXPECT_EQ(Text("Label221"), "english");
+    for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.english) << s.control;
+    EXPECT_EQ(Saturn->Panel138->Caption(), "Close");
+    EXPECT_EQ(BodyNames[1], "Mercury");
+    EXPECT_FALSE(Celvo->Panel10->Visible());  // the settings save closes the panel
+
+    Press(vcl::VK_F4);
+    EXPECT_EQ(UiLanguage, "polski");
+    for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
+    EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
+}
+
+TEST_F(LanguageWindow, F7ShowsTheKeyHelpOfTheLanguage) {
+    vcl::TMemo* memo = Celvo->Language()->Memo10;
+    ASSERT_FALSE(memo->Visible());
+    Press(vcl::VK_F7);
+    EXPECT_TRUE(memo->Visible());
+    EXPECT_EQ(memo->Lines.Strings(0), "KLAWISZE PROGRAMU VELMORA");
+    EXPECT_GE(memo->Lines.Count(), 60);
+    EXPECT_EQ(memo->ScrollBars(), vcl::ssVertical);
+    Press(vcl::VK_F7);
+    EXPECT_FALSE(memo->Visible());
+    Press(vcl::VK_F4);
+    Press(vcl::VK_F7);
+    EXPECT_TRUE(memo->Visible());
+    EXPECT_EQ(memo->Lines.Strings(0), "KEYS OF VELMORA");
+}
+
+}  // namespace
