@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
@@ -42,7 +44,9 @@ protected:
         previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
 
-        clock.time = {2024, 3, 2, 20, 30, 0, 0};  // universal time: 21:30 in Warsaw
+        // 18:30 UT: 21:30 at the settings' site, Cape Town (zone +2, its summer-time switch
+        // on), where Jupiter and Uranus stand some 17-20 degrees up in the west-north-west.
+        clock.time = {2024, 3, 2, 18, 30, 0, 0};
         vcl::SetClock(&clock);
         static int argc = 1;
         static char name[] = "velmora";
@@ -186,7 +190,8 @@ void ExpectAPlanetBeyond1280DrawnAndPicked() {
     }
     InfoMode = 0;
     Celvo->Button1Click();
-    ASSERT_TRUE(found) << "no planet drawn right of x = 1280 at " << cw << " x " << ch;
+    ASSERT_TRUE(found) << "no planet drawn right of x = 1280 at " << cw << " x " << ch << " (site " << ObserverLatitude
+                       << ", " << ObserverLongitude << ", JD " << CurrentJD << ")";
     Controls().SetValue("SpinEdit18", 10);
     guitest::Click(Celvo->Widget(), QPoint(found->X, found->Y), Qt::RightButton);
     bool picked = false;
