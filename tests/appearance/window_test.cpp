@@ -489,9 +489,9 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
     EXPECT_TRUE(Celvo->Timer[8]->Enabled());
     EXPECT_EQ(static_cast<uint32_t>(Celvo->Color()), 0xFFFFFFu);  // white until the next redraw
     check(true);
-    // Controls the window does not carry keep their values in the plain store, those of the
-    // Saturn window too; the search lists are filled from the shipped files.
-    EXPECT_EQ(ControlStore().Colour["Saturn.Panel138"], 0x2222CCu);
+    // Controls of the Saturn window are themed through their window; the search lists are
+    // filled from the shipped files.
+    EXPECT_EQ(Controls().GetColour("Saturn.Panel138"), 0x2222CCu);
     EXPECT_EQ(Controls().GetLines("ListBox1").size(), 24u);
     EXPECT_EQ(Controls().GetLines("ListBox7").size(), 38u);
     // The icon bar, slid in, keeps to the right edge for its new width.

@@ -28,18 +28,20 @@ long double Direction(long double v) { return std::fmod(v + 720.0L, 360.0L); }
 TEST_F(ObjectsTest, TheCentringStepTurnsTheViewToTheObjectUnclamped) {
     const long double lst = SiderealTime();
     // On the meridian: south of the zenith the view looks south (90), north of it north (270).
+    // The objects' places are J2000 and the sidereal time is of date, so "on the meridian"
+    // holds to the precession, nutation and aberration since 2000: a few hundredths of a degree.
     GoToObject(lst, 0);
-    EXPECT_NEAR(ViewAzimuth, 90.0L, 1e-6);
-    EXPECT_NEAR(ViewAltitude, 90.0L - 52.0L + Refraction, 1e-4);
+    EXPECT_NEAR(ViewAzimuth, 90.0L, 0.05);
+    EXPECT_NEAR(ViewAltitude, 90.0L - 52.0L + Refraction, 0.03);
     EXPECT_EQ(CentreRA, lst);
     EXPECT_EQ(CentreDec, 0);
     GoToObject(lst + 0.001L, 80);  // just east of the meridian, north of the zenith
-    EXPECT_NEAR(Direction(ViewAzimuth), 270.0L, 0.05);
+    EXPECT_NEAR(Direction(ViewAzimuth), 270.0L, 0.5);  // 10 degrees from the zenith: azimuth moves fast
     EXPECT_GT(ViewAzimuth, -90.0L);
     EXPECT_LE(ViewAzimuth, 270.0L);
     // 20 degrees below the southern horizon: the view centre lies below the horizon line.
     GoToObject(lst, 52.0L - 90.0L - 20.0L);
-    EXPECT_NEAR(ViewAltitude, -20.0L + Refraction, 1e-4);
+    EXPECT_NEAR(ViewAltitude, -20.0L + Refraction, 0.03);
     EXPECT_LT(ViewAltitude, -19.0L);
     EXPECT_EQ(CentreDec, 52.0L - 90.0L - 20.0L);
     // West of the meridian the object's azimuth is positive and the view follows it.

@@ -16,6 +16,7 @@
 #include "skymap/model/limits.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/shell_settings/settings_window.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
@@ -36,6 +37,9 @@ protected:
     void SetUp() override {
         ResetInteractionGlobals();
         for (const auto& [name, bytes] : PanelFiles) folder.Put(name, bytes);
+        // The files the save rewrites count as read at start-up, as after a whole start.
+        vcl::MarkLoaded("./prefazy.txt");
+        vcl::MarkLoaded(SiteSlotsFile);
         UiLanguage = "polski";
         SiteHomeAzimuth = 180;
         SiteSlotHorizon = {0, 1, 2, 3, 4, 5, 6};
