@@ -17,6 +17,7 @@
 #include "skymap/model/captions.h"
 #include "skymap/model/display_flags.h"
 #include "tests/gui/events.h"
+#include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/numtext.h"
@@ -36,7 +37,7 @@ vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
 
 std::string Caption(std::string_view name) { return Controls().GetText(std::string(name)); }
 
-class WindowAsUsed : public ::testing::Test {
+class WindowAsUsed : public StartedWindows {
 protected:
     void SetUp() override {
         fixture::ResetModel();
@@ -48,22 +49,7 @@ protected:
             std::filesystem::copy_file(data / name, folder.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
         // 18:30 UT: 21:30 at the settings' site (zone +2, its summer-time switch on).
-        clock.time = {2024, 3, 2, 18, 30, 0, 0};
-        vcl::SetClock(&clock);
-        static int argc = 1;
-        static char name[] = "velmora";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->SetErrorBox(&errors);
-        shell::CreateWindows(*app);
-        Celvo->Show();
-        ASSERT_TRUE(Celvo->Timer[5]->Fire());
-        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
-    }
-    void TearDown() override {
-        app.reset();
-        vcl::SetClock(nullptr);
-        fixture::ResetModel();
+        StartMainWindowAt({2024, 3, 2, 18, 30, 0, 0});
     }
     vcl::TControl* Find(std::string_view name) {
         vcl::TControl* c = Named(*Celvo, name);
@@ -88,9 +74,6 @@ protected:
     }
 
     TempProgramFolder folder;
-    vcl::FakeClock clock;
-    vcl::RecordingErrorBox errors;
-    std::unique_ptr<vcl::TApplication> app;
 };
 
 TEST_F(WindowAsUsed, NavigationPanelShowsTheInstantAfterEveryRedraw) {

@@ -18,6 +18,7 @@
 #include "shell/celvo_controls.h"
 #include "shell/model/control_store.h"
 #include "shell/model/shell_globals.h"
+#include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
@@ -37,24 +38,10 @@ void CopyRedrawFiles(const TempProgramFolder& folder) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-class MainWindowBase : public ::testing::Test {
+class MainWindowBase : public StartedWindows {
 protected:
-    void StartApplication() {
-        clock.time = {2024, 3, 2, 21, 30, 0, 0};
-        vcl::SetClock(&clock);
-        static int argc = 1;
-        static char name[] = "velmora";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->SetErrorBox(&errors);
-        shell::CreateWindows(*app);
-    }
-    void TearDown() override {
-        app.reset();
-        vcl::SetClock(nullptr);
-        fixture::ResetModel();
-    }
-    std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
+    // The windows created at 21:30 UT; the tests show the main window themselves.
+    void StartApplication() { CreateWindowsAt({2024, 3, 2, 21, 30, 0, 0}); }
 
     // Shows `form` modally; `script` runs inside its modal loop and must close it.
     static void ShowModalScripted(vcl::TForm* form, std::function<void()> script,
@@ -69,10 +56,6 @@ protected:
         if (open) open();
         else form->ShowModal();
     }
-
-    vcl::FakeClock clock;
-    vcl::RecordingErrorBox errors;
-    std::unique_ptr<vcl::TApplication> app;
 };
 
 class MainWindow : public MainWindowBase {

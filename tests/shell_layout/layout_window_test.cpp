@@ -19,6 +19,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/view.h"
 #include "tests/gui/events.h"
+#include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LayoutWindow : public ::testing::Test {
+class LayoutWindow : public StartedWindows {
 protected:
     void SetUp() override {
         fixture::ResetModel();
@@ -46,24 +47,12 @@ protected:
 
         // 18:30 UT: 21:30 at the settings' site, Cape Town (zone +2, its summer-time switch
         // on), where Jupiter and Uranus stand some 17-20 degrees up in the west-north-west.
-        clock.time = {2024, 3, 2, 18, 30, 0, 0};
-        vcl::SetClock(&clock);
-        static int argc = 1;
-        static char name[] = "velmora";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<vcl::TApplication>(argc, argv);
-        app->SetErrorBox(&errors);
-        shell::CreateWindows(*app);
-        Celvo->Show();
-        ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
-        ASSERT_TRUE(Celvo->Timer[5]->Fire());
+        StartMainWindowAt({2024, 3, 2, 18, 30, 0, 0});
     }
     void TearDown() override {
-        app.reset();
-        vcl::SetClock(nullptr);
+        StartedWindows::TearDown();
         if (previousPlatform) ::setenv("QT_QPA_PLATFORM", previousPlatform->c_str(), 1);
         else ::unsetenv("QT_QPA_PLATFORM");
-        fixture::ResetModel();
     }
 
     // Lets the window system deliver the new size.
@@ -114,9 +103,6 @@ protected:
         EXPECT_EQ(MapClipRect.Height, ch);
     }
 
-    vcl::FakeClock clock;
-    vcl::RecordingErrorBox errors;
-    std::unique_ptr<vcl::TApplication> app;
     TempProgramFolder folder;
     std::optional<std::string> previousPlatform;
 };

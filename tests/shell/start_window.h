@@ -1,0 +1,47 @@
+// The program's windows started as at a user's start-up: the computer clock fixed at a given
+// universal time, the application made with its error box recorded, the windows created and,
+// for most tests, the main window shown and its start-up run to the second redraw.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "shell/celvo.h"
+#include "tests/shell_model/fixture.h"
+#include "vcl/runtime/platform.h"
+
+class StartedWindows : public ::testing::Test {
+protected:
+    // The clock set to `ut` (universal time, as the computer's clock gives it), the
+    // application made and the program's windows created; the main window not yet shown.
+    void CreateWindowsAt(const vcl::TSystemTime& ut) {
+        clock.time = ut;
+        vcl::SetClock(&clock);
+        static int argc = 1;
+        static char name[] = "velmora";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<vcl::TApplication>(argc, argv);
+        app->SetErrorBox(&errors);
+        shell::CreateWindows(*app);
+    }
+    // The windows created, the main window shown and its start-up run through the first
+    // Timer5 redraw, with no error on the way.
+    void StartMainWindowAt(const vcl::TSystemTime& ut) {
+        CreateWindowsAt(ut);
+        Celvo->Show();
+        ASSERT_TRUE(errors.entries.empty()) << FirstError();
+        ASSERT_TRUE(Celvo->Timer[5]->Fire());
+        ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    }
+    void TearDown() override {
+        app.reset();
+        vcl::SetClock(nullptr);
+        fixture::ResetModel();
+    }
+    std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
+
+    vcl::FakeClock clock;
+    vcl::RecordingErrorBox errors;
+    std::unique_ptr<vcl::TApplication> app;
+};
