@@ -95,6 +95,8 @@ uint16_t WordOf(double value) {
     return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(std::trunc(clamped))) & 0xFFFFu);
 }
 
+}  // namespace
+
 // LocalDateTime (year to second) := the local civil date and time of WorkDateTime (UT).
 void LocalDateTimeFromWorkDateTime() {
     WorkDateTimeToLocal();
@@ -105,7 +107,6 @@ void LocalDateTimeFromWorkDateTime() {
     LocalDateTime.Minute = WordOf(WorkDateTime.Minute);
     LocalDateTime.Second = WordOf(WorkDateTime.Second);
 }
-}  // namespace
 
 // "Now": the computer clock, read as universal time, becomes the displayed instant in the
 // site's zone and summer time, whatever zone the computer itself is set to.

@@ -24,6 +24,8 @@ int32_t SummerTimeAt(double julianDay);
 // Adds TimeZoneHours + SummerTime to WorkDateTime (UT) and rolls the date over month and
 // year ends, leaving the local civil date and time in WorkDateTime.
 void WorkDateTimeToLocal();
+// LocalDateTime (year to second) := the local civil date and time of WorkDateTime (UT).
+void LocalDateTimeFromWorkDateTime();
 
 // Reads "./czasyjd.txt" into SummerTimePeriods and SummerTimePeriodCount: one Julian day
 // (UT) per line, decimal comma, start and end alternating. At most 99 periods.

@@ -36,7 +36,7 @@ struct TPictureFile {
 
 // Every picture file the program folder ships: the button pictures, the two sky-mode
 // pictures, the navigation pictures, the date digits and buttons, the GoTo headings, the
-// decorative strip, the photograph placeholder and the unreal-sky picture.
+// decorative strip, the photograph button and the unreal-sky picture.
 const std::vector<TPictureFile>& ProjectPictures();
 
 // The distinct files of the rows, each once, in the order of their first row.

@@ -21,9 +21,6 @@ void SetCaptionByLanguage(const char* control, const char* polish, const char* e
     else if (UiLanguage == "english") Astro()->SetControlText(control, english);
 }
 
-// A whole number of the calendar as a 16-bit word: the low 16 bits, as the word keeps them.
-uint16_t Word(double value) { return static_cast<uint16_t>(static_cast<int64_t>(value)); }
-
 }  // namespace
 
 // --- typed-date form ------------------------------------------------------------------------
@@ -103,13 +100,7 @@ void TCelvoTimeControl::StepByNamedStep(int direction) {
     Astro()->SetControlText("Panel78", "NIE");
     AlwaysNow = 0;
     Astro()->Button19Click();
-    WorkDateTimeToLocal();
-    LocalDateTime.Year = Word(WorkDateTime.Year);
-    LocalDateTime.Month = Word(WorkDateTime.Month);
-    LocalDateTime.Day = Word(WorkDateTime.Day);
-    LocalDateTime.Hour = Word(WorkDateTime.Hour);
-    LocalDateTime.Minute = Word(WorkDateTime.Minute);
-    LocalDateTime.Second = Word(WorkDateTime.Second);
+    LocalDateTimeFromWorkDateTime();
     Astro()->ViewCentreFromAltAz();
     Astro()->Redraw();
 }
