@@ -40,16 +40,19 @@ TEST_F(MoonLayerTest, CentralSolarEclipseWindowIsWidenedByFourTenthsOfADay) {
     EXPECT_EQ(StatusAt(2460409.6 + 0.41), "");
     UiLanguage = "polski";
     EXPECT_EQ(StatusAt(2460409.1), "Na Ziemi występuje zaćmienie Słońca - całkowite");
-    // Inside the window the greatest-eclipse line wins; its padded type texts are the ones
-    // it recognises, so a plain "Total" keeps the word found before.
+    // Inside the window the greatest-eclipse line wins; both steps read the bare type
+    // words, so the greatest-eclipse line names the kind of every table text.
+    EclipseTexts[1] = "Total";
+    EclipseTypeWord = "obrączkowe";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - całkowite");
     EclipseTexts[1] = "Annular";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowe");
-    EclipseTexts[1] = "Hybrid ";
+    EclipseTexts[1] = "Hybrid";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowo-całkowite");
-    // The word stays for later redraws until another type text matches.
-    EclipseTexts[1] = "Total";
-    EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - całkowite");
+    EXPECT_EQ(StatusAt(2460409.1), "Na Ziemi występuje zaćmienie Słońca - obrączkowo-całkowite");
+    // A padded text is no type word: the word found before stays.
+    EclipseTexts[1] = "Total  ";
+    EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowo-całkowite");
     UiLanguage = "deutsch";
     EXPECT_EQ(StatusAt(2460409.55), "");
 }
