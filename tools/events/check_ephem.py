@@ -123,13 +123,16 @@ def offsets_sign(start):
             wrong += sum(1 for k in range(4) if st[k][0] != st[k][4])
         if best is None or wrong < best[0]:
             best = (wrong, xsign)
-    print(f'ephem offsets: x sign {best[1]:+d} ({best[0]} of 6000 samples disagree on eclipses)')
+    print(f'ephem offsets: x sign {best[1]:+d} ({best[0]} of 6000 samples disagree on eclipses)', file=sys.stderr)
     return best[1]
 
 
 def ephem_events(year, xsign):
-    start = ephem.Date(f'{year}/1/1').real + DUBLIN
-    end = ephem.Date(f'{year + 1}/1/1').real + DUBLIN
+    return ephem_events_between(ephem.Date(f'{year}/1/1').real + DUBLIN, ephem.Date(f'{year + 1}/1/1').real + DUBLIN,
+                                xsign)
+
+
+def ephem_events_between(start, end, xsign):
     step = 2.0 / 1440.0
     events = []
     prev, tp = state(start, xsign), start

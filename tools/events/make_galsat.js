@@ -17,7 +17,13 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+let A;
+try {
+    A = require('astronomy-engine');
+} catch (e) {
+    console.error('astronomy-engine is not installed (npm install astronomy-engine@2.1.19; NODE_PATH): skipped');
+    process.exit(77);
+}
 
 const FIRST_YEAR = 2020, LAST_YEAR = 2040;
 const STEP_MINUTES = 5;
