@@ -247,7 +247,7 @@ TEST(JupiterTables, CentralMeridianAtTheTransitsAgreesWithTheReference) {
     EXPECT_GE(n, 70);
 }
 
-TEST(JupiterTables, NovemberOf2026OccultationsAndTransitsEqualTheReferenceAndYearsFitThePanel) {
+TEST(JupiterTables, NovemberOf2026EqualsTheReferencePhenomenaAndYearsFitThePanel) {
     static const std::map<std::string, int> months = {{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4}, {"May", 5}, {"Jun", 6},
                                                       {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
     std::vector<TPhenomenon> ours, ref;
@@ -267,14 +267,13 @@ TEST(JupiterTables, NovemberOf2026OccultationsAndTransitsEqualTheReferenceAndYea
         if (in >> tag && tag == "E" && in >> p.Moon >> p.Code >> p.Phase >> p.JD >> p.Minutes) ref.push_back(p);
     }
     ASSERT_GT(ref.size(), 200u);
-    // The occultations and transits of the four moons within two minutes (and the half minute
-    // of rounding). The reference's eclipses and shadow transits, seen from the Sun, part from
-    // the generator's by up to 10 minutes for Io and hours for Ganymede in this month (it finds
-    // no eclipse of Callisto in a month that has one): they are not compared here. Grazing
-    // phenomena (under ten minutes) are left out.
+    // Every phenomenon within the two theories' differences found over the whole of 2026 and
+    // the half minute of rounding: Io within two minutes; the slower moons, whose slanting
+    // passes over the limb and through the shadow magnify the differences, within 2.7 (Europa),
+    // 3.1 (Ganymede) and 5 minutes (Callisto). Grazing phenomena (under ten minutes) are left out.
+    static const double limit[] = {0, 2.0, 2.7, 3.1, 5.0};
     int compared = 0;
     for (const TPhenomenon& r : ref) {
-        if (r.Code == "Ecl" || r.Code == "Sha") continue;
         if (r.Minutes >= 0 && r.Minutes < 10) continue;
         const TPhenomenon* best = nullptr;
         for (const TPhenomenon& o : ours)
@@ -282,10 +281,11 @@ TEST(JupiterTables, NovemberOf2026OccultationsAndTransitsEqualTheReferenceAndYea
                 (!best || std::fabs(o.JD - r.JD) < std::fabs(best->JD - r.JD)))
                 best = &o;
         ASSERT_NE(best, nullptr) << r.Moon << " " << r.Code << " " << r.Phase << " " << r.JD;
-        EXPECT_LE(std::fabs(best->JD - r.JD) * 1440, 2.5) << r.Moon << " " << r.Code << " " << r.Phase << " " << r.JD;
+        EXPECT_LE(std::fabs(best->JD - r.JD) * 1440, limit[r.Moon]) << r.Moon << " " << r.Code << " " << r.Phase << " " << r.JD;
         ++compared;
     }
-    EXPECT_GT(compared, 100);
+    EXPECT_GT(compared, 200);
+    EXPECT_EQ(ours.size(), ref.size());
     for (int year = 2020; year <= 2040; ++year) {
         const std::vector<std::string> lines = Lines(Data + "galsat_" + std::to_string(year) + ".txt");
         EXPECT_GT(lines.size(), 2500u) << year;
