@@ -27,6 +27,7 @@ constexpr double EarthShadowKm = EarthEquatorialKm * (1.0 + 1.0 / 85.0);
 constexpr double SynodicMonth = 29.530588861;
 constexpr double NewMoonEpoch = 2451550.09766;  // the mean new moon of 6 January 2000, TT
 constexpr double MeanElongationRate = 360.0 / SynodicMonth;  // degrees a day
+constexpr double MoonLightTime = 384400.0 / (sky::LightAUPerDay * sky::KmPerAU);  // days, mean
 
 TVec3 Sub(const TVec3& a, const TVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 TVec3 Add(const TVec3& a, const TVec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
@@ -100,10 +101,15 @@ struct TEarthShadow {
     double Distance = 0, Umbra = 0, Penumbra = 0;
 };
 TEarthShadow EarthShadowAt(double jdTT) {
-    const TVec3 moon = sky::MoonGeocentricJ2000Km(jdTT);
-    const TVec3 away = Scale(SunGeocentricKm(jdTT), -1.0);  // Sun -> Earth
-    const double ds = sky::Length(away);
-    const TVec3 axis = Scale(away, 1.0 / ds);
+    // The light that reaches the Moon now passed the Earth one light time of the Moon ago:
+    // the Moon is placed against the shadow cast from where the Earth was then.
+    const TVec3 moonNow = sky::MoonGeocentricJ2000Km(jdTT);
+    const double tau = sky::Length(moonNow) / (sky::LightAUPerDay * sky::KmPerAU);
+    const TVec3 earthNow = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), sky::KmPerAU);
+    const TVec3 earthThen = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT - tau), sky::KmPerAU);
+    const TVec3 moon = Add(moonNow, Sub(earthNow, earthThen));
+    const double ds = sky::Length(earthThen);
+    const TVec3 axis = Scale(earthThen, 1.0 / ds);  // Sun -> Earth
     const double x = sky::Dot(moon, axis);
     TEarthShadow s;
     s.Distance = sky::Length(Sub(moon, Scale(axis, x)));
@@ -141,8 +147,16 @@ constexpr double Stretch = 1.0 / (1.0 - EarthFlattening);
 TMoonShadow MoonShadowAt(double jdTT) {
     TMoonShadow s;
     s.TT = jdTT;
-    s.Moon = sky::MoonGeocentricJ2000Km(jdTT);
-    const TVec3 fromSun = Sub(s.Moon, SunGeocentricKm(jdTT));
+    // The light that reaches the Earth now passed the Moon one light time ago, where the
+    // Moon was then, seen from where the Earth is now.
+    // (The Moon is taken at its mean light time: the tenth of a second more or less moves it
+    // by a tenth of a kilometre.)
+    const TVec3 moonThen = sky::MoonGeocentricJ2000Km(jdTT - MoonLightTime);
+    const double tau = sky::Length(moonThen) / (sky::LightAUPerDay * sky::KmPerAU);
+    const TVec3 earthNow = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), sky::KmPerAU);
+    const TVec3 earthThen = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT - tau), sky::KmPerAU);
+    s.Moon = Add(moonThen, Sub(earthThen, earthNow));
+    const TVec3 fromSun = Add(s.Moon, earthNow);  // the Sun is the origin of the series
     s.SunMoonKm = sky::Length(fromSun);
     s.Axis = Scale(fromSun, 1.0 / s.SunMoonKm);
     s.ToDate = sky::NutationMatrix(sky::NutationOf(jdTT)) * sky::PrecessionFromJ2000(jdTT);
@@ -182,7 +196,6 @@ double UniversalFromTerrestrial(double jdTT) {
 double MoonSunElongation(double jdTT) {
     // The Moon where it was when the light left it (its mean light time: the distance's swing
     // changes the place by under 0.1"), the Sun less its annual aberration, 20.4898" at 1 AU.
-    constexpr double MoonLightTime = 384400.0 / (sky::LightAUPerDay * sky::KmPerAU);
     const TVec3 moon = sky::MoonGeocentricJ2000Km(jdTT - MoonLightTime);
     const TVec3 sun = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), -1.0);
     const sky::TNutation n = sky::NutationOf(jdTT);

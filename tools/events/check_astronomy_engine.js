@@ -4,10 +4,13 @@
 //   cd /tmp && npm install astronomy-engine@2.1.19
 //   NODE_PATH=/tmp/node_modules node tools/events/check_astronomy_engine.js RAW_DIR
 //
+// The library's quarter search takes the Sun's geometric longitude, ours its apparent one
+// (less the annual aberration, 20.5"): its phases come some 40 s later on the mean.
+//
 // Exit 1 when a limit is passed: phases within 1 minute (terrestrial time); the same eclipses
 // of the same kind (a hybrid solar eclipse may be total or annular there); peaks and the
 // lunar phase durations within 2 minutes; the place of greatest eclipse of the central solar
-// eclipses within 1 degree. A lunar phase lasting under 40 minutes in either computation is
+// eclipses within 1 degree. A lunar phase lasting under 15 minutes in either computation is
 // grazing: the Moon's limb then just reaches the shadow's edge, where a few kilometres of
 // shadow radius or of the Moon's place move the contacts by minutes. Those are listed apart.
 'use strict';
@@ -43,7 +46,8 @@ function fail(msg) {
         const dTT = (Number(tt) - J2000 - q.time.tt) * 1440;
         const dUT = (Number(ut) - J2000 - q.time.ut) * 1440;
         const century = Math.floor(q.time.date.getUTCFullYear() / 100) * 100;
-        const c = perCentury.get(century) || { n: 0, tt: 0, ut: 0 };
+        const c = perCentury.get(century) || { n: 0, tt: 0, ut: 0, sum: 0 };
+        c.sum += dTT;
         c.n++;
         c.tt = Math.max(c.tt, Math.abs(dTT));
         c.ut = Math.max(c.ut, Math.abs(dUT));
@@ -54,7 +58,7 @@ function fail(msg) {
     }
     console.log(`phases: ${ours.length}, largest difference ${(worst * 60).toFixed(1)} s (TT)`);
     for (const [century, c] of [...perCentury].sort((a, b) => a[0] - b[0]))
-        console.log(`  ${century}-${century + 99}: ${c.n} phases, TT ${(c.tt * 60).toFixed(1)} s, ` +
+        console.log(`  ${century}-${century + 99}: ${c.n} phases, TT ${(c.tt * 60).toFixed(1)} s (mean ${(c.sum / c.n * 60).toFixed(1)} s), ` +
                     `UT (with the two delta T) ${(c.ut * 60).toFixed(1)} s`);
 }
 
@@ -77,7 +81,7 @@ function lunarCheck() {
         const dPen = Math.abs(dur(penB, penE) - 2 * e.sd_penum);
         const dPar = Math.abs(dur(parB, parE) - 2 * e.sd_partial);
         const dTot = Math.abs(dur(totB, totE) - 2 * e.sd_total);
-        const grazing = (ourMinutes, sd) => Math.min(ourMinutes, 2 * sd) < 40;
+        const grazing = (ourMinutes, sd) => Math.min(ourMinutes, 2 * sd) < 15;
         const grazePar = kind !== 'Penumbral' && grazing(dur(parB, parE), e.sd_partial);
         const grazeTot = kind === 'Total' && grazing(dur(totB, totE), e.sd_total);
         if (grazePar || grazeTot)
@@ -96,7 +100,7 @@ function lunarCheck() {
     console.log(`lunar eclipses: ${n} (${JSON.stringify(counts)}); largest differences: peak ` +
                 `${(peak * 60).toFixed(1)} s, partial phase ${(partial * 60).toFixed(1)} s, total phase ` +
                 `${(total * 60).toFixed(1)} s, penumbral phase ${(penumbral * 60).toFixed(1)} s`);
-    console.log(`  grazing phases (under 40 minutes), not held to the limit: ${grazed.length}`);
+    console.log(`  grazing phases (under 15 minutes), not held to the limit: ${grazed.length}`);
     for (const g of grazed) console.log('    ' + g);
 }
 lunarCheck();
