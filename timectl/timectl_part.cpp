@@ -231,8 +231,8 @@ void TCelvoTime::CreateTypedDateForm() {
     Panel79 = Button(Panel64, "Panel79", "0", 164, 88, 46, 14, [this] { Panel79Click(); });
     Panel80 = Button(Panel64, "Panel80", "0", 216, 88, 46, 14, [this] { Panel80Click(); });
     Panel81 = Button(Panel64, "Panel81", "0", 268, 88, 46, 14, [this] { Panel81Click(); });
-    // The user date list binds this one when it is there.
-    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, nullptr);
+    // Shown with the user date list.
+    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, [this] { Panel84Click(); });
     Panel84->Hide();
     Panel110 = Button(Panel64, "Panel110", "Move", 268, 106, 46, 13, [this] { Panel110Click(); });
     Panel64->Hide();

@@ -120,7 +120,7 @@ void TCelvoTimeControl::Label348Click() {
     SetYesNoByLanguage("Panel214", LiveMode == 1);
 }
 
-void TCelvoTimeControl::Label256Click() { Astro()->AddDisplayedInstantToUserDates(); }
+void TCelvoTimeControl::Panel84Click() { Astro()->AddDisplayedInstantToUserDates(); }
 
 // --- the digit date setter --------------------------------------------------------------------
 

@@ -149,8 +149,9 @@ public:
     // "Tryb na żywo": LiveMode on or off (nothing else reads it); the tips timer stops.
     void Label348Click();
     void Panel214Click() { Label348Click(); }
-    // "Dodaj do listy dat": the displayed instant joins the user dates.
-    void Label256Click();
+    // "Dodaj do listy dat" (Label256): the displayed instant joins the user dates.
+    void Panel84Click();
+    void Label256Click() { Panel84Click(); }
     void Label255Click() { Label165Click(); }  // "Daty użytkownika": the user date list
 
     // --- the digit date setter Panel436 -----------------------------------------------------
