@@ -17,6 +17,7 @@ constexpr vcl::TColor kTileEdge = 0xB08A5A;
 constexpr vcl::TColor kTextColour = 0xE8E8E8;
 constexpr vcl::TColor kValueColour = 0x80E0FF;
 constexpr vcl::TColor kErrorColour = 0x3030FF;
+constexpr vcl::TColor kDigitColour = 0x2020C0;  // the red of the digit pictures, seen by day and by night
 
 constexpr int kTile = 30;      // icon width
 constexpr int kTileHigh = 22;  // icon height
@@ -478,6 +479,11 @@ void TCelvoTime::Image277Click() {
 
 void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_.ClientHeight() - 42); }
 
+void TCelvoTime::BringControlToFront(std::string_view control) {
+    for (vcl::TControl* c : controls_)
+        if (c->Name == control) return c->BringToFront();
+}
+
 void TCelvoTime::PlaceTypedDateForm() {
     Panel64->SetLeft(10);
     Panel64->SetTop(std::max(0, form_.ClientHeight() - 150));
@@ -563,7 +569,7 @@ void TCelvoTime::CreateDigitSetter() {
     auto mark = [this](const char* name, int left, int top, int width, int height) {
         auto* shape = Make<vcl::TShape>(Panel436, name, left, top, width, height);
         shape->Pen.SetStyle(vcl::psClear);
-        shape->Brush.SetColor(kValueColour);
+        shape->Brush.SetColor(kDigitColour);
     };
     mark("Shape100", 223, 159, 16, 4);
     mark("Shape101", 313, 159, 16, 4);

@@ -115,6 +115,7 @@ public:
 protected:
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
+    void BringControlToFront(std::string_view control) override;
 
 private:
     template <class T>

@@ -91,6 +91,7 @@ void TCelvoTimeControl::Panel143Click() {
     TControls& c = Controls();
     const TControlBox bar = c.GetBounds("Panel118");
     c.SetLeft("Panel118", bar.Left < -50 ? 0 : -bar.Width);
+    BringControlToFront("Panel118");
     c.SetLeft("Panel143", 2);
     Astro()->Redraw();
 }
@@ -185,6 +186,7 @@ void TCelvoTimeControl::Image204Click() {
     DateDigits = timectl::DigitsFromCaptions(DateDigits, astro.ControlText("Label218"), astro.ControlText("Label217"),
                                              astro.ControlText("Label40"));
     Button141Click();
+    BringControlToFront("Panel436");
     astro.SetControlVisible("Panel436", true);
 }
 

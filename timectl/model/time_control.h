@@ -269,6 +269,9 @@ protected:
     virtual void PlaceBigClock() {}
     // Panel64 at the left edge, 10 pixels in and 150 pixels above the bottom.
     virtual void PlaceTypedDateForm() {}
+    // A panel of the time controls over the other controls of the window (the date bar
+    // over the function tiles, the digit setter over the panels).
+    virtual void BringControlToFront(std::string_view control) { (void)control; }
     // The user date list panel on or off (the user dates' handler; nothing until it exists).
     virtual void Label165Click() = 0;
 
