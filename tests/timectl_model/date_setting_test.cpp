@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/date_texts.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "time_window.h"
 #include "timectl/model/date_rules.h"
 #include "vcl/runtime/errors.h"

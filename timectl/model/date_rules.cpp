@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
-#include "shell/model/columns.h"
+#include "state/columns.h"
 #include "vcl/runtime/numtext.h"
 
 namespace timectl {
