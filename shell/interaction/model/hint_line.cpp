@@ -206,6 +206,7 @@ const THint Hints[] = {
     {"Image173", "Nocna Widoczność Obiektu - CZEKAJ - liczy się 5 sekund", "Wait 5 seconds for Night Visibility of Object", 0},
     {"Image177", "Lista obiektów wybranych przez użytkownika", "List of the user objects", 0},
     {"Image204", "Ustawianie daty i czasu", "Date and time setting", 0},
+    {"Panel143", "Ustaw datę i czas", "Set time and date", 0},
     {"Image232", "Wyszukiwarka tekstów", "Find text", 0},
     {"Image244", "Wyszukiwarka tekstów", "Find text", 0},
     {"Image234", "Minima Algola.", "Minima of Algol", 0},
