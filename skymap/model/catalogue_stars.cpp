@@ -64,6 +64,33 @@ bool OnBitmap(TMapPoint p, long double altitude) {
 // The pulsar and carbon-star test: above the horizon and inside MapClipRect.
 bool InClip(TMapPoint p, long double altitude) { return altitude >= 0 && InsideClipRect(p); }
 
+// The common walk of a layer: each record in file order (raising a line's conversion error
+// when it comes to it), the layer's own filters (`keep`), the quick test before placing,
+// the placement and the layer's drawing test; `make` fills the mark of a placed object and
+// adds its information lines.
+template <typename Record, typename Keep, typename Make>
+std::vector<TMarkItem> PlaceRecords(const TDecodedFile<Record>& file, Keep keep,
+                                    bool (*drawable)(TMapPoint, long double), Make make) {
+    const TCataloguePreTest pre;
+    std::vector<TMarkItem> items;
+    for (size_t i = 0; i < file.Records.size(); ++i) {
+        const Record& r = file.Records[i];
+        if (!r.Error.empty()) throw vcl::EConvertError(r.Error);
+        const std::string& line = file.Lines->Lines[i];
+        if (!keep(r, line) || pre.Skip(file.Units[i])) continue;
+        long double altitude = 0;
+        const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, altitude);
+        if (!drawable(p, altitude)) continue;
+        TMarkItem item;
+        item.P = p;
+        make(r, line, item);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+constexpr auto KeepAll = [](const auto&, const std::string&) { return true; };
+
 }  // namespace
 
 // --- galaxy clusters ------------------------------------------------------------------------
@@ -102,24 +129,12 @@ std::vector<TMarkItem> ComputeGalaxyClusters(const TPickPoint& pick) {
                                english ? "./gromady_galaktyk_eng.txt" : "./gromady_galaktyk.txt",
                                DecodeGalaxyClusterLine);
     const std::string caption = english ? " Galaxy cluster:   " : " Gromada galaktyk: ";
-    const TCataloguePreTest pre;
-    std::vector<TMarkItem> items;
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const TGalaxyCluster& c = file.Records[i];
-        if (!c.Error.empty()) throw vcl::EConvertError(c.Error);
-        if (pre.Skip(file.Units[i])) continue;
-        long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(c.RaHours, c.DecDegrees, altitude);
-        if (!OnBitmap(p, altitude)) continue;
-        AddInfo(pick, p, caption + file.Lines->Lines[i]);
+    return PlaceRecords(file, KeepAll, OnBitmap, [&](const TGalaxyCluster& c, const std::string& line, TMarkItem& item) {
+        AddInfo(pick, item.P, caption + line);
         const int32_t r = GalaxyClusterRadius(c.SizeArcmin);
-        TMarkItem item;
-        item.P = p;
-        item.Outline = Octagon(p, r);
-        item.Labels.push_back({{p.X - 40, p.Y - r - 19}, c.Name});
-        items.push_back(std::move(item));
-    }
-    return items;
+        item.Outline = Octagon(item.P, r);
+        item.Labels.push_back({{item.P.X - 40, item.P.Y - r - 19}, c.Name});
+    });
 }
 
 // --- variable stars -------------------------------------------------------------------------
@@ -195,25 +210,15 @@ std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
     const auto& file = Decoded(cache, "./gw_zmienne_ssw.txt", decode, miraChanged);
 
     const std::string caption = UiLanguage == "english" ? " Variable:" : " Zmienna: ";
-    const TCataloguePreTest pre;
-    std::vector<TMarkItem> items;
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const TVariableStar& s = file.Records[i];
-        if (!s.Error.empty()) throw vcl::EConvertError(s.Error);
-        if (s.Magnitude > LimitMagnitudes.VariableStars) continue;
-        const std::string& line = file.Lines->Lines[i];
-        if (!VariableTypeShown(line, VariableTypeFilter) || pre.Skip(file.Units[i])) continue;
-        long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(s.RaHours, s.DecDegrees, altitude);
-        if (!OnBitmap(p, altitude)) continue;
-        AddInfo(pick, p, caption + s.Text);
-        TMarkItem item;
-        item.P = p;
-        item.Outline = VariableTriangle(p);
-        if (ShowVariableStars == 2) item.Labels.push_back({{p.X + 8, p.Y - 6}, "  " + std::string(Cols(line, 1, 10))});
-        items.push_back(std::move(item));
-    }
-    return items;
+    auto keep = [](const TVariableStar& s, const std::string& line) {
+        return s.Magnitude <= LimitMagnitudes.VariableStars && VariableTypeShown(line, VariableTypeFilter);
+    };
+    return PlaceRecords(file, keep, OnBitmap, [&](const TVariableStar& s, const std::string& line, TMarkItem& item) {
+        AddInfo(pick, item.P, caption + s.Text);
+        item.Outline = VariableTriangle(item.P);
+        if (ShowVariableStars == 2)
+            item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + std::string(Cols(line, 1, 10))});
+    });
 }
 
 // --- double stars ---------------------------------------------------------------------------
@@ -255,23 +260,12 @@ std::vector<TMarkItem> ComputeDoubleStars(const TPickPoint& pick) {
     static TDecodedFile<TDoubleStar> cache;
     const auto& file = Decoded(cache, "./gw_podw_struve.txt", DecodeDoubleStarLine);
     const std::string caption = UiLanguage == "english" ? " Double:   " : " Podwójna: ";
-    const TCataloguePreTest pre;
-    std::vector<TMarkItem> items;
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const TDoubleStar& d = file.Records[i];
-        if (!d.Error.empty()) throw vcl::EConvertError(d.Error);
-        if (!DoubleStarShown(d) || pre.Skip(file.Units[i])) continue;
-        long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(d.RaHours, d.DecDegrees, altitude);
-        if (!OnBitmap(p, altitude)) continue;
-        AddInfo(pick, p, caption + file.Lines->Lines[i]);
-        TMarkItem item;
-        item.P = p;
-        item.Strokes = DoubleStarStrokes(p);
-        if (ShowDoubleStars == 2) item.Labels.push_back({{p.X + 8, p.Y - 6}, "  " + d.Label});
-        items.push_back(std::move(item));
-    }
-    return items;
+    auto keep = [](const TDoubleStar& d, const std::string&) { return DoubleStarShown(d); };
+    return PlaceRecords(file, keep, OnBitmap, [&](const TDoubleStar& d, const std::string& line, TMarkItem& item) {
+        AddInfo(pick, item.P, caption + line);
+        item.Strokes = DoubleStarStrokes(item.P);
+        if (ShowDoubleStars == 2) item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + d.Label});
+    });
 }
 
 // --- pulsars and carbon stars ---------------------------------------------------------------
@@ -307,24 +301,11 @@ std::vector<TMarkItem> ComputePulsars() {
     const auto& file = Decoded(cache, "./pulsary.txt", decode);
     // Always measured from the last information click, never from the window centre.
     const TPickPoint pick{InfoClick.X, InfoClick.Y};
-    const TCataloguePreTest pre;
-    std::vector<TMarkItem> items;
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const TPulsar& s = file.Records[i];
-        if (!s.Error.empty()) throw vcl::EConvertError(s.Error);
-        if (pre.Skip(file.Units[i])) continue;
-        long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(s.RaHours, s.DecDegrees, altitude);
-        if (!InClip(p, altitude)) continue;
-        const std::string& line = file.Lines->Lines[i];
-        AddInfo(pick, p, " Pulsar " + line);
-        TMarkItem item;
-        item.P = p;
-        item.Strokes = PulsarSpokes(p);
-        item.Labels.push_back({{p.X - 38, p.Y - 25}, "PSR " + std::string(Cols(line, 44, 54))});
-        items.push_back(std::move(item));
-    }
-    return items;
+    return PlaceRecords(file, KeepAll, InClip, [&](const TPulsar&, const std::string& line, TMarkItem& item) {
+        AddInfo(pick, item.P, " Pulsar " + line);
+        item.Strokes = PulsarSpokes(item.P);
+        item.Labels.push_back({{item.P.X - 38, item.P.Y - 25}, "PSR " + std::string(Cols(line, 44, 54))});
+    });
 }
 
 TCarbonStar DecodeCarbonStarLine(std::string_view line) {
@@ -356,24 +337,12 @@ std::vector<TMarkItem> ComputeCarbonStars(const TPickPoint& pick) {
     if (!CatalogueScaleShown()) return {};
     static TDecodedFile<TCarbonStar> cache;
     const auto& file = Decoded(cache, "./carbon.txt", DecodeCarbonStarLine);
-    const TCataloguePreTest pre;
-    std::vector<TMarkItem> items;
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const TCarbonStar& c = file.Records[i];
-        if (!c.Error.empty()) throw vcl::EConvertError(c.Error);
-        if (c.Magnitude > LimitMagnitudes.CarbonStars || pre.Skip(file.Units[i])) continue;
-        long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(c.RaHours, c.DecDegrees, altitude);
-        if (!InClip(p, altitude)) continue;
-        const std::string& line = file.Lines->Lines[i];
-        AddInfo(pick, p, " Carbon Star: " + line);
-        TMarkItem item;
-        item.P = p;
-        item.Outline = CarbonPentagon(p);
-        item.Labels.push_back({{p.X - 38, p.Y - 20}, "Carbon Star " + std::string(Cols(line, 1, 12))});
-        items.push_back(std::move(item));
-    }
-    return items;
+    auto keep = [](const TCarbonStar& c, const std::string&) { return c.Magnitude <= LimitMagnitudes.CarbonStars; };
+    return PlaceRecords(file, keep, InClip, [&](const TCarbonStar&, const std::string& line, TMarkItem& item) {
+        AddInfo(pick, item.P, " Carbon Star: " + line);
+        item.Outline = CarbonPentagon(item.P);
+        item.Labels.push_back({{item.P.X - 38, item.P.Y - 20}, "Carbon Star " + std::string(Cols(line, 1, 12))});
+    });
 }
 
 }  // namespace skymap

@@ -5,49 +5,22 @@
 
 #include <cmath>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
-#include "core/time_globals.h"
-#include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
 #include "skymap/model/catalogue_stars.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/grids.h"
-#include "skymap/model/redraw_state.h"
-#include "tests/runtime/temp_folder.h"
-#include "tests/skymap/harness.h"
+#include "tests/skymap2/layers_fixture.h"
 
 namespace {
 
-class CatalogueDraw : public ::testing::Test {
+class CatalogueDraw : public LayersDraw {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
-        CurrentJD = 2460542.60416667;  // 2024-08-20 02:30 UT
-        DeltaT = 69;
-        AlwaysNow = 0;
-        DisplayMode = 1;
-        ThemeTextColour = 0x000099;
-        ThemeBackColour = 0;
-        ThemeDimColour = 0x000066;
-        AlwaysNightSky = NightVisObjMode = 0;
-        InfoMode = 0;
-        UiLanguage = "polski";
-        UpsideDownMap = 0;
-        for (int i = 1; i <= ColourTableSize; ++i) ColourTable[i] = 0x010101 * (i % 200);
-        SetBrightStars({});
-        ClearZones();
-        BoundaryOutlineCount = 0;
+        LayersDraw::SetUp();
         skymap::ClearAllLayers();
         ShowPlanets = 0;
-        ShowBuildings = 0;
-        HorizonMode = 0;
         CrossMode = 0;
         MeteorShowerCount = 0;
         LimitMagnitudes = TLimitMagnitudes{};
@@ -55,24 +28,13 @@ protected:
         DoubleStarSeparationMax = 100;
         DoubleStarMaxDeltaMag = 5;
         VariableTypeFilter.clear();
-        Controls().SetChecked("CheckBox1", false);
-        window.Edit21->SetText("6");
-        MapClipRect = {0, 0, 800, 600};
     }
-    void Look(long double altitude, long double azimuth, long double scale) {
-        ViewAltitude = altitude;
-        ViewAzimuth = azimuth + 90;
-        MapScale = scale;
-    }
-    vcl::TColor Pixel(TMapPoint p) { return window.MapBitmap().Canvas().Pixel(p.X, p.Y); }
     TMapPoint Place(long double ra, long double dec) {
         long double alt = 0;
         const TMapPoint p = skymap::ProjectSkyPoint(ra, dec, alt);
         EXPECT_GT(alt, 0);
         return p;
     }
-    TempProgramFolder folder;
-    MapWindow window{800, 600};
 };
 
 std::string At(std::string line, size_t column, const std::string& text) {
