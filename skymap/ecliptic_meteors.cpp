@@ -1,6 +1,6 @@
 // The ecliptic and the radiants of meteor showers.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/meteors.h"
 #include "skymap/skymap_part.h"

@@ -1,6 +1,6 @@
 // Pulsars and carbon stars.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/catalogue_stars.h"
 #include "skymap/skymap_part.h"

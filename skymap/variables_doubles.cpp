@@ -1,6 +1,6 @@
 // Variable and double stars, galaxy clusters.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/catalogue_stars.h"
 #include "skymap/skymap_part.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "shell/model/columns.h"
 #include "skymap/model/deepsky.h"
+#include "state/columns.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"

@@ -5,8 +5,8 @@
 
 #include "core/window_globals.h"
 #include "objects/model/catalogue_files.h"
-#include "shell/model/columns.h"
-#include "shell/model/shell_globals.h"
+#include "state/columns.h"
+#include "state/globals.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/planets.h"

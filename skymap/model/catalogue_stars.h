@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/redraw_state.h"
 
