@@ -223,3 +223,28 @@ void TCelvoObjects::CreateEditorAndPictures() {
     image409->OnClick = [this] { Image409Click(); };
     controls_.push_back(image409);
 }
+
+void TCelvoObjects::BindReadOuts() {
+    std::function<vcl::TControl*(vcl::TWinControl&, std::string_view)> find =
+        [&find](vcl::TWinControl& parent, std::string_view name) -> vcl::TControl* {
+        for (vcl::TControl* c : parent.Controls()) {
+            if (c->Name == name) return c;
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
+                if (vcl::TControl* found = find(*w, name)) return found;
+        }
+        return nullptr;
+    };
+    auto click = [&](const char* name, void (TCelvoObjectCommands::*handler)()) {
+        if (vcl::TControl* c = find(form_, name)) c->OnClick = [this, handler] { (this->*handler)(); };
+    };
+    auto doubleClick = [&](const char* name, void (TCelvoObjectCommands::*handler)()) {
+        if (vcl::TControl* c = find(form_, name)) c->OnDblClick = [this, handler] { (this->*handler)(); };
+    };
+    doubleClick("Panel375", &TCelvoObjectCommands::Panel375DblClick);
+    doubleClick("Image357", &TCelvoObjectCommands::Image357DblClick);
+    doubleClick("Memo29", &TCelvoObjectCommands::Memo29DblClick);
+    click("Label622", &TCelvoObjectCommands::Label622Click);
+    click("Panel116", &TCelvoObjectCommands::Panel116Click);
+    for (const char* name : {"Panel11", "Label19", "Label18", "Label28", "Label29", "Label166", "Label168", "Label46"})
+        click(name, &TCelvoObjectCommands::Panel11Click);
+}

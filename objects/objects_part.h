@@ -22,6 +22,11 @@ public:
     TCelvoObjects(const TCelvoObjects&) = delete;
     TCelvoObjects& operator=(const TCelvoObjects&) = delete;
     const std::vector<vcl::TControl*>& ObjectControls() const { return controls_; }
+    // The close handlers of the map's small read-out panels, whichever part made them: the
+    // data-description help Panel375 (with Image357, Memo29), Label622 on Panel119, the
+    // coordinate read-out Panel116 and the distance panel Panel11 with its labels. Run once
+    // every part has made its controls; a control not made is left out.
+    void BindReadOuts();
 
     vcl::TPanel *Panel317 = nullptr, *Panel332 = nullptr, *Panel329 = nullptr, *Panel327 = nullptr,
                 *Panel330 = nullptr, *Panel331 = nullptr, *Panel324 = nullptr, *Panel325 = nullptr,

@@ -66,6 +66,7 @@ TCelvo::TCelvo()
     };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
     BindSettings();     // the other parts' controls the settings handlers serve
+    BindReadOuts();     // the map's read-out panels the objects part closes
 }
 
 TCelvo::~TCelvo() {
