@@ -46,10 +46,15 @@ public:
 // Twenty information lines around the Orion Nebula: NGC and IC objects, a Messier object.
 std::vector<std::string> RightClickList() {
     std::vector<std::string> lines = {" Messier: M 42   NGC 1976"};
-    for (int n : {1973, 1975, 1976, 1977, 1980, 1981, 1982, 1999, 2022, 2023, 2024, 2064, 2067, 2068})
-        lines.push_back(" NGC " + std::to_string(n) + "  CL+NB");
-    for (int n : {423, 424, 426, 430, 434})
-        lines.push_back(" IC  " + std::to_string(n) + "  BRTNB");
+    char line[40];
+    for (int n : {1973, 1975, 1976, 1977, 1980, 1981, 1982, 1999, 2022, 2023, 2024, 2064, 2067, 2068}) {
+        std::snprintf(line, sizeof line, " NGC %4d  CL+NB", n);
+        lines.emplace_back(line);
+    }
+    for (int n : {423, 424, 426, 430, 434}) {
+        std::snprintf(line, sizeof line, " IC  %4d  BRTNB", n);
+        lines.emplace_back(line);
+    }
     return lines;
 }
 
