@@ -60,7 +60,7 @@ void TCelvoObjects::CreateInformationPanel() {
     Button(Panel126, "Panel129", "Dodaj obiekt do listy", 20, 2, 160, 20, [this] { Panel129Click(); });
     Button(Panel126, "Panel362", "M", 185, 2, 30, 20, [this] { Panel362Click(); });
     Button(Panel126, "Panel363", "S", 220, 2, 30, 20, [this] { Panel363Click(); });
-    Button(Panel126, "Panel361", "F-foto", 700, 2, 60, 20, [this] { Panel361Click(); });
+    Button(Panel126, "Panel361", "F-foto", 700, 2, 60, 20, [this] { Panel361Click(); })->Hide();  // a photograph shows it
     Button(Panel126, "Panel130", "Zamknij", 800, 2, 80, 20, [this] { Panel130Click(); });
     const struct {
         const char* name;

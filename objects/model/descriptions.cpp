@@ -93,7 +93,6 @@ void TCelvoObjectCommands::Button24Click() {
 
 void TCelvoObjectCommands::Button25Click() {
     TControls& c = Controls();
-    const bool listing = InfoMode == 2;
     const std::vector<std::string> listed = ListedLines("./roboczy.txt");
     TMemo3Lines memo{{Title("     INFORMACJE O OBIEKTACH NGC, IC, Messiera i Palomar:",
                             " katalog OpenNGC (CC-BY-SA-4.0), katalog gromad kulistych Harrisa", "", 121),
@@ -104,8 +103,7 @@ void TCelvoObjectCommands::Button25Click() {
             if (!kind(line)) continue;
             const std::string k = key(line);
             if (edits) c.SetText("Panel40", "EDYCJA: " + k);
-            const auto blocks = objects::NoteBlocks(file, k, objects::StarBlocks);
-            if (listing) memo.Add(blocks);
+            memo.Add(objects::NoteBlocks(file, k, objects::StarBlocks));
         }
     };
     pass(objects::IsNgcLine, objects::NgcKey, "./ngc_opisy_pol.txt", true);
