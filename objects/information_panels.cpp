@@ -101,12 +101,7 @@ void TCelvoObjects::CreateInformationPanel() {
     Panel127->OnDblClick = [this] { Panel127DblClick(); };
     Panel127->Hide();
     controls_.push_back(Panel127);
-    auto* heading = new vcl::TLabel(Panel127);
-    heading->SetCaption("DODAJ DO OBIEKTÓW UŻYTKOWNIKA - (dwukliknij na obiekt)");
-    heading->SetLeft(8);
-    heading->SetTop(4);
-    heading->SetTransparent(true);
-    heading->Font.SetColor(kTextColour);
+    Text(Panel127, "", "DODAJ DO OBIEKTÓW UŻYTKOWNIKA - (dwukliknij na obiekt)", 8, 4);
     ListBox12 = new vcl::TListBox(Panel127);
     ListBox12->Name = "ListBox12";
     ListBox12->SetBounds(4, 24, 890, 290);
@@ -126,12 +121,7 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Panel38->OnClick = [this] { Panel38Click(); };
     Panel38->Hide();
     controls_.push_back(Panel38);
-    auto* heading = new vcl::TLabel(Panel38);
-    heading->SetCaption("EDYCJA PLIKÓW OPISOWYCH");
-    heading->SetLeft(10);
-    heading->SetTop(8);
-    heading->SetTransparent(true);
-    heading->Font.SetColor(kTextColour);
+    Text(Panel38, "", "EDYCJA PLIKÓW OPISOWYCH", 10, 8);
     Edit25 = new vcl::TEdit(Panel38);
     Edit25->Name = "Edit25";
     Edit25->SetBounds(240, 4, 120, 22);
@@ -141,14 +131,7 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Edit25->SetReadOnly(true);  // the designation comes from the looked-up object
     Edit25->OnChange = [this] { Edit25Change(); };
     controls_.push_back(Edit25);
-    auto* label110 = new vcl::TLabel(Panel38);
-    label110->Name = "Label110";
-    label110->SetCaption("NGC 0001");
-    label110->SetLeft(380);
-    label110->SetTop(8);
-    label110->SetTransparent(true);
-    label110->Font.SetColor(kTextColour);
-    controls_.push_back(label110);
+    Text(Panel38, "Label110", "NGC 0001", 380, 8);
     Memo5 = new vcl::TMemo(Panel38);
     Memo5->Name = "Memo5";
     Memo5->SetBounds(10, 32, 740, 440);
@@ -159,16 +142,7 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Memo5->Font.SetColor(kTextColour);
     controls_.push_back(Memo5);
     Button(Panel38, "Panel39", "Akceptuję poprawki - zapisz do pliku", 10, 482, 300, 26, [this] { Panel39Click(); });
-    auto* discard = new vcl::TLabel(Panel38);
-    discard->Name = "Label112";
-    discard->SetCaption("Porzuć poprawki  -  wyjdź bez zapisu");
-    discard->SetLeft(440);
-    discard->SetTop(488);
-    discard->SetTransparent(true);
-    discard->Font.SetColor(kTextColour);
-    discard->SetCursor(vcl::crHandPoint);
-    discard->OnClick = [this] { Label112Click(); };
-    controls_.push_back(discard);
+    Text(Panel38, "Label112", "Porzuć poprawki  -  wyjdź bez zapisu", 440, 488, [this] { Label112Click(); });
     Panel40 = Button(&form_, "Panel40", "EDYTUJ:  NGC 0058", 600, 34, 160, 24, [this] { Panel40Click(); });
     Panel40->Hide();
 

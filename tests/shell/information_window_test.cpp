@@ -17,15 +17,6 @@
 
 namespace {
 
-vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = Named(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 bool MemoHas(const std::string& text) {
     for (const std::string& line : Controls().GetLines("Memo3"))
         if (line.find(text) != std::string::npos) return true;
