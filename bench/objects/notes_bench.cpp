@@ -10,8 +10,8 @@
 #include "core/celvo_astro.h"
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "vcl/runtime/paths.h"
 
 namespace {

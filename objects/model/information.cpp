@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "shell/model/columns.h"
+#include "state/columns.h"
 
 namespace objects {
 

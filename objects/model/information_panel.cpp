@@ -5,8 +5,8 @@
 #include "core/window_globals.h"
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "shell/model/columns.h"
+#include "state/columns.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"

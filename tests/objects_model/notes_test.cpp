@@ -5,7 +5,7 @@
 
 #include "objects/model/notes.h"
 #include "objects_window.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
 
