@@ -129,18 +129,6 @@ const std::vector<std::string>& NoteFileLines(std::string_view name) { return No
 
 void ForgetNoteFiles() { Kept().clear(); }
 
-std::vector<std::string> NoteBlocks(const std::vector<std::string>& lines, std::string_view key,
-                                    const TBlockStyle& style) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < lines.size();) {
-        if (std::string_view(lines[i]).substr(0, key.size()) == key && lines[i].size() >= key.size())
-            i = AddBlock(lines, i, style, out);
-        else
-            ++i;
-    }
-    return out;
-}
-
 std::vector<std::string> NoteBlocks(std::string_view file, std::string_view key, const TBlockStyle& style) {
     TNoteFile& f = NoteFile(file);
     std::vector<std::string> out;

@@ -45,12 +45,10 @@ const std::vector<std::string>& NoteFileLines(std::string_view name);
 // Forgets every kept file (tests, a new program folder).
 void ForgetNoteFiles();
 
-// Every block of `lines` whose header line begins with `key`, in file order, as shown: the
-// header (unless Messier), the lines after it up to and including the end line (a Messier
-// end line as 71 hyphens); the end of the file also ends a block.
-std::vector<std::string> NoteBlocks(const std::vector<std::string>& lines, std::string_view key,
-                                    const TBlockStyle& style);
-// The same on a file of the program folder, looked up through an index of its header keys.
+// Every block of a file of the program folder whose header line begins with `key`, in file
+// order, as shown: the header (unless Messier), the lines after it up to and including the
+// end line (a Messier end line as 71 hyphens); the end of the file also ends a block. The
+// headers are found through an index of the file's lines by their first characters.
 std::vector<std::string> NoteBlocks(std::string_view file, std::string_view key, const TBlockStyle& style);
 
 // --- the description editor -------------------------------------------------------------------
