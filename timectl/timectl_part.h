@@ -1,6 +1,7 @@
 // The time control's part of the main window: the typed-date form Panel64, the step panel
-// Panel92, the time panel Panel357, the anchor panel Panel319 and the navigation panel
-// Panel274, with their controls bound to the handlers of TCelvoTimeControl.
+// Panel92, the time panel Panel357, the anchor panel Panel319, the navigation panel Panel274
+// and the stopwatch panel Panel14 with the side memo Memo1 that shows its log, with their
+// controls bound to the handlers of TCelvoTimeControl.
 //
 // The main window derives from this class after vcl::TForm and constructs it with itself.
 // Every control created here carries its name (Panel64, Edit27, Label161, Image291 ...) in
@@ -89,6 +90,18 @@ public:
     vcl::TLabel *Label494 = nullptr, *Label495 = nullptr;
     vcl::TPanel* Panel390 = nullptr;
 
+    // --- the stopwatch panel ---
+    // A click on the panel itself makes it tall (564) or short (357); a redraw.
+    void Panel14Click();
+    vcl::TPanel* Panel14 = nullptr;
+    vcl::TLabel *Label130 = nullptr, *Label127 = nullptr, *Label133 = nullptr;
+    vcl::TLabel *Label128 = nullptr, *Label131 = nullptr, *Label132 = nullptr, *Label129 = nullptr,
+                *Label41 = nullptr;
+    vcl::TPanel *Panel15 = nullptr, *Panel16 = nullptr, *Panel19 = nullptr, *Panel20 = nullptr,
+                *Panel21 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
+    // The side memo: the stopwatch's log, the notes; its double click saves it back.
+    vcl::TMemo* Memo1 = nullptr;
+
 protected:
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
@@ -118,6 +131,7 @@ private:
     void CreateNavigationPanel();
     void CreateQuestionPanel();
     void CreateClockPanel();
+    void CreateStopwatchPanel();
     void BindHints();
 
     vcl::TForm& form_;

@@ -224,3 +224,12 @@ extern TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];  // 1..5
 // The tips shown so far (1-based, as many as the tip files hold).
 extern std::vector<int32_t> TipShownPol;
 extern std::vector<int32_t> TipShownEng;
+
+// Who shows the side memo Memo1 names the file its double click saves it to ("./notes.txt",
+// "./stoper.txt"); empty while no such command has shown it.
+extern std::string SideMemoFile;
+
+// The timers that the commands of the object information panel ("info-1", the Polish and
+// English descriptions) stop: all but the stopwatch (Timer1, Timer2), the big clock (Timer3)
+// and the information table (Timer12), which touch neither the map nor the information list.
+inline constexpr int InformationPanelStopsTimers[] = {4, 5, 6, 7, 8, 9, 10, 11};
