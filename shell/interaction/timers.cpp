@@ -20,8 +20,11 @@ void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     tick(StopwatchTimer, [this] {
         if (TCelvoTimeControl* time = TimeControl()) time->Timer1Timer();
     });
+    // Timer2 runs from the design until the start-up switches it off: no display tick (and no
+    // beep at 00:00) before the stopwatch has been started.
     tick(StopwatchDisplayTimer, [this] {
-        if (TCelvoTimeControl* time = TimeControl()) time->Timer2Timer();
+        TCelvoTimeControl* time = TimeControl();
+        if (time && time->StopwatchRunning()) time->Timer2Timer();
     });
     tick(PeriodicRedrawTimer, [this] { Timer8Timer(); });
     tick(BigClockTimer, [] { Astro()->Button13Click(); });
