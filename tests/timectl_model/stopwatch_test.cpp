@@ -226,12 +226,14 @@ TEST_F(StopwatchTest, LateAndMergedTicksLoseNoSeconds) {
     Advance(5000);
     window.Timer1Timer();  // five seconds, one tick
     EXPECT_EQ(StopwatchCount, 5);
-    Advance(999);
+    Advance(900);
     window.Timer1Timer();
     EXPECT_EQ(StopwatchCount, 5);  // whole seconds only
-    Advance(1);
-    window.Timer1Timer();
-    window.Timer1Timer();  // a second tick in the same second
+    Advance(60);
+    window.Timer1Timer();  // a tick a few milliseconds before its second counts it
+    EXPECT_EQ(StopwatchCount, 6);
+    Advance(40);
+    window.Timer1Timer();  // and the next tick in the same second changes nothing
     EXPECT_EQ(StopwatchCount, 6);
 
     // A step while running moves the count the clock is added to.

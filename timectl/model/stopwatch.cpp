@@ -60,8 +60,11 @@ using timectl::TStopwatchEvent;
 
 void TCelvoStopwatch::CatchUp() {
     if (!running_) return;
+    // A tick due at a whole second may come a few milliseconds before the clock reads it
+    // (the timer and the clock are read apart): it counts that second.
+    constexpr int64_t kTickTolerance = 50;
     const int64_t now = ClockMilliseconds();
-    int64_t elapsed = (now - baseMs_) / 1000;
+    int64_t elapsed = (now - baseMs_ + kTickTolerance) / 1000;
     if (elapsed < lastElapsed_) {
         // The computer's clock was set back: the count keeps what it has and goes on from here.
         baseCount_ = StopwatchCount;
