@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/date_texts.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_window.h"
 #include "timectl/model/stopwatch.h"
