@@ -50,6 +50,9 @@ TCelvo::TCelvo()
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
+    PlaceCommandLabels(Panel1);
+    // The small Moon shape the fonts panel's title shows opens the Moon data panel.
+    fonts_->Shape60->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int, int) { Shape60MouseDown(); };
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
@@ -150,6 +153,10 @@ uint32_t TCelvo::ControlColour(std::string_view control) const {
     if (auto* shape = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(vcl::ColorToRGB(shape->Brush.Color()));
     if (c) return static_cast<uint32_t>(vcl::ColorToRGB(c->Color()));
     return TCelvoAstro::ControlColour(control);
+}
+
+void TCelvo::ShowOccultationWindow() {
+    if (Efemerydy) Efemerydy->ShowModal();
 }
 
 void TCelvo::DropStayOnTop() {

@@ -112,6 +112,16 @@ public:
     void Button43Click() override { TSkyMapCommands::Button43Click(); }
     void Button44Click() override { TSkyMapCommands::Button44Click(); }
 
+    // --- the sky map's command labels, which the keys, menus and tiles also run ---
+    void Label23Click() override { TSkyMapCommands::Label23Click(); }
+    void Label65Click() override { TSkyMapCommands::Label65Click(); }
+    void Label42Click() override { TSkyMapCommands::Label42Click(); }
+    void Label73Click() override { TSkyMapCommands::Label73Click(); }
+    void Label101Click() override { TSkyMapCommands::Label101Click(); }
+    void Label126Click() override { TSkyMapCommands::Label126Click(); }
+    void Label165Click() override { TSkyMapCommands::Label165Click(); }
+    void ShowOccultationWindow() override;
+
     // Timers 1..12 of the main window.
     vcl::TTimer* Timer[13] = {};
     vcl::TPanel* Panel1 = nullptr;   // the command-label bar

@@ -134,3 +134,12 @@ std::string OfficeLinkUrls[OfficeLinkCount];
 TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
 std::vector<int32_t> TipShownPol;
 std::vector<int32_t> TipShownEng;
+
+std::string SideMemoFile;
+
+std::string OccultationPredictionFile(const std::string& siteKey, bool to2045) {
+    if (siteKey.empty() || siteKey.find_first_of("/\\") != std::string::npos ||
+        siteKey.find("..") != std::string::npos)
+        return {};
+    return "./OCCULT/" + siteKey + (to2045 ? "_45.txt" : ".txt");
+}

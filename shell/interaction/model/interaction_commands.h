@@ -283,9 +283,7 @@ protected:
     virtual void Label126Click() {}  // occultation window
     virtual void Label23Click() {}   // GoTo search panel
     virtual void Label279Click() {}  // colour editor
-    // One-object information captions. Until its part lands: the captions of the information
-    // panel, every timer but Timer12 stopped, the panel shown.
-    virtual void Label65Click();
+    virtual void Label65Click() {}   // one-object information panel
     virtual void Image70Click() {}   // night visibility of the centre object
     virtual void Image204Click() {}  // digit date setter
     virtual void Image261Click() {}  // Polish object descriptions

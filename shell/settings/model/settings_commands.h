@@ -62,9 +62,8 @@ struct TPanelValues {
 
 }  // namespace settings
 
-// Who shows the side memo Memo1 names the file its double click saves it to ("./notes.txt",
-// "./stoper.txt"); empty while no such command has shown it.
-extern std::string SideMemoFile;
+// SideMemoFile (shell/model/shell_globals.h): who shows the side memo Memo1 names the file its
+// double click saves it to ("./notes.txt", "./stoper.txt").
 
 class TCelvoSettingsCommands {
 public:

@@ -11,7 +11,6 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
-std::string SideMemoFile;
 
 namespace settings {
 
