@@ -15,6 +15,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/tracking.h"
+#include "tests/skymap2/sky_fixture.h"
 
 namespace {
 
@@ -48,32 +49,21 @@ TEST(Overlays, FieldOfViewCirclesCameraFrameAndMarkers) {
     EXPECT_EQ(box[6], (skymap::TSegment{{130, 80}, {115, 65}}));
 }
 
-class Tracking : public ::testing::Test {
+class Tracking : public SkyLayerTest {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        SetAstro(nullptr);
-        ControlStore().Clear();
-        UiLanguage = "polski";
-        ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
-        CurrentJD = 2460542.60416667;  // 2024-08-20 02:30 UT
-        DeltaT = 69;
+        SkyLayerTest::SetUp();
         NightVisObjMode = 0;
         TrackTarget = 0;
         TrackTargetName.clear();
         IssPass = {};
         IridiumFlare = {};
-        ViewAltitude = 30;
-        ViewAzimuth = 90.001L;
-        MapScale = 2000;
-        UpsideDownMap = 0;
-        skymap::SetViewGeometry(1000, 800);
+        Look(30, 90.001L, 2000);
     }
     // Where the tracked body stands on the map after the view step.
     TMapPoint BodyOnMap(int entry) {
         const skymap::TBodyPlace place = skymap::PlaceNamedBody(entry);
-        skymap::SetViewGeometry(1000, 800);
+        Look(ViewAltitude, ViewAzimuth, MapScale);
         return skymap::PlaceOnMap(DisplayedSkyFrame(), skymap::TProjection::Current(),
                                   sky::UnitFromRaDec(place.RaHours, place.DecDegrees))
             .P;
