@@ -51,8 +51,6 @@ TCelvo::TCelvo()
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
     PlaceCommandLabels(Panel1);
-    // The small Moon shape the fonts panel's title shows opens the Moon data panel.
-    fonts_->Shape60->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int, int) { Shape60MouseDown(); };
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };

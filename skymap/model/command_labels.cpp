@@ -159,6 +159,8 @@ void TSkyMapCommands::Label126Click() {
 void TSkyMapCommands::Shape60MouseDown() {
     TCelvoAstro& astro = *Astro();
     C().SetVisible("Panel245", true);
+    // The Moon of the displayed instant: with the planet layer off no redraw has computed it.
+    astro.Button51Click();
     astro.Button19Click();
     const auto whole = [](double v) { return static_cast<int>(v); };
     const skymap::TMoonPanelTexts t = skymap::MoonPanelTexts(

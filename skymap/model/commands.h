@@ -156,7 +156,7 @@ public:
     void StopTimersForInformation();
 
     // --- the Moon data panel Panel245 (command_labels.cpp) ---
-    void Shape60MouseDown();  // opens and fills it from the last redraw's Moon
+    void Shape60MouseDown();  // opens it, filled with the Moon of the displayed instant
     void Panel245Click();     // closes it, redraw
 
 private:

@@ -161,7 +161,7 @@ TMoonPanelTexts MoonPanelTexts(long double jd, int year, int month, int day, int
     t.JulianDay = vcl::FloatToStr(jd);
     t.Date = vcl::IntToStr(year) + field(month) + field(day);
     t.Time = (hour < 10 ? "0" : "") + vcl::IntToStr(hour) + field(minute) + field(second);
-    t.Distance = vcl::IntToStr(vcl::Round(6371.0L / std::tan(parallaxRadians))) + " km";
+    if (parallaxRadians > 0) t.Distance = vcl::IntToStr(vcl::Round(6371.0L / std::tan(parallaxRadians))) + " km";
     t.Diameter = vcl::FloatToStr(vcl::Round(diameterArcmin * 100) / 100.0L) + "`";
     return t;
 }

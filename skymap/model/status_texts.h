@@ -50,7 +50,7 @@ TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long dou
 long double GaugeMoonElongation();
 
 // The Moon data panel's values (Label374 .. Label372) for the Julian day, the UT date and time,
-// the seven formatted angles and the parallax (radians) and apparent diameter (arc minutes).
+// the parallax (radians; no distance without one) and the apparent diameter (arc minutes).
 struct TMoonPanelTexts {
     std::string JulianDay, Date, Time, Distance, Diameter;
 };

@@ -146,3 +146,20 @@ TEST_F(OverlaysOnTheMap, FooterShowsTheNewDateAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverlaysOnTheMap, MoonShapeOpensTheMoonPanelAndAClickClosesIt) {
+    window.Button1Click();
+    vcl::TControl* shape = window.FindMapControl("Shape60");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->Parent(), window.Panel113);
+    shape->OnMouseDown(vcl::mbLeft, 0, 3, 3);
+    EXPECT_TRUE(window.Panel245->Visible());
+    EXPECT_EQ(Controls().GetText("Label356"), "2024 08  20");
+    EXPECT_EQ(Controls().GetText("Label360"), "02  30 00");
+    window.Panel245->OnClick();
+    EXPECT_FALSE(window.Panel245->Visible());
+}
+
+}  // namespace
