@@ -1,8 +1,8 @@
 // Date captions and the footer status line of the map, and the window caption.
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/status_texts.h"
 #include "skymap/skymap_part.h"
 

@@ -1,14 +1,14 @@
 // The centre readout, clock captions, the Sun and Moon altitude gauge and the closing
 // status texts of the map.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"

@@ -1,11 +1,11 @@
 // Overlays of the map: the distance line, sky-picture markers, the centre cross or the
 // information box, the field-of-view circles and the camera frame.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/horizontal.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/overlays.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"

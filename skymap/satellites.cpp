@@ -1,7 +1,7 @@
 // Satellite events: the flare and pass markers picked from the user date list, shown within a
 // minute of the instant the view was turned onto them.
-#include "appearance/model/colours.h"
-#include "shell/model/shell_globals.h"
+#include "state/colours.h"
+#include "state/globals.h"
 #include "skymap/model/tracking.h"
 #include "skymap/skymap_part.h"
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"

@@ -7,7 +7,7 @@
 #include "core/moon_report.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"

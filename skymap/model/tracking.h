@@ -8,7 +8,7 @@
 #pragma once
 #include <functional>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/view.h"
 
 namespace skymap {

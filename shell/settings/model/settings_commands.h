@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 class TCelvoAppearance;
 
@@ -62,7 +62,7 @@ struct TPanelValues {
 
 }  // namespace settings
 
-// SideMemoFile (shell/model/shell_globals.h): who shows the side memo Memo1 names the file its
+// SideMemoFile (state/globals.h): who shows the side memo Memo1 names the file its
 // double click saves it to ("./notes.txt", "./stoper.txt").
 
 class TCelvoSettingsCommands {

@@ -1,0 +1,77 @@
+#include "state/columns.h"
+
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+
+namespace shell {
+
+namespace {
+
+// Byte offset of character `n` (0-based) of a UTF-8 line, or the line's size when it has
+// fewer characters. Columns count characters, as in the 8-bit files on disk.
+size_t CharOffset(std::string_view line, size_t n) {
+    size_t i = 0;
+    while (n > 0 && i < line.size()) {
+        ++i;
+        while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
+        --n;
+    }
+    return i;
+}
+
+bool Ascii(std::string_view line, size_t upTo) {
+    const size_t n = upTo < line.size() ? upTo : line.size();
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(line[i]) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string_view Cols(std::string_view line, size_t a, size_t b) {
+    if (a < 1 || b < a) return {};
+    if (Ascii(line, b)) {
+        if (a > line.size()) return {};
+        const size_t end = b < line.size() ? b : line.size();
+        return line.substr(a - 1, end - a + 1);
+    }
+    const size_t from = CharOffset(line, a - 1);
+    const size_t to = CharOffset(line.substr(from), b - a + 1) + from;
+    return line.substr(from, to - from);
+}
+
+char Col(std::string_view line, size_t a) {
+    const auto c = Cols(line, a, a);
+    return c.empty() ? '\0' : c.front();
+}
+
+bool IsBlank(std::string_view field) {
+    for (char c : field)
+        if (c != ' ') return false;
+    return true;
+}
+
+int32_t IntField(std::string_view field) {
+    if (field.empty() || field.back() == ' ' || field.back() == '\t')
+        throw vcl::EConvertError("'" + std::string(field) + "' is not a valid integer value");
+    return vcl::StrToInt(field);
+}
+
+bool TryNumField(std::string_view field, long double& value) {
+    if (field.find('.') != std::string_view::npos) return false;
+    return vcl::TryStrToFloat(field, value);
+}
+
+long double NumField(std::string_view field) {
+    long double v = 0;
+    if (!TryNumField(field, v))
+        throw vcl::EConvertError("'" + std::string(field) + "' is not a valid floating point value");
+    return v;
+}
+
+void TooLong(std::string_view file, long capacity) {
+    throw vcl::EInOutError("File too long for its table (" + std::to_string(capacity) +
+                           " entries): " + std::string(file));
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include "state/control_store.h"
+
+#include <set>
+
+#include "core/celvo_astro.h"
+#include "vcl/runtime/paths.h"
+
+namespace {
+
+template <typename Map, typename T>
+T Find(const Map& map, const std::string& name, T fallback) {
+    auto it = map.find(name);
+    return it == map.end() ? fallback : it->second;
+}
+
+TControlStore gStore;
+TControls* gControls = &gStore;
+
+}  // namespace
+
+void TControlStore::SetText(const std::string& name, const std::string& text) { Astro()->SetControlText(name, text); }
+std::string TControlStore::GetText(const std::string& name) { return Astro()->ControlText(name); }
+void TControlStore::SetVisible(const std::string& name, bool visible) { Astro()->SetControlVisible(name, visible); }
+bool TControlStore::IsVisible(const std::string& name) { return Astro()->ControlVisible(name); }
+std::vector<std::string> TControlStore::GetLines(const std::string& name) {
+    return Find(Lines, name, std::vector<std::string>());
+}
+bool TControlStore::IsChecked(const std::string& name) { return Find(Checked, name, false); }
+int32_t TControlStore::GetValue(const std::string& name) { return Find(Value, name, int32_t{0}); }
+TControlBox TControlStore::GetBounds(const std::string& name) { return Find(Bounds, name, TControlBox{}); }
+
+void TControls::SetLeft(const std::string& name, int left) { SetPosition(name, left, GetBounds(name).Top); }
+void TControls::SetTop(const std::string& name, int top) { SetPosition(name, GetBounds(name).Left, top); }
+void TControls::SetPosition(const std::string& name, int left, int top) {
+    TControlBox box = GetBounds(name);
+    box.Left = left;
+    box.Top = top;
+    SetBounds(name, box);
+}
+uint32_t TControlStore::GetColour(const std::string& name) { return Find(Colour, name, uint32_t{0}); }
+
+void TControlStore::Clear() {
+    Lines.clear();
+    Checked.clear();
+    Enabled.clear();
+    Value.clear();
+    Colour.clear();
+    FontColour.clear();
+    Picture.clear();
+    Bounds.clear();
+    VerticalScrollBar.clear();
+    Hint.clear();
+}
+
+TControls& Controls() { return *gControls; }
+void SetControls(TControls* controls) { gControls = controls ? controls : &gStore; }
+TControlStore& ControlStore() { return gStore; }
+
+std::vector<std::string> TControls::SetPictures(const std::vector<TPictureRow>& rows) {
+    std::vector<std::string> failed;
+    std::set<std::string> checked, missing;
+    for (const TPictureRow& r : rows) {
+        if (checked.insert(r.file).second && !vcl::FileExists(r.file)) {
+            missing.insert(r.file);
+            failed.push_back(r.file);
+        }
+        if (!missing.count(r.file)) SetPicture(r.control, r.file);
+    }
+    return failed;
+}

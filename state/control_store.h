@@ -1,0 +1,101 @@
+// The controls of the windows as the Qt-free code sees them: captions, edit texts, list
+// and memo lines, check marks, visibility, spin values, colours and pictures, each named
+// as the window names it ("Edit3", "ListBox13", "Efemerydy.Edit2"). Without a window the
+// values live in a plain store, so loaders and tests run without Qt; the main window
+// installs an implementation that reaches its real controls and keeps the store for the
+// controls that do not exist yet.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "state/pictures.h"
+// A control's place and size within its parent; for a window, its outer place and size.
+struct TControlBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    bool operator==(const TControlBox&) const = default;
+};
+
+class TControls {
+public:
+    virtual ~TControls() = default;
+    virtual void SetText(const std::string& name, const std::string& text) = 0;
+    virtual std::string GetText(const std::string& name) = 0;
+    virtual void SetLines(const std::string& name, const std::vector<std::string>& lines) = 0;
+    virtual std::vector<std::string> GetLines(const std::string& name) = 0;
+    virtual void SetChecked(const std::string& name, bool checked) = 0;
+    virtual bool IsChecked(const std::string& name) = 0;
+    virtual void SetVisible(const std::string& name, bool visible) = 0;
+    virtual bool IsVisible(const std::string& name) = 0;
+    virtual void SetEnabled(const std::string& name, bool enabled) = 0;
+    virtual void SetValue(const std::string& name, int32_t value) = 0;  // spin edits
+    virtual int32_t GetValue(const std::string& name) = 0;
+    virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
+    virtual uint32_t GetColour(const std::string& name) = 0;  // as set (a shape: its fill)
+    virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
+    // The text a control shows as its tooltip.
+    virtual void SetHint(const std::string& name, const std::string& hint) = 0;
+    // Shows a picture file of the program folder in an image control.
+    virtual void SetPicture(const std::string& name, const std::string& file) = 0;
+    // Shows many pictures, each (control, file) row in turn, reading each file once. A file
+    // that is missing or cannot be read leaves its controls as they were and the rows after
+    // it still load. Returns the files that failed, each once, in the order of their rows.
+    // Here: a file fails when it does not exist.
+    virtual std::vector<std::string> SetPictures(const std::vector<TPictureRow>& rows);
+    // Place and size ("Celvo", "Efemerydy": the window itself).
+    virtual TControlBox GetBounds(const std::string& name) = 0;
+    virtual void SetBounds(const std::string& name, const TControlBox& box) = 0;
+    // A memo's vertical scroll bar on or off.
+    virtual void SetVerticalScrollBar(const std::string& name, bool on) = 0;
+
+    void SetLeft(const std::string& name, int left);
+    void SetTop(const std::string& name, int top);
+    void SetPosition(const std::string& name, int left, int top);
+};
+
+// The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.
+// Texts and visibility go to the stand-in of the shared procedures class (Astro()), the
+// one place the core's procedures keep theirs, so both see the same captions.
+class TControlStore : public TControls {
+public:
+    std::map<std::string, std::vector<std::string>> Lines;
+    std::map<std::string, bool> Checked;
+    std::map<std::string, bool> Enabled;
+    std::map<std::string, int32_t> Value;
+    std::map<std::string, uint32_t> Colour;
+    std::map<std::string, uint32_t> FontColour;
+    std::map<std::string, std::string> Picture;
+    std::map<std::string, TControlBox> Bounds;
+    std::map<std::string, bool> VerticalScrollBar;
+    std::map<std::string, std::string> Hint;
+
+    void SetText(const std::string& name, const std::string& text) override;
+    std::string GetText(const std::string& name) override;
+    void SetLines(const std::string& name, const std::vector<std::string>& lines) override { Lines[name] = lines; }
+    std::vector<std::string> GetLines(const std::string& name) override;
+    void SetChecked(const std::string& name, bool checked) override { Checked[name] = checked; }
+    bool IsChecked(const std::string& name) override;
+    void SetVisible(const std::string& name, bool visible) override;
+    bool IsVisible(const std::string& name) override;
+    void SetEnabled(const std::string& name, bool enabled) override { Enabled[name] = enabled; }
+    void SetValue(const std::string& name, int32_t value) override { Value[name] = value; }
+    int32_t GetValue(const std::string& name) override;
+    void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
+    uint32_t GetColour(const std::string& name) override;
+    void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
+    void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
+    TControlBox GetBounds(const std::string& name) override;
+    void SetBounds(const std::string& name, const TControlBox& box) override { Bounds[name] = box; }
+    void SetVerticalScrollBar(const std::string& name, bool on) override { VerticalScrollBar[name] = on; }
+    void SetHint(const std::string& name, const std::string& hint) override { Hint[name] = hint; }
+    void Clear();
+};
+
+// The controls in force: the window's once it exists, the plain store before.
+TControls& Controls();
+void SetControls(TControls* controls);
+// The plain store behind Controls() when no window is installed.
+TControlStore& ControlStore();

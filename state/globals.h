@@ -1,0 +1,246 @@
+// The global data model of the main window that its start-up, its settings file and its
+// exit command fill and save: the start-up control state, the display switches and limits,
+// the view settings, the small start-up files and the memory lists. Plain data, readable
+// without a window. (The instant and the observer are in core/time_globals.h, the view
+// centre and the language in core/window_globals.h, colours, sites and theme colours in state/colours.h, state/sites.h, state/theme.h.)
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// --- start-up control state ------------------------------------------------------------
+extern int32_t SuspendPeriodicRedraw;  // holds back the periodic redraw
+extern int32_t KeepTimer8;             // keeps the periodic redraw timer through one redraw
+extern int32_t BigClockTop;
+extern int32_t EphemerisAvailable;
+extern std::string GoToPanelTrigger;
+extern int32_t LinkSetNumber;
+extern int32_t ChartOnRiseSet;
+extern int32_t F9KeyArmed;
+extern int32_t EphemerisTrackCount;
+extern int32_t EphemerisSlot;
+extern int32_t InfoMode;               // 0 off, 1 one object, 2 several objects
+extern int32_t CurrentCardFile;
+extern int32_t QuietEclipseList;
+extern int32_t EclipseTenYearMode;
+extern int32_t EclipseKind;
+extern int32_t TipsShownCount;
+extern int32_t TimePanelLift;
+extern int32_t ShowEphemeris;
+extern int32_t SelectedComet;
+extern int32_t SelectedBody;
+extern int32_t SelectedAsteroid;
+extern int32_t MinorBodyLoopParam;
+extern int32_t MoonFollowToggle;
+extern int32_t ConjunctionPlanetA;
+extern int32_t ConjunctionPlanetB;
+extern std::string UserConjunctionStarName;
+extern long double UserConjunctionStarRA;   // hours
+extern long double UserConjunctionStarDec;  // degrees
+extern int32_t AnimationOn;
+extern int32_t NightVisObjMode;
+// The tracking state: while TrackTarget is 1 every redraw re-centres on the body named by
+// TrackTargetName; TargetTitle is the display name of the last GoTo target (a press on the
+// map clears it); SelectedBody is the body last chosen (0 Sun, 1 Mercury .. 9 Pluto, 10 Moon).
+extern int32_t TrackTarget;
+extern std::string TrackTargetName;
+extern std::string TargetTitle;
+extern int32_t WheelUpCount;
+extern int32_t WheelDownCount;
+extern int32_t ThanksPanelOn;
+extern int32_t ShowBuildings;
+extern int32_t PulsarMinScale;
+extern int32_t ShowDescriptions;
+extern int32_t StarLabelSwitch;
+extern int32_t LiveMode;
+extern int32_t ShowStarsTo12Lamp;  // the flag that lights Shape46 (set to 1 at start)
+extern double SatelliteZoom;
+extern int32_t JupiterUpsideDown;
+extern int32_t JupiterLabelsOn;
+extern int32_t TextSearchActive;
+
+struct TDistanceMeasuring {
+    int32_t On = 0;    // the angular distance tool is on
+    int32_t Skip = 0;  // the next map click only starts the measurement
+};
+extern TDistanceMeasuring DistanceMeasuring;
+struct TPointXY {
+    double X = 0, Y = 0;
+};
+extern TPointXY DistancePoint;
+
+// A satellite event picked from the user date list: the marker and its label.
+struct TSatelliteEvent {
+    int32_t Show = 0;
+    int32_t CentreOnce = 0;
+    double Altitude = 0;
+    double Azimuth = 0;  // degrees from the north
+    std::string Label;
+    // Written when the view is turned onto the event: the view azimuth it got and the
+    // displayed instant of that redraw; the marker shows within a minute of that instant.
+    long double CentredViewAzimuth = 0;
+    long double CentredJD = 0;
+};
+extern TSatelliteEvent IridiumFlare;
+extern TSatelliteEvent IssPass;
+
+// --- the settings file "./vm.cfg": view, display switches, limits and texts -------------
+extern long double CrossFieldHours;
+extern long double MapScale;          // pixels per 90 degrees of zenith distance, whole
+extern int32_t UpsideDownMap;
+extern int32_t BaseViewAltitude;
+extern int32_t BaseViewScale;
+// The visible map rectangle of the on-map tests (pixels).
+struct TMapClipRect {
+    int32_t Top = 0, Left = 0, Width = 0, Height = 0;
+};
+extern TMapClipRect MapClipRect;
+
+extern int32_t BayerMode;
+extern int32_t ShowNgc;
+extern int32_t FovCrossHair;
+extern int32_t HorizonMode;
+extern int32_t ConstellationNameMode;
+extern std::string SpareSettingText;
+extern long double StarSizeMax;
+extern long double StarSizeMin;
+extern int32_t ShowMessier;
+extern int32_t ShowIc;
+extern int32_t ShowStarsTo12;
+extern int32_t StarNameMode;
+extern int32_t ShowFlamsteed;
+extern int32_t ShowAsterisms;
+extern int32_t ShowVariableStars;
+extern int32_t ShowDoubleStars;
+extern int32_t ShowCaldwell;
+extern int32_t InfoBoxSize;
+extern double DoubleStarSeparationMin;
+extern double DoubleStarSeparationMax;
+extern int32_t ConstellationAbbrevToggle;
+extern int32_t CylindricalProjection;
+
+struct TDsoTypeFilter {
+    int32_t Galaxies = 0, GlobularClusters = 0, OpenClusters = 0, BrightNebulae = 0,
+            DarkNebulae = 0, SupernovaRemnants = 0, PlanetaryNebulae = 0, Other = 0;
+};
+extern TDsoTypeFilter DsoTypeFilter;
+
+extern long double StarMagnitudeLimit;
+extern int32_t CrossMode;
+extern int32_t ShowPulsars;
+extern int32_t ShowPalomar;
+extern int32_t ShowCollinder;
+extern int32_t ShowMelotte;
+extern int32_t ShowHerschel;
+extern int32_t ShowDarkNebulae;
+extern int32_t KeepTargetCentred;
+extern int32_t ClockFontSize;
+extern int32_t ShowPlanets;
+extern std::string MapFontNames[5];   // 1 constellation names, 2 star names, 3 objects, 4 horizon
+extern int32_t SpareOverlayFlag;
+extern int32_t ShowLayer73;
+extern int32_t EquatorialGridFlag;
+extern int32_t ShowEcliptic;
+extern int32_t ShowConstellationBoundaries;
+extern int32_t ShowDeepStarLabels;
+extern int32_t ShowImageMarkers;
+extern int32_t ShowAsteroids;
+extern int32_t AsteroidLimit;
+extern int32_t ShowComets;
+
+struct TLimitMagnitudes {
+    double Ngc = 10, Asteroids = 10, Comets = 10, VariableStars = 10, DoubleStars = 10, Messier = 10,
+           Caldwell = 10, Palomar = 10, Ic = 10, DarkNebulae = 10, CarbonStars = 10, StarNames = 10;
+};
+extern TLimitMagnitudes LimitMagnitudes;
+
+extern int32_t ShowConstellationLines;
+extern double DoubleStarMaxDeltaMag;
+extern int32_t WheelNotchDivider;
+extern int32_t ShowGalaxyClusters;
+extern int32_t ShowBigAsterisms;
+extern int32_t ShowCarbonStars;
+extern int32_t ShowUserObjects;
+extern int32_t GridMode;
+extern int32_t AlwaysNightSky;
+extern int32_t EdgeContactEnabled;
+
+// The file the side memo Memo1 shows and its double click saves back ("" for none).
+extern std::string SideMemoFile;
+
+// The occultation prediction file of a site: "./OCCULT/" + key + ".txt", or + "_45.txt" for
+// the predictions to 2045. Empty when the key could lead out of that folder: an empty key,
+// or one holding "/", "\\" or "..". Blanks and Polish letters are kept.
+std::string OccultationPredictionFile(const std::string& siteKey, bool to2045);
+
+// --- small start-up files ---------------------------------------------------------------
+extern int32_t FovCircleArcmin[4];      // 1..3, "./pole_minuty.txt"
+extern int32_t TipsAtStart;             // "./tips.txt"
+extern double WheelZoomFactor;          // "./prefazy.txt" line 2 / 100
+struct TMenuOffset {
+    int32_t X = 0, Y = 0;
+};
+extern TMenuOffset MenuPanelOffset;     // "./corvax.txt"
+extern std::string ConstellationLanguage;  // last line of "./jezyk.txt"
+
+// The camera frame of "./ccd_cfg.txt".
+struct TCcdFrame {
+    double FocalLength = 0;  // mm
+    std::string ChipName;
+    double ChipWidth = 0;    // mm
+    double ChipHeight = 0;   // mm
+    double FrameWidth = 0;   // arc minutes
+    double FrameHeight = 0;  // arc minutes
+    int32_t Angle = 0;       // 0 or 90 degrees
+};
+extern TCcdFrame CcdFrame;
+
+// The window geometry of "./celvo2.txt" and the nine start-up choices of "./startmax.txt".
+struct TWindowGeometry {
+    int32_t Width = 0, Height = 0, Top = 0, Left = 0;
+};
+extern TWindowGeometry SavedWindowGeometry;  // as last read from "./celvo2.txt"
+extern int32_t HdValues[4];                  // "./hd.txt"
+extern int32_t StartMaxFlags[10];            // 1..9, each 0 or 1
+
+// The animation steps (days) with their captions.
+constexpr int TimeStepCount = 20;
+extern double TimeStepTable[TimeStepCount + 1];
+extern std::string TimeStepCaptions[TimeStepCount + 1];
+extern int32_t TimeStepIndex;
+
+// Link set 1 of "./links1.txt" and the office links of "./links.txt".
+constexpr int LinkCount = 24;
+constexpr int OfficeLinkCount = 10;
+extern std::string LinkUrls[LinkCount + 1];          // 1..24
+extern std::string OfficeLinkUrls[OfficeLinkCount];  // 0..9
+
+// The five stored ephemeris tracks of "./efemerydy_5.txt".
+struct TEphemerisPoint {
+    double JD = 0;
+    double RaHours = 0;
+    double DecDegrees = 0;
+    double Value = 0;  // magnitude, 9999 for bodies without one
+};
+constexpr int EphemerisTrackSlots = 5;
+constexpr int EphemerisPointCapacity = 10000;
+struct TEphemerisTrack {
+    std::string Name;
+    int32_t Steps = 0;
+    int32_t StepDays = 0;
+    int32_t LabelEvery = 0;
+    std::vector<TEphemerisPoint> Points = std::vector<TEphemerisPoint>(EphemerisPointCapacity + 2);
+};
+extern TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];  // 1..5
+
+// The tips shown so far (1-based, as many as the tip files hold).
+extern std::vector<int32_t> TipShownPol;
+extern std::vector<int32_t> TipShownEng;
+
+// The asteroid orbit file as the creation step finds it.
+extern std::string AsteroidFilePath;     // "./MPCORBcr.dat"
+extern int32_t AsteroidFileLoaded;       // 1 when the file was there at creation
+extern int32_t AsteroidCount;            // records stored
+extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
+constexpr int AsteroidNameCount = 20000;
+extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000

@@ -1,0 +1,147 @@
+// The layers on a real window's map: the Moon with its phase, Saturn with its ring, the
+// horizon profile from "./horizon.txt", a Messier cluster and the compass, in the colours
+// of the night theme.
+#include <gtest/gtest.h>
+
+#include "appearance/model/colours.h"
+#include "state/theme.h"
+#include "core/celvo_astro.h"
+#include "core/galilean.h"
+#include "core/horizontal.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "state/deep_sky.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "skymap/model/deepsky.h"
+#include "skymap/model/grids.h"
+#include "skymap/model/moon_layer.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/skymap/harness.h"
+
+namespace {
+
+class LayersDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetPiConstAndObliquity();
+        ObserverLatitude = 52.2297L;
+        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+        CurrentJD = 2460542.60416667;  // 2024-08-20 02:30 UT: the Moon a day past full, low in the south-west
+        DeltaT = 69;
+        AlwaysNow = 0;
+        DisplayMode = 1;
+        ThemeTextColour = 0x000099;
+        ThemeBackColour = 0;
+        ThemeDimColour = 0x000066;
+        ThemeAccentColour = 0x000088;
+        AlwaysNightSky = NightVisObjMode = 0;
+        InfoMode = 0;
+        UiLanguage = "polski";
+        UpsideDownMap = 0;
+        for (int i = 1; i <= ColourTableSize; ++i) ColourTable[i] = 0x010101 * (i % 200);
+        SetBrightStars({});
+        ClearZones();
+        BoundaryOutlineCount = 0;
+        SolarPartialEclipseCount = SolarTotalEclipseCount = LunarPartialEclipseCount = LunarTotalEclipseCount = 0;
+        ShowPlanets = 1;
+        ShowBuildings = 0;
+        ShowConstellationBoundaries = ShowConstellationLines = ShowBigAsterisms = ShowAsterisms = 0;
+        ConstellationNameMode = 0;
+        ShowNgc = ShowIc = ShowPalomar = ShowCollinder = ShowMelotte = ShowHerschel = ShowDarkNebulae = 0;
+        ShowMessier = ShowCaldwell = 0;
+        HorizonMode = 0;
+        Controls().SetChecked("CheckBox1", false);
+        window.Edit21->SetText("6");
+        MapClipRect = {0, 0, 800, 600};  // the layout's visible map
+    }
+    void Look(long double altitude, long double azimuth, long double scale) {
+        ViewAltitude = altitude;
+        ViewAzimuth = azimuth + 90;
+        MapScale = scale;
+    }
+    vcl::TColor Pixel(TMapPoint p) { return window.MapBitmap().Canvas().Pixel(p.X, p.Y); }
+    TempProgramFolder folder;
+    MapWindow window{800, 600};
+};
+
+TEST_F(LayersDraw, NearlyFullMoonIsLitAcrossItsDisc) {
+    Look(10, 51.3L, 2000);
+    window.Button1Click();
+    ASSERT_GT(DrawnMoonAltitude, 0);
+    long double alt = 0;
+    const TMapPoint moon = skymap::ProjectSkyPoint(MoonTopoPosition.RA, MoonTopoPosition.Dec, alt);
+    EXPECT_EQ(Pixel(moon), 0x0066AA);  // the lit part over the dark disc
+    const int r = skymap::MoonDiscRadius(2000, CurrentMoon.MoonApparentDiameter);
+    EXPECT_EQ(Pixel({moon.X + r / 2, moon.Y}), 0x0066AA);
+    EXPECT_EQ(Pixel({moon.X, moon.Y - r / 2}), 0x0066AA);
+    EXPECT_EQ(Pixel({moon.X + r + 3, moon.Y}), 0);
+
+    UpsideDownMap = 1;  // turned: the dark disc alone
+    window.Button1Click();
+    const TMapPoint turned = skymap::TurnedPoint(moon);
+    EXPECT_EQ(Pixel(turned), 0x003366);
+}
+
+TEST_F(LayersDraw, SaturnCarriesItsRing) {
+    skymap::PlaceBody(SaturnBody());  // 22.5 degrees up in the south-west: look at it
+    Look(ObjectAltitude, ObjectAzimuth, 20000);
+    window.Button1Click();
+    long double alt = 0;
+    const TMapPoint saturn = skymap::ProjectSkyPoint(PlanetRA[5], PlanetDec[5], alt);
+    EXPECT_EQ(Pixel(saturn), ThemeTextColour);
+    const long double half = skymap::ApparentHalfAngle(SaturnBody().RadiusKm, PlanetDistance[5]);
+    const int r = skymap::PlanetDiscRadius(SaturnBody(), half, 20000);
+    // The ring reaches 1.8 disc radii out; above the disc and below its name the sky shows.
+    bool ring = false;
+    for (int dx = static_cast<int>(1.6 * r); dx <= static_cast<int>(1.9 * r) + 1; ++dx)
+        ring = ring || Pixel({saturn.X + dx, saturn.Y}) == ThemeTextColour;
+    EXPECT_TRUE(ring);
+    EXPECT_EQ(Pixel({saturn.X, saturn.Y - r - 3}), 0);
+}
+
+TEST_F(LayersDraw, HorizonProfileAndCompass) {
+    folder.Put("horizon.txt", "");
+    ShowBuildings = 1;
+    Look(20, 0.001L, 500);
+    window.Button1Click();
+    EXPECT_EQ(folder.Get("horizon.txt"), "-180 00\r\n-090 00\r\n+000 00\r\n+090 00\r\n+180 00\r\n");
+    folder.Put("horizon.txt", "-090 10\r\n+090 10\r\n");
+    window.Button1Click();
+    // A level skyline 10 degrees up: the point due south of the profile is drawn.
+    const TMapPoint south = skymap::ProjectHorizontalPoint(10, 0);
+    EXPECT_EQ(Pixel(south), ThemeTextColour);
+    const TMapPoint ring = skymap::ProjectHorizontalPoint(0, 0.3L);
+    EXPECT_EQ(Pixel(ring), ThemeTextColour);
+    EXPECT_NEAR(static_cast<double>(CentreAzimuth), 0.001, 1e-9);
+}
+
+TEST_F(LayersDraw, MessierClusterIsACircleWithItsLabel) {
+    std::string line = "M7              OPNCL  17 54,0 -34 48   3,3       80,0 m";
+    folder.Put("mess_2000_new.txt", line + "\r\n");
+    ShowMessier = 1;
+    DsoTypeFilter = {1, 1, 1, 1, 1, 1, 1, 1};
+    LimitMagnitudes.Messier = 6;
+    ObserverLatitude = -30;  // M7 high in a southern sky
+    CurrentJD = 2460500.5;
+    ObjectRA = 17.9L;
+    ObjectDec = -34.8L;
+    Astro()->Button8Click();
+    Look(ObjectAltitude, ObjectAzimuth, 2000);
+    window.Button1Click();
+    long double alt = 0;
+    const TMapPoint m7 = skymap::ProjectSkyPoint(17.9L, -34.8L, alt);
+    ASSERT_GT(alt, 0);
+    const int r = skymap::SymbolHalfSize(4800);
+    bool circle = false;
+    for (int dx = r - 2; dx <= r + 2; ++dx) circle = circle || Pixel({m7.X + dx, m7.Y}) == ThemeTextColour;
+    EXPECT_TRUE(circle);
+    EXPECT_EQ(Pixel(m7), 0);  // an open circle
+}
+
+}  // namespace
