@@ -52,12 +52,6 @@ TFontControls::TFontControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAp
     FontDialog1->Name = "FontDialog1";
     FontDialog1->Font.SetName("Tahoma");
 
-    Shape60 = new vcl::TShape(window);
-    Shape60->Name = "Shape60";
-    Shape60->SetBounds(2, 2, 6, 6);
-    Shape60->Brush.SetColor(0x000060);
-    Shape60->Hide();
-
     // The fonts panel.
     Panel112 = MakePanel(window, "Panel112", "", 300, 140, 440, 214, [c] { c->Panel112Click(); });
     Label193 = MakeLabel(Panel112, "Label193", "USTAWIENIA FONTÓW", 12, 8, 300, 18, [c] { c->Label193Click(); });

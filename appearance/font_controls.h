@@ -3,8 +3,8 @@
 //   Panel112  fonts: title Label193, the labels Label194..Label197 (one per map font) that
 //             ask the font dialog FontDialog1, the edits Edit36..Edit39 with the font names,
 //             the line Label267 and the hidden Label239;
-//   Panel343  button styles: title Label529, the style pictures Image248, Image249, Image250;
-//   Shape60   the small shape the fonts panel's title shows;
+//   Panel343  button styles: title Label529, the style pictures Image248, Image249, Image250
+//             (the fonts panel's title shows the Moon shape Shape60 of the object-layer panel);
 // and on the settings panel, unless the window has them already: the "Fonty" picture
 // Image53 with its label Label53, "BUTONY" Panel342, and the hidden style picture Image258.
 #pragma once
@@ -30,7 +30,6 @@ public:
                 *Label197 = nullptr, *Label267 = nullptr, *Label239 = nullptr;
     vcl::TEdit *Edit36 = nullptr, *Edit37 = nullptr, *Edit38 = nullptr, *Edit39 = nullptr;
     vcl::TFontDialog* FontDialog1 = nullptr;
-    vcl::TShape* Shape60 = nullptr;
     vcl::TPanel* Panel343 = nullptr;
     vcl::TLabel* Label529 = nullptr;
     vcl::TImage *Image248 = nullptr, *Image249 = nullptr, *Image250 = nullptr;

@@ -5,6 +5,25 @@
 std::string UiLanguage = "polski";
 std::string BodyNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
                              "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
+
+namespace {
+const char* const PolishBodies[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
+                                      "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
+const char* const EnglishBodies[12] = {"",       "Mercury", "Venus",   "Earth", "Mars", "Jupiter",
+                                       "Saturn", "Uranus",  "Neptune", "Pluto", "Sun",  "Moon"};
+}  // namespace
+
+const char* BodyNameIn(int n, bool english) {
+    if (n < 1 || n > 11) return "";
+    return english ? EnglishBodies[n] : PolishBodies[n];
+}
+
+int BodyEntryOfName(const std::string& name) {
+    for (int n = 1; n <= 11; ++n)
+        if (n != 3 && (name == PolishBodies[n] || name == EnglishBodies[n])) return n;
+    return 0;
+}
+
 std::string DistanceText = "odległość = ";
 std::string ConstellationNamesFile = "./konstelacje.txt";
 std::string LineBuffer;

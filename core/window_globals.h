@@ -12,6 +12,10 @@ extern std::string UiLanguage;
 // the Earth), and the word of the planet information lines before the distance. The language
 // switch fills them; until it first runs they hold the Polish names of the window's layout.
 extern std::string BodyNames[12];
+// Body n (1..11) in one language ("" outside); the English entry 1 is "Mercury".
+const char* BodyNameIn(int n, bool english);
+// The body (1..11, never the Earth's 3) that a name of either language names; 0 for none.
+int BodyEntryOfName(const std::string& name);
 extern std::string DistanceText;
 // The file the map takes the constellation names from ("./konstelacje.txt" is Polish).
 extern std::string ConstellationNamesFile;

@@ -56,6 +56,7 @@ TCelvo::TCelvo()
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
+    PlaceCommandLabels(Panel1);
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
@@ -97,11 +98,6 @@ void TCelvo::CreateShellControls() {
     Label20->SetCaption("Ustawienia");
     Label20->SetBounds(400, 4, 90, 16);
     Label20->OnClick = [this] { Label20Click(); };
-    Label1 = new vcl::TLabel(Panel1);
-    Label1->Name = "Label1";
-    Label1->SetCaption("stopeR");
-    Label1->SetBounds(500, 4, 60, 16);
-    Label1->OnClick = [this] { Label1Click(); };
 
     // The cover over the window while a long task or a modal window runs.
     Panel54 = new vcl::TPanel(this);
@@ -162,6 +158,10 @@ uint32_t TCelvo::ControlColour(std::string_view control) const {
     if (auto* shape = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(vcl::ColorToRGB(shape->Brush.Color()));
     if (c) return static_cast<uint32_t>(vcl::ColorToRGB(c->Color()));
     return TCelvoAstro::ControlColour(control);
+}
+
+void TCelvo::ShowOccultationWindow() {
+    if (Efemerydy) Efemerydy->ShowModal();
 }
 
 void TCelvo::DropStayOnTop() {

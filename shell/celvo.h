@@ -76,7 +76,6 @@ public:
     void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
     void Image204Click() override { TCelvoTimeControl::Image204Click(); }  // the digit date setter
     void Panel143Click() override { TCelvoTimeControl::Panel143Click(); }  // the date bar's tab
-    void Label165Click() override { TCelvoInteractionCommands::Label165Click(); }  // user dates
 
     // --- the objects part's information panel, notes and pictures, which the mouse, the keys,
     // Timer12 and the redraw run ---
@@ -127,13 +126,23 @@ public:
     void Button43Click() override { TSkyMapCommands::Button43Click(); }
     void Button44Click() override { TSkyMapCommands::Button44Click(); }
 
+    // --- the sky map's command labels, which the keys, menus and tiles also run ---
+    void Label23Click() override { TSkyMapCommands::Label23Click(); }
+    void Label65Click() override { TSkyMapCommands::Label65Click(); }
+    void Label42Click() override { TSkyMapCommands::Label42Click(); }
+    void Label73Click() override { TSkyMapCommands::Label73Click(); }
+    void Label101Click() override { TSkyMapCommands::Label101Click(); }
+    void Label126Click() override { TSkyMapCommands::Label126Click(); }
+    void Label165Click() override { TSkyMapCommands::Label165Click(); }
+    void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
+    void ShowOccultationWindow() override;
+
     // Timers 1..12 of the main window.
     vcl::TTimer* Timer[13] = {};
     vcl::TPanel* Panel1 = nullptr;   // the command-label bar
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
     vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
     vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
-    vcl::TLabel* Label1 = nullptr;   // "stopeR": the stopwatch panel
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
 

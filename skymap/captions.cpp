@@ -1,5 +1,28 @@
-// Date captions and the footer status line of the map.
-// Each is one step of the redraw; it draws nothing yet.
+// Date captions and the footer status line of the map, and the window caption.
+#include "state/theme.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "skymap/model/status_texts.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawDateCaptionsAndFooter() {}
+void TCelvoSkyMap::DrawDateCaptionsAndFooter() {
+    TControls& c = Controls();
+    // The date captions were renewed by this redraw's clock step, so the footer shows the
+    // new date at once.
+    const std::string status = skymap::FooterStatusLine(c.GetText("Label217"), c.GetText("Label218"),
+                                                        c.GetText("Label40"), SummerTime, UiLanguage);
+    vcl::TCanvas& canvas = MapCanvas();
+    canvas.Font.SetName("Arial");
+    canvas.Font.SetColor(ThemeTextColour);
+    canvas.Font.SetSize(8);
+    canvas.Brush.SetColor(ThemeBackColour);
+    canvas.Pen.SetColor(ThemeTextColour);
+    c.SetText("Label591", status);
+    canvas.TextOut(10, window_.ClientHeight() - 35, c.GetText("Label226") + ":  " + status);
+    c.SetText("Label168", status);
+    const std::string caption = skymap::WindowCaption(UiLanguage);
+    window_.SetCaption(caption);
+    c.SetText("Label252", caption);
+    canvas.Font.SetSize(10);
+}

@@ -1,11 +1,95 @@
 // The centre readout, clock captions, the Sun and Moon altitude gauge and the closing
 // status texts of the map.
-// The clock and date captions and the view centre's coordinates are written at every
-// redraw; the readout labels of the map, the gauge and the closing texts draw nothing yet.
+#include "state/colours.h"
+#include "state/theme.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/model/captions.h"
+#include "skymap/model/moon_layer.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/status_texts.h"
 #include "skymap/skymap_part.h"
+#include "vcl/runtime/numtext.h"
 
-void TCelvoSkyMap::ShowCentreReadout() { skymap::ShowInstantCaptions(); }
+namespace {
+
+std::string FormattedAngle(long double value) {
+    AngleToFormat = value;
+    Astro()->Button6Click();
+    return AngleText;
+}
+
+}  // namespace
+
+void TCelvoSkyMap::ShowCentreReadout() {
+    TControls& c = Controls();
+    ObjectRA = CentreRA;
+    ObjectDec = CentreDec;
+    Astro()->Button8Click();
+    const skymap::TCentreReadout r =
+        skymap::CentreReadout(ObjectAltitude, ObjectAzimuth, FormattedAngle(CentreDec), FormattedAngle(CentreRA));
+    c.SetText("Label28", r.Altitude);
+    c.SetText("Label29", r.Azimuth);
+    c.SetText("Label18", r.Declination);
+    c.SetText("Label19", r.RightAscension);
+    MidnightJD = vcl::Int(CurrentJD + 0.5L) - 0.5L;
+    c.SetText("Label27", "JD " + vcl::FixedStr(CurrentJD, 0, 5));
+    skymap::ShowInstantCaptions();
+}
+
 void TCelvoSkyMap::ShowCentreInformation() { skymap::ShowCentreCaptions(); }
-void TCelvoSkyMap::DrawAltitudeGauge() {}
-void TCelvoSkyMap::DrawClosingTexts() {}
+
+void TCelvoSkyMap::DrawAltitudeGauge() {
+    vcl::TCanvas& canvas = MapCanvas();
+    const long double elongation = skymap::GaugeMoonElongation();
+    const skymap::TAltitudeGauge g =
+        skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation, CurrentJD,
+                              DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
+    canvas.Pen.SetStyle(vcl::psSolid);
+    canvas.Pen.SetWidth(1);
+    canvas.Pen.SetColor(g.PenColour);
+    canvas.Brush.SetStyle(vcl::bsSolid);
+    canvas.Brush.SetColor(g.UpperBrush);
+    canvas.Rectangle(g.X0, g.Y0, g.X0 + 25, g.Y0 + 120);
+    canvas.Brush.SetColor(g.LowerBrush);
+    canvas.Rectangle(g.X0, g.Y0 + 119, g.X0 + 25, g.Y0 + 240);
+    for (int k : {0, 40, 80, 119, 159, 199, 239}) {
+        canvas.MoveTo(g.X0, g.Y0 + k);
+        canvas.LineTo(g.X0 + 25, g.Y0 + k);
+    }
+    canvas.Font.SetSize(8);
+    canvas.Font.SetColor(g.FontColour);
+    canvas.Brush.SetStyle(vcl::bsClear);
+    canvas.TextOut(g.X0 + 2, g.Y0 + 244, g.SunText);
+    canvas.TextOut(g.X0 + 2, g.Y0 + 258, g.MoonText);
+    canvas.Pen.SetStyle(vcl::psClear);
+    canvas.Brush.SetStyle(vcl::bsSolid);
+    canvas.Brush.SetColor(g.SunColour);
+    canvas.Ellipse(g.SunX - 10, g.SunY - 10, g.SunX + 10, g.SunY + 10);
+    canvas.Brush.SetColor(g.MoonColour);
+    canvas.Ellipse(g.MoonX - 10, g.MoonY - 10, g.MoonX + 10, g.MoonY + 10);
+    canvas.Pen.SetStyle(vcl::psSolid);
+    canvas.Brush.SetStyle(vcl::bsClear);
+}
+
+void TCelvoSkyMap::DrawClosingTexts() {
+    vcl::TCanvas& canvas = MapCanvas();
+    const bool day = DisplayMode == 2, english = UiLanguage == "english";
+    const int height = window_.ClientHeight();
+    canvas.Font.SetColor(day ? 0xFFFFFF : 0x0044BB);
+    canvas.Font.SetSize(8);
+    canvas.Brush.SetStyle(vcl::bsClear);
+    SkyStatusText = skymap::SkyStatusMessage(DrawnSunAltitude, DrawnSunAzimuth, ObserverLatitude, SunDec, UiLanguage);
+    const std::string line = skymap::SkyStatusLine(SkyStatusText, UiLanguage);
+    if (!line.empty()) canvas.TextOut(10, height - 50, line);
+    if (day && AlwaysNightSky == 1) canvas.TextOut(10, height - 65, english ? "Real Sky is OFF" : "Wyłączony realizm nieba");
+    canvas.Font.SetSize(8);
+    canvas.Font.SetColor(day ? 0x3388EE : 0x1166AA);
+    canvas.TextOut(10, height - 80, EclipseStatusText);
+}

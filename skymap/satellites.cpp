@@ -1,5 +1,29 @@
-// Satellite events: the flare and pass markers picked from the user date list.
-// Each is one step of the redraw; it draws nothing yet.
+// Satellite events: the flare and pass markers picked from the user date list, shown within a
+// minute of the instant the view was turned onto them.
+#include "state/colours.h"
+#include "state/globals.h"
+#include "skymap/model/tracking.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawSatelliteEvents() {}
+void TCelvoSkyMap::DrawSatelliteEvents() {
+    vcl::TCanvas& canvas = MapCanvas();
+    const skymap::TProjection projection = skymap::TProjection::Current();
+    for (TSatelliteEvent* event : {&IridiumFlare, &IssPass}) {
+        if (!skymap::SatelliteEventShown(*event)) continue;
+        const int32_t colour = ColourTable[57];
+        canvas.Pen.SetStyle(vcl::psSolid);
+        canvas.Pen.SetWidth(2);
+        canvas.Font.SetName(MapFontNames[2]);
+        canvas.Font.SetSize(10);
+        canvas.Font.SetColor(colour);
+        canvas.Pen.SetColor(colour);
+        canvas.Brush.SetColor(colour);
+        canvas.Brush.SetStyle(vcl::bsSolid);
+        const skymap::TSatelliteMark mark = skymap::SatelliteEventMark(*event, projection);
+        if (mark.AboveHorizon) canvas.Ellipse(mark.P.X - 12, mark.P.Y - 12, mark.P.X + 12, mark.P.Y + 12);
+        canvas.Brush.SetStyle(vcl::bsClear);
+        if (mark.AboveHorizon) canvas.TextOut(mark.P.X - 50, mark.P.Y - 32, event->Label);
+        skymap::FixCentreOnEvent(*event);
+        canvas.Pen.SetWidth(1);
+    }
+}

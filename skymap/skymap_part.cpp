@@ -14,6 +14,8 @@ TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
     Edit21->Hide();
     CreateObjectPanel();
     CreateLimitsPanel();
+    CreateCentrePanels();
+    CreateMoonPanel();
     // Keys are routed by what the window shows when they arrive, not at the last redraw:
     // a panel with fields opened since then takes its typing.
     window_.OnKeyRouting = [this] { RouteKeyboard(); };

@@ -27,6 +27,7 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"
+#include "skymap/model/tracking.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -49,6 +50,12 @@ public:
     int MapClientWidth() override { return window_.ClientWidth(); }
     int MapClientHeight() override { return window_.ClientHeight(); }
 
+    void SwitchStayOnTop() override;
+
+    // The command labels of the bar Panel1 ("Goto", "info-1", "notes]", "stopeR", ...), laid
+    // on the bar once the window has made it.
+    void PlaceCommandLabels(vcl::TPanel* bar);
+
     // Variable-type lists of the limits panel: the clicked entry becomes the filter.
     void ListBox6Click();
     void ListBox7Click();
@@ -67,13 +74,21 @@ public:
     vcl::TEdit* Edit20 = nullptr;     // variable types
     vcl::TListBox* ListBox6 = nullptr;
     vcl::TListBox* ListBox7 = nullptr;
+    vcl::TPanel* Panel116 = nullptr;  // the view centre's coordinates
+    vcl::TPanel* Panel119 = nullptr;  // the same while the view looks below the horizon
+    vcl::TPanel* Panel245 = nullptr;  // "Dane Księżyca"
 
 protected:
     vcl::TForm& window_;
+    // The asteroid (comet false) or comet that tracking follows, placed for the displayed
+    // instant by the minor-body procedures; unknown until the window carries them.
+    virtual skymap::TBodyPlace PlaceTrackedMinorBody(bool /*comet*/) { return {}; }
 
 private:
     void CreateObjectPanel();
     void CreateLimitsPanel();
+    void CreateCentrePanels();
+    void CreateMoonPanel();
 
     // The steps of the redraw around the layers.
     void ShowModePanels();

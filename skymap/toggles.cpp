@@ -124,6 +124,17 @@ void TCelvoSkyMap::CreateObjectPanel() {
     exit->SetCursor(vcl::crHandPoint);
     exit->OnClick = [this] { Label2Click(); };
 
+    // The Moon data panel's opener: a small ellipse, hidden until the fonts panel's title
+    // shows it.
+    auto* moon = new vcl::TShape(Panel113);
+    moon->Name = "Shape60";
+    moon->SetShape(vcl::stEllipse);
+    moon->SetBounds(Panel113->Width() - 126, 6, 12, 12);
+    moon->Brush.SetColor(0x000060);
+    moon->SetCursor(vcl::crHandPoint);
+    moon->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int, int) { Shape60MouseDown(); };
+    moon->Hide();
+
     auto* move = new vcl::TPanel(Panel113);
     move->Name = "Panel114";
     move->SetCaption("Move");

@@ -1,6 +1,8 @@
-// Tracking a body and satellite-pass centring: the view follows the tracked body or
-// centres a satellite event before the map is drawn.
-// Each is one step of the redraw; it draws nothing yet.
+// Tracking a body and satellite-pass centring: the view follows the tracked body or turns
+// onto a satellite event before the map is drawn.
+#include "skymap/model/tracking.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::CentreTrackedBody() {}
+void TCelvoSkyMap::CentreTrackedBody() {
+    skymap::CentreViewBeforeDrawing([this](bool comet) { return PlaceTrackedMinorBody(comet); });
+}

@@ -141,3 +141,11 @@ int32_t AsteroidFileLoaded = 0;
 int32_t AsteroidCount = 0;
 int32_t MinorBodyIndex = 0;
 std::string AsteroidNames[AsteroidNameCount + 11];
+
+
+std::string OccultationPredictionFile(const std::string& siteKey, bool to2045) {
+    if (siteKey.empty() || siteKey.find_first_of("/\\") != std::string::npos ||
+        siteKey.find("..") != std::string::npos)
+        return {};
+    return "./OCCULT/" + siteKey + (to2045 ? "_45.txt" : ".txt");
+}

@@ -78,6 +78,10 @@ struct TSatelliteEvent {
     double Altitude = 0;
     double Azimuth = 0;  // degrees from the north
     std::string Label;
+    // Written when the view is turned onto the event: the view azimuth it got and the
+    // displayed instant of that redraw; the marker shows within a minute of that instant.
+    long double CentredViewAzimuth = 0;
+    long double CentredJD = 0;
 };
 extern TSatelliteEvent IridiumFlare;
 extern TSatelliteEvent IssPass;
@@ -163,6 +167,14 @@ extern int32_t GridMode;
 extern int32_t AlwaysNightSky;
 extern int32_t EdgeContactEnabled;
 
+// The file the side memo Memo1 shows and its double click saves back ("" for none).
+extern std::string SideMemoFile;
+
+// The occultation prediction file of a site: "./OCCULT/" + key + ".txt", or + "_45.txt" for
+// the predictions to 2045. Empty when the key could lead out of that folder: an empty key,
+// or one holding "/", "\\" or "..". Blanks and Polish letters are kept.
+std::string OccultationPredictionFile(const std::string& siteKey, bool to2045);
+
 // --- small start-up files ---------------------------------------------------------------
 extern int32_t FovCircleArcmin[4];      // 1..3, "./pole_minuty.txt"
 extern int32_t TipsAtStart;             // "./tips.txt"
@@ -234,10 +246,6 @@ extern int32_t AsteroidCount;            // records stored
 extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
 constexpr int AsteroidNameCount = 20000;
 extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
-
-// Who shows the side memo Memo1 names the file its double click saves it to ("./notes.txt",
-// "./stoper.txt"); empty while no such command has shown it.
-extern std::string SideMemoFile;
 
 // The timers that the commands of the object information panel ("info-1", the Polish and
 // English descriptions) stop: all but the stopwatch (Timer1, Timer2), the big clock (Timer3)

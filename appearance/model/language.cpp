@@ -14,10 +14,6 @@ namespace appearance {
 
 namespace {
 
-const char* const PolishBodies[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
-                                      "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
-const char* const EnglishBodies[12] = {"",       "Mercury", "Venus",   "Earth", "Mars", "Jupiter",
-                                       "Saturn", "Uranus",  "Neptune", "Pluto", "Sun",  "Moon"};
 
 // The deep-sky switches of the limits panel and the filter switch each one shows.
 struct TDeepSkySwitch {
@@ -82,10 +78,7 @@ void ApplyCaptions(const std::vector<TCaptionSet>& rows) {
     }
 }
 
-const char* LanguageBodyName(int n, bool english) {
-    if (n < 1 || n > 11) return "";
-    return english ? EnglishBodies[n] : PolishBodies[n];
-}
+const char* LanguageBodyName(int n, bool english) { return BodyNameIn(n, english); }
 
 void SetBodyNames(bool english) {
     for (int n = 1; n <= 11; ++n) BodyNames[n] = LanguageBodyName(n, english);

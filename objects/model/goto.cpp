@@ -17,6 +17,7 @@
 #include "state/globals.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/planets.h"
+#include "skymap/model/tracking.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
 
@@ -24,30 +25,11 @@ std::string ScratchPad;
 int32_t CatalogNumberMax = 0;
 int32_t CatalogNumberValid = 0;
 
-void GoToObject(long double ra, long double dec) {
-    ObjectRA = ra;
-    ObjectDec = dec;
-    CentreRA = ra;
-    CentreDec = dec;
-    Astro()->Button8Click();
-    skymap::AimViewAt(ObjectAltitude, ObjectAzimuth);
-}
+void GoToObject(long double ra, long double dec) { skymap::AimViewAtPosition(ra, dec); }
 
 namespace objects {
 
-TBodyPlace PlaceSelectedBody(int32_t selectedBody) {
-    if (selectedBody == 10) {
-        Astro()->Button51Click();
-        return {true, MoonTopoPosition.RA, MoonTopoPosition.Dec};
-    }
-    const int32_t dispatcher = selectedBody;  // the series' number; 0 is the Sun
-    for (const TPlanetBody& body : PlanetBodies) {
-        if (body.Dispatcher != dispatcher) continue;
-        skymap::PlaceBody(body);
-        return {true, PlanetRA[body.Slot], PlanetDec[body.Slot]};
-    }
-    return {};
-}
+TBodyPlace PlaceSelectedBody(int32_t selectedBody) { return skymap::PlaceNamedBody(BodyNameEntry(selectedBody)); }
 
 int32_t BodyNameEntry(int32_t selectedBody) {
     if (selectedBody == 0) return 10;

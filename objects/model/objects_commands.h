@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "skymap/model/tracking.h"
+
 // --- the catalogue-number check (Button16Click) -------------------------------------------
 extern std::string ScratchPad;       // in: the text to check
 extern int32_t CatalogNumberMax;     // in: the highest number accepted
@@ -22,7 +24,8 @@ extern int32_t CatalogNumberValid;   // out: 1 valid, 0 not
 // The centring step: the object at ra (hours), dec (degrees) becomes the map centre, the
 // view turned to its altitude and azimuth for CurrentJD at the site ("WysAzy", refraction
 // included). The altitude is not clamped: an object below the horizon gives a negative view
-// altitude. It does not redraw: callers hide their panels and then redraw.
+// altitude. It does not redraw: callers hide their panels and then redraw. The map's
+// tracking aims through the same routine (skymap::AimViewAtPosition).
 void GoToObject(long double ra, long double dec);
 
 namespace objects {
@@ -30,12 +33,8 @@ namespace objects {
 // The body of a SelectedBody number (0 Sun, 1 Mercury, 2 Venus, 4 Mars .. 9 Pluto, 10 Moon)
 // for CurrentJD: the planets and the Sun through the series as the planet layer places them
 // (their slot of PlanetRA/PlanetDec rewritten), the Moon topocentric. Shared by the body
-// GoTo and the tracking of a body.
-struct TBodyPlace {
-    bool Known = false;
-    long double RaHours = 0;
-    long double DecDegrees = 0;
-};
+// GoTo and the tracking of a body (skymap::PlaceNamedBody).
+using TBodyPlace = skymap::TBodyPlace;
 TBodyPlace PlaceSelectedBody(int32_t selectedBody);
 
 // The body-name entry (1..11 of BodyNames) of a SelectedBody number; 0 for none.

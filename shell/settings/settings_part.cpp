@@ -134,6 +134,8 @@ void TCelvoSettings::CreateSettingsPanel() {
     CheckBox28 = MakeCheck(Panel10, "CheckBox28", "Porady", RightLabel, top, 90);
     MakeLabel(Panel10, "Label516", "Language - constellations", RightLabel + 92, top + 2, 150, 18);
     top += RowStep;
+    // The occultation window reads the predictions to 2045 while this is checked.
+    MakeCheck(Panel10, "CheckBox84", "OCCULT_2045", RightLabel, top, 90)->Font.SetSize(7);
     Label515 = MakeLabel(Panel10, "Label515", "", RightLabel + 92, top, 160, 18);
     MakeLabel(Panel10, "Label83", "SKRÓTY / PEŁNE NAZWY KONST.", RightLabel, top + RowStep, 256, 18,
               [this] { Label83Click(); });

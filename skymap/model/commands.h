@@ -20,6 +20,10 @@ public:
     // The sky-picture test of the objects' part (SkyPhotoAvailable for the map centre), run
     // near the end of every redraw; nothing without that part.
     virtual void Button99Click() {}
+    // The main window between staying on top and the normal style (nothing without one).
+    virtual void SwitchStayOnTop() {}
+    // The occultation window TEfemerydy, shown modally (nothing without one).
+    virtual void ShowOccultationWindow() {}
 
     // --- navigation ---
     void Label169Click();  // "<<<": turn left by the view step
@@ -131,6 +135,32 @@ public:
     void Edit20Change();   // the variable-type edit emptied: every type again
     void Edit40Change();   // the Messier caption from Edit40
     void Label67Click();   // "0-usuń": snapshot to "./clear.txt", every layer off
+
+    // --- the command-label bar Panel1 (command_labels.cpp) ---
+    void Label23Click();   // "Goto": the search panel Panel3 with its title picture
+    void Label65Click();   // "info-1": the one-object information panel; the map's timers stop
+    void Label42Click();   // "notes]": "./notes.txt" in the side memo Memo1
+    void Label101Click();  // "palOmar": the FUNKCJE panel Panel318 on or off
+    void Label45Click();   // "WIERZCH": stay on top or not
+    void Label73Click();   // "POMOC": the help memo Memo4 on or off
+    void Label27Click();   // the star-size fields of the settings panel
+    void Label184Click();  // "korekta czasu": redraw
+    void Label6Click();    // " - ": the centre cross's field wider
+    void Label7Click();    // " + ": narrower
+    void Label160Click();  // "data5": the displayed instant into the date fields
+    void Image8Click() { Label160Click(); }
+    void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
+    virtual void Label1Click() {}  // "stopeR": the stopwatch panel (the main window's time part)
+    void Label126Click();  // " Q-efe": the occultation window, or the notice of its missing file
+    // The timers an information panel stops while it is open: the periodic and one-shot
+    // redraws, the animation and the tips (Timer4 .. Timer11). The stopwatch (Timer1, Timer2)
+    // and the big clock (Timer3) keep running; Timer12 feeds the panel. "info-1" and the
+    // object description commands stop these.
+    void StopTimersForInformation();
+
+    // --- the Moon data panel Panel245 (command_labels.cpp) ---
+    void Shape60MouseDown();  // opens it, filled with the Moon of the displayed instant
+    void Panel245Click();     // closes it, redraw
 
 private:
     void FlipAndRedraw(int& flag);

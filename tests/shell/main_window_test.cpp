@@ -4,6 +4,8 @@
 // visibility window, and the exit command.
 #include <gtest/gtest.h>
 
+#include "skymap/model/status_texts.h"
+
 #include <filesystem>
 #include <functional>
 
@@ -104,7 +106,8 @@ TEST_F(MainWindow, StartsOnceWithTwoRedrawsAndTheTimersOff) {
     // whatever the zone of the settings file.
     EXPECT_EQ(TimeZoneHours, 2);
     EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 21, 30, 0)), kSecond);
-    EXPECT_EQ(Celvo->Caption(), shell::ProgramTitle);
+    // The redraw names the program with its version in the interface language.
+    EXPECT_EQ(Celvo->Caption(), skymap::WindowCaption("polski"));
 }
 
 TEST_F(MainWindow, CaptionsReachTheControlsOfEveryWindow) {

@@ -68,6 +68,8 @@ public:
     // The date picker's clock and set steps are the time control's, as in the main window.
     void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }
     void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }
+    // The information panel's captions and timers are the sky map's, as in the main window.
+    void Label65Click() override { TSkyMapCommands::Label65Click(); }
 
     // TCelvoInteractionCommands: the window.
     int WindowClientWidth() const override { return width; }

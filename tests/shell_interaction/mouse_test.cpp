@@ -167,6 +167,7 @@ TEST_F(Mouse, TheDistanceCaptionTakesItsUnitFromTheSize) {
 
 TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
     Controls().SetValue("SpinEdit18", 8);
+    for (int t = 1; t <= 3; ++t) w.timerOn[t] = true;  // a running stopwatch and the big clock
     w.FormMouseDown(vcl::mbRight, 0, 120, 45);
     EXPECT_EQ(InfoMode, 2);
     EXPECT_EQ(CrossMode, 0);
@@ -180,7 +181,8 @@ TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
     EXPECT_TRUE(Controls().IsVisible("Panel126"));
     EXPECT_TRUE(Controls().IsVisible("Panel129"));
     EXPECT_EQ(Controls().GetText("Panel434"), "INFORMACJE - kilka obiektów - kliknij prawym");
-    for (int t = 1; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
+    for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
+    for (int t = 1; t <= 3; ++t) EXPECT_TRUE(w.timerOn[t]) << t;  // they keep running
     EXPECT_EQ(w.Calls("Button98Click"), 1);
 
     // In one-object mode a right press goes no further than holding the periodic redraw.

@@ -282,10 +282,7 @@ protected:
     virtual void Label126Click() {}  // occultation window
     virtual void Label23Click() {}   // GoTo search panel
     virtual void Label279Click() {}  // colour editor
-    // One-object information captions. Until its part lands: the captions of the information
-    // panel, the timers of InformationPanelStopsTimers stopped (the stopwatch and the big
-    // clock run on), the panel shown.
-    virtual void Label65Click();
+    virtual void Label65Click() {}   // one-object information panel
     virtual void Image70Click() {}   // night visibility of the centre object
     virtual void Image204Click() {}  // digit date setter
     virtual void Image261Click() {}  // Polish object descriptions

@@ -1,5 +1,4 @@
-// The other parts of the main window as this part reaches them, and the least that the
-// one-object information captions do until the part that owns them lands.
+// The other parts of the main window as this part reaches them.
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
@@ -13,15 +12,3 @@
 TSkyMapCommands* TCelvoInteractionCommands::SkyMap() { return dynamic_cast<TSkyMapCommands*>(this); }
 TCelvoTimeControl* TCelvoInteractionCommands::TimeControl() { return dynamic_cast<TCelvoTimeControl*>(this); }
 TCelvoAppearance* TCelvoInteractionCommands::Appearance() { return dynamic_cast<TCelvoAppearance*>(this); }
-
-void TCelvoInteractionCommands::Label65Click() {
-    TControls& c = Controls();
-    const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
-    if (polish || english) {
-        c.SetText("Panel129", polish ? "Dodaj obiekt do listy" : "Add to list objects");
-        for (const char* p : {"Panel130", "Panel131", "Panel132"}) c.SetText(p, polish ? "Zamknij" : "Close");
-    }
-    c.SetVisible("Panel129", true);
-    for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
-    c.SetVisible("Panel126", true);
-}

@@ -1,0 +1,116 @@
+// The sky map's controls outside the map: the command labels of the bar Panel1, the view
+// centre's coordinate panels Panel116 and Panel119, and the Moon data panel Panel245.
+#include <string>
+
+#include "skymap/skymap_part.h"
+
+namespace {
+
+constexpr vcl::TColor kPanelColour = 0x101010;
+constexpr vcl::TColor kTextColour = 0x3399CC;
+
+vcl::TLabel* MakeLabel(vcl::TWinControl* parent, const char* name, const std::string& caption, int left,
+                       int top, int width) {
+    auto* label = new vcl::TLabel(parent);
+    label->Name = name;
+    label->SetCaption(caption);
+    label->SetBounds(left, top, width, 16);
+    label->SetTransparent(true);
+    return label;
+}
+
+vcl::TPanel* MakePanel(vcl::TForm& window, const char* name, int width, int height) {
+    auto* panel = new vcl::TPanel(&window);
+    panel->Name = name;
+    panel->SetBounds(0, 0, width, height);
+    panel->SetColor(kPanelColour);
+    panel->Font.SetColor(kTextColour);
+    panel->Font.SetName("Courier New");
+    panel->Font.SetSize(9);
+    panel->Hide();
+    return panel;
+}
+
+}  // namespace
+
+void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
+    const struct {
+        const char* Name;
+        const char* Caption;
+        void (TSkyMapCommands::*Click)();
+    } labels[] = {
+        {"Label23", "Goto", &TSkyMapCommands::Label23Click},
+        {"Label65", "info-1", &TSkyMapCommands::Label65Click},
+        {"Label42", "notes]", &TSkyMapCommands::Label42Click},
+        {"Label1", "stopeR", &TSkyMapCommands::Label1Click},
+        {"Label101", "palOmar", &TSkyMapCommands::Label101Click},
+        {"Label45", "WIERZCH", &TSkyMapCommands::Label45Click},
+        {"Label73", "POMOC", &TSkyMapCommands::Label73Click},
+        {"Label184", "korekta czasu", &TSkyMapCommands::Label184Click},
+        {"Label6", " - ", &TSkyMapCommands::Label6Click},
+        {"Label7", " + ", &TSkyMapCommands::Label7Click},
+        {"Label160", "data5", &TSkyMapCommands::Label160Click},
+        {"Label165", "daty-6", &TSkyMapCommands::Label165Click},
+        {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
+        {"Label27", "", &TSkyMapCommands::Label27Click},
+    };
+    // After the colour-mode label "kol-4" at 500, up to the second one at the bar's right end.
+    int left = 548;
+    for (const auto& l : labels) {
+        const int chars = static_cast<int>(std::string(l.Caption).size());
+        const int width = l.Name == std::string("Label27") ? 96 : 6 + (13 * chars + 1) / 2;
+        vcl::TLabel* label = MakeLabel(bar, l.Name, l.Caption, left, 5, width);
+        label->Font.SetSize(8);
+        if (l.Click) {
+            label->SetCursor(vcl::crHandPoint);
+            label->OnClick = [this, click = l.Click] { (static_cast<TSkyMapCommands*>(this)->*click)(); };
+        }
+        left += width + 3;
+    }
+}
+
+void TCelvoSkyMap::CreateCentrePanels() {
+    Panel116 = MakePanel(window_, "Panel116", 300, 90);
+    MakeLabel(Panel116, "Label198", "", 6, 4, 190);
+    MakeLabel(Panel116, "Label199", "", 6, 24, 190);
+    MakeLabel(Panel116, "Label200", "", 6, 44, 190);
+    MakeLabel(Panel116, "Label201", "", 6, 64, 190);
+    MakeLabel(Panel116, "Label28", "", 200, 44, 96);
+    MakeLabel(Panel116, "Label29", "", 200, 64, 96);
+    Panel119 = MakePanel(window_, "Panel119", 300, 150);
+    MakeLabel(Panel119, "Label213", "", 6, 4, 280);
+    MakeLabel(Panel119, "Label214", "", 6, 24, 280);
+    MakeLabel(Panel119, "Label18", "", 6, 54, 290);
+    MakeLabel(Panel119, "Label19", "", 6, 74, 290);
+}
+
+void TCelvoSkyMap::CreateMoonPanel() {
+    Panel245 = MakePanel(window_, "Panel245", 330, 300);
+    Panel245->OnClick = [this] { Panel245Click(); };
+    MakeLabel(Panel245, "Label245Title", "Dane Księżyca", 8, 4, 300);
+    const struct {
+        const char* Title;
+        const char* Value;
+    } rows[] = {{"JD:", "Label374"},
+                {"Data: ", "Label356"},
+                {"Czas UT:", "Label360"},
+                {"alfa geoc now:", "Label364"},
+                {"delta geoc now:", "Label366"},
+                {"alfa geoc 2000:", "Label377"},
+                {"delta geoc 2000:", "Label378"},
+                {"alfa topo 2000:", "Label381"},
+                {"delta topo 2000:", "Label382"},
+                {"Paralaksa:", "Label368"},
+                {"Odl od Ziemi:", "Label370"},
+                {"Średnica:", "Label372"}};
+    int top = 26;
+    for (const auto& r : rows) {
+        MakeLabel(Panel245, "", r.Title, 8, top, 140)->OnClick = [this] { Panel245Click(); };
+        MakeLabel(Panel245, r.Value, "", 150, top, 176)->OnClick = [this] { Panel245Click(); };
+        top += 19;
+    }
+}
+
+void TCelvoSkyMap::SwitchStayOnTop() {
+    window_.SetFormStyle(window_.FormStyle() == vcl::fsStayOnTop ? vcl::fsNormal : vcl::fsStayOnTop);
+}

@@ -1,0 +1,194 @@
+// The command labels of the bar Panel1 that open panels of the map window, stop its timers,
+// zoom the centre cross, fill the date fields and open the occultation window; and the Moon
+// data panel.
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/moon_report.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "state/colours.h"
+#include "state/sites.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "skymap/model/commands.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/status_texts.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+// Shows a hidden control and hides a shown one; true when it is shown now.
+bool Flip(const char* control) {
+    const bool show = !C().IsVisible(control);
+    C().SetVisible(control, show);
+    return show;
+}
+
+// The smallest and largest field of the centre cross, in hours.
+constexpr long double CrossFieldMin = 0.015L;
+constexpr long double CrossFieldMax = 8.0L;
+
+}  // namespace
+
+void TSkyMapCommands::Label23Click() {
+    const std::string picture = UiLanguage == "english" ? "./goto_eng.jpg" : "./goto_pol.jpg";
+    if (UiLanguage == "polski" || UiLanguage == "english") {
+        if (!vcl::FileExists(picture)) throw vcl::EInOutError("File not found: " + picture);
+        C().SetPicture("Image77", picture);
+    }
+    if (C().IsVisible("Panel3")) {
+        C().SetVisible("Panel3", false);
+        RequestRedraw();
+        return;
+    }
+    C().SetVisible("Panel3", true);
+    C().SetVisible("Panel10", false);
+    AlwaysNow = 0;
+    C().SetText("Panel78", "NIE");
+}
+
+void TSkyMapCommands::StopTimersForInformation() {
+    for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
+}
+
+void TSkyMapCommands::Label65Click() {
+    const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
+    if (polish || english) {
+        C().SetText("Panel129", polish ? "Dodaj obiekt do listy" : "Add to list objects");
+        for (const char* p : {"Panel130", "Panel131", "Panel132"}) C().SetText(p, polish ? "Zamknij" : "Close");
+    }
+    C().SetVisible("Panel129", true);
+    StopTimersForInformation();
+    C().SetVisible("Panel126", true);
+}
+
+void TSkyMapCommands::Label42Click() {
+    // The file is read before the memo changes: a notes file that cannot be read leaves the
+    // memo hidden and bound to nothing, so no later save can write an empty memo over it.
+    const std::vector<std::string> notes = vcl::LoadTextLines(vcl::ResolveName("./notes.txt"));
+    const TControlBox box = C().GetBounds("Memo1");
+    C().SetPosition("Memo1", static_cast<int>(vcl::Round((MapClientWidth() - box.Width) / 2.0L)),
+                    static_cast<int>(vcl::Round((MapClientHeight() - box.Height) / 2.0L)));
+    SideMemoFile = "./notes.txt";
+    C().SetLines("Memo1", notes);
+    C().SetVisible("Memo1", true);
+}
+
+void TSkyMapCommands::Label101Click() {
+    if (!Flip("Panel318")) return;
+    C().SetVisible("Panel339", false);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label45Click() { SwitchStayOnTop(); }
+
+void TSkyMapCommands::Label73Click() { Flip("Memo4"); }
+
+void TSkyMapCommands::Label27Click() {
+    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) C().SetVisible(c, true);
+}
+
+void TSkyMapCommands::Label184Click() { RequestRedraw(); }
+
+void TSkyMapCommands::Label6Click() {
+    CrossFieldHours = std::min(CrossFieldHours * static_cast<long double>(WheelZoomFactor), CrossFieldMax);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label7Click() {
+    if (CrossFieldHours < CrossFieldMin) CrossFieldHours = CrossFieldMin;
+    if (CrossFieldHours <= CrossFieldMin) return;
+    CrossFieldHours = CrossFieldHours / static_cast<long double>(WheelZoomFactor);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label160Click() {
+    TCelvoAstro& astro = *Astro();
+    astro.SetControlVisible("Panel64", false);
+    if (AlwaysNow == 1) astro.Button10Click();
+    const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
+                                LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
+    for (int i = 0; i < 6; ++i) {
+        astro.SetControlText("Edit" + std::to_string(27 + i), vcl::IntToStr(fields[i]));
+        astro.SetControlText("Label" + std::to_string(202 + i),
+                             (fields[i] <= 9 ? "0" : "") + vcl::IntToStr(fields[i]));
+    }
+    astro.SetControlVisible("Label161", false);
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label165Click() {
+    const bool english = UiLanguage == "english";
+    if (english || UiLanguage == "polski") {
+        C().SetText("Label164", english ? "Doubleclick to set date" : "Dwukliknij, aby ustawić datę");
+        C().SetText("Panel86", english ? "Delete" : "Usuń");
+        C().SetText("Panel134", english ? "Edit" : "Edytuj");
+        C().SetText("Panel133", english ? "Close" : "Zamknij");
+    }
+    C().SetVisible("Panel87", DisplayMode == 1);
+    Flip("Panel85");
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Label126Click() {
+    Astro()->CloseMenuExtras();
+    Astro()->DropStayOnTop();
+    const std::string path = OccultationPredictionFile(SiteFileKey, C().IsChecked("CheckBox84"));
+    if (!path.empty() && vcl::FileExists(path)) {
+        ShowOccultationWindow();
+    } else {
+        // A site key that could lead out of the folder opens nothing: the notice names it.
+        C().SetText("Label347", path.empty() ? "./OCCULT/" + SiteFileKey : path);
+        C().SetVisible("Panel213", true);
+    }
+    RequestRedraw();
+}
+
+void TSkyMapCommands::Shape60MouseDown() {
+    TCelvoAstro& astro = *Astro();
+    C().SetVisible("Panel245", true);
+    // The Moon of the displayed instant: with the planet layer off no redraw has computed it.
+    astro.Button51Click();
+    astro.Button19Click();
+    const auto whole = [](double v) { return static_cast<int>(v); };
+    const skymap::TMoonPanelTexts t = skymap::MoonPanelTexts(
+        CurrentJD, whole(WorkDateTime.Year), whole(WorkDateTime.Month), whole(WorkDateTime.Day),
+        whole(WorkDateTime.Hour), whole(WorkDateTime.Minute), whole(WorkDateTime.Second),
+        MoonHorizontalParallax, CurrentMoon.MoonApparentDiameter);
+    C().SetText("Label374", t.JulianDay);
+    C().SetText("Label356", t.Date);
+    C().SetText("Label360", t.Time);
+    // The parallax is kept in radians; it is shown in degrees, minutes and seconds like the
+    // other angles.
+    const struct {
+        const char* Label;
+        long double Value;
+    } angles[7] = {{"Label364", MoonGeoPosition.RA},
+                   {"Label366", MoonGeoPosition.Dec},
+                   {"Label377", MoonPosition2000.RA},
+                   {"Label378", MoonPosition2000.Dec},
+                   {"Label381", MoonTopoPosition.RA},
+                   {"Label382", MoonTopoPosition.Dec},
+                   {"Label368", MoonGeoPosition.Parallax * 180.0L / PiConst}};
+    for (const auto& a : angles) {
+        AngleToFormat = a.Value;
+        astro.Button6Click();
+        C().SetText(a.Label, AngleText);
+    }
+    PlanetDiameterArcsec = vcl::Round(CurrentMoon.MoonApparentDiameter * 100) / 100.0;
+    C().SetText("Label370", t.Distance);
+    C().SetText("Label372", t.Diameter);
+}
+
+void TSkyMapCommands::Panel245Click() {
+    C().SetVisible("Panel245", false);
+    RequestRedraw();
+}

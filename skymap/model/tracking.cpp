@@ -1,0 +1,87 @@
+#include "skymap/model/tracking.h"
+
+#include <cmath>
+
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/redraw_state.h"
+#include "vcl/runtime/numtext.h"
+
+namespace skymap {
+
+void AimViewAtPosition(long double raHours, long double decDegrees) {
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    CentreRA = raHours;
+    CentreDec = decDegrees;
+    Astro()->Button8Click();
+    AimViewAt(ObjectAltitude, ObjectAzimuth);
+}
+
+TBodyPlace PlaceNamedBody(int entry) {
+    if (entry == 11) {
+        Astro()->Button51Click();
+        return {true, MoonTopoPosition.RA, MoonTopoPosition.Dec};
+    }
+    for (const TPlanetBody& body : PlanetBodies) {
+        if (body.NameIndex != entry) continue;
+        PlaceBody(body);
+        if (body.Slot == SunSlot) {
+            SunEqRA = PlanetRA[SunSlot];
+            SunEqDec = PlanetDec[SunSlot];
+        }
+        return {true, PlanetRA[body.Slot], PlanetDec[body.Slot]};
+    }
+    return {};
+}
+
+void TurnViewOntoEvent(TSatelliteEvent& event) {
+    if (event.CentreOnce != 1) return;
+    ViewAltitude = event.Altitude;
+    ViewAzimuth = BringIntoViewRange(event.Azimuth - 90.0L);
+    event.CentredViewAzimuth = ViewAzimuth;
+    event.CentredJD = CurrentJD;
+}
+
+void CentreViewBeforeDrawing(const TMinorBodyPlacer& minorBody) {
+    TurnViewOntoEvent(IssPass);
+    TurnViewOntoEvent(IridiumFlare);
+    if (TrackTarget != 1) return;
+    TBodyPlace place;
+    if (TrackTargetName == "asteroida" || TrackTargetName == "kometa") {
+        if (minorBody) place = minorBody(TrackTargetName == "kometa");
+    } else {
+        place = PlaceNamedBody(BodyEntryOfName(TrackTargetName));
+    }
+    if (place.Known) AimViewAtPosition(place.RaHours, place.DecDegrees);
+}
+
+bool SatelliteEventShown(const TSatelliteEvent& event) {
+    // Compared to the millisecond, so that exactly one minute away is one minute whatever the
+    // rounding of the two Julian days.
+    const int64_t ms = vcl::Round(std::fabs(CurrentJD - event.CentredJD) * 86400000.0L);
+    return event.Show == 1 && NightVisObjMode != 1 && ms < 60000;
+}
+
+TSatelliteMark SatelliteEventMark(const TSatelliteEvent& event, const TProjection& projection) {
+    ObjectAltitude = event.Altitude;
+    ObjectAzimuth = event.Azimuth - 180.0L;  // the map counts azimuths from the south
+    return {event.Altitude > 0, projection.ToMap(ObjectAltitude, ObjectAzimuth)};
+}
+
+void FixCentreOnEvent(TSatelliteEvent& event) {
+    if (event.CentreOnce == 1) {
+        const sky::TRaDec place =
+            sky::RaDecFromVector(CataloguePlaceAt(event.Altitude, event.CentredViewAzimuth - 90.0L));
+        CentreRA = place.RaHours;
+        CentreDec = place.DecDegrees;
+    }
+    event.CentreOnce = 0;
+}
+
+}  // namespace skymap

@@ -1,0 +1,218 @@
+// The command labels of the bar and the Moon data panel.
+#include <gtest/gtest.h>
+
+#include "appearance/model/colours.h"
+#include "appearance/model/sites.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "skymap/model/commands.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/errors.h"
+
+namespace {
+
+class FakeMap : public TSkyMapCommands {
+public:
+    int redraws = 0;
+    int occultationWindows = 0;
+    int stayOnTopSwitches = 0;
+    bool timerOn[13] = {true, true, true, true, true, true, true, true, true, true, true, true, true};
+    void RequestRedraw() override { ++redraws; }
+    int MapClientWidth() override { return 1000; }
+    int MapClientHeight() override { return 700; }
+    void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
+    void ShowOccultationWindow() override { ++occultationWindows; }
+    void SwitchStayOnTop() override { ++stayOnTopSwitches; }
+};
+
+class CommandLabels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAstro(nullptr);
+        ControlStore().Clear();
+        UiLanguage = "polski";
+        AlwaysNow = 0;
+        SideMemoFile.clear();
+    }
+    TControls& C() { return Controls(); }
+    TempProgramFolder folder;
+    FakeMap map;
+};
+
+TEST_F(CommandLabels, CrossFieldIsCappedAndFloored) {
+    WheelZoomFactor = 2;
+    const struct {
+        long double before;
+        void (TSkyMapCommands::*command)();
+        long double after;
+        bool redraw;
+    } cases[] = {{0.016L, &TSkyMapCommands::Label7Click, 0.008L, true},
+                 {0.008L, &TSkyMapCommands::Label7Click, 0.015L, false},
+                 {0.015L, &TSkyMapCommands::Label7Click, 0.015L, false},
+                 {0.5L, &TSkyMapCommands::Label7Click, 0.25L, true},
+                 {6, &TSkyMapCommands::Label6Click, 8, true},
+                 {8, &TSkyMapCommands::Label6Click, 8, true},
+                 {0.015L, &TSkyMapCommands::Label6Click, 0.03L, true}};
+    for (const auto& c : cases) {
+        CrossFieldHours = c.before;
+        const int before = map.redraws;
+        (map.*c.command)();
+        EXPECT_EQ(CrossFieldHours, c.after) << static_cast<double>(c.before);
+        EXPECT_EQ(map.redraws - before, c.redraw ? 1 : 0) << static_cast<double>(c.before);
+    }
+}
+
+TEST_F(CommandLabels, Data5FillsTheDateFields) {
+    LocalDateTime = {2024, 3, 5, 9, 5, 7, 0};
+    C().SetVisible("Panel64", true);
+    Astro()->SetControlVisible("Label161", true);
+    map.Label160Click();
+    const TCelvoAstro& a = *Astro();
+    EXPECT_EQ(a.ControlText("Label205"), "09");
+    EXPECT_EQ(a.ControlText("Label206"), "05");
+    EXPECT_EQ(a.ControlText("Label207"), "07");
+    EXPECT_EQ(a.ControlText("Label202"), "2024");
+    EXPECT_EQ(a.ControlText("Edit30"), "9");
+    EXPECT_EQ(a.ControlText("Edit31"), "5");
+    EXPECT_EQ(a.ControlText("Edit32"), "7");
+    EXPECT_EQ(a.ControlText("Edit27"), "2024");
+    EXPECT_FALSE(a.ControlVisible("Label161"));
+    EXPECT_FALSE(a.ControlVisible("Panel64"));
+    EXPECT_EQ(map.redraws, 1);
+}
+
+TEST_F(CommandLabels, GotoShowsThenHidesTheSearchPanel) {
+    folder.Put("goto_pol.jpg", "x");
+    folder.Put("goto_eng.jpg", "x");
+    C().SetVisible("Panel10", true);
+    AlwaysNow = 1;
+    map.Label23Click();
+    EXPECT_TRUE(C().IsVisible("Panel3"));
+    EXPECT_FALSE(C().IsVisible("Panel10"));
+    EXPECT_EQ(AlwaysNow, 0);
+    EXPECT_EQ(C().GetText("Panel78"), "NIE");
+    EXPECT_EQ(ControlStore().Picture["Image77"], "./goto_pol.jpg");
+    EXPECT_EQ(map.redraws, 0);
+    UiLanguage = "english";
+    map.Label23Click();
+    EXPECT_FALSE(C().IsVisible("Panel3"));
+    EXPECT_EQ(ControlStore().Picture["Image77"], "./goto_eng.jpg");
+    EXPECT_EQ(map.redraws, 1);
+    // Without its picture the panel stays as it was.
+    std::filesystem::remove(folder.path() / "goto_eng.jpg");
+    EXPECT_THROW(map.Label23Click(), vcl::EInOutError);
+    EXPECT_FALSE(C().IsVisible("Panel3"));
+}
+
+TEST_F(CommandLabels, OccultationFileOrItsNotice) {
+    folder.Put("OCCULT/Warszawa.txt", "x");
+    folder.Put("OCCULT/Calar Alto.txt", "x");
+    const struct {
+        const char* key;
+        bool to2045;
+        bool opens;
+        const char* notice;
+    } cases[] = {{"Warszawa", false, true, ""},
+                 {"Warszawa", true, false, "./OCCULT/Warszawa_45.txt"},  // the ".txt" file is not taken
+                 {"Calar Alto", false, true, ""},
+                 {"Poznań", false, false, "./OCCULT/Poznań.txt"},
+                 {"../x", false, false, "./OCCULT/../x"},
+                 {"a/b", false, false, "./OCCULT/a/b"},
+                 {"a\\b", false, false, "./OCCULT/a\\b"},
+                 {"", false, false, "./OCCULT/"}};
+    for (const auto& c : cases) {
+        SiteFileKey = c.key;
+        C().SetChecked("CheckBox84", c.to2045);
+        C().SetVisible("Panel213", false);
+        C().SetText("Label347", "");
+        const int windows = map.occultationWindows, redraws = map.redraws;
+        map.Label126Click();
+        EXPECT_EQ(map.occultationWindows - windows, c.opens ? 1 : 0) << c.key;
+        EXPECT_EQ(C().IsVisible("Panel213"), !c.opens) << c.key;
+        EXPECT_EQ(C().GetText("Label347"), c.notice) << c.key;
+        EXPECT_EQ(map.redraws - redraws, 1) << c.key;
+    }
+    EXPECT_EQ(OccultationPredictionFile("Calar Alto", true), "./OCCULT/Calar Alto_45.txt");
+    EXPECT_EQ(OccultationPredictionFile("x..y", false), "");
+}
+
+TEST_F(CommandLabels, InformationPanelLeavesTheStopwatchAndClockRunning) {
+    map.Label65Click();
+    for (int timer = 1; timer <= 3; ++timer) EXPECT_TRUE(map.timerOn[timer]) << timer;
+    for (int timer = 4; timer <= 11; ++timer) EXPECT_FALSE(map.timerOn[timer]) << timer;
+    EXPECT_TRUE(map.timerOn[12]);
+    EXPECT_TRUE(C().IsVisible("Panel126"));
+    EXPECT_TRUE(C().IsVisible("Panel129"));
+    EXPECT_EQ(C().GetText("Panel129"), "Dodaj obiekt do listy");
+    EXPECT_EQ(C().GetText("Panel131"), "Zamknij");
+    EXPECT_EQ(map.redraws, 0);
+}
+
+TEST_F(CommandLabels, NotesMemoLoadsOrStaysHidden) {
+    C().SetBounds("Memo1", {0, 0, 400, 300});
+    EXPECT_THROW(map.Label42Click(), vcl::EInOutError);
+    EXPECT_FALSE(C().IsVisible("Memo1"));
+    EXPECT_EQ(SideMemoFile, "");  // nothing can save an empty memo over the notes
+    folder.Put("notes.txt", "pierwsza\r\ndruga\r\n");
+    map.Label42Click();
+    EXPECT_TRUE(C().IsVisible("Memo1"));
+    EXPECT_EQ(C().GetLines("Memo1"), (std::vector<std::string>{"pierwsza", "druga"}));
+    EXPECT_EQ(SideMemoFile, "./notes.txt");
+    const TControlBox box = C().GetBounds("Memo1");
+    EXPECT_EQ(box.Left, 300);
+    EXPECT_EQ(box.Top, 200);
+}
+
+TEST_F(CommandLabels, PanelSwitches) {
+    C().SetVisible("Panel339", true);
+    map.Label101Click();
+    EXPECT_TRUE(C().IsVisible("Panel318"));
+    EXPECT_FALSE(C().IsVisible("Panel339"));
+    EXPECT_EQ(map.redraws, 2);
+    map.Label101Click();
+    EXPECT_FALSE(C().IsVisible("Panel318"));
+    EXPECT_EQ(map.redraws, 2);
+
+    map.Label73Click();
+    EXPECT_TRUE(C().IsVisible("Memo4"));
+    EXPECT_EQ(map.redraws, 2);
+
+    DisplayMode = 1;
+    UiLanguage = "english";
+    map.Label165Click();
+    EXPECT_TRUE(C().IsVisible("Panel85"));
+    EXPECT_TRUE(C().IsVisible("Panel87"));
+    EXPECT_EQ(C().GetText("Label164"), "Doubleclick to set date");
+    EXPECT_EQ(C().GetText("Panel133"), "Close");
+    EXPECT_EQ(map.redraws, 3);
+
+    map.Label27Click();
+    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_TRUE(C().IsVisible(c)) << c;
+    map.Label45Click();
+    EXPECT_EQ(map.stayOnTopSwitches, 1);
+}
+
+TEST_F(CommandLabels, MoonPanelShowsTheLastMoon) {
+    SetPiConstAndObliquity();
+    CurrentJD = 2455625.8715278;  // 2011-03-05 08:55:00 UT
+    Astro()->Button51Click();
+    map.Shape60MouseDown();
+    EXPECT_TRUE(C().IsVisible("Panel245"));
+    EXPECT_EQ(C().GetText("Label356"), "2011 03 05");
+    EXPECT_EQ(C().GetText("Label360"), "08  55 00");
+    EXPECT_EQ(C().GetText("Label374"), "2455625,8715278");
+    EXPECT_NE(C().GetText("Label364"), "");
+    EXPECT_NE(C().GetText("Label382"), "");
+    // The parallax in degrees, minutes and seconds: near 55 to 61 arc minutes.
+    const std::string parallax = C().GetText("Label368");
+    EXPECT_EQ(parallax.substr(0, 6), "   0 5") << parallax;
+    map.Panel245Click();
+    EXPECT_FALSE(C().IsVisible("Panel245"));
+    EXPECT_EQ(map.redraws, 1);
+}
+
+}  // namespace
