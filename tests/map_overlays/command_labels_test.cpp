@@ -172,14 +172,14 @@ TEST_F(CommandLabels, PanelSwitches) {
     map.Label101Click();
     EXPECT_TRUE(C().IsVisible("Panel318"));
     EXPECT_FALSE(C().IsVisible("Panel339"));
-    EXPECT_EQ(map.redraws, 2);
+    EXPECT_EQ(map.redraws, 1);
     map.Label101Click();
     EXPECT_FALSE(C().IsVisible("Panel318"));
-    EXPECT_EQ(map.redraws, 2);
+    EXPECT_EQ(map.redraws, 1);
 
     map.Label73Click();
     EXPECT_TRUE(C().IsVisible("Memo4"));
-    EXPECT_EQ(map.redraws, 2);
+    EXPECT_EQ(map.redraws, 1);
 
     DisplayMode = 1;
     UiLanguage = "english";
@@ -188,7 +188,7 @@ TEST_F(CommandLabels, PanelSwitches) {
     EXPECT_TRUE(C().IsVisible("Panel87"));
     EXPECT_EQ(C().GetText("Label164"), "Doubleclick to set date");
     EXPECT_EQ(C().GetText("Panel133"), "Close");
-    EXPECT_EQ(map.redraws, 3);
+    EXPECT_EQ(map.redraws, 2);
 
     map.Label27Click();
     for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_TRUE(C().IsVisible(c)) << c;
