@@ -198,6 +198,34 @@ bool NearParabolicPosition(long double& X, long double& Y, long double& Z, long 
     return true;
 }
 
+bool HyperbolicPosition(long double& X, long double& Y, long double& Z, long double q, long double e,
+                        long double dt, long double w, long double node, long double i) {
+    if (!Finite(q) || !Finite(e) || !Finite(dt) || !Finite(w) || !Finite(node) || !Finite(i) || !(q > 0.0L) ||
+        !(e > 1.0L))
+        return Fail(X, Y, Z);
+    const long double a = q / (e - 1.0L);
+    const long double M = kGauss * dt / (a * std::sqrt(a));
+    // e sinh H - H = M: Newton's method from a start on the right side of the root (the
+    // function is convex for H > 0), bounded; the sign of M is the sign of H.
+    const long double m = std::fabs(M);
+    long double H = std::asinh(m / e);
+    if (m > 6.0L * e) H = std::log(2.0L * m / e);
+    bool settled = false;
+    for (int pass = 0; pass < kKeplerNewtonPasses && !settled; ++pass) {
+        const long double dH = (e * std::sinh(H) - H - m) / (e * std::cosh(H) - 1.0L);
+        H -= dH;
+        if (H < 0) H = 0;
+        settled = std::fabs(dH) <= kKeplerTolerance * std::max(1.0L, H);
+    }
+    if (!settled) return Fail(X, Y, Z);
+    if (M < 0) H = -H;
+    const long double r = a * (e * std::cosh(H) - 1.0L);
+    const long double nu = 2.0L * std::atan(std::sqrt((e + 1.0L) / (e - 1.0L)) * std::tanh(H / 2.0L));
+    PlaceOnOrbit(X, Y, Z, r, nu, w, node, i);
+    if (!Finite(X) || !Finite(Y) || !Finite(Z)) return Fail(X, Y, Z);
+    return true;
+}
+
 long double AsteroidMagnitudeHG(long double R, long double r, long double Delta, float H, float G) {
     long double cosPhase = (r * r + Delta * Delta - R * R) / (2.0L * r * Delta);
     // Nearly collinear distances can round just outside [-1, 1].

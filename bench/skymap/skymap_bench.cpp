@@ -19,6 +19,7 @@
 #include "shell/model/shell_globals.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/minor_bodies.h"
 #include "skymap/model/view.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/paths.h"
@@ -132,5 +133,34 @@ BENCHMARK(BM_Redraw)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// The minor bodies of one redraw at scale 3000: the asteroid step (the first AsteroidLimit
+// records of the shipped orbit file), the comet list and the comet layer (the shipped comets),
+// each iteration at a new instant so that the Earth is computed again.
+void BM_MinorBodies(benchmark::State& state) {
+    std::string error;
+    BenchWindow* window = Window(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetScene(3000, 0, true);
+    window->Button1Click();  // the geometry of the view
+    const skymap::TPickPoint pick{960, 540};
+    double jd = CurrentJD;
+    size_t drawn = 0, listed = 0;
+    for (auto _ : state) {
+        jd += 1.0 / 86400;
+        CurrentJD = jd;
+        drawn = skymap::ComputeAsteroidLayer(pick).size();
+        const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
+        listed = skymap::CometListLines(places).size();
+        drawn += skymap::ComputeCometLayer(places, pick).size();
+    }
+    state.counters["asteroids"] = static_cast<double>(std::min<int32_t>(AsteroidLimit, AsteroidCount));
+    state.counters["comets_listed"] = static_cast<double>(listed);
+    state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_MinorBodies)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -134,3 +134,17 @@ std::string OfficeLinkUrls[OfficeLinkCount];
 TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
 std::vector<int32_t> TipShownPol;
 std::vector<int32_t> TipShownEng;
+
+std::vector<TMinorBodyElements> MinorBodyElements(1);
+orbits::TAsteroidNumberIndex AsteroidNumberIndex;
+int32_t AsteroidRecordOfNumber(int32_t number) { return AsteroidNumberIndex.RecordOf(number); }
+TMinorBodyPosition AsteroidPosition;
+TMinorBodyPosition CometPosition;
+std::string CurrentAsteroidName;
+std::string MinorBodyNameText;
+int32_t CometParseErrors = 0;
+int32_t CometPositioned = 0;
+TSphericalVector SunGeoVector;
+TSphericalVector EarthHelioVector;
+TNightVisibilitySample NightVisibilityTrack[NightVisibilityCapacity + 1];
+int32_t NightVisibilityCount = 0;

@@ -235,7 +235,7 @@ def main():
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
     write("links.txt", office)
-    for f in ("Soft00Cmt.txt", "WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
+    for f in ("WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
               "solecl_partial.txt"):
         write(f, [])
     write("iglica.txt", ["0", "0"])
