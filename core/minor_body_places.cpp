@@ -83,7 +83,7 @@ bool CometHeliocentric(const TCometElements& c, double tt, TVec3& ecl) {
     // The ellipse by the mean motion of a period of a^1.5 sidereal years.
     auto ellipse = [&](long double& x, long double& y, long double& z) {
         const long double a = q / (1.0L - e);
-        const long double period = std::pow(a, 1.5L);  // years
+        const long double period = a * std::sqrt(a);  // a^1.5 years
         const long double M = 2.0L * 3.14159265358979323846L * sincePerihelion / period / SiderealYear;
         return EllipticPosition(x, y, z, M, a, e, c.Inclination, c.ArgPerihelion, c.Node);
     };

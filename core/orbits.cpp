@@ -112,6 +112,10 @@ bool SolveKepler(long double& E, long double& Nu, long double M, long double e) 
     }
     const long double halfAngleFactor = std::sqrt((1.0L + e) / (1.0L - e));
     E = M;
+    // On a very eccentric orbit Newton's method from E = M swings far out (each wild step
+    // costs a long reduction of the sine's argument) before it settles or gives up: it then
+    // starts from M + 0.85 e towards the root (Danby's start), where it converges at once.
+    if (e > 0.8L) E = M + (std::remainder(M, 2.0L * kPi) >= 0 ? 0.85L : -0.85L) * e;
     for (int pass = 0; pass < kKeplerNewtonPasses; ++pass) {
         const long double dE = (M + e * std::sin(E) - E) / (1.0L - e * std::cos(E));
         E = E + dE;

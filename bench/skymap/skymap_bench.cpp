@@ -163,4 +163,30 @@ void BM_MinorBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_MinorBodies)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
+// The two halves apart: the asteroid step alone, and the comet list with the comet layer.
+void BM_MinorBodiesPart(benchmark::State& state) {
+    std::string error;
+    BenchWindow* window = Window(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetScene(3000, 0, true);
+    window->Button1Click();
+    const skymap::TPickPoint pick{960, 540};
+    double jd = CurrentJD;
+    for (auto _ : state) {
+        jd += 1.0 / 86400;
+        CurrentJD = jd;
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(skymap::ComputeAsteroidLayer(pick));
+        } else {
+            const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
+            benchmark::DoNotOptimize(skymap::CometListLines(places));
+            benchmark::DoNotOptimize(skymap::ComputeCometLayer(places, pick));
+        }
+    }
+}
+BENCHMARK(BM_MinorBodiesPart)->ArgName("comets")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -17,27 +17,16 @@
 #include "skymap/model/minor_bodies.h"
 #include "skymap/model/redraw_state.h"
 #include "tests/runtime/temp_folder.h"
+#include "tests/skymap2/sky_fixture.h"
 #include "vcl/runtime/paths.h"
 
 namespace {
 
-class MinorBodyLayers : public ::testing::Test {
+class MinorBodyLayers : public SkyLayerTest {
 protected:
     void SetUp() override {
-        SetPiConstAndObliquity();
-        SetAstro(nullptr);
-        ControlStore().Clear();
-        UiLanguage = "polski";
-        ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+        SkyLayerTest::SetUp();
         CurrentJD = 2460229.5;
-        DisplayMode = 1;
-        InfoMode = 0;
-        InfoBoxSize = 30;
-        InfoLines26.clear();
-        InfoLines3.clear();
-        UpsideDownMap = 0;
-        PulsarMinScale = 350;
         AsteroidLimit = 4000;
         Look(30, 90.001L, 3000);
     }
@@ -47,16 +36,6 @@ protected:
         CometLines = {""};
         CometCount = 0;
     }
-    void Look(long double altitude, long double viewAzimuth, long double scale, int w = 1000, int h = 800) {
-        ViewAltitude = altitude;
-        ViewAzimuth = viewAzimuth;
-        MapScale = scale;
-        skymap::SetViewGeometry(w, h);
-        MapWidth = w;
-        MapHeight = h;
-        MapClipRect = {0, 0, w, h};
-    }
-    skymap::TPickPoint Centre() const { return {MapWidth / 2, MapHeight / 2}; }
 };
 
 // --- the ephemeris track -----------------------------------------------------------------
