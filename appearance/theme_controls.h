@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "vcl/gui/forms.h"
 
 class TIndexedControls : public TControls {

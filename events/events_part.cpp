@@ -1,5 +1,5 @@
 #include "events/events_part.h"
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 void TCelvoEvents::Panel242Click() { EclipseTenYearMode = 1 - EclipseTenYearMode; }

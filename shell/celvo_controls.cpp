@@ -105,10 +105,10 @@ void TCelvoControls::SetHint(const std::string& name, const std::string& hint) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetHint(n, hint); });
 }
 
-std::vector<std::string> TCelvoControls::SetPictures(const std::vector<appearance::TPictureRow>& rows) {
+std::vector<std::string> TCelvoControls::SetPictures(const std::vector<TPictureRow>& rows) {
     std::vector<std::string> failed;
     std::map<std::string, std::unique_ptr<vcl::TBitmap>> decoded;  // nullptr: the file failed
-    for (const appearance::TPictureRow& r : rows) {
+    for (const TPictureRow& r : rows) {
         auto at = decoded.find(r.file);
         if (at == decoded.end()) {
             auto bitmap = std::make_unique<vcl::TBitmap>();

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "vcl/gui/forms.h"
 
 class TCelvoControls : public TControls {
@@ -36,7 +36,7 @@ public:
     void SetHint(const std::string& name, const std::string& hint) override;
     // Each file decoded once and shared by every image control that shows it; a control
     // larger than its picture shows it centred, a smaller one scaled down to fit.
-    std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows) override;
+    std::vector<std::string> SetPictures(const std::vector<TPictureRow>& rows) override;
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override;
     void SetVerticalScrollBar(const std::string& name, bool on) override;

@@ -1,8 +1,8 @@
 // Constellation boundaries, stick figures, names, and the large and small asterisms.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/grids.h"
 #include "skymap/model/constellations.h"
 #include "skymap/skymap_part.h"

@@ -2,10 +2,10 @@
 // and IC; the zoom indicator after them.
 #include "skymap/deep_sky.h"
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/colours.h"
+#include "state/theme.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/grids.h"
 #include "skymap/skymap_part.h"
 

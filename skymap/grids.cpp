@@ -2,9 +2,9 @@
 // altitude-azimuth grid, and the buildings and horizon profile of the site.
 #include "skymap/grids.h"
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
-#include "shell/model/shell_globals.h"
+#include "state/colours.h"
+#include "state/theme.h"
+#include "state/globals.h"
 #include "skymap/skymap_part.h"
 
 namespace skymap {

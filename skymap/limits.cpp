@@ -1,6 +1,6 @@
 // The limits panel "OGRANICZENIA": the limiting magnitudes with their arrows, the double-star
 // filter, the variable-type filter, the deep-sky type switches and "ZAPISZ USTAWIENIA".
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/limits.h"
 #include "skymap/skymap_part.h"
 

@@ -1,7 +1,7 @@
 // Messier objects and Caldwell objects, with the Hyades named under Caldwell 41.
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
-#include "shell/model/shell_globals.h"
+#include "state/colours.h"
+#include "state/theme.h"
+#include "state/globals.h"
 #include "skymap/deep_sky.h"
 #include "skymap/grids.h"
 #include "skymap/model/messier.h"

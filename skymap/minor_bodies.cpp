@@ -2,10 +2,10 @@
 // step paints what its model (skymap/model/minor_bodies.h) computed.
 #include "skymap/model/minor_bodies.h"
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/horizontal.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/planets.h"
 #include "skymap/skymap_part.h"
 

@@ -4,8 +4,8 @@
 // galaxies, is placed first.
 #include <algorithm>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/pole.h"

@@ -2,17 +2,17 @@
 #include <algorithm>
 #include <set>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/startup_loader.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/globals.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"

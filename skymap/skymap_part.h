@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "core/minor_body_places.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"

@@ -2,14 +2,14 @@
 // of the declination zones around the centre (the in-memory set, or the fainter set).
 #include <cmath>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/window_globals.h"
-#include "shell/model/columns.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/columns.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/star_cull.h"
 #include "skymap/model/stars.h"

@@ -1,6 +1,6 @@
 // The object-layer panel "OBIEKTY NA MAPIE": an icon for every display switch with its lamp
 // beside it, the Messier caption edit, "Move" and the close icon.
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/skymap_part.h"
 
 namespace {

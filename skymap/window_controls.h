@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "vcl/gui/forms.h"
 
 class TWindowControls : public TControls {

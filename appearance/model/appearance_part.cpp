@@ -7,13 +7,13 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/language.h"
 #include "appearance/model/sites.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
@@ -181,7 +181,7 @@ void TCelvoAppearance::LoadThemeLists(TControls& c) {
 }
 
 void TCelvoAppearance::Button80Click() {
-    std::vector<appearance::TPictureRow> rows = appearance::ButtonPictureRows();
+    std::vector<TPictureRow> rows = appearance::ButtonPictureRows();
     rows.push_back({"Image99", appearance::SkyModePicture(AlwaysNightSky)});
     missingPictures_ = Controls().SetPictures(rows);
     PicturesLoaded();

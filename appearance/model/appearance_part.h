@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "appearance/model/sites.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 
 struct TSitePanelTexts;
 

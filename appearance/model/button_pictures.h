@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "state/pictures.h"
+
 namespace appearance {
 
 // The folder of the button pictures, relative to the program folder.
 inline constexpr const char* ButtonPictureFolder = "./vm_buttons/group_01/";
 
-// One image control and the picture file it shows ("Image71", "./vm_buttons/group_01/im_71.jpg").
-// A control of another window carries that window's name ("Annular.Image41").
-struct TPictureRow {
-    std::string control;
-    std::string file;
-};
+using ::TPictureRow;
 
 // Every control the button loader fills, in the loader's order, without the sky-mode
 // picture Image99 (SkyModePicture).

@@ -1,7 +1,7 @@
 #include "appearance/model/colour_editor_panel.h"
 
 #include "appearance/model/colours.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
 
 namespace appearance {

@@ -4,7 +4,7 @@
 #include "appearance/model/colour_editor_panel.h"
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 
 using appearance::TColourEditor;
 

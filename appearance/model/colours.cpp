@@ -8,11 +8,6 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
-int32_t ColourTable[ColourTableSize + 1] = {};
-int32_t ColourSet = 1;
-int32_t PrinterColoursActive = 0;
-int32_t EditedColourSlot = 1;
-int32_t DisplayMode = 1;
 
 const char* const FirstColourFile = "./colours.txt";
 const char* const SecondColourFile = "./colours2.txt";

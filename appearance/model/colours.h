@@ -20,14 +20,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int ColourTableSize = 200;
-constexpr int ColourShortSetSize = 100;  // "./colours2.txt" and "./colours_default.txt"
+#include "state/colours.h"
 
-extern int32_t ColourTable[ColourTableSize + 1];  // entries 1..200; [0] unused
-extern int32_t ColourSet;             // 1: "./colours.txt", 2: "./colours2.txt"
-extern int32_t PrinterColoursActive;  // 1 while the table holds "./colours_to_print.txt"
-extern int32_t EditedColourSlot;      // the entry the colour editor works on (1 at start)
-extern int32_t DisplayMode;           // 1 night, 2 day; anything but 2 counts as night
 
 extern const char* const FirstColourFile;    // "./colours.txt"
 extern const char* const SecondColourFile;   // "./colours2.txt"

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "core/window_globals.h"
-#include "shell/model/columns.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/columns.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 
 namespace appearance {
 

@@ -19,25 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "state/sites.h"
 #include "vcl/runtime/errors.h"
 
-constexpr int SiteFileCount = 99;
-constexpr int SiteSlotCount = 6;
-constexpr int SiteRecordCapacity = 300;
-
-struct TSiteHeader {
-    std::string Description, SiteName, Longitude, Latitude, TimeZone, HomeAzimuth, ShortName,
-        PassLink, IssLink;
-};
-
-// A record of "./sites.txt", the texts of the settings edits it was taken from.
-struct TSiteRecord {
-    std::string SiteName;   // Edit34
-    std::string ShortName;  // Edit35
-    std::string TimeZone;   // Edit9
-    std::string Longitude;  // Edit7, unsigned
-    std::string Latitude;   // Edit6, unsigned
-};
 
 // What choosing a site shows in the settings panel and the two satellite-pass panels.
 struct TSitePanelTexts {
@@ -62,26 +46,11 @@ struct TSiteSlots {
     int32_t InfoFieldHeight = 0;  // SpinEdit19
 };
 
-extern int32_t CurrentHorizonNumber;  // 1..99, the active site file
-extern double SiteHomeAzimuth;        // degrees, line 6 of the active site file
-extern std::string HorizonFileName;   // the site file the site editor has open
-extern std::string SiteTitle;         // follows the site-name edit (Edit34)
-extern std::string SiteFileKey;       // follows the short-name edit (Edit35)
-extern std::array<int32_t, SiteSlotCount + 1> SiteSlotHorizon;  // slots 1..6
-extern TSiteRecord SiteRecords[SiteRecordCapacity + 1];         // records 1..300
-extern int32_t SiteRecordCount;
-// The site-choice list (ListBox13): the descriptions of the site files 01..99 in file order,
-// or, after "Dodaj" / "Usuń", the names of the site list.
-extern std::vector<std::string> SiteChoiceItems;
-extern bool SiteChoiceShowsRecords;
 
-extern const char* const HorizonProfileFile;  // "./horizon.txt"
 extern const char* const SiteListFile;        // "./sites.txt"
 extern const char* const SiteSlotsFile;       // "./PRIVATE/horuser.txt"
 // The location page of the satellite-pass prediction site (the query is added to it).
 extern const char* const PassSiteLocationPage;
-// The flat horizon: "-180 00", "-090 00", "+000 00", "+090 00", "+180 00".
-const std::vector<std::string>& DefaultHorizonProfile();
 
 // "./hor_07.txt" for 7.
 std::string SiteFileName(int number);

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "shell/celvo.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/gui/forms.h"
 #include "vcl/runtime/paths.h"

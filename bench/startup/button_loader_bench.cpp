@@ -26,7 +26,7 @@ void BM_ButtonLoader(benchmark::State& state) {
     mainHolder->Hide();
     annualHolder->Hide();
     int added = 0;
-    for (const appearance::TPictureRow& r : appearance::ButtonPictureRows()) {
+    for (const TPictureRow& r : appearance::ButtonPictureRows()) {
         const bool annual = r.control.rfind("Annular.", 0) == 0;
         const std::string control = annual ? r.control.substr(8) : r.control;
         vcl::TForm* form = annual ? static_cast<vcl::TForm*>(Annular) : static_cast<vcl::TForm*>(Celvo);

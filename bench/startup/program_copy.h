@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "shell/celvo.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/gui/forms.h"
 #include "vcl/runtime/paths.h"

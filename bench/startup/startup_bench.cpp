@@ -9,7 +9,7 @@
 
 #include "bench/quiet_startup_window.h"
 #include "core/celvo_astro.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"

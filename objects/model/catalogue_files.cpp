@@ -4,7 +4,7 @@
 #include <map>
 #include <system_error>
 
-#include "shell/model/columns.h"
+#include "state/columns.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"

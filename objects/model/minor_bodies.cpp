@@ -6,9 +6,9 @@
 #include "core/horizontal.h"
 #include "core/minor_body_places.h"
 #include "objects/model/objects_commands.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/startup_loader.h"
-#include "shell/model/text_catalogues.h"
+#include "state/globals.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 
 namespace {
 

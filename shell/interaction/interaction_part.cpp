@@ -5,7 +5,7 @@
 #include "chart/chart_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/interaction/colours.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/window_controls.h"
 #include "vcl/runtime/numtext.h"
 

@@ -44,7 +44,7 @@ void TCelvoInteraction::RepaintIcons() {
 
 void TCelvoInteraction::TakeIconPictures() {
     std::map<std::string, std::string> fileOf;
-    for (const appearance::TPictureRow& r : appearance::ButtonPictureRows()) fileOf[r.control] = r.file;
+    for (const TPictureRow& r : appearance::ButtonPictureRows()) fileOf[r.control] = r.file;
     const TCelvoAppearance* look = Appearance();
     for (TMenuIcon& icon : icons_) {
         const auto file = fileOf.find(icon.Image->Name);

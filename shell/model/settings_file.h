@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 namespace shell {
 

@@ -10,22 +10,17 @@
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/deep_sky.h"
+#include "state/control_store.h"
+#include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/textfile.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 
-std::string AsteroidFilePath = "./MPCORBcr.dat";
-int32_t AsteroidFileLoaded = 0;
-int32_t AsteroidCount = 0;
-int32_t MinorBodyIndex = 0;
-std::string AsteroidNames[AsteroidNameCount + 11];
 bool StartupLoaderRan = false;
 std::string StartupStoppedAt;
 

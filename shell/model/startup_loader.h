@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 // What the loader needs of the main window and of the handlers of other subsystems, which
 // the window carries. The window implements it; a test records the calls.
@@ -46,16 +46,6 @@ public:
     virtual void Button70Click() = 0;  // countdown to the next user date
     virtual void Button81Click() = 0;  // the next tip
 };
-
-// The asteroid orbit file as the creation step finds it.
-extern std::string AsteroidFilePath;     // "./MPCORBcr.dat"
-extern int32_t AsteroidFileLoaded;       // 1 when the file was there at creation
-extern int32_t AsteroidCount;            // records stored
-extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
-constexpr int AsteroidNameCount = 20000;
-constexpr int AsteroidHeaderLines = 39;   // lines before the first orbit
-constexpr int AsteroidCapacity = 999999;  // records kept at most
-extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
 
 // True once the loader has run in this run (whether it ended or stopped at an error).
 extern bool StartupLoaderRan;

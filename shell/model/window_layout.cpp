@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "vcl/runtime/numtext.h"
 
 namespace layout {

@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"

@@ -1,7 +1,7 @@
 #include "skymap/model/commands.h"
 
-#include "appearance/model/sites.h"
-#include "shell/model/control_store.h"
+#include "state/sites.h"
+#include "state/control_store.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"
 #include "skymap/model/view.h"

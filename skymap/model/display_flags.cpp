@@ -1,7 +1,7 @@
 #include "skymap/model/display_flags.h"
 
-#include "appearance/model/colours.h"
-#include "shell/model/control_store.h"
+#include "state/colours.h"
+#include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "appearance/model/sites.h"
+#include "state/sites.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/columns.h"
-#include "shell/model/shell_globals.h"
+#include "state/columns.h"
+#include "state/globals.h"
 #include "skymap/model/deepsky.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/numtext.h"
 

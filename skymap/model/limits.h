@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 namespace skymap {
 

@@ -2,8 +2,8 @@
 
 #include "core/horizontal.h"
 #include "core/window_globals.h"
-#include "shell/model/columns.h"
-#include "shell/model/shell_globals.h"
+#include "state/columns.h"
+#include "state/globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 

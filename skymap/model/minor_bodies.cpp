@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "appearance/model/colours.h"
+#include "state/colours.h"
 #include "core/body_dispatcher.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -11,9 +11,9 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/startup_loader.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
 

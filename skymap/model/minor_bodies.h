@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/minor_body_places.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 
 std::string EclipseStatusText;

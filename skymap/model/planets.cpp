@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/colours.h"
+#include "state/theme.h"
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
@@ -13,8 +13,8 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/model/stars.h"
 #include "vcl/runtime/numtext.h"
 

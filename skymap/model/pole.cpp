@@ -5,7 +5,7 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/view.h"
 
 TPolePoint PoleScreenPoint;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "appearance/model/colours.h"
+#include "state/colours.h"
 #include "core/calendar.h"
 #include "core/time_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
 

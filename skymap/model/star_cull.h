@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 
 namespace skymap {
 

@@ -1,7 +1,7 @@
 #include "skymap/model/stars.h"
 
-#include "shell/model/columns.h"
-#include "shell/model/shell_globals.h"
+#include "state/columns.h"
+#include "state/globals.h"
 #include "vcl/runtime/numtext.h"
 
 TStarBandLimits StarBandLimits;

@@ -15,7 +15,7 @@
 
 #include "core/sky_frame.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 // A pixel position on the map.
 struct TMapPoint {

@@ -15,11 +15,11 @@
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace {

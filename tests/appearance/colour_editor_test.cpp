@@ -10,9 +10,9 @@
 #include "appearance/model/colour_editor.h"
 #include "appearance/model/colour_editor_panel.h"
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "vcl/runtime/errors.h"
 
 namespace {

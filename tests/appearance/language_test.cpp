@@ -10,9 +10,9 @@
 #include "appearance/model/language.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 

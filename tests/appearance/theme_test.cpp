@@ -12,11 +12,11 @@
 
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "shell/model/startup_files.h"
 #include "tests/runtime/temp_folder.h"
 

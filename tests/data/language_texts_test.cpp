@@ -8,7 +8,7 @@
 
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "tests/data/catalogue_reader.h"
 #include "tests/runtime/temp_folder.h"
 #include "timectl/model/time_rules.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "shell/model/deep_sky.h"
-#include "shell/model/text_catalogues.h"
+#include "state/deep_sky.h"
+#include "state/text_catalogues.h"
 #include "tests/data/catalogue_reader.h"
 #include "vcl/runtime/paths.h"
 

@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/minor_bodies.h"
 #include "skymap/model/redraw_state.h"
 #include "tests/runtime/temp_folder.h"
-#include "tests/skymap2/sky_fixture.h"
+#include "tests/sky_layers/sky_fixture.h"
 #include "vcl/runtime/paths.h"
 
 namespace {

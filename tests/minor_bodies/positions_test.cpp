@@ -13,10 +13,10 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 
 namespace {
 

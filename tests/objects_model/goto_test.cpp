@@ -7,7 +7,7 @@
 #include "core/moon_sun_altitude.h"
 #include "objects/model/catalogue_files.h"
 #include "objects_window.h"
-#include "shell/model/deep_sky.h"
+#include "state/deep_sky.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/errors.h"
 

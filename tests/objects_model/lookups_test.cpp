@@ -2,7 +2,7 @@
 // the description memo and its save, and the constellation-centre GoTo.
 #include "objects_window.h"
 #include "core/moon_sun_altitude.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
 

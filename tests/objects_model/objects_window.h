@@ -12,8 +12,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "shell/celvo.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"

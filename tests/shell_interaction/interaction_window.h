@@ -15,7 +15,7 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"

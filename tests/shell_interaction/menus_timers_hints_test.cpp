@@ -1,5 +1,5 @@
 // The ticks of the timers, the menus and launchers, and the hint line, without a window.
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
 

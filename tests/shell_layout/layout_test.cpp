@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/celvo_astro.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/window_layout.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "tests/shell_model/fixture.h"
 

@@ -8,7 +8,7 @@
 #include "appearance/model/sites.h"
 #include "core/time_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "shell/model/startup_loader.h"

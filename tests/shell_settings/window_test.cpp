@@ -13,8 +13,8 @@
 #include "shell/celvo.h"
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/transforms.h"
-#include "shell/model/control_store.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/text_catalogues.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"

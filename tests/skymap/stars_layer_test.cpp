@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/stars.h"

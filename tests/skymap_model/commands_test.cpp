@@ -4,7 +4,7 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"

@@ -8,7 +8,7 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/star_cull.h"
 #include "skymap/model/view.h"

@@ -8,9 +8,9 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "shell/model/startup_files.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 
 inline void ResetTimeControlGlobals() {
     ResetCoreTimeGlobals();

@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 #include "timectl/model/time_rules.h"
 #include "vcl/runtime/numtext.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 
 namespace timectl {

@@ -8,8 +8,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/text_catalogues.h"
+#include "state/control_store.h"
+#include "state/text_catalogues.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 extern int32_t LastClickX;    // window position of the last press on the map, any button
 extern int32_t LastClickY;

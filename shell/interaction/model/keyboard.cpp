@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
 #include "timectl/model/time_control.h"

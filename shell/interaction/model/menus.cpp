@@ -10,7 +10,7 @@
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "vcl/gui/types.h"
 #include "vcl/runtime/numtext.h"

@@ -4,8 +4,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/model/commands.h"
 #include "timectl/model/time_control.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 class TCelvoAppearance;
 

@@ -3,8 +3,8 @@
 
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/model/settings_commands.h"
 #include "vcl/runtime/errors.h"

@@ -1,4 +1,4 @@
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 
 int32_t ThemeTextColour = 0x000099;
 int32_t ThemeBackColour = 0x000000;

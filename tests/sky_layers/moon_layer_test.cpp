@@ -3,7 +3,7 @@
 
 #include "core/horizontal.h"
 #include "core/moon_report.h"
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/pole.h"
 #include "sky_fixture.h"

@@ -1,4 +1,4 @@
-#include "shell/model/control_store.h"
+#include "state/control_store.h"
 
 #include <set>
 
@@ -56,10 +56,10 @@ TControls& Controls() { return *gControls; }
 void SetControls(TControls* controls) { gControls = controls ? controls : &gStore; }
 TControlStore& ControlStore() { return gStore; }
 
-std::vector<std::string> TControls::SetPictures(const std::vector<appearance::TPictureRow>& rows) {
+std::vector<std::string> TControls::SetPictures(const std::vector<TPictureRow>& rows) {
     std::vector<std::string> failed;
     std::set<std::string> checked, missing;
-    for (const appearance::TPictureRow& r : rows) {
+    for (const TPictureRow& r : rows) {
         if (checked.insert(r.file).second && !vcl::FileExists(r.file)) {
             missing.insert(r.file);
             failed.push_back(r.file);

@@ -1,11 +1,11 @@
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 
 #include <algorithm>
 
 #include "core/orbit_files.h"
 #include "core/window_globals.h"
-#include "shell/model/columns.h"
-#include "shell/model/control_store.h"
+#include "state/columns.h"
+#include "state/control_store.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 

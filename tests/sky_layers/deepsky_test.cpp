@@ -1,6 +1,6 @@
 // The deep-sky layers: classes, decoding, symbols, labels, the scale and map tests, and the
 // Messier and Caldwell layers with the Hyades.
-#include "shell/model/deep_sky.h"
+#include "state/deep_sky.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/messier.h"
 #include "skymap/model/pole.h"

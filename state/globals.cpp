@@ -1,4 +1,4 @@
-#include "shell/model/shell_globals.h"
+#include "state/globals.h"
 
 int32_t SuspendPeriodicRedraw = 0;
 int32_t KeepTimer8 = 0;
@@ -134,6 +134,11 @@ std::string OfficeLinkUrls[OfficeLinkCount];
 TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
 std::vector<int32_t> TipShownPol;
 std::vector<int32_t> TipShownEng;
+std::string AsteroidFilePath = "./MPCORBcr.dat";
+int32_t AsteroidFileLoaded = 0;
+int32_t AsteroidCount = 0;
+int32_t MinorBodyIndex = 0;
+std::string AsteroidNames[AsteroidNameCount + 11];
 
 std::vector<TMinorBodyElements> MinorBodyElements(1);
 orbits::TAsteroidNumberIndex AsteroidNumberIndex;

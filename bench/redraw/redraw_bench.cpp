@@ -11,12 +11,12 @@
 
 #include "bench/quiet_startup_window.h"
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/control_store.h"
-#include "shell/model/shell_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/minor_bodies.h"
@@ -45,7 +45,7 @@ BenchWindow* Window(std::string& error) {
     if (!app) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
-        static char name[] = "skymap_bench";
+        static char name[] = "redraw_bench";
         static char* argv[] = {name, nullptr};
         app = new QApplication(argc, argv);
         const fs::path folder = fs::temp_directory_path() / "velmora-skymap-bench";

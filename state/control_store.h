@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/button_pictures.h"
+#include "state/pictures.h"
 // A control's place and size within its parent; for a window, its outer place and size.
 struct TControlBox {
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -44,7 +44,7 @@ public:
     // that is missing or cannot be read leaves its controls as they were and the rows after
     // it still load. Returns the files that failed, each once, in the order of their rows.
     // Here: a file fails when it does not exist.
-    virtual std::vector<std::string> SetPictures(const std::vector<appearance::TPictureRow>& rows);
+    virtual std::vector<std::string> SetPictures(const std::vector<TPictureRow>& rows);
     // Place and size ("Celvo", "Efemerydy": the window itself).
     virtual TControlBox GetBounds(const std::string& name) = 0;
     virtual void SetBounds(const std::string& name, const TControlBox& box) = 0;

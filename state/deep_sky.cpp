@@ -1,8 +1,8 @@
-#include "shell/model/deep_sky.h"
+#include "state/deep_sky.h"
 
 #include <cmath>
 
-#include "shell/model/columns.h"
+#include "state/columns.h"
 #include "vcl/runtime/textfile.h"
 
 TCatalogPosition MessierPositions[MessierCapacity + 1];

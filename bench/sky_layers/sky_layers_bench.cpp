@@ -2,20 +2,20 @@
 // layers for a map of 1920 x 1080 pixels, without the canvas, on the real catalogues of
 // data/, for a fixed instant and site: all of them together at scales 250 (the whole sky)
 // and 3000, and each alone at 250. (The full redraw with these layers on is measured by
-// the sky map's own benchmark, bench/skymap.)
+// the sky map's own benchmark, bench/redraw.)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "shell/model/deep_sky.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/deep_sky.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/constellations.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/grids.h"
@@ -32,7 +32,7 @@ void SetUpProgramFolder() {
     static bool done = false;
     if (done) return;
     done = true;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-skymap2-bench";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-sky-layers-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";

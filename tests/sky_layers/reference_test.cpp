@@ -44,7 +44,7 @@ struct TReference {
 };
 
 std::vector<TReference> ReadReference() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/skymap2/fixtures/bodies_reference.txt");
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/sky_layers/fixtures/bodies_reference.txt");
     std::vector<TReference> out;
     std::string line;
     while (std::getline(in, line)) {

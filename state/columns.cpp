@@ -1,4 +1,4 @@
-#include "shell/model/columns.h"
+#include "state/columns.h"
 
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appearance/model/colours.h"
-#include "appearance/model/theme.h"
+#include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
 #include "core/horizontal.h"
@@ -12,9 +12,9 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "shell/model/deep_sky.h"
-#include "shell/model/shell_globals.h"
-#include "shell/model/text_catalogues.h"
+#include "state/deep_sky.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/moon_layer.h"

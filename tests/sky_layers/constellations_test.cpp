@@ -1,5 +1,5 @@
 // Constellation figures, boundaries, names and asterisms.
-#include "shell/model/text_catalogues.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/constellations.h"
 #include "sky_fixture.h"
 #include "tests/runtime/temp_folder.h"

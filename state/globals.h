@@ -2,7 +2,7 @@
 // exit command fill and save: the start-up control state, the display switches and limits,
 // the view settings, the small start-up files and the memory lists. Plain data, readable
 // without a window. (The instant and the observer are in core/time_globals.h, the view
-// centre and the language in core/window_globals.h, colours and sites in appearance/model.)
+// centre and the language in core/window_globals.h, colours, sites and theme colours in state/colours.h, state/sites.h, state/theme.h.)
 #pragma once
 #include <cstdint>
 #include <string>
@@ -276,3 +276,13 @@ extern int32_t NightVisibilityCount;
 // The tips shown so far (1-based, as many as the tip files hold).
 extern std::vector<int32_t> TipShownPol;
 extern std::vector<int32_t> TipShownEng;
+
+// The asteroid orbit file as the creation step finds it.
+extern std::string AsteroidFilePath;     // "./MPCORBcr.dat"
+extern int32_t AsteroidFileLoaded;       // 1 when the file was there at creation
+extern int32_t AsteroidCount;            // records stored
+extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
+constexpr int AsteroidNameCount = 20000;
+constexpr int AsteroidHeaderLines = 39;   // lines before the first orbit
+constexpr int AsteroidCapacity = 999999;  // records kept at most
+extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000

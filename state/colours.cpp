@@ -1,0 +1,7 @@
+#include "state/colours.h"
+
+int32_t ColourTable[ColourTableSize + 1] = {};
+int32_t ColourSet = 1;
+int32_t PrinterColoursActive = 0;
+int32_t EditedColourSlot = 1;
+int32_t DisplayMode = 1;
