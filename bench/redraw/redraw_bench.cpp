@@ -136,7 +136,8 @@ BENCHMARK(BM_Redraw)
 
 // The minor bodies of one redraw at scale 3000: the asteroid step (the first AsteroidLimit
 // records of the shipped orbit file), the comet list and the comet layer (the shipped comets),
-// each iteration at a new instant so that the Earth is computed again.
+// each iteration at a new instant so that the Earth is computed again; part 0 all of them,
+// 1 the asteroid step alone, 2 the comet list with the comet layer.
 void BM_MinorBodies(benchmark::State& state) {
     std::string error;
     BenchWindow* window = Window(error);
@@ -147,46 +148,24 @@ void BM_MinorBodies(benchmark::State& state) {
     SetScene(3000, 0, true);
     window->Button1Click();  // the geometry of the view
     const skymap::TPickPoint pick{960, 540};
+    const int64_t part = state.range(0);
     double jd = CurrentJD;
     size_t drawn = 0, listed = 0;
     for (auto _ : state) {
         jd += 1.0 / 86400;
         CurrentJD = jd;
-        drawn = skymap::ComputeAsteroidLayer(pick).size();
-        const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
-        listed = skymap::CometListLines(places).size();
-        drawn += skymap::ComputeCometLayer(places, pick).size();
+        drawn = 0;
+        if (part != 2) drawn += skymap::ComputeAsteroidLayer(pick).size();
+        if (part != 1) {
+            const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
+            listed = skymap::CometListLines(places).size();
+            drawn += skymap::ComputeCometLayer(places, pick).size();
+        }
     }
-    state.counters["asteroids"] = static_cast<double>(std::min<int32_t>(AsteroidLimit, AsteroidCount));
+    state.counters["asteroids"] = part == 2 ? 0 : static_cast<double>(std::min<int32_t>(AsteroidLimit, AsteroidCount));
     state.counters["comets_listed"] = static_cast<double>(listed);
     state.counters["drawn"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_MinorBodies)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-
-// The two halves apart: the asteroid step alone, and the comet list with the comet layer.
-void BM_MinorBodiesPart(benchmark::State& state) {
-    std::string error;
-    BenchWindow* window = Window(error);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    SetScene(3000, 0, true);
-    window->Button1Click();
-    const skymap::TPickPoint pick{960, 540};
-    double jd = CurrentJD;
-    for (auto _ : state) {
-        jd += 1.0 / 86400;
-        CurrentJD = jd;
-        if (state.range(0) == 0) {
-            benchmark::DoNotOptimize(skymap::ComputeAsteroidLayer(pick));
-        } else {
-            const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
-            benchmark::DoNotOptimize(skymap::CometListLines(places));
-            benchmark::DoNotOptimize(skymap::ComputeCometLayer(places, pick));
-        }
-    }
-}
-BENCHMARK(BM_MinorBodiesPart)->ArgName("comets")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MinorBodies)->ArgName("part")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
