@@ -83,8 +83,9 @@ TEST(CometPlace, EccentricityPointNinetyNineIsTheNearParabolicBranch) {
         long double x, y, z;
         // A strongly hyperbolic orbit is beyond the series even here: the hyperbola's own
         // Kepler equation places it.
-        if (!NearParabolicPosition(x, y, z, q, k.e, dt, w, node, inc))
+        if (!NearParabolicPosition(x, y, z, q, k.e, dt, w, node, inc)) {
             ASSERT_TRUE(k.e > 1 && HyperbolicPosition(x, y, z, q, k.e, dt, w, node, inc)) << k.e;
+        }
         EXPECT_NEAR(got[0], static_cast<double>(x), 1e-15) << k.e;
         EXPECT_NEAR(got[2], static_cast<double>(z), 1e-15) << k.e;
     }
