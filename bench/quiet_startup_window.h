@@ -27,7 +27,6 @@ public:
     void Label87Click() override {}
     void Label3Click() override {}
     void Button2Click() override {}
-    void Button61Click() override {}
     void Button70Click() override {}
     void Button81Click() override {}
 };

@@ -194,13 +194,14 @@ void TCelvoAstro::Button11Click() {
 }
 
 // Julian day to calendar date and time (UT), by Meeus's method; seconds truncated.
-void TCelvoAstro::Button19Click() {
+TWorkDateTime DateTimeOfJulianDay(double jd) {
+    TWorkDateTime WorkDateTime;
     // A double holds a Julian day to about 20 microseconds, and the day of a whole second
     // often lies just below it. Truncating that would show the second before (a "+1 h"
     // step from 13:00:00 would show 13:59:59, and every animation step would lose a
     // second). A bias of 1e-9 day (86 microseconds), far above that error and far below a
     // second, keeps the hour, minute and second truncated as they are meant.
-    const long double x = static_cast<long double>(CurrentJD) + 0.5L + 1e-9L;
+    const long double x = static_cast<long double>(jd) + 0.5L + 1e-9L;
     const long double Z = Int(x);
     const long double F = x - Z;
     long double A;
@@ -225,7 +226,10 @@ void TCelvoAstro::Button19Click() {
     WorkDateTime.Hour = static_cast<double>(hour);
     WorkDateTime.Minute = static_cast<double>(minute);
     WorkDateTime.Second = static_cast<double>(second);
+    return WorkDateTime;
 }
+
+void TCelvoAstro::Button19Click() { WorkDateTime = DateTimeOfJulianDay(CurrentJD); }
 
 // "test daty": brings a date whose field a stepper moved past its range back into the
 // calendar. Fields are unsigned words: a value stepped below 1 arrives wrapped (over 6000)

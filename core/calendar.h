@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/time_globals.h"
+
 // The date in which the local-to-UT conversion steps the day; after Button11Click the
 // UT date when it stepped, else the local date. Field order as stored: day, month, year.
 struct TWorkDate {
@@ -16,6 +18,10 @@ struct TWorkDate {
 extern TWorkDate WorkDate;
 extern long double WeekdayNumber;   // weekday of the displayed local date, 1 Monday .. 7 Sunday
 extern int32_t UtWeekdayNumber;     // weekday of the UT date, 1 Monday .. 7 Sunday
+
+// The UT date and time (whole hour, minute and second, truncated) of a Julian day: what
+// Button19Click leaves in WorkDateTime for CurrentJD.
+TWorkDateTime DateTimeOfJulianDay(double jd);
 
 // The calendar every date roll-over uses: a year divisible by 4 is a leap year, except
 // 1700, 1800, 1900 and 2100 (the Gregorian rule over 1700..2150).

@@ -56,7 +56,7 @@ const sky::TSkyFrame& DisplayedSkyFrame() {
     return frame;
 }
 
-sky::TApparentPlace DisplayedPlaceOf(int body) {
+const sky::TEarthState& DisplayedEarthState() {
     const sky::TSkyFrame& frame = DisplayedSkyFrame();
     // The Earth serves every body of one instant.
     static sky::TEarthState earth;
@@ -65,7 +65,13 @@ sky::TApparentPlace DisplayedPlaceOf(int body) {
         tt = frame.Instant().TT;
         earth = sky::EarthStateAt(tt);
     }
-    return sky::ApparentPlace(body, frame, earth);
+    return earth;
+}
+
+sky::TObserverState DisplayedObserver() { return sky::ObserverOf(DisplayedSkyFrame(), DisplayedEarthState().Position); }
+
+sky::TApparentPlace DisplayedPlaceOf(int body) {
+    return sky::ApparentPlace(body, DisplayedSkyFrame(), DisplayedEarthState());
 }
 
 sky::TVec3 CataloguePlaceAt(long double altitude, long double azimuth) {

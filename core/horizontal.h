@@ -12,6 +12,7 @@
 // many points uses the frame directly.
 #pragma once
 #include "core/apparent_places.h"
+#include "core/minor_body_places.h"
 #include "core/sky_frame.h"
 
 extern long double ObjectRA;        // in: hours
@@ -36,6 +37,10 @@ sky::TSite DisplayedSite();
 // The place of a body (the body dispatcher's numbers, sky::BodySunNumber, sky::BodyMoonNumber)
 // seen from the displayed site at the displayed instant (core/apparent_places.h).
 sky::TApparentPlace DisplayedPlaceOf(int body);
+// The Earth's state at the displayed instant (terrestrial time), computed once per instant.
+const sky::TEarthState& DisplayedEarthState();
+// Where the minor bodies are seen from at the displayed instant: the displayed site.
+sky::TObserverState DisplayedObserver();
 
 // The catalogue (J2000) place that the displayed frame puts at an apparent altitude and
 // azimuth (degrees, azimuth from the south, west positive): the map centre's place.

@@ -112,6 +112,10 @@ bool SolveKepler(long double& E, long double& Nu, long double M, long double e) 
     }
     const long double halfAngleFactor = std::sqrt((1.0L + e) / (1.0L - e));
     E = M;
+    // On a very eccentric orbit Newton's method from E = M swings far out (each wild step
+    // costs a long reduction of the sine's argument) before it settles or gives up: it then
+    // starts from M + 0.85 e towards the root (Danby's start), where it converges at once.
+    if (e > 0.8L) E = M + (std::remainder(M, 2.0L * kPi) >= 0 ? 0.85L : -0.85L) * e;
     for (int pass = 0; pass < kKeplerNewtonPasses; ++pass) {
         const long double dE = (M + e * std::sin(E) - E) / (1.0L - e * std::cos(E));
         E = E + dE;
@@ -193,6 +197,34 @@ bool NearParabolicPosition(long double& X, long double& Y, long double& Z, long 
         nu = 2.0L * std::atan(s);
         r = q * (1.0L + e) / (1.0L + e * std::cos(nu));
     }
+    PlaceOnOrbit(X, Y, Z, r, nu, w, node, i);
+    if (!Finite(X) || !Finite(Y) || !Finite(Z)) return Fail(X, Y, Z);
+    return true;
+}
+
+bool HyperbolicPosition(long double& X, long double& Y, long double& Z, long double q, long double e,
+                        long double dt, long double w, long double node, long double i) {
+    if (!Finite(q) || !Finite(e) || !Finite(dt) || !Finite(w) || !Finite(node) || !Finite(i) || !(q > 0.0L) ||
+        !(e > 1.0L))
+        return Fail(X, Y, Z);
+    const long double a = q / (e - 1.0L);
+    const long double M = kGauss * dt / (a * std::sqrt(a));
+    // e sinh H - H = M: Newton's method from a start on the right side of the root (the
+    // function is convex for H > 0), bounded; the sign of M is the sign of H.
+    const long double m = std::fabs(M);
+    long double H = std::asinh(m / e);
+    if (m > 6.0L * e) H = std::log(2.0L * m / e);
+    bool settled = false;
+    for (int pass = 0; pass < kKeplerNewtonPasses && !settled; ++pass) {
+        const long double dH = (e * std::sinh(H) - H - m) / (e * std::cosh(H) - 1.0L);
+        H -= dH;
+        if (H < 0) H = 0;
+        settled = std::fabs(dH) <= kKeplerTolerance * std::max(1.0L, H);
+    }
+    if (!settled) return Fail(X, Y, Z);
+    if (M < 0) H = -H;
+    const long double r = a * (e * std::cosh(H) - 1.0L);
+    const long double nu = 2.0L * std::atan(std::sqrt((e + 1.0L) / (e - 1.0L)) * std::tanh(H / 2.0L));
     PlaceOnOrbit(X, Y, Z, r, nu, w, node, i);
     if (!Finite(X) || !Finite(Y) || !Finite(Z)) return Fail(X, Y, Z);
     return true;

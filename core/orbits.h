@@ -47,6 +47,14 @@ bool NearParabolicPosition(long double& X, long double& Y, long double& Z, long 
                            long double e, long double dt, long double w, long double node,
                            long double i);
 
+// Heliocentric position on a hyperbolic orbit (e > 1) by Kepler's equation of the hyperbola,
+// e sinh H - H = M with M = k (t - T) / a^1.5, a = q / (e - 1); the arguments as for
+// NearParabolicPosition. For comets far from perihelion on clearly hyperbolic orbits, where
+// the near-parabolic series does not settle. Returns false, with X = Y = Z = 0, for e <= 1,
+// q <= 0 or an input that is not finite.
+bool HyperbolicPosition(long double& X, long double& Y, long double& Z, long double q, long double e,
+                        long double dt, long double w, long double node, long double i);
+
 // Apparent magnitude in the IAU H, G system from the Sun-Earth distance R, the Sun-body
 // distance r and the Earth-body distance Delta. A phase angle over 2.1 rad gives 99.9.
 long double AsteroidMagnitudeHG(long double R, long double r, long double Delta, float H, float G);

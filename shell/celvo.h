@@ -218,7 +218,6 @@ public:
     void Label87Click() override { w_.Label87Click(); }
     void Label3Click() override { w_.Label3Click(); }
     void Button2Click() override { w_.Button2Click(); }
-    void Button61Click() override { w_.Button61Click(); }
     void Button70Click() override { w_.Button70Click(); }
     void Button81Click() override { w_.Button81Click(); }
 

@@ -1,8 +1,118 @@
-// Ephemeris tracks, asteroids, comets and the night-visibility track.
-// Each is one step of the redraw; it draws nothing yet.
+// Ephemeris tracks, asteroids, the comet list, comets and the night-visibility track: each
+// step paints what its model (skymap/model/minor_bodies.h) computed.
+#include "skymap/model/minor_bodies.h"
+
+#include "state/colours.h"
+#include "state/theme.h"
+#include "core/horizontal.h"
+#include "state/control_store.h"
+#include "skymap/model/planets.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawEphemerisTracks() {}
-void TCelvoSkyMap::DrawAsteroids() {}
-void TCelvoSkyMap::DrawComets() {}
-void TCelvoSkyMap::DrawNightVisibilityTrack() {}
+namespace {
+
+const char* const TrackBoxes[] = {"", "CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"};
+
+void PaintBodies(vcl::TCanvas& canvas, const std::vector<skymap::TMinorBodyItem>& items, bool comet) {
+    for (const skymap::TMinorBodyItem& b : items) {
+        const int x = b.P.X, y = b.P.Y;
+        canvas.TextOut(x + 8, y - 12, b.Name);
+        canvas.TextOut(x + 8, y + 2, b.Magnitude);
+        if (comet) {
+            canvas.Ellipse(x - 4, y - 4, x + 4, y + 4);
+            canvas.MoveTo(x, y - 7);
+            canvas.LineTo(x + 2, y - 17);
+            canvas.MoveTo(x + 3, y - 5);
+            canvas.LineTo(x + 8, y - 15);
+            canvas.MoveTo(x + 5, y - 4);
+            canvas.LineTo(x + 13, y - 12);
+        } else {
+            canvas.MoveTo(x - 5, y - 5);
+            canvas.LineTo(x + 5, y + 5);
+            canvas.MoveTo(x + 5, y - 5);
+            canvas.LineTo(x - 5, y + 5);
+        }
+    }
+}
+
+void MinorBodyPen(vcl::TCanvas& canvas, int dayEntry) {
+    const int32_t colour = DisplayMode == 2 ? ColourTable[dayEntry] : ThemeTextColour;
+    canvas.Brush.SetStyle(vcl::bsClear);
+    canvas.Pen.SetWidth(2);
+    canvas.Pen.SetColor(colour);
+    canvas.Font.SetColor(colour);
+    canvas.Font.SetSize(8);
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawEphemerisTracks() {
+    vcl::TCanvas& canvas = MapCanvas();
+    canvas.Pen.SetWidth(1);
+    canvas.Font.SetName(MapFontNames[3]);
+    canvas.Font.SetSize(8);
+    canvas.Brush.SetColor(ThemeBackColour);
+    canvas.Brush.SetStyle(vcl::bsClear);
+    const int32_t colour = DisplayMode == 2 ? ColourTable[50] : ThemeTextColour;
+    canvas.Pen.SetColor(colour);
+    canvas.Font.SetColor(colour);
+    const skymap::TTrackOptions options = skymap::TTrackOptions::FromControls();
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const skymap::TProjection projection = skymap::TProjection::Current();
+    const skymap::TTrackPlacer place = [&](double ra, double dec) {
+        return skymap::PlaceOnMap(frame, projection, sky::UnitFromRaDec(ra, dec));
+    };
+    const int slots = std::min(EphemerisTrackCount, EphemerisTrackSlots);
+    for (int j = 1; j <= slots; ++j) {
+        if (!Controls().IsChecked(TrackBoxes[j])) continue;
+        const skymap::TTrackDrawing d = skymap::ComputeTrack(EphemerisTrack[j], options, place);
+        for (const auto& [a, b] : d.Lines) {
+            canvas.MoveTo(a.X, a.Y);
+            canvas.LineTo(b.X, b.Y);
+        }
+        for (const TMapPoint& p : d.Marks) canvas.Ellipse(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
+        for (const skymap::TTrackText& t : d.Labels) canvas.TextOut(t.At.X, t.At.Y, t.Text);
+    }
+}
+
+void TCelvoSkyMap::DrawAsteroids() {
+    const skymap::TPickPoint pick{pickX_, pickY_};
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeAsteroidLayer(pick);
+    vcl::TCanvas& canvas = MapCanvas();
+    MinorBodyPen(canvas, 22);
+    PaintBodies(canvas, items, false);
+}
+
+void TCelvoSkyMap::FillCometList() {
+    cometPlaces_ = skymap::ComputeCometPlaces();
+    std::vector<std::string> lines = skymap::CometListLines(cometPlaces_);
+    // The list is set again only when its lines change, so a selection stays put.
+    if (cometListShown_ && lines == cometListLines_) return;
+    cometListLines_ = std::move(lines);
+    cometListShown_ = true;
+    Controls().SetLines("ListBox18", cometListLines_);
+}
+
+void TCelvoSkyMap::DrawComets() {
+    const skymap::TPickPoint pick{pickX_, pickY_};
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeCometLayer(cometPlaces_, pick);
+    vcl::TCanvas& canvas = MapCanvas();
+    MinorBodyPen(canvas, 23);
+    PaintBodies(canvas, items, true);
+}
+
+void TCelvoSkyMap::DrawNightVisibilityTrack() {
+    vcl::TCanvas& canvas = MapCanvas();
+    for (const skymap::TNightVisibilityMark& m : skymap::ComputeNightVisibilityTrack()) {
+        canvas.Brush.SetStyle(vcl::bsClear);
+        canvas.Brush.SetColor(ThemeBackColour);
+        if (DisplayMode == 2) {
+            canvas.Pen.SetColor(ColourTable[41]);
+            canvas.Font.SetColor(ColourTable[41]);
+            canvas.Brush.SetColor(ColourTable[25]);
+            ThemeBackColour = ColourTable[25];
+        }
+        canvas.Ellipse(m.P.X - 3, m.P.Y - 3, m.P.X + 3, m.P.Y + 3);
+        canvas.TextOut(m.P.X - 15, m.P.Y + 8, m.Time);
+    }
+}

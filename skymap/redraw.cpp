@@ -302,7 +302,15 @@ void TCelvoSkyMap::DrawLayers() {
         if (ShowDoubleStars != 0) Layer("DrawDoubleStars", &TCelvoSkyMap::DrawDoubleStars);
         if (ShowEphemeris != 0) Layer("DrawEphemerisTracks", &TCelvoSkyMap::DrawEphemerisTracks);
         if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) Layer("DrawAsteroids", &TCelvoSkyMap::DrawAsteroids);
-        if (ShowComets != 0) Layer("DrawComets", &TCelvoSkyMap::DrawComets);
+    }
+    // The comet list follows every redraw, whatever the switches; the comets depend on their
+    // own file only, not on the asteroid file.
+    Layer("FillCometList", &TCelvoSkyMap::FillCometList);
+    if (ShowComets != 0 && !nvo) Layer("DrawComets", &TCelvoSkyMap::DrawComets);
+    if (!nvo) {
+        MapCanvas().Pen.SetWidth(2);
+        MapCanvas().Font.SetSize(8);
+        MapCanvas().Font.SetName("Arial");
     }
     if (nvo) Layer("DrawNightVisibilityTrack", &TCelvoSkyMap::DrawNightVisibilityTrack);
     if (!nvo) {

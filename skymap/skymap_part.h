@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/minor_body_places.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
@@ -146,6 +147,7 @@ private:
     void DrawEphemerisTracks();       // minor_bodies.cpp
     void DrawAsteroids();             // minor_bodies.cpp
     void DrawComets();                // minor_bodies.cpp
+    void FillCometList();             // minor_bodies.cpp: ListBox18, every redraw
     void DrawNightVisibilityTrack();  // minor_bodies.cpp
     void DrawCentreCross();           // overlays.cpp
     void DrawFovCircles();            // overlays.cpp
@@ -165,4 +167,9 @@ private:
     std::unique_ptr<TWindowControls> windowControls_;
     std::unique_ptr<vcl::TBitmap> bitmap_;
     int pickX_ = 0, pickY_ = 0;  // the information pick point of this redraw
+    // The comets of this redraw, placed once for the comet list and the comet layer, and the
+    // list's lines as last shown.
+    std::vector<sky::TMinorBodyPlace> cometPlaces_;
+    std::vector<std::string> cometListLines_;
+    bool cometListShown_ = false;
 };

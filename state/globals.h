@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/orbit_files.h"
+
 // --- start-up control state ------------------------------------------------------------
 extern int32_t SuspendPeriodicRedraw;  // holds back the periodic redraw
 extern int32_t KeepTimer8;             // keeps the periodic redraw timer through one redraw
@@ -231,9 +233,59 @@ struct TEphemerisTrack {
     int32_t Steps = 0;
     int32_t StepDays = 0;
     int32_t LabelEvery = 0;
+    int32_t PointCount = 0;  // points the slot holds (1..PointCount of Points)
     std::vector<TEphemerisPoint> Points = std::vector<TEphemerisPoint>(EphemerisPointCapacity + 2);
 };
 extern TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];  // 1..5
+
+// --- asteroids and comets -------------------------------------------------------------
+// The asteroid orbit records of "./MPCORBcr.dat": MinorBodyElements[1 .. AsteroidCount]
+// (element 0 unused), sized to what the file holds.
+extern std::vector<TMinorBodyElements> MinorBodyElements;
+// The record that holds an asteroid's number (its number in the orbit file), 0 when no record
+// does. Every place that takes an asteroid number from the user or from a text ("(4) Vesta")
+// goes through it: only in a complete orbit file are record and number the same.
+int32_t AsteroidRecordOfNumber(int32_t number);
+extern orbits::TAsteroidNumberIndex AsteroidNumberIndex;  // built by the loader
+
+// Results of the asteroid and comet position steps: right ascension (hours, J2000),
+// declination (degrees), magnitude.
+struct TMinorBodyPosition {
+    double RA = 0;
+    double Dec = 0;
+    double Magnitude = 0;
+};
+extern TMinorBodyPosition AsteroidPosition;
+extern TMinorBodyPosition CometPosition;
+extern std::string CurrentAsteroidName;  // Name of the asteroid last computed
+extern std::string MinorBodyNameText;    // name of the comet last computed, 50 characters
+extern int32_t CometParseErrors;         // fields of the last comet line that did not convert
+// 1 when the last comet step positioned its comet, 0 when it did not (a line that does not
+// convert, an eccentricity of 0 or less, a near-parabolic orbit that does not settle):
+// CometPosition then keeps the previous comet's values and no caller may use them.
+extern int32_t CometPositioned;
+// The Sun's geocentric ecliptic longitude and latitude (radians) and distance (AU) of the
+// last comet step's instant, and the same vector the minor-body layers write before their
+// loops.
+struct TSphericalVector {
+    double Longitude = 0;
+    double Latitude = 0;
+    double Distance = 0;
+};
+extern TSphericalVector SunGeoVector;
+extern TSphericalVector EarthHelioVector;
+
+// The samples of the night-visibility track of the centre object (records 1..count): local
+// clock hour, azimuth (degrees from the south, west positive), altitude (degrees), Julian day.
+struct TNightVisibilitySample {
+    long double Hour = 0;
+    long double Azimuth = 0;
+    long double Altitude = 0;
+    long double JD = 0;
+};
+constexpr int NightVisibilityCapacity = 72;
+extern TNightVisibilitySample NightVisibilityTrack[NightVisibilityCapacity + 1];
+extern int32_t NightVisibilityCount;
 
 // The tips shown so far (1-based, as many as the tip files hold).
 extern std::vector<int32_t> TipShownPol;
@@ -245,6 +297,8 @@ extern int32_t AsteroidFileLoaded;       // 1 when the file was there at creatio
 extern int32_t AsteroidCount;            // records stored
 extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
 constexpr int AsteroidNameCount = 20000;
+constexpr int AsteroidHeaderLines = 39;   // lines before the first orbit
+constexpr int AsteroidCapacity = 999999;  // records kept at most
 extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
 
 // The timers that the commands of the object information panel ("info-1", the Polish and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/orbit_files.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
 #include "state/control_store.h"
@@ -27,6 +28,24 @@ TLineTable MeteorShowerLines;
 int32_t MeteorShowerCount = 0;
 TLineTable CometLines;
 int32_t CometCount = 0;
+
+const std::vector<TCometElements>& CometElements() {
+    static TLineTable lines(1);
+    static std::vector<TCometElements> comets(1);
+    const int32_t held = static_cast<int32_t>(CometLines.size()) - 1;
+    const size_t n = static_cast<size_t>(std::max<int32_t>(0, std::min<int32_t>(CometCount, held)));
+    bool same = comets.size() == n + 1;
+    for (size_t k = 1; same && k <= n; ++k) same = CometLines[k] == lines[k];
+    if (!same) {
+        lines.assign(1, std::string());
+        comets.assign(1, TCometElements{});
+        for (size_t k = 1; k <= n; ++k) {
+            lines.push_back(CometLines[k]);
+            comets.push_back(orbits::ParseCometLine(lines[k]));
+        }
+    }
+    return comets;
+}
 TLineTable GrsTransitLines;
 int32_t GrsTransitCount = 0;
 TLineTable HintTable;

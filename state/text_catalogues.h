@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/orbit_files.h"
+
 // The fields the star layer reads of a bright-star or zone-star line: right ascension
 // (columns 1-12, hours), declination (14-25, degrees), magnitude (27-31, thousandths) and
 // the spectral class letter (column 49 of a bright-star line, 41 of a zone line). `Valid`
@@ -66,6 +68,9 @@ extern TLineTable MeteorShowerLines;
 extern int32_t MeteorShowerCount;
 extern TLineTable CometLines;
 extern int32_t CometCount;
+// The comets of CometLines read into records, [k] for line k (1..CometCount); read again
+// only when the lines change.
+const std::vector<TCometElements>& CometElements();
 extern TLineTable GrsTransitLines;
 extern int32_t GrsTransitCount;
 extern TLineTable HintTable;

@@ -21,6 +21,7 @@
 #include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/minor_bodies.h"
 #include "skymap/model/view.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/paths.h"
@@ -142,5 +143,39 @@ BENCHMARK(BM_Redraw)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+// The minor bodies of one redraw at scale 3000: the asteroid step (the first AsteroidLimit
+// records of the shipped orbit file), the comet list and the comet layer (the shipped comets),
+// each iteration at a new instant so that the Earth is computed again; part 0 all of them,
+// 1 the asteroid step alone, 2 the comet list with the comet layer.
+void BM_MinorBodies(benchmark::State& state) {
+    std::string error;
+    BenchWindow* window = Window(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetScene(3000, 0, true);
+    window->Button1Click();  // the geometry of the view
+    const skymap::TPickPoint pick{960, 540};
+    const int64_t part = state.range(0);
+    double jd = CurrentJD;
+    size_t drawn = 0, listed = 0;
+    for (auto _ : state) {
+        jd += 1.0 / 86400;
+        CurrentJD = jd;
+        drawn = 0;
+        if (part != 2) drawn += skymap::ComputeAsteroidLayer(pick).size();
+        if (part != 1) {
+            const std::vector<sky::TMinorBodyPlace> places = skymap::ComputeCometPlaces();
+            listed = skymap::CometListLines(places).size();
+            drawn += skymap::ComputeCometLayer(places, pick).size();
+        }
+    }
+    state.counters["asteroids"] = part == 2 ? 0 : static_cast<double>(std::min<int32_t>(AsteroidLimit, AsteroidCount));
+    state.counters["comets_listed"] = static_cast<double>(listed);
+    state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_MinorBodies)->ArgName("part")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace

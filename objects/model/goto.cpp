@@ -79,8 +79,6 @@ struct TCelvoObjectCommands::TCatalogueGoTo {
     TCatalogPosition (*Position)(int n);
 };
 
-void TCelvoObjectCommands::Button61Click() { PiConst = 3.1415926L; }
-
 void TCelvoObjectCommands::Button16Click() {
     CatalogNumberValid = 1;
     for (char c : ScratchPad)

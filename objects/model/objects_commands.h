@@ -51,9 +51,18 @@ class TCelvoObjectCommands {
 public:
     virtual ~TCelvoObjectCommands() = default;
 
-    // The asteroid position of MinorBodyIndex. The position itself comes with the asteroid
-    // procedures; what callers rely on already is that it keeps its value of pi in PiConst.
+    // --- asteroid and comet positions (minor_bodies.cpp) -----------------------------------
+    // The asteroid of record MinorBodyIndex (1..AsteroidCount) seen from the site at the
+    // displayed instant: AsteroidPosition (J2000 right ascension in hours, declination in
+    // degrees, H-G magnitude) and CurrentAsteroidName. A record outside the table changes
+    // nothing. PiConst is left alone.
     void Button61Click();
+    // The comet of line MinorBodyIndex of CometLines: MinorBodyNameText and CometParseErrors
+    // always; EarthXYZ and SunGeoVector for the displayed instant; BodyXYZ and CometPosition
+    // only when it is positioned. Returns CometPositioned: false when the line does not
+    // convert, its eccentricity is 0 or less or its near-parabolic orbit does not settle,
+    // and then CometPosition still holds another comet's values.
+    bool Button71Click();
 
     // --- the catalogue-number check -------------------------------------------------------
     // ScratchPad against CatalogNumberMax into CatalogNumberValid: digits only, 1..maximum.

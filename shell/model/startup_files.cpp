@@ -180,6 +180,7 @@ void LoadEphemerisTracks() {
         t.LabelEvery = number(-1000000, 1000000);
         const long points = 20L * t.Steps;
         if (points > EphemerisPointCapacity) TooLong(name, EphemerisPointCapacity);
+        t.PointCount = 0;
         for (long i = 1; i <= points; ++i) {
             TEphemerisPoint& p = t.Points[static_cast<size_t>(i)];
             p.JD = real();
@@ -187,6 +188,8 @@ void LoadEphemerisTracks() {
             p.DecDegrees = real();
             p.Value = real();
         }
+        // The file keeps 20 x Steps points per slot (not the last point of a track).
+        t.PointCount = static_cast<int32_t>(points);
     }
     f.Close();
 }

@@ -123,6 +123,30 @@ void LoadLanguageTexts() {
     LoadHelpTexts();
 }
 
+void LoadAsteroidRecords(const std::string& path) {
+    MinorBodyElements.assign(1, TMinorBodyElements{});
+    AsteroidNumberIndex.Build(nullptr, 0);
+    AsteroidCount = 0;
+    std::vector<TMinorBodyElements> records(1);
+    vcl::TextFile f;
+    f.Assign(path);
+    f.Reset();
+    for (int k = 0; k < AsteroidHeaderLines && !f.Eof(); ++k) f.ReadLn();
+    TMinorBodyElements r;
+    while (!f.Eof()) {
+        const std::string line = f.ReadLn();
+        // A line that does not convert is dropped; only the table's capacity ends the reading.
+        if (!orbits::ParseAsteroidLine(line, r)) continue;
+        if (static_cast<int32_t>(records.size()) > AsteroidCapacity) break;
+        records.push_back(std::move(r));
+    }
+    f.Close();
+    // A read error above leaves the table empty: nothing half read is used.
+    MinorBodyElements = std::move(records);
+    AsteroidCount = static_cast<int32_t>(MinorBodyElements.size()) - 1;
+    AsteroidNumberIndex.Build(MinorBodyElements.data() + 1, static_cast<size_t>(AsteroidCount));
+}
+
 void FormCreate(TStartupWindow& window) {
     // Temporary files a killed write of an earlier run left behind.
     vcl::RemoveStaleTemporaries();
@@ -131,9 +155,8 @@ void FormCreate(TStartupWindow& window) {
     C().SetVisible("Panel250", false);
     if (vcl::FileExists(AsteroidFilePath)) {
         AsteroidFileLoaded = 1;
-        // The orbit records themselves are read by the asteroid file loader; until it is
-        // in place a present file counts as one without records.
-        AsteroidCount = 0;
+        C().SetText("Label390", "Max = 0");
+        LoadAsteroidRecords(AsteroidFilePath);
     } else {
         AsteroidFileLoaded = 0;
         ShowAsteroids = 0;
@@ -425,13 +448,11 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("the asterism captions", LoadAsterismCaptions);
     C().SetVisible("Panel54", false);
     // 62
-    if (AsteroidFileLoaded == 1) {
-        for (int k = 1; k <= AsteroidNameCount; ++k) {
-            MinorBodyIndex = k;
-            w.Button61Click();
-            AsteroidNames[k] = std::string(27, ' ');  // the name of a record not loaded is blank
-        }
-    }
+    // The names of the first records: nothing is computed for them, and no record past the
+    // file's count is read.
+    for (int k = 1; k <= AsteroidNameCount; ++k)
+        AsteroidNames[k] = AsteroidFileLoaded == 1 && k <= AsteroidCount ? MinorBodyElements[static_cast<size_t>(k)].Name
+                                                                         : std::string();
     // 63 .. 66
     n.Optional("the texts of the language", [&w] { w.Button49Click(); });
     C().SetText("Annular.Edit3", vcl::IntToStr(SelectedComet));

@@ -43,7 +43,6 @@ public:
     virtual void Label87Click() = 0;   // flips CylindricalProjection, sets its caption
     virtual void Label3Click() = 0;    // flips ShowStarsTo12, sets its caption, redraws
     virtual void Button2Click() = 0;   // the stopwatch memory as minutes and seconds
-    virtual void Button61Click() = 0;  // position of asteroid MinorBodyIndex
     virtual void Button70Click() = 0;  // countdown to the next user date
     virtual void Button81Click() = 0;  // the next tip
 };
@@ -56,6 +55,10 @@ extern std::string StartupStoppedAt;
 
 namespace shell {
 
+// The asteroid orbit file into MinorBodyElements, AsteroidCount and the number index: 39
+// header lines skipped, every line that does not convert dropped, at most 999,999 records.
+// A read error (vcl::EInOutError) is passed on with the table left empty.
+void LoadAsteroidRecords(const std::string& path);
 // TCelvo.FormCreate: the temporaries of killed writes removed, the asteroid orbit file.
 void FormCreate(TStartupWindow& window);
 // TCelvo.FormActivate: runs the loader on the first activation only; returns true when it

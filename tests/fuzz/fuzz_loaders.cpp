@@ -23,11 +23,13 @@
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/clock.h"
+#include "core/minor_body_places.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
+#include "shell/model/startup_loader.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/paths.h"
@@ -79,7 +81,19 @@ std::vector<TTarget> Targets() {
         {"star_zones", {"sort_ccp70_mod_99.txt", "sort_ccm70_mod_12.txt"}, [] { LoadStarZones(); }},
         {"mira", {"mirydy.txt"}, [] { LoadMiraLines(); }},
         {"meteor_showers", {"meteory.txt"}, [] { LoadMeteorShowers(); }},
-        {"comets", {"Soft00Cmt.txt"}, [] { LoadComets(); }},
+        {"comets", {"Soft00Cmt.txt"}, [] {
+             // The lines are read, then every comet is placed: the fields and orbits of a
+             // damaged line must end in a comet with or without a place, never anything else.
+             LoadComets();
+             const sky::TObserverState earth{2460000.5, {0.9, -0.4, -0.17}};
+             for (const TCometElements& c : CometElements()) (void)sky::CometPlace(c, earth);
+         }},
+        {"asteroid_orbits", {"MPCORBcr.dat"}, [] {
+             shell::LoadAsteroidRecords("./MPCORBcr.dat");
+             const sky::TObserverState earth{2460000.5, {0.9, -0.4, -0.17}};
+             for (size_t k = 1; k < MinorBodyElements.size() && k < 300; ++k)
+                 (void)sky::AsteroidPlace(MinorBodyElements[k], earth);
+         }},
         {"grs_transits", {"WCP2.txt"}, [] { LoadGrsTransits(); }},
         {"hints", {"hinty_pol.txt"}, [] { LoadHintTable("polski"); }},
         {"tips", {"tips_pol.txt", "tips_eng.txt"}, [] { LoadTips(); }},

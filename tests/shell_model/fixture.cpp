@@ -281,6 +281,8 @@ void ResetModel() {
     SummerTime = 0;
     AlwaysNow = 0;
     AsteroidFileLoaded = 0;
+    AsteroidCount = 0;
+    MinorBodyElements.assign(1, TMinorBodyElements{});
     DisplayMode = 1;
     CylindricalProjection = 0;
     ShowStarsTo12 = 0;
@@ -316,7 +318,3 @@ void TRecordingWindow::Label3Click() {
     AlwaysNow = 0;
 }
 
-void TRecordingWindow::Button61Click() {
-    if (calls.empty() || calls.back() != "Button61Click") calls.push_back("Button61Click");
-    PiConst = 3.1415926L;
-}

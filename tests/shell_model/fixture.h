@@ -67,7 +67,6 @@ public:
     void Label87Click() override;
     void Label3Click() override;
     void Button2Click() override { calls.push_back("Button2Click"); }
-    void Button61Click() override;
     void Button70Click() override { calls.push_back("Button70Click"); }
     void Button81Click() override { calls.push_back("Button81Click"); }
 };

@@ -276,13 +276,23 @@ TEST_F(StartupLoader, AMissingSiteFileLeavesAnEmptyLineInTheSiteList) {
     EXPECT_EQ(UiLanguage, "polski");
 }
 
-TEST_F(StartupLoader, TheAsteroidNamesLoopRunsOnlyWithTheAsteroidFile) {
-    folder.Put("MPCORBcr.dat", "header\r\n");
+TEST_F(StartupLoader, TheAsteroidNamesComeFromTheLoadedRecordsOnly) {
+    // The header and two orbits: names of records 1 and 2, blanks beyond, pi untouched.
+    std::string file;
+    for (int k = 0; k < 39; ++k) file += "header\r\n";
+    const std::string ceres =
+        "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
+    file += fixture::At(ceres, 167, "(1) Ceres").append(30, ' ') + "\r\n";
+    file += fixture::At("00004" + ceres.substr(5), 167, "(4) Vesta").append(30, ' ') + "\r\n";
+    folder.Put("MPCORBcr.dat", file);
     shell::FormCreate(window);
     EXPECT_EQ(AsteroidFileLoaded, 1);
+    EXPECT_EQ(AsteroidCount, 2);
     shell::FormActivate(window);
-    EXPECT_EQ(PiConst, 3.1415926L);  // the asteroid position procedure stores its pi
-    EXPECT_EQ(AsteroidNames[20000].size(), 27u);
+    EXPECT_EQ(PiConst, 3.14159265358979L);
+    EXPECT_EQ(AsteroidNames[2], "(4) Vesta" + std::string(18, ' '));
+    EXPECT_EQ(AsteroidNames[3], "");
+    EXPECT_EQ(AsteroidNames[20000], "");
 
     fixture::ResetModel();
     std::filesystem::remove(folder.path() / "MPCORBcr.dat");
@@ -291,7 +301,7 @@ TEST_F(StartupLoader, TheAsteroidNamesLoopRunsOnlyWithTheAsteroidFile) {
     EXPECT_EQ(AsteroidFileLoaded, 0);
     EXPECT_EQ(ShowAsteroids, 0);
     shell::FormActivate(w);
-    EXPECT_EQ(PiConst, 3.14159265358979L);
+    EXPECT_EQ(AsteroidNames[1], "");
 }
 
 }  // namespace

@@ -235,8 +235,9 @@ def main():
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
     write("links.txt", office)
-    # The eclipse spans and the Great Red Spot transits are event tables (tools/events/).
-    for f in ("Soft00Cmt.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt"):
+    # The eclipse spans and the Great Red Spot transits are event tables (tools/events/), the
+    # comet file is made by tools/minorbodies/.
+    for f in ("conjunctions.txt", "planetary_conjunction.txt", "user_list.txt"):
         write(f, [])
     write("iglica.txt", ["0", "0"])
     write("lista_dat.txt", ["2026 08 12  18:30:00  Całkowite zaćmienie Słońca (Hiszpania, Islandia)",

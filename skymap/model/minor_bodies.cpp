@@ -1,0 +1,248 @@
+#include "skymap/model/minor_bodies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/colours.h"
+#include "core/body_dispatcher.h"
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "skymap/model/planets.h"
+#include "vcl/runtime/numtext.h"
+
+namespace skymap {
+namespace {
+
+std::string Angle(long double value) {
+    AngleToFormat = value;
+    Astro()->Button6Click();
+    return AngleText;
+}
+
+// The object-information text of an asteroid or a comet (without X4 and Y4).
+std::string InfoText(const std::string& caption, const std::string& name, const std::string& magnitude,
+                     const sky::TMinorBodyPlace& p) {
+    const bool english = UiLanguage == "english";
+    return caption + name + magnitude + (english ? " mag     alpha=" : " mag     alfa =") + Angle(p.RaHours) +
+           "    delta=" + Angle(p.DecDegrees);
+}
+
+// The Earth of the displayed instant into EarthXYZ and the Sun seen from it into
+// EarthHelioVector, as the minor-body loops leave them.
+void WriteEarthGlobals() {
+    const sky::TVec3 e = sky::OrbitEclipticFromEquatorial(DisplayedEarthState().Position);
+    EarthXYZ = {e[0], e[1], e[2]};
+    EarthHelioVector = {std::atan2(-e[1], -e[0]), std::atan2(-e[2], std::hypot(e[0], e[1])), sky::Length(e)};
+}
+
+// A body placed on the map, or nothing when it is not drawn: below the horizon, outside the
+// map or the map's scale below PulsarMinScale.
+bool OnMap(const sky::TMinorBodyPlace& p, TMapPoint& at) {
+    const TPlacedPoint placed = PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(), p.Astrometric);
+    at = placed.P;
+    return MapScale >= PulsarMinScale && placed.Altitude >= 0 && InsideClipRect(placed.P);
+}
+
+const char* const RomanMonths[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+
+std::string Padded(double v) {
+    std::string s = vcl::FloatToStr(v);
+    return v < 10 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
+    std::vector<TMinorBodyItem> items;
+    WriteEarthGlobals();
+    MinorBodyLoopParam = 100;
+    const sky::TObserverState observer = DisplayedObserver();
+    const double limit = LimitMagnitudes.Asteroids;
+    const int32_t last = std::min<int32_t>(AsteroidLimit, std::min<int32_t>(AsteroidCount, static_cast<int32_t>(MinorBodyElements.size()) - 1));
+    const bool english = UiLanguage == "english";
+    for (int32_t i = 1; i <= last; ++i) {
+        const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(i)];
+        MinorBodyIndex = i;
+        // Never as bright as the limit: nothing of it would be drawn.
+        if (sky::AsteroidBrightestMagnitude(a) >= limit) continue;
+        const sky::TMinorBodyPlace p = sky::AsteroidPlace(a, observer);
+        if (!p.Positioned) continue;
+        AsteroidPosition = {p.RaHours, p.DecDegrees, p.Magnitude};
+        CurrentAsteroidName = a.Name;
+        if (!(p.Magnitude < limit)) continue;
+        TMapPoint at;
+        if (!OnMap(p, at)) continue;
+        const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
+        AddInfo(pick, at, InfoText(english ? " Asteroid:   " : " Asteroida:  ", a.Name, m, p));
+        items.push_back({i, at, "  " + a.Name, "  " + m + " mag"});
+    }
+    return items;
+}
+
+std::vector<sky::TMinorBodyPlace> ComputeCometPlaces() {
+    const std::vector<TCometElements>& comets = CometElements();
+    std::vector<sky::TMinorBodyPlace> places(comets.size());
+    const sky::TObserverState observer = DisplayedObserver();
+    for (size_t k = 1; k < comets.size(); ++k) places[k] = sky::CometPlace(comets[k], observer);
+    // The globals of the last comet computed, as its position step leaves them.
+    if (comets.size() > 1) {
+        const size_t k = comets.size() - 1;
+        MinorBodyIndex = static_cast<int32_t>(k);
+        CometParseErrors = comets[k].Errors;
+        MinorBodyNameText = comets[k].Name;
+        CometPositioned = places[k].Positioned ? 1 : 0;
+        if (places[k].Positioned) CometPosition = {places[k].RaHours, places[k].DecDegrees, places[k].Magnitude};
+    }
+    return places;
+}
+
+std::string CometListLine(int32_t number, double magnitude, const std::string& name) {
+    std::string line = (magnitude >= 0 ? "+" : "-") + vcl::FixedStr(std::fabs(magnitude), 7, 2) + "  " + name +
+                       std::string(80, ' ');
+    // Fifty characters (names are Windows-1250 text, one character may be several bytes).
+    size_t bytes = 0, chars = 0;
+    while (bytes < line.size() && chars < 50) {
+        ++bytes;
+        while (bytes < line.size() && (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80) ++bytes;
+        ++chars;
+    }
+    line.resize(bytes);
+    std::string n = vcl::IntToStr(number);
+    if (n.size() < 3) n = std::string(3 - n.size(), '0') + n;
+    return line + n;
+}
+
+std::vector<std::string> CometListLines(const std::vector<sky::TMinorBodyPlace>& places) {
+    const std::vector<TCometElements>& comets = CometElements();
+    std::vector<std::string> lines;
+    for (size_t k = 1; k < places.size() && k < comets.size(); ++k)
+        if (places[k].Positioned) lines.push_back(CometListLine(static_cast<int32_t>(k), places[k].Magnitude, comets[k].Name));
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyPlace>& places, const TPickPoint& pick) {
+    const std::vector<TCometElements>& comets = CometElements();
+    std::vector<TMinorBodyItem> items;
+    WriteEarthGlobals();
+    const bool english = UiLanguage == "english";
+    for (size_t k = 1; k < places.size() && k < comets.size(); ++k) {
+        const sky::TMinorBodyPlace& p = places[k];
+        // A comet that is not positioned has no place of its own: it is left out.
+        if (!p.Positioned || !(p.Magnitude < LimitMagnitudes.Comets)) continue;
+        TMapPoint at;
+        if (!OnMap(p, at)) continue;
+        const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
+        AddInfo(pick, at,
+                InfoText(english ? " Comet:   " : " Kometa:  ", comets[k].Name, m, p) + "   nr " +
+                    vcl::FixedStr(static_cast<long double>(k), 5, 0));
+        items.push_back({static_cast<int32_t>(k), at, "  " + comets[k].Name, "  " + m + " mag"});
+    }
+    return items;
+}
+
+TTrackOptions TTrackOptions::FromControls() {
+    TControls& c = Controls();
+    TTrackOptions o;
+    o.Marks = c.IsChecked("CheckBox24");
+    o.Labels = c.IsChecked("CheckBox25");
+    o.Line = c.IsChecked("CheckBox26");
+    o.Magnitude = c.IsChecked("CheckBox27");
+    o.Format = c.IsChecked("RadioButton20") ? 20 : c.IsChecked("RadioButton21") ? 21 : c.IsChecked("RadioButton22") ? 22 : 0;
+    return o;
+}
+
+std::string TrackDateText(double jd) {
+    const TWorkDateTime d = DateTimeOfJulianDay(jd + 1.0 / 4320.0);
+    return vcl::FloatToStr(d.Year) + "-" + Padded(d.Month) + "-" + Padded(d.Day) + " " + Padded(d.Hour) + ":" +
+           Padded(d.Minute) + " UT";
+}
+
+TTrackDrawing ComputeTrack(const TEphemerisTrack& track, const TTrackOptions& o, const TTrackPlacer& place) {
+    TTrackDrawing out;
+    // The points the slot holds: a track computed here has 20 x Steps + 1, one read back from
+    // the file 20 x Steps.
+    const int32_t points = std::min<int32_t>({20 * track.Steps + 1, track.PointCount,
+                                              static_cast<int32_t>(track.Points.size()) - 1});
+    int32_t sinceMark = 0, marksSinceLabel = 0;
+    TMapPoint previous;
+    double previousAltitude = 0;
+    for (int32_t i = 1; i <= points; ++i) {
+        const TEphemerisPoint& pt = track.Points[static_cast<size_t>(i)];
+        ++sinceMark;
+        const TPlacedPoint placed = place(pt.RaHours, pt.DecDegrees);
+        const TMapPoint p = placed.P;
+        const double altitude = static_cast<double>(placed.Altitude);
+        const bool shown = altitude > 0 && InsideClipRect(p);
+        if (i == 1) {
+            previous = p;
+            previousAltitude = altitude;
+        }
+        if (o.Line) {
+            if (altitude > 0 && previousAltitude > 0) out.Lines.push_back({p, previous});
+            previous = p;
+            previousAltitude = altitude;
+        }
+        if (sinceMark == 20 || i == 1) {
+            if (o.Marks && shown) {
+                out.Marks.push_back(p);
+                out.MarkedPoints.push_back(i);
+            }
+            sinceMark = 0;
+            ++marksSinceLabel;
+        }
+        if (marksSinceLabel == track.LabelEvery || i == 1) {
+            marksSinceLabel = 0;
+            if (!shown || o.Format == 0) continue;
+            const TWorkDateTime d = DateTimeOfJulianDay(pt.JD + 1.0 / 4320.0);
+            const std::string D = TrackDateText(pt.JD);
+            const std::string M = vcl::FixedStr(pt.Value, 5, 2);
+            const int month = static_cast<int>(d.Month);
+            const std::string R = month >= 1 && month <= 12 ? RomanMonths[month] : "";
+            const std::string dayRoman = vcl::FloatToStr(d.Day) + " " + R;
+            const bool withMagnitude = o.Magnitude && pt.Value < 999;
+            std::string text;
+            int dy = -6;
+            if (o.Format == 20) {
+                text = "  " + D + (withMagnitude ? "  " + M + " mag" : "");
+                dy = -7;
+            } else if (o.Format == 21) {
+                const std::string G = o.Magnitude && !(pt.Value > 999) ? M + " mag" : "";
+                text = "  " + dayRoman + " " + Padded(d.Hour) + ":" + Padded(d.Minute) + " UT   " + G;
+            } else {
+                text = "  " + dayRoman + (withMagnitude ? "  " + M + " mag" : "");
+            }
+            if (o.Labels) {
+                out.Labels.push_back({{p.X + 8, p.Y + dy}, text});
+                out.LabelledPoints.push_back(i);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack() {
+    std::vector<TNightVisibilityMark> marks;
+    const int32_t n = std::clamp<int32_t>(NightVisibilityCount, 0, NightVisibilityCapacity);
+    for (int32_t q = 1; q <= n; ++q) {
+        const TNightVisibilitySample& s = NightVisibilityTrack[q];
+        ProjectAltAz(s.Altitude, s.Azimuth);
+        TMapPoint p = ProjectedPoint;
+        TurnIfUpsideDown(p);
+        const long double hour = s.Hour;
+        const long double minutes = vcl::Trunc((hour - vcl::Int(hour)) * 60.0L);
+        std::string mm = vcl::FloatToStr(minutes);
+        if (minutes < 10) mm = "0" + mm;
+        marks.push_back({p, vcl::FloatToStr(vcl::Trunc(hour)) + ":" + mm});
+    }
+    return marks;
+}
+
+}  // namespace skymap
