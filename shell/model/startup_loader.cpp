@@ -276,7 +276,7 @@ void RunStartupLoader(TStartupWindow& w) {
     UserConjunctionStarRA = 18.962161037L;
     UserConjunctionStarDec = -21.10662433L;
     Hide({"Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"});
-    w.Panel242Click();
+    n.Optional("./lunecl_xx_xxi_cent.txt", [&w] { w.Panel242Click(); });
     w.LayoutGroup(7);
     EditedColourSlot = 1;
     Hide({"Memo7", "Label349"});
