@@ -23,6 +23,13 @@ void Caption(const std::string& control, const char* polish, const char* english
     else if (UiLanguage == "polski") C().SetText(control, polish);
 }
 
+// The captions of the turn and label switches for the view shown.
+void JupiterCaptions() {
+    if (JupiterUpsideDown == 1) Caption("Panel42", "ustaw OBRAZ ODWRÓCONY", "set UPSIDE-DOWN VIEW");
+    else Caption("Panel42", "ustaw OBRAZ PROSTY", "set NORMAL VIEW");
+    Caption("Panel44", "OPISY", "DESCRIPTION");
+}
+
 const char* const kJupiterDots[4] = {"Shape4", "Shape5", "Shape6", "Shape7"};
 const char* const kJupiterLabels[4] = {"Label116", "Label117", "Label118", "Label119"};
 
@@ -40,9 +47,7 @@ void SetDisplayedInstantUT(double jdUT) {
 void TCelvoEventCommands::Label115Click() {
     Astro()->CloseMenuExtras();
     C().SetVisible("Panel41", true);
-    if (JupiterUpsideDown == 1) Caption("Panel42", "ustaw OBRAZ ODWRÓCONY", "set UPSIDE-DOWN VIEW");
-    else Caption("Panel42", "ustaw OBRAZ PROSTY", "set NORMAL VIEW");
-    Caption("Panel44", "OPISY", "DESCRIPTION");
+    JupiterCaptions();
     Caption("Panel47", "TERAZ", "NOW");
     // The layout places the dots with the size it sets, so one run gives the whole picture.
     Button28Click();
@@ -153,9 +158,7 @@ void TCelvoEventCommands::Panel51Click() {
 
 void TCelvoEventCommands::Panel42Click() {
     JupiterUpsideDown = 1 - JupiterUpsideDown;
-    if (JupiterUpsideDown == 1) Caption("Panel42", "ustaw OBRAZ ODWRÓCONY", "set UPSIDE-DOWN VIEW");
-    else Caption("Panel42", "ustaw OBRAZ PROSTY", "set NORMAL VIEW");
-    Caption("Panel44", "OPISY", "DESCRIPTION");
+    JupiterCaptions();
     Button28Click();
 }
 
@@ -202,11 +205,18 @@ void TCelvoEventCommands::Panel306Click() {
     BuildPhaseList();
 }
 
+bool TCelvoEventCommands::SelectedLine(std::string_view listBox, std::string& line) {
+    const int row = SelectedRow(listBox);
+    const std::vector<std::string> lines = C().GetLines(std::string(listBox));
+    if (row < 0 || row >= static_cast<int>(lines.size())) return false;
+    line = lines[static_cast<size_t>(row)];
+    return true;
+}
+
 void TCelvoEventCommands::ListBox19DblClick() {
-    const int row = SelectedRow("ListBox19");
-    const std::vector<std::string> lines = C().GetLines("ListBox19");
-    if (row < 0 || row >= static_cast<int>(lines.size())) return;
-    const events::TTableInstant t = events::PhaseLineInstant(lines[static_cast<size_t>(row)]);
+    std::string line;
+    if (!SelectedLine("ListBox19", line)) return;
+    const events::TTableInstant t = events::PhaseLineInstant(line);
     SetDisplayedInstantUT(events::TableInstantJD(t));
     C().SetVisible("Panel302", false);
     C().SetVisible("Panel273", true);
@@ -272,10 +282,9 @@ void TCelvoEventCommands::Panel244Click() {
 }
 
 void TCelvoEventCommands::ListBox14DblClick() {
-    const int row = SelectedRow("ListBox14");
-    const std::vector<std::string> lines = C().GetLines("ListBox14");
-    if (row < 0 || row >= static_cast<int>(lines.size())) return;
-    const events::TTableInstant t = events::EclipseLineInstant(lines[static_cast<size_t>(row)]);
+    std::string line;
+    if (!SelectedLine("ListBox14", line)) return;
+    const events::TTableInstant t = events::EclipseLineInstant(line);
     SetDisplayedInstantUT(events::TableInstantJD(t));
     C().SetVisible("Panel240", false);
     if (EclipseKind == 1) MoonGoTo();

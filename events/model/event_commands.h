@@ -81,6 +81,8 @@ protected:
     virtual void NowRequest() {}
 
 private:
+    // The selected line of a list; false when none is selected.
+    bool SelectedLine(std::string_view listBox, std::string& line);
     void StepJupiter(double days);
     void BuildPhaseList();
     void BuildEclipseList(int kind);
