@@ -80,7 +80,7 @@ void TCelvoEvents::CreateJupiterPanel() {
     // The day's phenomena beside the picture.
     Memo6 = new vcl::TMemo(Panel41);
     Memo6->Name = "Memo6";
-    Memo6->SetBounds(16, 176, 430, 78);
+    Memo6->SetBounds(16, 236, 430, 78);
     Memo6->SetReadOnly(true);
     Memo6->SetColor(kFieldColour);
     Memo6->Font.SetColor(kTextColour);
@@ -107,7 +107,7 @@ void TCelvoEvents::CreateJupiterPanel() {
     Panel239 = Button(Panel41, "Panel239", "S", 0, 0, 24, [this] { Panel43Click(); });
     for (vcl::TPanel* p : {Panel238, Panel239}) p->SetColor(kFieldColour);
 
-    // The controls in a row at the top, right of the title.
+    // The controls in a row under the texts (the top bar covers the first lines).
     struct TStep {
         const char* Name;
         const char* Caption;
@@ -137,7 +137,7 @@ void TCelvoEvents::CreateJupiterPanel() {
         Button(bar, s.Name, s.Caption, left, 0, s.Width, [this, click = s.Click] { (this->*click)(); });
         left += s.Width + 4;
     }
-    bar->SetBounds(470, 10, left, 24);
+    bar->SetBounds(16, 200, left, 24);
 }
 
 void TCelvoEvents::CreatePhasePanel() {
