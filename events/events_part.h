@@ -1,13 +1,44 @@
-// The event finders' part of the main window: the eclipse lists, conjunctions, ephemerides.
-// For now it holds the handler the start-up calls, with the least behaviour the start-up
-// relies on; the eclipse lists themselves come with the event finders.
+// The event finders' part of the main window: the Jupiter's moons panel Panel41, the Moon
+// phase panel Panel302 and the eclipse panel Panel240. The controls carry their names and
+// run the handlers of TCelvoEventCommands (events/model); the main window fills in the hooks
+// that reach the other parts (the list selection here, the Sun and Moon GoTo, "now").
 #pragma once
+#include <functional>
+#include <string>
 
-class TCelvoEvents {
+#include "events/model/event_commands.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
+
+class TCelvoEvents : public TCelvoEventCommands {
 public:
-    virtual ~TCelvoEvents() = default;
+    explicit TCelvoEvents(vcl::TForm& window);
+    TCelvoEvents(const TCelvoEvents&) = delete;
+    TCelvoEvents& operator=(const TCelvoEvents&) = delete;
 
-    // The ten-year switch of the eclipse list: flips EclipseTenYearMode. The list of
-    // EclipseKind that it shows (quietly while QuietEclipseList is 1) is not there yet.
-    void Panel242Click();
+    vcl::TPanel *Panel41 = nullptr, *Panel238 = nullptr, *Panel239 = nullptr;
+    vcl::TShape* Shape3 = nullptr;
+    vcl::TShape* MoonDots[4] = {};      // Shape4 .. Shape7
+    vcl::TLabel* MoonLabels[4] = {};    // Label116 .. Label119
+    vcl::TMemo* Memo6 = nullptr;
+    vcl::TPanel* Panel302 = nullptr;
+    vcl::TListBox* ListBox19 = nullptr;
+    vcl::TPanel* Panel240 = nullptr;
+    vcl::TListBox* ListBox14 = nullptr;
+
+protected:
+    int SelectedRow(std::string_view listBox) override;
+
+private:
+    vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                      int top);
+    vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                        int top, int width, std::function<void()> click);
+    vcl::TListBox* List(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
+                        std::function<void()> dblClick);
+    void CreateJupiterPanel();
+    void CreatePhasePanel();
+    void CreateEclipsePanel();
+
+    vcl::TForm& form_;
 };

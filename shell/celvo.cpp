@@ -34,7 +34,7 @@ constexpr vcl::TColor kCommandColour = 0x00C0FF;
 
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
-      TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
+      TCelvoEvents(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
       TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
     Name = "Celvo";
     SetAstro(this);

@@ -89,6 +89,18 @@ public:
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
 
+    // --- the events part's panels, which the menus, keys and the wheel open ---
+    void Label115Click() override { TCelvoEvents::Label115Click(); }
+    void Panel50Click() override { TCelvoEvents::Panel50Click(); }
+    void Panel51Click() override { TCelvoEvents::Panel51Click(); }
+    void Panel284Click() override { TCelvoEvents::Panel284Click(); }
+    void Image165Click() override { TCelvoEvents::Image165Click(); }
+    void Image166Click() override { TCelvoEvents::Image166Click(); }
+    void Image167Click() override { TCelvoEvents::Image167Click(); }
+    void Image107Click() override { TCelvoEvents::Image107Click(); }
+    void Image108Click() override { TCelvoEvents::Image108Click(); }
+    void Panel242Click() { TCelvoEvents::Panel242Click(); }
+
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
         ++RedrawCount;
@@ -165,6 +177,11 @@ protected:
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
     void PicturesLoaded() override { TakeIconPictures(); }
+    // TCelvoEvents
+    void MoonGoToTracking() override { Image82Click(); }
+    void SunGoTo() override { Panel63Click(); }
+    void MoonGoTo() override { Label223Click(); }
+    void NowRequest() override { Panel144Click(); }
     // TCelvoSettings
     void ApplyStartWindowChoices() override;
     // TCelvoTimeControl: the big clock is the settings part's

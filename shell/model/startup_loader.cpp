@@ -299,7 +299,12 @@ void RunStartupLoader(TStartupWindow& w) {
     UserConjunctionStarRA = 18.962161037L;
     UserConjunctionStarDec = -21.10662433L;
     Hide({"Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"});
-    w.Panel242Click();
+    {
+        // The eclipse list is filled quietly; a table that cannot be read is reported when
+        // the user opens the list.
+        std::string unread;
+        vcl::CatchFileErrors([&w] { w.Panel242Click(); }, unread);
+    }
     w.LayoutGroup(7);
     EditedColourSlot = 1;
     Hide({"Memo7", "Label349"});

@@ -1,0 +1,300 @@
+#include "events/model/event_commands.h"
+
+#include <exception>
+
+#include "core/celvo_astro.h"
+#include "core/galilean.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+bool English() { return UiLanguage == "english"; }
+void Caption(const std::string& control, const char* polish, const char* english) {
+    if (UiLanguage == "english") C().SetText(control, english);
+    else if (UiLanguage == "polski") C().SetText(control, polish);
+}
+
+// The captions of the turn and label switches for the view shown.
+void JupiterCaptions() {
+    if (JupiterUpsideDown == 1) Caption("Panel42", "ustaw OBRAZ ODWRÓCONY", "set UPSIDE-DOWN VIEW");
+    else Caption("Panel42", "ustaw OBRAZ PROSTY", "set NORMAL VIEW");
+    Caption("Panel44", "OPISY", "DESCRIPTION");
+}
+
+const char* const kJupiterDots[4] = {"Shape4", "Shape5", "Shape6", "Shape7"};
+const char* const kJupiterLabels[4] = {"Label116", "Label117", "Label118", "Label119"};
+
+}  // namespace
+
+void SetDisplayedInstantUT(double jdUT) {
+    AlwaysNow = 0;
+    C().SetText("Panel78", "NIE");
+    CurrentJD = jdUT;
+    Astro()->Button73Click();
+}
+
+// --- Jupiter's moons ---------------------------------------------------------------------------
+
+void TCelvoEventCommands::Label115Click() {
+    Astro()->CloseMenuExtras();
+    C().SetVisible("Panel41", true);
+    JupiterCaptions();
+    Caption("Panel47", "TERAZ", "NOW");
+    // The layout places the dots with the size it sets, so one run gives the whole picture.
+    Button28Click();
+}
+
+void TCelvoEventCommands::Button28Click() {
+    Astro()->Button19Click();
+    const int y = static_cast<int>(WorkDateTime.Year), mo = static_cast<int>(WorkDateTime.Month),
+              d = static_cast<int>(WorkDateTime.Day);
+    const bool english = English();
+    C().SetText("Label120", events::UtCaption(y, mo, d, static_cast<int>(WorkDateTime.Hour),
+                                              static_cast<int>(WorkDateTime.Minute),
+                                              static_cast<int>(WorkDateTime.Second)));
+    C().SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
+
+    Caption("Label114", "KSIĘŻYCE JOWISZA", "JUPITER SATELLITES");
+    C().SetVisible("Label121", !english);
+    Caption("Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty",
+            "Normal view + move from left to right = transits");
+    Caption("Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem",
+            "Normal view + move from right to left = eclipse and passes behind Jupiter");
+
+    // The year's phenomena. A missing file lists none of that year; a file that cannot be
+    // read or is too long is refused with its error after the picture is drawn.
+    std::exception_ptr refused;
+    const std::string file = events::PhenomenaFileName(y);
+    if (vcl::FileExists(file)) {
+        try {
+            JupiterPhenomenonLines = events::ReadPhenomena(file, english);
+            JupiterPhenomenonYear = y;
+        } catch (const vcl::EInOutError&) {
+            JupiterPhenomenonLines.clear();
+            JupiterPhenomenonYear = 0;
+            refused = std::current_exception();
+        }
+    }
+    const std::vector<std::string> memo = events::DayPhenomena(JupiterPhenomenonLines, y, mo, d, english);
+    C().SetLines("Memo6", memo);
+    TControlBox box = C().GetBounds("Memo6");
+    box.Height = 20 * static_cast<int>(memo.size() - 2) + 38;
+    C().SetBounds("Memo6", box);
+
+    licz_polozenieClick();
+    if (refused) std::rethrow_exception(refused);
+}
+
+void TCelvoEventCommands::licz_polozenieClick() {
+    Astro()->Ksiezyce_Jowisza();
+    const TControlBox area = C().GetBounds("Panel41");
+    const TControlBox north = C().GetBounds("Panel238"), south = C().GetBounds("Panel239");
+    events::TJupiterPictureInput in;
+    for (int k = 0; k < 4; ++k) {
+        in.MoonX[k] = static_cast<double>(GalileanMoonX[k + 1]);
+        in.MoonY[k] = static_cast<double>(GalileanMoonY[k + 1]);
+    }
+    in.DiscRadius = static_cast<double>(JupiterDiscRadius);
+    in.Zoom = SatelliteZoom;
+    in.NorthUp = JupiterUpsideDown == 1;
+    in.Width = area.Width;
+    in.Height = area.Height;
+    in.NorthWidth = north.Width;
+    in.NorthHeight = north.Height;
+    in.SouthWidth = south.Width;
+    in.SouthHeight = south.Height;
+    const events::TJupiterPicture p = events::JupiterPicture(in);
+    JupiterPictureShown = p;
+
+    C().SetBounds("Shape3", {p.Disc.Left, p.Disc.Top, p.Disc.Width, p.Disc.Height});
+    for (int k = 0; k < 4; ++k) {
+        const events::TPixelBox& dot = p.Dots[k];
+        C().SetBounds(kJupiterDots[k], {dot.Left, dot.Top, dot.Width, dot.Height});
+        TControlBox label = C().GetBounds(kJupiterLabels[k]);
+        label.Left = p.LabelLeft[k];
+        label.Top = p.LabelTop[k];
+        C().SetBounds(kJupiterLabels[k], label);
+        C().SetVisible(kJupiterLabels[k], JupiterLabelsOn == 1);
+    }
+    C().SetBounds("Panel238", {p.NorthLeft, p.NorthTop, north.Width, north.Height});
+    C().SetBounds("Panel239", {p.SouthLeft, p.SouthTop, south.Width, south.Height});
+}
+
+void TCelvoEventCommands::StepJupiter(double days) {
+    CurrentJD += days;
+    Button28Click();
+}
+
+void TCelvoEventCommands::Button29Click() { StepJupiter(1.0 / 24); }
+void TCelvoEventCommands::Button30Click() { StepJupiter(-1.0 / 24); }
+void TCelvoEventCommands::Button31Click() { StepJupiter(1.0 / 144); }
+void TCelvoEventCommands::Button32Click() { StepJupiter(-1.0 / 144); }
+void TCelvoEventCommands::Panel53Click() { StepJupiter(1.0 / 1440); }
+void TCelvoEventCommands::Panel52Click() { StepJupiter(-1.0 / 1440); }
+
+void TCelvoEventCommands::Panel47Click() {
+    NowRequest();
+    Label115Click();
+}
+
+void TCelvoEventCommands::Panel50Click() {
+    SatelliteZoom *= WheelZoomFactor;
+    Button28Click();
+}
+
+void TCelvoEventCommands::Panel51Click() {
+    SatelliteZoom /= WheelZoomFactor;
+    Button28Click();
+}
+
+void TCelvoEventCommands::Panel42Click() {
+    JupiterUpsideDown = 1 - JupiterUpsideDown;
+    JupiterCaptions();
+    Button28Click();
+}
+
+void TCelvoEventCommands::Panel44Click() {
+    JupiterLabelsOn = 1 - JupiterLabelsOn;
+    Button28Click();
+}
+
+void TCelvoEventCommands::Panel43Click() {
+    C().SetVisible("Panel41", false);
+    Astro()->Redraw();
+}
+
+// --- Moon phases ---------------------------------------------------------------------------------
+
+void TCelvoEventCommands::Panel284Click() {
+    Astro()->CloseMenuExtras();
+    Astro()->Redraw();
+    if (C().IsVisible("Panel302")) {
+        C().SetVisible("Panel302", false);
+        Astro()->Redraw();
+    } else {
+        C().SetVisible("Panel302", true);
+    }
+    PhaseMonth = {events::LineNumber(Astro()->ControlText("Label202"), 1, 4),
+                  events::LineNumber(Astro()->ControlText("Label203"), 1, 2)};
+    BuildPhaseList();
+}
+
+void TCelvoEventCommands::BuildPhaseList() {
+    C().SetLines("ListBox19", {});
+    if (UiLanguage != "polski" && UiLanguage != "english") return;
+    const std::vector<std::string> table = vcl::ReadAllLines(English() ? "./fazy_VM_eng.txt" : "./fazy_VM_pol.txt");
+    C().SetLines("ListBox19", events::PhaseList(table, PhaseMonth));
+}
+
+void TCelvoEventCommands::Panel305Click() {
+    PhaseMonth = events::MonthBefore(PhaseMonth);
+    BuildPhaseList();
+}
+
+void TCelvoEventCommands::Panel306Click() {
+    PhaseMonth = events::MonthAfter(PhaseMonth);
+    BuildPhaseList();
+}
+
+bool TCelvoEventCommands::SelectedLine(std::string_view listBox, std::string& line) {
+    const int row = SelectedRow(listBox);
+    const std::vector<std::string> lines = C().GetLines(std::string(listBox));
+    if (row < 0 || row >= static_cast<int>(lines.size())) return false;
+    line = lines[static_cast<size_t>(row)];
+    return true;
+}
+
+void TCelvoEventCommands::ListBox19DblClick() {
+    std::string line;
+    if (!SelectedLine("ListBox19", line)) return;
+    const events::TTableInstant t = events::PhaseLineInstant(line);
+    SetDisplayedInstantUT(events::TableInstantJD(t));
+    C().SetVisible("Panel302", false);
+    C().SetVisible("Panel273", true);
+    MoonGoToTracking();
+}
+
+void TCelvoEventCommands::Image265Click() {
+    C().SetVisible("Panel302", false);
+    Astro()->Redraw();
+}
+
+// --- eclipses --------------------------------------------------------------------------------------
+
+namespace {
+const char* EclipseFile(int kind) { return kind == 0 ? "./solecl_xx_xxi_cent.txt" : "./lunecl_xx_xxi_cent.txt"; }
+}  // namespace
+
+void TCelvoEventCommands::BuildEclipseList(int kind) {
+    if (QuietEclipseList == 0) C().SetVisible("Panel240", true);
+    if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXIw", "SOLAR ECLIPSES XX i XXI");
+    else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXIw", "LUNAR ECLIPSES XX i XXI");
+    EclipseKind = kind;
+    C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
+    C().SetLines("ListBox14", {});
+    if (EclipseTenYearMode == 0) C().SetLines("ListBox14", vcl::ReadAllLines(EclipseFile(kind)));
+    else ShowEclipseWindow();
+}
+
+void TCelvoEventCommands::ShowEclipseWindow() {
+    C().SetLines("ListBox14", {});
+    C().SetLines("ListBox14", events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)),
+                                                    static_cast<int>(WorkDateTime.Year)));
+}
+
+void TCelvoEventCommands::Image107Click() { BuildEclipseList(0); }
+void TCelvoEventCommands::Image108Click() { BuildEclipseList(1); }
+
+void TCelvoEventCommands::Image166Click() {
+    QuietEclipseList = 0;
+    BuildEclipseList(0);
+}
+
+void TCelvoEventCommands::Image167Click() {
+    QuietEclipseList = 0;
+    BuildEclipseList(1);
+}
+
+void TCelvoEventCommands::Panel242Click() {
+    EclipseTenYearMode = 1 - EclipseTenYearMode;
+    C().SetVisible("Panel243", EclipseTenYearMode == 1);
+    C().SetVisible("Panel244", EclipseTenYearMode == 1);
+    BuildEclipseList(EclipseKind == 1 ? 1 : 0);
+}
+
+void TCelvoEventCommands::Panel243Click() {
+    WorkDateTime.Year += 7;
+    ShowEclipseWindow();
+}
+
+void TCelvoEventCommands::Panel244Click() {
+    WorkDateTime.Year -= 7;
+    ShowEclipseWindow();
+}
+
+void TCelvoEventCommands::ListBox14DblClick() {
+    std::string line;
+    if (!SelectedLine("ListBox14", line)) return;
+    const events::TTableInstant t = events::EclipseLineInstant(line);
+    SetDisplayedInstantUT(events::TableInstantJD(t));
+    C().SetVisible("Panel240", false);
+    if (EclipseKind == 1) MoonGoTo();
+    else SunGoTo();
+    TrackTarget = 1;
+    C().SetText("Panel120", "1");
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Panel241Click() {
+    C().SetVisible("Panel240", false);
+    Astro()->Redraw();
+}

@@ -1,0 +1,90 @@
+// The handlers of the Jupiter's moons panel Panel41, the Moon phase panel Panel302 and the
+// eclipse panel Panel240, without Qt. They keep the names of the controls that run them and
+// work through the globals, the controls by name (Controls()) and the shared procedures
+// (Astro()). The part class of the main window (events/events_part.h) derives from this
+// class, creates the controls and fills in the hooks that reach the other parts: the
+// selected row of a list and the Sun and Moon GoTo steps.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/model/event_lists.h"
+
+// Sets the displayed instant to a Julian day (UT) through the clock procedure: the local
+// date fields follow with the zone and the summer time in force at that instant, the map is
+// redrawn. AlwaysNow is cleared first, as every setter of a fixed instant does.
+void SetDisplayedInstantUT(double jdUT);
+
+class TCelvoEventCommands {
+public:
+    virtual ~TCelvoEventCommands() = default;
+
+    // --- Jupiter's moons (Panel41) ---------------------------------------------------------
+    void Label115Click();        // opening (F-menu Panel295, key J, the menu icons)
+    void Button28Click();        // the layout step: texts, phenomena, the picture
+    void licz_polozenieClick();  // the drawing step: moons and dots for CurrentJD
+    void Button29Click();        // + 1 h
+    void Button30Click();        // - 1 h
+    void Button31Click();        // + 10 min
+    void Button32Click();        // - 10 min
+    void Panel49Click() { Button29Click(); }
+    void Panel45Click() { Button30Click(); }
+    void Panel48Click() { Button31Click(); }
+    void Panel46Click() { Button32Click(); }
+    void Panel53Click();         // + 1 min
+    void Panel52Click();         // - 1 min
+    void Panel47Click();         // "Teraz": now, then the opening again
+    void Panel50Click();         // "+": SatelliteZoom x WheelZoomFactor
+    void Panel51Click();         // "-": SatelliteZoom / WheelZoomFactor
+    void Panel42Click();         // turns the view by 180 degrees
+    void Panel44Click();         // name labels on or off
+    void Panel43Click();         // "MAPA" (also "N", "S"): hides the panel, redraw
+    void Panel138Click() { Panel43Click(); }  // "Close"
+
+    // The converted phenomena of the year last read (JupiterPhenomenonYear, 0: none yet).
+    std::vector<std::string> JupiterPhenomenonLines;
+    int JupiterPhenomenonYear = 0;
+    // The picture the last layout step placed.
+    events::TJupiterPicture JupiterPictureShown;
+
+    // --- Moon phases (Panel302) ------------------------------------------------------------
+    void Panel284Click();  // opening; a second press closes
+    void Image165Click() { Panel284Click(); }
+    void Panel305Click();  // "<": a month back
+    void Panel306Click();  // ">": a month forward
+    void ListBox19DblClick();
+    void Image265Click();  // close
+    void Panel302Click() { Image265Click(); }
+    events::TYearMonth PhaseMonth;  // the middle month of the list
+
+    // --- eclipses (Panel240) ----------------------------------------------------------------
+    void Image107Click();  // solar list (F-menu Panel285, top-bar icon)
+    void Image108Click();  // lunar list (F-menu Panel286, top-bar icon)
+    void Image166Click();  // solar list, always shown
+    void Image167Click();  // lunar list, always shown
+    void Panel242Click();  // "10y": whole table or the nine-year window
+    void Panel243Click();  // ">": window 7 years forward
+    void Panel244Click();  // "<": window 7 years back
+    void ListBox14DblClick();
+    void Panel241Click();  // "Close"
+
+protected:
+    // The selected row of a list of these panels (-1: none).
+    virtual int SelectedRow(std::string_view listBox) { (void)listBox; return -1; }
+    // The Moon GoTo with tracking (the Moon icon of the GoTo panel).
+    virtual void MoonGoToTracking() {}
+    // The Sun and the Moon GoTo of the body commands.
+    virtual void SunGoTo() {}
+    virtual void MoonGoTo() {}
+    // The "now" request of the date bar.
+    virtual void NowRequest() {}
+
+private:
+    // The selected line of a list; false when none is selected.
+    bool SelectedLine(std::string_view listBox, std::string& line);
+    void StepJupiter(double days);
+    void BuildPhaseList();
+    void BuildEclipseList(int kind);
+    void ShowEclipseWindow();
+};

@@ -1,0 +1,191 @@
+#include "events/model/event_lists.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/calendar.h"
+#include "state/columns.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+
+namespace events {
+
+using shell::Col;
+using shell::Cols;
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    const size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
+bool TryLineOnDay(std::string_view line, int year, int month, int day) {
+    int32_t y = 0, m = 0, d = 0;
+    return vcl::TryStrToInt(Trimmed(Cols(line, 1, 4)), y) && vcl::TryStrToInt(Trimmed(Cols(line, 6, 7)), m) &&
+           vcl::TryStrToInt(Trimmed(Cols(line, 9, 10)), d) && y == year && m == month && d == day;
+}
+
+std::string Two(int v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+}  // namespace
+
+int LineNumber(std::string_view line, size_t a, size_t b) {
+    const std::string field = Trimmed(Cols(line, a, b));
+    int32_t v = 0;
+    if (field.empty() || !vcl::TryStrToInt(field, v))
+        throw vcl::EConvertError("'" + std::string(Cols(line, a, b)) + "' is not a valid integer value");
+    return v;
+}
+
+bool LineInMonth(std::string_view line, int year, int month) {
+    return LineNumber(line, 1, 4) == year && LineNumber(line, 6, 7) == month;
+}
+
+bool LineOnDay(std::string_view line, int year, int month, int day) {
+    return LineInMonth(line, year, month) && LineNumber(line, 9, 10) == day;
+}
+
+TYearMonth MonthBefore(TYearMonth m) { return m.Month == 1 ? TYearMonth{m.Year - 1, 12} : TYearMonth{m.Year, m.Month - 1}; }
+TYearMonth MonthAfter(TYearMonth m) { return m.Month == 12 ? TYearMonth{m.Year + 1, 1} : TYearMonth{m.Year, m.Month + 1}; }
+
+std::vector<std::string> PhaseList(const std::vector<std::string>& table, TYearMonth month) {
+    std::vector<std::string> out;
+    for (const TYearMonth pass : {MonthBefore(month), month, MonthAfter(month)})
+        for (const std::string& line : table)
+            if (LineInMonth(line, pass.Year, pass.Month)) out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> EclipseWindow(const std::vector<std::string>& table, int windowYear) {
+    std::vector<std::string> out;
+    for (const std::string& line : table) {
+        const int y = LineNumber(line, 1, 4);
+        if (windowYear - 5 < y && y < windowYear + 5) out.push_back(line);
+    }
+    return out;
+}
+
+namespace {
+TTableInstant LineInstant(std::string_view line, bool secondsAlways) {
+    TTableInstant t;
+    t.Year = LineNumber(line, 1, 4);
+    t.Month = LineNumber(line, 6, 7);
+    t.Day = LineNumber(line, 9, 10);
+    t.Hour = LineNumber(line, 13, 14);
+    t.Minute = LineNumber(line, 16, 17);
+    const char c18 = Col(line, 18);
+    t.Second = secondsAlways || (c18 != ' ' && c18 != '\0') ? LineNumber(line, 19, 20) : 0;
+    return t;
+}
+}  // namespace
+
+TTableInstant PhaseLineInstant(std::string_view line) { return LineInstant(line, true); }
+TTableInstant EclipseLineInstant(std::string_view line) { return LineInstant(line, false); }
+
+double TableInstantJD(const TTableInstant& t) {
+    return static_cast<double>(CalendarJulianDay(t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second));
+}
+
+// --- Jupiter's moons: texts -----------------------------------------------------------------
+
+std::string ConvertPhenomenonLine(std::string_view line, bool english) {
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string out = std::string(Cols(line, 25, 28)) + " ";
+    const std::string_view month = Cols(line, 21, 23);
+    for (int k = 0; k < 12; ++k)
+        if (month == kMonths[k]) out += Two(k + 1) + " ";
+    const char c18 = Col(line, 18);
+    out += c18 != ' ' && c18 != '\0' ? std::string(Cols(line, 18, 19)) : "0" + std::string(Cols(line, 19, 19));
+    out += "  ";
+    const char c30 = Col(line, 30);
+    out += c30 != ' ' && c30 != '\0' ? std::string(Cols(line, 30, 34)) : "0" + std::string(Cols(line, 31, 34));
+    out += " " + std::string(Cols(line, 1, 3)) + "  ";
+    struct TWord {
+        const char *Code, *Polish, *English;
+    };
+    static const TWord kWords[] = {
+        {"Ecl", "Zaćmienie ", "Eclipse     "}, {"Occ", "Zakrycie  ", "Occultation "},
+        {"Tra", "Tranzyt   ", "Transit     "}, {"Sha", "Cień      ", "Shadow      "},
+    };
+    static const TWord kPhases[] = {{"sta", "początek  ", "start"}, {"end", "koniec    ", "end  "}};
+    for (const TWord& w : kWords)
+        if (Cols(line, 6, 8) == w.Code) out += english ? w.English : w.Polish;
+    for (const TWord& w : kPhases)
+        if (Cols(line, 10, 12) == w.Code) out += english ? w.English : w.Polish;
+    return out;
+}
+
+std::string PhenomenaFileName(int year) { return "./galsat_" + std::to_string(year) + ".txt"; }
+
+std::vector<std::string> ReadPhenomena(const std::string& file, bool english) {
+    const TLineTable lines = shell::ReadLineTable(file, PhenomenonCapacity);
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (size_t k = 1; k < lines.size(); ++k) out.push_back(ConvertPhenomenonLine(lines[k], english));
+    return out;
+}
+
+std::string GrsCaption(const std::vector<std::string>& lines, int year, int month, int day, bool english) {
+    std::string caption;
+    for (const std::string& line : lines)
+        if (TryLineOnDay(line, year, month, day))
+            caption = (english ? "GRS transits - UT: " : "Tranzyty WCP w czasie UT: ") + line;
+    return caption;
+}
+
+std::vector<std::string> DayPhenomena(const std::vector<std::string>& converted, int year, int month, int day,
+                                      bool english) {
+    std::vector<std::string> out = {english ? "  Jupiter satellites phenomena  - UT"
+                                            : "  Zjawiska w układzie księżyców Jowisza  UT",
+                                    "  -----------------------------------------"};
+    for (const std::string& line : converted)
+        if (TryLineOnDay(line, year, month, day)) out.push_back("  " + line);
+    return out;
+}
+
+std::string UtCaption(int year, int month, int day, int hour, int minute, int second) {
+    return std::to_string(year) + " " + Two(month) + " " + Two(day) + "    " + Two(hour) + ":" + Two(minute) + ":" +
+           Two(second) + " UT";
+}
+
+// --- Jupiter's moons: the picture -------------------------------------------------------------
+
+TJupiterPicture JupiterPicture(const TJupiterPictureInput& in) {
+    auto round = [](long double x) { return static_cast<int>(vcl::Round(x)); };
+    TJupiterPicture p;
+    const int disc = round(in.Zoom * 2 * in.DiscRadius);
+    p.Disc = {round((in.Width - disc) / 2.0), round((in.Height - disc) / 2.0), disc, disc};
+    p.DotSize = std::max(5, round(in.DiscRadius * 0.06 * in.Zoom));
+    const int cx = round(in.Width / 2.0), cy = round(in.Height / 2.0);
+    const double sign = in.NorthUp ? 1 : -1;
+    const int half = round(p.DotSize / 2.0);
+    for (int k = 0; k < 4; ++k) {
+        p.OffsetX[k] = round(in.Zoom * in.DiscRadius * sign * in.MoonX[k]);
+        p.OffsetY[k] = round(in.Zoom * sign * in.MoonY[k] * in.DiscRadius);
+        p.Dots[k] = {cx + p.OffsetX[k] - half, cy - p.OffsetY[k] - half, p.DotSize, p.DotSize};
+        p.LabelLeft[k] = cx + p.OffsetX[k] - half - 3;
+        p.LabelTop[k] = cy - p.OffsetY[k] - half - 20;
+    }
+    const int middle = round(in.Height / 2.0);
+    p.NorthLeft = round((in.Width - in.NorthWidth) / 2.0);
+    p.SouthLeft = round((in.Width - in.SouthWidth) / 2.0);
+    if (in.NorthUp) {
+        p.NorthTop = middle - in.NorthHeight - 150;
+        p.SouthTop = middle + 160;
+    } else {
+        p.SouthTop = middle - in.SouthHeight - 150;
+        p.NorthTop = middle + 160;
+    }
+    return p;
+}
+
+}  // namespace events

@@ -1,0 +1,329 @@
+// The handlers of the Jupiter's moons, Moon phase and eclipse panels on the plain control
+// store, in a temporary program folder: what each list holds after the window's buttons,
+// the instant a double click sets in winter and in summer, the GoTo and tracking it ends in,
+// and the files that are refused.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/galilean.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "events/model/event_commands.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/timectl_model/time_globals_reset.h"
+#include "vcl/runtime/errors.h"
+
+namespace {
+
+class TEventsWindow : public TCelvoAstro, public TCelvoEventCommands {
+public:
+    int redraws = 0;
+    std::vector<std::string> gotos;
+    std::map<std::string, int, std::less<>> selected;
+
+    TEventsWindow() { SetAstro(this); }
+    ~TEventsWindow() override { SetAstro(nullptr); }
+    void Redraw() override { ++redraws; }
+
+protected:
+    int SelectedRow(std::string_view listBox) override {
+        const auto it = selected.find(listBox);
+        return it == selected.end() ? -1 : it->second;
+    }
+    void MoonGoToTracking() override { gotos.push_back("Moon tracked"); }
+    void SunGoTo() override { gotos.push_back("Sun"); }
+    void MoonGoTo() override { gotos.push_back("Moon"); }
+    void NowRequest() override { gotos.push_back("now"); }
+};
+
+class EventPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        UiLanguage = "polski";
+        GrsTransitLines = {""};
+        GrsTransitCount = 0;
+        SatelliteZoom = 1;
+        JupiterUpsideDown = 1;
+        JupiterLabelsOn = 1;
+        EclipseKind = 1;
+        EclipseTenYearMode = 0;
+        QuietEclipseList = 0;
+        C().SetBounds("Panel41", {0, 0, 1200, 800});
+        C().SetBounds("Panel238", {0, 0, 24, 24});
+        C().SetBounds("Panel239", {0, 0, 24, 24});
+    }
+    TControls& C() { return Controls(); }
+    static std::string Lines(const std::vector<std::string>& lines) {
+        std::string s;
+        for (const auto& l : lines) s += l + "\r\n";
+        return s;
+    }
+    TempProgramFolder folder;
+    TEventsWindow w;
+};
+
+TEST_F(EventPanels, JupiterLaysOutTheUtDayOfALocalEvening) {
+    // 21:30 local at zone -5 on 10 March 2026 is 02:30 UT on the 11th.
+    TimeZoneHours = -5;
+    LocalDateTime = TLocalDateTime{2026, 3, 10, 21, 30, 0, 0};
+    w.Button11Click();
+    GrsTransitLines = {"", "2026 03 10  06:55  16:50", "2026 03 11  02:46  12:42"};
+    GrsTransitCount = 2;
+    folder.Put("galsat_2026.txt", Lines({"  I  Tra sta     10 Mar 2026 23:10", " II  Sha end     11 Mar 2026  1:05",
+                                         "III  Occ sta     12 Mar 2026  4:00"}));
+    w.Label115Click();
+    EXPECT_TRUE(C().IsVisible("Panel41"));
+    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    02:30:00 UT");
+    EXPECT_EQ(C().GetText("Label135"), "Tranzyty WCP w czasie UT: 2026 03 11  02:46  12:42");
+    const auto memo = C().GetLines("Memo6");
+    ASSERT_EQ(memo.size(), 3u);
+    EXPECT_EQ(memo[2], "  2026 03 11  01:05  II  Cień      koniec    ");
+    EXPECT_EQ(C().GetBounds("Memo6").Height, 58);
+    EXPECT_EQ(w.JupiterPhenomenonLines.size(), 3u);
+
+    // The steps move the instant and lay the panel out again.
+    w.Panel45Click();  // - 1 h
+    w.Panel46Click();  // - 10 m
+    w.Panel52Click();  // - 1 m
+    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    01:19:00 UT");
+    w.Panel49Click();
+    w.Panel48Click();
+    w.Panel53Click();
+    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    02:30:00 UT");
+
+    w.Panel43Click();
+    EXPECT_FALSE(C().IsVisible("Panel41"));
+    EXPECT_EQ(w.redraws, 1);
+}
+
+TEST_F(EventPanels, JupiterZoomTurnAndLabels) {
+    WheelZoomFactor = 1.25;
+    w.Label115Click();
+    const events::TJupiterPicture start = w.JupiterPictureShown;
+    for (auto step : {&TCelvoEventCommands::Panel50Click, &TCelvoEventCommands::Panel50Click,
+                      &TCelvoEventCommands::Panel51Click, &TCelvoEventCommands::Panel51Click})
+        (w.*step)();
+    EXPECT_EQ(SatelliteZoom, 1.0);
+    EXPECT_EQ(w.JupiterPictureShown.Disc, start.Disc);
+
+    // The picture shown is the one computed, dots and disc in the controls.
+    const auto box = C().GetBounds("Shape4");
+    EXPECT_EQ((events::TPixelBox{box.Left, box.Top, box.Width, box.Height}), start.Dots[0]);
+    EXPECT_EQ(C().GetBounds("Shape3").Width, start.Disc.Width);
+
+    w.Panel42Click();  // turned: every moon on the other side, "S" above
+    EXPECT_EQ(JupiterUpsideDown, 0);
+    EXPECT_EQ(C().GetText("Panel42"), "ustaw OBRAZ PROSTY");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(w.JupiterPictureShown.OffsetX[k], -start.OffsetX[k]);
+        EXPECT_EQ(w.JupiterPictureShown.OffsetY[k], -start.OffsetY[k]);
+    }
+    EXPECT_LT(C().GetBounds("Panel239").Top, C().GetBounds("Shape3").Top);
+    EXPECT_GT(C().GetBounds("Panel238").Top, C().GetBounds("Shape3").Top);
+
+    w.Panel44Click();
+    EXPECT_FALSE(C().IsVisible("Label116"));
+    w.Panel44Click();
+    EXPECT_TRUE(C().IsVisible("Label119"));
+
+    w.Panel47Click();  // "Teraz": the now request, then the panel again
+    EXPECT_EQ(w.gotos, std::vector<std::string>{"now"});
+}
+
+TEST_F(EventPanels, AnOverlongPhenomenaFileIsRefusedAndThePanelStillDrawn) {
+    CurrentJD = 2461052.0;  // 2026
+    std::vector<std::string> many(4001, " II  Sha sta      1 Jan 2026  2:00");
+    folder.Put("galsat_2026.txt", Lines(many));
+    try {
+        w.Label115Click();
+        FAIL() << "accepted";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("galsat_2026.txt"), std::string::npos);
+    }
+    EXPECT_TRUE(w.JupiterPhenomenonLines.empty());
+    EXPECT_GT(C().GetBounds("Shape3").Width, 0);
+    EXPECT_EQ(C().GetLines("Memo6").size(), 2u);
+
+    many.pop_back();  // 4000 lines are read
+    folder.Put("galsat_2026.txt", Lines(many));
+    w.Button28Click();
+    EXPECT_EQ(w.JupiterPhenomenonLines.size(), 4000u);
+}
+
+class PhasePanel : public EventPanels {
+protected:
+    void SetUp() override {
+        EventPanels::SetUp();
+        std::vector<std::string> table;
+        for (const char* ym : {"2011 10", "2011 11", "2011 12", "2012 01", "2012 02", "2012 03"})
+            table.push_back(std::string(ym) + " 09  12:00:00  Pełnia");
+        table.push_back("2012 07 03  12:00:00  Pełnia");
+        folder.Put("fazy_VM_pol.txt", Lines(table));
+        w.SetControlText("Label202", "2012");
+        w.SetControlText("Label203", "1");
+    }
+    std::string Months() {
+        std::string s;
+        for (const auto& l : C().GetLines("ListBox19")) s += l.substr(0, 7) + ",";
+        return s;
+    }
+};
+
+TEST_F(PhasePanel, ThreeMonthsMovedByTheArrowsAndClosedByTheMenuEntry) {
+    w.Panel284Click();
+    EXPECT_TRUE(C().IsVisible("Panel302"));
+    EXPECT_EQ(Months(), "2011 12,2012 01,2012 02,");
+    w.Panel306Click();
+    EXPECT_EQ(Months(), "2012 01,2012 02,2012 03,");
+    w.Panel305Click();
+    w.Panel305Click();
+    EXPECT_EQ(Months(), "2011 11,2011 12,2012 01,");
+    w.Panel284Click();  // the menu entry again closes the panel
+    EXPECT_FALSE(C().IsVisible("Panel302"));
+}
+
+TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
+    w.Panel284Click();
+    const int before = w.redraws;
+    w.ListBox19DblClick();  // nothing selected: nothing changes
+    EXPECT_EQ(w.redraws, before);
+    EXPECT_TRUE(C().IsVisible("Panel302"));
+
+    struct Case {
+        const char* month;
+        int row;
+        double jd;
+        int localHour;
+    };
+    // Summer time from 25 March to 28 October 2012 (UT).
+    SummerTimePeriods[1] = {CalendarJulianDay(2012, 3, 25, 1, 0, 0), CalendarJulianDay(2012, 10, 28, 1, 0, 0)};
+    SummerTimePeriodCount = 1;
+    const Case cases[] = {{"1", 1, 2455936.0, 13}, {"7", 0, 2456112.0, 14}};
+    for (const Case& c : cases) {
+        w.SetControlText("Label203", c.month);
+        C().SetVisible("Panel302", false);
+        w.Panel284Click();
+        w.selected["ListBox19"] = c.row;
+        AlwaysNow = 1;
+        w.gotos.clear();
+        w.ListBox19DblClick();
+        EXPECT_NEAR(CurrentJD, c.jd, 1e-7) << c.month;
+        EXPECT_EQ(LocalDateTime.Hour, c.localHour) << c.month;
+        EXPECT_EQ(AlwaysNow, 0);
+        EXPECT_FALSE(C().IsVisible("Panel302"));
+        EXPECT_TRUE(C().IsVisible("Panel273"));
+        EXPECT_EQ(w.gotos, std::vector<std::string>{"Moon tracked"});
+    }
+}
+
+TEST_F(PhasePanel, ALineWithoutNumbersChangesNothing) {
+    folder.Put("fazy_VM_pol.txt", Lines({"2012 01 0x  12:00:00  Pełnia"}));
+    w.Panel284Click();
+    w.selected["ListBox19"] = 0;
+    const double jd = CurrentJD;
+    EXPECT_THROW(w.ListBox19DblClick(), vcl::EConvertError);
+    EXPECT_EQ(CurrentJD, jd);
+    EXPECT_TRUE(w.gotos.empty());
+}
+
+class EclipsePanel : public EventPanels {
+protected:
+    void SetUp() override {
+        EventPanels::SetUp();
+        std::vector<std::string> solar, lunar;
+        for (int y = 1990; y <= 2025; ++y) {
+            solar.push_back(std::to_string(y) + " 08 12  17:46:02  Total");
+            lunar.push_back(std::to_string(y) + " 03 03  11:33 Total");
+        }
+        folder.Put("solecl_xx_xxi_cent.txt", Lines(solar));
+        folder.Put("lunecl_xx_xxi_cent.txt", Lines(lunar));
+        WorkDateTime.Year = 2012;
+    }
+    std::pair<std::string, std::string> Years() {
+        const auto l = C().GetLines("ListBox14");
+        return l.empty() ? std::make_pair(std::string(), std::string())
+                         : std::make_pair(l.front().substr(0, 4), l.back().substr(0, 4));
+    }
+    using P = std::pair<std::string, std::string>;
+};
+
+TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
+    w.Image166Click();
+    EXPECT_TRUE(C().IsVisible("Panel240"));
+    EXPECT_EQ(EclipseKind, 0);
+    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXIw");
+    EXPECT_EQ(C().GetText("Panel242"), "XX-XXI");
+    EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
+
+    w.Panel242Click();  // "10y"
+    EXPECT_EQ(C().GetText("Panel242"), "10y");
+    EXPECT_TRUE(C().IsVisible("Panel243"));
+    EXPECT_EQ(Years(), (P{"2008", "2016"}));
+    w.Panel243Click();  // seven years on
+    EXPECT_EQ(Years(), (P{"2015", "2023"}));
+    w.Panel244Click();
+    w.Panel244Click();
+    w.Panel244Click();
+    EXPECT_EQ(Years(), (P{"1994", "2002"}));
+
+    w.Panel242Click();  // back to the whole table, arrows hidden
+    EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
+    EXPECT_FALSE(C().IsVisible("Panel243"));
+    EXPECT_FALSE(C().IsVisible("Panel244"));
+}
+
+TEST_F(EclipsePanel, QuietListsFillWithoutShowingThePanel) {
+    QuietEclipseList = 1;
+    w.Image108Click();
+    EXPECT_FALSE(C().IsVisible("Panel240"));
+    EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
+    w.Image167Click();  // the FUNKCJE icon always shows it
+    EXPECT_TRUE(C().IsVisible("Panel240"));
+    EXPECT_EQ(QuietEclipseList, 0);
+}
+
+TEST_F(EclipsePanel, ADoubleClickSetsTheInstantAndTracksTheBody) {
+    struct Case {
+        void (TCelvoEventCommands::*open)();
+        int row;
+        double jd;
+        const char* body;
+    } const cases[] = {
+        // 2026 08 12 17:46:02 UT; lunar lines end at the minute (column 18 blank): seconds 00.
+        {&TCelvoEventCommands::Image166Click, 1, CalendarJulianDay(2026, 8, 12, 17, 46, 2), "Sun"},
+        {&TCelvoEventCommands::Image167Click, 0, CalendarJulianDay(1990, 3, 3, 11, 33, 0), "Moon"},
+    };
+    folder.Put("solecl_xx_xxi_cent.txt", Lines({"1990 01 01  00:00:00  x", "2026 08 12  17:46:02  Total"}));
+    for (const Case& c : cases) {
+        (w.*c.open)();
+        w.selected["ListBox14"] = c.row;
+        w.gotos.clear();
+        TrackTarget = 0;
+        w.ListBox14DblClick();
+        EXPECT_NEAR(CurrentJD, c.jd, 1e-7) << c.body;
+        EXPECT_EQ(w.gotos, std::vector<std::string>{c.body});
+        EXPECT_EQ(TrackTarget, 1);
+        EXPECT_EQ(C().GetText("Panel120"), "1");
+        EXPECT_FALSE(C().IsVisible("Panel240"));
+    }
+
+    w.Image166Click();  // an empty list: nothing changes
+    C().SetLines("ListBox14", {});
+    w.selected["ListBox14"] = 0;
+    const double jd = CurrentJD;
+    const int redraws = w.redraws;
+    w.ListBox14DblClick();
+    EXPECT_EQ(CurrentJD, jd);
+    EXPECT_EQ(w.redraws, redraws);
+    EXPECT_TRUE(C().IsVisible("Panel240"));
+}
+
+}  // namespace
