@@ -106,14 +106,13 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     // The asteroid, comet and reference-list panels are filled by their own parts.
     Panel324 = SubPanel("Panel324", 200);
     Panel325 = SubPanel("Panel325", 200);
-    Panel376 = SubPanel("Panel376", 200);
-    Panel377 = SubPanel("Panel377", 200);
-    Panel378 = SubPanel("Panel378", 200);
+    CreateReferencePanels();
     CreateSearchPanel();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
-    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9})
+    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
+                             ListBox36})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }
@@ -350,4 +349,54 @@ void TCelvoObjects::CreateSearchPanel() {
     Panel35->SetCaption("NIE");
     Panel35->OnClick = [this] { Panel35Click(); };
     Panel35->Hide();
+}
+
+// The galaxy-cluster, asterism and dictionary panels: an edit with its go picture, the list
+// below and the close picture at the bottom left.
+void TCelvoObjects::CreateReferencePanels() {
+    struct TReference {
+        vcl::TPanel** Panel;
+        const char* Name;
+        const char* Title;
+        vcl::TEdit** Edit;
+        const char* EditName;
+        const char* Initial;
+        vcl::TListBox** List;
+        const char* ListName;
+        const char* Go;
+        const char* Close;
+        void (TCelvoObjectCommands::*ListClick)();
+        void (TCelvoObjectCommands::*GoClick)();
+        void (TCelvoObjectCommands::*CloseClick)();
+        void (TCelvoObjectCommands::*PanelClick)();
+    };
+    const TReference panels[] = {
+        {&Panel376, "Panel376", "GROMADY GALAKTYK", &Edit93, "Edit93", "Triplet Lwa               ", &ListBox34,
+         "ListBox34", "Image322", "Image323", &TCelvoObjectCommands::ListBox34Click,
+         &TCelvoObjectCommands::Image322Click, &TCelvoObjectCommands::Image323Click,
+         &TCelvoObjectCommands::Panel327Click},
+        {&Panel377, "Panel377", "ASTERYZMY", &Edit94, "Edit94", "Wieszak                    ", &ListBox35,
+         "ListBox35", "Image324", "Image325", &TCelvoObjectCommands::ListBox35Click,
+         &TCelvoObjectCommands::Image324Click, &TCelvoObjectCommands::Image325Click,
+         &TCelvoObjectCommands::Panel327Click},
+        {&Panel378, "Panel378", "SŁOWNIK", &Edit95, "Edit95", "ZENIT ", &ListBox36, "ListBox36", "Image328",
+         "Image329", &TCelvoObjectCommands::ListBox36Click, &TCelvoObjectCommands::Image328Click,
+         &TCelvoObjectCommands::Image329Click, &TCelvoObjectCommands::Panel378Click},
+    };
+    for (const TReference& r : panels) {
+        vcl::TPanel* panel = *r.Panel = SubPanel(r.Name, 330);
+        const auto panelClick = r.PanelClick;
+        panel->OnClick = [this, panelClick] { (this->*panelClick)(); };
+        Text(panel, "", r.Title, 8, 4);
+        vcl::TEdit* edit = *r.Edit = Field(panel, r.EditName, r.Initial, 8, 24, kSubWidth - 60);
+        edit->Font.SetName("Courier New");
+        edit->OnChange = [this] { Edit84Change(); };
+        const auto go = r.GoClick, list = r.ListClick, close = r.CloseClick;
+        Picture(panel, r.Go, "Idź", kSubWidth - 48, 24, 40, 22, [this, go] { (this->*go)(); });
+        vcl::TListBox* box = *r.List = List(panel, r.ListName, 8, 52, kSubWidth - 16, 240, [this, list] {
+            (this->*list)();
+        });
+        box->Font.SetName("Courier New");
+        Picture(panel, r.Close, "x", 8, 302, 22, 22, [this, close] { (this->*close)(); });
+    }
 }

@@ -33,6 +33,8 @@ public:
     vcl::TListBox *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr,
                   *ListBox5 = nullptr, *ListBox8 = nullptr, *ListBox9 = nullptr;
     vcl::TMemo* Memo17 = nullptr;
+    vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
+    vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -57,6 +59,7 @@ private:
     void CreateNamePanel();
     void CreatePulsarPanel();
     void CreateSearchPanel();
+    void CreateReferencePanels();
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;
