@@ -108,6 +108,7 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     Panel325 = SubPanel("Panel325", 200);
     CreateReferencePanels();
     CreateSearchPanel();
+    CreateTextSearchPanel();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
@@ -399,4 +400,29 @@ void TCelvoObjects::CreateReferencePanels() {
         box->Font.SetName("Courier New");
         Picture(panel, r.Close, "x", 8, 302, 22, 22, [this, close] { (this->*close)(); });
     }
+}
+
+// The text search panel: the phrase, the two choices, the results memo, the close picture.
+void TCelvoObjects::CreateTextSearchPanel() {
+    Panel340 = Make<vcl::TPanel>(&form_, "Panel340", kSubLeft, kPanelTop, 700, 560);
+    Panel340->SetColor(kPanelColour);
+    Panel340->Font.SetColor(kTextColour);
+    Panel340->OnClick = [this] { Panel340Click(); };
+    Panel340->Hide();
+    Text(Panel340, "Label514", "WYSZUKAJ TEKST", 8, 6, [this] { Panel34Click(); });
+    Picture(Panel340, "Image243", "Szukaj", 620, 26, 70, 22, [this] { Panel34Click(); });
+    Text(Panel340, "Label612", "Wprowadź ciąg znaków", 8, 30);
+    Edit86 = Field(Panel340, "Edit86", "", 160, 26, 450);
+    CheckBox40 = Make<vcl::TCheckBox>(Panel340, "CheckBox40", 8, 54, 200, 20);
+    CheckBox40->SetCaption("Tylko astro-słownik");
+    CheckBox40->OnClick = [this] { CheckBox40Click(); };
+    CheckBox56 = Make<vcl::TCheckBox>(Panel340, "CheckBox56", 220, 54, 240, 20);
+    CheckBox56->SetCaption("Tylko Kartoteka i Notesy");
+    CheckBox56->OnClick = [this] { CheckBox56Click(); };
+    Memo14 = Make<vcl::TMemo>(Panel340, "Memo14", 8, 80, 684, 440);
+    Memo14->SetColor(kFieldColour);
+    Memo14->Font.SetColor(kTextColour);
+    Memo14->SetScrollBars(vcl::ssVertical);
+    Picture(Panel340, "Image245", "x", 8, 530, 22, 22, [this] { Image245Click(); });
+    Hidden(Panel3, "Panel34", [this] { Panel34Click(); });
 }

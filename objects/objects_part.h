@@ -33,6 +33,10 @@ public:
     vcl::TListBox *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr,
                   *ListBox5 = nullptr, *ListBox8 = nullptr, *ListBox9 = nullptr;
     vcl::TMemo* Memo17 = nullptr;
+    vcl::TPanel* Panel340 = nullptr;
+    vcl::TEdit* Edit86 = nullptr;
+    vcl::TCheckBox *CheckBox40 = nullptr, *CheckBox56 = nullptr;
+    vcl::TMemo* Memo14 = nullptr;
     vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
 
@@ -60,6 +64,7 @@ private:
     void CreatePulsarPanel();
     void CreateSearchPanel();
     void CreateReferencePanels();
+    void CreateTextSearchPanel();
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;
