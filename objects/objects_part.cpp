@@ -106,16 +106,16 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     // The asteroid, comet and reference-list panels are filled by their own parts.
     Panel324 = SubPanel("Panel324", 200);
     Panel325 = SubPanel("Panel325", 200);
-    Panel376 = SubPanel("Panel376", 200);
-    Panel377 = SubPanel("Panel377", 200);
-    Panel378 = SubPanel("Panel378", 200);
+    CreateReferencePanels();
     CreateSearchPanel();
     CreateInformationPanel();
     CreateEditorAndPictures();
+    CreateTextSearchPanel();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
-    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9})
+    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
+                             ListBox36})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }
@@ -352,4 +352,79 @@ void TCelvoObjects::CreateSearchPanel() {
     Panel35->SetCaption("NIE");
     Panel35->OnClick = [this] { Panel35Click(); };
     Panel35->Hide();
+}
+
+// The galaxy-cluster, asterism and dictionary panels: an edit with its go picture, the list
+// below and the close picture at the bottom left.
+void TCelvoObjects::CreateReferencePanels() {
+    struct TReference {
+        vcl::TPanel** Panel;
+        const char* Name;
+        const char* Title;
+        vcl::TEdit** Edit;
+        const char* EditName;
+        const char* Initial;
+        vcl::TListBox** List;
+        const char* ListName;
+        const char* Go;
+        const char* Close;
+        void (TCelvoObjectCommands::*ListClick)();
+        void (TCelvoObjectCommands::*GoClick)();
+        void (TCelvoObjectCommands::*CloseClick)();
+        void (TCelvoObjectCommands::*PanelClick)();
+    };
+    const TReference panels[] = {
+        {&Panel376, "Panel376", "GROMADY GALAKTYK", &Edit93, "Edit93", "Triplet Lwa               ", &ListBox34,
+         "ListBox34", "Image322", "Image323", &TCelvoObjectCommands::ListBox34Click,
+         &TCelvoObjectCommands::Image322Click, &TCelvoObjectCommands::Image323Click,
+         &TCelvoObjectCommands::Panel327Click},
+        {&Panel377, "Panel377", "ASTERYZMY", &Edit94, "Edit94", "Wieszak                    ", &ListBox35,
+         "ListBox35", "Image324", "Image325", &TCelvoObjectCommands::ListBox35Click,
+         &TCelvoObjectCommands::Image324Click, &TCelvoObjectCommands::Image325Click,
+         &TCelvoObjectCommands::Panel327Click},
+        {&Panel378, "Panel378", "SŁOWNIK", &Edit95, "Edit95", "ZENIT ", &ListBox36, "ListBox36", "Image328",
+         "Image329", &TCelvoObjectCommands::ListBox36Click, &TCelvoObjectCommands::Image328Click,
+         &TCelvoObjectCommands::Image329Click, &TCelvoObjectCommands::Panel378Click},
+    };
+    for (const TReference& r : panels) {
+        vcl::TPanel* panel = *r.Panel = SubPanel(r.Name, 330);
+        const auto panelClick = r.PanelClick;
+        panel->OnClick = [this, panelClick] { (this->*panelClick)(); };
+        Text(panel, "", r.Title, 8, 4);
+        vcl::TEdit* edit = *r.Edit = Field(panel, r.EditName, r.Initial, 8, 24, kSubWidth - 60);
+        edit->Font.SetName("Courier New");
+        edit->OnChange = [this] { Edit84Change(); };
+        const auto go = r.GoClick, list = r.ListClick, close = r.CloseClick;
+        Picture(panel, r.Go, "Idź", kSubWidth - 48, 24, 40, 22, [this, go] { (this->*go)(); });
+        vcl::TListBox* box = *r.List = List(panel, r.ListName, 8, 52, kSubWidth - 16, 240, [this, list] {
+            (this->*list)();
+        });
+        box->Font.SetName("Courier New");
+        Picture(panel, r.Close, "x", 8, 302, 22, 22, [this, close] { (this->*close)(); });
+    }
+}
+
+// The text search panel: the phrase, the two choices, the results memo, the close picture.
+void TCelvoObjects::CreateTextSearchPanel() {
+    Panel340 = Make<vcl::TPanel>(&form_, "Panel340", kSubLeft, kPanelTop, 700, 560);
+    Panel340->SetColor(kPanelColour);
+    Panel340->Font.SetColor(kTextColour);
+    Panel340->OnClick = [this] { Panel340Click(); };
+    Panel340->Hide();
+    Text(Panel340, "Label514", "WYSZUKAJ TEKST", 8, 6, [this] { Panel34Click(); });
+    Picture(Panel340, "Image243", "Szukaj", 620, 26, 70, 22, [this] { Panel34Click(); });
+    Text(Panel340, "Label612", "Wprowadź ciąg znaków", 8, 30);
+    Edit86 = Field(Panel340, "Edit86", "", 160, 26, 450);
+    CheckBox40 = Make<vcl::TCheckBox>(Panel340, "CheckBox40", 8, 54, 200, 20);
+    CheckBox40->SetCaption("Tylko astro-słownik");
+    CheckBox40->OnClick = [this] { CheckBox40Click(); };
+    CheckBox56 = Make<vcl::TCheckBox>(Panel340, "CheckBox56", 220, 54, 240, 20);
+    CheckBox56->SetCaption("Tylko Kartoteka i Notesy");
+    CheckBox56->OnClick = [this] { CheckBox56Click(); };
+    Memo14 = Make<vcl::TMemo>(Panel340, "Memo14", 8, 80, 684, 440);
+    Memo14->SetColor(kFieldColour);
+    Memo14->Font.SetColor(kTextColour);
+    Memo14->SetScrollBars(vcl::ssVertical);
+    Picture(Panel340, "Image245", "x", 8, 530, 22, 22, [this] { Image245Click(); });
+    Hidden(Panel3, "Panel34", [this] { Panel34Click(); });
 }

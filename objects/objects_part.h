@@ -46,6 +46,12 @@ public:
     vcl::TListBox* ListBox12 = nullptr;
     vcl::TEdit* Edit25 = nullptr;
     vcl::TImage *Image278 = nullptr, *Image279 = nullptr;
+    vcl::TPanel* Panel340 = nullptr;
+    vcl::TEdit* Edit86 = nullptr;
+    vcl::TCheckBox *CheckBox40 = nullptr, *CheckBox56 = nullptr;
+    vcl::TMemo* Memo14 = nullptr;
+    vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
+    vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -74,6 +80,8 @@ private:
     void CreateEditorAndPictures();  // information_panels.cpp
     vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                         int top, int width, int height, std::function<void()> click);
+    void CreateReferencePanels();
+    void CreateTextSearchPanel();
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;

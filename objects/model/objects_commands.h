@@ -28,6 +28,12 @@ extern int32_t CatalogNumberValid;   // out: 1 valid, 0 not
 // tracking aims through the same routine (skymap::AimViewAtPosition).
 void GoToObject(long double ra, long double dec);
 
+// The star chosen last in ListBox30 or ListBox31 and the calculator's comparison magnitudes.
+extern std::string VariableStarDesignation;
+extern std::string VariableStarConstellation;
+extern long double ComparisonMagnitudeA;
+extern long double ComparisonMagnitudeB;
+
 namespace objects {
 
 // The body of a SelectedBody number (0 Sun, 1 Mercury, 2 Venus, 4 Mars .. 9 Pluto, 10 Moon)
@@ -230,6 +236,53 @@ public:
 
     // The description file the editor loaded its record from (empty: none loaded).
     const std::string& DescriptionEditFile() const { return editFile_; }
+    // --- the reference lists (Panel376 galaxy clusters, Panel377 asterisms, Panel378 the
+    // dictionary) ----------------------------------------------------------------------------
+    void ListBox34Click();  // the chosen line into Edit93
+    void ListBox35Click();  // into Edit94
+    void ListBox36Click();  // the headword into Edit95
+    // Centre the last line whose 20 name columns equal the first 20 characters of the edit.
+    // A name found nowhere raises vcl::EConvertError: the view and the panels stay.
+    void Image322Click();   // galaxy cluster (Edit93)
+    void Image324Click();   // asterism (Edit94)
+    void Image328Click();   // the dictionary entries beginning with Edit95 into Memo17
+    void Image323Click();   // close Panel376
+    void Image325Click();   // close Panel377
+    void Image329Click();   // close Panel378 with Memo17
+    void Panel378Click() { Image329Click(); }
+    void Panel327Click();   // hides Panel327 and Memo17 (also clicks on Panel376, Panel377)
+
+    // --- the text search (Panel340) --------------------------------------------------------
+    // The phrase of Edit86 in the description, catalogue and private files into Memo14.
+    // A missing program file raises vcl::EInOutError, the lines found so far kept.
+    void Panel34Click();    // also Label514, Image243, Label642, Label641, Label611
+    void CheckBox40Click(); // checked: CheckBox56 unchecked
+    void CheckBox56Click(); // checked: CheckBox40 unchecked
+    void Image245Click();   // hides Panel340, redraw
+    void Panel340Click() { Image245Click(); }
+
+    // --- the variable-star lists and the calculator ----------------------------------------
+    void ListBox26DblClick();  // the Algol minimum: instant and GoTo
+    void ListBox27DblClick();  // the Sheliak minimum
+    void ListBox28Click();     // the Mira light curve Panel341
+    void ListBox28DblClick();  // GoTo the Mira star (also Image246)
+    void Image246Click() { ListBox28DblClick(); }
+    void ListBox30Click();     // the next 21 maxima of a Cepheid into ListBox32
+    void ListBox31Click();     // the next 21 minima of an eclipsing star
+    void ListBox32Click();     // instant := the extremum; GoTo the star
+    void ListBox30DblClick();  // hide ListBox30 and ListBox32
+    void ListBox31DblClick();  // hide ListBox31 and ListBox32
+    void Image247Click();      // hides Panel341 and ListBox28
+    void Panel341Click();      // hides Panel341
+    void Image234Click();      // the Algol list from Panel350
+    void Image255Click();      // hides Panel350
+    void Panel350Click() { Image255Click(); }
+    void Button57Click();      // the calculator (also Panel211)
+    void Button58Click();      // the step-method magnitude into Label334
+    void SpinEdit12Change();   // clears the result
+    void SpinEdit13Change() { SpinEdit12Change(); }
+    void Image240Click();      // hides Panel210
+    void Panel210Click() { Image240Click(); }
 
 protected:
     // The selected row of a list box of the window (-1: none). The plain default has none.
@@ -251,6 +304,9 @@ private:
     void BodyGoTo(int32_t selectedBody);
     void ShowSearchPanel(const char* panel);
     void ChooseConstellation(const char* listBox);
+    void CentreReferenceLine(const char* edit, const char* english, const char* polish, int32_t& shown);
+    void SetMinimum(const char* listBox, const char* star);
+    void NextExtrema(const char* listBox, bool eclipsing);
     std::string SelectedItem(const char* listBox);
     void PlaceInformationPanel(bool taller);
     void AddToMemo3(const std::vector<std::string>& lines);

@@ -119,4 +119,22 @@ TEST_F(ObjectsPart, AConstellationChosenInPolishShowsItsDescriptionInEnglishNot)
     EXPECT_FALSE(window->Memo17->Visible());
 }
 
+TEST_F(ObjectsPart, AGalaxyClusterPickedFromItsListIsCentred) {
+    std::string line = "  GALCL  12 268+12 43  ";
+    line += "Gromada w Pannie";
+    line.resize(60, ' ');
+    folder.Put("gromady_galaktyk.txt", line + "gromada galaktyk; Vir\r\n");
+    window->ListBox34->Items.Clear();
+    window->ListBox34->Items.Add(line.substr(23, 26));
+    window->Panel317->Show();
+    window->Panel376->Show();
+    window->ListBox34->UserSelected(0);
+    EXPECT_EQ(window->Edit93->Text(), "Gromada w Pannie          ");
+    ClickOn(window->Panel376, "Image322");
+    EXPECT_NEAR(CentreRA, 12 + 26 / 60.0 + 8 / 600.0, 1e-9);
+    EXPECT_NEAR(CentreDec, 12 + 43 / 60.0, 1e-9);
+    EXPECT_FALSE(window->Panel376->Visible());
+    EXPECT_FALSE(window->Panel317->Visible());
+}
+
 }  // namespace

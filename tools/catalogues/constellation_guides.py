@@ -262,6 +262,24 @@ def descriptions(source, centre):
     return texts
 
 
+def caldwell_pol(source, names):
+    """The Polish Caldwell list the description search reads: one object a line, its
+    number, NGC or IC designation, Polish type, constellation and common name."""
+    dso = deepsky.Dso(source)
+    lines = []
+    for n in range(1, 110):
+        desig = f"C {n}"
+        r = dso.get(desig)
+        ref = dso.first_id(desig, ("NGC", "IC")) or ""
+        kind = TYPE_PL.get(deepsky.type_of(desig, r), "obiekt")
+        con = r["constellation"]
+        where = catfmt.plain(constellations.polish_name(names[con])) + f" ({con})" if con in names else con
+        name = catfmt.plain(r["name_pl"] or r["name_en"])
+        line = f"C {n:>3}  {ref:<10} {kind:<26} {where:<28}"
+        lines.append((line + " " + name).rstrip())
+    return lines
+
+
 def build(source):
     centre = centres(source)
     names = {r["abbr"]: r for r in catfmt.read_tsv(source, "constellation_names.tsv")}
@@ -278,6 +296,7 @@ def build(source):
                                                     number(chart_range, 2)]
     for abbr, lines in descriptions(source, centre).items():
         files[f"gwiazdozbiory/gw_{abbr}.txt"] = lines
+    files["caldwell.txt"] = caldwell_pol(source, names)
     total = sum(c[3] for c in centre.values())
     print(f"constellations: {len(centre)} centres ({sum(c[4] for c in centre.values())} from the name "
           f"point), total area {total:.1f} square degrees")

@@ -1,0 +1,124 @@
+// The reference-list panels, the dictionary and the text search panel.
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "objects/model/catalogue_files.h"
+#include "objects/model/objects_commands.h"
+#include "objects/model/reference_lists.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "vcl/runtime/errors.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+void Redraw() { Astro()->Redraw(); }
+
+void TrackingOff() {
+    TrackTarget = 0;
+    C().SetText("Panel120", "0");
+    TrackTargetName.clear();
+}
+
+}  // namespace
+
+void TCelvoObjectCommands::ListBox34Click() {
+    if (ListBoxItemIndex("ListBox34") >= 0) C().SetText("Edit93", SelectedItem("ListBox34"));
+}
+void TCelvoObjectCommands::ListBox35Click() {
+    if (ListBoxItemIndex("ListBox35") >= 0) C().SetText("Edit94", SelectedItem("ListBox35"));
+}
+void TCelvoObjectCommands::ListBox36Click() {
+    if (ListBoxItemIndex("ListBox36") >= 0) C().SetText("Edit95", SelectedItem("ListBox36"));
+}
+
+void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* english, const char* polish,
+                                               int32_t& shown) {
+    TrackingOff();
+    shown = 1;
+    const std::string file = UiLanguage == "english" ? english : UiLanguage == "polski" ? polish : "";
+    std::optional<std::string> line;
+    if (!file.empty()) line = objects::LastNamedLine(objects::CachedLines(file), C().GetText(edit));
+    if (!line) throw vcl::EConvertError("'' is not a valid integer value");
+    const objects::TRaDec p = objects::ReferencePosition(*line);
+    GoToObject(p.RaHours, p.DecDegrees);
+    for (const char* panel : {"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332", "Panel376",
+                              "Panel377", "Panel378", "Panel379"})
+        C().SetVisible(panel, false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Image322Click() {
+    CentreReferenceLine("Edit93", objects::GalaxyClusterFileEng, objects::GalaxyClusterFilePol, ShowGalaxyClusters);
+}
+
+void TCelvoObjectCommands::Image324Click() {
+    CentreReferenceLine("Edit94", objects::AsterismFileEng, objects::AsterismFilePol, ShowAsterisms);
+}
+
+void TCelvoObjectCommands::Image328Click() {
+    C().SetVisible("Memo17", true);
+    C().SetLines("Memo17", {});
+    C().SetLines("Memo17", objects::DictionaryEntries(objects::CachedLines(objects::DictionaryFile), C().GetText("Edit95")));
+}
+
+void TCelvoObjectCommands::Image323Click() {
+    C().SetVisible("Panel376", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Image325Click() {
+    C().SetVisible("Panel377", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Image329Click() {
+    C().SetVisible("Panel378", false);
+    C().SetVisible("Memo17", false);
+    Redraw();
+}
+
+void TCelvoObjectCommands::Panel327Click() {
+    C().SetVisible("Panel327", false);
+    C().SetVisible("Memo17", false);
+    Redraw();
+}
+
+// --- the text search ---------------------------------------------------------------------------
+
+void TCelvoObjectCommands::Panel34Click() {
+    TrackingOff();
+    TextSearchActive = 1;
+    const std::string phrase = C().GetText("Edit86");
+    if (phrase == " " || phrase == "  ") return;
+    C().SetVisible("Panel3", false);
+    C().SetVisible("Panel340", true);
+    C().SetLines("Memo14", {});
+    objects::TTextSearchRequest request;
+    request.Phrase = phrase;
+    request.English = UiLanguage == "english";
+    request.DictionaryOnly = C().IsChecked("CheckBox40");
+    request.PrivateOnly = !request.DictionaryOnly && C().IsChecked("CheckBox56");
+    request.ObservingNotes = KeepTargetCentred == 1;
+    std::vector<std::string> found;
+    try {
+        objects::RunTextSearch(request, found);
+    } catch (...) {
+        C().SetLines("Memo14", found);
+        throw;
+    }
+    C().SetLines("Memo14", found);
+}
+
+void TCelvoObjectCommands::CheckBox40Click() {
+    if (C().IsChecked("CheckBox40")) C().SetChecked("CheckBox56", false);
+}
+
+void TCelvoObjectCommands::CheckBox56Click() {
+    if (C().IsChecked("CheckBox56")) C().SetChecked("CheckBox40", false);
+}
+
+void TCelvoObjectCommands::Image245Click() {
+    C().SetVisible("Panel340", false);
+    Redraw();
+}

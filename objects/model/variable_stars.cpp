@@ -1,0 +1,183 @@
+// The variable-star lists and the brightness calculator.
+#include "objects/model/variable_stars.h"
+
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "objects/model/catalogue_files.h"
+#include "vcl/runtime/numtext.h"
+
+namespace objects {
+
+namespace {
+
+std::string Cols(std::string_view line, size_t from, size_t count) {
+    if (line.size() < from) return {};
+    return std::string(line.substr(from - 1, count));
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+int MonthOfEnglish(std::string_view text) {
+    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const std::string upper = UpperAZ(text);
+    for (int m = 0; m < 12; ++m)
+        if (upper == months[m]) return m + 1;
+    return 0;
+}
+
+long double Number(std::string_view text) { return vcl::StrToFloat(text); }
+
+}  // namespace
+
+TUtMoment MinimumMoment(std::string_view line) {
+    TUtMoment m;
+    m.Month = MonthOfEnglish(Cols(line, 1, 3));
+    m.Day = vcl::StrToInt(Cols(line, 5, 2));
+    m.Year = vcl::StrToInt(Cols(line, 9, 4));
+    m.Hour = vcl::StrToInt(Cols(line, 15, 2));
+    m.Minute = vcl::StrToInt(Cols(line, 18, 2));
+    return m;
+}
+
+TUtMoment ExtremumMoment(std::string_view line) {
+    TUtMoment m;
+    m.Year = vcl::StrToInt(Cols(line, 1, 4));
+    m.Month = vcl::StrToInt(Cols(line, 6, 2));
+    m.Day = vcl::StrToInt(Cols(line, 9, 2));
+    m.Hour = vcl::StrToInt(Cols(line, 13, 2));
+    m.Minute = vcl::StrToInt(Cols(line, 16, 2));
+    m.Second = vcl::StrToInt(Cols(line, 19, 2));
+    return m;
+}
+
+std::string ExtremumText(const TUtMoment& m) {
+    return std::to_string(m.Year) + "-" + Two(m.Month) + "-" + Two(m.Day) + "  " + Two(m.Hour) + ":" + Two(m.Minute) +
+           ":" + Two(m.Second);
+}
+
+TPeriodicStar PeriodicStar(std::string_view line, bool eclipsing) {
+    TPeriodicStar s;
+    s.Designation = TrimRight(Cols(line, 1, eclipsing ? 4 : 3));
+    s.Constellation = Cols(line, eclipsing ? 6 : 5, 3);
+    s.Period = static_cast<double>(Number(Cols(line, 54, 11)));
+    (void)Number(Cols(line, 28, 4));
+    (void)Number(Cols(line, 34, 4));
+    s.Epoch = static_cast<double>(Number(Cols(line, 40, 12)));
+    return s;
+}
+
+std::optional<double> FirstExtremum(double epoch, double period, double now) {
+    if (!(period > 0) || !std::isfinite(period) || !std::isfinite(epoch)) return std::nullopt;
+    double e = epoch + std::ceil((now - epoch) / period) * period;
+    // The division's rounding can leave it one period off either way.
+    if (e < now) e += period;
+    if (e - period >= now) e -= period;
+    return e;
+}
+
+std::vector<std::string> ExtremumLines(double first, double period) {
+    std::vector<std::string> lines;
+    const double saved = CurrentJD;
+    CurrentJD = first;
+    for (int k = 0; k <= 20; ++k) {
+        if (k > 0) CurrentJD += period;
+        Astro()->Button19Click();
+        const TWorkDateTime& w = WorkDateTime;
+        lines.push_back(ExtremumText({static_cast<int>(w.Year), static_cast<int>(w.Month), static_cast<int>(w.Day),
+                                      static_cast<int>(w.Hour), static_cast<int>(w.Minute),
+                                      static_cast<int>(w.Second)}));
+    }
+    CurrentJD = saved;
+    return lines;
+}
+
+std::optional<TMiraCurve> MiraCurve(std::string_view line, double now) {
+    const std::string kind = Cols(line, 49, 3);
+    const long double P = Number(Cols(line, 33, 6));
+    const long double c = Number(Cols(line, 40, 4));
+    if (!(P > 0) || (kind != "max" && kind != "min")) return std::nullopt;
+    TMiraCurve m;
+    m.Heading = Cols(line, 1, 7) + "     P=" + Cols(line, 33, 6) + "d    " + Cols(line, 48, 17);
+    m.MaxMagnitude = Cols(line, 23, 4) + " mag";
+    m.MinMagnitude = Cols(line, 28, 4) + " mag";
+    const long double aMax = Number(Cols(line, 23, 4));
+    const long double aMin = Number(Cols(line, 28, 4));
+    const long double u = CalendarJulianDay(vcl::StrToInt(Cols(line, 61, 4)), vcl::StrToInt(Cols(line, 58, 2)),
+                                            vcl::StrToInt(Cols(line, 55, 2)), 0, 0, 0);
+    long double F = kind == "max" ? u - P : u - P * c;
+    // Whole periods to the maximum at or before now.
+    F += std::floor((now - F) / P) * P;
+    if (F > now) F -= P;
+    if (F + P < now) F += P;
+    const long double G = F + P;
+    m.LastMax = static_cast<double>(F);
+    m.NextMax = static_cast<double>(G);
+    m.Minimum = static_cast<double>(F + P * c);
+    using vcl::Round;
+    m.Shape77Left = static_cast<int>(Round((now - F) * 560 / P) + 40);
+    m.Shape81Left = static_cast<int>(Round(c * 560) + 32);
+    m.Shape82Left = static_cast<int>(Round(c * 560 / 4) + 35);
+    m.Shape83Left = static_cast<int>(Round(c * 560 / 2) + 35);
+    m.Shape84Left = static_cast<int>(Round(c * 1680 / 4) + 35);
+    const int J = static_cast<int>(Round(c * 560) + 35);
+    m.Shape85Left = J + static_cast<int>(Round((1 - c) * 560 / 4));
+    m.Shape86Left = J + static_cast<int>(Round((1 - c) * 1120 / 4));
+    m.Shape87Left = J + static_cast<int>(Round((1 - c) * 1680 / 4));
+    const bool rising = F + P * c <= now;
+    const long double top = rising ? (G - now) * 560 / P * 400 / ((1 - c) * 560) : (now - F) * 560 / P * 400 / (c * 560);
+    m.Shape78Top = std::isfinite(static_cast<double>(top)) ? static_cast<int>(Round(top) + 40) : 40;
+    const long double mag = aMax + (m.Shape78Top - 40) * (aMin - aMax) / 400;
+    m.Magnitude = vcl::FixedStr(mag, 4, 1) + " mag";
+    m.DaysSince = static_cast<int>(Round(now - F));
+    m.DaysTo = static_cast<int>(Round(G - now));
+    return m;
+}
+
+std::optional<TMiraTarget> MiraTarget(std::string_view line) {
+    const std::string name = Cols(line, 1, 7);
+    if (name == "Chi Cyg" || name == "Omi Cet") return TMiraTarget{true, name.substr(0, 3), name.substr(4, 3)};
+    const std::string d = Cols(line, 1, 3) + std::string(3, ' ');
+    std::string designation;
+    if (d[0] != ' ' && d[1] == ' ' && d[2] == ' ') designation = d.substr(0, 1);
+    else if (d[0] != ' ' && d[1] != ' ' && d[2] == ' ') designation = d.substr(0, 2);
+    else return std::nullopt;
+    return TMiraTarget{false, designation, Cols(line, 5, 3)};
+}
+
+std::optional<long double> CalculatorMagnitude(std::string_view text) {
+    std::string kept;
+    bool minus = false;
+    for (char ch : text) {
+        if (ch == ' ') continue;
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) return std::nullopt;
+        if (ch == '-') {
+            minus = true;
+            continue;
+        }
+        kept += ch == '.' ? ',' : ch;
+    }
+    long double v = 0;
+    if (kept.empty() || !vcl::TryStrToFloat(kept, v) || !std::isfinite(static_cast<double>(v))) return std::nullopt;
+    return minus ? -v : v;
+}
+
+std::string CalculatorResult(std::string_view aText, std::string_view bText, int m, int n, bool english) {
+    const std::string title = english ? "Brightness =" : "Jasność =";
+    const std::optional<long double> a = CalculatorMagnitude(aText);
+    const std::optional<long double> b = CalculatorMagnitude(bText);
+    if (!a || !b) return title + (english ? " Error" : " Błąd");
+    if (!(*a < *b) || m + n <= 0) return title;
+    const long double v = (n * *a + m * *b) / (m + n);
+    return title + (english ? "" : " ") + vcl::FixedStr(v, 6, 2) + " mag  =" + vcl::FixedStr(v, 5, 1) + " mag";
+}
+
+}  // namespace objects
