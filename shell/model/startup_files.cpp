@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "appearance/model/camera_frame.h"
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
 #include "core/clock.h"
@@ -53,11 +54,6 @@ void LoadControl(const std::string& control, const std::string& file) {
 void LoadFlags(const std::string& file, const char* const boxes[20]) {
     const auto lines = FirstLines(file, 20);
     for (int i = 0; i < 20; ++i) Controls().SetChecked(boxes[i], Flag(lines[static_cast<size_t>(i)]));
-}
-
-std::string RoundedText(long double x, int decimals) {
-    const long double scale = decimals == 2 ? 100 : 10;
-    return vcl::FloatToStr(static_cast<long double>(vcl::Round(x * scale)) / scale);
 }
 
 // The start-up needs no write: in a folder it may not write to (a program installed for all
@@ -253,31 +249,13 @@ void LoadLinkSet1() {
     }
 }
 
-std::string CcdFrameLine(double chipMm, double frameArcmin) {
-    std::string s = RoundedText(chipMm, 2) + " mm   " + RoundedText(frameArcmin, 1) + "`   ";
-    if (frameArcmin > 60) s += RoundedText(frameArcmin / 60, 1) + " °";
-    return s;
-}
-
 void LoadCcdConfig() {
-    const char* name = "./ccd_cfg.txt";
-    const auto l = FirstLines(name, 4);
-    // A focal length of zero would divide by zero below.
-    const double focal = static_cast<double>(RealAt(l[0], name, 1, 1e-3L, 1e7L));
-    const double width = static_cast<double>(RealAt(l[2], name, 3, 0, 1e6L));
-    const double height = static_cast<double>(RealAt(l[3], name, 4, 0, 1e6L));
-    CcdFrame.FocalLength = focal;
-    Controls().SetText("ComboBox2", l[0]);
-    CcdFrame.ChipName = l[1];
-    Controls().SetText("Label549", l[1]);
-    CcdFrame.ChipWidth = width;
-    CcdFrame.ChipHeight = height;
+    appearance::ReadCcdConfig(FirstLines("./ccd_cfg.txt", 4), "./ccd_cfg.txt", CcdFrame);
+    Controls().SetText("Label549", CcdFrame.ChipName);
     Controls().SetValue("SpinEdit4", static_cast<int32_t>(vcl::Round(CcdFrame.FocalLength)));
-    CcdFrame.FrameWidth = CcdFrame.ChipWidth / (CcdFrame.FocalLength * 0.000291);
-    CcdFrame.FrameHeight = CcdFrame.ChipHeight / (CcdFrame.FocalLength * 0.000291);
     Controls().SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
-    Controls().SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
-    Controls().SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+    Controls().SetText("Label547", appearance::CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
+    Controls().SetText("Label548", appearance::CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
 }
 
 void LoadMenuOffset() {

@@ -51,8 +51,4 @@ constexpr int kWindowSizeLimit = 1000000;
 constexpr int kSmallestWindow = 200;
 TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight);
 
-// The two frame lines of the camera panel for a size in mm and its frame in arc minutes:
-// "7,4 mm   28,4`   " and, above a degree, the degrees after it.
-std::string CcdFrameLine(double chipMm, double frameArcmin);
-
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "appearance/model/camera_frame.h"
 #include "appearance/model/colours.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -112,8 +113,8 @@ TEST_F(Loaders, SmallFilesAsTheLoaderReadsThem) {
     shell::LoadWheelAndHomeAzimuth();
     EXPECT_EQ(WheelZoomFactor, 1.3);  // the spin edit holds at most 130 per cent
 
-    EXPECT_EQ(shell::CcdFrameLine(22.3, 76.63), "22,3 mm   76,6`   1,3 °");
-    EXPECT_EQ(shell::CcdFrameLine(7.4, 28.44), "7,4 mm   28,4`   ");
+    EXPECT_EQ(appearance::CcdFrameLine(22.3, 76.63), "22,3 mm   76,6`   1,3 °");
+    EXPECT_EQ(appearance::CcdFrameLine(7.4, 28.44), "7,4 mm   28,4`   ");
 
     folder.Put("aktu.txt", "");
     shell::NormaliseNews();

@@ -218,7 +218,7 @@ TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
     const Case cases[] = {
         {"corvax.txt", "12\r\nx\r\n", "(./corvax.txt, line 2)"},
         {"pole_minuty.txt", "15\r\n2147483647\r\n30\r\n", "(./pole_minuty.txt, line 2)"},
-        {"ccd_cfg.txt", "0\r\nchip\r\n7,4\r\n5\r\n", "(./ccd_cfg.txt, line 1)"},
+        {"ccd_cfg.txt", "mm\r\nchip\r\n7,4\r\n5\r\n", "(./ccd_cfg.txt, line 1)"},
         {"PRIVATE/horuser.txt", "-2147483648\r\n", "(./PRIVATE/horuser.txt, line 1)"},
         {"pamiec.txt", "", "(./pamiec.txt, line 1)"},
         {"celvo2.txt", "30000\r\n100000000\r\n0\r\n0\r\n", "(./celvo2.txt, line 2)"},

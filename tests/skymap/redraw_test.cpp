@@ -7,6 +7,7 @@
 
 #include "appearance/model/colours.h"
 #include "state/theme.h"
+#include "state/control_store.h"
 #include "core/celvo_astro.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
@@ -235,3 +236,33 @@ TEST_F(Redraw, PanelsWorkThroughTheirOwnControls) {
 }
 
 }  // namespace
+
+// The camera frame is drawn around the map centre while its box is checked, and not near
+// the pole or in the night-visibility mode.
+TEST_F(Redraw, CameraFrameSurroundsTheCentre) {
+    ThemeDimColour = 0x00FE00;
+    CcdFrame.FrameWidth = 600;  // 10 by 6 degrees
+    CcdFrame.FrameHeight = 360;
+    CcdFrame.Angle = 0;
+    auto framePixels = [&] {
+        int n = 0;
+        const auto& canvas = window.MapBitmap().Canvas();
+        for (int y = 140; y < 340; ++y)
+            for (int x = 220; x < 420; ++x) n += canvas.Pixel(x, y) == 0x00FE00;
+        return n;
+    };
+    Controls().SetChecked("CheckBox29", true);
+    skymap::RecomputeViewCentre(skymap::StepPoleGuard);
+    window.Button1Click();
+    const int shown = framePixels();
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(window.MapBitmap().Canvas().Pixel(320, 240) == 0x00FE00, false);  // an outline only
+
+    NightVisObjMode = 1;
+    window.Button1Click();
+    EXPECT_EQ(framePixels(), 0);
+    NightVisObjMode = 0;
+    Controls().SetChecked("CheckBox29", false);
+    window.Button1Click();
+    EXPECT_EQ(framePixels(), 0);
+}

@@ -35,6 +35,45 @@ def write(name, lines):
         f.write(data)
 
 
+# The camera chips of "./ccd.txt": width and height in mm (from the sensors' pixel counts
+# and pitches, or the nominal sizes of the format) and a name of at most 25 characters.
+CHIPS = [
+    (22.30, 14.90, "Canon EOS 600D (APS-C)"),
+    (23.50, 15.60, "Nikon D5300 (APS-C)"),
+    (35.60, 23.80, "Sony A7 III"),
+    (36.00, 24.00, "Pełna klatka 36 x 24"),
+    (17.30, 13.00, "Mikro 4/3"),
+    (13.20, 8.80, "1 cal"),
+    (8.80, 6.60, "2/3 cala"),
+    (6.40, 4.80, "1/2 cala"),
+    (6.17, 4.55, "1/2,3 cala"),
+    (4.80, 3.60, "1/3 cala"),
+    (4.89, 3.66, "IMX224 (ZWO ASI224MC)"),
+    (11.14, 6.26, "IMX585 (ZWO ASI585MC)"),
+    (19.10, 13.00, "IMX294 (ZWO ASI294MC)"),
+    (11.31, 11.31, "IMX533 (ZWO ASI533MC)"),
+    (13.20, 8.80, "IMX183 (ZWO ASI183MM)"),
+    (23.50, 15.70, "IMX571 (ZWO ASI2600MC)"),
+    (36.00, 24.00, "IMX455 (ZWO ASI6200MM)"),
+    (17.96, 13.52, "KAF-8300"),
+    (36.80, 36.80, "KAF-16803"),
+]
+
+# The focal lengths of "./focus.txt" (mm): common refractors, Newtonians and catadioptrics.
+FOCAL_LENGTHS = [200, 250, 300, 360, 400, 420, 480, 500, 530, 600, 650, 750, 800, 900, 1000,
+                 1200, 1250, 1500, 1625, 2000, 2032, 2350, 2500, 2800, 3000]
+
+
+def chip_line(width, height, name):
+    """Width and height as whole mm and hundredths in columns 1-2, 4-5, 7-8 and 10-11, the
+    name from column 13."""
+    def size(mm):
+        hundredths = round(mm * 100)
+        return f"{hundredths // 100:2d}.{hundredths % 100:02d}"
+    assert len(name) <= 25 and width < 100 and height < 100
+    return f"{size(width)} {size(height)} {name}"
+
+
 def comma(x, digits=9):
     return f"{x:.{digits}f}".rstrip("0").rstrip(".").replace(".", ",")
 
@@ -222,9 +261,9 @@ def main():
     write("link_net2.txt", ["https://www.heavens-above.com/PassSummary.aspx?satid=25544", ""])
     write("net_link.txt", ["https://www.heavens-above.com/", "https://www.heavens-above.com/PassSummary.aspx?satid=25544",
                            "https://www.imo.net/"])
-    write("ccd.txt", ["Canon EOS 600D      22,3 x 14,9 mm", "Nikon D5300         23,5 x 15,6 mm",
-                      "Sony A7 III         35,6 x 23,8 mm", "ZWO ASI294MC        19,1 x 13,0 mm"])
-    write("ccd_cfg.txt", ["1000", "Canon EOS 600D", "22,3", "14,9"])
+    write("ccd.txt", [chip_line(*chip) for chip in CHIPS])
+    write("focus.txt", [str(f) for f in FOCAL_LENGTHS])
+    write("ccd_cfg.txt", ["1000", "Canon EOS 600D (APS-C)", "22,3", "14,9"])
     write("IMAGE/s_opis.txt", [])
     links = []
     for i in range(24):
