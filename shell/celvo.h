@@ -76,7 +76,7 @@ public:
     void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
     void Image204Click() override { TCelvoTimeControl::Image204Click(); }  // the digit date setter
     void Panel143Click() override { TCelvoTimeControl::Panel143Click(); }  // the date bar's tab
-    void Label165Click() override { TCelvoInteractionCommands::Label165Click(); }  // user dates
+    void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // user dates
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
