@@ -78,6 +78,18 @@ public:
     void Panel143Click() override { TCelvoTimeControl::Panel143Click(); }  // the date bar's tab
     void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // user dates
 
+    // --- the objects part's information panel, notes and pictures, which the mouse, the keys,
+    // Timer12 and the redraw run ---
+    void Button20Click() override { TCelvoObjectCommands::Button20Click(); }
+    void Button21Click() override { TCelvoObjectCommands::Button21Click(); }
+    void Button24Click() override { TCelvoObjectCommands::Button24Click(); }
+    void Button25Click() override { TCelvoObjectCommands::Button25Click(); }
+    void Button97Click() override { TCelvoObjectCommands::Button97Click(); }
+    void Button98Click() override { TCelvoObjectCommands::Button98Click(); }
+    void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
+    void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
+    void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
+
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
         ++RedrawCount;
@@ -121,6 +133,7 @@ public:
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
     vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
     vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
+    vcl::TLabel* Label1 = nullptr;   // "stopeR": the stopwatch panel
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
 
@@ -153,6 +166,12 @@ protected:
     void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
     void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
     std::unique_ptr<TControls> ThemePassControls() override;
+    // TCelvoObjects: the information panel's view of the window
+    int InformationClientWidth() override { return ClientWidth(); }
+    int InformationClientHeight() override { return ClientHeight(); }
+    void PointerOnMap(int32_t& x, int32_t& y) override;
+    void RestoreWindowCursor() override { SetMapCursor(false); }
+    void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
 
 private:
     void CreateShellControls();

@@ -2,7 +2,9 @@
 // the real catalogues of data/ (a copy of it is the program folder, loaded by the start-up
 // loader), with every display switch on: scales 250 (the whole sky), 3000 and 20000, the
 // last with the in-memory zone stars and with the fainter set; and the same with the frame
-// and the star layer alone (all = 0).
+// and the star layer alone (all = 0), and every layer but the ecliptic, the meteor showers,
+// the galaxy clusters, the variable and double stars, the pulsars and the carbon stars
+// (all = 2).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -65,7 +67,7 @@ BenchWindow* Window(std::string& error) {
 }
 
 // Every layer and label on; Warsaw, 2024-01-15 20:00 UT, looking south at 45 degrees.
-void SetScene(long double scale, int32_t deepStars, bool allLayers) {
+void SetScene(long double scale, int32_t deepStars, int allLayers) {
     CurrentJD = 2460325.3333333;
     AlwaysNow = 0;
     ObserverLatitude = 52.23L;
@@ -93,7 +95,12 @@ void SetScene(long double scale, int32_t deepStars, bool allLayers) {
     GridMode = 1;
     Controls().SetChecked("CheckBox1", true);
     CrossMode = 2;
-    if (!allLayers) {
+    if (allLayers == 2) {
+        for (int32_t* flag : {&ShowEcliptic, &ShowMeteorShowers, &ShowGalaxyClusters, &ShowVariableStars,
+                              &ShowDoubleStars, &ShowPulsars, &ShowCarbonStars})
+            *flag = 0;
+    }
+    if (allLayers == 0) {
         // The frame and the star layer alone, with all star labels.
         skymap::ClearAllLayers();
         StarNameMode = BayerMode = 2;
@@ -114,7 +121,7 @@ void BM_Redraw(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        SetScene(state.range(0), static_cast<int32_t>(state.range(1)), state.range(2) == 1);
+        SetScene(state.range(0), static_cast<int32_t>(state.range(1)), static_cast<int>(state.range(2)));
         state.ResumeTiming();
         window->Button1Click();
     }
@@ -125,6 +132,9 @@ BENCHMARK(BM_Redraw)
     ->Args({3000, 0, 1})
     ->Args({20000, 0, 1})
     ->Args({20000, 1, 1})
+    ->Args({250, 0, 2})
+    ->Args({3000, 0, 2})
+    ->Args({20000, 0, 2})
     ->Args({250, 0, 0})
     ->Args({3000, 0, 0})
     ->Args({20000, 0, 0})

@@ -354,6 +354,13 @@ const THint Hints[] = {
     {"Panel454", "Zwiń program na pasek zadań", "Minimalize", 0},
     {"Panel456", "Zapisz ustawienia \"f-2\" mapy", "Save \"f-2\" map settings", 0},
     {"Panel457", "Zapisz ustawienia \"f-3\" mapy", "Save \"f-3\" map settings", 0},
+    {"Image356", "Podnieś Panel Informacji", "Move up INFO", 0},
+    {"Image74", "Obniż Panel Informacji", "Turn down INFO", 0},
+    {"Panel361", "Zdjęcie obiektu (jeśli jest w katalogu", "Object picture (if exists in folder)", 0},
+    {"Panel362", "Informacje o obiekcie Messiera", "Messier objects information only in Polish", 0},
+    {"Panel363", "Notatki o obiektach NGC i IC z katalogu OpenNGC", "NGC and IC notes from the OpenNGC catalogue", 0},
+    {"Label622", "Kliknij na linię zieloną \"OBIEKTU\" kiedy jest nad horyzontem",
+     "Click on green line when it is over the horizon", 0},
     {"Shape95", "Gwiazdy do 12.8 mag - żółty=dostępne -> klawisz [1]", "12.8 mag stars  YELLOW=enabled -> key [1]", 0},
     // controls whose hint does a little more (ShowHint)
     {"Panel212", "Edytuj plik z danymi miejsca obserwacji i linią zabudowań", "Edit locate coordinates and buildings line", 0},
