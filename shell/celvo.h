@@ -145,7 +145,7 @@ public:
     void Label73Click() override { TSkyMapCommands::Label73Click(); }
     void Label101Click() override { TSkyMapCommands::Label101Click(); }
     void Label126Click() override { TSkyMapCommands::Label126Click(); }
-    void Label165Click() override { TSkyMapCommands::Label165Click(); }
+    void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
     void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
     void ShowOccultationWindow() override;
 

@@ -179,6 +179,9 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateDateBar();
     CreateDigitSetter();
     CreateDatePicker();
+    CreateCalendar();
+    CreateCountdown();
+    CreateUserDateList();
     CreateStopwatchPanel();
     BindHints();
 }
@@ -455,7 +458,116 @@ void TCelvoTime::CreateClockPanel() {
     Label495->OnClick = [this] { Label495Click(); };
     for (vcl::TLabel* l : {Label494, Label495}) l->Font.SetColor(kValueColour);
     Panel390 = Button(Panel282, "Panel390", "", 228, 9, 14, 14, [this] { Panel389Click(); });
+    Panel282->OnMouseMove = [this](vcl::TShiftState, int, int) { Panel282MouseMove(); };
+    Panel282->OnMouseLeave = [this] { HideHint(); };
+    for (vcl::TLabel* l : {Label494, Label495}) {
+        l->OnMouseMove = [this](vcl::TShiftState, int, int) { Label495MouseMove(); };
+        l->OnMouseLeave = [this] { HideHint(); };
+    }
 }
+
+// The monthly calendar (opened by the navigation panel's Panel389) and the diary day view.
+void TCelvoTime::CreateCalendar() {
+    Panel388 = Make<vcl::TPanel>(&form_, "Panel388", 344, 34, 268, 211);
+    Panel388->SetColor(kPanelColour);
+    Panel388->Font.SetColor(kTextColour);
+    Panel388->OnClick = [this] { Panel388Click(); };
+    Image384 = Make<vcl::TImage>(Panel388, "Image384", 0, 0, 268, 211);  // the background
+    Image384->OnClick = [this] { Image384Click(); };
+    const bool english = UiLanguage == "english";
+    Label689 = Text(Panel388, "Label689", english ? "CALENDAR" : "KALENDARZ", 8, 3);
+    Label689->Font.SetStyle(vcl::fsBold);
+    Label614 = Text(Panel388, "Label614", english ? "Doubleclick to set new date" : "Dwukliknij, aby ustawić datę", 90,
+                    3);
+    Image393 = Icon(Panel388, "Image393", "x", 248, 1, [this] { Image393Click(); });
+    Image393->SetBounds(248, 1, 18, 16);
+    MonthCalendar1 = Make<vcl::TMonthCalendar>(Panel388, "MonthCalendar1", 0, 22, 267, 160);
+    MonthCalendar1->OnClick = [this] {
+        MonthCalendar1Click(MonthCalendar1->Year(), MonthCalendar1->Month(), MonthCalendar1->Day());
+    };
+    MonthCalendar1->OnDblClick = [this] {
+        MonthCalendar1DblClick(MonthCalendar1->Year(), MonthCalendar1->Month(), MonthCalendar1->Day());
+    };
+    CheckBox57 = Make<vcl::TCheckBox>(Panel388, "CheckBox57", 8, 188, 160, 18);
+    CheckBox57->SetCaption("Włącz terminarz");
+    Image338 = Make<vcl::TImage>(Panel388, "Image338", 240, 188, 20, 20);  // never shown
+    Image338->OnClick = [this] {
+        Image338Click(MonthCalendar1->Year(), MonthCalendar1->Month(), MonthCalendar1->Day());
+    };
+    Image338->Hide();
+    Panel388->Hide();
+
+    Panel392 = Make<vcl::TPanel>(&form_, "Panel392", 620, 34, 420, 260);
+    Panel392->SetColor(kPanelColour);
+    Panel392->Font.SetColor(kTextColour);
+    Label621 = Text(Panel392, "Label621", "TERMINARZ", 8, 4);
+    Label621->Font.SetStyle(vcl::fsBold);
+    Image340 = Icon(Panel392, "Image340", "x", 398, 2, nullptr);  // closing belongs to the diary
+    Image340->SetBounds(398, 2, 18, 16);
+    Memo23 = Make<vcl::TMemo>(Panel392, "Memo23", 6, 24, 408, 200);
+    Memo23->Font.SetName("Courier New");
+    Memo23->SetScrollBars(vcl::ssVertical);
+    Button132 = Make<vcl::TButton>(Panel392, "Button132", 6, 230, 120, 24);
+    Button132->SetCaption(english ? "Save" : "Zapisz");
+    Panel392->Hide();
+}
+
+// The countdown to the next user date, on the top bar beside the clock panel.
+void TCelvoTime::CreateCountdown() {
+    Panel273 = Make<vcl::TPanel>(&form_, "Panel273", 596, 1, 110, 32);
+    Panel273->SetColor(kPanelColour);
+    Panel273->Font.SetColor(kValueColour);
+    Panel273->SetCursor(vcl::crHandPoint);
+    Image387 = Make<vcl::TImage>(Panel273, "Image387", 0, 0, 110, 32);  // the background
+    Label688 = Text(Panel273, "Label688", "", 30, 8);
+    Label688->Font.SetColor(kValueColour);
+    Label688->Font.SetStyle(vcl::fsBold);
+    Panel273->OnClick = [this] { Panel273Click(); };
+    Image387->OnClick = [this] { Image387Click(); };
+    Label688->OnClick = [this] { Label688Click(); };
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel273, Image387, Label688})
+        c->OnMouseMove = [this](vcl::TShiftState, int, int) { Panel273MouseMove(); };
+    Panel273->OnMouseLeave = [this] { Panel273MouseLeave(); };
+    Image387->OnMouseLeave = [this] { Image387MouseLeave(); };
+    Label688->OnMouseLeave = [this] { HideHint(); };
+}
+
+// The user date list.
+void TCelvoTime::CreateUserDateList() {
+    Panel85 = Make<vcl::TPanel>(&form_, "Panel85", 300, 150, 680, 408);
+    Panel85->SetColor(kPanelColour);
+    Panel85->Font.SetColor(kTextColour);
+    Panel85->OnClick = [this] { Panel85Click(); };
+    Label668 = Text(Panel85, "Label668", "LISTA DAT UŻYTKOWNIKA", 10, 6);
+    Label668->Font.SetStyle(vcl::fsBold);
+    Label164 = Text(Panel85, "Label164", "Dwukliknij na wybraną datę", 260, 6);
+    ListBox10 = Make<vcl::TListBox>(Panel85, "ListBox10", 10, 28, 660, 300);
+    ListBox10->Font.SetName("Courier New");
+    ListBox10->OnDblClick = [this] { ListBox10DblClick(); };
+    Panel86 = Button(Panel85, "Panel86", "Usuń", 10, 336, 80, 24, [this] { Panel86Click(); });
+    Panel134 = Button(Panel85, "Panel134", "Edytuj", 96, 336, 80, 24, [this] { Panel134Click(); });
+    Edit43 = Make<vcl::TEdit>(Panel85, "Edit43", 182, 336, 380, 24);
+    Panel135 = Button(Panel85, "Panel135", "OK", 568, 336, 40, 24, [this] { Panel135Click(); });
+    Edit43->Hide();
+    Panel135->Hide();
+    Panel247 = Button(Panel85, "Panel247", "Od dzisiaj", 10, 372, 100, 24, [this] { Panel247Click(); });
+    Label385 = Text(Panel85, "Label385", "Wszystkie daty", 124, 376);
+    Label385->OnClick = [this] { Label385Click(); };
+    Label615 = Text(Panel85, "Label615", "Edytuj plik z datami", 250, 376);
+    Label615->OnClick = [this] { Label615Click(); };
+    for (vcl::TLabel* l : {Label385, Label615}) {
+        l->SetCursor(vcl::crHandPoint);
+        l->Font.SetColor(kValueColour);
+    }
+    Panel133 = Button(Panel85, "Panel133", "Zamknij", 590, 372, 80, 24, [this] { Panel133Click(); });
+    Panel87 = Make<vcl::TPanel>(Panel85, "Panel87", 0, 0, 680, 408);  // the night cover
+    Panel87->SetColor(0x000015);
+    Panel87->OnClick = [this] { Panel87Click(); };
+    Panel87->Hide();
+    Panel85->Hide();
+}
+
+int32_t TCelvoTime::UserDateIndex() const { return ListBox10 ? ListBox10->ItemIndex() : -1; }
 
 // Moving the mouse over a control with a hint shows it in the top bar; leaving restores it.
 void TCelvoTime::BindHints() {

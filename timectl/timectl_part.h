@@ -113,6 +113,30 @@ public:
     vcl::TPanel *Panel335 = nullptr, *Panel337 = nullptr;
     vcl::TImage* Image227 = nullptr;
 
+    // --- the monthly calendar and the diary day view ---
+    vcl::TPanel* Panel388 = nullptr;
+    vcl::TImage *Image384 = nullptr, *Image393 = nullptr, *Image338 = nullptr;
+    vcl::TLabel *Label689 = nullptr, *Label614 = nullptr;
+    vcl::TMonthCalendar* MonthCalendar1 = nullptr;
+    vcl::TCheckBox* CheckBox57 = nullptr;
+    vcl::TPanel* Panel392 = nullptr;
+    vcl::TLabel* Label621 = nullptr;
+    vcl::TMemo* Memo23 = nullptr;
+    vcl::TButton* Button132 = nullptr;
+    vcl::TImage* Image340 = nullptr;
+
+    // --- the countdown panel of the top bar ---
+    vcl::TPanel* Panel273 = nullptr;
+    vcl::TImage* Image387 = nullptr;
+    vcl::TLabel* Label688 = nullptr;
+
+    // --- the user date list ---
+    vcl::TPanel* Panel85 = nullptr;
+    vcl::TLabel *Label668 = nullptr, *Label164 = nullptr, *Label385 = nullptr, *Label615 = nullptr;
+    vcl::TListBox* ListBox10 = nullptr;
+    vcl::TPanel *Panel86 = nullptr, *Panel134 = nullptr, *Panel135 = nullptr, *Panel133 = nullptr,
+                *Panel247 = nullptr, *Panel87 = nullptr;
+    vcl::TEdit* Edit43 = nullptr;
     // --- the stopwatch panel ---
     // A click on the panel itself makes it tall (564) or short (357); a redraw.
     void Panel14Click();
@@ -126,6 +150,7 @@ public:
     vcl::TMemo* Memo1 = nullptr;
 
 protected:
+    int32_t UserDateIndex() const override;
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
     void BringControlToFront(std::string_view control) override;
@@ -158,6 +183,9 @@ private:
     void CreateDateBar();
     void CreateDigitSetter();
     void CreateDatePicker();
+    void CreateCalendar();
+    void CreateCountdown();
+    void CreateUserDateList();
 
     void CreateStopwatchPanel();
     void BindHints();

@@ -414,22 +414,7 @@ bool TCelvoAppearance::MapPressLeavesPrintColours() {
 
 // --- observing sites ---------------------------------------------------------------------
 
-void TCelvoAppearance::ShowSite(const TSitePanelTexts& t) {
-    TControls& c = Controls();
-    c.SetText("Panel122", t.HorizonNumber);
-    for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, t.Description);
-    c.SetText("Edit34", t.SiteName);
-    c.SetText("Edit7", t.Longitude);
-    c.SetText("Panel91", t.LongitudeSide);
-    c.SetText("Edit6", t.Latitude);
-    c.SetText("Panel90", t.LatitudeSide);
-    c.SetText("Edit9", t.TimeZone);
-    c.SetText("Edit35", t.ShortName);
-    c.SetText("Edit96", t.PassLink);
-    c.SetEnabled("Button118", !t.PassLink.empty());
-    c.SetText("Edit114", t.IssLink);
-    c.SetEnabled("Button143", !t.IssLink.empty());
-}
+void TCelvoAppearance::ShowSite(const TSitePanelTexts& t) { ShowSiteTexts(t); }
 
 // The number box shows the file asked for even when that file fails to load. Returns
 // whether a site was loaded.

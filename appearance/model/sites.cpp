@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/control_store.h"
 #include "core/time_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
@@ -394,4 +395,21 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
     };
     return std::string(PassSiteLocationPage) + "?lat=" + withPoint(latitude) +
            "&lng=" + withPoint(longitude) + "&loc=Unspecified&alt=0&tz=CET";
+}
+
+void ShowSiteTexts(const TSitePanelTexts& t) {
+    TControls& c = Controls();
+    c.SetText("Panel122", t.HorizonNumber);
+    for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, t.Description);
+    c.SetText("Edit34", t.SiteName);
+    c.SetText("Edit7", t.Longitude);
+    c.SetText("Panel91", t.LongitudeSide);
+    c.SetText("Edit6", t.Latitude);
+    c.SetText("Panel90", t.LatitudeSide);
+    c.SetText("Edit9", t.TimeZone);
+    c.SetText("Edit35", t.ShortName);
+    c.SetText("Edit96", t.PassLink);
+    c.SetEnabled("Button118", !t.PassLink.empty());
+    c.SetText("Edit114", t.IssLink);
+    c.SetEnabled("Button143", !t.IssLink.empty());
 }

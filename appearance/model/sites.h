@@ -62,6 +62,10 @@ std::vector<std::string> ReadSiteDescriptions(std::vector<int>* missing = nullpt
 // Start-up and after an editor save: SiteChoiceItems := ReadSiteDescriptions().
 void FillSiteChoiceFromSiteFiles(std::vector<int>* missing = nullptr);
 
+// The texts of a loaded site into the settings panel and the two satellite-pass panels
+// (Panel122, Label226, Label602, Label705, Edit34, Edit7/Panel91, Edit6/Panel90, Edit9,
+// Edit35, Edit96/Button118, Edit114/Button143).
+void ShowSiteTexts(const TSitePanelTexts& t);
 // Reads a site file and turns it into panel texts without changing anything.
 // Missing file: vcl::EInOutError; line 6 not a number: vcl::EConvertError.
 TSitePanelTexts ReadSiteFile(int number);

@@ -149,7 +149,7 @@ public:
     void Label7Click();    // " + ": narrower
     void Label160Click();  // "data5": the displayed instant into the date fields
     void Image8Click() { Label160Click(); }
-    void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
+    virtual void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
     virtual void Label1Click() {}  // "stopeR": the stopwatch panel (the main window's time part)
     void Label126Click();  // " Q-efe": the occultation window, or the notice of its missing file
     // The timers an information panel stops while it is open: the periodic and one-shot

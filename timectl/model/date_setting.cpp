@@ -121,7 +121,6 @@ void TCelvoTimeControl::Label348Click() {
     SetYesNoByLanguage("Panel214", LiveMode == 1);
 }
 
-void TCelvoTimeControl::Panel84Click() { Astro()->AddDisplayedInstantToUserDates(); }
 
 // --- the digit date setter --------------------------------------------------------------------
 

@@ -151,7 +151,8 @@ public:
     // "Tryb na żywo": LiveMode on or off (nothing else reads it); the tips timer stops.
     void Label348Click();
     void Panel214Click() { Label348Click(); }
-    // "Dodaj do listy dat" (Label256): the displayed instant joins the user dates.
+    // "Dodaj do listy dat" (Label256, "dopisz do listy"): the user date list opened, the
+    // displayed instant appended to "./lista_dat.txt", the whole list shown, the countdown.
     void Panel84Click();
     void Label256Click() { Panel84Click(); }
     void Label255Click() { Label165Click(); }  // "Daty użytkownika": the user date list
@@ -258,6 +259,58 @@ public:
     void Panel282Click();  // also Image386
     void Label494Click();  // the shown time: open the navigation panel
     void Label495Click();  // the shown date: the same
+    // --- the monthly calendar Panel388 and its diary day Panel392 ----------------------------
+    // A click on a day: with the diary switch CheckBox57 ticked, that day's diary.
+    void MonthCalendar1Click(int year, int month, int day);
+    // The diary day view: the lines of "./PRIVATE/memo.txt" of that date (their text from
+    // column 13) into Memo23, the title Label621, Panel392 shown. No diary file: an empty day.
+    void Image338Click(int year, int month, int day);
+    // A double-click on a day: the displayed instant to that date at the time of day shown,
+    // the calendar closed, the view turned as the "now" request turns it, redraw.
+    void MonthCalendar1DblClick(int year, int month, int day);
+    void Panel388Click();  // close the calendar and the diary day, redraw
+    void Image384Click() { Panel388Click(); }
+    void Image393Click();  // close the calendar only, redraw
+
+    // --- the clock and countdown panels of the top bar, the big clock ----------------------
+    // The shown local time and date (Label494, Label495) in UT on the hint line. A label that
+    // holds no number raises vcl::EConvertError.
+    void Label495MouseMove();
+    void Label494MouseMove() { Label495MouseMove(); }
+    void Panel282MouseMove();
+    // The countdown recomputed, its days and the next user date on the hint line.
+    void Panel273MouseMove();
+    void Image387MouseMove() { Panel273MouseMove(); }
+    void Label688MouseMove() { Panel273MouseMove(); }
+    void Panel273MouseLeave() { HideHint(); }
+    void Image387MouseLeave() { HideHint(); }
+    // The rise-and-set, anniversary and diary-day panels hidden, redraw, the user date list
+    // opened or closed.
+    void Panel273Click();
+    void Image387Click() { Panel273Click(); }
+    void Label688Click() { Panel273Click(); }
+    void Panel7Click();  // the big clock off, with its timer, redraw
+
+    // --- the user date list Panel85 -------------------------------------------------------
+    // The list opened or closed (the date bar's "Daty użytkownika", F6, the countdown).
+    virtual void Label165Click();
+    // The chosen line sets the displayed instant (local civil time in the summer time of its
+    // own instant); a flare or ISS pass line also marks the pass and loads its site, a line
+    // naming a body makes the map follow it. Nothing without a chosen line; a pass line with
+    // a field that is not a number raises vcl::EConvertError before anything changes.
+    void ListBox10DblClick();
+    // "Usuń" and "OK" change the chosen line in the file as it is now and show the list again
+    // with the filter it had.
+    void Panel86Click();
+    void Panel134Click();  // "Edytuj": the chosen line's text into Edit43, the editor shown
+    void Panel135Click();  // "OK": the line's text replaced
+    void Panel247Click();  // "Od dzisiaj": the lines from the computer clock's date on
+    void Label385Click();  // "Wszystkie daty": the whole list
+    void Label615Click();  // "Edytuj plik z datami": the list in the system's editor
+    void Panel133Click();  // "Zamknij": the list hidden, the countdown shown, redraw
+    void Panel85Click() { Panel133Click(); }
+    void Panel87Click();   // the night panel hides itself
+
     // The hover hint of a control (its name) in the top bar, and back to the status line.
     void ShowHint(std::string_view control);
     void HideHint();
@@ -274,8 +327,8 @@ protected:
     // A panel of the time controls over the other controls of the window (the date bar
     // over the function tiles, the digit setter over the panels).
     virtual void BringControlToFront(std::string_view control) { (void)control; }
-    // The user date list panel on or off (the user dates' handler; nothing until it exists).
-    virtual void Label165Click() = 0;
+    // The line chosen in the user date list ListBox10 (0-based), -1 for none.
+    virtual int32_t UserDateIndex() const { return -1; }
 
     // --- the sky map's view commands (the main window forwards them to the sky map) --------
     virtual void Label169Click() = 0;  // turn left
@@ -293,6 +346,9 @@ protected:
     virtual void Button44Click() = 0;  // south-west
 
 private:
+    void UserDateCaptions();
+    void ShowUserDates(bool fromToday);
+    bool UserDatesFromToday = false;  // the list shows the dates from today on
     void TypedDateChanged();
     void StepTypedField(std::string_view button);
     void StepClock(double days);

@@ -152,6 +152,10 @@ const THint kHints[] = {
     {"Label465", "Ustaw czas zimowy/czas letni", "Set winter time or summer time", 0},
     {"Label466", "Krok animacji i skoków czasowych", "Time step in ANIMATION", 0},
     {"Label464", "Dodaj do dat użytkownika", "Add to user list of dates", 0},
+    // the user date list
+    {"Label385", "Pokaż wszystkie wybrane daty.", "Turn on all dates.", 0},
+    {"Label615", "Edytuj listę dat. NIE ZOSTAWIAJ PUSTYCH WIERSZY!!!", "Edit list of dates", 0},
+    {"Panel247", "Pokaż daty od dnia dzisiejszego.", "Turn on dates from today.", 0},
     // the view
     {"Image300", "Obróć się w lewo", "Turn head left", 0},
     {"Image301", "Obróć się w prawo", "Turn head right", 0},

@@ -1,0 +1,314 @@
+// The clock's UT hint, the diary day, the calendar's double-click and the user date list
+// (line kinds, pass lines, filters, deletes and edits on the file), without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/user_dates.h"
+#include "state/control_store.h"
+#include "state/sites.h"
+#include "tests/runtime/temp_folder.h"
+#include "time_window.h"
+#include "timectl/model/user_date_list.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TEST(ClockUtHint, RollsTheDateBackAndForward) {
+    struct Case { const char* time; const char* date; int zone, summer; const char* hint; };
+    const Case cases[] = {
+        {"01:30:00", "01 Mar 2012", 1, 1, "23:30:00 UT   29:02:2012"},
+        {"01:30:00", "01 Mar 2011", 1, 1, "23:30:00 UT   28:02:2011"},
+        {"01:30:00", "01 Mar 1900", 1, 1, "23:30:00 UT   28:02:1900"},
+        {"01:30:00", "01 Sty 2012", 1, 1, "23:30:00 UT   31:12:2011"},
+        {"01:30:00", "01 Maj 2012", 1, 1, "23:30:00 UT   30:04:2012"},
+        {"21:00:00", "31 Dec 2011", -5, 0, "02:00:00 UT   01:01:2012"},
+        {"21:00:00", "28 Lut 2012", -5, 0, "02:00:00 UT   29:02:2012"},
+        {"07:05:00", "21 Paź 2011", 0, 0, "07:05:00 UT   21:10:2011"},  // a letter of two bytes
+    };
+    for (const Case& c : cases) EXPECT_EQ(timectl::ClockUtHint(c.time, c.date, c.zone, c.summer), c.hint) << c.date;
+    EXPECT_THROW(timectl::ClockUtHint("ab:00:00", "01 Mar 2012", 1, 0), vcl::EConvertError);
+    EXPECT_THROW(timectl::ClockUtHint("01:00:00", "01 Xyz 2012", 1, 0), vcl::EConvertError);
+}
+
+TEST(DiaryDay, OnlyTheClickedDatesLines) {
+    const std::vector<std::string> diary = {"2012 03 05  dentist", "2012 03 06  other day", "2012 03 05",
+                                            "2012 03 05  second", "x2012 03 05  not a key", "2012 03 0   bad"};
+    EXPECT_EQ(timectl::DiaryDayLines(diary, "2012 03 05"), (std::vector<std::string>{"dentist", "", "second"}));
+    EXPECT_TRUE(timectl::DiaryDayLines({}, "2012 03 05").empty());
+}
+
+TEST(UserDateLines, KindsAndTrackedBodies) {
+    EXPECT_EQ(timectl::LineKindOf("2012 03 05  20:00:00  iss  and IriDium 55"), timectl::TLineKind::Flare);
+    EXPECT_EQ(timectl::LineKindOf("2012 03 05  20:00:00  Iss  pass"), timectl::TLineKind::Iss);
+    EXPECT_EQ(timectl::LineKindOf("2012 03 05  20:00:00  ISS pass"), timectl::TLineKind::Plain);  // one blank
+    std::string names[12] = {"Ziemia", "Merkury", "Wenus", "", "Mars", "Jowisz", "Saturn", "Uran", "Neptun", "Pluton",
+                             "Słońce", "Księżyc"};
+    EXPECT_EQ(timectl::TrackedBodyOf("2012 03 05  20:00:00 Jowisz i Wenus", names), "Wenus");
+    EXPECT_EQ(timectl::TrackedBodyOf("2012 03 05  20:00:00 Mars przy Księżyc", names), "Księżyc");
+    EXPECT_FALSE(timectl::TrackedBodyOf("2012 03 05  20:00:00 wenus", names));  // exact case
+    EXPECT_FALSE(timectl::TrackedBodyOf("2012 03 05  20:00:00 Ziemia", names));  // the Earth is not tried
+}
+
+TEST(UserDateLines, FromTodayCompareAsText) {
+    const std::vector<std::string> lines = {"2011 11 20  10:00:00", "2011 11 21  00:00:00 today", "Notatka",
+                                            "2012 01 01  00:00:00", "", "1999 01 01  00:00:00"};
+    EXPECT_EQ(timectl::LinesFromKey(lines, "2011 11 21"),
+              (std::vector<std::string>{"2011 11 21  00:00:00 today", "Notatka", "2012 01 01  00:00:00"}));
+}
+
+TEST(UserDateLines, EditedTextKeepsTheDate) {
+    EXPECT_EQ(timectl::EditedUserDateLine("2012 03 05  20:00:00  old text", "new"), "2012 03 05  20:00:00  new");
+    EXPECT_EQ(timectl::EditedUserDateLine("2012 03 05  20:00:00  old text", ""), "2012 03 05  20:00:00  ");
+    EXPECT_EQ(timectl::UserDateLineText("2012 03 05  20:00:00  old text"), "old text");
+    EXPECT_EQ(timectl::UserDateLineText("2012 03 05  20:00:00"), "");
+}
+
+TEST(UserDateLines, PassLineFields) {
+    const std::string flare = "2012 03 05  20:14:09  45  123  Iridium 55 (-7.2)     Warszawa centrum";
+    const timectl::TPassLine p = timectl::ReadPassLine(flare, timectl::TLineKind::Flare);
+    EXPECT_EQ(p.Altitude, 45);
+    EXPECT_EQ(p.Azimuth, 123);
+    EXPECT_EQ(p.Text, "Iridium 55 (-7.2)   ");
+    EXPECT_EQ(p.Site, "Warszawa centrum");
+    EXPECT_EQ(p.Hour * 10000 + p.Minute * 100 + p.Second, 201409);
+    EXPECT_THROW(timectl::ReadPassLine("2012 03 05  20:14:09  4x  123  Iridium", timectl::TLineKind::Flare),
+                 vcl::EConvertError);
+}
+
+// --- the handlers, in a program folder of their own ---------------------------------------
+
+// The time controls' window with a line chosen in the list.
+class TListWindow : public TTimeWindow {
+public:
+    int chosen = -1;
+    int32_t UserDateIndex() const override { return chosen; }
+};
+
+class UserDateListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTimeControlGlobals();
+        ControlStore().Clear();
+        clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};
+        vcl::SetClock(&clock);
+        SetAstro(&window);
+        const char* names[12] = {"Ziemia", "Merkury", "Wenus", "", "Mars", "Jowisz", "Saturn", "Uran", "Neptun",
+                                 "Pluton", "Słońce", "Księżyc"};
+        for (int k = 0; k < 12; ++k) BodyNames[k] = names[k];
+        IridiumFlare = {};
+        IssPass = {};
+    }
+    void TearDown() override {
+        SetAstro(nullptr);
+        vcl::SetClock(nullptr);
+        ControlStore().Clear();
+    }
+    void AddSummerPeriod(double start, double end) {
+        ++SummerTimePeriodCount;
+        SummerTimePeriods[SummerTimePeriodCount] = TSummerTimePeriod{start, end};
+    }
+    // Summer time 2012: 25 March 01:00 UT .. 28 October 01:00 UT.
+    void Summer2012() { AddSummerPeriod(TestJD(2012, 3, 25, 1, 0, 0), TestJD(2012, 10, 28, 1, 0, 0)); }
+    void List(const std::vector<std::string>& lines) {
+        vcl::WriteAllLines(UserDateFile, lines);
+    }
+    std::vector<std::string> File() { return vcl::ReadAllLines(UserDateFile); }
+    std::vector<std::string> Shown() { return Controls().GetLines("ListBox10"); }
+    void Pick(const std::string& line) {
+        List({line});
+        window.Label385Click();
+        window.chosen = 0;
+        window.ListBox10DblClick();
+    }
+    // The local date and time the displayed instant shows.
+    std::string Shows() {
+        window.Button64Click();
+        return LineBuffer;
+    }
+
+    TempProgramFolder folder;
+    vcl::FakeClock clock;
+    TListWindow window;
+};
+
+TEST_F(UserDateListTest, DoubleClickSetsTheLinesLocalTimeInItsOwnSummerTime) {
+    Summer2012();
+    struct Case { const char* line; const char* shows; int32_t summer; };
+    const Case cases[] = {
+        {"2012 07 01  22:15:30", "2012 07 01  22:15:30", 1},
+        {"2012 01 10  22:15:30 zima", "2012 01 10  22:15:30", 0},
+        // The hour that summer time skips is read in winter time and shown in summer time.
+        {"2012 03 25  02:30:00", "2012 03 25  03:30:00", 1},
+        // The hour that repeats: one of its two readings, the local time as written.
+        {"2012 10 28  02:30:00", "2012 10 28  02:30:00", -1},
+    };
+    for (const Case& c : cases) {
+        SummerTime = 0;
+        Pick(c.line);
+        EXPECT_EQ(Shows(), c.shows) << c.line;
+        if (c.summer >= 0) EXPECT_EQ(SummerTime, c.summer) << c.line;
+        EXPECT_EQ(TrackTarget, 0) << "a line of a date only leaves tracking as it was";
+    }
+}
+
+TEST_F(UserDateListTest, DoubleClickFollowsTheFirstBodyInSearchOrder) {
+    struct Case { const char* line; int32_t tracks; const char* name; };
+    const Case cases[] = {
+        {"2012 07 01  22:15:30 Jowisz 2.1 N od Wenus", 1, "Wenus"},
+        {"2012 07 01  22:15:30 Moon and Venus", 0, ""},  // the other language's names
+        {"2012 07 01  22:15:30 Księżyc", 1, "Księżyc"},
+    };
+    for (const Case& c : cases) {
+        TrackTarget = 0;
+        TrackTargetName = "";
+        Pick(c.line);
+        EXPECT_EQ(TrackTarget, c.tracks) << c.line;
+        EXPECT_EQ(TrackTargetName, c.name) << c.line;
+    }
+    UiLanguage = "english";
+    BodyNames[11] = "Moon";
+    TrackTarget = 0;
+    Pick("2012 07 01  22:15:30 Księżyc");
+    EXPECT_EQ(TrackTarget, 0);
+}
+
+TEST_F(UserDateListTest, PassLineMarksThePassAndLoadsItsSiteFromTheFilesThatExist) {
+    const std::string header = "\r\nWarszawa\r\n21,0\r\n52,2\r\n1\r\n180\r\nWAW\r\nhttp://a\r\n\r\n";
+    folder.Put("hor_01.txt", "Dom" + header + "-180 05\r\n+180 05\r\n");
+    folder.Put("hor_58.txt", "Obserwatorium" + header + "-180 10\r\n+180 10\r\n\r\n");  // 02..57 missing
+    folder.Put("horizon.txt", "old\r\n");
+    TrackTarget = 1;
+    Pick("2012 01 10  20:14:09  45  123  iridium 55 Wenus      Obserwatorium");
+    EXPECT_EQ(Shows(), "2012 01 10  20:14:09");
+    EXPECT_EQ(IridiumFlare.Show, 1);
+    EXPECT_EQ(IridiumFlare.Altitude, 45);
+    EXPECT_EQ(IridiumFlare.Azimuth, 123);
+    EXPECT_EQ(IridiumFlare.Label, "iridium 55 Wenus    ");
+    EXPECT_EQ(IssPass.Show, 0);
+    EXPECT_EQ(TrackTarget, 0) << "a body name in a pass line sets no tracking";
+    EXPECT_EQ(CurrentHorizonNumber, 58);
+    EXPECT_EQ(Controls().GetText("Label226"), "Obserwatorium");
+    EXPECT_EQ(folder.Get("horizon.txt").substr(0, 18), "-180 10\r\n+180 10\r\n");
+
+    // ISS: its own marker and text of 22 characters; a site no file names loads nothing.
+    Pick("2012 01 11  05:00:00  30  270  ISS  (Zarya) 25544xx  Nigdzie");
+    EXPECT_EQ(IssPass.Show, 1);
+    EXPECT_EQ(IssPass.Label, "ISS  (Zarya) 25544xx  ");
+    EXPECT_EQ(CurrentHorizonNumber, 58);
+}
+
+TEST_F(UserDateListTest, BadPassLineChangesNothing) {
+    const double before = CurrentJD;
+    List({"2012 01 10  20:14:09  4x  123  Iridium 55           Dom"});
+    window.Label385Click();
+    window.chosen = 0;
+    EXPECT_THROW(window.ListBox10DblClick(), vcl::EConvertError);
+    EXPECT_EQ(CurrentJD, before);
+    EXPECT_EQ(IridiumFlare.Show, 0);
+    // No line chosen: nothing at all.
+    window.chosen = -1;
+    window.ListBox10DblClick();
+    EXPECT_EQ(CurrentJD, before);
+    EXPECT_EQ(window.redraws, 0);
+}
+
+TEST_F(UserDateListTest, AddingTheSameInstantTwiceGivesTwoLines) {
+    List({"2011 01 01  00:00:00 start"});
+    window.Panel84Click();
+    window.Panel84Click();
+    const std::vector<std::string> expected = {"2011 01 01  00:00:00 start", "2011 11 21  13:00:00",
+                                               "2011 11 21  13:00:00"};
+    EXPECT_EQ(File(), expected);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_TRUE(window.ControlVisible("Panel85"));
+    EXPECT_EQ(window.ControlText("Panel86"), "Usuń");
+}
+
+TEST_F(UserDateListTest, DeleteAfterTheFilterKeepsEveryEarlierLine) {
+    List({"2010 05 05  10:00:00 old", "2012 01 01  10:00:00 a", "2012 01 01  10:00:00 a", "2013 02 02  10:00:00 b"});
+    window.Panel247Click();  // the clock says 21 November 2011
+    EXPECT_EQ(Shown().size(), 3u);
+    window.chosen = 1;  // the second of the two equal lines
+    window.Panel86Click();
+    EXPECT_EQ(File(), (std::vector<std::string>{"2010 05 05  10:00:00 old", "2012 01 01  10:00:00 a",
+                                                "2013 02 02  10:00:00 b"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"2012 01 01  10:00:00 a", "2013 02 02  10:00:00 b"}))
+        << "the view keeps its filter";
+    // No line chosen: the file stays.
+    window.chosen = -1;
+    window.Panel86Click();
+    EXPECT_EQ(File().size(), 3u);
+}
+
+TEST_F(UserDateListTest, EditKeepsAChangeMadeOutside) {
+    List({"2012 01 01  10:00:00  a", "2013 02 02  10:00:00  b"});
+    window.Label385Click();
+    window.chosen = 1;
+    window.Panel134Click();
+    EXPECT_EQ(window.ControlText("Edit43"), "b");
+    EXPECT_TRUE(window.ControlVisible("Panel135"));
+    // The user adds a line in the system editor meanwhile.
+    List({"2012 01 01  10:00:00  a", "2013 02 02  10:00:00  b", "2014 03 03  10:00:00  outside"});
+    window.SetControlText("Edit43", "");
+    window.Panel135Click();
+    EXPECT_EQ(File(), (std::vector<std::string>{"2012 01 01  10:00:00  a", "2013 02 02  10:00:00  ",
+                                                "2014 03 03  10:00:00  outside"}));
+    EXPECT_FALSE(window.ControlVisible("Panel135"));
+    // A line gone from the file is not written back.
+    List({"2012 01 01  10:00:00  a"});
+    window.Label385Click();
+    List({"2020 01 01  10:00:00  other"});
+    window.chosen = 0;
+    window.Panel86Click();
+    EXPECT_EQ(File(), (std::vector<std::string>{"2020 01 01  10:00:00  other"}));
+}
+
+TEST_F(UserDateListTest, CalendarDoubleClickKeepsTheTimeOfDayAcrossSummerTime) {
+    Summer2012();
+    struct Case { int from[3]; int to[3]; const char* shows; };
+    const Case cases[] = {
+        {{2012, 3, 20}, {2012, 4, 2}, "2012 04 02  21:45:10"},   // into summer time
+        {{2012, 10, 20}, {2012, 11, 5}, "2012 11 05  21:45:10"}, // out of it
+        {{2012, 6, 1}, {2012, 6, 3}, "2012 06 03  21:45:10"},
+    };
+    for (const Case& c : cases) {
+        SummerTime = c.from[1] == 6 ? 1 : 0;
+        CurrentJD = TestJD(c.from[0], c.from[1], c.from[2], 21 - TimeZoneHours - SummerTime, 45, 10);
+        window.SetControlVisible("Panel388", true);
+        window.MonthCalendar1DblClick(c.to[0], c.to[1], c.to[2]);
+        EXPECT_EQ(Shows(), c.shows);
+        EXPECT_EQ(SummerTime, SummerTimeAt(CurrentJD));
+        EXPECT_FALSE(window.ControlVisible("Panel388"));
+        EXPECT_TRUE(window.ControlVisible("Panel273"));
+    }
+}
+
+TEST_F(UserDateListTest, DiaryOfAClickedDay) {
+    Controls().SetChecked("CheckBox57", false);
+    window.MonthCalendar1Click(2012, 3, 5);
+    EXPECT_FALSE(window.ControlVisible("Panel392"));
+    Controls().SetChecked("CheckBox57", true);
+    window.MonthCalendar1Click(2012, 3, 5);  // no diary yet: an empty day
+    EXPECT_TRUE(window.ControlVisible("Panel392"));
+    EXPECT_TRUE(Controls().GetLines("Memo23").empty());
+    folder.Put("PRIVATE/memo.txt", "2012 03 05  dentist\r\n2012 03 06  no\r\n");
+    window.MonthCalendar1Click(2012, 3, 5);
+    EXPECT_EQ(Controls().GetLines("Memo23"), (std::vector<std::string>{"dentist"}));
+    EXPECT_EQ(window.ControlText("Label621"), "Terminarz :    2012 03 05");
+}
+
+TEST_F(UserDateListTest, CountdownHint) {
+    NowJD = TestJD(2011, 11, 21, 12, 0, 0);
+    List({"2010 01 01  00:00:00 past"});
+    window.Panel273MouseMove();
+    EXPECT_EQ(window.ControlText("Label349"), "XXXX dni   do   -------");
+    UiLanguage = "english";
+    List({"2011 11 23  13:00:00 meteors"});
+    window.Panel273MouseMove();
+    EXPECT_EQ(window.ControlText("Label349"), "2.00 days   to   2011 11 23  13:00:00 meteors");
+}
+
+}  // namespace
