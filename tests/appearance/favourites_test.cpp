@@ -216,4 +216,22 @@ TEST_F(Favourites, ASettingsEditThatIsNoNumberWritesNoFileAndAppliesNothing) {
     }
 }
 
+// The three views shipped with the program load as they are, in Polish, each with the
+// planets shown and the star limit of its kind of instrument.
+TEST_F(Favourites, TheShippedViewsLoad) {
+    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    const std::pair<const char*, const char*> limits[] = {{"favour_1.cfg", "6"}, {"favour_2.cfg", "9"},
+                                                          {"favour_3.cfg", "12"}};
+    for (int n = 1; n <= 3; ++n) {
+        const auto& [file, limit] = limits[n - 1];
+        std::filesystem::copy_file(data / file, folder.path() / file);
+        window.LoadFavourite(n);
+        EXPECT_EQ(UiLanguage, "polski") << file;
+        EXPECT_EQ(ShowPlanets, 1) << file;
+        EXPECT_EQ(Controls().GetText("Edit21"), limit) << file;
+    }
+    EXPECT_EQ(ShowStarsTo12, 1);  // the telescope's view, loaded last
+    EXPECT_GT(MapScale, 12000);
+}
+
 }  // namespace
