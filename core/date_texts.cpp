@@ -45,10 +45,20 @@ void TCelvoAstro::Button13Click() {
                                  TwoDigitField(now.Second));
 }
 
+TStopwatchReading StopwatchReading(int32_t count) {
+    TStopwatchReading r;
+    if (count > 0) {
+        r.Minutes = count / 60;
+        r.Seconds = count - 60 * r.Minutes;
+    }
+    r.Text = TwoDigitField(r.Minutes) + ":" + TwoDigitField(r.Seconds);
+    return r;
+}
+
 // The stopwatch memory as minutes and seconds.
 void TCelvoAstro::Button2Click() {
-    StopwatchMinutes = StopwatchMemory / 60;  // truncated toward zero
-    StopwatchSeconds = StopwatchMemory - 60 * StopwatchMinutes;
-    if (StopwatchSeconds < 0) StopwatchSeconds = 0;
-    SetControlText("Label133", TwoDigitField(StopwatchMinutes) + ":" + TwoDigitField(StopwatchSeconds));
+    const TStopwatchReading r = StopwatchReading(StopwatchMemory);
+    StopwatchMinutes = r.Minutes;
+    StopwatchSeconds = r.Seconds;
+    SetControlText("Label133", r.Text);
 }

@@ -22,6 +22,16 @@ extern int32_t StopwatchMemory;
 extern int32_t StopwatchMinutes;
 extern int32_t StopwatchSeconds;
 
+// A count of seconds as the stopwatch shows it, "mm:ss": minutes = the count / 60 cut
+// towards zero, seconds the rest, each with a "0" below 10 (100 minutes and more take three
+// digits). A count below zero reads "00:00", with 0 minutes and 0 seconds.
+struct TStopwatchReading {
+    int32_t Minutes = 0;
+    int32_t Seconds = 0;
+    std::string Text;
+};
+TStopwatchReading StopwatchReading(int32_t count);
+
 // A two-digit field of these texts: a "0" before any value below 10, a negative one
 // included (-1 gives "0-1"); larger values as they are.
 std::string TwoDigitField(long value);

@@ -99,6 +99,11 @@ void TCelvo::CreateShellControls() {
     Label20->SetCaption("Ustawienia");
     Label20->SetBounds(400, 4, 90, 16);
     Label20->OnClick = [this] { Label20Click(); };
+    Label1 = new vcl::TLabel(Panel1);
+    Label1->Name = "Label1";
+    Label1->SetCaption("stopeR");
+    Label1->SetBounds(500, 4, 60, 16);
+    Label1->OnClick = [this] { Label1Click(); };
 
     // The cover over the window while a long task or a modal window runs.
     Panel54 = new vcl::TPanel(this);

@@ -137,6 +137,7 @@ public:
     vcl::TLabel* Label2 = nullptr;   // "KONIEC"
     vcl::TLabel* Label87 = nullptr;  // the cylindrical projection switch
     vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
+    vcl::TLabel* Label1 = nullptr;   // "stopeR": the stopwatch panel
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
 

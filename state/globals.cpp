@@ -65,6 +65,7 @@ int32_t FovCrossHair = 0;
 int32_t HorizonMode = 0;
 int32_t ConstellationNameMode = 0;
 std::string SpareSettingText;
+std::string SideMemoFile;
 long double StarSizeMax = 8;
 long double StarSizeMin = 1;
 int32_t ShowMessier = 0;

@@ -234,3 +234,12 @@ extern int32_t AsteroidCount;            // records stored
 extern int32_t MinorBodyIndex;           // the asteroid or comet a position procedure works on
 constexpr int AsteroidNameCount = 20000;
 extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
+
+// Who shows the side memo Memo1 names the file its double click saves it to ("./notes.txt",
+// "./stoper.txt"); empty while no such command has shown it.
+extern std::string SideMemoFile;
+
+// The timers that the commands of the object information panel ("info-1", the Polish and
+// English descriptions) stop: all but the stopwatch (Timer1, Timer2), the big clock (Timer3)
+// and the information table (Timer12), which touch neither the map nor the information list.
+inline constexpr int InformationPanelStopsTimers[] = {4, 5, 6, 7, 8, 9, 10, 11};

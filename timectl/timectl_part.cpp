@@ -179,6 +179,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateDateBar();
     CreateDigitSetter();
     CreateDatePicker();
+    CreateStopwatchPanel();
     BindHints();
 }
 
@@ -629,4 +630,88 @@ void TCelvoTime::CreateDatePicker() {
     Panel337 = Button(Panel333, "Panel337", "Teraz", 12, 218, 90, 22, [this] { Panel337Click(); });
     Panel335 = Button(Panel333, "Panel335", "Ustaw datę", 110, 218, 110, 22, [this] { Panel335Click(); });
     Panel333->Hide();
+// The stopwatch panel (hidden; the layout puts it at the right edge under the top bar): the
+// count, the three commands, the steps, the memory, the history and the close command, all
+// within the short height. The side memo Memo1 beside it (the layout centres it).
+void TCelvoTime::CreateStopwatchPanel() {
+    Panel14 = Make<vcl::TPanel>(&form_, "Panel14", 0, 34, 232, 357);
+    Panel14->SetColor(kPanelColour);
+    Panel14->Font.SetColor(kTextColour);
+    Panel14->OnClick = [this] { Panel14Click(); };
+    Label130 = Text(Panel14, "Label130", "ASTRO-STOPER", 12, 8);
+    Label130->Font.SetStyle(vcl::fsBold);
+    Label127 = Text(Panel14, "Label127", "00:00", 12, 30);
+    Label127->Font.SetName("Courier New");
+    Label127->Font.SetSize(40);
+    Label127->Font.SetStyle(vcl::fsBold);
+    Label127->Font.SetColor(kValueColour);
+
+    const struct {
+        vcl::TLabel** field;
+        const char* name;
+        const char* caption;
+        int left, top;
+        void (TCelvoStopwatch::*click)();
+    } commands[] = {
+        {&Label128, "Label128", "START", 12, 104, &TCelvoStopwatch::Label128Click},
+        {&Label131, "Label131", "REWERS", 82, 104, &TCelvoStopwatch::Label131Click},
+        {&Label132, "Label132", "STOP", 166, 104, &TCelvoStopwatch::Label132Click},
+        {&Label41, "Label41", "HISTORIA", 12, 318, &TCelvoStopwatch::Label41Click},
+        {&Label129, "Label129", "ZAMKNIJ", 150, 318, &TCelvoStopwatch::Label129Click},
+    };
+    for (const auto& c : commands) {
+        vcl::TLabel* label = Text(Panel14, c.name, c.caption, c.left, c.top);
+        label->Font.SetSize(11);
+        label->Font.SetStyle(vcl::fsBold);
+        label->SetCursor(vcl::crHandPoint);
+        auto click = c.click;
+        label->OnClick = [this, click] { (this->*click)(); };
+        *c.field = label;
+    }
+    // The history memo comes up over the map.
+    Label41->OnClick = [this] {
+        Label41Click();
+        Memo1->BringToFront();
+    };
+
+    const struct {
+        vcl::TPanel** field;
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        void (TCelvoStopwatch::*click)();
+    } panels[] = {
+        {&Panel15, "Panel15", "+1 min", 12, 140, 66, 26, &TCelvoStopwatch::Panel15Click},
+        {&Panel16, "Panel16", "+10 sek", 84, 140, 66, 26, &TCelvoStopwatch::Panel16Click},
+        {&Panel19, "Panel19", "-1 min", 12, 172, 66, 26, &TCelvoStopwatch::Panel19Click},
+        {&Panel20, "Panel20", "-10 sek", 84, 172, 66, 26, &TCelvoStopwatch::Panel20Click},
+        {&Panel21, "Panel21", "ZERUJ", 156, 140, 64, 58, &TCelvoStopwatch::Panel21Click},
+        {&Panel17, "Panel17", "M in", 12, 270, 66, 26, &TCelvoStopwatch::Panel17Click},
+        {&Panel18, "Panel18", "M R", 84, 270, 66, 26, &TCelvoStopwatch::Panel18Click},
+    };
+    for (const auto& p : panels) {
+        auto click = p.click;
+        *p.field = Button(Panel14, p.name, p.caption, p.left, p.top, p.width, p.height,
+                          [this, click] { (this->*click)(); });
+    }
+    Label133 = Text(Panel14, "Label133", "00:40", 12, 220);
+    Label133->Font.SetName("Courier New");
+    Label133->Font.SetSize(24);
+    Label133->Font.SetStyle(vcl::fsBold);
+    Label133->Font.SetColor(kValueColour);
+    Panel14->Hide();
+
+    Memo1 = Make<vcl::TMemo>(&form_, "Memo1", 0, 0, 560, 420);
+    Memo1->SetScrollBars(vcl::ssVertical);
+    Memo1->SetWordWrap(false);
+    Memo1->SetColor(kPanelColour);
+    Memo1->Font.SetColor(kTextColour);
+    Memo1->Font.SetName("Courier New");
+    Memo1->Font.SetSize(10);
+    Memo1->Hide();
+}
+
+void TCelvoTime::Panel14Click() {
+    Panel14->SetHeight(timectl::StopwatchPanelHeightAfterClick(Panel14->Height()));
+    Astro()->Redraw();
 }

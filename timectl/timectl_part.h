@@ -1,7 +1,8 @@
 // The time control's part of the main window: the typed-date form Panel64, the step panel
 // Panel92, the time panel Panel357, the anchor panel Panel319, the navigation panel
-// Panel274, the date bar Panel118, the digit date setter Panel436 and the date picker
-// Panel333, with their controls bound to the handlers of TCelvoTimeControl.
+// Panel274, the date bar Panel118, the digit date setter Panel436, the date picker Panel333
+// and the stopwatch panel Panel14 with the side memo Memo1 that shows its log, with their
+// controls bound to the handlers of TCelvoTimeControl.
 //
 // The main window derives from this class after vcl::TForm and constructs it with itself.
 // Every control created here carries its name (Panel64, Edit27, Label161, Image291 ...) in
@@ -112,6 +113,18 @@ public:
     vcl::TPanel *Panel335 = nullptr, *Panel337 = nullptr;
     vcl::TImage* Image227 = nullptr;
 
+    // --- the stopwatch panel ---
+    // A click on the panel itself makes it tall (564) or short (357); a redraw.
+    void Panel14Click();
+    vcl::TPanel* Panel14 = nullptr;
+    vcl::TLabel *Label130 = nullptr, *Label127 = nullptr, *Label133 = nullptr;
+    vcl::TLabel *Label128 = nullptr, *Label131 = nullptr, *Label132 = nullptr, *Label129 = nullptr,
+                *Label41 = nullptr;
+    vcl::TPanel *Panel15 = nullptr, *Panel16 = nullptr, *Panel19 = nullptr, *Panel20 = nullptr,
+                *Panel21 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
+    // The side memo: the stopwatch's log, the notes; its double click saves it back.
+    vcl::TMemo* Memo1 = nullptr;
+
 protected:
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
@@ -145,6 +158,8 @@ private:
     void CreateDateBar();
     void CreateDigitSetter();
     void CreateDatePicker();
+
+    void CreateStopwatchPanel();
     void BindHints();
 
     vcl::TForm& form_;

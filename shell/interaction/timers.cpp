@@ -8,14 +8,24 @@ void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     for (int i = 1; i <= 12; ++i) {
         if (!timers[i]) continue;
         timers[i]->SetInterval(TimerDesign[i].Interval);
-        timers[i]->OnTimer = nullptr;  // Timer6 and Timer7 have no tick
+        timers[i]->OnTimer = nullptr;  // Timer6, Timer7 and Timer11 have no tick
     }
     auto tick = [&](int timer, vcl::TNotifyEvent handler) {
         if (timers[timer]) timers[timer]->OnTimer = std::move(handler);
     };
-    tick(StopwatchTimer, [this] { Timer1Timer(); });
-    tick(StopwatchFastTimer, [this] { Timer1Timer(); });
-    tick(StopwatchRedrawTimer, [this] { Timer8Timer(); });
+    // The stopwatch's count follows the clock in whole seconds: its ticks must not come early,
+    // or a second would be shown twice and the next one skipped.
+    for (int timer : {StopwatchTimer, StopwatchDisplayTimer})
+        if (timers[timer]) timers[timer]->SetPrecise(true);
+    tick(StopwatchTimer, [this] {
+        if (TCelvoTimeControl* time = TimeControl()) time->Timer1Timer();
+    });
+    // Timer2 runs from the design until the start-up switches it off: no display tick (and no
+    // beep at 00:00) before the stopwatch has been started.
+    tick(StopwatchDisplayTimer, [this] {
+        TCelvoTimeControl* time = TimeControl();
+        if (time && time->StopwatchRunning()) time->Timer2Timer();
+    });
     tick(PeriodicRedrawTimer, [this] { Timer8Timer(); });
     tick(BigClockTimer, [] { Astro()->Button13Click(); });
     tick(TipTimer, [this] { Timer9Timer(); });

@@ -97,7 +97,8 @@ TEST_F(DateTextsTest, StopwatchMemoryAsMinutesAndSeconds) {
     struct Case { int32_t memory; int32_t minutes, seconds; const char* text; };
     const Case cases[] = {
         {754, 12, 34, "12:34"}, {5, 0, 5, "00:05"},   {0, 0, 0, "00:00"},
-        {6000, 100, 0, "100:00"}, {-30, 0, 0, "00:00"}, {-90, -1, 0, "0-1:00"},
+        {6000, 100, 0, "100:00"}, {-30, 0, 0, "00:00"}, {-90, 0, 0, "00:00"},
+        {-60, 0, 0, "00:00"}, {59, 0, 59, "00:59"},
     };
     for (const auto& c : cases) {
         StopwatchMemory = c.memory;

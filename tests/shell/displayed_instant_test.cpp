@@ -192,6 +192,70 @@ TEST_F(WindowAsUsed, ExitIconsSaveTheSettingsAndClose) {
     }
 }
 
+TEST_F(WindowAsUsed, TheStopwatchRunsThroughItsControls) {
+    vcl::RecordingSound sound;
+    vcl::SetSound(&sound);
+    auto tick = [&](int seconds) {
+        clock.time.Second = static_cast<uint16_t>(clock.time.Second + seconds);
+        ASSERT_TRUE(Celvo->Timer[2]->Fire());  // the display, then the count
+        ASSERT_TRUE(Celvo->Timer[1]->Fire());
+    };
+    vcl::TControl* panel = Find("Panel14");
+    EXPECT_FALSE(Shown(panel));
+    EXPECT_EQ(Caption("Label133"), "02:05");  // the stored value of "./pamiec.txt"
+    ClickOn("Label1");  // "stopeR"
+    ASSERT_TRUE(Shown(panel));
+    const int redraws = Celvo->RedrawCount;
+
+    ClickOn("Label128");  // START
+    EXPECT_TRUE(Celvo->Timer[1]->Enabled() && Celvo->Timer[2]->Enabled());
+    EXPECT_EQ(Celvo->Label40->Caption(), "18:30:00");  // the computer clock
+    tick(1);
+    tick(1);
+    EXPECT_EQ(Caption("Label127"), "00:01");
+    // The information panel (a right press on the map) and the description commands leave
+    // it counting.
+    guitest::Mouse(Celvo->Widget(), QEvent::MouseButtonPress, {700, 500}, Qt::RightButton);
+    guitest::Mouse(Celvo->Widget(), QEvent::MouseButtonRelease, {700, 500}, Qt::RightButton);
+    ClickOn("Image261");
+    ClickOn("Image262");
+    EXPECT_TRUE(Celvo->Timer[1]->Enabled() && Celvo->Timer[2]->Enabled());
+    // Three seconds with the window busy: one late tick brings them all.
+    clock.time.Second = static_cast<uint16_t>(clock.time.Second + 3);
+    ASSERT_TRUE(Celvo->Timer[1]->Fire());
+    EXPECT_EQ(StopwatchCount, 5);
+    const int mapRedraws = Celvo->RedrawCount;
+
+    ClickOn("Label131");  // REWERS
+    tick(1);
+    EXPECT_EQ(Caption("Label127"), "00:05");
+    ClickOn("Label132");  // STOP
+    EXPECT_FALSE(Celvo->Timer[1]->Enabled() || Celvo->Timer[2]->Enabled());
+    EXPECT_EQ(Celvo->RedrawCount, mapRedraws);  // neither timer redraws the map
+    const std::vector<std::string> log = vcl::ReadAllLines("./stoper.txt");
+    const std::vector<std::string> expected = {
+        " START  :  2024 03 02   18:30:00",
+        " REWERS :  2024 03 02   18:30:05   czas :  00:01",
+        " STOP   :  2024 03 02   18:30:06   czas :  00:05",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+
+    ClickOn("Label41");  // HISTORIA
+    EXPECT_TRUE(Shown(Find("Memo1")));
+    EXPECT_EQ(Controls().GetLines("Memo1"), expected);
+
+    // A click on the panel makes it tall, another short again; each redraws.
+    ClickOn("Panel14");
+    EXPECT_EQ(panel->Height(), 564);
+    ClickOn("Panel14");
+    EXPECT_EQ(panel->Height(), 357);
+    EXPECT_GT(Celvo->RedrawCount, redraws);
+    ClickOn("Label129");  // ZAMKNIJ
+    EXPECT_FALSE(Shown(panel));
+    vcl::SetSound(nullptr);
+}
+
 TEST_F(WindowAsUsed, PlanetMarkersGoWithTheRedrawThatSetThem) {
     Controls().SetVisible("Label232", true);  // a marker left from an earlier redraw
     NightVisObjMode = 1;

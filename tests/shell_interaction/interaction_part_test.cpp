@@ -211,11 +211,14 @@ TEST_F(Part, ThePeriodicRedrawStopsAndStarts) {
     EXPECT_TRUE(w->Timer[8]->Fire());
     EXPECT_FALSE(w->Timer[8]->Enabled());
 
-    // Timer11 runs after every redraw and moves the stopwatch.
-    StopwatchCount = 0;
+    // Timer11 has no tick: running or not, it changes nothing (the stopwatch least of all).
+    StopwatchCount = 7;
     StopwatchDirection = 1;
-    EXPECT_TRUE(w->Timer[11]->Fire());
-    EXPECT_EQ(StopwatchCount, 1);
+    w->Timer[11]->SetEnabled(true);
+    w->redraws = 0;
+    EXPECT_FALSE(w->Timer[11]->Fire());
+    EXPECT_EQ(StopwatchCount, 7);
+    EXPECT_EQ(w->redraws, 0);
     EXPECT_FALSE(w->Timer[6]->Fire());  // no tick at all
 }
 

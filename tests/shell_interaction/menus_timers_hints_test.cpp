@@ -55,14 +55,26 @@ TEST_F(Interaction, ThePeriodicRedrawIsHeldBackByAPressOnTheMap) {
     EXPECT_EQ(w.redraws, 0);
 }
 
-TEST_F(Interaction, TheStopwatchTipAndInformationTicks) {
+TEST_F(Interaction, TheInformationPanelLeavesTheStopwatchAndTheBigClockRunning) {
+    vcl::FakeClock clock;
+    clock.time = {2026, 12, 14, 9, 0, 0, 0};
+    vcl::RecordingSound sound;
+    vcl::SetClock(&clock);
+    vcl::SetSound(&sound);
+    w.Label128Click();  // START
+    for (int t = 3; t <= 11; ++t) w.timerOn[t] = true;
+    w.FormMouseDown(vcl::mbRight, 0, 120, 45);  // the information panel ("info-1")
+    for (int t = 1; t <= 3; ++t) EXPECT_TRUE(w.timerOn[t]) << t;
+    for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
+    EXPECT_TRUE(Shown("Panel126"));
+    clock.time.Second = 3;
     w.Timer1Timer();
-    w.Timer1Timer();
-    EXPECT_EQ(StopwatchCount, 2);
-    StopwatchDirection = 0;
-    w.Timer1Timer();
-    EXPECT_EQ(StopwatchCount, 1);
+    EXPECT_EQ(StopwatchCount, 3);
+    vcl::SetSound(nullptr);
+    vcl::SetClock(nullptr);
+}
 
+TEST_F(Interaction, TheTipAndInformationTicks) {
     Show("Panel23");
     w.timerOn[9] = true;
     w.Timer9Timer();

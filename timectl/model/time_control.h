@@ -1,6 +1,7 @@
 // The time controls of the main window without Qt: the typed-date form and its apply step
 // "USTAW", the fixed time steps, the step panel, the animation and its step, the "now"
-// request, the zoom icons of the time panels and the navigation panel's commands.
+// request, the zoom icons of the time panels and the navigation panel's commands; and, from
+// its base class, the stopwatch.
 //
 // The window's part class of the time control (timectl/timectl_part.h) derives from this
 // class and adds the controls; the main window derives from that. Handlers keep the names
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "timectl/model/date_rules.h"
+#include "timectl/model/stopwatch.h"
 
 namespace timectl {
 // Timers of the main window that the time controls switch.
@@ -31,9 +33,9 @@ constexpr int PeriodicRedrawTimer = 8;  // Timer8
 // openings and every opening refills them from the displayed instant.
 extern timectl::TDateDigits DateDigits;
 
-class TCelvoTimeControl {
+// The stopwatch panel is one of the time controls (TCelvoStopwatch, timectl/model/stopwatch.h).
+class TCelvoTimeControl : public TCelvoStopwatch {
 public:
-    virtual ~TCelvoTimeControl() = default;
 
     // --- typed-date form Panel64 -----------------------------------------------------------
     // "USTAW": the six edits Edit27..Edit32 become the displayed instant (the main window's
@@ -262,7 +264,7 @@ public:
 
 protected:
     // --- what only the main window can do (nothing without a window) ---------------------
-    virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
+    void SetTimerEnabled(int timer, bool enabled) override { (void)timer; (void)enabled; }
     // Panel357's top := the client height - 42.
     virtual void LiftTimePanel() {}
     // Panel7's top := BigClockTop.

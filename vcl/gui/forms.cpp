@@ -574,6 +574,11 @@ void TTimer::SetInterval(int milliseconds) {
     Update();
 }
 
+void TTimer::SetPrecise(bool precise) {
+    timer_->setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+    Update();
+}
+
 bool TTimer::Fire() {
     if (!enabled_ || interval_ <= 0 || !OnTimer) return false;
     auto handler = OnTimer;

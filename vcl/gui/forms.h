@@ -246,6 +246,9 @@ public:
     void SetEnabled(bool enabled);
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds);  // restarts a running timer
+    // A precise timer keeps to the millisecond and never ticks early; an ordinary one may
+    // tick up to 5 % of its interval early or late, to share wake-ups with other timers.
+    void SetPrecise(bool precise);
 
     TNotifyEvent OnTimer;
 

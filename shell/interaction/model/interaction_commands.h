@@ -40,14 +40,14 @@ struct TTimerDesign {
 };
 extern const TTimerDesign TimerDesign[13];  // 1..12; [0] unused
 constexpr int StopwatchTimer = 1;       // Timer1: stopwatch count (1000 ms)
-constexpr int StopwatchRedrawTimer = 2; // Timer2: periodic redraw while the stopwatch runs
+constexpr int StopwatchDisplayTimer = 2; // Timer2: stopwatch display (1000 ms)
 constexpr int BigClockTimer = 3;        // Timer3
 constexpr int TipTimer = 4;             // Timer4: hides the tip panel while film frames run
 constexpr int RedrawOnceTimer = 5;      // Timer5: one redraw 400 ms after start-up or a resize
 constexpr int PeriodicRedrawTimer = 8;  // Timer8
 constexpr int TipStartTimer = 9;        // Timer9: hides the tip panel after start-up
 constexpr int AnimationTimer = 10;      // Timer10
-constexpr int StopwatchFastTimer = 11;  // Timer11: stopwatch count every 800 ms
+constexpr int IdleTimer = 11;           // Timer11: every redraw switches it on; its tick does nothing
 constexpr int InformationTimer = 12;    // Timer12: the continuous object information
 
 // --- mouse --------------------------------------------------------------------------------
@@ -122,8 +122,7 @@ public:
     void FormKeyDown(uint16_t& key, vcl::TShiftState shift);
 
     // --- timers (timers.cpp) -------------------------------------------------------------
-    void Timer8Timer();   // Timer8 and Timer2: one redraw unless held back
-    void Timer1Timer();   // Timer1 and Timer11: the stopwatch counts one second
+    void Timer8Timer();   // Timer8: one redraw unless held back
     void Timer9Timer();   // Timer9 and Timer4: hides the tip panel, stops Timer9
     void Timer12Timer();  // the object information table
 
@@ -284,7 +283,8 @@ protected:
     virtual void Label23Click() {}   // GoTo search panel
     virtual void Label279Click() {}  // colour editor
     // One-object information captions. Until its part lands: the captions of the information
-    // panel, every timer but Timer12 stopped, the panel shown.
+    // panel, the timers of InformationPanelStopsTimers stopped (the stopwatch and the big
+    // clock run on), the panel shown.
     virtual void Label65Click();
     virtual void Image70Click() {}   // night visibility of the centre object
     virtual void Image204Click() {}  // digit date setter

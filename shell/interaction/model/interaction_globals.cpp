@@ -6,5 +6,3 @@ int32_t MouseX = 0;
 int32_t MouseY = 0;
 int32_t& DistanceLineHidden = DistanceMeasuring.Skip;
 TSavedCentre SavedCentre;
-int32_t StopwatchCount = 0;
-int32_t StopwatchDirection = 1;

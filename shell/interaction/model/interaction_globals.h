@@ -1,6 +1,6 @@
 // State of the main window's mouse, keyboard, timer and menu handling that the other parts
 // do not already keep: the last press and pointer positions, the saved map centre of the
-// chart generator's openers and the stopwatch count of the stopwatch ticks. Plain data,
+// chart generator's openers. Plain data,
 // readable without a window. (The view, the scale and the information pick are the sky
 // map's; the wheel counters, the display switches and the redraw gating flags
 // SuspendPeriodicRedraw and KeepTimer8 are in shell/model/shell_globals.h.)
@@ -26,7 +26,3 @@ struct TSavedCentre {
 };
 extern TSavedCentre SavedCentre;
 
-// The stopwatch: seconds counted and the direction of the count (1 up, 0 down). The ticks
-// of Timer1 and Timer11 move the count.
-extern int32_t StopwatchCount;
-extern int32_t StopwatchDirection;

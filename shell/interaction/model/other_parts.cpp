@@ -22,6 +22,6 @@ void TCelvoInteractionCommands::Label65Click() {
         for (const char* p : {"Panel130", "Panel131", "Panel132"}) c.SetText(p, polish ? "Zamknij" : "Close");
     }
     c.SetVisible("Panel129", true);
-    for (int timer = 1; timer <= 11; ++timer) SetTimerEnabled(timer, false);
+    for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
     c.SetVisible("Panel126", true);
 }

@@ -1,7 +1,7 @@
-// The ticks of the main window's timers. Two of them drive the periodic redraw: Timer8,
-// which a handler switches on for one redraw 500 ms later and every redraw switches off
-// again (unless the resize asked to keep it), and Timer2 while the stopwatch runs. A press
-// on the map holds that redraw back until the redraw it causes itself.
+// The ticks of the main window's timers. Timer8 drives the periodic redraw: a handler
+// switches it on for one redraw 500 ms later and every redraw switches it off again (unless
+// the resize asked to keep it). A press on the map holds that redraw back until the redraw
+// it causes itself. The stopwatch's two timers (count and display) never redraw the map.
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
@@ -12,7 +12,7 @@ namespace interaction {
 const TTimerDesign TimerDesign[13] = {
     {0, false},
     {1000, true},   // Timer1: stopwatch count
-    {1000, true},   // Timer2: periodic redraw while the stopwatch runs
+    {1000, true},   // Timer2: stopwatch display
     {1000, false},  // Timer3: big clock
     {5000, false},  // Timer4: tip panel
     {400, false},   // Timer5: the one redraw after start-up or a resize
@@ -21,7 +21,7 @@ const TTimerDesign TimerDesign[13] = {
     {500, false},   // Timer8: periodic redraw
     {7000, true},   // Timer9: tip panel after start-up
     {1000, false},  // Timer10: animation step
-    {800, false},   // Timer11: stopwatch count
+    {800, false},   // Timer11: switched on by every redraw, changes nothing
     {400, false},   // Timer12: object information table
 };
 
@@ -29,10 +29,6 @@ const TTimerDesign TimerDesign[13] = {
 
 void TCelvoInteractionCommands::Timer8Timer() {
     if (SuspendPeriodicRedraw == 0) Astro()->Redraw();
-}
-
-void TCelvoInteractionCommands::Timer1Timer() {
-    StopwatchCount = StopwatchDirection == 1 ? StopwatchCount + 1 : StopwatchCount - 1;
 }
 
 void TCelvoInteractionCommands::Timer9Timer() {

@@ -62,10 +62,6 @@ struct TPanelValues {
 
 }  // namespace settings
 
-// Who shows the side memo Memo1 names the file its double click saves it to ("./notes.txt",
-// "./stoper.txt"); empty while no such command has shown it.
-extern std::string SideMemoFile;
-
 class TCelvoSettingsCommands {
 public:
     virtual ~TCelvoSettingsCommands() = default;

@@ -11,8 +11,6 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 
-std::string SideMemoFile;
-
 namespace settings {
 
 const char* const LanguageFile = "./jezyk.txt";
