@@ -630,6 +630,8 @@ void TCelvoTime::CreateDatePicker() {
     Panel337 = Button(Panel333, "Panel337", "Teraz", 12, 218, 90, 22, [this] { Panel337Click(); });
     Panel335 = Button(Panel333, "Panel335", "Ustaw datę", 110, 218, 110, 22, [this] { Panel335Click(); });
     Panel333->Hide();
+}
+
 // The stopwatch panel (hidden; the layout puts it at the right edge under the top bar): the
 // count, the three commands, the steps, the memory, the history and the close command, all
 // within the short height. The side memo Memo1 beside it (the layout centres it).
