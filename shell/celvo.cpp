@@ -4,6 +4,7 @@
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
 #include "appearance/language_controls.h"
+#include "appearance/observing_controls.h"
 #include "appearance/site_controls.h"
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
@@ -58,6 +59,7 @@ TCelvo::TCelvo()
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
     PlaceCommandLabels(Panel1);
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
+    observing_ = std::make_unique<TObservingControls>(this, Panel10, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };

@@ -30,6 +30,7 @@ class TColourControls;
 class TFontControls;
 class TModeControls;
 class TLanguageControls;
+class TObservingControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -64,6 +65,9 @@ public:
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
+    void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
+    void Image61Click() override { LoadFavourite(2); }
+    void Image89Click() override { LoadFavourite(3); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
     // --- the settings part's ---
     void Label20Click() override { TCelvoSettings::Label20Click(); }
@@ -167,6 +171,7 @@ public:
     TFontControls* Fonts() const { return fonts_.get(); }
     TModeControls* Modes() const { return modes_.get(); }
     TLanguageControls* Language() const { return language_.get(); }
+    TObservingControls* Observing() const { return observing_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -207,6 +212,7 @@ private:
     std::unique_ptr<TFontControls> fonts_;
     std::unique_ptr<TModeControls> modes_;
     std::unique_ptr<TLanguageControls> language_;
+    std::unique_ptr<TObservingControls> observing_;
 };
 
 extern TCelvo* Celvo;

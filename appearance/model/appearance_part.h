@@ -175,6 +175,48 @@ public:
     // panel's fields at once, then the site-choice panel shown.
     void Image91Click();
 
+    // --- favourite views ---
+    // The save: the settings panel's edits converted (an edit that is not a number raises the
+    // conversion error; then nothing is applied and no file written), applied, the grid flag
+    // taken from CheckBox1, the file "./favour_N.cfg" rewritten safely, "Zapisane" shown. The
+    // map is not redrawn.
+    void SaveFavourite(int number);
+    // The load: the whole file read and checked, then applied, the language's apply step run
+    // and the map redrawn. A missing file raises the input/output error, a bad line the
+    // conversion error naming the file and the line; either way nothing changes.
+    void LoadFavourite(int number);
+    void Image66Click() { SaveFavourite(1); }  // the save pictures of the settings panel
+    void Image87Click() { SaveFavourite(2); }
+    void Image90Click() { SaveFavourite(3); }
+    void Panel411Click() { Image66Click(); }    // "f-1" .. "f-3" of the settings panel
+    void Panel456Click() { Image87Click(); }
+    void Panel457Click() { Image90Click(); }
+
+    // --- telescope calculator (Panel463) ---
+    // "T E L E S K O P": "./teleskop.txt" into the eight inputs, the hint hidden, the panel
+    // shown. A missing file raises the input/output error and the panel stays hidden.
+    void Label743Click();
+    // "Oblicz": every input converted and checked first; one that is not a number above 0
+    // shows the hint Label745 and nothing else changes. Otherwise the thirteen results and
+    // the save command are shown and the three true fields become the field-of-view circles
+    // (FovCircleArcmin and the settings edits Edit2, Edit1, Edit83). No redraw.
+    void Panel464Click();
+    // "Zapisz i zamknij": the eight inputs into "./teleskop.txt", the panel hidden.
+    void Panel465Click();
+    // An input changed: the results that depend on it and the save command hidden.
+    void Edit115Change() { HideTelescopeResults(0); }  // D
+    void Edit116Change() { HideTelescopeResults(0); }  // F
+    void Edit117Change() { HideTelescopeResults(1, true); }  // eyepiece focal lengths
+    void Edit120Change() { HideTelescopeResults(2, true); }
+    void Edit125Change() { HideTelescopeResults(3, true); }
+    void Edit118Change() { HideTelescopeResults(1); }  // eyepiece fields
+    void Edit121Change() { HideTelescopeResults(2); }
+    void Edit124Change() { HideTelescopeResults(3); }
+    // The inputs in the file's order, and the result labels: seven of the mirror, then the
+    // magnification and field of eyepieces 1, 2 and 3.
+    static const char* const TelescopeEdits[8];
+    static const char* const TelescopeLabels[13];
+
     // --- the settings panel's observer fields ---
     // Coordinates, time zone and summer time of the fields into the observer. A coordinate
     // out of range shows "BŁĄD" in its field; then, as for a text that is not a number, the
@@ -247,6 +289,9 @@ protected:
     virtual void ReportMissingListFiles(const std::string& message) { (void)message; }
 
 private:
+    // eyepiece 0: every result; 1..3: that eyepiece's two labels (and the hint when its focal
+    // length changed). The save command always.
+    void HideTelescopeResults(int eyepiece, bool showHint = false);
     void ChooseMapFont(int entry);
     void TakeTypedMapFont(int entry);
     std::string fontDialogFont_ = "Tahoma";

@@ -132,6 +132,61 @@ def settings_lines():
     return l
 
 
+def favourite_lines(scale, star_limit, on=(), limits=None):
+    """The 79 lines of a favourite view "./favour_N.cfg": the default settings' language,
+    fonts and search fields, the map scale and star limit of the view, every switch off but
+    those named in `on`, and the limiting magnitudes of `limits` over the defaults."""
+    switches = ["bayer", "ngc", "horizon", "constellation_names", "messier", "ic", "stars_to_12",
+                "star_names", "flamsteed", "lines", "asterisms", "variables", "doubles", "caldwell",
+                "pulsars", "palomar", "collinder", "melotte", "herschel", "dark_nebulae", "planets",
+                "ecliptic", "boundaries", "deep_star_labels", "asteroids", "comets"]
+    unknown = set(on) - set(switches)
+    assert not unknown, unknown
+
+    def f(name):
+        return "1" if name in on else "0"
+
+    lim = {"messier": 10, "asteroids": 11, "comets": 10, "variables": 8, "doubles": 7, "palomar": 14,
+           "ic": 10, "dark_nebulae": 10, "ngc": 10, "caldwell": 10, "carbon": 10}
+    lim.update(limits or {})
+    star = comma(star_limit)
+    l = [
+        "polski", str(scale), star, "0", f("bayer"), f("ngc"), "0", f("horizon"),       # 1-8
+        f("constellation_names"), "0", "8", "1", f("messier"), f("ic"), f("stars_to_12"),  # 9-15
+        f("star_names"), f("flamsteed"), f("lines"), "Ori", "434", "7000", "Bet",        # 16-22 search fields
+        f("asterisms"), f("variables"), f("doubles"), f("caldwell"), "15", "1,4", "6,5",  # 23-29
+        "0", "0", "1", "1", "1", "1", "1", "1", "1", star, "1", "1",                     # 30-41 deep-sky types
+        f("pulsars"), f("palomar"), f("collinder"), f("melotte"), f("herschel"), f("dark_nebulae"),  # 42-47
+        "0", "40", "6,5", f("planets"), str(scale),                                      # 48-52
+        "Arial", "Arial", "Arial", "Arial", "1", "30", "1000", "0", "1", "0",            # 53-62 fonts .. grid
+        f("ecliptic"), f("boundaries"), f("deep_star_labels"), "0", f("asteroids"), f("comets"),  # 63-68
+    ]
+    for name in ("messier", "asteroids", "comets", "variables", "doubles", "palomar", "ic", "dark_nebulae",
+                 "ngc", "caldwell", "carbon"):                                            # 69-79
+        l.append(comma(lim[name]))
+    assert len(l) == 79, len(l)
+    return l
+
+
+FAVOURITES = {
+    # The naked-eye sky: a wide field, stars to about 6, the figures, names and the planets.
+    1: favourite_lines(1000, 6, on=("bayer", "horizon", "constellation_names", "star_names", "lines", "planets",
+                                    "ecliptic")),
+    # Binoculars: a field of a few degrees, stars to about 9, Messier and Caldwell objects and
+    # the cluster catalogues.
+    2: favourite_lines(8000, 9, on=("bayer", "horizon", "constellation_names", "messier", "star_names", "flamsteed",
+                                    "lines", "caldwell", "collinder", "melotte", "planets", "ecliptic", "asteroids",
+                                    "comets"),
+                       limits={"messier": 10, "caldwell": 10, "asteroids": 10, "comets": 9}),
+    # A telescope: a narrow field, the faint zone stars, NGC and IC objects to 12, double stars.
+    3: favourite_lines(40000, 12, on=("bayer", "horizon", "constellation_names", "ngc", "messier", "ic",
+                                      "stars_to_12", "star_names", "flamsteed", "lines", "doubles", "caldwell",
+                                      "palomar", "herschel", "planets", "ecliptic", "asteroids", "comets"),
+                       limits={"ngc": 12, "ic": 12, "messier": 12, "caldwell": 12, "doubles": 12, "asteroids": 13,
+                               "comets": 12, "palomar": 15}),
+}
+
+
 LINKS = [
     ("Minor Planet Center", "https://www.minorplanetcenter.net/"),
     ("IAU", "https://www.iau.org/"),
@@ -251,6 +306,11 @@ def main():
     write("tips.txt", ["1"])
     write("pole_minuty.txt", ["30", "60", "120", "Trzy pola widzenia w minutach kątowych"])
     write("pamiec.txt", ["0"])
+    for number, lines in FAVOURITES.items():
+        write(f"favour_{number}.cfg", lines)
+    # The telescope calculator: a common 150/1200 reflector with three ordinary eyepieces
+    # (focal length, apparent field).
+    write("teleskop.txt", ["150", "1200", "25", "52", "10", "52", "6", "60"])
     write("czasyjd.txt", summer_time_periods())
     write("efemerydy_5.txt", sum([[f"track {i}", "0", "1", "1"] for i in range(1, 6)], []))
     write("PRIVATE/memo.txt", [])

@@ -1,0 +1,113 @@
+// The favourite views and the telescope calculator of the main window.
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/favourites.h"
+#include "appearance/model/telescope.h"
+#include "core/celvo_astro.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+using namespace appearance;
+
+void TCelvoAppearance::SaveFavourite(int number) {
+    TControls& c = Controls();
+    const TFavouriteEdits edits = ReadFavouriteEdits();
+    ApplyFavouriteEdits(edits);
+    EquatorialGridFlag = c.IsChecked("CheckBox1") ? 1 : 0;
+    vcl::WriteAllLines(FavouriteFile(number), FavouriteLines());
+    c.SetVisible("Label258", true);  // "Zapisane"
+}
+
+void TCelvoAppearance::LoadFavourite(int number) {
+    const std::string file = FavouriteFile(number);
+    ApplyFavouriteLines(vcl::ReadAllLines(file), file);
+    Button49Click();
+    Astro()->Redraw();
+}
+
+const char* const TCelvoAppearance::TelescopeEdits[8] = {"Edit115", "Edit116", "Edit117", "Edit118",
+                                                         "Edit120", "Edit121", "Edit125", "Edit124"};
+const char* const TCelvoAppearance::TelescopeLabels[13] = {"Label744", "Label739", "Label740", "Label741", "Label736",
+                                                           "Label737", "Label738", "Label723", "Label724", "Label726",
+                                                           "Label725", "Label729", "Label730"};
+
+namespace {
+
+// The edit change handlers by input, in the file's order.
+void (TCelvoAppearance::*const ChangeHandlers[8])() = {
+    &TCelvoAppearance::Edit115Change, &TCelvoAppearance::Edit116Change, &TCelvoAppearance::Edit117Change,
+    &TCelvoAppearance::Edit118Change, &TCelvoAppearance::Edit120Change, &TCelvoAppearance::Edit121Change,
+    &TCelvoAppearance::Edit125Change, &TCelvoAppearance::Edit124Change};
+
+const char* const CircleEdits[4] = {"", "Edit2", "Edit1", "Edit83"};
+
+}  // namespace
+
+void TCelvoAppearance::Label743Click() {
+    TControls& c = Controls();
+    std::vector<std::string> lines = vcl::ReadAllLines(TelescopeFile);
+    lines.resize(TelescopeInputCount);  // a short file leaves its last inputs empty
+    for (int i = 0; i < TelescopeInputCount; ++i) {
+        if (c.GetText(TelescopeEdits[i]) == lines[static_cast<size_t>(i)]) continue;
+        c.SetText(TelescopeEdits[i], lines[static_cast<size_t>(i)]);
+        (this->*ChangeHandlers[i])();
+    }
+    c.SetVisible("Label745", false);
+    c.SetVisible("Panel463", true);
+}
+
+void TCelvoAppearance::Panel464Click() {
+    TControls& c = Controls();
+    TTelescopeTexts texts;
+    for (int i = 0; i < TelescopeInputCount; ++i) texts[static_cast<size_t>(i)] = c.GetText(TelescopeEdits[i]);
+    const auto inputs = ParseTelescopeInputs(texts);
+    if (!inputs) {
+        c.SetVisible("Label745", true);
+        return;
+    }
+    c.SetVisible("Label745", false);
+    const TTelescopeResults r = ComputeTelescope(*inputs);
+    const std::string values[13] = {r.FocalRatio,
+                                    r.MinMagnification,
+                                    r.MaxMagnification,
+                                    r.LimitingMagnitude,
+                                    r.Resolution,
+                                    r.MirrorDepth,
+                                    r.SphereAccuracy,
+                                    r.EyepieceMagnification[0],
+                                    r.EyepieceField[0],
+                                    r.EyepieceMagnification[1],
+                                    r.EyepieceField[1],
+                                    r.EyepieceMagnification[2],
+                                    r.EyepieceField[2]};
+    for (int k = 1; k <= 3; ++k) {
+        FovCircleArcmin[k] = r.TrueFieldArcmin[k - 1];
+        c.SetText(CircleEdits[k], vcl::IntToStr(FovCircleArcmin[k]));
+    }
+    for (int i = 0; i < 13; ++i) {
+        c.SetText(TelescopeLabels[i], values[i]);
+        c.SetVisible(TelescopeLabels[i], true);
+    }
+    c.SetVisible("Panel465", true);
+}
+
+void TCelvoAppearance::Panel465Click() {
+    TControls& c = Controls();
+    std::vector<std::string> lines;
+    for (const char* edit : TelescopeEdits) lines.push_back(c.GetText(edit));
+    vcl::WriteAllLines(TelescopeFile, lines);
+    c.SetVisible("Panel463", false);
+}
+
+void TCelvoAppearance::HideTelescopeResults(int eyepiece, bool showHint) {
+    TControls& c = Controls();
+    if (eyepiece == 0) {
+        for (const char* label : TelescopeLabels) c.SetVisible(label, false);
+    } else {
+        c.SetVisible(TelescopeLabels[7 + 2 * (eyepiece - 1)], false);
+        c.SetVisible(TelescopeLabels[8 + 2 * (eyepiece - 1)], false);
+    }
+    if (showHint) c.SetVisible("Label745", true);
+    c.SetVisible("Panel465", false);
+}

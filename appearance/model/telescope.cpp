@@ -1,0 +1,57 @@
+#include "appearance/model/telescope.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vcl/runtime/numtext.h"
+
+namespace appearance {
+
+const char* const TelescopeFile = "./teleskop.txt";
+
+long double RoundHalfUp(long double x, int decimals) {
+    const long double scale = std::pow(10.0L, decimals);
+    return std::floor(x * scale + 0.5L) / scale;
+}
+
+std::optional<TTelescopeInputs> ParseTelescopeInputs(const TTelescopeTexts& texts) {
+    long double v[TelescopeInputCount];
+    for (int i = 0; i < TelescopeInputCount; ++i)
+        if (!vcl::TryStrToFloat(texts[static_cast<size_t>(i)], v[i]) || !std::isfinite(v[i]) || !(v[i] > 0))
+            return std::nullopt;
+    TTelescopeInputs in;
+    in.Diameter = v[0];
+    in.Focal = v[1];
+    for (int k = 0; k < 3; ++k) {
+        in.EyepieceFocal[k] = v[2 + 2 * k];
+        in.EyepieceField[k] = v[3 + 2 * k];
+    }
+    return in;
+}
+
+TTelescopeResults ComputeTelescope(const TTelescopeInputs& in) {
+    const long double D = in.Diameter, F = in.Focal;
+    auto text = [](long double x) { return vcl::FloatToStr(x); };
+    auto whole = [](long double x) { return vcl::IntToStr(vcl::Round(std::min(x, 1e18L))); };
+    TTelescopeResults r;
+    r.FocalRatio = "Światłosiła = 1/" + text(RoundHalfUp(F / D, 1));
+    r.MinMagnification = "Minimalne powiększenie = " + whole(D / 6) + "x";
+    r.LimitingMagnitude = "Zasięg gwiazdowy = " + text(RoundHalfUp(5 * std::log10(D / 6) + 5.75L, 1)) + " mag";
+    r.MaxMagnification = "Maksymalne powiększenie = " + whole(2 * D) + "x";
+    r.Resolution = "Rozdzielczość = " + text(RoundHalfUp(138 / D, 2)) + "\"";
+    r.MirrorDepth = "Wgłębienie zwierciadła = " + text(RoundHalfUp(D * D / (16 * F), 2)) + " mm";
+    const long double a = 1.137L * F * F * F / (D * D * D * D);
+    r.SphereAccuracy = a > 1 ? "Dokładność dla sfery = 1/" + text(RoundHalfUp(a, 1)) + " lambda"
+                             : std::string("Dokładność dla sfery = ---------------");
+    for (int k = 0; k < 3; ++k) {
+        const long double m = F / in.EyepieceFocal[k];
+        // A field beyond any circle the map can draw is held to a whole number it can store.
+        const int64_t field = vcl::Round(std::min(60 * in.EyepieceField[k] / m, 1000000000.0L));
+        r.EyepieceMagnification[k] = "Powiększenie = " + whole(m) + "x";
+        r.EyepieceField[k] = "Pole widzenia = " + vcl::IntToStr(field) + "`";
+        r.TrueFieldArcmin[k] = static_cast<int32_t>(field);
+    }
+    return r;
+}
+
+}  // namespace appearance

@@ -1,0 +1,148 @@
+// The telescope calculator: its arithmetic and roundings on known mirrors, the inputs it
+// refuses, and the panel's commands on the controls by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appearance/model/telescope.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "tests/appearance/fake_window.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+using namespace appearance;
+
+TTelescopeInputs Inputs(const TTelescopeTexts& texts) {
+    auto in = ParseTelescopeInputs(texts);
+    EXPECT_TRUE(in.has_value());
+    return in.value_or(TTelescopeInputs{});
+}
+
+TEST(Telescope, AReflectorOf150By1200) {
+    const TTelescopeResults r = ComputeTelescope(Inputs({"150", "1200", "20", "50", "10", "52", "6", "60"}));
+    EXPECT_EQ(r.FocalRatio, "Światłosiła = 1/8");
+    EXPECT_EQ(r.MinMagnification, "Minimalne powiększenie = 25x");
+    EXPECT_EQ(r.LimitingMagnitude, "Zasięg gwiazdowy = 12,7 mag");
+    EXPECT_EQ(r.MaxMagnification, "Maksymalne powiększenie = 300x");
+    EXPECT_EQ(r.Resolution, "Rozdzielczość = 0,92\"");
+    EXPECT_EQ(r.MirrorDepth, "Wgłębienie zwierciadła = 1,17 mm");
+    EXPECT_EQ(r.SphereAccuracy, "Dokładność dla sfery = 1/3,9 lambda");
+    EXPECT_EQ(r.EyepieceMagnification[0], "Powiększenie = 60x");
+    EXPECT_EQ(r.EyepieceField[0], "Pole widzenia = 50`");
+    EXPECT_EQ(r.TrueFieldArcmin[0], 50);
+    EXPECT_EQ(r.EyepieceMagnification[1], "Powiększenie = 120x");
+    EXPECT_EQ(r.TrueFieldArcmin[1], 26);
+    EXPECT_EQ(r.EyepieceMagnification[2], "Powiększenie = 200x");
+    EXPECT_EQ(r.TrueFieldArcmin[2], 18);
+}
+
+TEST(Telescope, AFastMirrorHasNoSphereAccuracyAndWholeNumbersRoundHalvesToEven) {
+    // a = 1.137 * 800^3 / 200^4 = 0.36: no sphere is good enough.
+    TTelescopeResults r = ComputeTelescope(Inputs({"200", "800", "25", "50", "10", "50", "5", "50"}));
+    EXPECT_EQ(r.SphereAccuracy, "Dokładność dla sfery = ---------------");
+    EXPECT_EQ(r.FocalRatio, "Światłosiła = 1/4");
+    // D / 6 = 32.5 and 2 D = 410 ... halves of whole numbers go to the even neighbour,
+    // while decimals round halves up: F / D = 1012.5 / 135 = 7.5 exactly -> 7,5.
+    r = ComputeTelescope(Inputs({"195", "1200", "24", "50", "10", "50", "5", "50"}));
+    EXPECT_EQ(r.MinMagnification, "Minimalne powiększenie = 32x");  // 32.5 -> 32
+    r = ComputeTelescope(Inputs({"135", "1012,5", "25", "50", "10", "50", "5", "50"}));
+    EXPECT_EQ(r.FocalRatio, "Światłosiła = 1/7,5");
+    EXPECT_EQ(RoundHalfUp(0.125L, 2), 0.13L);
+    EXPECT_EQ(RoundHalfUp(2.25L, 1), 2.3L);
+}
+
+TEST(Telescope, EveryInputMustBeANumberAboveZero) {
+    const TTelescopeTexts good = {"150", "1200", "20", "50", "10", "52", "6", "60"};
+    EXPECT_TRUE(ParseTelescopeInputs(good).has_value());
+    for (size_t i = 0; i < good.size(); ++i)
+        for (const char* bad : {"0", "-5", "", "abc", "1,2,3", "nan", "inf"}) {
+            TTelescopeTexts t = good;
+            t[i] = bad;
+            EXPECT_FALSE(ParseTelescopeInputs(t).has_value()) << "input " << i << " '" << bad << "'";
+        }
+}
+
+class TelescopePanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        folder.Put("teleskop.txt", "150\r\n1200\r\n20\r\n50\r\n10\r\n52\r\n6\r\n60\r\n");
+        for (int k = 1; k <= 3; ++k) FovCircleArcmin[k] = 7;
+    }
+    bool Shown(const char* c) { return Controls().IsVisible(c); }
+    TempProgramFolder folder;
+    FakeAppearanceWindow window;
+};
+
+TEST_F(TelescopePanel, OpenComputeSaveAndReopen) {
+    window.Label743Click();
+    EXPECT_TRUE(Shown("Panel463"));
+    EXPECT_FALSE(Shown("Label745"));
+    EXPECT_EQ(Controls().GetText("Edit124"), "60");
+    window.Panel464Click();
+    for (const char* label : TCelvoAppearance::TelescopeLabels) EXPECT_TRUE(Shown(label)) << label;
+    EXPECT_TRUE(Shown("Panel465"));
+    EXPECT_EQ(Controls().GetText("Label744"), "Światłosiła = 1/8");
+    EXPECT_EQ(Controls().GetText("Label730"), "Pole widzenia = 18`");
+    EXPECT_EQ(FovCircleArcmin[1], 50);
+    EXPECT_EQ(Controls().GetText("Edit2"), "50");
+    EXPECT_EQ(Controls().GetText("Edit1"), "26");
+    EXPECT_EQ(Controls().GetText("Edit83"), "18");
+
+    Controls().SetText("Edit117", "25");
+    window.Edit117Change();
+    window.Panel464Click();
+    window.Panel465Click();
+    EXPECT_FALSE(Shown("Panel463"));
+    EXPECT_EQ(vcl::ReadAllLines("./teleskop.txt"),
+              (std::vector<std::string>{"150", "1200", "25", "50", "10", "52", "6", "60"}));
+    window.Label743Click();
+    EXPECT_EQ(Controls().GetText("Edit117"), "25");
+}
+
+TEST_F(TelescopePanel, AChangedInputHidesOnlyTheResultsThatDependOnIt) {
+    window.Label743Click();
+    window.Panel464Click();
+    window.Edit121Change();  // eyepiece 2's field
+    for (const char* label : TCelvoAppearance::TelescopeLabels) {
+        const bool eyepiece2 = std::string(label) == "Label726" || std::string(label) == "Label725";
+        EXPECT_EQ(Shown(label), !eyepiece2) << label;
+    }
+    EXPECT_FALSE(Shown("Panel465"));
+    EXPECT_FALSE(Shown("Label745"));
+    window.Edit125Change();  // eyepiece 3's focal length also shows the hint
+    EXPECT_FALSE(Shown("Label729"));
+    EXPECT_TRUE(Shown("Label745"));
+    window.Edit115Change();  // the diameter: every result
+    for (const char* label : TCelvoAppearance::TelescopeLabels) EXPECT_FALSE(Shown(label)) << label;
+}
+
+TEST_F(TelescopePanel, ABadInputShowsTheHintAndChangesNothing) {
+    window.Label743Click();
+    window.Panel464Click();
+    for (const auto& [edit, text] : {std::pair{"Edit115", "0"}, {"Edit116", "-5"}, {"Edit120", "1.2.3"}}) {
+        window.Label743Click();
+        window.Panel464Click();
+        FovCircleArcmin[1] = 7;
+        Controls().SetText("Edit2", "7");
+        Controls().SetText(edit, text);
+        window.Panel464Click();
+        EXPECT_TRUE(Shown("Label745")) << edit;
+        EXPECT_EQ(FovCircleArcmin[1], 7) << edit;
+        EXPECT_EQ(Controls().GetText("Edit2"), "7") << edit;
+        EXPECT_EQ(Controls().GetText("Label744"), "Światłosiła = 1/8") << edit;
+        EXPECT_EQ(Controls().GetText(edit), text) << edit;
+    }
+}
+
+TEST_F(TelescopePanel, AMissingFileLeavesThePanelHidden) {
+    std::filesystem::remove(folder.path() / "teleskop.txt");
+    EXPECT_THROW(window.Label743Click(), vcl::EInOutError);
+    EXPECT_FALSE(Shown("Panel463"));
+}
+
+}  // namespace
