@@ -159,6 +159,19 @@ std::string MappedFontFamily(std::string_view name) {
     return std::string(name);
 }
 
+namespace {
+bool boxedText = false;
+
+// The boxed text's width: one cell a character (UTF-8 continuation bytes are no characters).
+int BoxedWidth(const TFont& font, std::string_view text) {
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters * ((font.Height() * 3 + 4) / 5);
+}
+}  // namespace
+
+void SetBoxedText(bool on) { boxedText = on; }
+
 std::string SymbolToGreek(std::string_view text) {
     // The letters A..Z and a..z of the Symbol encoding.
     static const char* const upper[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
@@ -537,6 +550,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         return;
     }
     ApplyTextState();
+    if (boxedText) {
+        const int width = BoxedWidth(Font, text), height = Font.Height();
+        penPos_ = {x + width, y};
+        if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+        painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(Font.Color()));
+        return;
+    }
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     const int width = metrics_->horizontalAdvance(s);
     penPos_ = {x + width, y};
@@ -547,12 +567,14 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
+    if (boxedText) return BoxedWidth(Font, text);
     UpdateMetrics();
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     return metrics_->horizontalAdvance(s);
 }
 
 int TCanvas::TextHeight(std::string_view) const {
+    if (boxedText) return Font.Height();
     UpdateMetrics();
     return fontHeight_;
 }

@@ -128,6 +128,12 @@ std::string MappedFontFamily(std::string_view name);
 // Latin letters of the Symbol encoding turned into the Greek letters they show.
 std::string SymbolToGreek(std::string_view text);
 
+// For pictures that must come out the same whatever fonts the machine has (the tests that
+// compare a drawn map with a stored one): while on, every canvas measures a text as
+// (Font.Height() * 3 + 4) / 5 pixels a character by Font.Height() and draws it as a line
+// of one pixel across the middle of that box in the font colour, over the brush as usual.
+void SetBoxedText(bool on);
+
 class TPen : public TGraphicsObject {
 public:
     TColor Color() const { return color_; }
