@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "series/extended_trig.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
@@ -130,8 +131,8 @@ std::vector<TMapPoint> GalaxyEllipsePixels(int32_t x, int32_t y, int32_t w, int3
     else ang = ang + screenAngle;
     if (ang < -2.0L * pi) ang = ang + 2.0L * pi;
 
-    const long double c1 = std::cos(ang), c2 = std::cos(ang + pi / 2.0L);
-    const long double s1 = std::sin(ang), s2 = std::sin(ang + pi / 2.0L);
+    const TExtendedSinCos a1 = ExtendedSinCos(ang), a2 = ExtendedSinCos(ang + pi / 2.0L);
+    const long double c1 = a1.Cos, c2 = a2.Cos, s1 = a1.Sin, s2 = a2.Sin;
     std::vector<TMapPoint> pixels;
     pixels.reserve(629);
     for (long double t = 0; t <= 2.0L * pi; t = t + 0.01L) {

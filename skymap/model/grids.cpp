@@ -8,6 +8,7 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "series/extended_trig.h"
 #include "state/columns.h"
 #include "state/globals.h"
 #include "skymap/model/deepsky.h"
@@ -193,8 +194,8 @@ std::string AzimuthLineLabel(int line) {
 }
 
 TAzimuthDirection AzimuthDirection(long double azimuth) {
-    const long double d = (ViewAzimuth - azimuth) * PiConst / 180.0L;
-    return {std::cos(d), std::sin(d)};
+    const TExtendedSinCos d = ExtendedSinCos((ViewAzimuth - azimuth) * PiConst / 180.0L);
+    return {d.Cos, d.Sin};
 }
 
 TMapPoint ProjectAlong(const TAzimuthDirection& direction, long double altitude) {
