@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <vector>
 
 #include "vcl/gui/graphics.h"
 
@@ -264,4 +267,28 @@ TEST(Canvas, ResizeKeepsPixelsAndAddsWhite) {
     EXPECT_TRUE(empty.Empty());
     empty.Canvas().LineTo(5, 5);  // drawing on an empty bitmap does nothing
     EXPECT_EQ(empty.Canvas().Pixel(0, 0), -1);
+}
+
+TEST(Canvas, WidePolylineCoversWhatItsSegmentsCover) {
+    // A ring-like line of short steps and a zigzag with sharp turns, with 2- and 3-pixel pens.
+    std::vector<TPoint> ring, zigzag;
+    for (int q = 0; q <= 90; ++q)
+        ring.push_back({40 + static_cast<int>(std::lround(30 * std::cos(q * M_PI / 45))),
+                        40 + static_cast<int>(std::lround(30 * std::sin(q * M_PI / 45)))});
+    for (int i = 0; i < 8; ++i) zigzag.push_back({5 + 9 * i, i % 2 ? 70 : 20});
+    for (const auto* points : {&ring, &zigzag})
+        for (int width : {2, 3}) {
+            Board one(80, 80), steps(80, 80);
+            one.c().Pen.SetWidth(width);
+            steps.c().Pen.SetWidth(width);
+            one.c().Polyline(*points);
+            for (size_t i = 1; i < points->size(); ++i) {
+                steps.c().MoveTo((*points)[i - 1].X, (*points)[i - 1].Y);
+                steps.c().LineTo((*points)[i].X, (*points)[i].Y);
+            }
+            int differ = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 80; ++x) differ += one.Ink(x, y) != steps.Ink(x, y);
+            EXPECT_EQ(differ, 0) << "width " << width << ", " << points->size() << " points";
+        }
 }

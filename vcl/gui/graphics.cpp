@@ -494,6 +494,19 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (points.size() > 2 && Begin()) {
+        ApplyShapeState();
+        if (penClear_) return;
+        bool huge = false;
+        for (const TPoint& p : points) huge = huge || Huge(p.X) || Huge(p.Y);
+        // A wide pen has round ends and joins: the stroke of the whole line covers what the
+        // strokes of its segments cover.
+        if (penWidth_ > 1 && !huge) {
+            static_assert(sizeof(TPoint) == sizeof(QPoint));
+            painter_->drawPolyline(reinterpret_cast<const QPoint*>(points.data()), static_cast<int>(points.size()));
+            return;
+        }
+    }
     for (size_t i = 1; i < points.size(); ++i)
         LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
 }

@@ -204,7 +204,8 @@ public:
     // Closed outline through the points, filled with the brush.
     void Polygon(std::span<const TPoint> points);
     void Polygon(std::initializer_list<TPoint> points) { Polygon(std::span(points.begin(), points.size())); }
-    // Open line through the points (the pen position is not used nor changed).
+    // Open line through the points (the pen position is not used nor changed): the same
+    // pixels as a LineTo from each point to the next, a wide pen stroking it in one go.
     void Polyline(std::span<const TPoint> points);
     void Polyline(std::initializer_list<TPoint> points) { Polyline(std::span(points.begin(), points.size())); }
     // The sector of the ellipse inscribed in (x1, y1, x2, y2), counter-clockwise from the
