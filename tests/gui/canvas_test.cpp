@@ -292,3 +292,41 @@ TEST(Canvas, WidePolylineCoversWhatItsSegmentsCover) {
             EXPECT_EQ(differ, 0) << "width " << width << ", " << points->size() << " points";
         }
 }
+
+TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
+    // Plain, bold, underlined, Greek of the Symbol font, Polish letters, spaces at the end.
+    struct Case {
+        const char* font;
+        int size;
+        TFontStyles style;
+        const char* text;
+    };
+    const Case cases[] = {{"Arial", 8, 0, "Alpha Centauri 12h"}, {"Tahoma", 14, fsBold, "M 31  "},
+                          {"Arial", 10, fsUnderline, "Wega +38°"},  {"Symbol", 12, 0, "abg"},
+                          {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""}};
+    for (const Case& k : cases) {
+        Board b(200, 40);
+        b.c().Brush.SetStyle(bsClear);
+        b.c().Font.SetName(k.font);
+        b.c().Font.SetSize(k.size);
+        b.c().Font.SetStyle(k.style);
+        b.c().Font.SetColor(clRed);
+        b.c().TextOut(3, 4, k.text);
+
+        const QFont font = b.c().Font.ToQFont();
+        const QString s = QString::fromStdString(b.c().Font.IsSymbol() ? SymbolToGreek(k.text) : k.text);
+        const QFontMetrics metrics(font);
+        QImage expected(200, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(font);
+            p.setPen(QColor(255, 0, 0));
+            p.drawText(QPoint(3, 4 + metrics.ascent()), s);
+        }
+        EXPECT_EQ(b.c().PenPos(), Point(3 + metrics.horizontalAdvance(s), 4)) << k.text;
+        EXPECT_EQ(b.c().TextWidth(k.text), metrics.horizontalAdvance(s)) << k.text;
+        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text;
+    }
+}

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -571,12 +572,18 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         return;
     }
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    const int width = metrics_->horizontalAdvance(s);
+    // The text is shaped once: the same layout gives its width and draws it.
+    QTextLayout layout(s, *qfont_);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
     penPos_ = {x + width, y};
     const int w = active_->width(), h = active_->height();
     if (x > w || y > h || y + fontHeight_ < 0 || x + width < 0) return;
     if (!brushClear_) painter_->fillRect(QRect(x, y, width, fontHeight_), painter_->brush());
-    painter_->drawText(QPoint(x, y + fontAscent_), s);
+    if (line.isValid()) line.draw(painter_.get(), QPointF(x, y + fontAscent_ - line.ascent()));
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
