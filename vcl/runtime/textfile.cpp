@@ -229,7 +229,7 @@ void TextFile::Append() {
 std::string TextFile::ReadLn() {
     if (mode_ != Mode::Read) Fail("File not open for input");
     if (next_ >= lines_.size()) return {};
-    return lines_[next_++];
+    return std::move(lines_[next_++]);  // each line is read once, front to back
 }
 
 void TextFile::Write(std::string_view text) {
