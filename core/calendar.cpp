@@ -1,6 +1,7 @@
 // Local civil time <-> UT and Julian day, delta T, weekday, date normalisation.
 #include "core/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/celvo_astro.h"
@@ -51,6 +52,34 @@ void StepDayForward(int32_t& year, int32_t& month, int32_t& day) {
     }
 }
 
+void RollCheckedDate(int32_t& year, int32_t& month, int32_t& day) {
+    year = std::clamp<int32_t>(year, 1700, 2150);
+    while (month > 12) {
+        month -= 12;
+        year += 1;
+    }
+    while (month < 1) {
+        month += 12;
+        year -= 1;
+    }
+    while (day < 1) {
+        month -= 1;
+        if (month == 0) {
+            month = 12;
+            year -= 1;
+        }
+        day += DaysInMonth(year, month);
+    }
+    while (day > DaysInMonth(year, month)) {
+        day -= DaysInMonth(year, month);
+        month += 1;
+        if (month == 13) {
+            month = 1;
+            year += 1;
+        }
+    }
+}
+
 long double DeltaTPolynomial(long double y) {
     return sky::DeltaTSeconds(static_cast<double>(2451544.5L + (y - 2000.0L) * 365.2425L));
 }
@@ -81,6 +110,24 @@ std::string WeekdayAbbreviation(int32_t weekday, const std::string& language) {
     if (language == "polski") return polish[weekday - 1];
     if (language == "english") return english[weekday - 1];
     return {};
+}
+
+namespace {
+const char* const kPolishMonths[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
+                                       "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
+const char* const kEnglishMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+}  // namespace
+
+std::string MonthAbbreviation(int32_t month, const std::string& language) {
+    if (month < 1 || month > 12) return {};
+    return language == "english" ? kEnglishMonths[month - 1] : kPolishMonths[month - 1];
+}
+
+int32_t MonthOfAbbreviation(std::string_view text) {
+    for (int32_t m = 1; m <= 12; ++m)
+        if (text == kPolishMonths[m - 1] || text == kEnglishMonths[m - 1]) return m;
+    return 0;
 }
 
 std::string TwoDigits(long value) {
@@ -187,35 +234,9 @@ void TCelvoAstro::Button19Click() {
 void TCelvoAstro::Button53Click() {
     auto signedWord = [](uint16_t w) { return w > 6000 ? static_cast<int32_t>(w) - 65536 : static_cast<int32_t>(w); };
     int32_t year = LocalDateTime.Year;
-    if (year < 1700) year = 1700;
-    if (year > 2150) year = 2150;
     int32_t month = signedWord(LocalDateTime.Month);
-    while (month > 12) {
-        month -= 12;
-        year += 1;
-    }
-    while (month < 1) {
-        month += 12;
-        year -= 1;
-    }
     int32_t day = signedWord(LocalDateTime.Day);
-    while (day < 1) {
-        month -= 1;
-        if (month == 0) {
-            month = 12;
-            year -= 1;
-        }
-        day += DaysInMonth(year, month);
-    }
-    while (day > DaysInMonth(year, month)) {
-        day -= DaysInMonth(year, month);
-        month += 1;
-        if (month == 13) {
-            month = 1;
-            year += 1;
-        }
-    }
-    // The year is not clamped again: a roll-over can leave 1699 or 2151.
+    RollCheckedDate(year, month, day);
     LocalDateTime.Year = static_cast<uint16_t>(year);
     LocalDateTime.Month = static_cast<uint16_t>(month);
     LocalDateTime.Day = static_cast<uint16_t>(day);

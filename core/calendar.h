@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The date in which the local-to-UT conversion steps the day; after Button11Click the
 // UT date when it stepped, else the local date. Field order as stored: day, month, year.
@@ -29,6 +30,12 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 void StepDayBack(int32_t& year, int32_t& month, int32_t& day);
 void StepDayForward(int32_t& year, int32_t& month, int32_t& day);
 
+// The roll-over of the date check (Button53Click): the year is held within 1700..2150 first,
+// then a month outside 1..12 is carried into the year and a day outside its month into the
+// months, both ways (5 March - 10 days is 23 February, 28 January + 10 days 7 February).
+// The year is not held again afterwards, so a roll-over can leave 1699 or 2151.
+void RollCheckedDate(int32_t& year, int32_t& month, int32_t& day);
+
 // TT - UT in seconds for a decimal year (the program's one delta T, not rounded).
 long double DeltaTPolynomial(long double year);
 
@@ -43,6 +50,13 @@ long double CalendarJulianDay(long double year, long double month, long double d
 int32_t WeekdayOfDayNumber(long double dayNumber);
 // "PON".."NIE" for "polski", "MON".."SUN" for "english", empty for another word.
 std::string WeekdayAbbreviation(int32_t weekday, const std::string& language);
+
+// "Sty".."Gru" for any language but "english", "Jan".."Dec" for "english"; empty outside
+// 1..12.
+std::string MonthAbbreviation(int32_t month, const std::string& language);
+// The month 1..12 of a three-letter abbreviation of either language ("Paź" and "Oct" are
+// 10), 0 for any other text.
+int32_t MonthOfAbbreviation(std::string_view text);
 
 // Two digits, with a "0" before values below 10 (month, day, hour, minute, second).
 std::string TwoDigits(long value);

@@ -27,6 +27,10 @@ public:
     // Clock and the displayed instant (core/clock.cpp)
     void Button10Click();  // "now": LocalDateTime from the computer clock, NowJD, SummerTime, clock texts
     void Button73Click();  // the clock from a new CurrentJD: local time, apply, view kept, redraw
+    // LocalDateTime (local civil time) -> CurrentJD and DeltaT through Button11Click, in the
+    // summer time in force at that local time; SummerTime and Edit8 follow the instant found.
+    // A local time in the hour that summer time skips is read as the hour after it.
+    void ConvertLocalDateTime();
     void ViewCentreFromAltAz();  // CentreRA, CentreDec from ViewAltitude, ViewAzimuth at CurrentJD
 
     // Horizontal coordinates (core/horizontal.cpp)

@@ -149,6 +149,27 @@ void TCelvoAstro::Button73Click() {
     if (FilmRecording == 0) Redraw();
 }
 
+// Convert with the flag in force; when the instant found has the other flag, convert again
+// with that one. When neither flag gives an instant that has it, the local time lies in the
+// hour that summer time skips: the winter reading is taken and shown in summer time, so
+// 02:30 on the morning of the change is 03:30. In the hour that repeats in autumn both
+// readings hold and the flag in force chooses.
+void TCelvoAstro::ConvertLocalDateTime() {
+    const int32_t flagUsed = SummerTime;
+    Button11Click();
+    const int32_t found = SummerTimeAt(CurrentJD);
+    if (found != flagUsed) {
+        SummerTime = found;
+        Button11Click();
+        if (SummerTimeAt(CurrentJD) != found) {
+            SummerTime = 0;
+            Button11Click();
+            SummerTime = SummerTimeAt(CurrentJD);
+        }
+    }
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+}
+
 // Right ascension and declination of the map centre from its altitude and azimuth
 // (ViewAzimuth - 90 is the azimuth from the south, west positive) at CurrentJD.
 void TCelvoAstro::ViewCentreFromAltAz() {
@@ -178,13 +199,8 @@ void TCelvoAstro::ApplyTypedDate() {
         LocalDateTime.Hour = fields[3];
         LocalDateTime.Minute = fields[4];
         LocalDateTime.Second = fields[5];
-        // The typed time is local civil time in the summer time of its own date: convert,
-        // take the flag of the instant found and, when it differs, convert again with it.
-        const int32_t flagUsed = SummerTime;
-        Button11Click();
-        SummerTime = SummerTimeAt(CurrentJD);
-        if (SummerTime != flagUsed) Button11Click();
-        SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+        // The typed time is local civil time in the summer time of its own date.
+        ConvertLocalDateTime();
         // A date past its month (month 13, day 40, hour 25) is the date it stands for: the
         // fields and the form show that date.
         Button19Click();

@@ -110,6 +110,8 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     Panel377 = SubPanel("Panel377", 200);
     Panel378 = SubPanel("Panel378", 200);
     CreateSearchPanel();
+    CreateInformationPanel();
+    CreateEditorAndPictures();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {

@@ -22,6 +22,11 @@ public:
     TCelvoObjects(const TCelvoObjects&) = delete;
     TCelvoObjects& operator=(const TCelvoObjects&) = delete;
     const std::vector<vcl::TControl*>& ObjectControls() const { return controls_; }
+    // The close handlers of the map's small read-out panels, whichever part made them: the
+    // data-description help Panel375 (with Image357, Memo29), Label622 on Panel119, the
+    // coordinate read-out Panel116 and the distance panel Panel11 with its labels. Run once
+    // every part has made its controls; a control not made is left out.
+    void BindReadOuts();
 
     vcl::TPanel *Panel317 = nullptr, *Panel332 = nullptr, *Panel329 = nullptr, *Panel327 = nullptr,
                 *Panel330 = nullptr, *Panel331 = nullptr, *Panel324 = nullptr, *Panel325 = nullptr,
@@ -33,6 +38,14 @@ public:
     vcl::TListBox *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr, *ListBox4 = nullptr,
                   *ListBox5 = nullptr, *ListBox8 = nullptr, *ListBox9 = nullptr;
     vcl::TMemo* Memo17 = nullptr;
+    // The object information along the bottom of the map, the user-list hand-over panel, the
+    // description editor with its button, and the photograph and sky-picture panels.
+    vcl::TPanel *Panel126 = nullptr, *Panel127 = nullptr, *Panel38 = nullptr, *Panel40 = nullptr,
+                *Panel360 = nullptr, *Panel364 = nullptr, *Panel365 = nullptr;
+    vcl::TMemo *Memo3 = nullptr, *Memo5 = nullptr;
+    vcl::TListBox* ListBox12 = nullptr;
+    vcl::TEdit* Edit25 = nullptr;
+    vcl::TImage *Image278 = nullptr, *Image279 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -57,6 +70,10 @@ private:
     void CreateNamePanel();
     void CreatePulsarPanel();
     void CreateSearchPanel();
+    void CreateInformationPanel();  // information_panels.cpp
+    void CreateEditorAndPictures();  // information_panels.cpp
+    vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                        int top, int width, int height, std::function<void()> click);
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;

@@ -10,6 +10,7 @@
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo_controls.h"
+#include "shell/interaction/model/interaction_globals.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
 #include "state/globals.h"
@@ -18,6 +19,11 @@
 #include "vcl/runtime/numtext.h"
 
 TCelvo* Celvo = nullptr;
+
+void TCelvo::PointerOnMap(int32_t& x, int32_t& y) {
+    x = MouseX;
+    y = MouseY;
+}
 
 namespace {
 
@@ -60,6 +66,7 @@ TCelvo::TCelvo()
     };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
     BindSettings();     // the other parts' controls the settings handlers serve
+    BindReadOuts();     // the map's read-out panels the objects part closes
 }
 
 TCelvo::~TCelvo() {

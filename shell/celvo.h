@@ -74,6 +74,21 @@ public:
     void Image59Click() override { TCelvoSettings::Image59Click(); }
     void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }  // the date picker's clock
     void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
+    void Image204Click() override { TCelvoTimeControl::Image204Click(); }  // the digit date setter
+    void Panel143Click() override { TCelvoTimeControl::Panel143Click(); }  // the date bar's tab
+    void Label165Click() override { TCelvoInteractionCommands::Label165Click(); }  // user dates
+
+    // --- the objects part's information panel, notes and pictures, which the mouse, the keys,
+    // Timer12 and the redraw run ---
+    void Button20Click() override { TCelvoObjectCommands::Button20Click(); }
+    void Button21Click() override { TCelvoObjectCommands::Button21Click(); }
+    void Button24Click() override { TCelvoObjectCommands::Button24Click(); }
+    void Button25Click() override { TCelvoObjectCommands::Button25Click(); }
+    void Button97Click() override { TCelvoObjectCommands::Button97Click(); }
+    void Button98Click() override { TCelvoObjectCommands::Button98Click(); }
+    void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
+    void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
+    void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -150,6 +165,12 @@ protected:
     void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
     void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
     std::unique_ptr<TControls> ThemePassControls() override;
+    // TCelvoObjects: the information panel's view of the window
+    int InformationClientWidth() override { return ClientWidth(); }
+    int InformationClientHeight() override { return ClientHeight(); }
+    void PointerOnMap(int32_t& x, int32_t& y) override;
+    void RestoreWindowCursor() override { SetMapCursor(false); }
+    void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
 
 private:
     void CreateShellControls();

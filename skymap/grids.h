@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "skymap/model/catalogue_stars.h"
 #include "skymap/model/grids.h"
 #include "vcl/gui/graphics.h"
 
@@ -15,6 +16,9 @@ void PaintSegments(vcl::TCanvas& canvas, const std::vector<TSegment>& segments);
 void PaintLabels(vcl::TCanvas& canvas, const std::vector<TLabel>& labels);
 // Pen (solid) and font in one colour.
 void UseColour(vcl::TCanvas& canvas, int32_t colour, int penWidth);
+// Marks of the star-like catalogue layers: each outline as one polyline, the strokes in
+// their widths, the labels in `labelSize` over a clear brush.
+void PaintMarkItems(vcl::TCanvas& canvas, const std::vector<TMarkItem>& items, int labelSize);
 // The map font `which` (1 constellation names, 2 star names, 3 objects, 4 horizon) at a size.
 void UseMapFont(vcl::TCanvas& canvas, int which, int size);
 

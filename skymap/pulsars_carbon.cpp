@@ -1,6 +1,29 @@
 // Pulsars and carbon stars.
-// Each is one step of the redraw; it draws nothing yet.
+#include "state/colours.h"
+#include "state/theme.h"
+#include "skymap/grids.h"
+#include "skymap/model/catalogue_stars.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawPulsars() {}
-void TCelvoSkyMap::DrawCarbonStars() {}
+namespace {
+
+void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
+    skymap::UseColour(canvas, DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour, penWidth);
+    skymap::UseMapFont(canvas, 3, 10);
+    canvas.Brush.SetStyle(vcl::bsClear);
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawPulsars() {
+    vcl::TCanvas& canvas = MapCanvas();
+    SetUpLayer(canvas, 14, 2);
+    skymap::PaintMarkItems(canvas, skymap::ComputePulsars(), 8);
+    canvas.Pen.SetWidth(1);
+}
+
+void TCelvoSkyMap::DrawCarbonStars() {
+    vcl::TCanvas& canvas = MapCanvas();
+    SetUpLayer(canvas, 12, 1);
+    skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars({pickX_, pickY_}), 8);
+}

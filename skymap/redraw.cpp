@@ -156,6 +156,8 @@ void TCelvoSkyMap::Button1Click() {
     window_.Canvas().Draw(0, 0, *bitmap_);  // 30
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
+    Button99Click();
+    c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
     layerErrors_.ThrowNew();
 }

@@ -1,7 +1,58 @@
 // Variable and double stars, galaxy clusters.
-// Each is one step of the redraw; it draws nothing yet.
+#include "state/colours.h"
+#include "state/theme.h"
+#include "skymap/grids.h"
+#include "skymap/model/catalogue_stars.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawGalaxyClusters() {}
-void TCelvoSkyMap::DrawVariableStars() {}
-void TCelvoSkyMap::DrawDoubleStars() {}
+namespace skymap {
+
+void PaintMarkItems(vcl::TCanvas& canvas, const std::vector<TMarkItem>& items, int labelSize) {
+    std::vector<vcl::TPoint> outline;
+    for (const TMarkItem& item : items) {
+        if (!item.Outline.empty()) {
+            outline.clear();
+            for (const TMapPoint& p : item.Outline) outline.push_back({p.X, p.Y});
+            canvas.Polyline(outline);
+        }
+        PaintSegments(canvas, item.Strokes);
+        if (!item.Labels.empty()) {
+            canvas.Font.SetSize(labelSize);
+            PaintLabels(canvas, item.Labels);
+        }
+    }
+}
+
+}  // namespace skymap
+
+namespace {
+
+// Pen and font in the layer's colour (the theme's text colour by night, its colour-table
+// entry by day), a map font at a size, the labels over a clear brush.
+void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth, int font, int size) {
+    skymap::UseColour(canvas, DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour, penWidth);
+    skymap::UseMapFont(canvas, font, size);
+    canvas.Brush.SetColor(ThemeBackColour);
+    canvas.Brush.SetStyle(vcl::bsClear);
+}
+
+}  // namespace
+
+void TCelvoSkyMap::DrawGalaxyClusters() {
+    vcl::TCanvas& canvas = MapCanvas();
+    SetUpLayer(canvas, 53, 2, 2, 10);
+    skymap::PaintMarkItems(canvas, skymap::ComputeGalaxyClusters({pickX_, pickY_}), 10);
+    canvas.Pen.SetWidth(1);
+}
+
+void TCelvoSkyMap::DrawVariableStars() {
+    vcl::TCanvas& canvas = MapCanvas();
+    SetUpLayer(canvas, 5, 1, 3, 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeVariableStars({pickX_, pickY_}), 8);
+}
+
+void TCelvoSkyMap::DrawDoubleStars() {
+    vcl::TCanvas& canvas = MapCanvas();
+    SetUpLayer(canvas, 6, 1, 3, 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeDoubleStars({pickX_, pickY_}), 8);
+}

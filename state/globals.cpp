@@ -46,6 +46,7 @@ double SatelliteZoom = 1.0;
 int32_t JupiterUpsideDown = 1;
 int32_t JupiterLabelsOn = 1;
 int32_t TextSearchActive = 0;
+std::string TextBuffer;
 TDistanceMeasuring DistanceMeasuring;
 TPointXY DistancePoint{-90, -90};
 TSatelliteEvent IridiumFlare;

@@ -58,6 +58,8 @@ extern double SatelliteZoom;
 extern int32_t JupiterUpsideDown;
 extern int32_t JupiterLabelsOn;
 extern int32_t TextSearchActive;
+// The shared work string: the current information line of the continuous object information.
+extern std::string TextBuffer;
 
 struct TDistanceMeasuring {
     int32_t On = 0;    // the angular distance tool is on

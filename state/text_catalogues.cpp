@@ -43,6 +43,7 @@ int32_t BoundaryOutlineCount = 0;
 
 TSkyPhotoFrame SkyPhotoFrames[SkyPhotoCapacity + 1];
 int32_t SkyPhotoCount = 0;
+int32_t SkyPhotoAvailable = 0;
 
 TEclipseSpan LunarTotalEclipses[LunarTotalEclipseCapacity + 1];
 int32_t LunarTotalEclipseCount = 0;

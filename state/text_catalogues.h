@@ -93,6 +93,8 @@ struct TSkyPhotoFrame {
 };
 extern TSkyPhotoFrame SkyPhotoFrames[SkyPhotoCapacity + 1];
 extern int32_t SkyPhotoCount;
+// 1 while some frame holds the map centre (the sky-picture test of every redraw).
+extern int32_t SkyPhotoAvailable;
 
 struct TEclipseSpan {
     long double BeginJD = 0;

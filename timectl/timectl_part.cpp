@@ -17,6 +17,7 @@ constexpr vcl::TColor kTileEdge = 0xB08A5A;
 constexpr vcl::TColor kTextColour = 0xE8E8E8;
 constexpr vcl::TColor kValueColour = 0x80E0FF;
 constexpr vcl::TColor kErrorColour = 0x3030FF;
+constexpr vcl::TColor kDigitColour = 0x2020C0;  // the red of the digit pictures, seen by day and by night
 
 constexpr int kTile = 30;      // icon width
 constexpr int kTileHigh = 22;  // icon height
@@ -175,6 +176,9 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateNavigationPanel();
     CreateQuestionPanel();
     CreateClockPanel();
+    CreateDateBar();
+    CreateDigitSetter();
+    CreateDatePicker();
     BindHints();
 }
 
@@ -228,8 +232,8 @@ void TCelvoTime::CreateTypedDateForm() {
     Panel79 = Button(Panel64, "Panel79", "0", 164, 88, 46, 14, [this] { Panel79Click(); });
     Panel80 = Button(Panel64, "Panel80", "0", 216, 88, 46, 14, [this] { Panel80Click(); });
     Panel81 = Button(Panel64, "Panel81", "0", 268, 88, 46, 14, [this] { Panel81Click(); });
-    // The user date list binds this one when it is there.
-    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, nullptr);
+    // Shown with the user date list.
+    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, [this] { Panel84Click(); });
     Panel84->Hide();
     Panel110 = Button(Panel64, "Panel110", "Move", 268, 106, 46, 13, [this] { Panel110Click(); });
     Panel64->Hide();
@@ -475,8 +479,154 @@ void TCelvoTime::Image277Click() {
 
 void TCelvoTime::LiftTimePanel() { Panel357->SetTop(form_.ClientHeight() - 42); }
 
+void TCelvoTime::BringControlToFront(std::string_view control) {
+    for (vcl::TControl* c : controls_)
+        if (c->Name == control) return c->BringToFront();
+}
+
 void TCelvoTime::PlaceTypedDateForm() {
     Panel64->SetLeft(10);
     Panel64->SetTop(std::max(0, form_.ClientHeight() - 150));
     Panel64->BringToFront();  // over the function tiles at the left edge
+}
+
+// The date bar: the six fields of the displayed instant in large digits, a click spot above
+// each digit to step it up and one below to step it down, midnight, 0h UT, now, the
+// animation, the user dates and the live mode. It is built at its designed height; the
+// start-up layout gives it its 170 pixels and hides it to the left of the window.
+void TCelvoTime::CreateDateBar() {
+    Panel118 = Make<vcl::TPanel>(&form_, "Panel118", -362, 34, 322, 420);
+    Panel118->SetColor(kPanelColour);
+    Panel118->Font.SetColor(kTextColour);
+    Panel118->OnClick = [this] { Panel118Click(); };
+    static const int fieldLeft[6] = {18, 88, 126, 192, 232, 270};
+    static const char* const fieldText[6] = {"2011", "11", "21", "13", "00", "00"};
+    for (int i = 0; i < 6; ++i) {
+        vcl::TLabel* l = Text(Panel118, "Label" + std::to_string(202 + i), fieldText[i], fieldLeft[i], 21);
+        l->Font.SetName("Courier New");
+        l->Font.SetHeight(27);
+        l->Font.SetStyle(vcl::fsBold);
+        l->Font.SetColor(kValueColour);
+        BarFields[i] = l;
+    }
+    for (int i = 0; i < timectl::DateBarSpotCount; ++i) {
+        const timectl::TDateBarSpot& spot = timectl::DateBarSpots[i];
+        auto* shape = Make<vcl::TShape>(Panel118, spot.Name, spot.Left, spot.Top, 10, 16);
+        shape->Pen.SetStyle(vcl::psClear);
+        shape->Brush.SetColor(0x003399);
+        shape->SetCursor(vcl::crCross);
+        const std::string name = spot.Name;
+        shape->OnMouseDown = [this, name](vcl::TMouseButton, vcl::TShiftState, int, int) { StepDateBar(name); };
+        BarSpots[i] = shape;
+    }
+    Label254 = Text(Panel118, "Label254", " delta T = ", 8, 72);
+    Label253 = Text(Panel118, "Label253", "JD(UT) = ", 150, 72);
+    Panel141 = Button(Panel118, "Panel141", "00:00:00", 8, 92, 70, 20, [this] { Panel141Click(); });
+    Panel142 = Button(Panel118, "Panel142", "0h UT", 84, 92, 60, 20, [this] { Panel142Click(); });
+    Panel144 = Button(Panel118, "Panel144", "TERAZ", 150, 92, 60, 20, [this] { Panel144Click(); });
+    Label353 = Text(Panel118, "Label353", "Włącz animację", 220, 95);
+    Label353->OnClick = [this] { Label353Click(); };
+    Label255 = Text(Panel118, "Label255", "Daty użytkownika", 8, 122);
+    Label255->OnClick = [this] { Label255Click(); };
+    Label256 = Text(Panel118, "Label256", "Dodaj do listy dat", 150, 122);
+    Label256->OnClick = [this] { Label256Click(); };
+    Label348 = Text(Panel118, "Label348", "Tryb na żywo", 8, 146);
+    Label348->OnClick = [this] { Label348Click(); };
+    Panel214 = Button(Panel118, "Panel214", "NIE", 100, 144, 40, 18, [this] { Panel214Click(); });
+    for (vcl::TLabel* l : {Label353, Label255, Label256, Label348}) {
+        l->Font.SetColor(kValueColour);
+        l->SetCursor(vcl::crHandPoint);
+    }
+}
+
+// The digit date setter: fourteen digit pictures in two rows (the date above, the time
+// below), the dashes and colons between their groups, now, midnight, set and close.
+void TCelvoTime::CreateDigitSetter() {
+    Panel436 = Make<vcl::TPanel>(&form_, "Panel436", 200, 120, 480, 330);
+    Panel436->SetColor(kPanelColour);
+    Panel436->Font.SetColor(kTextColour);
+    Label669 = Text(Panel436, "Label669", "USTAW DATĘ i GODZINĘ", 20, 14);
+    Label669->Font.SetSize(14);
+    Label669->Font.SetStyle(vcl::fsBold);
+    Label670 = Text(Panel436, "Label670", "1700-2150", 20, 44);
+    Label670->Font.SetColor(kValueColour);
+    Label442 = Text(Panel436, "Label442", "BŁĄD DATY - POPRAW", 20, 96);
+    Label442->Font.SetColor(kErrorColour);
+    Label442->Font.SetStyle(vcl::fsBold);
+    Label442->Hide();
+    Image363 = Icon(Panel436, "Image363", "x", 440, 8, [this] { Image363Click(); });
+
+    // Lefts of the fourteen digits: the date row from 81, the time row from 117.
+    static const int digitLeft[timectl::DateDigitCount] = {81,  117, 153, 189, 243, 279, 333,
+                                                           369, 117, 153, 207, 243, 297, 333};
+    for (int i = 0; i < timectl::DateDigitCount; ++i) {
+        auto* image = Make<vcl::TImage>(Panel436, timectl::DateDigitImages[i], digitLeft[i], i < 8 ? 131 : 211, 30, 60);
+        image->SetCursor(vcl::crHandPoint);
+        const std::string name = timectl::DateDigitImages[i];
+        image->OnMouseDown = [this, name](vcl::TMouseButton, vcl::TShiftState, int, int y) { DigitMouseDown(name, y); };
+        Digits[i] = image;
+    }
+    auto mark = [this](const char* name, int left, int top, int width, int height) {
+        auto* shape = Make<vcl::TShape>(Panel436, name, left, top, width, height);
+        shape->Pen.SetStyle(vcl::psClear);
+        shape->Brush.SetColor(kDigitColour);
+    };
+    mark("Shape100", 223, 159, 16, 4);
+    mark("Shape101", 313, 159, 16, 4);
+    mark("Shape102", 192, 229, 6, 6);
+    mark("Shape103", 192, 247, 6, 6);
+    mark("Shape104", 282, 229, 6, 6);
+    mark("Shape105", 282, 247, 6, 6);
+
+    auto button = [this](const char* name, int left, std::function<void()> click) {
+        auto* image = Make<vcl::TImage>(Panel436, name, left, 290, 70, 25);
+        image->SetCursor(vcl::crHandPoint);
+        image->OnClick = std::move(click);
+        return image;
+    };
+    Image364 = button("Image364", 60, [this] { Image364Click(); });
+    Image366 = button("Image366", 205, [this] { Image366Click(); });
+    Image366->Picture.Bitmap().SetSize(70, 25);
+    DrawTile(Image366->Canvas(), 70, 25, "00:00:00");
+    Image365 = button("Image365", 350, [this] { Image365Click(); });
+    Panel436->Hide();
+}
+
+// The list-box date picker: six lists (year, month, day, hour, minute, second), the preview
+// of the chosen date, "Teraz", "Ustaw datę" and close. Nothing opens it.
+void TCelvoTime::CreateDatePicker() {
+    Panel333 = Make<vcl::TPanel>(&form_, "Panel333", 200, 120, 420, 250);
+    Panel333->SetColor(kPanelColour);
+    Panel333->Font.SetColor(kTextColour);
+    Panel333->OnClick = [this] { Panel333Click(); };
+    Label476 = Text(Panel333, "Label476", "WYBÓR DATY", 12, 8);
+    Label476->Font.SetStyle(vcl::fsBold);
+    Image227 = Icon(Panel333, "Image227", "x", 382, 6, [this] { Image227Click(); });
+    struct TList {
+        vcl::TListBox** box;
+        const char* name;
+        int width;
+        void (TCelvoTimeControl::*click)(std::string_view);
+    };
+    const TList lists[6] = {{&ListBox20, "ListBox20", 60, &TCelvoTimeControl::ListBox20Click},
+                            {&ListBox21, "ListBox21", 56, &TCelvoTimeControl::ListBox21Click},
+                            {&ListBox23, "ListBox23", 50, &TCelvoTimeControl::ListBox23Click},
+                            {&ListBox22, "ListBox22", 50, &TCelvoTimeControl::ListBox22Click},
+                            {&ListBox24, "ListBox24", 50, &TCelvoTimeControl::ListBox24Click},
+                            {&ListBox25, "ListBox25", 50, &TCelvoTimeControl::ListBox25Click}};
+    int left = 12;
+    for (const TList& l : lists) {
+        vcl::TListBox* box = Make<vcl::TListBox>(Panel333, l.name, left, 34, l.width, 150);
+        auto click = l.click;
+        box->OnClick = [this, box, click] {
+            if (box->ItemIndex() >= 0) (this->*click)(box->Items[box->ItemIndex()]);
+        };
+        *l.box = box;
+        left += l.width + 8;
+    }
+    Label505 = Text(Panel333, "Label505", "YYYY MM DD  hh mm ss", 12, 194);
+    Label505->Font.SetColor(kValueColour);
+    Panel337 = Button(Panel333, "Panel337", "Teraz", 12, 218, 90, 22, [this] { Panel337Click(); });
+    Panel335 = Button(Panel333, "Panel335", "Ustaw datę", 110, 218, 110, 22, [this] { Panel335Click(); });
+    Panel333->Hide();
 }

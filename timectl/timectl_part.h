@@ -1,6 +1,7 @@
 // The time control's part of the main window: the typed-date form Panel64, the step panel
-// Panel92, the time panel Panel357, the anchor panel Panel319 and the navigation panel
-// Panel274, with their controls bound to the handlers of TCelvoTimeControl.
+// Panel92, the time panel Panel357, the anchor panel Panel319, the navigation panel
+// Panel274, the date bar Panel118, the digit date setter Panel436 and the date picker
+// Panel333, with their controls bound to the handlers of TCelvoTimeControl.
 //
 // The main window derives from this class after vcl::TForm and constructs it with itself.
 // Every control created here carries its name (Panel64, Edit27, Label161, Image291 ...) in
@@ -89,9 +90,32 @@ public:
     vcl::TLabel *Label494 = nullptr, *Label495 = nullptr;
     vcl::TPanel* Panel390 = nullptr;
 
+    // --- the date bar (slid out from the left by the tab Panel143 of the function tiles) ---
+    vcl::TPanel* Panel118 = nullptr;
+    vcl::TLabel* BarFields[6] = {};  // Label202 .. Label207: year, month, day, hour, minute, second
+    vcl::TLabel *Label253 = nullptr, *Label254 = nullptr;
+    vcl::TShape* BarSpots[timectl::DateBarSpotCount] = {};  // in the order of timectl::DateBarSpots
+    vcl::TPanel *Panel141 = nullptr, *Panel142 = nullptr, *Panel144 = nullptr, *Panel214 = nullptr;
+    vcl::TLabel *Label353 = nullptr, *Label255 = nullptr, *Label256 = nullptr, *Label348 = nullptr;
+
+    // --- the digit date setter ---
+    vcl::TPanel* Panel436 = nullptr;
+    vcl::TLabel *Label669 = nullptr, *Label670 = nullptr, *Label442 = nullptr;
+    vcl::TImage* Digits[timectl::DateDigitCount] = {};  // in the order of timectl::DateDigitImages
+    vcl::TImage *Image364 = nullptr, *Image366 = nullptr, *Image365 = nullptr, *Image363 = nullptr;
+
+    // --- the list-box date picker (nothing opens it) ---
+    vcl::TPanel* Panel333 = nullptr;
+    vcl::TLabel *Label476 = nullptr, *Label505 = nullptr;
+    vcl::TListBox *ListBox20 = nullptr, *ListBox21 = nullptr, *ListBox22 = nullptr, *ListBox23 = nullptr,
+                  *ListBox24 = nullptr, *ListBox25 = nullptr;
+    vcl::TPanel *Panel335 = nullptr, *Panel337 = nullptr;
+    vcl::TImage* Image227 = nullptr;
+
 protected:
     void LiftTimePanel() override;
     void PlaceTypedDateForm() override;
+    void BringControlToFront(std::string_view control) override;
 
 private:
     template <class T>
@@ -118,6 +142,9 @@ private:
     void CreateNavigationPanel();
     void CreateQuestionPanel();
     void CreateClockPanel();
+    void CreateDateBar();
+    void CreateDigitSetter();
+    void CreateDatePicker();
     void BindHints();
 
     vcl::TForm& form_;

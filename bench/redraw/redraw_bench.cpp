@@ -1,10 +1,10 @@
 // A full redraw of the sky map, off-screen at 1920 x 1080, for a fixed instant and site, on
 // the real catalogues of data/ (a copy of it is the program folder, loaded by the start-up
-// loader). Three sets of layers: every display switch on (layers = 1), the switches as the
-// shipped settings leave them after the start (layers = 2), and the frame with the star
-// layer alone (layers = 0). Scales from 250 (the whole sky) through 1000 (the start view)
-// to 200000 (a few arcminutes, next to nothing to draw); 12000 and 20000 also with the
-// fainter star set (deep = 1).
+// loader). Four sets of layers: every display switch on (layers = 1), the switches as the
+// shipped settings leave them after the start (layers = 2), the frame with the star layer
+// alone (layers = 0), and every layer but a few (layers = 3, see redraw_scene.h). Scales
+// from 250 (the whole sky) through 1000 (the start view) to 200000 (a few arcminutes, next
+// to nothing to draw); 12000 and 20000 also with the fainter star set (deep = 1).
 #include <benchmark/benchmark.h>
 
 #include "bench/redraw/redraw_scene.h"
@@ -34,6 +34,7 @@ void RedrawScenes(benchmark::internal::Benchmark* b) {
         b->Args({12000, 1, layers});
         b->Args({20000, 1, layers});
     }
+    for (int scale : {250, 3000, 20000}) b->Args({scale, 0, 3});
     for (int scale : {250, 3000, 20000}) b->Args({scale, 0, 0});
     b->Args({20000, 1, 0});
 }

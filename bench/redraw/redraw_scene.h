@@ -2,7 +2,9 @@
 // folder data/ copied into a temporary folder and loaded by the start-up loader, a bare
 // 1920 x 1080 window carrying the sky map, and one fixed instant, site and view with three
 // sets of layers: every display switch on (layers = 1), the switches as the shipped settings
-// leave them after the start (layers = 2), and the frame with the star layer alone (0).
+// leave them after the start (layers = 2), the frame with the star layer alone (0), and
+// every layer but the ecliptic, the meteor showers, the galaxy clusters, the variable and
+// double stars, the pulsars and the carbon stars (3).
 #pragma once
 #include <QApplication>
 #include <cstdlib>
@@ -152,6 +154,11 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
     GridMode = 1;
     Controls().SetChecked("CheckBox1", true);
     CrossMode = 2;
+    if (layers == 3) {
+        for (int32_t* flag : {&ShowEcliptic, &ShowMeteorShowers, &ShowGalaxyClusters, &ShowVariableStars,
+                              &ShowDoubleStars, &ShowPulsars, &ShowCarbonStars})
+            *flag = 0;
+    }
     if (layers == 0) {
         // The frame and the star layer alone, with all star labels.
         skymap::ClearAllLayers();

@@ -1,9 +1,9 @@
 #include "objects/model/catalogue_files.h"
 
-#include <filesystem>
 #include <map>
-#include <system_error>
+#include <memory>
 
+#include "skymap/model/deepsky.h"
 #include "state/columns.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -12,12 +12,6 @@
 namespace objects {
 
 namespace {
-
-struct TCachedFile {
-    std::uintmax_t Size = 0;
-    std::filesystem::file_time_type Changed;
-    std::vector<std::string> Lines;
-};
 
 using shell::Col;
 using shell::Cols;
@@ -34,16 +28,13 @@ long double Signed(long double v, char sign) { return sign == '-' ? -v : v; }
 }  // namespace
 
 const std::vector<std::string>& CachedLines(const std::string& name) {
-    static std::map<std::filesystem::path, TCachedFile> cache;
-    const std::filesystem::path path = vcl::ResolveName(name);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) throw vcl::EInOutError("File not found: " + name);
-    const auto changed = std::filesystem::last_write_time(path, ec);
-    auto it = cache.find(path);
-    if (it != cache.end() && it->second.Size == size && it->second.Changed == changed) return it->second.Lines;
-    TCachedFile file{size, changed, vcl::ReadAllLines(name)};
-    return cache.insert_or_assign(path, std::move(file)).first->second.Lines;
+    // One cache of the program's files serves the searches and the map; the last lines given
+    // out for each name stay alive here until that file is read again.
+    static std::map<std::string, std::shared_ptr<const skymap::TFileLines>> given;
+    auto lines = skymap::CachedFileLines(name);
+    auto& slot = given[name];
+    slot = std::move(lines);
+    return slot->Lines;
 }
 
 long double FoldHours(long double h) { return h > 24.0L ? h - 24.0L : h; }

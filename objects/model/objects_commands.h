@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- the catalogue-number check (Button16Click) -------------------------------------------
 extern std::string ScratchPad;       // in: the text to check
@@ -180,11 +181,60 @@ public:
     // The abbreviation whose description Memo17 holds (empty: none, nothing to save).
     const std::string& DescriptionShown() const { return descriptionAbbrev_; }
 
+    // --- the object information panel Panel126 (information_panel.cpp) ---------------------
+    void Button140Click();  // Timer12: the current information line under its kind's header
+    void Panel129Click();   // "Dodaj obiekt do listy": the memo's lines into Panel127
+    void Panel130Click();   // "Zamknij" (and Esc): the information off, redraw
+    void Memo3DblClick();   // hides Panel126 and Panel40, redraw
+    void Panel126DblClick() { Memo3DblClick(); }
+    void Panel127DblClick() { Memo3DblClick(); }
+    void Image356Click();   // the panel 15 pixels taller
+    void Image74Click();    // 15 pixels lower, redraw
+    void Panel361Click() { Button97Click(); }  // "F-foto"
+    void Panel362Click() { Button21Click(); }  // "M"
+    void Panel363Click() { Button20Click(); }  // "S"
+    void Panel375DblClick();  // hides the data-description help
+    void Image357DblClick() { Panel375DblClick(); }
+    void Memo29DblClick() { Panel375DblClick(); }
+    void Label622Click();   // daily visibility of the centre (Panel119)
+    void Panel116Click();   // the coordinate read-out slides out
+    void Panel11Click();    // the distance tool off
+
+    // --- notes, descriptions and pictures of the listed objects (descriptions.cpp) ---------
+    void Button20Click();   // NGC and IC observing notes
+    void Button21Click();   // Messier notes
+    void Button24Click();   // Palomar descriptions
+    void Button25Click();   // Polish descriptions; the caption of Panel40
+    void Panel40Click();    // opens the editor on the last NGC or IC object looked up
+    void Button26Click();   // loads its record into Memo5
+    void Panel39Click();    // saves the record (Button27Click), closes the editor, redraw
+    void Button27Click();
+    void Label112Click();   // leaves the editor without saving, redraw
+    void Panel38Click();    // the same, Panel40 hidden too
+    void Edit25Change();    // Label110 follows Edit25
+    void Button97Click();   // photographs of the listed objects
+    void Button98Click();   // "F-foto" shown when a listed object has a photograph
+    void Button99Click();   // SkyPhotoAvailable for the map centre
+    void Panel364Click();   // the sky pictures that hold the map centre
+    void Image409Click() { Panel364Click(); }
+    void Panel360Click();   // the photograph panel (its picture, its caption): hidden, redraw
+    void Panel365Click();   // the sky-picture panel (its picture): hidden, redraw
+
+    // The description file the editor loaded its record from (empty: none loaded).
+    const std::string& DescriptionEditFile() const { return editFile_; }
+
 protected:
     // The selected row of a list box of the window (-1: none). The plain default has none.
     virtual int ListBoxItemIndex(std::string_view listBox) { (void)listBox; return -1; }
     // Timers of the main window that the comet icon switches off.
     virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
+    // What the information panel needs of the window: its client size, the pointer over the
+    // map, the default cursor back, and the daily visibility chart of the map centre.
+    virtual int InformationClientWidth() { return 0; }
+    virtual int InformationClientHeight() { return 0; }
+    virtual void PointerOnMap(int32_t& x, int32_t& y) { x = y = 0; }
+    virtual void RestoreWindowCursor() {}
+    virtual void DailyVisibilityOfCentre() {}
 
 private:
     struct TCatalogueGoTo;
@@ -194,5 +244,10 @@ private:
     void ShowSearchPanel(const char* panel);
     void ChooseConstellation(const char* listBox);
     std::string SelectedItem(const char* listBox);
+    void PlaceInformationPanel(bool taller);
+    void AddToMemo3(const std::vector<std::string>& lines);
     std::string descriptionAbbrev_;
+    std::string editFile_;                // DescriptionEditFile
+    std::string editFound_;               // DescriptionRecordFound
+    std::vector<std::string> editRest_;   // the description file without the edited record
 };

@@ -64,9 +64,10 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     if (vcl::TControl* navigation = Find("Panel274")) navigation->BringToFront();
     // The icon bar and its tile lie over the information panel, which reaches the bottom
     // right corner too.
-    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel350, Panel126,
-                                                                  Panel275, Panel276, Panel103, Panel248, Memo25})
-        c->BringToFront();
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel350,
+                                                                  Find("Panel126"), Panel275, Panel276, Panel103,
+                                                                  Panel248, Memo25})
+        if (c) c->BringToFront();
     if (cover) cover->BringToFront();
 }
 

@@ -1,6 +1,6 @@
 // The main window's part of mouse, keyboard, timers, menus and the hover hint line: the
-// top bar with its hint line, the icon bar, the MENU and FUNKCJE panels, the function tiles,
-// the object information panel and a few notices, with the window's own mouse, wheel and key
+// top bar with its hint line, the icon bar, the MENU and FUNKCJE panels, the function tiles
+// and a few notices, with the window's own mouse, wheel and key
 // events and its timers bound to the handlers of TCelvoInteractionCommands.
 //
 // The main window derives from this class after vcl::TForm and the other parts, constructs
@@ -50,8 +50,6 @@ public:
     vcl::TPanel* Panel339 = nullptr;  // MENU
     vcl::TPanel* Panel318 = nullptr;  // FUNKCJE
     vcl::TPanel* Panel350 = nullptr;  // the variable-star choice
-    vcl::TPanel* Panel126 = nullptr;  // object information
-    vcl::TMemo* Memo3 = nullptr;      // its list
     vcl::TPanel* Panel103 = nullptr;  // thanks
     vcl::TPanel* Panel248 = nullptr;  // "Kliknij tutaj          Click here"
     vcl::TMemo* Memo25 = nullptr;     // the night-mode notice
@@ -87,7 +85,7 @@ private:
     void CreateMenuPanels();   // menus.cpp
     void CreateIconBar();      // menus.cpp
     void CreateTiles();        // menus.cpp
-    void CreatePanels();       // menus.cpp: information, thanks, notices
+    void CreatePanels();       // menus.cpp: thanks, notices
     void CreateHintLine();     // hint_line.cpp
     void BindHints();          // hint_line.cpp
     void BindMouse();          // mouse.cpp

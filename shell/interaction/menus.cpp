@@ -272,29 +272,6 @@ void TCelvoInteraction::CreateTiles() {
 }
 
 void TCelvoInteraction::CreatePanels() {
-    // Object information along the bottom of the map.
-    Panel126 = new vcl::TPanel(&window_);
-    Panel126->Name = "Panel126";
-    Panel126->SetColor(PanelColour);
-    Panel126->Font.SetColor(TextColour);
-    Panel126->Hide();
-    Tile(Panel126, "Panel129", "Dodaj obiekt do listy", 20, 2, 160, 20, nullptr);
-    Tile(Panel126, "Panel130", "Zamknij", 0, 2, 80, 20, [this] { Panel130Click(); });
-    auto* title = new vcl::TPanel(Panel126);
-    title->Name = "Panel434";
-    title->SetBounds(0, 2, 380, 20);
-    title->SetColor(PanelColour);
-    title->SetBevelOuter(vcl::bvNone);
-    title->SetCaption("INFORMACJE");
-    Memo3 = new vcl::TMemo(Panel126);
-    Memo3->Name = "Memo3";
-    Memo3->SetReadOnly(true);
-    Memo3->SetScrollBars(vcl::ssVertical);
-    Memo3->SetWordWrap(false);
-    Memo3->Font.SetName("Courier New");
-    Memo3->SetColor(BarColour);
-    Memo3->Font.SetColor(TextColour);
-
     // Thanks.
     Panel103 = new vcl::TPanel(&window_);
     Panel103->Name = "Panel103";

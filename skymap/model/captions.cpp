@@ -14,15 +14,6 @@ std::string DisplayedDateText;
 
 namespace skymap {
 
-std::string MonthAbbreviation(int month, const std::string& language) {
-    static const char* const english[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    static const char* const polish[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
-                                           "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
-    if (month < 1 || month > 12) return {};
-    return language == "english" ? english[month - 1] : polish[month - 1];
-}
-
 TInstantCaptions InstantCaptions(const TWorkDateTime& local, const std::string& language) {
     auto whole = [](double v) { return static_cast<long>(v); };
     TInstantCaptions c;

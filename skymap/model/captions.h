@@ -8,9 +8,6 @@
 
 namespace skymap {
 
-// "Sty".."Gru" in Polish, "Jan".."Dec" in English; empty outside 1..12.
-std::string MonthAbbreviation(int month, const std::string& language);
-
 struct TInstantCaptions {
     std::string Year, Month, Day, Hour, Minute, Second;  // month to second in two digits
     std::string Time;           // "21:05:09"

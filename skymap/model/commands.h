@@ -17,6 +17,9 @@ public:
     // The exit with saving, TCelvo.Label2Click, which the panel's exit icon runs (the main
     // window's; nothing without one).
     virtual void Label2Click() {}
+    // The sky-picture test of the objects' part (SkyPhotoAvailable for the map centre), run
+    // near the end of every redraw; nothing without that part.
+    virtual void Button99Click() {}
 
     // --- navigation ---
     void Label169Click();  // "<<<": turn left by the view step

@@ -207,13 +207,14 @@ TCataloguePreTest::TCataloguePreTest()
             std::max(MapHeight, MapClipRect.Top + MapClipRect.Height)) {}
 
 bool TCataloguePreTest::Skip(long double raHours, long double decDegrees) const {
-    if (!CatalogueScaleShown() || below_.SurelyBelow(raHours, decDegrees)) return true;
+    if (!CatalogueScaleShown()) return true;
+    return Skip(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+}
+
+bool TCataloguePreTest::Skip(const sky::TVec3& unit) const {
+    if (!CatalogueScaleShown() || below_.SurelyBelow(unit)) return true;
     if (!cull_.Active()) return false;
-    const double ra = static_cast<double>(raHours) * 15.0 * M_PI / 180.0;
-    const double dec = static_cast<double>(decDegrees) * M_PI / 180.0;
-    const std::array<float, 3> unit{static_cast<float>(std::cos(dec) * std::cos(ra)),
-                                    static_cast<float>(std::cos(dec) * std::sin(ra)), static_cast<float>(std::sin(dec))};
-    return !cull_.MayBeOnMap(unit);
+    return !cull_.MayBeOnMap({static_cast<float>(unit[0]), static_cast<float>(unit[1]), static_cast<float>(unit[2])});
 }
 
 namespace {

@@ -119,6 +119,8 @@ class TCataloguePreTest {
 public:
     TCataloguePreTest();
     bool Skip(long double raHours, long double decDegrees) const;
+    // The same for the J2000 unit vector of the place, worked out once with the catalogue.
+    bool Skip(const sky::TVec3& unit) const;
 
 private:
     THorizonPreTest below_;

@@ -63,9 +63,11 @@ TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth) {
 THorizonPreTest::THorizonPreTest() : frame_(&DisplayedSkyFrame()) {}
 
 bool THorizonPreTest::SurelyBelow(long double raHours, long double decDegrees) const {
-    const sky::TVec3 h =
-        frame_->HorizonVector(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
-    return h[2] < -0.026176948307873;  // sin(-1.5 degrees)
+    return SurelyBelow(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+}
+
+bool THorizonPreTest::SurelyBelow(const sky::TVec3& unit) const {
+    return frame_->HorizonVector(unit)[2] < -0.026176948307873;  // sin(-1.5 degrees)
 }
 
 TLinePreTest::TLinePreTest(int32_t margin) : frame_(&DisplayedSkyFrame()), view_(MapWidth, MapHeight, margin) {}

@@ -48,6 +48,7 @@ class THorizonPreTest {
 public:
     THorizonPreTest();  // for the displayed instant and site
     bool SurelyBelow(long double raHours, long double decDegrees) const;
+    bool SurelyBelow(const sky::TVec3& unit) const;  // a J2000 unit vector
 
 private:
     const sky::TSkyFrame* frame_;

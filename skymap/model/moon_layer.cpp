@@ -78,8 +78,8 @@ TMoonColours UpdateEclipseStatus() {
         }
     if (greatest) {
         if (type == "Annular") EclipseTypeWord = "obrączkowe";
-        if (type == "Hybrid ") EclipseTypeWord = "obrączkowo-całkowite";
-        if (type == "Total  ") EclipseTypeWord = "całkowite";
+        if (type == "Hybrid") EclipseTypeWord = "obrączkowo-całkowite";
+        if (type == "Total") EclipseTypeWord = "całkowite";
         if (Polish()) EclipseStatusText = "Środek zaćmienia Słońca gdzieś na Ziemi - " + EclipseTypeWord;
         else if (English()) EclipseStatusText = "Greatest point of solar eclipse somewhere on the Earth - " + type;
     }

@@ -26,15 +26,6 @@
 
 namespace {
 
-vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = Named(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 std::string Caption(std::string_view name) { return Controls().GetText(std::string(name)); }
 
 class WindowAsUsed : public StartedWindows {

@@ -6,10 +6,21 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "shell/celvo.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
+
+// A control of the window by its name, anywhere in its tree (nullptr when there is none).
+inline vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
+    for (vcl::TControl* c : parent.Controls()) {
+        if (c->Name == name) return c;
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
+            if (vcl::TControl* found = Named(*w, name)) return found;
+    }
+    return nullptr;
+}
 
 class StartedWindows : public ::testing::Test {
 protected:

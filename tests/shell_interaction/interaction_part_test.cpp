@@ -76,6 +76,7 @@ public:
     void Label4Click() override { TCelvoAppearance::Label4Click(); }
     void Button4Click() override { TCelvoAppearance::Button4Click(); }
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
+    void Label165Click() override { TCelvoInteraction::Label165Click(); }
     // The shared procedures' captions and visibility reach the window's controls.
     void SetControlText(std::string_view c, const std::string& t) override {
         if (FindMapControl(c)) ::Controls().SetText(std::string(c), t);

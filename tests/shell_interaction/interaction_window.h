@@ -96,7 +96,7 @@ public:
     RECORD(Panel284Click) RECORD(Panel298Click) RECORD(Panel299Click)
     RECORD(Panel260Click) RECORD(Button18Click) RECORD(Button20Click) RECORD(Button21Click) RECORD(Button24Click)
     RECORD(Button25Click) RECORD(Button97Click) RECORD(Button98Click) RECORD(Button140Click) RECORD(Panel50Click)
-    RECORD(Panel51Click)
+    RECORD(Panel51Click) RECORD(Panel130Click)
 #undef RECORD
 };
 

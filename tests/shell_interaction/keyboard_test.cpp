@@ -330,12 +330,10 @@ TEST_F(Keys, EscClosesEveryOpenPanelWithARedrawEach) {
          },
          [](W& w) {
              EXPECT_FALSE(Shown("Panel89"));
-             EXPECT_FALSE(Shown("Panel126"));
              EXPECT_EQ(DistanceMeasuring.On, 0);
              EXPECT_EQ(DistanceLineHidden, 0);
-             EXPECT_EQ(InfoMode, 0);
-             EXPECT_FALSE(w.timerOn[12]);
-             EXPECT_EQ(w.redraws, 3);
+             EXPECT_EQ(w.Calls("Panel130Click"), 1);  // the information panel's "Zamknij"
+             EXPECT_EQ(w.redraws, 2);
          }});
     Run({"Esc with nothing open", vcl::VK_ESCAPE, nullptr, [](W& w) { EXPECT_EQ(w.redraws, 0); }});
 }

@@ -181,6 +181,9 @@ void WriteCompleteFolder(const TempProgramFolder& f) {
     f.Put("hinty_eng.txt", Lines({"hint 1"}));
     f.Put("gromady_galaktyk.txt", Lines({At("", 24, "Gromada w Warkoczu")}));
     f.Put("gromady_galaktyk_eng.txt", Lines({At("", 24, "Coma Cluster")}));
+    f.Put("gw_zmienne_ssw.txt", Lines({"Z Peg      000007   +255311  M         V        7,3    13,6          334,8"}));
+    f.Put("gw_podw_struve.txt",
+          Lines({"BU 860          00 00,0  +38 52 00000+3852 2015 108     6,6                6,61               B9"}));
     f.Put("astro_slownik.txt", Lines({"Zenit#Punkt nad glowa obserwatora."}));
     f.Put("asteryzmy_pol.txt", Lines({At("", 24, "Wóz")}));
     f.Put("asteryzmy_eng.txt", Lines({At("", 24, "Big Dipper")}));

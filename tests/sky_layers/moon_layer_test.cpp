@@ -1,5 +1,8 @@
 // The eclipse status line, the Moon's disc and its phase figure.
 #include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/horizontal.h"
 #include "core/moon_report.h"
@@ -40,18 +43,47 @@ TEST_F(MoonLayerTest, CentralSolarEclipseWindowIsWidenedByFourTenthsOfADay) {
     EXPECT_EQ(StatusAt(2460409.6 + 0.41), "");
     UiLanguage = "polski";
     EXPECT_EQ(StatusAt(2460409.1), "Na Ziemi występuje zaćmienie Słońca - całkowite");
-    // Inside the window the greatest-eclipse line wins; its padded type texts are the ones
-    // it recognises, so a plain "Total" keeps the word found before.
+    // Inside the window the greatest-eclipse line wins; both steps read the bare type
+    // words, so the greatest-eclipse line names the kind of every table text.
+    EclipseTexts[1] = "Total";
+    EclipseTypeWord = "obrączkowe";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - całkowite");
     EclipseTexts[1] = "Annular";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowe");
-    EclipseTexts[1] = "Hybrid ";
+    EclipseTexts[1] = "Hybrid";
     EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowo-całkowite");
-    // The word stays for later redraws until another type text matches.
-    EclipseTexts[1] = "Total";
-    EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - całkowite");
+    EXPECT_EQ(StatusAt(2460409.1), "Na Ziemi występuje zaćmienie Słońca - obrączkowo-całkowite");
+    // A padded text is no type word: the word found before stays.
+    EclipseTexts[1] = "Total  ";
+    EXPECT_EQ(StatusAt(2460409.55), "Środek zaćmienia Słońca gdzieś na Ziemi - obrączkowo-całkowite");
     UiLanguage = "deutsch";
     EXPECT_EQ(StatusAt(2460409.55), "");
+}
+
+TEST_F(MoonLayerTest, ShippedCentralEclipseTableNamesTheTotalEclipseOf2026InBothSteps) {
+    // The spans of the program folder's table, three lines an eclipse.
+    std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/data/solecl_total.txt", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(f, l);) lines.push_back(l.substr(0, l.find('\r')));
+    ASSERT_EQ(lines.size() % 3, 0u);
+    auto number = [](std::string s) {
+        for (char& c : s)
+            if (c == ',') c = '.';
+        return std::stold(s);
+    };
+    SolarTotalEclipseCount = 0;
+    for (size_t i = 0; i + 3 <= lines.size(); i += 3) {
+        ++SolarTotalEclipseCount;
+        SolarTotalEclipses[SolarTotalEclipseCount] = {number(lines[i]), number(lines[i + 1])};
+        EclipseTexts[SolarTotalEclipseCount] = lines[i + 2];
+    }
+    EclipseTypeWord = "obrączkowe";
+    const double greatest = 2461265.2401;  // 2026-08-12 17:46 UT
+    EXPECT_EQ(StatusAt(greatest - 0.3), "Na Ziemi występuje zaćmienie Słońca - całkowite");
+    EclipseTypeWord = "obrączkowe";
+    EXPECT_EQ(StatusAt(greatest), "Środek zaćmienia Słońca gdzieś na Ziemi - całkowite");
+    UiLanguage = "english";
+    EXPECT_EQ(StatusAt(greatest), "Greatest point of solar eclipse somewhere on the Earth - Total");
 }
 
 TEST_F(MoonLayerTest, PartialSolarEclipseWithinFourTenthsOfADay) {

@@ -171,6 +171,7 @@ TEST_F(Redraw, AStarLimitThatIsNoNumberEndsTheRedraw) {
 }
 
 TEST_F(Redraw, SetsLampsCaptionsAndTheViewNudge) {
+    folder.Put("pulsary.txt", "");
     ShowPulsars = 1;
     ShowCarbonStars = 0;
     ShowStarsTo12 = 1;

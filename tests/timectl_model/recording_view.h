@@ -1,4 +1,4 @@
-// The sky map's view commands as the time controls' tests see them: each run is recorded by
+// The sky map's view commands (and the user date list's opener) as the time controls' tests see them: each run is recorded by
 // its handler's name. `Base` is the time control's class the test window builds on.
 #pragma once
 #include <string>
@@ -23,4 +23,6 @@ public:
     void Button42Click() override { viewCommands.push_back("Button42Click"); }
     void Button43Click() override { viewCommands.push_back("Button43Click"); }
     void Button44Click() override { viewCommands.push_back("Button44Click"); }
+    // The user date list's panel, which the date bar opens.
+    void Label165Click() override { viewCommands.push_back("Label165Click"); }
 };

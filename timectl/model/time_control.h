@@ -14,13 +14,22 @@
 // map's handler of that name.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "timectl/model/date_rules.h"
 
 namespace timectl {
 // Timers of the main window that the time controls switch.
 constexpr int BigClockTimer = 3;   // Timer3, the big clock
 constexpr int AnimationTimer = 10; // Timer10, the animation step
+constexpr int TipsTimer = 4;       // Timer4, the tips panel
+constexpr int PeriodicRedrawTimer = 8;  // Timer8
 }  // namespace timectl
+
+// The fourteen digits of the digit date setter Panel436; they keep their values between
+// openings and every opening refills them from the displayed instant.
+extern timectl::TDateDigits DateDigits;
 
 class TCelvoTimeControl {
 public:
@@ -95,6 +104,94 @@ public:
     // hh:mm:ss") into the typed-date form and applied; a placeholder or an impossible date
     // is refused with Label442 and the instant stays.
     void Panel335Click();
+
+    // --- the date bar Panel118 --------------------------------------------------------------
+    // The 26 click spots: step one field of the instant the bar shows, as a calendar step,
+    // and apply it in the summer time of the new instant. A step that would leave 1 January
+    // 1700 00:00:00 .. 31 December 2150 23:59:59 is not taken. A field label that holds no
+    // number raises vcl::EConvertError before anything changes.
+    void Shape29MouseDown() { StepDateBar("Shape29"); }  // year +1
+    void Shape55MouseDown() { StepDateBar("Shape55"); }  // year +10
+    void Shape56MouseDown() { StepDateBar("Shape56"); }  // year +100
+    void Shape23MouseDown() { StepDateBar("Shape23"); }  // year -1
+    void Shape58MouseDown() { StepDateBar("Shape58"); }  // year -10
+    void Shape59MouseDown() { StepDateBar("Shape59"); }  // year -100
+    void Shape30MouseDown() { StepDateBar("Shape30"); }  // month +1
+    void Shape61MouseDown() { StepDateBar("Shape61"); }  // month +10
+    void Shape24MouseDown() { StepDateBar("Shape24"); }  // month -1
+    void Shape62MouseDown() { StepDateBar("Shape62"); }  // month -10
+    void Shape31MouseDown() { StepDateBar("Shape31"); }  // day +1
+    void Shape63MouseDown() { StepDateBar("Shape63"); }  // day +10
+    void Shape25MouseDown() { StepDateBar("Shape25"); }  // day -1
+    void Shape64MouseDown() { StepDateBar("Shape64"); }  // day -10
+    void Shape32MouseDown() { StepDateBar("Shape32"); }  // hour +1
+    void Shape65MouseDown() { StepDateBar("Shape65"); }  // hour +10
+    void Shape26MouseDown() { StepDateBar("Shape26"); }  // hour -1
+    void Shape66MouseDown() { StepDateBar("Shape66"); }  // hour -10
+    void Shape33MouseDown() { StepDateBar("Shape33"); }  // minute +1
+    void Shape67MouseDown() { StepDateBar("Shape67"); }  // minute +10
+    void Shape27MouseDown() { StepDateBar("Shape27"); }  // minute -1
+    void Shape68MouseDown() { StepDateBar("Shape68"); }  // minute -10
+    void Shape34MouseDown() { StepDateBar("Shape34"); }  // second +1
+    void Shape69MouseDown() { StepDateBar("Shape69"); }  // second +10
+    void Shape28MouseDown() { StepDateBar("Shape28"); }  // second -1
+    void Shape70MouseDown() { StepDateBar("Shape70"); }  // second -10
+    // Any spot by its name (nothing for another name).
+    void StepDateBar(std::string_view spot);
+    void Panel141Click();  // "00:00:00": local midnight of the shown day
+    void Panel142Click();  // "0h UT" of the shown day
+    // The tab " Data >": the bar refreshed ("data5"), slid in or out, redrawn.
+    void Panel143Click();
+    void Panel118Click();  // the bar's background: hide the bar, redraw
+    // "data5": the typed-date form hidden, the displayed local date and time (the clock's
+    // first when "now" is requested) into the edits Edit27..Edit32 and the bar, redraw.
+    void Label160Click();
+    // "Tryb na żywo": LiveMode on or off (nothing else reads it); the tips timer stops.
+    void Label348Click();
+    void Panel214Click() { Label348Click(); }
+    // "Dodaj do listy dat" (Label256): the displayed instant joins the user dates.
+    void Panel84Click();
+    void Label256Click() { Panel84Click(); }
+    void Label255Click() { Label165Click(); }  // "Daty użytkownika": the user date list
+
+    // --- the digit date setter Panel436 -----------------------------------------------------
+    // Opens the setter on the displayed instant (the MENU icon "Data i czas", the key 2 by
+    // day): the periodic redraw stopped, the button pictures of the language, the date
+    // picker's lists filled, a redraw, the digits from the navigation panel's captions.
+    void Image204Click();
+    // A press on a digit picture at height y within it (below 30: the upper half).
+    void DigitMouseDown(std::string_view image, int y);
+    void Image68MouseDown(int y) { DigitMouseDown("Image68", y); }
+    void Image69MouseDown(int y) { DigitMouseDown("Image69", y); }
+    void Image75MouseDown(int y) { DigitMouseDown("Image75", y); }
+    void Image76MouseDown(int y) { DigitMouseDown("Image76", y); }
+    void Image79MouseDown(int y) { DigitMouseDown("Image79", y); }
+    void Image153MouseDown(int y) { DigitMouseDown("Image153", y); }
+    void Image175MouseDown(int y) { DigitMouseDown("Image175", y); }
+    void Image176MouseDown(int y) { DigitMouseDown("Image176", y); }
+    void Image259MouseDown(int y) { DigitMouseDown("Image259", y); }
+    void Image358MouseDown(int y) { DigitMouseDown("Image358", y); }
+    void Image359MouseDown(int y) { DigitMouseDown("Image359", y); }
+    void Image360MouseDown(int y) { DigitMouseDown("Image360", y); }
+    void Image361MouseDown(int y) { DigitMouseDown("Image361", y); }
+    void Image362MouseDown(int y) { DigitMouseDown("Image362", y); }
+    void Button141Click();  // every digit shows its picture
+    void Button142Click();  // the digits held to a valid date and time
+    void Image364Click();   // the clock's date and time into the digits
+    void Image366Click();   // midnight: the time digits 0
+    void Image365Click();   // set: the composed date applied, the setter closed
+    void Image363Click();   // close, redraw
+
+    // --- the list-box date picker Panel333 --------------------------------------------------
+    // A line chosen in one of the six lists (its text): DatePickerChoice and the preview.
+    void ListBox20Click(std::string_view item);  // year
+    void ListBox21Click(std::string_view item);  // month abbreviation
+    void ListBox23Click(std::string_view item);  // day
+    void ListBox22Click(std::string_view item);  // hour
+    void ListBox24Click(std::string_view item);  // minute
+    void ListBox25Click(std::string_view item);  // second
+    void Panel333Click();  // the picker's background: the periodic redraw held back, its timer on
+    void Image227Click();  // close the picker, the same
 
     // --- animation ------------------------------------------------------------------------
     void Label353Click();  // animation on or off (Timer10), caption of Label490
@@ -172,6 +269,11 @@ protected:
     virtual void PlaceBigClock() {}
     // Panel64 at the left edge, 10 pixels in and 150 pixels above the bottom.
     virtual void PlaceTypedDateForm() {}
+    // A panel of the time controls over the other controls of the window (the date bar
+    // over the function tiles, the digit setter over the panels).
+    virtual void BringControlToFront(std::string_view control) { (void)control; }
+    // The user date list panel on or off (the user dates' handler; nothing until it exists).
+    virtual void Label165Click() = 0;
 
     // --- the sky map's view commands (the main window forwards them to the sky map) --------
     virtual void Label169Click() = 0;  // turn left
@@ -200,4 +302,7 @@ private:
     void HideObjectPanel();
     void AnchorOff();
     void TogglePanel(const char* panel);
+    timectl::TBarInstant ShownBarInstant(int fields) const;
+    void ShowDigit(int position);
+    void ShowChangedDigits(const timectl::TDateDigits& before);
 };

@@ -2,7 +2,7 @@
 """All catalogue files of the program folder at once (stars, constellations, deep-sky
 objects, asterisms, galaxy clusters, SAO stars, variable and double stars, pulsars and
 carbon stars, meteor showers, constellation centres and descriptions, the theme's search
-lists); the same options as each generator."""
+lists, the notes and descriptions of the deep-sky objects); the same options as each generator."""
 
 import sys
 
@@ -18,12 +18,13 @@ import pulsars_carbon
 import meteors
 import constellation_guides
 import theme_lists
+import object_notes
 
 
 def build(source):
     files = {}
     for module in (stars, constellations, deepsky, asterisms, galaxy_clusters,
-                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides, theme_lists):
+                   sao_doubles, variables, pulsars_carbon, meteors, constellation_guides, theme_lists, object_notes):
         part = module.build(source)
         overlap = set(files) & set(part)
         if overlap:

@@ -235,18 +235,10 @@ def main():
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
     write("links.txt", office)
-    for f in ("Soft00Cmt.txt", "WCP2.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt", "solecl_total.txt",
-              "solecl_partial.txt"):
+    # The eclipse spans and the Great Red Spot transits are event tables (tools/events/).
+    for f in ("Soft00Cmt.txt", "conjunctions.txt", "planetary_conjunction.txt", "user_list.txt"):
         write(f, [])
     write("iglica.txt", ["0", "0"])
-    # Total and partial lunar eclipses: begin and end of totality / of the partial phase (UT).
-    def jd(y, mo, d, h, mi):
-        return comma(julian_day(dt.datetime(y, mo, d, h, mi)), 6)
-    write("lunecl_tot_JD.txt", [jd(2025, 3, 14, 6, 26), jd(2025, 3, 14, 7, 32),
-                                jd(2025, 9, 7, 17, 31), jd(2025, 9, 7, 18, 53),
-                                jd(2026, 3, 3, 11, 4), jd(2026, 3, 3, 12, 3)])
-    write("lunecl_partial_JD.txt", [jd(2023, 10, 28, 19, 35), jd(2023, 10, 28, 20, 53),
-                                    jd(2024, 9, 18, 2, 13), jd(2024, 9, 18, 3, 16)])
     write("lista_dat.txt", ["2026 08 12  18:30:00  Całkowite zaćmienie Słońca (Hiszpania, Islandia)",
                             "2027 08 02  10:00:00  Całkowite zaćmienie Słońca (Afryka Północna)"])
     write("efemer_help_pol.txt", ["EFEMERYDY", "Tabela położeń ciała co zadany krok czasu, od podanej chwili (UT)."])

@@ -314,9 +314,7 @@ protected:
     virtual void Button140Click() {} // the object information table
     virtual void Panel50Click() {}   // Jupiter-moons view: zoom in
     virtual void Panel51Click() {}   // Jupiter-moons view: zoom out
-    // "Close" of the information panel. Until its part lands: hides the panel, restores the
-    // cursor, stops Timer12, information and cross mode off, redraw.
-    virtual void Panel130Click();
+    virtual void Panel130Click() {}  // "Close" of the information panel
 
     // The other parts of the main window (nullptr when the window has none).
     TSkyMapCommands* SkyMap();

@@ -9,6 +9,7 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "objects/model/notes.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/columns.h"
@@ -78,34 +79,14 @@ struct TViewMemory {
     }
 };
 
-void AddToMemo3(const std::string& line) {
+// The blocks of a notes file for one key, added to Memo3 while InfoMode is 2 (the one block
+// lookup of the objects' notes).
+void AddNoteBlocks(std::string_view file, const std::string& key, const objects::TBlockStyle& style) {
+    const std::vector<std::string> blocks = objects::NoteBlocks(file, key, style);
+    if (InfoMode != 2 || blocks.empty()) return;
     std::vector<std::string> lines = Controls().GetLines("Memo3");
-    lines.push_back(line);
+    lines.insert(lines.end(), blocks.begin(), blocks.end());
     Controls().SetLines("Memo3", lines);
-}
-
-// A number of a list line, with leading zeros to `digits` digits.
-std::string ZeroPadded(int32_t number, size_t digits) {
-    std::string s = std::to_string(number);
-    while (s.size() < digits) s = "0" + s;
-    return s;
-}
-
-// The blocks of a notes file that begin with a line whose columns 1..keyWidth are `key` and
-// end with the line whose columns 3-7 are `end`: added to Memo3 while InfoMode is 2. With
-// `rule` the key line is left out and the end line becomes a rule of 71 dashes; otherwise
-// both are added as they stand.
-void AddNoteBlocks(const std::vector<std::string>& notes, const std::string& key, size_t keyWidth,
-                   const char* end, bool rule) {
-    for (size_t i = 0; i < notes.size(); ++i) {
-        if (shell::Cols(notes[i], 1, keyWidth) != key) continue;
-        if (!rule && InfoMode == 2) AddToMemo3(notes[i]);
-        for (size_t j = i + 1; j < notes.size(); ++j) {
-            const bool last = shell::Cols(notes[j], 3, 7) == end;
-            if (InfoMode == 2) AddToMemo3(last && rule ? std::string(71, '-') : notes[j]);
-            if (last) break;
-        }
-    }
 }
 
 }  // namespace
@@ -231,16 +212,10 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
     Button98Click();
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
     for (const std::string& line : vcl::ReadAllLines("./roboczy.txt")) {
-        if (shell::Cols(line, 1, 8) == " Messier") {
-            size_t last = 14;
-            if (shell::Col(line, 13) == ' ' && shell::Col(line, 14) == ' ') last = 12;
-            else if (shell::Col(line, 14) == ' ') last = 13;
-            const std::string key = ZeroPadded(shell::IntField(shell::Cols(line, 12, last)), 3);
-            AddNoteBlocks(vcl::ReadAllLines("./messier_notes.txt"), key, 3, "#####", true);
-        } else if (shell::Cols(line, 2, 8) == "Palomar") {
-            const std::string key = "Palomar " + ZeroPadded(shell::IntField(shell::Cols(line, 10, 11)), 2);
-            AddNoteBlocks(vcl::ReadAllLines("./palomar_opis.txt"), key, 10, "*****", false);
-        }
+        if (objects::IsMessierLine(line))
+            AddNoteBlocks("./messier_notes.txt", objects::MessierKey(line), objects::MessierBlocks);
+        else if (objects::IsPalomarLine(line))
+            AddNoteBlocks("./palomar_opis.txt", objects::PalomarKey(line), objects::StarBlocks);
     }
 }
 
@@ -252,18 +227,10 @@ void TCelvoInteractionCommands::EnglishCrossNotes() {
     if (InfoMode == 2)
         c.SetLines("Memo3", {"Observing notes of the NGC and IC objects listed", std::string(71, '-'), "      "});
     const std::vector<std::string> list = vcl::ReadAllLines("./roboczy.txt");
-    // A list line's catalogue number with its suffix letter (a blank when the line ends).
-    auto key = [](const std::string& line, const char* catalogue) {
-        const char suffix = shell::Col(line, 10);
-        return std::string(catalogue) + ZeroPadded(shell::IntField(shell::Cols(line, 6, 9)), 4) +
-               (suffix == '\0' ? ' ' : suffix);
-    };
     for (const std::string& line : list)
-        if (shell::Cols(line, 2, 4) == "NGC")
-            AddNoteBlocks(vcl::ReadAllLines("./sg_ngc_notes.txt"), key(line, "NGC "), 9, "*****", false);
+        if (objects::IsNgcLine(line)) AddNoteBlocks("./sg_ngc_notes.txt", objects::NgcKey(line), objects::StarBlocks);
     for (const std::string& line : list)
-        if (shell::Cols(line, 1, 4) == " IC ")
-            AddNoteBlocks(vcl::ReadAllLines("./sg_ic_notes.txt"), key(line, "IC "), 8, "*****", false);
+        if (objects::IsIcNotesLine(line)) AddNoteBlocks("./sg_ic_notes.txt", objects::IcKey(line), objects::StarBlocks);
 }
 
 void TCelvoInteractionCommands::FormMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int) {

@@ -1,5 +1,5 @@
-// The other parts of the main window as this part reaches them, and the least that two
-// handlers of the information panel do until the part that owns them lands.
+// The other parts of the main window as this part reaches them, and the least that the
+// one-object information captions do until the part that owns them lands.
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
@@ -24,14 +24,4 @@ void TCelvoInteractionCommands::Label65Click() {
     c.SetVisible("Panel129", true);
     for (int timer = 1; timer <= 11; ++timer) SetTimerEnabled(timer, false);
     c.SetVisible("Panel126", true);
-}
-
-void TCelvoInteractionCommands::Panel130Click() {
-    TControls& c = Controls();
-    for (const char* p : {"Panel126", "Panel40"}) c.SetVisible(p, false);
-    SetMapCursor(false);
-    SetTimerEnabled(interaction::InformationTimer, false);
-    InfoMode = 0;
-    CrossMode = 0;
-    Astro()->Redraw();
 }

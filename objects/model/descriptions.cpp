@@ -1,0 +1,228 @@
+// Notes, descriptions and pictures of the objects listed in the information memo: the NGC
+// and IC observing notes, the Messier notes, the Palomar and the Polish descriptions, the
+// editor of one Polish description record, the photographs and the sky pictures.
+#include <algorithm>
+
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "objects/model/notes.h"
+#include "objects/model/objects_commands.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+// Characters (not bytes) of a UTF-8 text.
+size_t Characters(std::string_view s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
+// A title line of `width` characters: the head, the words naming the sources, blanks, the tail.
+std::string Title(std::string_view head, std::string_view sources, std::string_view tail, size_t width) {
+    std::string line = std::string(head) + std::string(sources);
+    const size_t used = Characters(line) + Characters(tail);
+    if (used < width) line.append(width - used, ' ');
+    return line + std::string(tail);
+}
+
+std::string Rule(size_t blanks, size_t hyphens) { return std::string(blanks, ' ') + std::string(hyphens, '-'); }
+
+// The memo gets what was added so far also when a lookup ends with an error.
+struct TMemo3Lines {
+    std::vector<std::string> Lines;
+    ~TMemo3Lines() { Controls().SetLines("Memo3", Lines); }
+    void Add(const std::vector<std::string>& more) { Lines.insert(Lines.end(), more.begin(), more.end()); }
+};
+
+// Saves Memo3 to the scratch copy and reads the copy back.
+std::vector<std::string> ListedLines(const char* scratch) {
+    vcl::WriteAllLines(scratch, Controls().GetLines("Memo3"));
+    return vcl::ReadAllLines(scratch);
+}
+
+}  // namespace
+
+void TCelvoObjectCommands::Button20Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel129", false);
+    const bool listing = InfoMode == 2;
+    TMemo3Lines memo{c.GetLines("Memo3")};
+    if (listing) {
+        vcl::WriteAllLines("./roboczy.txt", memo.Lines);
+        memo.Lines = {Title("       NGC - IC  objects info", "  (OpenNGC catalogue data, M. Verga, CC-BY-SA-4.0)",
+                            "Turn-ON  NGC/IC", 123),
+                      Rule(7, 116), std::string(6, ' ')};
+    }
+    const std::vector<std::string> listed = vcl::ReadAllLines("./roboczy.txt");
+    for (const std::string& line : listed)
+        if (objects::IsNgcLine(line)) {
+            const auto blocks = objects::NoteBlocks("./sg_ngc_notes.txt", objects::NgcKey(line), objects::StarBlocks);
+            if (listing) memo.Add(blocks);
+        }
+    for (const std::string& line : listed)
+        if (objects::IsIcNotesLine(line)) {
+            const auto blocks = objects::NoteBlocks("./sg_ic_notes.txt", objects::IcKey(line), objects::StarBlocks);
+            if (listing) memo.Add(blocks);
+        }
+}
+
+void TCelvoObjectCommands::Button21Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel129", false);
+    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    TMemo3Lines memo{{"                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
+                      Rule(5, 116), std::string(6, ' ')}};
+    for (const std::string& line : listed)
+        if (objects::IsMessierLine(line))
+            memo.Add(objects::NoteBlocks("./messier_notes.txt", objects::MessierKey(line), objects::MessierBlocks));
+}
+
+void TCelvoObjectCommands::Button24Click() {
+    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    TMemo3Lines memo{{Title("      INFORMACJE o gr. kulistych kat. Palomar", " - dane katalogu Harrisa (1996, wyd. 1997)",
+                            "", 101),
+                      Rule(6, 95), std::string(6, ' ')}};
+    for (const std::string& line : listed)
+        if (objects::IsPalomarLine(line))
+            memo.Add(objects::NoteBlocks("./palomar_opis.txt", objects::PalomarKey(line), objects::StarBlocks));
+}
+
+void TCelvoObjectCommands::Button25Click() {
+    TControls& c = Controls();
+    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    TMemo3Lines memo{{Title("     INFORMACJE O OBIEKTACH NGC, IC, Messiera i Palomar:",
+                            " katalog OpenNGC (CC-BY-SA-4.0), katalog gromad kulistych Harrisa", "", 121),
+                      Rule(5, 116), std::string(6, ' ')}};
+    auto pass = [&](bool (*kind)(std::string_view), std::string (*key)(std::string_view), const char* file,
+                    bool edits) {
+        for (const std::string& line : listed) {
+            if (!kind(line)) continue;
+            const std::string k = key(line);
+            if (edits) c.SetText("Panel40", "EDYCJA: " + k);
+            memo.Add(objects::NoteBlocks(file, k, objects::StarBlocks));
+        }
+    };
+    pass(objects::IsNgcLine, objects::NgcKey, "./ngc_opisy_pol.txt", true);
+    pass(objects::IsIcLine, objects::IcKey, "./ic_opisy_pol.txt", true);
+    pass(objects::IsPalomarLine, objects::PalomarKey, "./palomar_opis.txt", false);
+}
+
+void TCelvoObjectCommands::Panel40Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel126", false);
+    const std::string caption = c.GetText("Panel40");
+    c.SetText("Edit25", caption.size() > 8 ? caption.substr(8) : std::string());
+    Edit25Change();
+    c.SetVisible("Panel40", false);
+    Astro()->Redraw();
+    Button26Click();
+}
+
+void TCelvoObjectCommands::Edit25Change() { Controls().SetText("Label110", Controls().GetText("Edit25")); }
+
+void TCelvoObjectCommands::Button26Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel38", true);
+    c.SetLines("Memo5", {});
+    editFound_.clear();
+    editRest_.clear();
+    const std::string caption = c.GetText("Panel40");
+    editFile_ = caption.substr(std::min<size_t>(8, caption.size()), 3) == "IC " ? "./ic_opisy_pol.txt"
+                                                                                : "./ngc_opisy_pol.txt";
+    // The rest of the file stays here until the save; the file itself is not touched.
+    const std::string designation = c.GetText("Label110");
+    objects::TEditedRecord r =
+        objects::SplitForEditing(vcl::ReadAllLines(editFile_), objects::EditorKey(designation));
+    editFound_ = r.Found;
+    editRest_ = std::move(r.Rest);
+    if (editFound_.empty()) r.Record = {designation + " - "};
+    c.SetLines("Memo5", r.Record);
+}
+
+void TCelvoObjectCommands::Button27Click() {
+    if (editFile_.empty()) return;  // no record loaded
+    const std::vector<std::string> saved = objects::JoinEdited(editRest_, Controls().GetLines("Memo5"));
+    vcl::WriteAllLines(editFile_, saved);
+    // A second save replaces the record it has just written.
+    editRest_ = objects::SplitForEditing(saved, objects::EditorKey(Controls().GetText("Label110"))).Rest;
+}
+
+void TCelvoObjectCommands::Panel39Click() {
+    Button27Click();
+    Controls().SetVisible("Panel38", false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Label112Click() {
+    Controls().SetVisible("Panel38", false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Panel38Click() {
+    Controls().SetVisible("Panel38", false);
+    Controls().SetVisible("Panel40", false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Button97Click() {
+    TControls& c = Controls();
+    for (const std::string& line : ListedLines("./roboczy2.txt")) {
+        const objects::TPhotograph p = objects::PhotographOf(line);
+        if (p.File.empty() || !vcl::FileExists(p.File)) continue;
+        c.SetVisible("Panel126", false);
+        if (p.Redraw) Astro()->Redraw();
+        c.SetVisible("Panel360", true);
+        c.SetPicture("Image278", p.File);
+        c.SetText("Label574", p.Caption);
+    }
+}
+
+void TCelvoObjectCommands::Button98Click() {
+    // Every click on the map comes here: a list not written yet lists nothing.
+    const std::vector<std::string> listed =
+        vcl::FileExists("./roboczy.txt") ? vcl::ReadAllLines("./roboczy.txt") : std::vector<std::string>{};
+    vcl::WriteAllLines("./roboczy2.txt", listed);
+    for (const std::string& line : listed) {
+        const objects::TPhotograph p = objects::PhotographOf(line);
+        if (!p.File.empty() && vcl::FileExists(p.File)) Controls().SetVisible("Panel361", true);
+    }
+}
+
+void TCelvoObjectCommands::Button99Click() {
+    SkyPhotoAvailable = 0;
+    Controls().SetVisible("Panel364", false);
+    for (int32_t k = 1; k <= std::min(SkyPhotoCount, SkyPhotoCapacity); ++k) {
+        const TSkyPhotoFrame& f = SkyPhotoFrames[k];
+        if (objects::FrameContains(f.CentreRA, f.CentreDec, f.HalfWidth, f.HalfHeight, CentreRA, CentreDec))
+            SkyPhotoAvailable = 1;
+    }
+}
+
+void TCelvoObjectCommands::Panel364Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel365", false);
+    Button99Click();
+    for (int32_t k = 1; k <= std::min(SkyPhotoCount, SkyPhotoCapacity); ++k) {
+        const TSkyPhotoFrame& f = SkyPhotoFrames[k];
+        if (!objects::FrameContains(f.CentreRA, f.CentreDec, f.HalfWidth, f.HalfHeight, CentreRA, CentreDec)) continue;
+        c.SetVisible("Panel365", true);
+        c.SetPicture("Image279", objects::SkyPictureFile(k));
+        c.SetPosition("Image279", 50, 10);
+        const int width = c.GetBounds("Image279").Width, client = InformationClientWidth();
+        if (width < client) c.SetLeft("Image279", static_cast<int>(vcl::Round((client - width) / 2.0L)));
+    }
+}
+
+void TCelvoObjectCommands::Panel360Click() {
+    Controls().SetVisible("Panel360", false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Panel365Click() {
+    Controls().SetVisible("Panel365", false);
+    Astro()->Redraw();
+}

@@ -1,0 +1,91 @@
+// The object information panel Panel126: the header procedure run by Timer12, the hand-over
+// of the listed lines to the user-list panel, closing, the height icons and the close
+// handlers of the small read-out panels of the map.
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "objects/model/information.h"
+#include "objects/model/objects_commands.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+constexpr int InformationTimer = 12;
+}
+
+void TCelvoObjectCommands::Button140Click() {
+    TControls& c = Controls();
+    if (InfoMode == 1) {
+        // The continuous mode shows the drawn object nearest to the pointer.
+        int32_t x = 0, y = 0;
+        PointerOnMap(x, y);
+        TextBuffer = objects::NearestListedLine(c.GetLines("Memo26"), x, y);
+    }
+    c.SetLines("Memo3", objects::InformationTable(TextBuffer, UiLanguage));
+}
+
+void TCelvoObjectCommands::Panel129Click() {
+    TControls& c = Controls();
+    InfoMode = 0;
+    SetTimerEnabled(InformationTimer, false);
+    c.SetLines("ListBox12", {});
+    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
+    c.SetLines("ListBox12", vcl::ReadAllLines("./roboczy.txt"));
+    c.SetVisible("Panel127", true);
+    c.SetVisible("Panel126", false);
+}
+
+void TCelvoObjectCommands::Panel130Click() {
+    TControls& c = Controls();
+    c.SetVisible("Panel126", false);
+    c.SetVisible("Panel40", false);
+    RestoreWindowCursor();
+    SetTimerEnabled(InformationTimer, false);
+    InfoMode = 0;
+    CrossMode = 0;
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Memo3DblClick() {
+    Controls().SetVisible("Panel126", false);
+    Controls().SetVisible("Panel40", false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
+    TControls& c = Controls();
+    const int32_t height = objects::SteppedPanelHeight(c.GetValue("SpinEdit19"), taller);
+    c.SetValue("SpinEdit19", height);
+    int width = InformationClientWidth() - 4;
+    if (taller && c.IsVisible("Panel113")) width -= c.GetBounds("Panel113").Width + 2;
+    c.SetBounds("Panel126", {2, InformationClientHeight() - height - 2, width, height});
+    TControlBox memo = c.GetBounds("Memo3");
+    memo.Height = height - 30;
+    c.SetBounds("Memo3", memo);
+}
+
+void TCelvoObjectCommands::Image356Click() { PlaceInformationPanel(true); }
+
+void TCelvoObjectCommands::Image74Click() {
+    PlaceInformationPanel(false);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Panel375DblClick() { Controls().SetVisible("Panel375", false); }
+
+void TCelvoObjectCommands::Label622Click() { DailyVisibilityOfCentre(); }
+
+void TCelvoObjectCommands::Panel116Click() {
+    TControls& c = Controls();
+    c.SetLeft("Panel116", -c.GetBounds("Panel116").Width);
+    c.SetLeft("Panel277", 2);
+    Astro()->Redraw();
+}
+
+void TCelvoObjectCommands::Panel11Click() {
+    DistanceMeasuring.On = 0;
+    Controls().SetVisible("Label108", false);
+    Controls().SetVisible("Panel11", false);
+    Astro()->Redraw();
+}

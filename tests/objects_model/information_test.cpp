@@ -1,0 +1,141 @@
+// The object information table: the headers of each kind, the continuous mode's object under
+// the pointer, the panel's height icons and the hand-over of the lines to the user list.
+#include "objects/model/information.h"
+#include "objects_window.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class TInformationWindow : public TObjectsWindow {
+public:
+    int32_t pointerX = 0, pointerY = 0;
+    std::map<int, bool> timers;
+
+protected:
+    int InformationClientWidth() override { return 1600; }
+    int InformationClientHeight() override { return 900; }
+    void PointerOnMap(int32_t& x, int32_t& y) override {
+        x = pointerX;
+        y = pointerY;
+    }
+    void SetTimerEnabled(int timer, bool enabled) override { timers[timer] = enabled; }
+};
+
+class Information : public ObjectsTest {
+protected:
+    TInformationWindow info;
+};
+
+const std::string Rule127(127, '-');
+
+}  // namespace
+
+TEST(InformationTable, EachKindGetsTheHeadersOfItsLanguage) {
+    const std::string palomar = " Palomar 5  15 16 05.3    -00 06 41   Ser  8,0   11,75";
+    const std::string polishStar = " Gwiazda:  5,919529   7,407064  500";
+    const std::string englishStar = " Star   :  5,919529   7,407064  500";
+    const struct {
+        const char* what;
+        std::string line;
+        const char* language;
+        std::vector<std::string> headersFirstWords;  // what each header line begins with
+    } cases[] = {
+        {"Palomar in Polish: two headers", palomar, "polski", {" Gromada kulista", "    "}},
+        {"Palomar in English: two headers", palomar, "english", {" Globular cluster", "    "}},
+        {"a Polish star line in English: none", polishStar, "english", {}},
+        {"a Polish star line in Polish", polishStar, "polski", {" Gwiazda:  alfa"}},
+        {"an English star line in English", englishStar, "english", {" Star:     alpha"}},
+        {"an asteroid: none", " Asteroida:  (433) Eros", "polski", {}},
+        {"a comet: none", " Kometa:  C/2023 A3", "polski", {}},
+        {"Caldwell in English too", " Caldwell nr:   1", "english", {"               nr"}},
+        {"NGC", " NGC 1976  CL+NB", "polski", {" NGC  nr"}},
+        {"a meteor shower in Polish", " Rój meteorów: Perseidy", "polski", {"               nazwa roju"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> memo = objects::InformationTable(c.line, c.language);
+        ASSERT_EQ(memo.size(), 2 * c.headersFirstWords.size() + 1) << c.what;
+        for (size_t i = 0; i < c.headersFirstWords.size(); ++i) {
+            EXPECT_EQ(memo[2 * i].rfind(c.headersFirstWords[i], 0), 0u) << c.what << ": " << memo[2 * i];
+            EXPECT_EQ(memo[2 * i + 1], Rule127) << c.what;
+        }
+        EXPECT_EQ(memo.back(), c.line) << c.what;
+    }
+}
+
+TEST(InformationTable, TrailingBlanksGoLeadingStayAndAnEmptyLineStaysEmpty) {
+    EXPECT_EQ(objects::InformationTable(" Asteroida:  (1) Ceres   ", "polski"),
+              (std::vector<std::string>{" Asteroida:  (1) Ceres"}));
+    const std::vector<std::string> ngc = objects::InformationTable(" NGC 0224  GALXY      ", "english");
+    ASSERT_EQ(ngc.size(), 3u);
+    EXPECT_EQ(ngc[2], " NGC 0224  GALXY");
+    EXPECT_EQ(objects::InformationTable("", "polski"), (std::vector<std::string>{""}));
+    EXPECT_EQ(objects::InformationTable("     ", "polski"), (std::vector<std::string>{""}));
+}
+
+TEST_F(Information, TheContinuousModeShowsTheListedObjectNearestThePointer) {
+    InfoMode = 1;
+    UiLanguage = "english";
+    C().SetLines("Memo26", {"0100  0100   Messier: M42   NGC 1976", "0400  0300   Star   :  Betelgeuse",
+                            "0120  0500   NGC 2024  BRTNB"});
+    info.pointerX = 390;
+    info.pointerY = 320;
+    info.Button140Click();
+    EXPECT_EQ(C().GetLines("Memo3"), (std::vector<std::string>{
+                                         " Star:     alpha  JD=2000.0   delta    magnitudo     mi-al   mi-de spectr  HIP "
+                                         "   HD      DM     SAO  Flam Bayer Const Name",
+                                         Rule127, " Star   :  Betelgeuse"}));
+    info.pointerX = 110;
+    info.pointerY = 480;
+    info.Button140Click();
+    EXPECT_EQ(C().GetLines("Memo3").back(), " NGC 2024  BRTNB");
+    // Nothing drawn: an empty line.
+    C().SetLines("Memo26", {});
+    info.Button140Click();
+    EXPECT_EQ(C().GetLines("Memo3"), (std::vector<std::string>{""}));
+}
+
+TEST_F(Information, TheHeightIconsStepBy15WithinTheirLimits) {
+    C().SetValue("SpinEdit19", 600);
+    C().SetVisible("Panel113", true);
+    C().SetBounds("Panel113", {1400, 300, 200, 600});
+    info.Image356Click();  // taller at 600: stays, leaves the object-layer panel free
+    EXPECT_EQ(C().GetValue("SpinEdit19"), 600);
+    EXPECT_EQ(C().GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1600 - 4 - 202, 600}));
+    EXPECT_EQ(C().GetBounds("Memo3").Height, 570);
+    EXPECT_EQ(w.redraws + info.redraws, 0);
+
+    C().SetValue("SpinEdit19", 110);
+    info.Image74Click();  // lower: 100 at the least, full width, redraw
+    EXPECT_EQ(C().GetValue("SpinEdit19"), 100);
+    info.Image74Click();
+    EXPECT_EQ(C().GetValue("SpinEdit19"), 100);
+    EXPECT_EQ(C().GetBounds("Panel126"), (TControlBox{2, 900 - 100 - 2, 1596, 100}));
+    EXPECT_EQ(info.redraws, 2);
+}
+
+TEST_F(Information, TheListedLinesGoToTheUserListPanel) {
+    InfoMode = 2;
+    C().SetVisible("Panel126", true);
+    C().SetLines("Memo3", {" Messier: M  42  NGC 1976", " NGC 1977  BRTNB"});
+    info.Panel129Click();
+    EXPECT_EQ(InfoMode, 0);
+    EXPECT_FALSE(info.timers[12]);
+    EXPECT_EQ(C().GetLines("ListBox12"), C().GetLines("Memo3"));
+    EXPECT_EQ(vcl::ReadAllLines("./roboczy.txt"), C().GetLines("Memo3"));
+    EXPECT_TRUE(C().IsVisible("Panel127"));
+    EXPECT_FALSE(C().IsVisible("Panel126"));
+
+    // Closing: information and cross off, the timer stopped, redraw.
+    InfoMode = 2;
+    CrossMode = 1;
+    C().SetVisible("Panel126", true);
+    C().SetVisible("Panel40", true);
+    info.timers[12] = true;
+    info.Panel130Click();
+    EXPECT_EQ(InfoMode, 0);
+    EXPECT_EQ(CrossMode, 0);
+    EXPECT_FALSE(info.timers[12]);
+    EXPECT_FALSE(C().IsVisible("Panel126"));
+    EXPECT_FALSE(C().IsVisible("Panel40"));
+    EXPECT_EQ(info.redraws, 1);
+}

@@ -1,0 +1,90 @@
+// The object information on the started program: a right click near the Orion Nebula lists
+// it, the keys S and M add its notes, and "F-foto" shows a photograph put into "./FOTO/".
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+
+#include "core/window_globals.h"
+#include "objects/model/notes.h"
+#include "shell/celvo.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "skymap/model/display_flags.h"
+#include "tests/gui/events.h"
+#include "tests/shell/shipped_window.h"
+
+namespace {
+
+bool MemoHas(const std::string& text) {
+    for (const std::string& line : Controls().GetLines("Memo3"))
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string MemoText() {
+    std::string memo;
+    for (const std::string& line : Controls().GetLines("Memo3")) memo += line + "\n";
+    return memo;
+}
+
+class InformationWindow : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        objects::ForgetNoteFiles();
+        CopyShippedFolder();
+        // A small photograph of M 42 made for the test.
+        std::filesystem::create_directories(folder.path() / "FOTO");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "FOTO" / "m42.jpg").string()), "JPG"));
+        StartMainWindow();
+    }
+    void Key(int qtKey, const QString& text) {
+        QWidget* focus = Celvo->Widget()->focusWidget();
+        guitest::Key(focus ? focus : Celvo->Widget(), qtKey, Qt::NoModifier, text);
+    }
+};
+
+TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhotographFollow) {
+    // M 42 at the centre of the map, then a right click on it.
+    Controls().SetText("Edit3", "42");
+    Celvo->Panel4Click();
+    ShowMessier = 1;
+    ShowNgc = 1;
+    Celvo->Button1Click();
+    Controls().SetValue("SpinEdit18", 12);
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    ASSERT_EQ(InfoMode, 2);
+    ASSERT_TRUE(MemoHas("Messier: M 42") || MemoHas("Messier: M42")) << MemoText();
+    ASSERT_TRUE(MemoHas("NGC 1976")) << MemoText();
+    EXPECT_TRUE(Named(*Celvo, "Panel126")->Visible());
+
+    // "S": the NGC notes of the listed objects, the Orion Nebula's among them.
+    static_cast<vcl::TForm*>(Celvo)->SetKeyPreview(true);
+    Key(Qt::Key_S, "s");
+    EXPECT_TRUE(MemoHas("NGC - IC  objects info")) << MemoText();
+    EXPECT_TRUE(MemoHas("NGC 1976  Orion Nebula")) << MemoText();
+    EXPECT_TRUE(MemoHas("  *****"));
+
+    // The list again, then "M": the Messier notes, the end as a rule.
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    static_cast<vcl::TForm*>(Celvo)->SetKeyPreview(true);
+    Key(Qt::Key_M, "m");
+    EXPECT_TRUE(MemoHas("INFORMACJE O OBIEKTACH MESSIERA")) << MemoText();
+    EXPECT_TRUE(MemoHas("  M 42 (NGC 1976) - Mgławica w Orionie")) << MemoText();
+    EXPECT_TRUE(MemoHas(std::string(71, '-')));
+
+    // The list again: "F-foto" shows the photograph.
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    vcl::TControl* foto = Named(*Celvo, "Panel361");
+    ASSERT_NE(foto, nullptr);
+    guitest::Click(foto->Widget(), QPoint(foto->Width() / 2, foto->Height() / 2));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_TRUE(Celvo->Panel360->Visible());
+    EXPECT_EQ(Celvo->Image278->Picture.Bitmap().Width(), 64);
+    EXPECT_EQ(Controls().GetText("Label574").rfind(" Messier: M", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Writes the yearly files of the phenomena of Jupiter's four large moons, galsat_YYYY.txt,
+// from the npm package astronomy-engine 2.1.19 (its JupiterMoons theory): eclipses (the moon
+// enters or leaves Jupiter's shadow cone), occultations (it passes behind Jupiter's disc as
+// seen from the Earth), transits (in front of the disc) and shadow transits (its shadow on the
+// disc). Jupiter's disc is the flattened one, seen at the sub-Earth (or sub-solar) latitude;
+// the moons are seen with the light time from Jupiter. Times are UT, rounded to the minute.
+//
+//   cd /tmp && npm install astronomy-engine@2.1.19
+//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--raw DIR] [DATA_DIR]
+//
+// --check compares with the files in DATA_DIR (default data/) and exits 1 on a difference;
+// --raw writes the unrounded instants into DIR for tools/events/check_ephem.py.
+//
+// Line layout (1-based columns): satellite "  I", " II", "III", " IV" 1-3; event "Ecl", "Occ",
+// "Tra", "Sha" 6-8; "sta" or "end" 10-12; day 18-19, month "Jan".."Dec" 21-23, year 25-28,
+// "hh:mm" 30-34, day and hour right-aligned with a blank. ASCII, CR LF, in time order.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+let A;
+try {
+    A = require('astronomy-engine');
+} catch (e) {
+    console.error('astronomy-engine is not installed (npm install astronomy-engine@2.1.19; NODE_PATH): skipped');
+    process.exit(77);
+}
+
+const FIRST_YEAR = 2020, LAST_YEAR = 2040;
+const STEP_MINUTES = 5;
+const KM_PER_AU = 149597870.7;
+const C_AU_PER_DAY = 173.1446326846693;
+const EQUATORIAL_KM = 71492.0, POLAR_KM = 66854.0, SUN_KM = 695700.0;
+const MOONS = ['io', 'europa', 'ganymede', 'callisto'];
+const LABELS = ['  I', ' II', 'III', ' IV'];
+const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+
+// Jupiter's north pole (IAU), J2000 equator.
+function pole(t) {
+    const T = t.tt / 36525;
+    const ra = (268.056595 - 0.006499 * T) * Math.PI / 180, dec = (64.495303 + 0.002413 * T) * Math.PI / 180;
+    return [Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec)];
+}
+const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+const sub = (a, b) => [a[0] - b[0], a[1] - b[1], a[2] - b[2]];
+const scale = (a, k) => [a[0] * k, a[1] * k, a[2] * k];
+const norm = a => scale(a, 1 / Math.sqrt(dot(a, a)));
+const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
+
+// A moon's place against Jupiter's disc seen from a direction `view` (unit vector from
+// Jupiter): the ellipse value (below 1 inside the disc, or inside the shadow cone when
+// `shrink` gives the cone's narrowing per km behind the planet) and its side (positive in
+// front of the planet).
+function discPlace(offsetKm, view, northPole, shrink) {
+    const along = dot(offsetKm, view);
+    const p = sub(offsetKm, scale(view, along));
+    const up = norm(sub(northPole, scale(view, dot(northPole, view))));
+    const right = cross(up, view);
+    const sinB = dot(northPole, view);
+    const b = Math.sqrt(EQUATORIAL_KM * EQUATORIAL_KM * sinB * sinB + POLAR_KM * POLAR_KM * (1 - sinB * sinB));
+    const k = along < 0 ? 1 - shrink * -along : 1;
+    const x = dot(p, right) / (EQUATORIAL_KM * k), y = dot(p, up) / (b * k);
+    return { value: x * x + y * y, front: along > 0 };
+}
+
+// The four moons' indicator functions at an instant (UT, days from J2000): negative while the
+// phenomenon lasts. Order: [moon][Ecl, Occ, Tra, Sha].
+function indicators(ut) {
+    const t = A.MakeTime(ut);
+    const geo = A.GeoVector(A.Body.Jupiter, t, false);
+    const geoKm = scale([geo.x, geo.y, geo.z], KM_PER_AU);
+    const tau = Math.sqrt(dot(geoKm, geoKm)) / KM_PER_AU / C_AU_PER_DAY;
+    const then = t.AddDays(-tau);
+    const toEarth = norm(scale(geoKm, -1));
+    const helio = A.HelioVector(A.Body.Jupiter, then);
+    const sunDistKm = Math.sqrt(helio.x * helio.x + helio.y * helio.y + helio.z * helio.z) * KM_PER_AU;
+    const toSun = norm([-helio.x, -helio.y, -helio.z]);
+    const shrink = (SUN_KM - EQUATORIAL_KM) / (EQUATORIAL_KM * sunDistKm);
+    const np = pole(then);
+    const moons = A.JupiterMoons(then);
+    return MOONS.map(name => {
+        const m = moons[name];
+        const off = scale([m.x, m.y, m.z], KM_PER_AU);
+        const e = discPlace(off, toEarth, np, 0), s = discPlace(off, toSun, np, shrink);
+        const f = (inside, side) => side ? inside - 1 : 1 + Math.abs(inside);
+        return [f(s.value, !s.front), f(e.value, !e.front), f(e.value, e.front), f(s.value, s.front)];
+    });
+}
+
+function bisect(k, j, a, b, fa) {
+    for (let i = 0; i < 12; i++) {
+        const c = (a + b) / 2;
+        const fc = indicators(c)[k][j];
+        if ((fc < 0) === (fa < 0)) { a = c; fa = fc; } else b = c;
+    }
+    return (a + b) / 2;
+}
+
+function dayNumber(y) { return A.MakeTime(new Date(Date.UTC(y, 0, 1))).ut; }
+
+// Every start and end from the first to the last year, in time order.
+function phenomena() {
+    const codes = ['Ecl', 'Occ', 'Tra', 'Sha'];
+    const from = dayNumber(FIRST_YEAR), to = dayNumber(LAST_YEAR + 1);
+    const step = STEP_MINUTES / 1440;
+    const events = [];
+    let prev = indicators(from), tPrev = from;
+    for (let t = from + step; t <= to + 1e-9; t += step) {
+        const cur = indicators(t);
+        for (let k = 0; k < 4; k++)
+            for (let j = 0; j < 4; j++)
+                if ((prev[k][j] < 0) !== (cur[k][j] < 0))
+                    events.push({ ut: bisect(k, j, tPrev, t, prev[k][j]), moon: k, code: codes[j],
+                                  start: cur[k][j] < 0 });
+        prev = cur;
+        tPrev = t;
+    }
+    events.sort((a, b) => a.ut - b.ut || a.moon - b.moon);
+    return events;
+}
+
+function lineOf(e) {
+    const ms = Math.round((e.ut * 1440)) * 60000 + Date.UTC(2000, 0, 1, 12);
+    const d = new Date(ms);
+    const pad = (n, w, c = ' ') => String(n).padStart(w, c);
+    const hm = pad(d.getUTCHours(), 2) + ':' + pad(d.getUTCMinutes(), 2, '0');
+    return { year: d.getUTCFullYear(),
+             text: `${LABELS[e.moon]}  ${e.code} ${e.start ? 'sta' : 'end'}     ${pad(d.getUTCDate(), 2)} ` +
+                   `${MONTHS[d.getUTCMonth()]} ${d.getUTCFullYear()} ${hm}` };
+}
+
+function main() {
+    const args = process.argv.slice(2);
+    let check = false, raw = null, out = 'data';
+    for (let i = 0; i < args.length; i++) {
+        if (args[i] === '--check') check = true;
+        else if (args[i] === '--raw') raw = args[++i];
+        else out = args[i];
+    }
+    const events = phenomena();
+    const years = new Map();
+    for (const e of events) {
+        const l = lineOf(e);
+        if (l.year < FIRST_YEAR || l.year > LAST_YEAR) continue;
+        if (!years.has(l.year)) years.set(l.year, []);
+        years.get(l.year).push(l.text);
+    }
+    let differences = 0;
+    for (const [year, lines] of years) {
+        const file = path.join(out, `galsat_${year}.txt`);
+        const text = lines.map(l => l + '\r\n').join('');
+        if (check) {
+            const old = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
+            if (old !== text) { console.error('differs: ' + file); differences++; }
+        } else fs.writeFileSync(file, text, 'latin1');
+    }
+    if (raw)
+        fs.writeFileSync(path.join(raw, 'galsat.tsv'), '# moon\tcode\tstart\tjd_ut\n' +
+            events.map(e => `${e.moon + 1}\t${e.code}\t${e.start ? 'sta' : 'end'}\t${(e.ut + 2451545).toFixed(7)}`)
+                .join('\n') + '\n');
+    if (check) {
+        if (differences) process.exit(1);
+        console.log(`phenomena files current (${years.size} files)`);
+    }
+}
+main();
