@@ -15,15 +15,6 @@
 
 namespace {
 
-vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = Named(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 class DateSettingWindow : public ShippedFolderWindow {
 protected:
     void SetUp() override {
