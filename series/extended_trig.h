@@ -54,6 +54,24 @@ inline long double ExtendedSin(long double x) {
 #endif
 }
 
+// Sine and cosine of one extended argument together (the x87 fsincos on x86), as exact as
+// ExtendedSin and ExtendedCos.
+struct TExtendedSinCos {
+    long double Sin;
+    long double Cos;
+};
+inline TExtendedSinCos ExtendedSinCos(long double x) {
+#if defined(__x86_64__) || defined(__i386__)
+    using namespace extended_trig_detail;
+    if (!(std::fabs(x) < kReducedLimit)) return {std::sin(x), std::cos(x)};
+    long double c = ReduceTwoPi(x), s;
+    __asm__("fsincos" : "+t"(c), "=u"(s));
+    return {s, c};
+#else
+    return {std::sin(x), std::cos(x)};
+#endif
+}
+
 // Arc tangent of y / x in the quadrant of (x, y), 80-bit extended: the processor's own
 // fpatan on x86, which is exact to the last bit of the format and needs no reduction.
 inline long double ExtendedAtan2(long double y, long double x) {

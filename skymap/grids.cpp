@@ -9,16 +9,31 @@
 
 namespace skymap {
 
+// Segments that join end to start at one width go to the canvas as one line.
 void PaintSegments(vcl::TCanvas& canvas, const std::vector<TSegment>& segments) {
-    int width = canvas.Pen.Width();
-    for (const TSegment& s : segments) {
-        if (s.Width != width) {
-            width = s.Width;
-            canvas.Pen.SetWidth(width);
+    std::vector<vcl::TPoint> line;
+    auto flush = [&] {
+        if (line.size() == 2) {
+            canvas.MoveTo(line[0].X, line[0].Y);
+            canvas.LineTo(line[1].X, line[1].Y);
+        } else if (line.size() > 2) {
+            canvas.Polyline(line);
+            canvas.MoveTo(line.back().X, line.back().Y);
         }
-        canvas.MoveTo(s.A.X, s.A.Y);
-        canvas.LineTo(s.B.X, s.B.Y);
+        line.clear();
+    };
+    for (const TSegment& s : segments) {
+        if (s.Width != canvas.Pen.Width()) {
+            flush();
+            canvas.Pen.SetWidth(s.Width);
+        }
+        if (line.empty() || line.back().X != s.A.X || line.back().Y != s.A.Y) {
+            flush();
+            line.push_back({s.A.X, s.A.Y});
+        }
+        line.push_back({s.B.X, s.B.Y});
     }
+    flush();
 }
 
 void PaintLabels(vcl::TCanvas& canvas, const std::vector<TLabel>& labels) {

@@ -30,7 +30,7 @@ bool TryNumField(std::string_view field, long double& value);
 [[noreturn]] void TooLong(std::string_view file, long capacity);
 
 // Reads a file line by line to its end, as the loaders do: `each(line, k)` gets every line
-// with its number from 1 and returns false to stop early. A missing file raises EInOutError;
+// with its number from 1 (a line it keeps it may move away) and returns false to stop early. A missing file raises EInOutError;
 // a conversion error of a line is passed on naming the file and the line.
 template <typename F>
 void ForEachLine(std::string_view name, F each) {

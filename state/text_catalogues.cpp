@@ -129,9 +129,9 @@ void LoadColumnList(const std::string& control, const std::string& file, size_t 
 
 TLineTable ReadLineTable(const std::string& name, long capacity) {
     TLineTable t(1);
-    ForEachLine(name, [&](const std::string& line, long k) {
+    ForEachLine(name, [&](std::string& line, long k) {
         if (k > capacity) TooLong(name, capacity);
-        t.push_back(line);
+        t.push_back(std::move(line));
         return true;
     });
     return t;

@@ -76,7 +76,8 @@ std::vector<TSegment> ComputeBoundaries() {
     };
     // Every point is projected before any segment is drawn.
     std::vector<std::vector<TScreen>> screen(BoundaryOutlineCount + 1);
-    const THorizonPreTest below;  // a point certainly below the horizon ends no drawn segment
+    // A point certainly below the horizon or far off the map ends no drawn segment.
+    const TLinePreTest mayShow(2000);
     const sky::TSkyFrame& frame = DisplayedSkyFrame();
     const TProjection projection = TProjection::Current();
     std::map<std::pair<double, double>, TScreen> placed;
@@ -85,7 +86,7 @@ std::vector<TSegment> ComputeBoundaries() {
         for (int32_t k = 1; k <= BoundaryPointCount[o] && k <= BoundaryPointCapacity; ++k) {
             long double alt = 0;
             const TBoundaryPoint& b = ConstellationBoundaries[o][k];
-            if (below.SurelyBelow(b.RaHours, b.DecDegrees)) {
+            if (!mayShow.MayShow(b.RaHours, b.DecDegrees)) {
                 screen[o].push_back({{}, -90});
                 continue;
             }
@@ -147,13 +148,13 @@ std::vector<TSegment> ComputeFigures() {
         version = lines->Version;
     }
 
-    // A segment is drawn only towards a point above the horizon: a point is placed exactly
-    // when it or the line after it may be above.
-    const THorizonPreTest below;
+    // A segment is drawn only towards a point above the horizon and within 1000 pixels of
+    // the map: a point is placed exactly when it or the line after it may be such a point.
+    const TLinePreTest mayShow(1000);
     std::vector<char> maybeUp(parsed.size() + 1, 0);
     for (size_t i = 0; i < parsed.size(); ++i)
         maybeUp[i] = !parsed[i].Start && parsed[i].Error.empty() &&
-                     !below.SurelyBelow(parsed[i].Point.RaHours, parsed[i].Point.DecDegrees);
+                     mayShow.MayShow(parsed[i].Point.RaHours, parsed[i].Point.DecDegrees);
 
     std::vector<TSegment> out;
     int counter = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "series/extended_trig.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
@@ -118,6 +119,27 @@ TDsoRecord DecodeSacLine(std::string_view line, bool ic) {
     return r;
 }
 
+namespace {
+
+// The sines and cosines of the outline's angles 0, 0.01, 0.02 ... up to 2 pi (the angle
+// summed step by step as the outline has always been walked), the same for every galaxy;
+// made again should the program's pi change (it is set at start).
+struct TUnitOffset {
+    long double Sin, Cos;
+};
+const std::vector<TUnitOffset>& GalaxyOutlineAngles() {
+    static std::vector<TUnitOffset> table;
+    static long double madeFor = -1;
+    if (madeFor != PiConst) {
+        table.clear();
+        for (long double a = 0; a <= 2.0L * PiConst; a = a + 0.01L) table.push_back({std::sin(a), std::cos(a)});
+        madeFor = PiConst;
+    }
+    return table;
+}
+
+}  // namespace
+
 std::vector<TMapPoint> GalaxyEllipsePixels(int32_t x, int32_t y, int32_t w, int32_t h, long double positionAngle,
                                            long double threshold) {
     const long double pi = PiConst;
@@ -130,13 +152,14 @@ std::vector<TMapPoint> GalaxyEllipsePixels(int32_t x, int32_t y, int32_t w, int3
     else ang = ang + screenAngle;
     if (ang < -2.0L * pi) ang = ang + 2.0L * pi;
 
-    const long double c1 = std::cos(ang), c2 = std::cos(ang + pi / 2.0L);
-    const long double s1 = std::sin(ang), s2 = std::sin(ang + pi / 2.0L);
+    const TExtendedSinCos a1 = ExtendedSinCos(ang), a2 = ExtendedSinCos(ang + pi / 2.0L);
+    const long double c1 = a1.Cos, c2 = a2.Cos, s1 = a1.Sin, s2 = a2.Sin;
+    const std::vector<TUnitOffset>& angles = GalaxyOutlineAngles();
     std::vector<TMapPoint> pixels;
-    pixels.reserve(629);
-    for (long double t = 0; t <= 2.0L * pi; t = t + 0.01L) {
-        const long double dx = static_cast<long double>(vcl::Round(std::sin(t) * w));
-        const long double dy = static_cast<long double>(vcl::Round(std::cos(t) * h));
+    pixels.reserve(angles.size());
+    for (const TUnitOffset& t : angles) {
+        const long double dx = static_cast<long double>(vcl::Round(t.Sin * w));
+        const long double dy = static_cast<long double>(vcl::Round(t.Cos * h));
         pixels.push_back({static_cast<int32_t>(vcl::Round(c1 * dx + c2 * dy) + x),
                           static_cast<int32_t>(vcl::Round(s1 * dx + s2 * dy) + y)});
     }

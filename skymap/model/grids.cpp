@@ -8,6 +8,7 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "series/extended_trig.h"
 #include "state/columns.h"
 #include "state/globals.h"
 #include "skymap/model/deepsky.h"
@@ -69,6 +70,14 @@ bool THorizonPreTest::SurelyBelow(const sky::TVec3& unit) const {
     return frame_->HorizonVector(unit)[2] < -0.026176948307873;  // sin(-1.5 degrees)
 }
 
+TLinePreTest::TLinePreTest(int32_t margin) : frame_(&DisplayedSkyFrame()), view_(MapWidth, MapHeight, margin) {}
+
+bool TLinePreTest::MayShow(long double raHours, long double decDegrees) const {
+    const sky::TVec3 u = sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees));
+    if (frame_->HorizonVector(u)[2] < -0.026176948307873) return false;  // as THorizonPreTest
+    return view_.MayBeOnMap({static_cast<float>(u[0]), static_cast<float>(u[1]), static_cast<float>(u[2])});
+}
+
 bool InsideMargin(TMapPoint p, int32_t margin) {
     return -margin < p.X && p.X < MapWidth + margin && -margin < p.Y && p.Y < MapHeight + margin;
 }
@@ -88,7 +97,7 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
     TEquatorialGrid grid;
     LineMargin = 500;
     long double alt = 0;
-    const THorizonPreTest below;
+    const TLinePreTest onMap(0), nearMap(LineMargin);
     // The crossings of the hour lines and the declination circles (whole hours, every 10
     // degrees), which also carry the labels, are placed once.
     struct TCrossing {
@@ -116,7 +125,7 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
         std::vector<std::pair<TMapPoint, long double>> points;
         for (int k = -8; k <= 8; ++k)
             for (int hour = 0; hour <= 23; ++hour) {
-                if (below.SurelyBelow(hour, 10.0L * k)) {
+                if (!onMap.MayShow(hour, 10.0L * k)) {
                     points.push_back({{}, -90});
                     continue;
                 }
@@ -133,13 +142,13 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
             }
     }
 
-    // A segment is drawn only when its end is above the horizon: a point is placed exactly
-    // when it or the point after it may be above.
+    // A segment is drawn only when its end is above the horizon and both ends are within
+    // the margin: a point is placed exactly when it or the point after it may be such an end.
     auto polyline = [&](int count, auto point, int32_t limit, int32_t width) {
         std::vector<char> maybeUp(count + 1, 0);
         for (int i = 0; i < count; ++i) {
             const auto [ra, dec] = point(i);
-            maybeUp[i] = !below.SurelyBelow(ra, dec);
+            maybeUp[i] = nearMap.MayShow(ra, dec);
         }
         TMapPoint previous{};
         for (int i = 0; i < count; ++i) {
@@ -195,8 +204,8 @@ std::string AzimuthLineLabel(int line) {
 }
 
 TAzimuthDirection AzimuthDirection(long double azimuth) {
-    const long double d = (ViewAzimuth - azimuth) * PiConst / 180.0L;
-    return {std::cos(d), std::sin(d)};
+    const TExtendedSinCos d = ExtendedSinCos((ViewAzimuth - azimuth) * PiConst / 180.0L);
+    return {d.Cos, d.Sin};
 }
 
 TMapPoint ProjectAlong(const TAzimuthDirection& direction, long double altitude) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "skymap/model/star_cull.h"
 #include "skymap/model/view.h"
 
 extern int32_t LineMargin;         // pixels, set by the grid (500) and the constellation layers
@@ -51,6 +52,19 @@ public:
 
 private:
     const sky::TSkyFrame* frame_;
+};
+
+// The quick tests of a line layer's points before their exact placement: a point that is
+// surely below the horizon, or surely outside the map widened by `margin` pixels, ends no
+// drawn segment, and its placement may be left out.
+class TLinePreTest {
+public:
+    explicit TLinePreTest(int32_t margin);  // for the displayed instant, site, view and map
+    bool MayShow(long double raHours, long double decDegrees) const;
+
+private:
+    const sky::TSkyFrame* frame_;
+    TStarCull view_;
 };
 
 // Points of one azimuth at several altitudes: the direction on the map is worked out once

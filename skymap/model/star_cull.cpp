@@ -20,9 +20,9 @@ constexpr double MarginPixels = 2.0;
 
 }  // namespace
 
-TStarCull::TStarCull(int mapWidth, int mapHeight) {
-    const double halfW = std::max(MapCentreX, mapWidth - MapCentreX);
-    const double halfH = std::max(MapCentreY, mapHeight - MapCentreY);
+TStarCull::TStarCull(int mapWidth, int mapHeight, int margin) {
+    const double halfW = std::max(MapCentreX, mapWidth - MapCentreX) + margin;
+    const double halfH = std::max(MapCentreY, mapHeight - MapCentreY) + margin;
     const double reach = (std::hypot(halfW, halfH) + MarginPixels) * 90.0 / static_cast<double>(MapScale) + MarginDegrees;
     if (!(reach < 180.0)) return;  // the whole sky may show
     constexpr double deg = M_PI / 180.0;

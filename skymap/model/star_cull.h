@@ -14,8 +14,9 @@ namespace skymap {
 
 class TStarCull {
 public:
-    // For the current view, observer, instant and a map of the given size (pixels).
-    TStarCull(int mapWidth, int mapHeight);
+    // For the current view, observer, instant and a map of the given size (pixels), widened
+    // by `margin` pixels on every side.
+    TStarCull(int mapWidth, int mapHeight, int margin = 0);
     // False only when the star cannot be on the map.
     bool MayBeOnMap(const std::array<float, 3>& unit) const {
         return !active_ || unit[0] * cx_ + unit[1] * cy_ + unit[2] * cz_ >= minDot_;

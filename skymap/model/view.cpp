@@ -6,6 +6,7 @@
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
+#include "series/extended_trig.h"
 #include "vcl/runtime/numtext.h"
 
 int32_t MapCentreX = 0;
@@ -43,9 +44,9 @@ TProjection TProjection::Current() {
 
 TMapPoint TProjection::ToMapUnturned(long double altitude, long double azimuth) const {
     const long double r = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * Scale));
-    const long double d = (ViewAzimuth - azimuth) * PiConst / 180.0L;
-    return {static_cast<int32_t>(vcl::Round(std::cos(d) * r) + CentreX),
-            static_cast<int32_t>(vcl::Round(std::sin(d) * r) + ZenithY)};
+    const TExtendedSinCos d = ExtendedSinCos((ViewAzimuth - azimuth) * PiConst / 180.0L);
+    return {static_cast<int32_t>(vcl::Round(d.Cos * r) + CentreX),
+            static_cast<int32_t>(vcl::Round(d.Sin * r) + ZenithY)};
 }
 
 TMapPoint TProjection::ToMap(long double altitude, long double azimuth) const {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <vector>
 
 #include "vcl/gui/graphics.h"
 
@@ -264,4 +267,66 @@ TEST(Canvas, ResizeKeepsPixelsAndAddsWhite) {
     EXPECT_TRUE(empty.Empty());
     empty.Canvas().LineTo(5, 5);  // drawing on an empty bitmap does nothing
     EXPECT_EQ(empty.Canvas().Pixel(0, 0), -1);
+}
+
+TEST(Canvas, WidePolylineCoversWhatItsSegmentsCover) {
+    // A ring-like line of short steps and a zigzag with sharp turns, with 2- and 3-pixel pens.
+    std::vector<TPoint> ring, zigzag;
+    for (int q = 0; q <= 90; ++q)
+        ring.push_back({40 + static_cast<int>(std::lround(30 * std::cos(q * M_PI / 45))),
+                        40 + static_cast<int>(std::lround(30 * std::sin(q * M_PI / 45)))});
+    for (int i = 0; i < 8; ++i) zigzag.push_back({5 + 9 * i, i % 2 ? 70 : 20});
+    for (const auto* points : {&ring, &zigzag})
+        for (int width : {2, 3}) {
+            Board one(80, 80), steps(80, 80);
+            one.c().Pen.SetWidth(width);
+            steps.c().Pen.SetWidth(width);
+            one.c().Polyline(*points);
+            for (size_t i = 1; i < points->size(); ++i) {
+                steps.c().MoveTo((*points)[i - 1].X, (*points)[i - 1].Y);
+                steps.c().LineTo((*points)[i].X, (*points)[i].Y);
+            }
+            int differ = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 80; ++x) differ += one.Ink(x, y) != steps.Ink(x, y);
+            EXPECT_EQ(differ, 0) << "width " << width << ", " << points->size() << " points";
+        }
+}
+
+TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
+    // Plain, bold, underlined, Greek of the Symbol font, Polish letters, spaces at the end.
+    struct Case {
+        const char* font;
+        int size;
+        TFontStyles style;
+        const char* text;
+    };
+    const Case cases[] = {{"Arial", 8, 0, "Alpha Centauri 12h"}, {"Tahoma", 14, fsBold, "M 31  "},
+                          {"Arial", 10, fsUnderline, "Wega +38°"},  {"Symbol", 12, 0, "abg"},
+                          {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""}};
+    for (const Case& k : cases) {
+        Board b(200, 40);
+        b.c().Brush.SetStyle(bsClear);
+        b.c().Font.SetName(k.font);
+        b.c().Font.SetSize(k.size);
+        b.c().Font.SetStyle(k.style);
+        b.c().Font.SetColor(clRed);
+        b.c().TextOut(3, 4, k.text);
+
+        const QFont font = b.c().Font.ToQFont();
+        const QString s = QString::fromStdString(b.c().Font.IsSymbol() ? SymbolToGreek(k.text) : k.text);
+        const QFontMetrics metrics(font);
+        QImage expected(200, 40, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(font);
+            p.setPen(QColor(255, 0, 0));
+            p.drawText(QPoint(3, 4 + metrics.ascent()), s);
+        }
+        EXPECT_EQ(b.c().PenPos(), Point(3 + metrics.horizontalAdvance(s), 4)) << k.text;
+        EXPECT_EQ(b.c().TextWidth(k.text), metrics.horizontalAdvance(s)) << k.text;
+        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text;
+    }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -44,6 +48,19 @@ TEST(TextFileTest, ReadsLinesPastTheEndAndBothLineEnds) {
     EXPECT_EQ(f.ReadLn(), "");  // past the end: empty lines
     EXPECT_EQ(f.ReadLn(), "");
     CloseFile(f);
+}
+
+TEST(TextFileTest, ReadsLargeAndEmptyFilesWhole) {
+    TempProgramFolder folder;
+    std::string big;
+    for (int i = 0; i < 100000; ++i) big += "line " + std::to_string(i) + "\r\n";
+    folder.Put("big.txt", big);
+    folder.Put("empty.txt", "");
+    const std::vector<std::string> lines = ReadAllLines("./big.txt");
+    ASSERT_EQ(lines.size(), 100000u);
+    EXPECT_EQ(lines.front(), "line 0");
+    EXPECT_EQ(lines.back(), "line 99999");
+    EXPECT_TRUE(ReadAllLines("./empty.txt").empty());
 }
 
 TEST(TextFileTest, WritesCrLfInCp1250) {
@@ -124,6 +141,35 @@ TEST(NumText, ParsesAndFormats) {
     EXPECT_EQ(FixedStr(-3.14159, 8, 2), "   -3.14");
     EXPECT_EQ(FixedStr(7, 1, 0), "7");
     EXPECT_EQ(PointsToCommas("1.5"), "1,5");
+}
+
+TEST(NumText, FixedPointColumnsReadAsTheLibraryReadsThem) {
+    // Numbers of the catalogue columns' form (a sign, digits, one comma or point) against the
+    // C library's conversion of the same digits, to the last bit: the edges of the digit
+    // counts, values just off halves of the last place, and a spread of random ones.
+    std::vector<std::string> texts = {"0", "-0", "+7", "0,1", "-0,1", "1,", ",5", "9999999999999999999",
+                                      "999999999999999999,9", "0,000000000000000000000000001",
+                                      "123456,789012345678", "-13,4567891", "359,99999999999999999", "00012,50"};
+    uint64_t seed = 12345;
+    auto next = [&] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(next() % 100000000000ull);
+        const size_t point = next() % (digits.size() + 1);
+        std::string t = (next() % 3 == 0 ? "-" : "") + digits.substr(0, point) + (next() % 2 ? "," : ".") + digits.substr(point);
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        std::string c = t;
+        for (char& ch : c)
+            if (ch == ',') ch = '.';
+        long double got = 0;
+        ASSERT_TRUE(TryStrToFloat(t, got)) << t;
+        const long double expected = std::strtold(c.c_str(), nullptr);
+        EXPECT_EQ(got, expected) << t;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << t;
+    }
+    long double v = 0;
+    for (const char* bad : {"-", "+", ",", "1,2,3", "1 2", "--1", "1-"}) EXPECT_FALSE(TryStrToFloat(bad, v)) << bad;
 }
 
 TEST(NumText, RoundsHalvesToEven) {

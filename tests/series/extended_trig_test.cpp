@@ -35,6 +35,21 @@ TEST(ExtendedTrig, AgreesWithTheLibraryToTheLastBitsOfExtended) {
     EXPECT_LE(static_cast<double>(worst), static_cast<double>(tolerance));
 }
 
+TEST(ExtendedTrig, SineAndCosineTogetherAreTheSeparateOnes) {
+    // Map angles (a few radians), the planetary range, the library's range, non-finite.
+    const long double arguments[] = {0.0L, -0.0L, 0.7853981633974483L, -2.5L, 3.14159265359L, 6.3L,
+                                     -117391.5L, 0x1p26L, 1e15L, std::numeric_limits<long double>::infinity()};
+    for (long double x : arguments) {
+        const TExtendedSinCos sc = ExtendedSinCos(x);
+        if (std::isinf(x)) {
+            EXPECT_TRUE(std::isnan(sc.Sin) && std::isnan(sc.Cos));
+            continue;
+        }
+        EXPECT_EQ(sc.Sin, ExtendedSin(x)) << static_cast<double>(x);
+        EXPECT_EQ(sc.Cos, ExtendedCos(x)) << static_cast<double>(x);
+    }
+}
+
 TEST(ExtendedTrig, ConstantTermsKeepTheirExactSign) {
     // The published phase 3.14159265359 is not π, but its cosine rounds to exactly -1.
     EXPECT_EQ(ExtendedCos(0.0L), 1.0L);

@@ -141,3 +141,41 @@ TEST_F(GridsTest, EmptyProfileFileGetsTheFlatDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every point the quick test of the line layers leaves out lands below the horizon or
+// outside the widened map: a sweep of the sky at several views, scales and margins, upside
+// down too.
+TEST_F(GridsTest, LinePreTestLeavesOutOnlyPointsThatCannotEndADrawnSegment) {
+    struct TView {
+        long double Altitude, ViewAzimuth, Scale;
+        int32_t Margin;
+        int32_t UpsideDown;
+    };
+    const TView views[] = {{30, 90.001L, 1000, 500, 0}, {45, 200, 3000, 2000, 0}, {10, 0.0001L, 20000, 1000, 0},
+                           {80, 135, 6000, 0, 1},       {60, 300, 200000, 500, 0}};
+    for (const TView& v : views) {
+        Look(v.Altitude, v.ViewAzimuth, v.Scale);
+        UpsideDownMap = v.UpsideDown;
+        skymap::RecomputeViewCentre(skymap::WidePoleGuard);
+        const TLinePreTest pre(v.Margin);
+        int left = 0, wrong = 0;
+        long double alt = 0;
+        for (int i = 0; i < 20000; ++i) {
+            // A dense sweep, denser still about the view centre.
+            const long double ra = i < 10000 ? std::fmod(i * 0.7919L, 24.0L) : CentreRA + ((i % 100) - 50) * 0.002L;
+            const long double dec = i < 10000 ? -89.0L + std::fmod(i * 1.2917L, 178.0L)
+                                              : std::clamp(CentreDec + ((i / 100) % 100 - 50) * 0.03L, -89.9L, 89.9L);
+            if (pre.MayShow(ra, dec)) continue;
+            ++left;
+            const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
+            if (alt >= 0 && InsideMargin(p, v.Margin)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "scale " << static_cast<double>(v.Scale);
+        EXPECT_GT(left, 0) << "scale " << static_cast<double>(v.Scale);  // the test does leave points out
+    }
+    UpsideDownMap = 0;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -158,6 +159,19 @@ std::string MappedFontFamily(std::string_view name) {
     if (n == "times new roman" || n == "times" || n == "georgia" || n == "ms serif") return "Liberation Serif";
     return std::string(name);
 }
+
+namespace {
+bool boxedText = false;
+
+// The boxed text's width: one cell a character (UTF-8 continuation bytes are no characters).
+int BoxedWidth(const TFont& font, std::string_view text) {
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return characters * ((font.Height() * 3 + 4) / 5);
+}
+}  // namespace
+
+void SetBoxedText(bool on) { boxedText = on; }
 
 std::string SymbolToGreek(std::string_view text) {
     // The letters A..Z and a..z of the Symbol encoding.
@@ -481,6 +495,19 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
 }
 
 void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (points.size() > 2 && Begin()) {
+        ApplyShapeState();
+        if (penClear_) return;
+        bool huge = false;
+        for (const TPoint& p : points) huge = huge || Huge(p.X) || Huge(p.Y);
+        // A wide pen has round ends and joins: the stroke of the whole line covers what the
+        // strokes of its segments cover.
+        if (penWidth_ > 1 && !huge) {
+            static_assert(sizeof(TPoint) == sizeof(QPoint));
+            painter_->drawPolyline(reinterpret_cast<const QPoint*>(points.data()), static_cast<int>(points.size()));
+            return;
+        }
+    }
     for (size_t i = 1; i < points.size(); ++i)
         LineSegment(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
 }
@@ -537,22 +564,37 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         return;
     }
     ApplyTextState();
+    if (boxedText) {
+        const int width = BoxedWidth(Font, text), height = Font.Height();
+        penPos_ = {x + width, y};
+        if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+        painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(Font.Color()));
+        return;
+    }
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    const int width = metrics_->horizontalAdvance(s);
+    // The text is shaped once: the same layout gives its width and draws it.
+    QTextLayout layout(s, *qfont_);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
     penPos_ = {x + width, y};
     const int w = active_->width(), h = active_->height();
     if (x > w || y > h || y + fontHeight_ < 0 || x + width < 0) return;
     if (!brushClear_) painter_->fillRect(QRect(x, y, width, fontHeight_), painter_->brush());
-    painter_->drawText(QPoint(x, y + fontAscent_), s);
+    if (line.isValid()) line.draw(painter_.get(), QPointF(x, y + fontAscent_ - line.ascent()));
 }
 
 int TCanvas::TextWidth(std::string_view text) const {
+    if (boxedText) return BoxedWidth(Font, text);
     UpdateMetrics();
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     return metrics_->horizontalAdvance(s);
 }
 
 int TCanvas::TextHeight(std::string_view) const {
+    if (boxedText) return Font.Height();
     UpdateMetrics();
     return fontHeight_;
 }

@@ -128,6 +128,12 @@ std::string MappedFontFamily(std::string_view name);
 // Latin letters of the Symbol encoding turned into the Greek letters they show.
 std::string SymbolToGreek(std::string_view text);
 
+// For pictures that must come out the same whatever fonts the machine has (the tests that
+// compare a drawn map with a stored one): while on, every canvas measures a text as
+// (Font.Height() * 3 + 4) / 5 pixels a character by Font.Height() and draws it as a line
+// of one pixel across the middle of that box in the font colour, over the brush as usual.
+void SetBoxedText(bool on);
+
 class TPen : public TGraphicsObject {
 public:
     TColor Color() const { return color_; }
@@ -198,7 +204,8 @@ public:
     // Closed outline through the points, filled with the brush.
     void Polygon(std::span<const TPoint> points);
     void Polygon(std::initializer_list<TPoint> points) { Polygon(std::span(points.begin(), points.size())); }
-    // Open line through the points (the pen position is not used nor changed).
+    // Open line through the points (the pen position is not used nor changed): the same
+    // pixels as a LineTo from each point to the next, a wide pen stroking it in one go.
     void Polyline(std::span<const TPoint> points);
     void Polyline(std::initializer_list<TPoint> points) { Polyline(std::span(points.begin(), points.size())); }
     // The sector of the ellipse inscribed in (x1, y1, x2, y2), counter-clockwise from the

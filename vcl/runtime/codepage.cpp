@@ -70,14 +70,17 @@ int ByteOf(uint32_t cp) {
 std::string Cp1250ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-        } else {
-            const uint16_t cp = kHigh[b - 0x80];
-            PutUtf8(out, cp ? cp : b);
-        }
+    size_t i = 0;
+    while (i < bytes.size()) {
+        // A run of ASCII goes over as it stands.
+        size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[run]);
+        const uint16_t cp = kHigh[b - 0x80];
+        PutUtf8(out, cp ? cp : b);
+        i = run + 1;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "vcl/runtime/numtext.h"
 
+#include <array>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -57,9 +59,50 @@ std::string FloatToStr(long double x) {
     return out;
 }
 
+namespace {
+
+// The fixed-point form of the catalogue columns, "-12,345" or "+7.5" (at most 19 digits,
+// 27 of them after the separator), read by hand: the whole digits make an exact 64-bit
+// integer and the power of ten is exact in the extended format, so their one quotient is
+// the correctly rounded value, as the C library's conversion gives it. False for any other
+// form.
+bool TryFixedPoint(std::string_view t, long double& value) {
+    static const auto powers = [] {
+        std::array<long double, 28> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    size_t i = 0;
+    const bool negative = t[0] == '-';
+    if (t[0] == '-' || t[0] == '+') i = 1;
+    uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    bool separator = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 19) return false;
+            whole = whole * 10 + static_cast<uint64_t>(c - '0');
+            if (separator) ++decimals;
+        } else if ((c == ',' || c == '.') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || decimals >= static_cast<int>(powers.size())) return false;
+    const long double v = static_cast<long double>(whole) / powers[static_cast<size_t>(decimals)];
+    value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 bool TryStrToFloat(std::string_view text, long double& value) {
     std::string_view t = Trim(text);
     if (t.empty()) return false;
+    if (TryFixedPoint(t, value)) return true;
     std::string s;
     s.reserve(t.size());
     int separators = 0;

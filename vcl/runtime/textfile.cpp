@@ -28,12 +28,34 @@ std::string Reason(int error) { return std::string(" (") + std::strerror(error) 
 std::string ReadBytes(const fs::path& path, const std::string& name) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw EInOutError("File not found: " + name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EInOutError("Cannot read file: " + name + Reason(errno));
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw EInOutError("Cannot read file: " + name + Reason(errno));
-    return ss.str();
+    // One buffer of the file's size, filled by as few reads as the system needs.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EInOutError("Cannot read file: " + name + Reason(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw EInOutError("Cannot read file: " + name + Reason(errno));
+    std::string bytes(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), '\0');
+    size_t got = 0;
+    auto readSome = [&](char* into, size_t room) {
+        for (;;) {
+            const ssize_t n = ::read(fd, into, room);
+            if (n >= 0) return static_cast<size_t>(n);
+            if (errno != EINTR) throw EInOutError("Cannot read file: " + name + Reason(errno));
+        }
+    };
+    while (got < bytes.size()) {
+        const size_t n = readSome(bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    // What a file that grew meanwhile has beyond its size.
+    char more[4096];
+    while (const size_t n = readSome(more, sizeof more)) bytes.append(more, n);
+    return bytes;
 }
 
 constexpr std::string_view kTempMark = ".tmp";
@@ -207,7 +229,7 @@ void TextFile::Append() {
 std::string TextFile::ReadLn() {
     if (mode_ != Mode::Read) Fail("File not open for input");
     if (next_ >= lines_.size()) return {};
-    return lines_[next_++];
+    return std::move(lines_[next_++]);  // each line is read once, front to back
 }
 
 void TextFile::Write(std::string_view text) {
