@@ -56,12 +56,12 @@ BENCHMARK(BM_Redraw)
 // 1 the asteroid step alone, 2 the comet list with the comet layer.
 void BM_MinorBodies(benchmark::State& state) {
     std::string error;
-    BenchWindow* window = Window(error);
+    TSceneWindow* window = Window(error);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    SetScene(3000, 0, true);
+    SetScene(3000, 0, 1);
     window->Button1Click();  // the geometry of the view
     const skymap::TPickPoint pick{960, 540};
     const int64_t part = state.range(0);
