@@ -3,6 +3,8 @@
 #include <set>
 
 #include "core/celvo_astro.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 
 namespace {
@@ -67,4 +69,23 @@ std::vector<std::string> TControls::SetPictures(const std::vector<TPictureRow>& 
         if (!missing.count(r.file)) SetPicture(r.control, r.file);
     }
     return failed;
+}
+
+namespace {
+template <typename Convert>
+auto Field(const char* caption, const char* edit, Convert convert) {
+    try {
+        return convert(Controls().GetText(edit));
+    } catch (const vcl::EConvertError& e) {
+        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+    }
+}
+}  // namespace
+
+int32_t IntField(const char* caption, const char* edit) {
+    return Field(caption, edit, [](const std::string& t) { return vcl::StrToInt(t); });
+}
+
+long double FloatField(const char* caption, const char* edit) {
+    return Field(caption, edit, [](const std::string& t) { return vcl::StrToFloat(t); });
 }

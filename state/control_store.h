@@ -96,6 +96,11 @@ public:
 
 // The controls in force: the window's once it exists, the plain store before.
 TControls& Controls();
+
+// The text of an edit of the installed controls as a number; a conversion error names the
+// field by its caption ("Szerokość geograficzna: ...").
+int32_t IntField(const char* caption, const char* edit);
+long double FloatField(const char* caption, const char* edit);
 void SetControls(TControls* controls);
 // The plain store behind Controls() when no window is installed.
 TControlStore& ControlStore();

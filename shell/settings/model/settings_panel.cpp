@@ -34,23 +34,6 @@ namespace {
 
 TControls& C() { return Controls(); }
 
-// A field converted; an error names the field by its caption.
-template <typename Convert>
-auto Field(const char* caption, const char* edit, Convert convert) {
-    try {
-        return convert(C().GetText(edit));
-    } catch (const vcl::EConvertError& e) {
-        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
-    }
-}
-
-int32_t IntField(const char* caption, const char* edit) {
-    return Field(caption, edit, [](const std::string& t) { return vcl::StrToInt(t); });
-}
-
-long double FloatField(const char* caption, const char* edit) {
-    return Field(caption, edit, [](const std::string& t) { return vcl::StrToFloat(t); });
-}
 
 }  // namespace
 
