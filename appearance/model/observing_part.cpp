@@ -34,11 +34,20 @@ const char* const TCelvoAppearance::TelescopeLabels[13] = {"Label744", "Label739
 
 namespace {
 
-// The edit change handlers by input, in the file's order.
-void (TCelvoAppearance::*const ChangeHandlers[8])() = {
-    &TCelvoAppearance::Edit115Change, &TCelvoAppearance::Edit116Change, &TCelvoAppearance::Edit117Change,
-    &TCelvoAppearance::Edit118Change, &TCelvoAppearance::Edit120Change, &TCelvoAppearance::Edit121Change,
-    &TCelvoAppearance::Edit125Change, &TCelvoAppearance::Edit124Change};
+// The edit change handler of input i, in the file's order.
+void RunChangeHandler(TCelvoAppearance& part, int i) {
+    switch (i) {
+        case 0: return part.Edit115Change();
+        case 1: return part.Edit116Change();
+        case 2: return part.Edit117Change();
+        case 3: return part.Edit118Change();
+        case 4: return part.Edit120Change();
+        case 5: return part.Edit121Change();
+        case 6: return part.Edit125Change();
+        case 7: return part.Edit124Change();
+        default: return;
+    }
+}
 
 const char* const CircleEdits[4] = {"", "Edit2", "Edit1", "Edit83"};
 
@@ -51,7 +60,7 @@ void TCelvoAppearance::Label743Click() {
     for (int i = 0; i < TelescopeInputCount; ++i) {
         if (c.GetText(TelescopeEdits[i]) == lines[static_cast<size_t>(i)]) continue;
         c.SetText(TelescopeEdits[i], lines[static_cast<size_t>(i)]);
-        (this->*ChangeHandlers[i])();
+        RunChangeHandler(*this, i);
     }
     c.SetVisible("Label745", false);
     c.SetVisible("Panel463", true);
