@@ -133,6 +133,17 @@ TEST_F(CalendarDatesWindow, PanelsControlsAreReachableByTheMouseByNightAndDay) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+TEST_F(CalendarDatesWindow, AClickOnTheBigClockTurnsItOffAndRedraws) {
+    Celvo->Label40Click();
+    ASSERT_TRUE(Find("Panel7")->Visible());
+    ASSERT_TRUE(Celvo->Timer[3]->Enabled());
+    const int redraws = Celvo->RedrawCount;
+    ClickOn("Panel7");
+    EXPECT_FALSE(Find("Panel7")->Visible());
+    EXPECT_FALSE(Celvo->Timer[3]->Enabled());
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+}
+
 TEST_F(CalendarDatesWindow, HoverOverTheCountdownAndTheClock) {
     Hover("Panel273");
     EXPECT_NE(Text("Label349").find(" dni   do   2026 08 12  18:30:00"), std::string::npos) << Text("Label349");
