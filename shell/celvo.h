@@ -93,6 +93,7 @@ public:
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
     void Panel299Click() override { TCelvoObjectCommands::Panel299Click(); }  // F-menu "Add Comet"
+    void Image155Click() override { TCelvoObjectCommands::Image155Click(); }  // FUNKCJE "Elementy komet"
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }

@@ -145,11 +145,21 @@ bool TCelvoObjectCommands::CometFileFull(size_t lines) {
     return true;
 }
 
-void TCelvoObjectCommands::Panel299Click() {
+// The entry fields on the selected comet, the file memo put away.
+void TCelvoObjectCommands::OpenCometEntry() {
     HideEntryNotices();
     ShowCometOfFile(SelectedComet);
     C().SetVisible("Memo11", false);
     C().SetVisible("Label435", false);
+}
+
+void TCelvoObjectCommands::Image155Click() {
+    OpenCometEntry();
+    C().SetVisible("Panel307", true);
+}
+
+void TCelvoObjectCommands::Panel299Click() {
+    OpenCometEntry();
     Astro()->CloseMenuExtras();
     Astro()->Redraw();
     C().SetVisible("Panel307", true);

@@ -109,6 +109,7 @@ public:
     void Panel325Click();     // close, Timer8
     // The entry panel "KOMETY - edycja elementów orbit".
     void Panel299Click();     // F-menu "Add Comet": the selected comet in the fields
+    void Image155Click();     // FUNKCJE "Elementy komet": the same without closing the menu
     void Panel309Click();     // "Dodaj tę kometę": the fields as a new last line
     void Panel311Click();     // "Popraw tę kometę": the fields over the selected comet's line
     void Panel310Click();     // "Edytuj plik z kometami": the file into Memo11
@@ -368,6 +369,7 @@ private:
     void SetAsteroidField(const std::string& text);
     void ShowAsteroidRecord(int32_t record);
     void ShowCometOfFile(int32_t comet);
+    void OpenCometEntry();
     void ShowCometFile(const std::vector<std::string>& lines);
     bool CometLineFromFields(std::string& line);
     void RewriteCometFile(const std::vector<std::string>& lines);
