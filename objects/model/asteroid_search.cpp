@@ -58,11 +58,8 @@ void TCelvoObjectCommands::Edit56Change() {
 void TCelvoObjectCommands::Edit56Click() { C().SetVisible("ListBox15", true); }
 
 void TCelvoObjectCommands::ListBox15Click() {
-    const int row = ListBoxItemIndex("ListBox15");
-    if (row < 0) return;
-    const std::vector<std::string> items = C().GetLines("ListBox15");
-    if (static_cast<size_t>(row) >= items.size()) return;
-    const std::string& line = items[static_cast<size_t>(row)];
+    if (ListBoxItemIndex("ListBox15") < 0) return;
+    const std::string line = SelectedItem("ListBox15");
     const std::string number = objects::ListedAsteroidNumber(line);
     if (!number.empty()) return SetAsteroidField(number);
     // A name without a number (a provisional designation) is chosen by its record.

@@ -52,11 +52,8 @@ void HideEntryNotices() {
 void TCelvoObjectCommands::Edit68Click() { C().SetVisible("ListBox18", true); }
 
 void TCelvoObjectCommands::ListBox18Click() {
-    const int row = ListBoxItemIndex("ListBox18");
-    if (row < 0) return;
-    const std::vector<std::string> items = C().GetLines("ListBox18");
-    if (static_cast<size_t>(row) >= items.size()) return;
-    const std::string& line = items[static_cast<size_t>(row)];
+    if (ListBoxItemIndex("ListBox18") < 0) return;
+    const std::string line = SelectedItem("ListBox18");
     C().SetText("Edit68", line);
     C().SetText("Label422", std::string(shell::Cols(line, 51, 53)));
 }
