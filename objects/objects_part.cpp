@@ -103,9 +103,9 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     CreateConstellationPanel();
     CreateNamePanel();
     CreatePulsarPanel();
-    // The asteroid, comet and reference-list panels are filled by their own parts.
-    Panel324 = SubPanel("Panel324", 200);
-    Panel325 = SubPanel("Panel325", 200);
+    CreateAsteroidPanel();
+    CreateCometPanel();
+    CreateCometEntryPanel();
     CreateReferencePanels();
     CreateSearchPanel();
     CreateInformationPanel();
@@ -114,8 +114,8 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
-    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
-                             ListBox36})
+    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox15, ListBox18,
+                             ListBox34, ListBox35, ListBox36})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }

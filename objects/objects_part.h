@@ -1,7 +1,7 @@
 // The objects' part of the main window: the GoTo icon panel Panel317 with its search
 // sub-panels (the catalogue numbers Panel332, the Bayer letters Panel329, the constellations
 // Panel327 with the description memo Memo17, the star names Panel330, the pulsars Panel331,
-// and the asteroid, comet and reference-list panels that their own parts fill), and the
+// the asteroid and comet searches, the comet entry Panel307 and the reference lists), and the
 // search panel Panel3 with the body entries. The controls carry their names and run the
 // handlers of TCelvoObjectCommands (objects/model).
 //
@@ -52,9 +52,18 @@ public:
     vcl::TMemo* Memo14 = nullptr;
     vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
+    // The asteroid and comet searches and the comet entry.
+    vcl::TPanel* Panel307 = nullptr;
+    vcl::TLabel* Label387 = nullptr;
+    vcl::TEdit *Edit53 = nullptr, *Edit56 = nullptr, *Edit68 = nullptr;
+    vcl::TListBox *ListBox15 = nullptr, *ListBox18 = nullptr;
+    vcl::TMemo* Memo11 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
+    bool EditsRunChangeHandlers() override { return true; }
+    void SetWindowKeyPreview(bool on) override { form_.SetKeyPreview(on); }
+    void CloseMainWindow() override { form_.Close(); }
 
 private:
     template <class T>
@@ -82,6 +91,9 @@ private:
                         int top, int width, int height, std::function<void()> click);
     void CreateReferencePanels();
     void CreateTextSearchPanel();
+    void CreateAsteroidPanel();     // minor_body_panels.cpp
+    void CreateCometPanel();        // minor_body_panels.cpp
+    void CreateCometEntryPanel();   // minor_body_panels.cpp
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;

@@ -92,6 +92,8 @@ public:
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
+    void Panel299Click() override { TCelvoObjectCommands::Panel299Click(); }  // F-menu "Add Comet"
+    void Image155Click() override { TCelvoObjectCommands::Image155Click(); }  // FUNKCJE "Elementy komet"
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }
@@ -203,6 +205,8 @@ protected:
     void PointerOnMap(int32_t& x, int32_t& y) override;
     void RestoreWindowCursor() override { SetMapCursor(false); }
     void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
+    // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
+    skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
 
 private:
     void CreateShellControls();
