@@ -71,6 +71,12 @@ TEST_F(DiaryWindow, NewsOfADayAndAnAnniversaryEditedThroughTheControls) {
     ClickOn("LabelSaveCancel");
     EXPECT_FALSE(Visible("PanelSaveQuestion"));
     EXPECT_TRUE(Visible("Panel386"));
+    // Esc asks the same.
+    uint16_t escape = vcl::VK_ESCAPE;
+    Celvo->FormKeyDown(escape, {});
+    ASSERT_TRUE(Visible("PanelSaveQuestion"));
+    ClickOn("LabelSaveCancel");
+    EXPECT_TRUE(Visible("Panel386"));
     // A double click in the memo saves it and closes the panel.
     guitest::DoubleClick(memo->viewport(), QPoint(20, 10));
     EXPECT_EQ(vcl::ReadAllLines("./PRIVATE/rocznice.txt"),
