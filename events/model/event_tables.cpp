@@ -211,6 +211,24 @@ struct TEclipticOfDate {
     double ce, se;
 };
 
+// The instant near t0 at which a steadily growing angle (degrees, about `rate` a day) reaches
+// `target`: secant steps from t0, to a hundredth of a second.
+template <class F>
+double AngleReached(F angle, double target, double t0, double rate) {
+    double e0 = Wrap180(angle(t0) - target);
+    double t1 = t0 - e0 / rate;
+    for (int i = 0; i < 20; ++i) {
+        const double e1 = Wrap180(angle(t1) - target);
+        if (e1 == e0) break;
+        const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
+        t0 = t1;
+        e0 = e1;
+        t1 = t2;
+        if (std::fabs(t1 - t0) < 2e-7) break;
+    }
+    return t1;
+}
+
 // The Sun's apparent longitude: its geometric place less the annual aberration, 20.4898" at 1 AU.
 double SunLongitude(const TEclipticOfDate& ecliptic, double jdTT) {
     const TVec3 sun = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), -1.0);
@@ -231,23 +249,10 @@ double SunApparentLongitude(double jdTT) { return Wrap360(SunLongitude(TEcliptic
 
 double SeasonInstant(int year, TSeason season) {
     const double target = 90.0 * static_cast<int>(season);
-    // The mean instant of the season, then secant steps on the longitude (about 0.9856
-    // degrees a day): a few steps bring it to a hundredth of a second.
+    // From the mean instant of the season.
     static const double dayOfYear[4] = {79.5, 172.5, 265.5, 355.5};
     double t0 = 1721058.5 + 365.2425 * year + dayOfYear[static_cast<int>(season)];
-    const auto offset = [target](double t) { return Wrap180(SunApparentLongitude(t) - target); };
-    double e0 = offset(t0);
-    double t1 = t0 - e0 / 0.9856;
-    for (int i = 0; i < 20; ++i) {
-        const double e1 = offset(t1);
-        if (e1 == e0) break;
-        const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
-        t0 = t1;
-        e0 = e1;
-        t1 = t2;
-        if (std::fabs(t1 - t0) < 2e-7) break;
-    }
-    return t1;
+    return AngleReached([](double t) { return SunApparentLongitude(t); }, target, t0, 360.0 / 365.2422);
 }
 
 int LunationNear(double jd) { return static_cast<int>(std::lround((jd - NewMoonEpoch) / SynodicMonth)); }
@@ -262,19 +267,8 @@ double MoonPhaseInstant(int lunation, TPhase phase) {
     const bool quarter = phase == TPhase::FirstQuarter || phase == TPhase::LastQuarter;
     double t0 = NewMoonEpoch + SynodicMonth * k + (quarter ? -0.62801 : -0.4067) * std::sin(moonAnomaly) +
                 (quarter ? 0.17172 : 0.1727) * std::sin(sunAnomaly);
-    double e0 = Wrap180(MoonSunElongation(t0) - target);
-    double t1 = t0 - e0 / MeanElongationRate;
-    // Secant steps: the elongation is smooth and rises 10-15 degrees a day.
-    for (int i = 0; i < 20; ++i) {
-        const double e1 = Wrap180(MoonSunElongation(t1) - target);
-        if (e1 == e0) break;
-        const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
-        t0 = t1;
-        e0 = e1;
-        t1 = t2;
-        if (std::fabs(t1 - t0) < 2e-7) break;
-    }
-    return t1;
+    // The elongation is smooth and rises 10-15 degrees a day.
+    return AngleReached(MoonSunElongation, target, t0, MeanElongationRate);
 }
 
 std::optional<TLunarEclipse> LunarEclipseAt(double full) {

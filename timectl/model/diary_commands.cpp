@@ -45,7 +45,12 @@ void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
     Astro()->SetControlText("LabelSaveYes", en ? "YES" : "TAK");
     Astro()->SetControlText("LabelSaveNo", en ? "NO" : "NIE");
     Astro()->SetControlText("LabelSaveCancel", en ? "Cancel" : "Anuluj");
-    Show(editor == TEditor::Day ? "Panel392" : "Panel386", true);  // the editor the question is about
+    // Over the middle of the editor's panel.
+    const char* panel = editor == TEditor::Day ? "Panel392" : "Panel386";
+    Show(panel, true);
+    const TControlBox over = Controls().GetBounds(panel), box = Controls().GetBounds("PanelSaveQuestion");
+    Controls().SetPosition("PanelSaveQuestion", over.Left + (over.Width - box.Width) / 2,
+                           over.Top + (over.Height - box.Height) / 2);
     Show("PanelSaveQuestion", true);
 }
 
