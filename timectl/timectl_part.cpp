@@ -555,6 +555,8 @@ void TCelvoTime::CreateDiary() {
     Button130->SetCaption(english ? "Edit private dates" : "Edytuj ROCZNICE");
     Button130->OnClick = [this] { Button130Click(); };
     Panel386->Hide();
+    // The push buttons keep the system's light face: dark captions on it.
+    for (vcl::TButton* b : {Button132, Button134, Button130}) b->Font.SetColor(vcl::clBlack);
 
     // In the style of the question Panel391: over every panel while it is shown.
     PanelSaveQuestion = Make<vcl::TPanel>(&form_, "PanelSaveQuestion", 420, 300, 320, 84);
