@@ -153,6 +153,7 @@ public:
     void Label126Click() override { TSkyMapCommands::Label126Click(); }
     void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
     void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
+    void Image337Click() override { TCelvoDiary::Image337Click(); }  // the news of the day ("A")
     void ShowOccultationWindow() override;
 
     // Timers 1..12 of the main window.

@@ -159,6 +159,7 @@ const THint Hints[] = {
     {"Panel299", nullptr, nullptr, 92},
     {"Panel284", nullptr, nullptr, 93},
     {"Image62", nullptr, nullptr, 95},
+    {"Button130", "Edytuj plik z prywatnymi datami do obchodzenia", "Edit private dates", 0},
     {"Button117", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
     {"Button135", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
     {"Edit55", "Ilość planetoid przeglądana przez program VM", "Number of asteroids computing by program VM", 0},
