@@ -221,4 +221,5 @@ void TCelvoObjects::BindReadOuts() {
     click("Panel116", &TCelvoObjectCommands::Panel116Click);
     for (const char* name : {"Panel11", "Label19", "Label18", "Label28", "Label29", "Label166", "Label168", "Label46"})
         click(name, &TCelvoObjectCommands::Panel11Click);
+    BindSearchTitles();
 }

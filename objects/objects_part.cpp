@@ -111,11 +111,14 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     CreateInformationPanel();
     CreateEditorAndPictures();
     CreateTextSearchPanel();
+    CreateVariableStarLists();
+    CreateLightCurvePanel();
+    CreateCalculatorPanel();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
     for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
-                             ListBox36})
+                             ListBox36, ListBox26, ListBox27, ListBox28, ListBox30, ListBox31, ListBox32})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }
@@ -428,3 +431,7 @@ void TCelvoObjects::CreateTextSearchPanel() {
     Picture(Panel340, "Image245", "x", 8, 530, 22, 22, [this] { Image245Click(); });
     Hidden(Panel3, "Panel34", [this] { Panel34Click(); });
 }
+
+// The control kinds the part's other files make.
+template vcl::TSpinEdit* TCelvoObjects::Make<vcl::TSpinEdit>(vcl::TWinControl*, const std::string&, int, int, int, int);
+template vcl::TButton* TCelvoObjects::Make<vcl::TButton>(vcl::TWinControl*, const std::string&, int, int, int, int);

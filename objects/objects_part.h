@@ -52,6 +52,18 @@ public:
     vcl::TMemo* Memo14 = nullptr;
     vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
+    // The variable-star lists (Algol and Sheliak minima, Miras, Cepheids, eclipsing stars and
+    // the next extrema), the Mira light-curve panel and the brightness calculator.
+    vcl::TListBox *ListBox26 = nullptr, *ListBox27 = nullptr, *ListBox28 = nullptr, *ListBox30 = nullptr,
+                  *ListBox31 = nullptr, *ListBox32 = nullptr;
+    vcl::TPanel *Panel341 = nullptr, *Panel210 = nullptr;
+    vcl::TEdit *Edit51 = nullptr, *Edit52 = nullptr;
+    vcl::TSpinEdit *SpinEdit12 = nullptr, *SpinEdit13 = nullptr;
+    vcl::TLabel* Label334 = nullptr;
+    // The titles of the office, diary and news panels run the text search too. Run once the
+    // parts that make them have made their controls (again whenever one is made later); a
+    // title not made is left out.
+    void BindSearchTitles();
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -82,6 +94,10 @@ private:
                         int top, int width, int height, std::function<void()> click);
     void CreateReferencePanels();
     void CreateTextSearchPanel();
+    void CreateVariableStarLists();   // variable_star_panels.cpp
+    void CreateLightCurvePanel();     // variable_star_panels.cpp
+    void CreateCalculatorPanel();     // variable_star_panels.cpp
+    vcl::TControl* FindOnWindow(std::string_view name);
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;

@@ -92,6 +92,10 @@ public:
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
+    // the variable-star choice of the functions menu
+    void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
+    void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
+    void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }

@@ -183,16 +183,20 @@ void TCelvoInteraction::CreateMenuPanels() {
 
     // The variable-star choice that "Gwiazdy zmienne" opens.
     const TEntry variables[] = {
+        {"Image234", "Minima Algola", "Algol minima", [this] { Image234Click(); }},
         {"Image254", "Zaćmieniowe", "Eclipsing", [this] { Image254Click(); }},
         {"Image238", "Minima beta Lyrae", "beta Lyrae minima", [this] { Image238Click(); }},
         {"Image253", "Cefeidy", "Cepheids", [this] { Image253Click(); }},
         {"Image239", "Mirydy", "Mira variables", [this] { Image239Click(); }},
     };
-    Panel350 = container("Panel350", kIconWidth + 20, 34 + 4 * kIconStep + 8);
+    const int variableCount = static_cast<int>(std::size(variables));
+    Panel350 = container("Panel350", kIconWidth + 20, 34 + variableCount * kIconStep + 8);
+    Panel350->OnClick = [this] { Panel350Click(); };
     title(Panel350, "ZMIENNE");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < variableCount; ++i)
         MenuIcon(Panel350, variables[i].name, variables[i].polish, variables[i].english, 10, 30 + i * kIconStep,
                  variables[i].click);
+    Icon(Panel350, "Image255", "X", kIconWidth - 14, 4, 24, 20, [this] { Image255Click(); });
 }
 
 void TCelvoInteraction::CreateIconBar() {
