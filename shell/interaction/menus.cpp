@@ -93,6 +93,10 @@ void TCelvoInteraction::CreateTopBar() {
     };
     for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
     Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { Label2Click(); });  // exit with saving
+    // The pictures that load the favourite views, each beside its tile.
+    Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { Image71Click(); });
+    Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { Image61Click(); });
+    Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { Image89Click(); });
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
 }
