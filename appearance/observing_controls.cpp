@@ -63,8 +63,9 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
     Panel463->Hide();
 
     if (!settings) return;
-    // The favourite views' savers in the middle column.
-    MakeLabel(settings, "", "Zapisz aktualne ustawienia do:", 456, 100, 200, 18);
+    // The favourite views' savers in the middle column, their caption on two lines so that it
+    // stays left of the right column (at 584).
+    MakeLabel(settings, "", "Zapisz aktualne\nustawienia do:", 456, 84, 120, 34);
     const struct {
         const char *image, *panel, *caption;
         void (TCelvoAppearance::*save)();

@@ -366,7 +366,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Custom([](TPass& p) { Backdrops(p, "Panel365"); }), Custom(SkyPicture)},
         // 4
         {Top("Image49", 8), Top("Image84", 8), Top("Image85", 8), Top("Image241", 8), Top("Image242", 8),
-         Top("Image71", 8), Top("Image61", 8), Top("Image89", 8), Left("Panel140", 0)},
+         Left("Panel140", 0)},
         // 5: the row under the top bar
         {Top("Panel273", 34), Left("Panel273", [](TPass& p) { return p.W("Panel274") + 2; }),
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; }), At("Panel364", 764, 34),

@@ -377,6 +377,12 @@ TEST_F(AppearanceWindow, FavouriteViewsAndTheTelescopeThroughTheirControls) {
     TObservingControls* observing = Celvo->Observing();
     Celvo->Label20->Click();  // "Ustawienia"
     ASSERT_TRUE(Celvo->Panel10->Visible());
+    // The savers' caption stays in the middle column, left of the right column's labels.
+    const vcl::TLabel* caption = nullptr;
+    for (vcl::TControl* c : Celvo->Panel10->Controls())
+        if (auto* l = dynamic_cast<vcl::TLabel*>(c); l && l->Caption().rfind("Zapisz aktualne", 0) == 0) caption = l;
+    ASSERT_TRUE(caption);
+    EXPECT_LE(caption->Left() + caption->Width(), 584);
     ShowMessier = 0;
     ShowCaldwell = 1;
     panel("Panel411")->Click();  // save "f-1"
