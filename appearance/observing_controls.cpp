@@ -78,7 +78,7 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
         MakeIcon(settings, savers[k].image, "↓", left, 120, 16, 20, [c, save] { (c->*save)(); });
         MakePanel(settings, savers[k].panel, savers[k].caption, left + 17, 120, 22, 20, [c, save] { (c->*save)(); });
     }
-    Label258 = MakeLabel(settings, "Label258", "Zapisane", 586 - 8, 122, 60, 18);
+    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 64, 120, 18);  // over the caption
     Label258->Hide();
     Label743 = MakeLabel(settings, "Label743", "T E L E S K O P", 456, 192, 120, 18, [c] { c->Label743Click(); });
 }

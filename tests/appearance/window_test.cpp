@@ -387,6 +387,7 @@ TEST_F(AppearanceWindow, FavouriteViewsAndTheTelescopeThroughTheirControls) {
     ShowCaldwell = 1;
     panel("Panel411")->Click();  // save "f-1"
     EXPECT_TRUE(observing->Label258->Visible());
+    EXPECT_LE(observing->Label258->Left() + observing->Label258->Width(), 584);
     const std::vector<std::string> saved = vcl::ReadAllLines("./favour_1.cfg");
     ASSERT_GE(saved.size(), 26u);
     EXPECT_EQ(saved[12], "0");  // line 13: the Messier objects
