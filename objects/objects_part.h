@@ -72,6 +72,9 @@ private:
     template <class T>
     T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height);
     vcl::TPanel* SubPanel(const std::string& name, int height);
+    // A panel of the window, hidden until opened, in the objects' colours.
+    vcl::TPanel* FloatingPanel(const std::string& name, int left, int top, int width, int height,
+                               std::function<void()> click);
     vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                       int top, std::function<void()> click = nullptr);
     vcl::TImage* Picture(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,

@@ -3,12 +3,11 @@
 // window layout places them.
 #include "objects/objects_part.h"
 
+#include "objects/panel_style.h"
+
 namespace {
 
-constexpr vcl::TColor kPanelColour = 0x201810;
-constexpr vcl::TColor kTextColour = 0x00C0FF;
-constexpr vcl::TColor kFieldColour = 0x000000;
-constexpr vcl::TColor kCurveColour = 0x00C0FF;
+constexpr vcl::TColor kCurveColour = objects_style::kTextColour;
 constexpr vcl::TColor kTodayColour = 0x4040FF;
 
 // The chart of the light curve: one period from x = 40 to 600, the maximum at y = 40 and
@@ -67,11 +66,7 @@ void TCelvoObjects::CreateVariableStarLists() {
 }
 
 void TCelvoObjects::CreateLightCurvePanel() {
-    Panel341 = Make<vcl::TPanel>(&form_, "Panel341", 100, 60, 700, 500);
-    Panel341->SetColor(kPanelColour);
-    Panel341->Font.SetColor(kTextColour);
-    Panel341->OnClick = [this] { Panel341Click(); };
-    Panel341->Hide();
+    Panel341 = FloatingPanel("Panel341", 100, 60, 700, 500, [this] { Panel341Click(); });
     Text(Panel341, "Label517", "", 10, 8);
     Picture(Panel341, "Image246", "GoTo", 600, 6, 40, 20, [this] { Image246Click(); });
     Picture(Panel341, "Image247", "x", 670, 6, 22, 20, [this] { Image247Click(); });
@@ -116,11 +111,7 @@ void TCelvoObjects::CreateLightCurvePanel() {
 }
 
 void TCelvoObjects::CreateCalculatorPanel() {
-    Panel210 = Make<vcl::TPanel>(&form_, "Panel210", 100, 60, 330, 150);
-    Panel210->SetColor(kPanelColour);
-    Panel210->Font.SetColor(kTextColour);
-    Panel210->OnClick = [this] { Panel210Click(); };
-    Panel210->Hide();
+    Panel210 = FloatingPanel("Panel210", 100, 60, 330, 150, [this] { Panel210Click(); });
     Text(Panel210, "Label674", "KALKULATOR GWIAZD ZMIENNYCH", 10, 8);
     Picture(Panel210, "Image240", "x", 300, 6, 22, 20, [this] { Image240Click(); });
     // a, m, n, b from left to right under their captions.
@@ -133,8 +124,8 @@ void TCelvoObjects::CreateCalculatorPanel() {
     for (vcl::TSpinEdit* spin : {SpinEdit12, SpinEdit13}) {
         spin->SetMinValue(1);
         spin->SetMaxValue(9);
-        spin->SetColor(kFieldColour);
-        spin->Font.SetColor(kTextColour);
+        spin->SetColor(objects_style::kFieldColour);
+        spin->Font.SetColor(objects_style::kTextColour);
     }
     SpinEdit12->SetValue(2);
     SpinEdit13->SetValue(3);
@@ -147,7 +138,7 @@ void TCelvoObjects::CreateCalculatorPanel() {
     button57->OnClick = [this] { Button57Click(); };
     auto* panel211 = Make<vcl::TPanel>(Panel210, "Panel211", 226, 86, 90, 24);
     panel211->SetCaption("OBLICZ");
-    panel211->SetColor(0x604020);
+    panel211->SetColor(objects_style::kTileColour);
     panel211->Font.SetColor(vcl::clWhite);
     panel211->SetCursor(vcl::crHandPoint);
     panel211->OnClick = [this] { Button57Click(); };
