@@ -94,6 +94,10 @@ public:
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
     void Panel299Click() override { TCelvoObjectCommands::Panel299Click(); }  // F-menu "Add Comet"
     void Image155Click() override { TCelvoObjectCommands::Image155Click(); }  // FUNKCJE "Elementy komet"
+    // the variable-star choice of the functions menu
+    void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
+    void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
+    void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }
