@@ -111,11 +111,12 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     CreateInformationPanel();
     CreateEditorAndPictures();
     CreateTextSearchPanel();
+    CreateUserListPanels();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
     for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
-                             ListBox36})
+                             ListBox36, ListBox11, ListBox12})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }

@@ -52,6 +52,9 @@ public:
     vcl::TMemo* Memo14 = nullptr;
     vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
+    // The user's object list and the entry panel of a typed object.
+    vcl::TPanel *Panel106 = nullptr, *Panel266 = nullptr;
+    vcl::TListBox* ListBox11 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -78,6 +81,7 @@ private:
     void CreateSearchPanel();
     void CreateInformationPanel();  // information_panels.cpp
     void CreateEditorAndPictures();  // information_panels.cpp
+    void CreateUserListPanels();     // user_list_panels.cpp
     vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                         int top, int width, int height, std::function<void()> click);
     void CreateReferencePanels();

@@ -92,6 +92,9 @@ public:
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
+    // the user object list, which the F-menu, the icons of the map-objects and FUNKCJE panels
+    // and F5 open
+    void Label190Click() override { TCelvoObjectCommands::Label190Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }
