@@ -281,6 +281,8 @@ bool SaveUserListIfChanged(const std::vector<std::string>& lines) {
     return true;
 }
 
+void NoteUserListOnDisk(const std::vector<std::string>& lines) { SavedLines() = lines; }
+
 void ForgetSavedUserList() { SavedLines().reset(); }
 
 void InsertSorted(std::vector<std::string>& lines, const std::string& line) {

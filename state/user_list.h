@@ -77,6 +77,8 @@ void SaveUserList(const std::vector<std::string>& lines);
 // Saves only when the lines differ from those written last (by either function); true when
 // it wrote.
 bool SaveUserListIfChanged(const std::vector<std::string>& lines);
+// The lines the file holds as the program found it (so they are not written again).
+void NoteUserListOnDisk(const std::vector<std::string>& lines);
 // Forgets what was written (a new program folder in the tests).
 void ForgetSavedUserList();
 
