@@ -164,32 +164,30 @@ void TCelvoObjectCommands::Panel106Click() {
     Astro()->Redraw();
 }
 
+// The page of the selected line, if one is selected.
+static void OpenPageOfSelected(int index, std::string (*address)(std::string_view line)) {
+    std::string line;
+    if (SelectedLine(index, line)) OpenPage(address(line));
+}
+
 void TCelvoObjectCommands::Panel251Click() {
-    std::string line;
-    if (SelectedLine(ListBoxItemIndex("ListBox11"), line)) OpenPage(objects::VariableChartAddress(line));
+    OpenPageOfSelected(ListBoxItemIndex("ListBox11"), [](std::string_view l) { return objects::VariableChartAddress(l); });
 }
-
 void TCelvoObjectCommands::Panel252Click() {
-    std::string line;
-    if (SelectedLine(ListBoxItemIndex("ListBox11"), line)) OpenPage(objects::MessierArticleAddress(line, UiLanguage));
+    OpenPageOfSelected(ListBoxItemIndex("ListBox11"),
+                       [](std::string_view l) { return objects::MessierArticleAddress(l, UiLanguage); });
 }
-
 void TCelvoObjectCommands::Panel253Click() {
-    std::string line;
-    if (SelectedLine(ListBoxItemIndex("ListBox11"), line))
-        OpenPage(objects::NgcIcArticleAddress(line, UiLanguage, false));
+    OpenPageOfSelected(ListBoxItemIndex("ListBox11"),
+                       [](std::string_view l) { return objects::NgcIcArticleAddress(l, UiLanguage, false); });
 }
-
 void TCelvoObjectCommands::Panel254Click() {
-    std::string line;
-    if (SelectedLine(ListBoxItemIndex("ListBox11"), line))
-        OpenPage(objects::NgcIcArticleAddress(line, UiLanguage, true));
+    OpenPageOfSelected(ListBoxItemIndex("ListBox11"),
+                       [](std::string_view l) { return objects::NgcIcArticleAddress(l, UiLanguage, true); });
 }
-
 void TCelvoObjectCommands::Panel255Click() {
-    std::string line;
-    if (SelectedLine(ListBoxItemIndex("ListBox11"), line))
-        OpenPage(objects::AsteroidArticleAddress(line, UiLanguage));
+    OpenPageOfSelected(ListBoxItemIndex("ListBox11"),
+                       [](std::string_view l) { return objects::AsteroidArticleAddress(l, UiLanguage); });
 }
 
 void TCelvoObjectCommands::Panel258Click() {

@@ -7,6 +7,7 @@
 #include "core/orbit_files.h"
 #include "objects/model/user_objects.h"
 #include "objects_window.h"
+#include "tests/minor_bodies/ceres.h"
 #include "state/colours.h"
 #include "state/deep_sky.h"
 #include "state/text_catalogues.h"
@@ -24,16 +25,6 @@ std::string Line(std::initializer_list<std::pair<size_t, std::string>> fields, s
     return line;
 }
 
-TMinorBodyElements Ceres() {
-    std::string line =
-        "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
-    line.resize(166, ' ');
-    line += "(1) Ceres";
-    line.resize(194, ' ');
-    TMinorBodyElements a;
-    EXPECT_TRUE(orbits::ParseAsteroidLine(line, a));
-    return a;
-}
 
 const std::string Encke =
     "   2P         2023 10 21.9963  0.337456  0.847971  187.0986  334.2307   11.4366  20220824  11.5  6.0  2P/Encke";
