@@ -98,6 +98,9 @@ public:
     void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
     void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
     void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
+    // the user object list, which the F-menu, the icons of the map-objects and FUNKCJE panels
+    // and F5 open
+    void Label190Click() override { TCelvoObjectCommands::Label190Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }

@@ -13,6 +13,7 @@
 #include "state/edited_memos.h"
 #include "shell/model/settings_file.h"
 #include "state/globals.h"
+#include "state/user_list.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -408,7 +409,12 @@ void LoadSiteTitles() {
     Controls().SetLines("ListBox13", SiteChoiceItems);
 }
 
-void LoadUserList() { LoadControl("ListBox11", "./user_list.txt"); }
+void LoadUserList() {
+    const std::vector<std::string> lines = vcl::LoadTextLines(vcl::ResolveName("./user_list.txt"));
+    Controls().SetLines("ListBox11", lines);
+    // What the file holds needs no writing until the list changes.
+    userlist::NoteUserListOnDisk(lines);
+}
 
 void LoadDateLists() {
     Controls().SetLines("ListBox17", {});
