@@ -173,7 +173,8 @@ void LoadEphemerisTracks() {
         };
         // A slot holds at most 10,000 points, 20 x Steps + 1 of them: Steps up to 499. A
         // computation with Steps below 0 stores none.
-        t.Steps = number(-1000000, (EphemerisPointCapacity - 1) / 20);
+        t.Steps = number(-1000000, 1000000);
+        if (t.Steps > (EphemerisPointCapacity - 1) / 20) TooLong(name, EphemerisPointCapacity);
         t.StepDays = number(-1000000, 1000000);
         t.LabelEvery = number(-1000000, 1000000);
         const long points = 20L * std::max<int32_t>(t.Steps, 0);

@@ -24,16 +24,6 @@ protected:
         CopyShippedFolder();
         StartMainWindow();
     }
-    vcl::TControl* Find(std::string_view name) {
-        vcl::TControl* c = Named(*Celvo, name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void ClickOn(std::string_view name) {
-        vcl::TControl* c = Find(name);
-        ASSERT_NE(c, nullptr);
-        guitest::Click(c->Widget(), QPoint(c->Width() / 2, c->Height() / 2));
-    }
     // Pixels of the track's colour on the map.
     int TrackPixels() {
         const vcl::TColor colour = DisplayMode == 2 ? ColourTable[50] : ThemeTextColour;

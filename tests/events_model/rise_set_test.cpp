@@ -17,17 +17,10 @@
 #include "events/model/rise_set_texts.h"
 #include "state/control_store.h"
 #include "state/globals.h"
+#include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 
 namespace {
-
-class TJumpWindow : public TCelvoAstro, public TCelvoEventCommands {
-public:
-    int redraws = 0;
-    TJumpWindow() { SetAstro(this); }
-    ~TJumpWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
-};
 
 class RiseSet : public ::testing::Test {
 protected:
@@ -50,7 +43,7 @@ protected:
                                 static_cast<double>(CalendarJulianDay(2024, 10, 27, 1, 0, 0))};
         SummerTimePeriodCount = 1;
     }
-    TJumpWindow w;
+    TPlainEventsWindow w;
 };
 
 TEST_F(RiseSet, TheTurningSkyFollowsAFrameBuiltForEachInstant) {

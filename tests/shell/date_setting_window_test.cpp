@@ -22,20 +22,10 @@ protected:
         CopyShippedFolder();
         StartMainWindow();
     }
-    vcl::TControl* Find(std::string_view name) {
-        vcl::TControl* c = Named(*Celvo, name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     void ClickAt(std::string_view name, int x, int y) {
         vcl::TControl* c = Find(name);
         ASSERT_NE(c, nullptr);
         guitest::Click(c->Widget(), QPoint(x, y));
-    }
-    void ClickOn(std::string_view name) {
-        vcl::TControl* c = Find(name);
-        ASSERT_NE(c, nullptr);
-        ClickAt(name, c->Width() / 2, c->Height() / 2);
     }
     static std::string Text(const char* name) { return Controls().GetText(name); }
     static std::string Bar() {
