@@ -15,10 +15,32 @@ namespace events {
 
 namespace {
 
+constexpr int EarthBody = 3;
+
 // Characters from..to (1-based) of a text, what lies inside it.
 std::string Piece(const std::string& text, size_t from, size_t to) {
     if (text.size() < from) return {};
     return text.substr(from - 1, std::min(text.size(), to) - (from - 1));
+}
+
+// The astrometric place of the Sun, a planet or the Moon seen from the frame's site: the
+// place sky::ApparentPlace gives, computed with what a table needs only. The Earth's
+// velocity serves the aberration alone, so the planets take the Earth's position once and
+// one light-time pass (the second pass moves a planet by under a milliarcsecond); the Moon's
+// place takes the frame's velocity of the Earth (to 1%, 0.2" of aberration).
+sky::TVec3 BodyPlace(int body, const sky::TSkyFrame& frame) {
+    const sky::TVec3 beta = frame.AberrationVelocity();
+    sky::TEarthState earth;
+    earth.TT = frame.Instant().TT;
+    for (int i = 0; i < 3; ++i) earth.Velocity[i] = beta[i] * sky::LightAUPerDay;
+    if (body == sky::BodyMoonNumber) return sky::ApparentPlace(body, frame, earth).Astrometric;
+    const double tt = earth.TT;
+    const sky::TVec3 e = sky::HeliocentricJ2000(EarthBody, tt);
+    auto minusEarth = [&e](const sky::TVec3& v) { return sky::TVec3{v[0] - e[0], v[1] - e[1], v[2] - e[2]}; };
+    sky::TVec3 geo = minusEarth(sky::HeliocentricJ2000(body, tt));
+    if (body != sky::BodySunNumber) geo = minusEarth(sky::HeliocentricJ2000(body, tt - sky::Length(geo) / sky::LightAUPerDay));
+    const sky::TVec3 obs = frame.ObserverJ2000Km();
+    return sky::Normalised({geo[0] - obs[0] / sky::KmPerAU, geo[1] - obs[1] / sky::KmPerAU, geo[2] - obs[2] / sky::KmPerAU});
 }
 
 }  // namespace
@@ -50,7 +72,7 @@ bool EphemerisPointAt(const TEphemerisRequest& r, double jdUT, TEphemerisPoint& 
     switch (r.Kind) {
         case TEphemerisKind::Planet: {
             if (r.Body < 0 || r.Body > 10 || r.Body == 3) return false;
-            const sky::TRaDec p = sky::RaDecFromVector(sky::ApparentPlace(r.Body, frame).Astrometric);
+            const sky::TRaDec p = sky::RaDecFromVector(BodyPlace(r.Body, frame));
             point.RaHours = p.RaHours;
             point.DecDegrees = p.DecDegrees;
             return true;
