@@ -26,7 +26,14 @@ TSaturn::TSaturn() {
 }
 
 void TSaturn::Panel138Click() { Close(); }
-TWidok::TWidok() { SetCaption("Wysokość nad horyzontem"); }
+TWidok::TWidok() {
+    SetCaption("Wysokość nad horyzontem");
+    SetAltitudeChartWindow(this);
+}
+
+TWidok::~TWidok() {
+    if (AltitudeChartWindow() == this) SetAltitudeChartWindow(nullptr);
+}
 TRoczna::TRoczna() { SetCaption("Widoczność w roku"); }
 
 TAnnular::TAnnular() {
