@@ -261,6 +261,8 @@ TEST_F(ObjectsPart, TheCalculatorComputesFromItsFieldsAndAStepCountChangeClearsI
     EXPECT_EQ(window->Label334->Caption(), "Jasność = Błąd");
     ClickOn(window->Panel210, "Image240");
     EXPECT_FALSE(window->Panel210->Visible());
+}
+
 // A double click on a row of a list box, as the mouse gives it.
 void DoubleClickRow(vcl::TListBox* list, int row) {
     list->Flush();
