@@ -1,5 +1,6 @@
 #include "chart/chart_windows.h"
 
+#include "appearance/control_kit.h"
 #include "chart/model/map_settings.h"
 
 TMapa* Mapa = nullptr;
@@ -91,15 +92,6 @@ vcl::TPanel* MainPanel(vcl::TWinControl* parent, const std::string& name, int wi
     return p;
 }
 
-vcl::TControl* Find(const vcl::TWinControl& parent, const std::string& name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = Find(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TMapa::TMapa() {
@@ -134,7 +126,7 @@ TMapa::TMapa() {
     OnActivate = [this] { Handle([this] { FormActivate(); }); };
 }
 
-vcl::TControl* TMapa::Control(const std::string& name) const { return Find(*this, name); }
+vcl::TControl* TMapa::Control(const std::string& name) const { return appearance::FindControl(*this, name); }
 
 void TMapa::BuildLayersPanel() {
     vcl::TPanel* p = Panel1;
