@@ -10,6 +10,7 @@
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
+#include "skymap/model/planets.h"
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "core/time_globals.h"
@@ -351,6 +352,7 @@ void CreateWindows(vcl::TApplication& app) {
     app.CreateForm(Annular)->Name = "Annular";
     if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
     app.CreateForm(Mapa)->Name = "Mapa";
+    Mapa->SunPosition = [] { return chart::TSkyPlace{SunRA, static_cast<long double>(SunDec)}; };
     app.CreateForm(EDYT)->Name = "EDYT";
     app.CreateForm(DSO)->Name = "DSO";
     app.CreateForm(Kartot)->Name = "Kartot";

@@ -341,6 +341,23 @@ def language_texts():
     write("astro_slownik.txt", text_lines("dictionary_pol.txt"))
 
 
+# The chart generator's settings "./konf_kwadrat.txt" at the form values of its controls:
+# 28 flags, 59 spins, the four radio choices, three font names, the chart folder, eight more
+# flags, then four lines "0".
+CHART_SETTINGS = (
+    ["1", "1", "1", "1", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0",
+     "0", "0", "0", "0", "0", "0", "0", "1"]
+    + [str(v) for v in (20, 2, 65, 55, 7, 10, 16, 10, 14, 12, 5, 12, 9, 12, 12, 2, 2, 2, 12, 2, 2, 7, 40, 11,
+                        270, 270, 270, 7, 270, 8, 7, 0, 0, 0, 0, 3, 0, 10, 5, 12, 10, 5, 12, 8, 0, 0, 3, 20,
+                        100, 0, 0, 0, 12, 7, 100, 4, 10, 6, 12)]
+    + ["1", "1", "1", "1", "Arial", "Courier New", "Tahoma", "BMP\\"]
+    + ["1", "1", "0", "0", "0", "0", "0", "0", "0"]
+    + ["0"] * 4
+)
+# The fifteen limits of the printable charts "./ogran_mapa.txt".
+CHART_LIMITS = [40, 100, 55, 9, 11, 12, 12, 7, 7, 7, 4, 7, 7, 5, 5]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare data/ with what would be written")
@@ -352,6 +369,8 @@ def main():
     write("vm.cfg", settings_lines())
     write("celvo2.txt", ["1280", "800", "40", "40"])
     write("hd.txt", ["1280", "800", "1280", "800"])
+    write("konf_kwadrat.txt", CHART_SETTINGS)
+    write("ogran_mapa.txt", [str(v) for v in CHART_LIMITS])
     write("startmax.txt", ["0", "0", "1", "1", "0", "0", "0", "0", "0"])  # night mode, maximised
     write("corvax.txt", ["0", "0"])
     # Home preset: names, Bayer letters, constellations, horizon, lines, Messier, planets.
