@@ -61,18 +61,6 @@ TCelvo::TCelvo()
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
     PlaceCommandLabels(Panel1);
-    {
-        // "info-3": the next rise, transit and set of the map centre, after the bar's labels.
-        auto* info3 = new vcl::TLabel(Panel1);
-        info3->Name = "Label136";
-        info3->SetCaption("info-3");
-        const TControlBox last = ::Controls().GetBounds("Label27");
-        info3->SetBounds(last.Left + last.Width + 3, 5, 46, 16);
-        info3->Font.SetSize(8);
-        info3->SetTransparent(true);
-        info3->SetCursor(vcl::crHandPoint);
-        info3->OnClick = [this] { TCelvoEvents::Button18Click(); };
-    }
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
     observing_ = std::make_unique<TObservingControls>(this, Panel10, *this);
 

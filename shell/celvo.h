@@ -116,6 +116,7 @@ public:
     void Panel298Click() override { TCelvoEvents::Panel298Click(); }
     void Image156Click() override { TCelvoEvents::Image156Click(); }
     void Button18Click() override { TCelvoEvents::Button18Click(); }
+    void Label136Click() override { TCelvoEvents::Button18Click(); }  // "info-3" on the command bar
     // The Sun and Moon jumps and the object jumps that the time part's panels run.
     void Label557Click() override { TCelvoEvents::Label557Click(); }
     void Label558Click() override { TCelvoEvents::Label558Click(); }

@@ -52,6 +52,7 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         {"Label160", "data5", &TSkyMapCommands::Label160Click},
         {"Label165", "daty-6", &TSkyMapCommands::Label165Click},
         {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
+        {"Label136", "info-3", &TSkyMapCommands::Label136Click},
         {"Label27", "", &TSkyMapCommands::Label27Click},
     };
     // After the colour-mode label "kol-4" at 500, up to the second one at the bar's right end.

@@ -409,14 +409,17 @@ void TCelvoTime::CreateNavigationPanel() {
     Label490->Font.SetColor(kValueColour);
     Label490->OnClick = [this] { Label490Click(); };
     Image214 = Icon(Panel274, "Image214", "x", 300, 202, [this] { Image214Click(); });
-    Panel371 = Make<vcl::TPanel>(Panel274, "Panel371", 140, 229, 120, 18);
-    Panel371->SetColor(kPanelColour);
+    // The map scale: a bar whose width follows the scale, with the pixels per degree beside it.
+    Panel371 = Make<vcl::TPanel>(Panel274, "Panel371", 140, 229, 120, 10);
+    Panel371->SetColor(kValueColour);
     Panel371->SetBevelOuter(vcl::bvNone);
-    Panel425 = Button(Panel371, "Panel425", "Object", 0, 0, 28, 18, [this] { Panel425Click(); });
-    Panel427 = Button(Panel371, "Panel427", "Film", 30, 0, 28, 18, [this] { Panel427Click(); });
-    Panel389 = Button(Panel371, "Panel389", "Kal", 60, 0, 28, 18, [this] { Panel389Click(); });
-    Panel372 = Button(Panel371, "Panel372", "Zeg", 90, 0, 28, 18, [this] { Panel372Click(); });
     Label453 = Text(Panel274, "Label453", "", 264, 231);
+    // The object's jumps, the film panel, the calendar and the big clock's place, in a row
+    // under the jump icons (the rolled-up panel leaves them out with the other rows).
+    Panel425 = Button(Panel274, "Panel425", "Object", 44, 322, 60, 18, [this] { Panel425Click(); });
+    Panel427 = Button(Panel274, "Panel427", "Film", 108, 322, 60, 18, [this] { Panel427Click(); });
+    Panel389 = Button(Panel274, "Panel389", "Kal", 172, 322, 60, 18, [this] { Panel389Click(); });
+    Panel372 = Button(Panel274, "Panel372", "Zeg", 236, 322, 60, 18, [this] { Panel372Click(); });
 
     // The compass lies below the panel's visible height.
     Image2 = Make<vcl::TImage>(Panel274, "Image2", 66, 390, 201, 195);

@@ -27,6 +27,9 @@ public:
     virtual void SwitchStayOnTop() {}
     // The occultation window TEfemerydy, shown modally (nothing without one).
     virtual void ShowOccultationWindow() {}
+    // "info-3": the next rise, transit and set of the map centre (the events part's scan;
+    // nothing without one).
+    virtual void Label136Click() {}
 
     // --- navigation ---
     void Label169Click();  // "<<<": turn left by the view step
