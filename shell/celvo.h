@@ -17,6 +17,7 @@
 #include "core/window_globals.h"
 #include "events/events_part.h"
 #include "objects/objects_part.h"
+#include "office/office_part.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/settings_part.h"
@@ -39,6 +40,7 @@ class TCelvo : public vcl::TForm,
                public TCelvoSkyMap,
                public TCelvoTime,
                public TCelvoEvents,
+               public TCelvoOffice,
                public TCelvoObjects,
                public TCelvoInteraction,
                public TCelvoSettings {
@@ -104,6 +106,11 @@ public:
     void Image107Click() override { TCelvoEvents::Image107Click(); }
     void Image108Click() override { TCelvoEvents::Image108Click(); }
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
+
+    // --- the office panel's: the text search on the links panel's title, the time control's
+    // header on its header strip ---
+    void Panel34Click() override { TCelvoObjectCommands::Panel34Click(); }
+    void Image383Click() override { TCelvoTimeControl::Image383Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {

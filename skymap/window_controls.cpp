@@ -121,6 +121,11 @@ void TWindowControls::SetFontColour(const std::string& name, uint32_t colour) {
     ControlStore().SetFontColour(name, colour);
 }
 
+void TWindowControls::SetFontSize(const std::string& name, int points) {
+    if (vcl::TControl* c = Find(name)) return c->Font.SetSize(points);
+    ControlStore().SetFontSize(name, points);
+}
+
 void TWindowControls::SetPicture(const std::string& name, const std::string& file) {
     if (auto* x = dynamic_cast<vcl::TImage*>(Find(name))) return x->Picture.LoadFromFile(file);
     ControlStore().SetPicture(name, file);
