@@ -1,6 +1,7 @@
 #include "office/office_part.h"
 
 #include "office/model/link_sets.h"
+#include "office/office_controls.h"
 #include "office/office_windows.h"
 
 namespace {
@@ -49,24 +50,9 @@ void DrawClose(vcl::TImage& image) {
     c.LineTo(7, h - 5);
 }
 
-template <class T>
-T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-    auto* c = new T(parent);
-    c->Name = name;
-    c->SetBounds(left, top, width, height);
-    return c;
-}
-
-vcl::TControl* FindIn(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = FindIn(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
+
+using office::Make;
 
 TCelvoOffice::TCelvoOffice(vcl::TForm& window) : form_(window) {
     CreateOfficePanel();
@@ -212,7 +198,7 @@ void TCelvoOffice::CreateLinksPanel() {
 
 void TCelvoOffice::BindOffice() {
     auto click = [this](const char* name, void (TCelvoOfficeCommands::*handler)()) {
-        if (vcl::TControl* c = FindIn(form_, name)) c->OnClick = [this, handler] { (this->*handler)(); };
+        if (vcl::TControl* c = vcl::FindControl(form_, name)) c->OnClick = [this, handler] { (this->*handler)(); };
     };
     click("Panel360", &TCelvoOfficeCommands::Panel360Click);
     click("Image278", &TCelvoOfficeCommands::Image278Click);

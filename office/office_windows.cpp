@@ -1,5 +1,6 @@
 #include "office/office_windows.h"
 
+#include "office/office_controls.h"
 #include "vcl/runtime/numtext.h"
 
 TKartot* Kartot = nullptr;
@@ -12,15 +13,9 @@ namespace {
 constexpr int kLayoutWidth = 1024, kLayoutHeight = 578;
 constexpr vcl::TColor kMaroon = 0x000080;
 
-template <class T>
-T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-    auto* c = new T(parent);
-    c->Name = name;
-    c->SetBounds(left, top, width, height);
-    return c;
-}
-
 }  // namespace
+
+using office::Make;
 
 TNotatnik::TNotatnik() {
     SetCaption("Notatnik");
@@ -35,6 +30,8 @@ TNotatnik::TNotatnik() {
     Memo1->SetScrollBars(vcl::ssVertical);
     Memo1->SetWordWrap(true);
     Memo1->SetText("Memo1");
+    Memo1->Font.SetName("Courier New");
+    Memo1->Font.SetSize(10);
 
     Panel2 = Make<vcl::TPanel>(Panel1, "Panel2", 691, 20, 233, 497);
     Panel2->SetBevelOuter(vcl::bvNone);

@@ -76,7 +76,11 @@ void TNotebookCommands::FormActivate() {
     for (const char* control : {"Notatnik.Edit1", "Notatnik.SpinEdit1"})
         c.SetColour(control, static_cast<uint32_t>(ColourTable[105]));
     c.SetFontColour("Notatnik.Label1", static_cast<uint32_t>(ColourTable[180]));
-    c.SetColour("Notatnik.Memo1", static_cast<uint32_t>(ThemePanelColour));
+    // The text black, as long as the memo's colour leaves it readable (the night colours are dark).
+    const auto panel = static_cast<uint32_t>(ThemePanelColour);
+    const uint32_t brightness = (panel & 0xFF) + ((panel >> 8) & 0xFF) + ((panel >> 16) & 0xFF);
+    c.SetColour("Notatnik.Memo1", panel);
+    c.SetFontColour("Notatnik.Memo1", brightness >= 3 * 0x80 ? 0x000000u : 0xFFFFFFu);
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     if (polish || english) {
         for (const TText& t : kCaptions) c.SetText(kWindow + t.control, polish ? t.polish : t.english);

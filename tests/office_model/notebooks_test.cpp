@@ -10,6 +10,7 @@
 #include "core/window_globals.h"
 #include "office/model/notebooks.h"
 #include "state/control_store.h"
+#include "state/theme.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
@@ -111,6 +112,17 @@ TEST_F(Notebooks, TheSpinEditAndTheRadioButtonsSelectTheSameNotebook) {
     C().SetValue("Notatnik.SpinEdit1", 21);  // out of range: nothing
     window.SpinEdit1Change();
     EXPECT_EQ(window.Shown(), 20);
+}
+
+TEST_F(Notebooks, TheTextStaysReadableOnTheMemoColour) {
+    const int32_t saved = ThemePanelColour;
+    for (const auto& [panel, text] : {std::pair{0x000014u, 0xFFFFFFu}, std::pair{0xF0F0F0u, 0x000000u}}) {
+        ThemePanelColour = static_cast<int32_t>(panel);
+        window.FormActivate();
+        EXPECT_EQ(C().Colour["Notatnik.Memo1"], panel);
+        EXPECT_EQ(C().FontColour["Notatnik.Memo1"], text);
+    }
+    ThemePanelColour = saved;
 }
 
 TEST_F(Notebooks, PrintingWaitsForTheLockAndTheCopyStaysInPrivate) {
