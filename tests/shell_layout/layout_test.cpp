@@ -303,6 +303,35 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
 }
 
+// The favourite views' load pictures stand left of their tiles while the hint line keeps
+// 500 pixels; on a bar too narrow for that they are hidden and the chain closes up.
+TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
+    const struct {
+        const char* name;
+        int width;
+    } buttons[] = {{"Panel453", 24}, {"Panel455", 24}, {"Panel454", 24}, {"Panel451", 44}, {"Panel439", 48},
+                   {"Panel442", 44}, {"Panel450", 76}, {"Panel449", 86}, {"Panel447", 30}, {"Panel446", 30},
+                   {"Panel445", 30}, {"Panel444", 72}, {"Panel443", 42}, {"Panel448", 38}, {"Panel441", 24},
+                   {"Panel440", 24}, {"Panel452", 60}, {"Image89", 30},  {"Image61", 30},  {"Image71", 30}};
+    for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+    layout::LayOutOnResize(Controls(), Area(1920, 1000));
+    // 1921 - 2 - 24 ... as before down to "Unreal Sky" at 1613; then tile, picture, tile ...
+    EXPECT_EQ(Box("Panel447").Left, 1581);
+    EXPECT_EQ(Box("Image89").Left, 1549);
+    EXPECT_EQ(Box("Panel446").Left, 1517);
+    EXPECT_EQ(Box("Image61").Left, 1485);
+    EXPECT_EQ(Box("Panel445").Left, 1453);
+    EXPECT_EQ(Box("Image71").Left, 1421);
+    EXPECT_EQ(Box("Panel444").Left, 1347);
+    EXPECT_EQ(Box("Label349").Width, Box("Panel452").Left - 12);
+    for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_TRUE(ControlStore().IsVisible(picture));
+
+    layout::LayOutOnResize(Controls(), Area(1280, 800));
+    for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
+    EXPECT_EQ(Box("Panel445").Left, 877);
+    EXPECT_EQ(Box("Label349").Width, 605 - 12);
+}
+
 TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
     Sized("Panel113", 230, 250);
     Sized("Panel129", 160, 20);
@@ -367,7 +396,7 @@ TEST_F(Layout, TheJupiterMoonsRows) {
     EXPECT_EQ(Box("Panel42"), (TControlBox{10, 1000 - 34 - 30, 120, 30}));
     EXPECT_EQ(Box("Panel43"), (TControlBox{1600 - 10 - 90, 936, 90, 30}));
     EXPECT_EQ(Box("Panel44"), (TControlBox{160, 936, 150, 30}));
-    const int row = 1000 - 10 - 30 - 24 - 10;  // B
+    const int row = 1000 - 34 - 30 - 24 - 10;  // 10 px above the lowest row
     const struct {
         const char* name;
         int left;
@@ -381,7 +410,7 @@ TEST_F(Layout, TheJupiterMoonsRows) {
     for (const auto& l : lower) EXPECT_EQ(Box(l.name), (TControlBox{l.left, row, Box(l.name).Width, 24})) << l.name;
     EXPECT_EQ(Box("Panel50"), (TControlBox{10, row - 20 - 10, 100, 20}));
     EXPECT_EQ(Box("Panel51"), (TControlBox{120, row - 30, 101, 20}));
-    EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 10, 300, 200}));
+    EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 44, 300, 200}));
 }
 
 TEST_F(Layout, TheSaturnAndOccultationWindowsFollowTheMainWindow) {
