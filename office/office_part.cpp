@@ -155,7 +155,6 @@ void TCelvoOffice::CreateLinksPanel() {
     Label642->Font.SetHeight(21);
     Label642->Font.SetStyle(vcl::fsBold);
     Label642->Font.SetColor(vcl::clWhite);
-    Label642->OnClick = [this] { Panel34Click(); };
 
     auto button = [this](const std::string& name, const std::string& caption, int left, int top, int width,
                          int height, std::function<void()> click) {
@@ -207,6 +206,8 @@ void TCelvoOffice::BindOffice() {
     click("Image279", &TCelvoOfficeCommands::Image279Click);
     for (const char* panel : {"Panel351", "Panel355", "Panel391", "Panel392"})
         click(panel, &TCelvoOfficeCommands::Panel321Click);
+    // The diary panel that "Terminarz" opens lies above the office panel.
+    if (vcl::TControl* diary = vcl::FindControl(form_, "Panel412")) diary->BringToFront();
 }
 
 void TCelvoOffice::ShowCardFileWindow() {

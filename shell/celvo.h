@@ -113,10 +113,12 @@ public:
     void Image108Click() override { TCelvoEvents::Image108Click(); }
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
 
-    // --- the office panel's: the text search on the links panel's title, the time control's
-    // header on its header strip ---
-    void Panel34Click() override { TCelvoObjectCommands::Panel34Click(); }
+    // --- the office panel's: the time control's header on the links panel's header strip, the
+    // diary's "Terminarz" tile ---
     void Image383Click() override { TCelvoTimeControl::Image383Click(); }
+    void Label628Click() override { TCelvoDiary::Label628Click(); }
+    void Panel399Click() override { TCelvoDiary::Panel399Click(); }
+    void Image341Click() override { TCelvoDiary::Image341Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {

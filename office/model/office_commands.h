@@ -32,7 +32,7 @@ public:
     void Image375Click() { Panel401Click(); }
     void Label630Click() { Panel401Click(); }
     void Image274Click() { Panel401Click(); }
-    // "Terminarz": the whole-diary panel Panel412 (the diary's own handlers).
+    // "Terminarz": the whole-diary panel Panel412 (the diary's handlers, the main window's).
     virtual void Label628Click() {}
     virtual void Panel399Click() {}
     virtual void Image341Click() {}
@@ -60,9 +60,8 @@ public:
     // for the office: card file 1 and link set 1 again.
     void OfficeReactivated();
 
-    // The text search (bound to the links panel's title Label642) and the time control
-    // panel's header (bound to the header strip Image398), the main window's.
-    virtual void Panel34Click() {}
+    // The time control panel's header, also bound to the links panel's header strip Image398
+    // (the main window's). The title Label642 runs the text search (bound by the objects part).
     virtual void Image383Click() {}
 
 protected:

@@ -68,6 +68,13 @@ TEST_F(OfficeWindow, TheTilesOpenTheirPanelsAndTheCloseIconLeavesTheMap) {
     EXPECT_EQ(Find("Label626")->Parent(), Find("Panel397"));
     EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label629"))->Caption(), "BIURO - pomoc podręczna");
 
+    for (const char* terminarz : {"Panel399", "Label628", "Image341"}) {
+        Find("Panel412")->Hide();
+        Click(terminarz);
+        EXPECT_TRUE(Shown("Panel412")) << terminarz;
+    }
+    EXPECT_EQ(Celvo->RedrawCount, redraws);
+
     Click("Image397");  // the close icon
     EXPECT_FALSE(Shown("Panel394"));
     EXPECT_FALSE(Shown("Panel406"));
