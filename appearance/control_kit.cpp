@@ -20,15 +20,6 @@ void Bind(vcl::TControl* control, std::function<void()> click) {
 
 }  // namespace
 
-vcl::TControl* FindControl(const vcl::TWinControl& parent, const std::string& name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = FindControl(*w, name)) return found;
-    }
-    return nullptr;
-}
-
 vcl::TPanel* MakePanel(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                        int top, int width, int height, std::function<void()> click) {
     auto* p = Place(new vcl::TPanel(parent), name, left, top, width, height);

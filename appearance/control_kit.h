@@ -20,8 +20,7 @@ vcl::TPanel* MakePanel(vcl::TWinControl* parent, const std::string& name, const 
 vcl::TLabel* MakeLabel(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                        int top, int width, int height, std::function<void()> click = {});
 vcl::TEdit* MakeEdit(vcl::TWinControl* parent, const std::string& name, int left, int top, int width);
-// The control of that name anywhere on `parent` or inside its panels, nullptr when none.
-vcl::TControl* FindControl(const vcl::TWinControl& parent, const std::string& name);
+// (A control by its name anywhere on a parent: vcl::FindControl.)
 vcl::TImage* MakeIcon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left,
                       int top, int width, int height, std::function<void()> click);
 

@@ -11,7 +11,7 @@ namespace {
 // click is bound either way.
 template <class T, class Make>
 T* FindOrMake(vcl::TForm* window, const std::string& name, Make make, std::function<void()> click) {
-    T* control = dynamic_cast<T*>(FindControl(*window, name));
+    T* control = dynamic_cast<T*>(vcl::FindControl(*window, name));
     if (!control) control = make();
     control->SetCursor(vcl::crHandPoint);
     control->OnClick = std::move(click);

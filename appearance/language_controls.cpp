@@ -31,8 +31,8 @@ TLanguageControls::TLanguageControls(vcl::TForm* window, vcl::TPanel* settings, 
 
     // The constellation-name language: the caption Label516 and the word Label515 (the
     // settings part's) open the list, which lies under the word.
-    if (auto* label = FindControl(*window, "Label516")) label->OnClick = [c] { c->Label516Click(); };
-    if (auto* label = FindControl(*window, "Label515")) {
+    if (auto* label = vcl::FindControl(*window, "Label516")) label->OnClick = [c] { c->Label516Click(); };
+    if (auto* label = vcl::FindControl(*window, "Label515")) {
         label->OnClick = [c] { c->Label515Click(); };
         ListBox29 = new vcl::TListBox(settings);
         ListBox29->Name = "ListBox29";

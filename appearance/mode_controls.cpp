@@ -86,7 +86,7 @@ TModeControls::TModeControls(vcl::TForm* window, vcl::TPanel* commandBar, TCelvo
 
     // "kol-4" twice on the command bar: beside the commands and at the bar's right end.
     auto request = [&](const char* name, int left) {
-        auto* label = dynamic_cast<vcl::TLabel*>(FindControl(*window, name));
+        auto* label = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*window, name));
         if (!label) label = MakeLabel(commandBar, name, "kol-4", left, 4, 44, 16);
         label->SetCursor(vcl::crHandPoint);
         label->OnClick = [m] { m->Label180Click(); };
@@ -97,7 +97,7 @@ TModeControls::TModeControls(vcl::TForm* window, vcl::TPanel* commandBar, TCelvo
 
     // The night-mode note: its lines, in a fixed-pitch font so that the leading blanks
     // centre them as written.
-    if (auto* note = dynamic_cast<vcl::TMemo*>(FindControl(*window, "Memo25"))) {
+    if (auto* note = dynamic_cast<vcl::TMemo*>(vcl::FindControl(*window, "Memo25"))) {
         std::vector<std::string> lines(std::begin(NightModeNoteLines), std::end(NightModeNoteLines));
         note->Lines.Assign(lines);
         note->SetColor(0x000014);  // it shows only by night: dark red on black

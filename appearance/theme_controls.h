@@ -27,6 +27,7 @@ public:
     int32_t GetValue(const std::string& name) override { return all_.GetValue(name); }
     void SetColour(const std::string& name, uint32_t colour) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
+    void SetFontSize(const std::string& name, int points) override { all_.SetFontSize(name, points); }
     void SetPicture(const std::string& name, const std::string& file) override { all_.SetPicture(name, file); }
     uint32_t GetColour(const std::string& name) override { return all_.GetColour(name); }
     void SetHint(const std::string& name, const std::string& hint) override { all_.SetHint(name, hint); }

@@ -146,12 +146,12 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Panel40 = Button(&form_, "Panel40", "EDYTUJ:  NGC 0058", 600, 34, 160, 24, [this] { Panel40Click(); });
     Panel40->Hide();
 
-    // The photograph of a listed object.
+    // The photograph of a listed object. Both picture panels close through the office's
+    // handlers, which the main window binds.
     Panel360 = new vcl::TPanel(&form_);
     Panel360->Name = "Panel360";
     Panel360->SetBounds(0, 0, 800, 600);
     Panel360->SetColor(vcl::clBlack);
-    Panel360->OnClick = [this] { Panel360Click(); };
     Panel360->Hide();
     controls_.push_back(Panel360);
     Image278 = new vcl::TImage(Panel360);
@@ -160,7 +160,6 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Image278->SetProportional(true);
     Image278->SetStretch(true);
     Image278->SetCenter(true);
-    Image278->OnClick = [this] { Panel360Click(); };
     controls_.push_back(Image278);
     auto* label574 = new vcl::TLabel(Panel360);
     label574->Name = "Label574";
@@ -170,7 +169,6 @@ void TCelvoObjects::CreateEditorAndPictures() {
     label574->Font.SetName("Courier New");
     label574->Font.SetSize(14);
     label574->SetTransparent(true);
-    label574->OnClick = [this] { Panel360Click(); };
     controls_.push_back(label574);
 
     // The sky pictures that hold the map centre, and their button.
@@ -178,14 +176,12 @@ void TCelvoObjects::CreateEditorAndPictures() {
     Panel365->Name = "Panel365";
     Panel365->SetBounds(0, 0, 800, 600);
     Panel365->SetColor(vcl::clBlack);
-    Panel365->OnClick = [this] { Panel365Click(); };
     Panel365->Hide();
     controls_.push_back(Panel365);
     Image279 = new vcl::TImage(Panel365);
     Image279->Name = "Image279";
     Image279->SetBounds(50, 10, 1100, 800);
     Image279->SetAutoSize(true);
-    Image279->OnClick = [this] { Panel365Click(); };
     controls_.push_back(Image279);
     Panel364 = Button(&form_, "Panel364", "", 764, 34, 44, 34, [this] { Panel364Click(); });
     Panel364->Hide();

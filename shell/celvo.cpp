@@ -37,7 +37,8 @@ constexpr vcl::TColor kCommandColour = 0x00C0FF;
 
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
-      TCelvoEvents(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
+      TCelvoEvents(static_cast<vcl::TForm&>(*this)),
+      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
       TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
     Name = "Celvo";
     SetAstro(this);
@@ -73,6 +74,7 @@ TCelvo::TCelvo()
     BindWindow(Timer);  // the timers with their ticks, the hover hints
     BindSettings();     // the other parts' controls the settings handlers serve
     BindReadOuts();     // the map's read-out panels the objects part closes
+    BindOffice();       // the picture and message panels the office panel closes
 }
 
 TCelvo::~TCelvo() {
@@ -234,7 +236,10 @@ void TCelvo::FormCreate() {
 
 void TCelvo::FormActivate() {
     TCelvoStartup startup(*this);
-    shell::FormActivate(startup);
+    // The loader runs once; each return from a modal window shows card file 1 and link set 1
+    // again.
+    if (!shell::FormActivate(startup) && vcl::Application && vcl::Application->ActivatingAfterModal())
+        OfficeReactivated();
 }
 
 void TCelvo::Label2Click() {

@@ -17,6 +17,7 @@
 #include "core/window_globals.h"
 #include "events/events_part.h"
 #include "objects/objects_part.h"
+#include "office/office_part.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/settings_part.h"
@@ -39,6 +40,7 @@ class TCelvo : public vcl::TForm,
                public TCelvoSkyMap,
                public TCelvoTime,
                public TCelvoEvents,
+               public TCelvoOffice,
                public TCelvoObjects,
                public TCelvoInteraction,
                public TCelvoSettings {
@@ -125,6 +127,13 @@ public:
     void Label561Click() override { TCelvoEvents::Label561Click(); }
     void Label562Click() override { TCelvoEvents::Label562Click(); }
     void Panel425Click() override { TCelvoEvents::Panel425Click(); }
+
+    // --- the office panel's: the time control's header on the links panel's header strip, the
+    // diary's "Terminarz" tile ---
+    void Image383Click() override { TCelvoTimeControl::Image383Click(); }
+    void Label628Click() override { TCelvoDiary::Label628Click(); }
+    void Panel399Click() override { TCelvoDiary::Panel399Click(); }
+    void Image341Click() override { TCelvoDiary::Image341Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {

@@ -98,6 +98,9 @@ uint32_t TCelvoControls::GetColour(const std::string& name) {
 void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetFontColour(n, colour); });
 }
+void TCelvoControls::SetFontSize(const std::string& name, int points) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetFontSize(n, points); });
+}
 void TCelvoControls::SetPicture(const std::string& name, const std::string& file) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetPicture(n, file); });
 }

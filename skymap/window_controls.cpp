@@ -2,20 +2,7 @@
 
 #include "vcl/gui/stdctrls.h"
 
-namespace {
-
-vcl::TControl* FindIn(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = FindIn(*w, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-vcl::TControl* TWindowControls::Find(std::string_view name) const { return FindIn(window_, name); }
+vcl::TControl* TWindowControls::Find(std::string_view name) const { return vcl::FindControl(window_, name); }
 
 void TWindowControls::SetText(const std::string& name, const std::string& text) {
     vcl::TControl* c = Find(name);
@@ -119,6 +106,11 @@ uint32_t TWindowControls::GetColour(const std::string& name) {
 void TWindowControls::SetFontColour(const std::string& name, uint32_t colour) {
     if (vcl::TControl* c = Find(name)) return c->Font.SetColor(static_cast<vcl::TColor>(colour));
     ControlStore().SetFontColour(name, colour);
+}
+
+void TWindowControls::SetFontSize(const std::string& name, int points) {
+    if (vcl::TControl* c = Find(name)) return c->Font.SetSize(points);
+    ControlStore().SetFontSize(name, points);
 }
 
 void TWindowControls::SetPicture(const std::string& name, const std::string& file) {

@@ -48,6 +48,7 @@ void TControlStore::Clear() {
     Value.clear();
     Colour.clear();
     FontColour.clear();
+    FontSize.clear();
     Picture.clear();
     Bounds.clear();
     VerticalScrollBar.clear();

@@ -36,6 +36,7 @@ public:
     virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
     virtual uint32_t GetColour(const std::string& name) = 0;  // as set (a shape: its fill)
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
+    virtual void SetFontSize(const std::string& name, int points) = 0;
     // The text a control shows as its tooltip.
     virtual void SetHint(const std::string& name, const std::string& hint) = 0;
     // Shows a picture file of the program folder in an image control.
@@ -67,6 +68,7 @@ public:
     std::map<std::string, int32_t> Value;
     std::map<std::string, uint32_t> Colour;
     std::map<std::string, uint32_t> FontColour;
+    std::map<std::string, int> FontSize;
     std::map<std::string, std::string> Picture;
     std::map<std::string, TControlBox> Bounds;
     std::map<std::string, bool> VerticalScrollBar;
@@ -86,6 +88,7 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
     uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
+    void SetFontSize(const std::string& name, int points) override { FontSize[name] = points; }
     void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override { Bounds[name] = box; }

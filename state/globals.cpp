@@ -133,7 +133,7 @@ std::string TimeStepCaptions[TimeStepCount + 1];
 int32_t TimeStepIndex = 7;
 
 std::string LinkUrls[LinkCount + 1];
-std::string OfficeLinkUrls[OfficeLinkCount];
+std::string PanelLinkUrls[OfficeLinkCount];
 TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
 std::vector<int32_t> TipShownPol;
 std::vector<int32_t> TipShownEng;

@@ -221,7 +221,7 @@ extern int32_t TimeStepIndex;
 constexpr int LinkCount = 24;
 constexpr int OfficeLinkCount = 10;
 extern std::string LinkUrls[LinkCount + 1];          // 1..24
-extern std::string OfficeLinkUrls[OfficeLinkCount];  // 0..9
+extern std::string PanelLinkUrls[OfficeLinkCount];  // 0..9
 
 // The five stored ephemeris tracks of "./efemerydy_5.txt".
 struct TEphemerisPoint {

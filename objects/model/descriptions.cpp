@@ -216,13 +216,3 @@ void TCelvoObjectCommands::Panel364Click() {
         if (width < client) c.SetLeft("Image279", static_cast<int>(vcl::Round((client - width) / 2.0L)));
     }
 }
-
-void TCelvoObjectCommands::Panel360Click() {
-    Controls().SetVisible("Panel360", false);
-    Astro()->Redraw();
-}
-
-void TCelvoObjectCommands::Panel365Click() {
-    Controls().SetVisible("Panel365", false);
-    Astro()->Redraw();
-}

@@ -305,8 +305,8 @@ public:
     void Button99Click();   // SkyPhotoAvailable for the map centre
     void Panel364Click();   // the sky pictures that hold the map centre
     void Image409Click() { Panel364Click(); }
-    void Panel360Click();   // the photograph panel (its picture, its caption): hidden, redraw
-    void Panel365Click();   // the sky-picture panel (its picture): hidden, redraw
+    // (The photograph panel Panel360 and the sky-picture panel Panel365 close through the
+    // office panel's handlers, which the main window binds.)
 
     // The description file the editor loaded its record from (empty: none loaded).
     const std::string& DescriptionEditFile() const { return editFile_; }

@@ -249,18 +249,6 @@ void LoadNetLinks() {
     Controls().SetText("Edit91", l[2]);
 }
 
-void LoadLinkSet1() {
-    const auto l = FirstLines("./links1.txt", 2 * LinkCount);
-    static const char* const buttons[LinkCount] = {
-        "Button85",  "Button86",  "Button87",  "Button88",  "Button89",  "Button90",  "Button91",  "Button92",
-        "Button93",  "Button94",  "Button95",  "Button96",  "Button114", "Button113", "Button112", "Button111",
-        "Button110", "Button109", "Button108", "Button107", "Button106", "Button105", "Button104", "Button103"};
-    for (int i = 0; i < LinkCount; ++i) {
-        Controls().SetText(buttons[i], l[static_cast<size_t>(2 * i)]);
-        LinkUrls[i + 1] = l[static_cast<size_t>(2 * i + 1)];
-    }
-}
-
 void LoadCcdConfig() {
     appearance::ReadCcdConfig(FirstLines("./ccd_cfg.txt", 4), "./ccd_cfg.txt", CcdFrame);
     Controls().SetText("Label549", CcdFrame.ChipName);
@@ -393,7 +381,7 @@ void LoadOfficeLinks() {
         if (++groups > 1) TooLong(name, 2 * OfficeLinkCount);
         for (int i = 0; i < OfficeLinkCount; ++i) {
             Controls().SetText(labels[i], f.ReadLn());
-            OfficeLinkUrls[i] = f.ReadLn();
+            PanelLinkUrls[i] = f.ReadLn();
         }
     }
     f.Close();

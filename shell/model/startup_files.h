@@ -24,7 +24,6 @@ void LoadKeyPresets();             // step 13: "./home_key.txt", "./w_key.txt"
 void LoadSatellitePassFiles();     // step 14: iridium, link_net, iss, link_net2
 void LoadChooserLists();           // step 15: "./konstelacje_languages.txt", "./ccd.txt"
 void LoadNetLinks();               // step 18: "./net_link.txt"
-void LoadLinkSet1();               // step 20: "./links1.txt"
 void LoadCcdConfig();              // step 21: "./ccd_cfg.txt"
 void LoadMenuOffset();             // step 23: "./corvax.txt"
 void LoadTipsFlag();               // step 23: "./tips.txt"

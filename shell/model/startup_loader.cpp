@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "office/model/link_sets.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
@@ -236,7 +237,7 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("the cluster sizes", LoadClusterSizes);
     n.Optional("./net_link.txt", LoadNetLinks);
     n.Optional("the summer time periods", LoadSummerTimePeriods);
-    n.Optional("./links1.txt", LoadLinkSet1);
+    n.Optional("./links1.txt", [] { office::LoadLinkSet(1); });
     TimePanelLift = 0;
     n.Optional("./ccd_cfg.txt", LoadCcdConfig);
     // 22

@@ -24,6 +24,7 @@
 #include "appearance/model/sites.h"
 #include "core/clock.h"
 #include "core/minor_body_places.h"
+#include "office/model/link_sets.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
@@ -62,7 +63,7 @@ std::vector<TTarget> Targets() {
         {"pass_files", {"iridium.txt", "link_net.txt", "link_net2.txt"}, [] { LoadSatellitePassFiles(); }},
         {"chooser_lists", {"konstelacje_languages.txt", "ccd.txt"}, [] { LoadChooserLists(); }},
         {"net_links", {"net_link.txt"}, [] { LoadNetLinks(); }},
-        {"link_set", {"links1.txt"}, [] { LoadLinkSet1(); }},
+        {"link_set", {"links1.txt"}, [] { office::LoadLinkSet(1); }},
         {"ccd_config", {"ccd_cfg.txt"}, [] { LoadCcdConfig(); }},
         {"menu_offset", {"corvax.txt"}, [] { LoadMenuOffset(); }},
         {"tips_flag", {"tips.txt"}, [] { LoadTipsFlag(); }},

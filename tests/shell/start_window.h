@@ -15,12 +15,7 @@
 
 // A control of the window by its name, anywhere in its tree (nullptr when there is none).
 inline vcl::TControl* Named(const vcl::TWinControl& parent, std::string_view name) {
-    for (vcl::TControl* c : parent.Controls()) {
-        if (c->Name == name) return c;
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-            if (vcl::TControl* found = Named(*w, name)) return found;
-    }
-    return nullptr;
+    return vcl::FindControl(parent, name);
 }
 
 class StartedWindows : public ::testing::Test {

@@ -96,7 +96,7 @@ TEST_F(StartupLoader, ReadsACompleteFolderAndCallsTheHandlersInOrder) {
     EXPECT_EQ(ConstellationLanguage, "polski");
     EXPECT_EQ(TimeStepCaptions[TimeStepIndex], "15 min");
     EXPECT_EQ(LinkUrls[24], "https://example.org/24");
-    EXPECT_EQ(OfficeLinkUrls[9], "https://example.org/o10");
+    EXPECT_EQ(PanelLinkUrls[9], "https://example.org/o10");
     EXPECT_EQ(Text("Label547"), "22,3 mm   76,6`   1,3 °");
     EXPECT_TRUE(ControlStore().Lines["Memo32"].empty());  // "iss.txt" is emptied first
     EXPECT_EQ(vcl::ReadAllLines("./aktu.txt"), (std::vector<std::string>{"2024-03-01 Nowa kometa", "krótko"}));

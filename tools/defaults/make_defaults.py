@@ -261,6 +261,128 @@ LINKS = [
     ("SIMBAD", "https://simbad.u-strasbg.fr/simbad/"),
 ]
 
+# Link sets 2 .. 10 of the links panel, one theme each (set 1 is LINKS above).
+LINK_SETS = {
+    2: [  # observatories and space agencies
+        ("ESO", "https://www.eso.org/"),
+        ("NASA", "https://www.nasa.gov/"),
+        ("ESA Science", "https://www.esa.int/Science_Exploration"),
+        ("JAXA", "https://global.jaxa.jp/"),
+        ("POLSA - Polska Agencja Kosmiczna", "https://polsa.gov.pl/"),
+        ("Centrum Badań Kosmicznych PAN", "https://www.cbk.waw.pl/"),
+        ("NOIRLab", "https://noirlab.edu/"),
+        ("Hubble (STScI)", "https://hubblesite.org/"),
+        ("Webb (STScI)", "https://webbtelescope.org/"),
+        ("Obserwatorium Astronomiczne UW", "https://www.astrouw.edu.pl/"),
+        ("Centrum Astronomiczne M. Kopernika", "https://www.camk.edu.pl/"),
+        ("Royal Observatory Greenwich", "https://www.rmg.co.uk/royal-observatory"),
+    ],
+    3: [  # catalogues and databases
+        ("SIMBAD", "https://simbad.u-strasbg.fr/simbad/"),
+        ("VizieR", "https://vizier.cds.unistra.fr/"),
+        ("Aladin Lite", "https://aladin.cds.unistra.fr/AladinLite/"),
+        ("NASA/IPAC NED", "https://ned.ipac.caltech.edu/"),
+        ("NASA ADS", "https://ui.adsabs.harvard.edu/"),
+        ("Gaia Archive", "https://gea.esac.esa.int/archive/"),
+        ("OpenNGC", "https://github.com/mattiaverga/OpenNGC"),
+        ("Washington Double Star Catalog", "https://www.astro.gsu.edu/wds/"),
+        ("HEASARC", "https://heasarc.gsfc.nasa.gov/"),
+        ("NASA Exoplanet Archive", "https://exoplanetarchive.ipac.caltech.edu/"),
+        ("arXiv astro-ph", "https://arxiv.org/archive/astro-ph"),
+        ("IAU star names", "https://www.iau.org/public/themes/naming_stars/"),
+    ],
+    4: [  # variable stars
+        ("AAVSO", "https://www.aavso.org/"),
+        ("AAVSO VSX", "https://www.aavso.org/vsx/"),
+        ("AAVSO Light Curve Generator", "https://www.aavso.org/LCGv2/"),
+        ("GCVS", "http://www.sai.msu.su/gcvs/gcvs/"),
+        ("BAA Variable Star Section", "https://britastro.org/section_front/variable-star-section"),
+        ("AFOEV", "https://www.aavso.org/afoev"),
+        ("CzeV - CzechVar", "http://var2.astro.cz/"),
+        ("Sekcja Obserwacji Gwiazd Zmiennych PTMA", "https://sogz-ptma.astronomia.pl/"),
+        ("OGLE", "https://ogle.astrouw.edu.pl/"),
+        ("ASAS-SN", "https://asas-sn.osu.edu/"),
+        ("TESS", "https://tess.mit.edu/"),
+        ("Supernova - TNS", "https://www.wis-tns.org/"),
+    ],
+    5: [  # minor bodies
+        ("Minor Planet Center", "https://www.minorplanetcenter.net/"),
+        ("JPL Small-Body Database", "https://ssd.jpl.nasa.gov/tools/sbdb_lookup.html"),
+        ("JPL Horizons", "https://ssd.jpl.nasa.gov/horizons/"),
+        ("NASA CNEOS", "https://cneos.jpl.nasa.gov/"),
+        ("ESA NEO Coordination Centre", "https://neo.ssa.esa.int/"),
+        ("Comets - Seiichi Yoshida", "http://www.aerith.net/comet/"),
+        ("COBS Comet Observation Database", "https://cobs.si/"),
+        ("Lowell Minor Planet Services", "https://asteroid.lowell.edu/"),
+        ("IOTA occultations", "https://occultations.org/"),
+        ("IMO meteors", "https://www.imo.net/"),
+        ("Pracownia Komet i Meteorów", "https://pkim.org/"),
+        ("Polska Sieć Bolidowa", "https://pfn.pkim.org/"),
+    ],
+    6: [  # satellites
+        ("Heavens-Above", "https://www.heavens-above.com/"),
+        ("CelesTrak", "https://celestrak.org/"),
+        ("N2YO", "https://www.n2yo.com/"),
+        ("Space-Track", "https://www.space-track.org/"),
+        ("NASA Spot the Station", "https://spotthestation.nasa.gov/"),
+        ("ISS - NASA", "https://www.nasa.gov/international-space-station/"),
+        ("Satellite Tracker (ESA)", "https://www.esa.int/Space_Safety/Space_Debris"),
+        ("Jonathan's Space Report", "https://planet4589.org/"),
+        ("Gunter's Space Page", "https://space.skyrocket.de/"),
+        ("SatNOGS", "https://satnogs.org/"),
+    ],
+    7: [  # weather and seeing
+        ("Meteoblue - seeing", "https://www.meteoblue.com/en/weather/outdoorsports/seeing"),
+        ("Clear Outside", "https://clearoutside.com/"),
+        ("IMGW - pogoda", "https://meteo.imgw.pl/"),
+        ("ICM Meteo", "https://www.meteo.pl/"),
+        ("EUMETSAT", "https://www.eumetsat.int/"),
+        ("Sat24 - zdjęcia satelitarne", "https://www.sat24.com/"),
+        ("Light Pollution Map", "https://www.lightpollutionmap.info/"),
+        ("NOAA SWPC - pogoda kosmiczna", "https://www.swpc.noaa.gov/"),
+        ("SpaceWeatherLive - zorze", "https://www.spaceweatherlive.com/"),
+        ("Windy", "https://www.windy.com/"),
+    ],
+    8: [  # Polish amateur societies
+        ("PTMA - Polskie Towarzystwo Miłośników Astronomii", "https://ptma.pl/"),
+        ("Polskie Towarzystwo Astronomiczne", "https://www.pta.edu.pl/"),
+        ("Urania - Postępy Astronomii", "https://www.urania.edu.pl/"),
+        ("Pracownia Komet i Meteorów", "https://pkim.org/"),
+        ("Planetarium Śląskie", "https://planetarium.edu.pl/"),
+        ("Centrum Nauki Kopernik - Planetarium", "https://www.kopernik.org.pl/"),
+        ("Astronomia.pl", "https://news.astronet.pl/"),
+        ("Forum Astropolis", "https://astropolis.pl/"),
+        ("Polska Sieć Bolidowa", "https://pfn.pkim.org/"),
+        ("Olimpiada Astronomiczna", "https://www.planetarium.edu.pl/oa.htm"),
+    ],
+    9: [  # software and charts
+        ("Stellarium", "https://stellarium.org/"),
+        ("Cartes du Ciel", "https://www.ap-i.net/skychart/"),
+        ("KStars", "https://kstars.kde.org/"),
+        ("Celestia", "https://celestiaproject.space/"),
+        ("Aladin Desktop", "https://aladin.cds.unistra.fr/"),
+        ("IAU constellation charts", "https://www.iau.org/public/themes/constellations/"),
+        ("Deep Sky Stacker", "http://deepskystacker.free.fr/"),
+        ("Siril", "https://siril.org/"),
+        ("AstroImageJ", "https://www.astro.louisville.edu/software/astroimagej/"),
+        ("INDI", "https://www.indilib.org/"),
+        ("ASCOM", "https://ascom-standards.org/"),
+        ("Astronomy Engine", "https://github.com/cosinekitty/astronomy"),
+    ],
+    10: [  # education
+        ("NASA Science", "https://science.nasa.gov/"),
+        ("ESA Kids", "https://www.esa.int/kids/"),
+        ("ESO Outreach", "https://www.eso.org/public/"),
+        ("Astronomy Picture of the Day", "https://apod.nasa.gov/"),
+        ("IAU Office of Astronomy for Education", "https://astro4edu.org/"),
+        ("Las Cumbres Observatory - Education", "https://lco.global/education/"),
+        ("Khan Academy - Cosmology and astronomy", "https://www.khanacademy.org/science/cosmology-and-astronomy"),
+        ("OpenStax Astronomy", "https://openstax.org/details/books/astronomy-2e"),
+        ("Zooniverse", "https://www.zooniverse.org/"),
+        ("Delta - miesięcznik", "https://www.deltami.edu.pl/"),
+    ],
+}
+
 OFFICE_LINKS = [
     ("IAU", "https://www.iau.org/"),
     ("Minor Planet Center", "https://www.minorplanetcenter.net/"),
@@ -403,11 +525,16 @@ def main():
     write("focus.txt", [str(f) for f in FOCAL_LENGTHS])
     write("ccd_cfg.txt", ["1000", "Canon EOS 600D (APS-C)", "22,3", "14,9"])
     write("IMAGE/s_opis.txt", [])
-    links = []
-    for i in range(24):
-        caption, url = LINKS[i] if i < len(LINKS) else ("", "")
-        links += [caption, url]
-    write("links1.txt", links)
+    for number, entries in [(1, LINKS)] + sorted(LINK_SETS.items()):
+        links = []
+        for i in range(24):
+            caption, url = entries[i] if i < len(entries) else ("", "")
+            links += [caption, url]
+        write(f"links{number}.txt", links)
+    # The twenty notebooks, empty, and their titles.
+    for k in range(1, 21):
+        write(f"PRIVATE/zesz{k}.txt", [])
+    write("PRIVATE/zeszyty.txt", [f"Zeszyt {k}" for k in range(1, 21)])
     office = []
     for caption, url in OFFICE_LINKS:
         office += [caption, url]

@@ -387,4 +387,13 @@ void TControl::MouseLeft() {
     }
 }
 
+TControl* FindControl(const TWinControl& parent, std::string_view name) {
+    for (TControl* c : parent.Controls()) {
+        if (c->Name == name) return c;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            if (TControl* found = FindControl(*w, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace vcl

@@ -223,4 +223,8 @@ protected:
     std::vector<TControl*> children_;
 };
 
+// The control of that name anywhere under `parent` (depth first, the first found), nullptr
+// when there is none.
+TControl* FindControl(const TWinControl& parent, std::string_view name);
+
 }  // namespace vcl

@@ -358,7 +358,15 @@ void TForm::Close() {
     SetVisible(false);
 }
 
-void TForm::CloseRequested() { Close(); }
+void TForm::CloseRequested() {
+    if (OnCloseQuery) {
+        auto query = OnCloseQuery;
+        bool close = false;
+        Guard([&] { close = query(); });
+        if (!close) return;
+    }
+    Close();
+}
 
 bool TForm::Active() const { return Application && Application->ActiveForm() == this; }
 
@@ -516,7 +524,11 @@ void TApplication::FormHidden(TForm* form) {
 void TApplication::ModalEnded(TForm* form, TForm* previous) {
     if (active_ == form) active_ = nullptr;
     TForm* next = previous && previous != form && previous->Visible() ? previous : main_;
-    if (next && next != form && next->Visible() && !terminated_) ActivateForm(next);
+    if (next && next != form && next->Visible() && !terminated_) {
+        afterModal_ = true;
+        ActivateForm(next);
+        afterModal_ = false;
+    }
 }
 
 void TApplication::ShowException(const std::string& kind, const std::string& message) {

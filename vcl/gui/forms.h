@@ -33,7 +33,9 @@
 //     the window above others; switching keeps it shown), BorderStyle (bsNone: no frame;
 //     bsToolWindow: a tool window), WindowState (minimised, maximised), ShowHint.
 //   - Close(): a modal window ends its ShowModal; the main window ends Run (nothing is
-//     saved here); another window hides. The window's close box does the same.
+//     saved here); another window hides. The window's close box does the same, after
+//     asking OnCloseQuery when it is set: false, or an error (shown in the error box),
+//     keeps the window open.
 //
 // A handler is never interrupted. A modal window, the error box and the font dialog run
 // a message loop of their own, in which timers tick and other events arrive, as they do
@@ -118,6 +120,7 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
+    std::function<bool()> OnCloseQuery;
     TNotifyEvent OnResize;
     TKeyEvent OnKeyDown;
     TNotifyEvent OnKeyRouting;
@@ -201,6 +204,9 @@ public:
 
     TForm* MainForm() const { return main_; }
     TForm* ActiveForm() const { return active_; }
+    // True while the activation that follows the end of a modal window runs (not the one
+    // after the error box).
+    bool ActivatingAfterModal() const { return afterModal_; }
     std::string Title = "Velmora";
 
     // nullptr restores the standard box.
@@ -230,6 +236,7 @@ private:
     TForm* activating_ = nullptr;
     IErrorBox* errorBox_ = nullptr;
     bool inErrorBox_ = false;
+    bool afterModal_ = false;
     bool running_ = false;
     bool terminated_ = false;
 };

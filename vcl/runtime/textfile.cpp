@@ -319,4 +319,13 @@ void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) 
     ReplaceFile(path, EncodeLines(lines, name), name);
 }
 
+void SaveTextLinesWhole(const fs::path& path, const std::vector<std::string>& lines) {
+    const bool cp1250 = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return Cp1250CanStore(l); });
+    if (cp1250) return SaveTextLines(path, lines);
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    const std::string name = path.filename().string();
+    ReplaceFile(path, bytes, name);
+}
+
 }  // namespace vcl

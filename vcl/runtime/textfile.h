@@ -82,6 +82,10 @@ void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 std::vector<std::string> LoadTextLines(const std::filesystem::path& path);
 // Saves as Windows-1250 with CR LF, safely.
 void SaveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// The same for text the user typed or pasted: Windows-1250 when it holds every character,
+// otherwise UTF-8 after a byte-order mark (which LoadTextLines recognises), so that no
+// character is lost or refused.
+void SaveTextLinesWhole(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Removes the temporary files that writes of this program left behind when it was killed
 // part way (".vm.cfg.tmp<pid>_<n>" of a process no longer running), in the program folder

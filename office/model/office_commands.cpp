@@ -1,0 +1,85 @@
+#include "office/model/office_commands.h"
+
+#include "core/celvo_astro.h"
+#include "office/model/link_sets.h"
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+constexpr int kPeriodicRedrawTimer = 8;
+
+void HideAndRedraw(const char* panel) {
+    Controls().SetVisible(panel, false);
+    Astro()->Redraw();
+}
+
+}  // namespace
+
+void TCelvoOfficeCommands::Panel397Click() {
+    Controls().SetColour("Panel340", static_cast<uint32_t>(ColourTable[108]));
+    Controls().SetVisible("Panel340", true);
+}
+
+void TCelvoOfficeCommands::Panel401Click() {
+    TControls& c = Controls();
+    c.SetColour("Panel359", static_cast<uint32_t>(ColourTable[110]));
+    c.SetVisible("Panel359", !c.IsVisible("Panel359"));
+}
+
+void TCelvoOfficeCommands::Image397Click() {
+    Controls().SetVisible("Panel394", false);
+    Controls().SetVisible("Panel406", false);
+}
+
+void TCelvoOfficeCommands::Panel394Click() {
+    Image397Click();
+    Astro()->Redraw();
+}
+
+void TCelvoOfficeCommands::Panel360Click() { HideAndRedraw("Panel360"); }
+
+void TCelvoOfficeCommands::Image279Click() { HideAndRedraw("Panel365"); }
+
+void TCelvoOfficeCommands::Panel365Click() { Controls().SetVisible("Panel365", false); }
+
+void TCelvoOfficeCommands::Panel321Click() { Astro()->Redraw(); }
+
+void TCelvoOfficeCommands::LinkSetClick(int set) { office::LoadLinkSet(set); }
+
+void TCelvoOfficeCommands::ReportRefusal(const std::string& reason) {
+    Controls().SetVisible("Label252", false);
+    Controls().SetText("Label349", reason);
+    Controls().SetVisible("Label349", true);
+}
+
+void TCelvoOfficeCommands::LinkClick(int link) {
+    if (link < 1 || link > LinkCount) return;
+    std::string reason;
+    if (!vcl::Opener().Open("open", LinkUrls[link], &reason)) ReportRefusal(reason);
+}
+
+void TCelvoOfficeCommands::Button115Click() {
+    std::string reason;
+    if (!vcl::Opener().Open("open", office::LinkSetFileName(LinkSetNumber), &reason)) ReportRefusal(reason);
+}
+
+void TCelvoOfficeCommands::Button116Click() { office::LoadLinkSet(LinkSetNumber); }
+
+void TCelvoOfficeCommands::Image275Click() {
+    TControls& c = Controls();
+    vcl::WriteAllLines("./net_link.txt", {c.GetText("Edit89"), c.GetText("Edit90"), c.GetText("Edit91")});
+    HideAndRedraw("Panel359");
+}
+
+void TCelvoOfficeCommands::Panel359Click() { HideAndRedraw("Panel359"); }
+
+void TCelvoOfficeCommands::Label504Click() { SetTimerEnabled(kPeriodicRedrawTimer, true); }
+
+void TCelvoOfficeCommands::OfficeReactivated() {
+    CurrentCardFile = 1;
+    office::LoadLinkSet(1);
+}
