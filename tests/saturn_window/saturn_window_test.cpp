@@ -89,6 +89,8 @@ TEST_F(SaturnWindow, TheActivationTakesTheMainWindowsPlaceAndResetsTheZoomAndThe
 
 TEST_F(SaturnWindow, InEnglishTheTimeNotesAreHiddenAndTheCaptionStays) {
     UiLanguage = "english";
+    Celvo->Button49Click();  // the main window's language switch captions the close panel
+    EXPECT_EQ(Saturn->Panel138->Caption(), "Close");
     OpenSaturn([&] {
         EXPECT_FALSE(Saturn->Label121->Visible());
         EXPECT_FALSE(Saturn->Label122->Visible());
