@@ -6,19 +6,13 @@
 // The years FIRST .. LAST (default 2024 .. 2032, the years the program folder ships) within
 // 1700 .. 2150. --out writes into DIR (default data/); --check compares with the files there
 // and exits 1 when one differs or is missing. Reruns write the same bytes.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "planners/model/saturn_moon_table.h"
+#include "tools/common/generated_file.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 int Usage() {
     std::cerr << "usage: velmora_make_saturn_moons [--out DIR] [--check] [FIRST [LAST]]  (years 1700 .. 2150)\n";
@@ -43,21 +37,10 @@ int main(int argc, char** argv) {
     if (years[0] < SaturnMoonFirstYear || years[1] > SaturnMoonLastYear || years[0] > years[1]) return Usage();
     int differences = 0;
     for (int year = years[0]; year <= years[1]; ++year) {
-        const std::string path = out + "/sat_satel_" + std::to_string(year) + ".txt";
-        const std::string bytes = SaturnMoonYearText(year);
-        if (check) {
-            if (ReadAll(path) != bytes) {
-                std::cerr << "differs: " << path << "\n";
-                ++differences;
-            }
-            continue;
-        }
-        std::ofstream o(path, std::ios::binary);
-        o << bytes;
-        if (!o) {
-            std::cerr << "cannot write " << path << "\n";
-            return 1;
-        }
+        const tools::TGeneratedFile r =
+            tools::WriteOrCheckGenerated(out + "/sat_satel_" + std::to_string(year) + ".txt", SaturnMoonYearText(year), check);
+        if (r == tools::TGeneratedFile::WriteFailed) return 1;
+        if (r == tools::TGeneratedFile::Differs) ++differences;
     }
     if (check) {
         if (differences) return 1;
