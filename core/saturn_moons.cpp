@@ -254,9 +254,11 @@ constexpr double SaturnRadiiPerAU = 2475.0;
 TSaturnGeometry SaturnGeometryAt(double jde) {
     long double ex, ey, ez;
     VsopEarth(ex, ey, ez, jde);
+    // Light time from the geometric distance: a second pass would move Saturn by less than
+    // a microradian.
     double tau = 0;
     sky::TVec3 g{};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
         long double sx, sy, sz;
         VsopSaturn(sx, sy, sz, jde - tau);
         g = {static_cast<double>(sx - ex), static_cast<double>(sy - ey), static_cast<double>(sz - ez)};
@@ -306,22 +308,24 @@ std::vector<TMoonPositions> SaturnMoonSeries(double firstJdUT, int count, double
     auto tt = [](double jdUT) { return jdUT + sky::DeltaTSeconds(jdUT) / 86400.0; };
     const double first = tt(firstJdUT);
     const double last = tt(firstJdUT + (count - 1) * stepDays);
-    // Nodes every whole day from a day before the first instant to two after the last, so
-    // that every instant has two nodes on each side.
-    const double node0 = std::floor(first) - 1.0;
-    const int nodes = static_cast<int>(std::ceil(last) - node0) + 3;
+    // Nodes every four days from one node before the first instant to two after the last,
+    // so that every instant has two nodes on each side; a cubic through four of them is
+    // within a microradian of the geometry itself.
+    constexpr double NodeStep = 4.0;
+    const double node0 = std::floor(first) - NodeStep;
+    const int nodes = static_cast<int>(std::ceil((last - node0) / NodeStep)) + 3;
     std::vector<TSaturnGeometry> g(static_cast<size_t>(nodes));
     for (int k = 0; k < nodes; ++k) {
-        g[k] = SaturnGeometryAt(node0 + k);
+        g[k] = SaturnGeometryAt(node0 + k * NodeStep);
         // The longitude runs on without jumps of a full turn between nodes.
         if (k > 0) g[k].Longitude += 2 * sky::Pi * std::round((g[k - 1].Longitude - g[k].Longitude) / (2 * sky::Pi));
     }
     for (int i = 0; i < count; ++i) {
         const double jde = tt(firstJdUT + i * stepDays);
-        int k = static_cast<int>(std::floor(jde - node0));  // node k <= jde < node k + 1
+        int k = static_cast<int>(std::floor((jde - node0) / NodeStep));  // node k <= jde < node k + 1
         if (k < 1) k = 1;
         if (k > nodes - 3) k = nodes - 3;
-        const double t = jde - (node0 + k);
+        const double t = (jde - (node0 + k * NodeStep)) / NodeStep;
         // Cubic through nodes k - 1 .. k + 2 (Lagrange, at -1, 0, 1, 2).
         const double w0 = -t * (t - 1) * (t - 2) / 6, w1 = (t + 1) * (t - 1) * (t - 2) / 2;
         const double w2 = -(t + 1) * t * (t - 2) / 2, w3 = (t + 1) * t * (t - 1) / 6;

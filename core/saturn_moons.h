@@ -44,7 +44,7 @@ TMoonPositions SaturnMoonsAt(double jde);
 
 // The moons at `count` instants in universal time, firstJdUT + k * stepDays (k = 0 ..
 // count - 1), each evaluated at its terrestrial time (the core's delta T added). Saturn's
-// geometry changes slowly, so it is computed at whole-day nodes and interpolated (cubic)
+// geometry changes slowly, so it is computed at nodes four days apart and interpolated (cubic)
 // between them; the moons' own terms are evaluated at every instant.
 std::vector<TMoonPositions> SaturnMoonSeries(double firstJdUT, int count, double stepDays);
 
