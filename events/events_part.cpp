@@ -107,7 +107,8 @@ void TCelvoEvents::CreateJupiterPanel() {
     Panel239 = Button(Panel41, "Panel239", "S", 0, 0, 24, [this] { Panel43Click(); });
     for (vcl::TPanel* p : {Panel238, Panel239}) p->SetColor(kFieldColour);
 
-    // The controls in a row under the texts (the top bar covers the first lines).
+    // The commands lie on the panel itself; the window layout puts them in rows along the
+    // bottom edge, the stepping and zoom buttons of one width.
     struct TStep {
         const char* Name;
         const char* Caption;
@@ -117,27 +118,23 @@ void TCelvoEvents::CreateJupiterPanel() {
     const TStep steps[] = {
         {"Panel42", "ustaw OBRAZ ODWRÓCONY", 190, &TCelvoEventCommands::Panel42Click},
         {"Panel44", "OPISY", 80, &TCelvoEventCommands::Panel44Click},
-        {"Panel45", "- 1 h", 56, &TCelvoEventCommands::Panel45Click},
-        {"Panel46", "- 10 m", 56, &TCelvoEventCommands::Panel46Click},
-        {"Panel52", "- 1 m", 56, &TCelvoEventCommands::Panel52Click},
-        {"Panel47", "Teraz", 70, &TCelvoEventCommands::Panel47Click},
-        {"Panel53", "+ 1 m", 56, &TCelvoEventCommands::Panel53Click},
-        {"Panel48", "+ 10 m", 56, &TCelvoEventCommands::Panel48Click},
-        {"Panel49", "+ 1 h", 56, &TCelvoEventCommands::Panel49Click},
-        {"Panel50", "+", 32, &TCelvoEventCommands::Panel50Click},
-        {"Panel51", "-", 32, &TCelvoEventCommands::Panel51Click},
+        {"Panel45", "- 1 h", 60, &TCelvoEventCommands::Panel45Click},
+        {"Panel46", "- 10 m", 60, &TCelvoEventCommands::Panel46Click},
+        {"Panel52", "- 1 m", 60, &TCelvoEventCommands::Panel52Click},
+        {"Panel47", "Teraz", 60, &TCelvoEventCommands::Panel47Click},
+        {"Panel53", "+ 1 m", 60, &TCelvoEventCommands::Panel53Click},
+        {"Panel48", "+ 10 m", 60, &TCelvoEventCommands::Panel48Click},
+        {"Panel49", "+ 1 h", 60, &TCelvoEventCommands::Panel49Click},
+        {"Panel50", "+", 60, &TCelvoEventCommands::Panel50Click},
+        {"Panel51", "-", 60, &TCelvoEventCommands::Panel51Click},
         {"Panel43", "MAPA", 70, &TCelvoEventCommands::Panel43Click},
         {"Panel138", "Close", 70, &TCelvoEventCommands::Panel138Click},
     };
-    vcl::TPanel* bar = new vcl::TPanel(Panel41);
-    bar->Name = "";
-    bar->SetColor(kFieldColour);
-    int left = 0;
+    int left = 16;
     for (const TStep& s : steps) {
-        Button(bar, s.Name, s.Caption, left, 0, s.Width, [this, click = s.Click] { (this->*click)(); });
+        Button(Panel41, s.Name, s.Caption, left, 200, s.Width, [this, click = s.Click] { (this->*click)(); });
         left += s.Width + 4;
     }
-    bar->SetBounds(16, 200, left, 24);
 }
 
 void TCelvoEvents::CreatePhasePanel() {

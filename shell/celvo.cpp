@@ -54,6 +54,7 @@ TCelvo::TCelvo()
     sites_ = std::make_unique<TSiteControls>(this, Panel10, *this);
     sites_->Panel90->OnClick = [this] { Panel90Click(); };  // "N" / "S" of the latitude
     sites_->Panel91->OnClick = [this] { Panel91Click(); };  // "E" / "W" of the longitude
+    Panel7->OnClick = [this] { Panel7Click(); };            // the big clock off, with a redraw
     colours_ = std::make_unique<TColourControls>(this, *this);
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);

@@ -560,7 +560,9 @@ void TCelvoTime::CreateUserDateList() {
         l->Font.SetColor(kValueColour);
     }
     Panel133 = Button(Panel85, "Panel133", "Zamknij", 590, 372, 80, 24, [this] { Panel133Click(); });
-    Panel87 = Make<vcl::TPanel>(Panel85, "Panel87", 0, 0, 680, 408);  // the night cover
+    // By night a dark strip covers the list's scroll bar, which the theme cannot colour.
+    Panel87 = Make<vcl::TPanel>(Panel85, "Panel87", ListBox10->Left() + ListBox10->Width() - 18, ListBox10->Top(), 18,
+                                ListBox10->Height());
     Panel87->SetColor(0x000015);
     Panel87->OnClick = [this] { Panel87Click(); };
     Panel87->Hide();

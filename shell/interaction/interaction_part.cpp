@@ -62,6 +62,10 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     // The floating panels lie over the window's other controls, the cover over everything;
     // the navigation panel, opened at the top left, over the function tiles.
     if (vcl::TControl* navigation = Find("Panel274")) navigation->BringToFront();
+    // Jupiter's moons fill the client area, over the function tiles at the left edge and under
+    // the command bar, which the panel's rows leave free.
+    if (vcl::TControl* jupiter = Find("Panel41")) jupiter->BringToFront();
+    if (vcl::TControl* commandBar = Find("Panel1")) commandBar->BringToFront();
     // The icon bar and its tile lie over the information panel, which reaches the bottom
     // right corner too.
     for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Panel140, Panel339, Panel318, Panel350,

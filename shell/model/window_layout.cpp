@@ -253,7 +253,9 @@ void OccultationWindow(TPass& p) {
 // bottom and its memo at the top right.
 void JupiterMoons(TPass& p) {
     p.Box("Panel41") = {0, 0, p.CW, p.CH};
-    const int bottomRow = p.CH - 10 - p.H("Panel42") - p.H("Panel45") - 10;
+    // The stepping row stands 10 pixels above the lowest row (the row's top at CH - 10 - the
+    // two heights - 10 would put it over the lowest row, which sits 34 pixels above the edge).
+    const int bottomRow = p.CH - 34 - p.H("Panel42") - p.H("Panel45") - 10;
     auto at = [&](std::string_view name, int left, int top) {
         TControlBox& b = p.Box(name);
         b.Left = left;
@@ -274,7 +276,8 @@ void JupiterMoons(TPass& p) {
     const int upperRow = bottomRow - p.H("Panel50") - 10;
     at("Panel50", 10, upperRow);
     at("Panel51", p.W("Panel50") + 20, upperRow);
-    at("Memo6", p.CW - 10 - p.W("Memo6"), 10);
+    // The phenomena list below the top bar, which covers the panel's first 34 pixels.
+    at("Memo6", p.CW - 10 - p.W("Memo6"), 44);
 }
 
 // The settings panel centred, its cover on it, the colour panel at its right edge.

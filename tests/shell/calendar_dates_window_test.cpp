@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "state/control_store.h"
 #include "tests/gui/events.h"
@@ -35,6 +37,17 @@ protected:
         vcl::TControl* c = Find(name);
         ASSERT_NE(c, nullptr);
         guitest::Mouse(c->Widget(), QEvent::MouseMove, QPoint(c->Width() / 2, c->Height() / 2));
+    }
+    // What a mouse click at the middle of the control would reach on the window as laid out:
+    // the control itself (or a part of it), not a panel over it nor nothing for a control
+    // outside its parent's area.
+    bool Reachable(std::string_view name) {
+        vcl::TControl* c = Find(name);
+        if (!c || !c->Widget()) return false;
+        QWidget* top = Celvo->Widget();
+        const QPoint centre = c->Widget()->mapTo(top, QPoint(c->Width() / 2, c->Height() / 2));
+        QWidget* hit = top->childAt(centre);
+        return hit && (hit == c->Widget() || c->Widget()->isAncestorOf(hit));
     }
     QCalendarWidget* Calendar() { return qobject_cast<QCalendarWidget*>(Find("MonthCalendar1")->Widget()); }
     static std::string Text(const char* name) { return Controls().GetText(name); }
@@ -93,6 +106,42 @@ TEST_F(CalendarDatesWindow, UserDateListAddsSetsFiltersAndDeletes) {
     EXPECT_EQ(ListFile().size(), shipped);
     EXPECT_EQ(list->Count(), static_cast<int>(shipped));
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// By night and by day, on the maximised window: the user date list's controls and the
+// Jupiter panel's commands can be clicked (a night strip once covered the whole list, and
+// the Jupiter commands once lay on a strip that the layout moved them out of).
+TEST_F(CalendarDatesWindow, PanelsControlsAreReachableByTheMouseByNightAndDay) {
+    Celvo->SetBounds(0, 0, 1920, 1080);
+    QCoreApplication::processEvents();
+    Controls().SetVisible("Panel351", false);  // the tip of the day closed
+    for (int mode : {1, 2}) {
+        if (DisplayMode != mode) Celvo->Label4Click();
+        ASSERT_EQ(DisplayMode, mode);
+        Celvo->Label165Click();
+        ASSERT_TRUE(Find("Panel85")->Visible());
+        for (const char* name : {"ListBox10", "Panel86", "Panel134", "Panel247", "Label385", "Label615", "Panel133"})
+            EXPECT_TRUE(Reachable(name)) << name << " mode " << mode;
+        Celvo->Panel133Click();
+        Celvo->Label115Click();
+        ASSERT_TRUE(Find("Panel41")->Visible());
+        for (const char* name : {"Panel42", "Panel44", "Panel45", "Panel46", "Panel47", "Panel48", "Panel49", "Panel50",
+                                 "Panel51", "Panel52", "Panel53", "Panel138", "Memo6"})
+            EXPECT_TRUE(Reachable(name)) << name << " mode " << mode;
+        Celvo->Panel138Click();
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(CalendarDatesWindow, AClickOnTheBigClockTurnsItOffAndRedraws) {
+    Celvo->Label40Click();
+    ASSERT_TRUE(Find("Panel7")->Visible());
+    ASSERT_TRUE(Celvo->Timer[3]->Enabled());
+    const int redraws = Celvo->RedrawCount;
+    ClickOn("Panel7");
+    EXPECT_FALSE(Find("Panel7")->Visible());
+    EXPECT_FALSE(Celvo->Timer[3]->Enabled());
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
 }
 
 TEST_F(CalendarDatesWindow, HoverOverTheCountdownAndTheClock) {

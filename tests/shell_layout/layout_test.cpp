@@ -367,7 +367,7 @@ TEST_F(Layout, TheJupiterMoonsRows) {
     EXPECT_EQ(Box("Panel42"), (TControlBox{10, 1000 - 34 - 30, 120, 30}));
     EXPECT_EQ(Box("Panel43"), (TControlBox{1600 - 10 - 90, 936, 90, 30}));
     EXPECT_EQ(Box("Panel44"), (TControlBox{160, 936, 150, 30}));
-    const int row = 1000 - 10 - 30 - 24 - 10;  // B
+    const int row = 1000 - 34 - 30 - 24 - 10;  // 10 px above the lowest row
     const struct {
         const char* name;
         int left;
@@ -381,7 +381,7 @@ TEST_F(Layout, TheJupiterMoonsRows) {
     for (const auto& l : lower) EXPECT_EQ(Box(l.name), (TControlBox{l.left, row, Box(l.name).Width, 24})) << l.name;
     EXPECT_EQ(Box("Panel50"), (TControlBox{10, row - 20 - 10, 100, 20}));
     EXPECT_EQ(Box("Panel51"), (TControlBox{120, row - 30, 101, 20}));
-    EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 10, 300, 200}));
+    EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 44, 300, 200}));
 }
 
 TEST_F(Layout, TheSaturnAndOccultationWindowsFollowTheMainWindow) {
