@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "planners/model/saturn_moon_table.h"
+
 namespace saturnview {
 
 struct TBox {
@@ -78,6 +80,7 @@ public:
 
     void FormActivate();    // the activation: texts, layout, colours, resets, table, redraw
     void Button2Click();    // the redraw
+    void Button6Click() { FivePointInterpolation(); }  // InterpolationPoints, InterpolationFactor -> InterpolationResult
     void Panel3Click();     // turn the picture
     void Panel50Click();    // "+"
     void Panel51Click();    // "-"
