@@ -63,8 +63,9 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
     Panel463->Hide();
 
     if (!settings) return;
-    // The favourite views' savers in the middle column.
-    MakeLabel(settings, "", "Zapisz aktualne ustawienia do:", 456, 100, 200, 18);
+    // The favourite views' savers in the middle column, their caption on two lines so that it
+    // stays left of the right column (at 584).
+    MakeLabel(settings, "", "Zapisz aktualne\nustawienia do:", 456, 84, 120, 34);
     const struct {
         const char *image, *panel, *caption;
         void (TCelvoAppearance::*save)();
@@ -77,7 +78,7 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
         MakeIcon(settings, savers[k].image, "↓", left, 120, 16, 20, [c, save] { (c->*save)(); });
         MakePanel(settings, savers[k].panel, savers[k].caption, left + 17, 120, 22, 20, [c, save] { (c->*save)(); });
     }
-    Label258 = MakeLabel(settings, "Label258", "Zapisane", 586 - 8, 122, 60, 18);
+    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 64, 120, 18);  // over the caption
     Label258->Hide();
     Label743 = MakeLabel(settings, "Label743", "T E L E S K O P", 456, 192, 120, 18, [c] { c->Label743Click(); });
 }

@@ -20,9 +20,39 @@ TVec3 EquatorialFromEcliptic(double x, double y, double z) {
 
 TVec3 Minus(const TVec3& a, const TVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
-}  // namespace
+// The series are asked for the same body and instant many times: by every layer of one
+// redraw (the Earth's state alone takes three evaluations) and by every redraw of a view
+// that pans or zooms at a fixed instant. Each thread keeps its last results, looked up by
+// body and exact instant, so a value is the series' own and the threads never share one.
+class TSeriesMemo {
+public:
+    template <typename Compute>
+    TVec3 Get(int body, double tt, Compute compute) {
+        for (const TEntry& e : entries_)
+            if (e.Body == body && e.TT == tt) return e.Value;
+        const TVec3 value = compute();
+        entries_[next_] = {body, tt, value};
+        next_ = (next_ + 1) % Size;
+        return value;
+    }
 
-TVec3 HeliocentricJ2000(int body, double jdTT) {
+private:
+    static constexpr int Size = 64;  // the planets with their light-time steps, the Earth, the Moon
+    struct TEntry {
+        int Body = -1;
+        double TT = 0;
+        TVec3 Value{};
+    };
+    TEntry entries_[Size];
+    int next_ = 0;
+};
+
+TSeriesMemo& Memo() {
+    thread_local TSeriesMemo memo;
+    return memo;
+}
+
+TVec3 ComputeHeliocentricJ2000(int body, double jdTT) {
     if (body == BodyPluto) {
         long double x, y, z;
         PlutoEquatorial(x, y, z, jdTT);
@@ -32,6 +62,12 @@ TVec3 HeliocentricJ2000(int body, double jdTT) {
     long double x, y, z;
     VsopHeliocentric(body, jdTT, x, y, z);
     return EquatorialFromEcliptic(static_cast<double>(x), static_cast<double>(y), static_cast<double>(z));
+}
+
+}  // namespace
+
+TVec3 HeliocentricJ2000(int body, double jdTT) {
+    return Memo().Get(body, jdTT, [&] { return ComputeHeliocentricJ2000(body, jdTT); });
 }
 
 TEarthState EarthStateAt(double jdTT) {
@@ -46,7 +82,8 @@ TEarthState EarthStateAt(double jdTT) {
     return e;
 }
 
-TVec3 MoonGeocentricJ2000Km(double jdTT) {
+namespace {
+TVec3 ComputeMoonGeocentricJ2000Km(double jdTT) {
     double lon, lat, dist;
     LunarPlaceJ2000(jdTT, lon, lat, dist);
     const double l = lon * DegreesToRadians, b = lat * DegreesToRadians;
@@ -61,6 +98,11 @@ TVec3 MoonGeocentricJ2000Km(double jdTT) {
     const double pw = P * ra, qw = Q * ra;
     return EquatorialFromEcliptic(pw2 * x1 + pwqw * x2 + pw * x3, pwqw * x1 + qw2 * x2 - qw * x3,
                                   -pw * x1 + qw * x2 + (pw2 + qw2 - 1.0) * x3);
+}
+}  // namespace
+
+TVec3 MoonGeocentricJ2000Km(double jdTT) {
+    return Memo().Get(BodyMoonNumber, jdTT, [&] { return ComputeMoonGeocentricJ2000Km(jdTT); });
 }
 
 TVec3 Aberrated(const TVec3& u, const TVec3& velocity) {

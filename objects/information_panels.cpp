@@ -3,12 +3,12 @@
 // Panel38 with its opening button Panel40, and the photograph and sky-picture panels.
 #include "objects/objects_part.h"
 
+#include "objects/panel_style.h"
+
 namespace {
 
-constexpr vcl::TColor kPanelColour = 0x201810;
-constexpr vcl::TColor kTextColour = 0x00C0FF;
-constexpr vcl::TColor kTileColour = 0x604020;
-constexpr vcl::TColor kMemoColour = 0x000000;
+using namespace objects_style;
+constexpr vcl::TColor kMemoColour = kFieldColour;
 
 // A small arrow drawn on the height icons.
 void DrawArrow(vcl::TCanvas& c, int size, bool up) {
@@ -199,20 +199,11 @@ void TCelvoObjects::CreateEditorAndPictures() {
 }
 
 void TCelvoObjects::BindReadOuts() {
-    std::function<vcl::TControl*(vcl::TWinControl&, std::string_view)> find =
-        [&find](vcl::TWinControl& parent, std::string_view name) -> vcl::TControl* {
-        for (vcl::TControl* c : parent.Controls()) {
-            if (c->Name == name) return c;
-            if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
-                if (vcl::TControl* found = find(*w, name)) return found;
-        }
-        return nullptr;
-    };
     auto click = [&](const char* name, void (TCelvoObjectCommands::*handler)()) {
-        if (vcl::TControl* c = find(form_, name)) c->OnClick = [this, handler] { (this->*handler)(); };
+        if (vcl::TControl* c = FindOnWindow(name)) c->OnClick = [this, handler] { (this->*handler)(); };
     };
     auto doubleClick = [&](const char* name, void (TCelvoObjectCommands::*handler)()) {
-        if (vcl::TControl* c = find(form_, name)) c->OnDblClick = [this, handler] { (this->*handler)(); };
+        if (vcl::TControl* c = FindOnWindow(name)) c->OnDblClick = [this, handler] { (this->*handler)(); };
     };
     doubleClick("Panel375", &TCelvoObjectCommands::Panel375DblClick);
     doubleClick("Image357", &TCelvoObjectCommands::Image357DblClick);
@@ -221,4 +212,5 @@ void TCelvoObjects::BindReadOuts() {
     click("Panel116", &TCelvoObjectCommands::Panel116Click);
     for (const char* name : {"Panel11", "Label19", "Label18", "Label28", "Label29", "Label166", "Label168", "Label46"})
         click(name, &TCelvoObjectCommands::Panel11Click);
+    BindSearchTitles();
 }

@@ -1,11 +1,10 @@
 #include "objects/objects_part.h"
 
+#include "objects/panel_style.h"
+
 namespace {
 
-constexpr vcl::TColor kPanelColour = 0x201810;
-constexpr vcl::TColor kTextColour = 0x00C0FF;
-constexpr vcl::TColor kTileColour = 0x604020;
-constexpr vcl::TColor kFieldColour = 0x000000;
+using namespace objects_style;
 
 // Where the GoTo panel and its sub-panels stand.
 constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 262;
@@ -39,6 +38,16 @@ vcl::TPanel* TCelvoObjects::SubPanel(const std::string& name, int height) {
     auto* panel = Make<vcl::TPanel>(&form_, name, kSubLeft, kPanelTop, kSubWidth, height);
     panel->SetColor(kPanelColour);
     panel->Font.SetColor(kTextColour);
+    panel->Hide();
+    return panel;
+}
+
+vcl::TPanel* TCelvoObjects::FloatingPanel(const std::string& name, int left, int top, int width, int height,
+                                          std::function<void()> click) {
+    auto* panel = Make<vcl::TPanel>(&form_, name, left, top, width, height);
+    panel->SetColor(kPanelColour);
+    panel->Font.SetColor(kTextColour);
+    panel->OnClick = std::move(click);
     panel->Hide();
     return panel;
 }
@@ -103,19 +112,23 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     CreateConstellationPanel();
     CreateNamePanel();
     CreatePulsarPanel();
-    // The asteroid, comet and reference-list panels are filled by their own parts.
-    Panel324 = SubPanel("Panel324", 200);
-    Panel325 = SubPanel("Panel325", 200);
+    CreateAsteroidPanel();
+    CreateCometPanel();
+    CreateCometEntryPanel();
     CreateReferencePanels();
     CreateSearchPanel();
     CreateInformationPanel();
     CreateEditorAndPictures();
     CreateTextSearchPanel();
+    CreateVariableStarLists();
+    CreateLightCurvePanel();
+    CreateCalculatorPanel();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
-    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox34, ListBox35,
-                             ListBox36})
+    for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox15, ListBox18,
+                             ListBox34, ListBox35, ListBox36, ListBox26, ListBox27, ListBox28, ListBox30, ListBox31,
+                             ListBox32})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }
@@ -406,11 +419,7 @@ void TCelvoObjects::CreateReferencePanels() {
 
 // The text search panel: the phrase, the two choices, the results memo, the close picture.
 void TCelvoObjects::CreateTextSearchPanel() {
-    Panel340 = Make<vcl::TPanel>(&form_, "Panel340", kSubLeft, kPanelTop, 700, 560);
-    Panel340->SetColor(kPanelColour);
-    Panel340->Font.SetColor(kTextColour);
-    Panel340->OnClick = [this] { Panel340Click(); };
-    Panel340->Hide();
+    Panel340 = FloatingPanel("Panel340", kSubLeft, kPanelTop, 700, 560, [this] { Panel340Click(); });
     Text(Panel340, "Label514", "WYSZUKAJ TEKST", 8, 6, [this] { Panel34Click(); });
     Picture(Panel340, "Image243", "Szukaj", 620, 26, 70, 22, [this] { Panel34Click(); });
     Text(Panel340, "Label612", "Wprowadź ciąg znaków", 8, 30);
@@ -428,3 +437,7 @@ void TCelvoObjects::CreateTextSearchPanel() {
     Picture(Panel340, "Image245", "x", 8, 530, 22, 22, [this] { Image245Click(); });
     Hidden(Panel3, "Panel34", [this] { Panel34Click(); });
 }
+
+// The control kinds the part's other files make.
+template vcl::TSpinEdit* TCelvoObjects::Make<vcl::TSpinEdit>(vcl::TWinControl*, const std::string&, int, int, int, int);
+template vcl::TButton* TCelvoObjects::Make<vcl::TButton>(vcl::TWinControl*, const std::string&, int, int, int, int);

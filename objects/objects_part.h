@@ -1,7 +1,7 @@
 // The objects' part of the main window: the GoTo icon panel Panel317 with its search
 // sub-panels (the catalogue numbers Panel332, the Bayer letters Panel329, the constellations
 // Panel327 with the description memo Memo17, the star names Panel330, the pulsars Panel331,
-// and the asteroid, comet and reference-list panels that their own parts fill), and the
+// the asteroid and comet searches, the comet entry Panel307 and the reference lists), and the
 // search panel Panel3 with the body entries. The controls carry their names and run the
 // handlers of TCelvoObjectCommands (objects/model).
 //
@@ -52,14 +52,38 @@ public:
     vcl::TMemo* Memo14 = nullptr;
     vcl::TEdit *Edit93 = nullptr, *Edit94 = nullptr, *Edit95 = nullptr;
     vcl::TListBox *ListBox34 = nullptr, *ListBox35 = nullptr, *ListBox36 = nullptr;
+    // The asteroid and comet searches and the comet entry.
+    vcl::TPanel* Panel307 = nullptr;
+    vcl::TLabel* Label387 = nullptr;
+    vcl::TEdit *Edit53 = nullptr, *Edit56 = nullptr, *Edit68 = nullptr;
+    vcl::TListBox *ListBox15 = nullptr, *ListBox18 = nullptr;
+    vcl::TMemo* Memo11 = nullptr;
+    // The variable-star lists (Algol and Sheliak minima, Miras, Cepheids, eclipsing stars and
+    // the next extrema), the Mira light-curve panel and the brightness calculator.
+    vcl::TListBox *ListBox26 = nullptr, *ListBox27 = nullptr, *ListBox28 = nullptr, *ListBox30 = nullptr,
+                  *ListBox31 = nullptr, *ListBox32 = nullptr;
+    vcl::TPanel *Panel341 = nullptr, *Panel210 = nullptr;
+    vcl::TEdit *Edit51 = nullptr, *Edit52 = nullptr;
+    vcl::TSpinEdit *SpinEdit12 = nullptr, *SpinEdit13 = nullptr;
+    vcl::TLabel* Label334 = nullptr;
+    // The titles of the office, diary and news panels run the text search too. Run once the
+    // parts that make them have made their controls (again whenever one is made later); a
+    // title not made is left out.
+    void BindSearchTitles();
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
+    bool EditsRunChangeHandlers() override { return true; }
+    void SetWindowKeyPreview(bool on) override { form_.SetKeyPreview(on); }
+    void CloseMainWindow() override { form_.Close(); }
 
 private:
     template <class T>
     T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height);
     vcl::TPanel* SubPanel(const std::string& name, int height);
+    // A panel of the window, hidden until opened, in the objects' colours.
+    vcl::TPanel* FloatingPanel(const std::string& name, int left, int top, int width, int height,
+                               std::function<void()> click);
     vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                       int top, std::function<void()> click = nullptr);
     vcl::TImage* Picture(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
@@ -82,6 +106,13 @@ private:
                         int top, int width, int height, std::function<void()> click);
     void CreateReferencePanels();
     void CreateTextSearchPanel();
+    void CreateAsteroidPanel();     // minor_body_panels.cpp
+    void CreateCometPanel();        // minor_body_panels.cpp
+    void CreateCometEntryPanel();   // minor_body_panels.cpp
+    void CreateVariableStarLists();   // variable_star_panels.cpp
+    void CreateLightCurvePanel();     // variable_star_panels.cpp
+    void CreateCalculatorPanel();     // variable_star_panels.cpp
+    vcl::TControl* FindOnWindow(std::string_view name);
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;

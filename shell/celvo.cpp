@@ -113,11 +113,11 @@ void TCelvo::CreateShellControls() {
     // Without the asteroid file the program runs without asteroids and says so.
     Panel250 = new vcl::TPanel(this);
     Panel250->Name = "Panel250";
-    Panel250->SetBounds(0, 0, 620, 90);
+    Panel250->SetBounds(0, 0, 620, 100);
     Panel250->SetColor(0x303030);
     Panel250->Font.SetColor(vcl::clWhite);
     Panel250->Hide();
-    Panel250->OnClick = [this] { Panel250->Hide(); };
+    Panel250->OnClick = [this] { Panel250Click(); };
     auto* label391 = new vcl::TLabel(Panel250);
     label391->Name = "Label391";
     label391->SetCaption("Przed uruchomieniem programu musisz zainstalować planetoidy.");
@@ -126,7 +126,14 @@ void TCelvo::CreateShellControls() {
     label392->Name = "Label392";
     label392->SetCaption("Before starting the program you must install the asteroids first.");
     label392->SetBounds(20, 48, 580, 18);
-    for (vcl::TLabel* l : {label391, label392}) l->OnClick = [this] { Panel250->Hide(); };
+    for (vcl::TLabel* l : {label391, label392}) l->OnClick = [this] { Panel250Click(); };
+    auto* label393 = new vcl::TLabel(Panel250);
+    label393->Name = "Label393";
+    label393->SetCaption("https://minorplanetcenter.net/iau/MPCORB.html");
+    label393->SetBounds(20, 72, 580, 16);
+    label393->Font.SetColor(0x00C0FF);
+    label393->SetCursor(vcl::crHandPoint);
+    label393->OnClick = [this] { Label393Click(); };
 }
 
 // --- the controls by name ---

@@ -92,6 +92,12 @@ public:
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
     void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
     void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
+    void Panel299Click() override { TCelvoObjectCommands::Panel299Click(); }  // F-menu "Add Comet"
+    void Image155Click() override { TCelvoObjectCommands::Image155Click(); }  // FUNKCJE "Elementy komet"
+    // the variable-star choice of the functions menu
+    void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
+    void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
+    void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }
@@ -151,6 +157,7 @@ public:
     void Label126Click() override { TSkyMapCommands::Label126Click(); }
     void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
     void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
+    void Image337Click() override { TCelvoDiary::Image337Click(); }  // the news of the day ("A")
     void ShowOccultationWindow() override;
 
     // Timers 1..12 of the main window.
@@ -203,6 +210,8 @@ protected:
     void PointerOnMap(int32_t& x, int32_t& y) override;
     void RestoreWindowCursor() override { SetMapCursor(false); }
     void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
+    // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
+    skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
 
 private:
     void CreateShellControls();

@@ -66,6 +66,7 @@ int32_t HorizonMode = 0;
 int32_t ConstellationNameMode = 0;
 std::string SpareSettingText;
 std::string SideMemoFile;
+std::string DisplayedDateText;
 long double StarSizeMax = 8;
 long double StarSizeMin = 1;
 int32_t ShowMessier = 0;

@@ -172,6 +172,10 @@ extern int32_t EdgeContactEnabled;
 // The file the side memo Memo1 shows and its double click saves back ("" for none).
 extern std::string SideMemoFile;
 
+// Year, month and day of the displayed instant, one blank apart ("2024 03 05"), as the last
+// redraw wrote them (the news of the day reads it).
+extern std::string DisplayedDateText;
+
 // The occultation prediction file of a site: "./OCCULT/" + key + ".txt", or + "_45.txt" for
 // the predictions to 2045. Empty when the key could lead out of that folder: an empty key,
 // or one holding "/", "\\" or "..". Blanks and Polish letters are kept.

@@ -182,6 +182,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateCalendar();
     CreateCountdown();
     CreateUserDateList();
+    CreateDiary();
     CreateStopwatchPanel();
     BindHints();
 }
@@ -502,14 +503,79 @@ void TCelvoTime::CreateCalendar() {
     Panel392->Font.SetColor(kTextColour);
     Label621 = Text(Panel392, "Label621", "TERMINARZ", 8, 4);
     Label621->Font.SetStyle(vcl::fsBold);
-    Image340 = Icon(Panel392, "Image340", "x", 398, 2, nullptr);  // closing belongs to the diary
+    Image340 = Icon(Panel392, "Image340", "x", 398, 2, [this] { Image340Click(); });
     Image340->SetBounds(398, 2, 18, 16);
     Memo23 = Make<vcl::TMemo>(Panel392, "Memo23", 6, 24, 408, 200);
     Memo23->Font.SetName("Courier New");
     Memo23->SetScrollBars(vcl::ssVertical);
     Button132 = Make<vcl::TButton>(Panel392, "Button132", 6, 230, 120, 24);
-    Button132->SetCaption(english ? "Save" : "Zapisz");
+    Button132->SetCaption(english ? "Save changes" : "Zapisz zmiany");
+    Button132->OnClick = [this] { Button132Click(); };
     Panel392->Hide();
+}
+
+// The whole-diary editor (the office menu's "Terminarz"), the news panel with the
+// anniversary editor, and the question asked before unsaved changes are left.
+void TCelvoTime::CreateDiary() {
+    const bool english = UiLanguage == "english";
+    Panel412 = Make<vcl::TPanel>(&form_, "Panel412", 200, 80, 760, 520);
+    Panel412->SetColor(kPanelColour);
+    Panel412->Font.SetColor(kTextColour);
+    Label641 = Text(Panel412, "Label641", english ? "DIARY" : "TERMINARZ", 10, 6);
+    Label641->Font.SetStyle(vcl::fsBold);
+    Image343 = Icon(Panel412, "Image343", "x", 736, 2, [this] { Image343Click(); });
+    Image343->SetBounds(736, 2, 18, 16);
+    Memo24 = Make<vcl::TMemo>(Panel412, "Memo24", 8, 28, 744, 446);
+    Memo24->Font.SetName("Courier New");
+    Memo24->SetScrollBars(vcl::ssBoth);
+    Memo24->OnDblClick = [this] { Memo24DblClick(); };
+    Button134 = Make<vcl::TButton>(Panel412, "Button134", 8, 484, 220, 26);
+    Button134->SetCaption(english ? "Save changes and close" : "Zapisz zmiany i zamknij");
+    Button134->OnClick = [this] { Button134Click(); };
+    Panel412->Hide();
+
+    Panel386 = Make<vcl::TPanel>(&form_, "Panel386", 200, 80, 848, 460);
+    Panel386->SetColor(kPanelColour);
+    Panel386->Font.SetColor(kTextColour);
+    Panel386->OnClick = [this] { Panel386Click(); };
+    Label611 = Text(Panel386, "Label611", "AKTUALNOŚCI", 10, 10);
+    Label611->Font.SetStyle(vcl::fsBold);
+    Label611->Font.SetSize(11);
+    Image339 = Icon(Panel386, "Image339", "x", 824, 4, [this] { Image339Click(); });
+    Image339->SetBounds(824, 4, 18, 16);
+    ListBox37 = Make<vcl::TListBox>(Panel386, "ListBox37", 9, 41, 830, 376);
+    ListBox37->Font.SetName("Courier New");
+    Memo31 = Make<vcl::TMemo>(Panel386, "Memo31", 9, 41, 830, 376);
+    Memo31->Font.SetName("Courier New");
+    Memo31->SetScrollBars(vcl::ssVertical);
+    Memo31->SetHint("  Dwukliknij w tekst, aby zapisać  ");
+    Memo31->OnDblClick = [this] { Memo31DblClick(); };
+    Memo31->Hide();
+    Button130 = Make<vcl::TButton>(Panel386, "Button130", 9, 424, 180, 26);
+    Button130->SetCaption(english ? "Edit private dates" : "Edytuj ROCZNICE");
+    Button130->OnClick = [this] { Button130Click(); };
+    Panel386->Hide();
+    // The push buttons keep the system's light face: dark captions on it.
+    for (vcl::TButton* b : {Button132, Button134, Button130}) b->Font.SetColor(vcl::clBlack);
+
+    // In the style of the question Panel391: over every panel while it is shown.
+    PanelSaveQuestion = Make<vcl::TPanel>(&form_, "PanelSaveQuestion", 420, 300, 320, 84);
+    PanelSaveQuestion->SetColor(kPanelColour);
+    PanelSaveQuestion->Font.SetColor(kTextColour);
+    LabelSaveQuestion = Text(PanelSaveQuestion, "LabelSaveQuestion", english ? "Save changes?" : "Zapisać zmiany?", 14, 12);
+    LabelSaveQuestion->Font.SetStyle(vcl::fsBold);
+    LabelSaveYes = Text(PanelSaveQuestion, "LabelSaveYes", english ? "YES" : "TAK", 30, 50);
+    LabelSaveNo = Text(PanelSaveQuestion, "LabelSaveNo", english ? "NO" : "NIE", 130, 50);
+    LabelSaveCancel = Text(PanelSaveQuestion, "LabelSaveCancel", english ? "Cancel" : "Anuluj", 230, 50);
+    for (vcl::TLabel* l : {LabelSaveYes, LabelSaveNo, LabelSaveCancel}) {
+        l->Font.SetColor(kValueColour);
+        l->Font.SetStyle(vcl::fsBold);
+        l->SetCursor(vcl::crHandPoint);
+    }
+    LabelSaveYes->OnClick = [this] { SaveQuestionYes(); };
+    LabelSaveNo->OnClick = [this] { SaveQuestionNo(); };
+    LabelSaveCancel->OnClick = [this] { SaveQuestionCancel(); };
+    PanelSaveQuestion->Hide();
 }
 
 // The countdown to the next user date, on the top bar beside the clock panel.

@@ -125,6 +125,22 @@ public:
     vcl::TButton* Button132 = nullptr;
     vcl::TImage* Image340 = nullptr;
 
+    // --- the whole-diary editor, the news panel and the question before changes are left ---
+    vcl::TPanel* Panel412 = nullptr;
+    vcl::TLabel* Label641 = nullptr;
+    vcl::TMemo* Memo24 = nullptr;
+    vcl::TButton* Button134 = nullptr;
+    vcl::TImage* Image343 = nullptr;
+    vcl::TPanel* Panel386 = nullptr;
+    vcl::TLabel* Label611 = nullptr;
+    vcl::TListBox* ListBox37 = nullptr;
+    vcl::TMemo* Memo31 = nullptr;
+    vcl::TButton* Button130 = nullptr;
+    vcl::TImage* Image339 = nullptr;
+    vcl::TPanel* PanelSaveQuestion = nullptr;
+    vcl::TLabel *LabelSaveQuestion = nullptr, *LabelSaveYes = nullptr, *LabelSaveNo = nullptr,
+                *LabelSaveCancel = nullptr;
+
     // --- the countdown panel of the top bar ---
     vcl::TPanel* Panel273 = nullptr;
     vcl::TImage* Image387 = nullptr;
@@ -186,6 +202,7 @@ private:
     void CreateCalendar();
     void CreateCountdown();
     void CreateUserDateList();
+    void CreateDiary();
 
     void CreateStopwatchPanel();
     void BindHints();

@@ -193,20 +193,66 @@ double UniversalFromTerrestrial(double jdTT) {
     return ut;
 }
 
-double MoonSunElongation(double jdTT) {
-    // The Moon where it was when the light left it (its mean light time: the distance's swing
-    // changes the place by under 0.1"), the Sun less its annual aberration, 20.4898" at 1 AU.
-    const TVec3 moon = sky::MoonGeocentricJ2000Km(jdTT - MoonLightTime);
-    const TVec3 sun = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), -1.0);
-    const sky::TNutation n = sky::NutationOf(jdTT);
-    const sky::TMat3 toDate = sky::NutationMatrix(n) * sky::PrecessionFromJ2000(jdTT);
-    const double ce = std::cos(n.TrueObliquity), se = std::sin(n.TrueObliquity);
-    auto longitude = [&](const TVec3& v) {
+namespace {
+
+// Longitudes on the ecliptic and equinox of date of J2000 vectors at one instant.
+struct TEclipticOfDate {
+    explicit TEclipticOfDate(double jdTT) {
+        const sky::TNutation n = sky::NutationOf(jdTT);
+        toDate = sky::NutationMatrix(n) * sky::PrecessionFromJ2000(jdTT);
+        ce = std::cos(n.TrueObliquity);
+        se = std::sin(n.TrueObliquity);
+    }
+    double Longitude(const TVec3& v) const {
         const TVec3 d = toDate * v;
         return std::atan2(d[1] * ce + d[2] * se, d[0]) / Deg;
-    };
-    const double aberration = 20.4898 / 3600.0 / sky::Length(sun);
-    return Wrap360(longitude(moon) - (longitude(sun) - aberration));
+    }
+    sky::TMat3 toDate;
+    double ce, se;
+};
+
+// The instant near t0 at which a steadily growing angle (degrees, about `rate` a day) reaches
+// `target`: secant steps from t0, to a hundredth of a second.
+template <class F>
+double AngleReached(F angle, double target, double t0, double rate) {
+    double e0 = Wrap180(angle(t0) - target);
+    double t1 = t0 - e0 / rate;
+    for (int i = 0; i < 20; ++i) {
+        const double e1 = Wrap180(angle(t1) - target);
+        if (e1 == e0) break;
+        const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
+        t0 = t1;
+        e0 = e1;
+        t1 = t2;
+        if (std::fabs(t1 - t0) < 2e-7) break;
+    }
+    return t1;
+}
+
+// The Sun's apparent longitude: its geometric place less the annual aberration, 20.4898" at 1 AU.
+double SunLongitude(const TEclipticOfDate& ecliptic, double jdTT) {
+    const TVec3 sun = Scale(sky::HeliocentricJ2000(BodyEarth, jdTT), -1.0);
+    return ecliptic.Longitude(sun) - 20.4898 / 3600.0 / sky::Length(sun);
+}
+
+}  // namespace
+
+double MoonSunElongation(double jdTT) {
+    // The Moon where it was when the light left it (its mean light time: the distance's swing
+    // changes the place by under 0.1").
+    const TEclipticOfDate ecliptic(jdTT);
+    const TVec3 moon = sky::MoonGeocentricJ2000Km(jdTT - MoonLightTime);
+    return Wrap360(ecliptic.Longitude(moon) - SunLongitude(ecliptic, jdTT));
+}
+
+double SunApparentLongitude(double jdTT) { return Wrap360(SunLongitude(TEclipticOfDate(jdTT), jdTT)); }
+
+double SeasonInstant(int year, TSeason season) {
+    const double target = 90.0 * static_cast<int>(season);
+    // From the mean instant of the season.
+    static const double dayOfYear[4] = {79.5, 172.5, 265.5, 355.5};
+    double t0 = 1721058.5 + 365.2425 * year + dayOfYear[static_cast<int>(season)];
+    return AngleReached([](double t) { return SunApparentLongitude(t); }, target, t0, 360.0 / 365.2422);
 }
 
 int LunationNear(double jd) { return static_cast<int>(std::lround((jd - NewMoonEpoch) / SynodicMonth)); }
@@ -221,19 +267,8 @@ double MoonPhaseInstant(int lunation, TPhase phase) {
     const bool quarter = phase == TPhase::FirstQuarter || phase == TPhase::LastQuarter;
     double t0 = NewMoonEpoch + SynodicMonth * k + (quarter ? -0.62801 : -0.4067) * std::sin(moonAnomaly) +
                 (quarter ? 0.17172 : 0.1727) * std::sin(sunAnomaly);
-    double e0 = Wrap180(MoonSunElongation(t0) - target);
-    double t1 = t0 - e0 / MeanElongationRate;
-    // Secant steps: the elongation is smooth and rises 10-15 degrees a day.
-    for (int i = 0; i < 20; ++i) {
-        const double e1 = Wrap180(MoonSunElongation(t1) - target);
-        if (e1 == e0) break;
-        const double t2 = t1 - e1 * (t1 - t0) / (e1 - e0);
-        t0 = t1;
-        e0 = e1;
-        t1 = t2;
-        if (std::fabs(t1 - t0) < 2e-7) break;
-    }
-    return t1;
+    // The elongation is smooth and rises 10-15 degrees a day.
+    return AngleReached(MoonSunElongation, target, t0, MeanElongationRate);
 }
 
 std::optional<TLunarEclipse> LunarEclipseAt(double full) {

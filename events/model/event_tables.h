@@ -16,6 +16,15 @@ namespace events {
 // with the annual aberration.
 double MoonSunElongation(double jdTT);
 
+// The Sun's apparent geocentric longitude, degrees 0..360, ecliptic and equinox of date,
+// with the annual aberration.
+double SunApparentLongitude(double jdTT);
+
+// The equinoxes and solstices: the instant (TT) at which the Sun's apparent longitude
+// reaches season * 90 degrees in a year.
+enum class TSeason { MarchEquinox = 0, JuneSolstice = 1, SeptemberEquinox = 2, DecemberSolstice = 3 };
+double SeasonInstant(int year, TSeason season);
+
 // The principal phases: 0 new moon, 1 first quarter, 2 full moon, 3 last quarter.
 enum class TPhase { New = 0, FirstQuarter = 1, Full = 2, LastQuarter = 3 };
 

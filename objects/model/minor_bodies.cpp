@@ -7,7 +7,6 @@
 #include "core/minor_body_places.h"
 #include "objects/model/objects_commands.h"
 #include "state/globals.h"
-#include "state/globals.h"
 #include "state/text_catalogues.h"
 
 namespace {
@@ -16,13 +15,14 @@ TMinorBodyPosition PositionOf(const sky::TMinorBodyPlace& p) { return {p.RaHours
 
 }  // namespace
 
-void TCelvoObjectCommands::Button61Click() {
+bool TCelvoObjectCommands::Button61Click() {
     const int32_t n = MinorBodyIndex;
-    if (n < 1 || n > AsteroidCount || n >= static_cast<int32_t>(MinorBodyElements.size())) return;
+    if (n < 1 || n > AsteroidCount || n >= static_cast<int32_t>(MinorBodyElements.size())) return false;
     const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(n)];
     const sky::TMinorBodyPlace p = sky::AsteroidPlace(a, DisplayedObserver());
     if (p.Positioned) AsteroidPosition = PositionOf(p);
     CurrentAsteroidName = a.Name;
+    return p.Positioned;
 }
 
 bool TCelvoObjectCommands::Button71Click() {
@@ -45,4 +45,14 @@ bool TCelvoObjectCommands::Button71Click() {
     CometPosition = PositionOf(p);
     CometPositioned = 1;
     return true;
+}
+
+skymap::TBodyPlace TCelvoObjectCommands::PlaceSelectedMinorBody(bool comet) {
+    MinorBodyIndex = comet ? SelectedComet : SelectedAsteroid;
+    if (comet) {
+        if (!Button71Click()) return {};
+        return {true, CometPosition.RA, CometPosition.Dec};
+    }
+    if (!Button61Click()) return {};
+    return {true, AsteroidPosition.RA, AsteroidPosition.Dec};
 }

@@ -62,13 +62,62 @@ public:
     // displayed instant: AsteroidPosition (J2000 right ascension in hours, declination in
     // degrees, H-G magnitude) and CurrentAsteroidName. A record outside the table changes
     // nothing. PiConst is left alone.
-    void Button61Click();
+    // Returns false (AsteroidPosition as it was) for a record outside the table or an orbit
+    // that cannot be solved at the instant.
+    bool Button61Click();
     // The comet of line MinorBodyIndex of CometLines: MinorBodyNameText and CometParseErrors
     // always; EarthXYZ and SunGeoVector for the displayed instant; BodyXYZ and CometPosition
     // only when it is positioned. Returns CometPositioned: false when the line does not
     // convert, its eccentricity is 0 or less or its near-parabolic orbit does not settle,
     // and then CometPosition still holds another comet's values.
     bool Button71Click();
+    // The asteroid (comet false: SelectedAsteroid) or comet (SelectedComet) that tracking
+    // follows, through the position steps above (MinorBodyIndex set to it); Known false
+    // when it has no place.
+    skymap::TBodyPlace PlaceSelectedMinorBody(bool comet);
+
+    // --- the asteroid search Panel324 and the notice Panel250 (asteroid_search.cpp) --------
+    // The number field: digits only, the number of a loaded asteroid; an unknown number sets
+    // the field to "1" and is an error; an error shows "Błąd"/"Error" in Label387 and hides
+    // the GoTo arrow, a record its name and magnitude.
+    void Edit53Change();
+    void Edit56Change();   // the names holding the text of Edit56 into ListBox15
+    void Edit56Click();    // shows ListBox15
+    void ListBox15Click(); // the chosen name: its number into Edit53, or its record directly
+    // The GoTo: a valid choice raises the asteroid limit to its magnitude, tracks it
+    // ("asteroida") and centres it; anything else sets Edit53 to "1" and changes no tracking.
+    void Panel249Click();
+    void Image192Click() { Panel249Click(); }
+    void Image226Click();  // close
+    void Panel324Click() { Image226Click(); }
+    void Panel250Click();  // hides the notice of the missing orbit file
+    void Label393Click();  // opens where an orbit file can be had and ends the run unsaved
+
+    // --- the comet search Panel325 and the comet entry Panel307 (comet_search.cpp) -------
+    void Edit68Click();       // shows ListBox18
+    void ListBox18Click();    // the chosen line into Edit68, its number into Label422
+    // Keys go to the list while the pointer is pressed on it or moves over it.
+    void ListBox18MouseDown() { SetWindowKeyPreview(false); }
+    void ListBox18MouseMove() { SetWindowKeyPreview(false); }
+    void ListBox18MouseLeave() { SetWindowKeyPreview(true); }
+    // The GoTo of the comet in Edit68 (its number in columns 51-53): tracking "kometa",
+    // the number handed to the annual-visibility window, the map redrawn by Timer8. A number
+    // outside the comet file, or a comet without a place, selects nothing.
+    void Panel283Click();
+    void Image194Click() { Panel283Click(); }
+    void Image220Click();     // close, redraw
+    void Panel325Click();     // close, Timer8
+    // The entry panel "KOMETY - edycja elementów orbit".
+    void Panel299Click();     // F-menu "Add Comet": the selected comet in the fields
+    void Image155Click();     // FUNKCJE "Elementy komet": the same without closing the menu
+    void Panel309Click();     // "Dodaj tę kometę": the fields as a new last line
+    void Panel311Click();     // "Popraw tę kometę": the fields over the selected comet's line
+    void Panel310Click();     // "Edytuj plik z kometami": the file into Memo11
+    void Memo11DblClick();    // saves Memo11 as the comet file
+    void Label706Click();     // the page of current comet elements
+    void Image333Click();     // from the entry to the comet search
+    void Label437Click();     // close
+    void Panel307Click() { Label437Click(); }
 
     // --- the catalogue-number check -------------------------------------------------------
     // ScratchPad against CatalogNumberMax into CatalogNumberValid: digits only, 1..maximum.
@@ -296,6 +345,13 @@ protected:
     virtual void PointerOnMap(int32_t& x, int32_t& y) { x = y = 0; }
     virtual void RestoreWindowCursor() {}
     virtual void DailyVisibilityOfCentre() {}
+    // Whether setting an edit's text runs its change handler (the window's edits do; the
+    // plain control store does not, and the handlers then run it themselves).
+    virtual bool EditsRunChangeHandlers() { return false; }
+    // The main window's key preview (typed keys to the map's key table first).
+    virtual void SetWindowKeyPreview(bool on) { (void)on; }
+    // Closes the main window: the run ends without saving the settings.
+    virtual void CloseMainWindow() {}
 
 private:
     struct TCatalogueGoTo;
@@ -310,6 +366,18 @@ private:
     std::string SelectedItem(const char* listBox);
     void PlaceInformationPanel(bool taller);
     void AddToMemo3(const std::vector<std::string>& lines);
+    void SetAsteroidField(const std::string& text);
+    void ShowAsteroidRecord(int32_t record);
+    void ShowCometOfFile(int32_t comet);
+    void OpenCometEntry();
+    void ShowCometFile(const std::vector<std::string>& lines);
+    bool CometLineFromFields(std::string& line);
+    void RewriteCometFile(const std::vector<std::string>& lines);
+    bool CometFileFull(size_t lines);
+    // A name chosen from ListBox15 that has no number: its record, until the number field
+    // changes (0: none).
+    int32_t listedAsteroid_ = 0;
+    bool quietEdit53_ = false;  // the number field emptied for such a name runs no check
     std::string descriptionAbbrev_;
     std::string editFile_;                // DescriptionEditFile
     std::string editFound_;               // DescriptionRecordFound

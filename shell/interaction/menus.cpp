@@ -93,6 +93,10 @@ void TCelvoInteraction::CreateTopBar() {
     };
     for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
     Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { Label2Click(); });  // exit with saving
+    // The pictures that load the favourite views, each beside its tile.
+    Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { Image71Click(); });
+    Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { Image61Click(); });
+    Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { Image89Click(); });
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
 }
@@ -183,16 +187,20 @@ void TCelvoInteraction::CreateMenuPanels() {
 
     // The variable-star choice that "Gwiazdy zmienne" opens.
     const TEntry variables[] = {
+        {"Image234", "Minima Algola", "Algol minima", [this] { Image234Click(); }},
         {"Image254", "Zaćmieniowe", "Eclipsing", [this] { Image254Click(); }},
         {"Image238", "Minima beta Lyrae", "beta Lyrae minima", [this] { Image238Click(); }},
         {"Image253", "Cefeidy", "Cepheids", [this] { Image253Click(); }},
         {"Image239", "Mirydy", "Mira variables", [this] { Image239Click(); }},
     };
-    Panel350 = container("Panel350", kIconWidth + 20, 34 + 4 * kIconStep + 8);
+    const int variableCount = static_cast<int>(std::size(variables));
+    Panel350 = container("Panel350", kIconWidth + 20, 34 + variableCount * kIconStep + 8);
+    Panel350->OnClick = [this] { Panel350Click(); };
     title(Panel350, "ZMIENNE");
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < variableCount; ++i)
         MenuIcon(Panel350, variables[i].name, variables[i].polish, variables[i].english, 10, 30 + i * kIconStep,
                  variables[i].click);
+    Icon(Panel350, "Image255", "X", kIconWidth - 14, 4, 24, 20, [this] { Image255Click(); });
 }
 
 void TCelvoInteraction::CreateIconBar() {

@@ -10,6 +10,7 @@
 #include "core/date_texts.h"
 #include "state/columns.h"
 #include "state/control_store.h"
+#include "state/edited_memos.h"
 #include "shell/model/settings_file.h"
 #include "state/globals.h"
 #include "vcl/runtime/codepage.h"
@@ -123,13 +124,21 @@ void LoadDiary() {
         return vcl::Cp1250ToUtf8(vcl::Utf8ToCp1250(l)) == l;
     });
     if (representable) WriteIfPossible([&path] { vcl::SaveTextLines(path, Controls().GetLines("ListBox38")); });
-    LoadControl("Memo24", "./PRIVATE/memo.txt");
+    LoadDiaryEditor();
+}
+
+void LoadDiaryEditor() {
+    // Changes typed into the whole-diary editor and not saved yet are never loaded over.
+    if (MemoEdited("Memo24")) return;
+    if (vcl::FileExists("./PRIVATE/memo.txt")) LoadControl("Memo24", "./PRIVATE/memo.txt");
+    else Controls().SetLines("Memo24", {});
+    MarkMemoSaved("Memo24");
 }
 
 void ShowDiary() {
     if (vcl::FileExists("./PRIVATE/memo.txt")) return LoadDiary();
     Controls().SetLines("ListBox38", {});
-    Controls().SetLines("Memo24", {});
+    LoadDiaryEditor();
 }
 
 void ColourOfficeTiles() {

@@ -15,6 +15,7 @@ void WriteFilmCaptionDefaults();   // step 5: "./napisy_film.txt", "./napisy.txt
 void ReadFilmCaptions();           // step 6: "./napisy.txt", 18 lines
 void LoadDiary();                  // step 7: "./PRIVATE/memo.txt" into ListBox38 (saved back), Memo24
 void ShowDiary();                  // the same where a missing diary is an empty one (nothing written)
+void LoadDiaryEditor();            // "./PRIVATE/memo.txt" into Memo24 unless it holds unsaved changes
 void ColourOfficeTiles();          // step 66: the office panel and its tiles from ColourTable
 void NormaliseNews();              // step 8: "./aktu.txt"
 void LoadEphemerisTracks();        // step 10: "./efemerydy_5.txt"

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "state/globals.h"
@@ -167,22 +168,40 @@ void SkyPicture(TPass& p) {
 
 // The top bar's buttons, chained from its right edge 2 pixels apart; "Real Sky" and
 // "Unreal Sky" share one place (one of them shows). The hint line takes the room left of
-// the chain.
+// the chain. The favourite views' load pictures, where the window carries them, stand left
+// of their tiles while the hint line keeps 500 pixels; on a narrower bar they are hidden
+// (their tiles load the same views).
 void TopBarChain(TPass& p) {
-    int left = p.W("Panel140");
-    auto next = [&](std::string_view name) {
-        TControlBox& b = p.Box(name);
-        b.Left = left - 2 - b.Width;
-        return b.Left;
+    const std::pair<std::string_view, std::string_view> favourites[] = {
+        {"Panel447", "Image89"}, {"Panel446", "Image61"}, {"Panel445", "Image71"}};
+    auto chain = [&p, &favourites](bool pictures) {
+        int left = p.W("Panel140");
+        auto next = [&](std::string_view name) {
+            TControlBox& b = p.Box(name);
+            b.Left = left - 2 - b.Width;
+            return b.Left;
+        };
+        left = next("Panel453");
+        if (p.W("Image84") > 0) left = next("Image84");  // the exit icon, where the window carries it
+        for (std::string_view name : {"Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) left = next(name);
+        next("Panel450");
+        left = next("Panel449");
+        for (const auto& [tile, picture] : favourites) {
+            left = next(tile);
+            if (pictures) left = next(picture);
+        }
+        for (std::string_view name : {"Panel444", "Panel443", "Panel448", "Panel441", "Panel440", "Panel452"})
+            left = next(name);
+        return left;
     };
-    left = next("Panel453");
-    if (p.W("Image84") > 0) left = next("Image84");  // the exit icon, where the window carries it
-    for (std::string_view name : {"Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) left = next(name);
-    next("Panel450");
-    left = next("Panel449");
-    for (std::string_view name : {"Panel447", "Panel446", "Panel445", "Panel444", "Panel443", "Panel448", "Panel441",
-                                  "Panel440", "Panel452"})
-        left = next(name);
+    int pictures = 0;
+    for (const auto& favourite : favourites)
+        if (p.W(favourite.second) > 0) pictures += p.W(favourite.second) + 2;
+    int left = chain(false);
+    const bool carried = pictures > 0 && left - 12 - pictures > 500;
+    if (carried) left = chain(true);
+    if (pictures > 0)
+        for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
     for (std::string_view label : {"Label252", "Label349"}) p.Box(label).Width = std::max(50, left - 12);
 }
 

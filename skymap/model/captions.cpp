@@ -10,8 +10,6 @@
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
 
-std::string DisplayedDateText;
-
 namespace skymap {
 
 TInstantCaptions InstantCaptions(const TWorkDateTime& local, const std::string& language) {

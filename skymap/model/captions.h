@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/time_globals.h"
+#include "state/globals.h"  // DisplayedDateText
 
 namespace skymap {
 
@@ -30,6 +31,3 @@ void ShowInstantCaptions();
 void ShowCentreCaptions();
 
 }  // namespace skymap
-
-// Year, month and day of the displayed instant, one blank apart ("2024 03 05").
-extern std::string DisplayedDateText;

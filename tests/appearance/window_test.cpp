@@ -16,6 +16,7 @@
 #include "appearance/model/sites.h"
 #include "state/theme.h"
 #include "appearance/site_controls.h"
+#include "appearance/observing_controls.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
@@ -364,6 +365,59 @@ TEST_F(AppearanceWindow, StylePicturesReloadThePicturesAndCloseTheirPanel) {
     fonts->Panel343->Show();
     fonts->Panel343->Click();  // its background closes it with a redraw
     EXPECT_FALSE(fonts->Panel343->Visible());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// A favourite view saved with "f-1" of the settings panel comes back from the top bar's
+// "f-1" and from the picture beside it; the telescope calculator computes from its fields
+// and refuses a letter.
+TEST_F(AppearanceWindow, FavouriteViewsAndTheTelescopeThroughTheirControls) {
+    TWindowControls controls(*Celvo);
+    auto panel = [&controls](const char* name) { return dynamic_cast<vcl::TPanel*>(controls.Find(name)); };
+    TObservingControls* observing = Celvo->Observing();
+    Celvo->Label20->Click();  // "Ustawienia"
+    ASSERT_TRUE(Celvo->Panel10->Visible());
+    // The savers' caption stays in the middle column, left of the right column's labels.
+    const vcl::TLabel* caption = nullptr;
+    for (vcl::TControl* c : Celvo->Panel10->Controls())
+        if (auto* l = dynamic_cast<vcl::TLabel*>(c); l && l->Caption().rfind("Zapisz aktualne", 0) == 0) caption = l;
+    ASSERT_TRUE(caption);
+    EXPECT_LE(caption->Left() + caption->Width(), 584);
+    ShowMessier = 0;
+    ShowCaldwell = 1;
+    panel("Panel411")->Click();  // save "f-1"
+    EXPECT_TRUE(observing->Label258->Visible());
+    EXPECT_LE(observing->Label258->Left() + observing->Label258->Width(), 584);
+    const std::vector<std::string> saved = vcl::ReadAllLines("./favour_1.cfg");
+    ASSERT_GE(saved.size(), 26u);
+    EXPECT_EQ(saved[12], "0");  // line 13: the Messier objects
+    EXPECT_EQ(saved[25], "1");  // line 26: the Caldwell objects
+
+    ShowMessier = 1;
+    ShowCaldwell = 0;
+    panel("Panel445")->Click();  // the top bar's "f-1"
+    EXPECT_EQ(ShowMessier, 0);
+    EXPECT_EQ(ShowCaldwell, 1);
+    ShowMessier = 1;
+    vcl::TImage* load = ImageNamed("Image71");
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(ShowsFile(load, "./vm_buttons/group_01/im_71.jpg"));
+    load->Click();
+    EXPECT_EQ(ShowMessier, 0);
+
+    observing->Label743->Click();  // "T E L E S K O P"
+    ASSERT_TRUE(observing->Panel463->Visible());
+    const char* const inputs[] = {"150", "1200", "20", "50", "10", "52", "6", "60"};
+    for (int i = 0; i < 8; ++i) observing->Inputs[i]->SetText(inputs[i]);
+    observing->Panel464->Click();  // "Oblicz"
+    auto label = [&controls](const char* name) { return dynamic_cast<vcl::TLabel*>(controls.Find(name)); };
+    EXPECT_EQ(label("Label744")->Caption(), "Światłosiła = 1/8");
+    EXPECT_EQ(label("Label723")->Caption(), "Powiększenie = 60x");
+    EXPECT_TRUE(label("Label723")->Visible());
+    EXPECT_FALSE(observing->Label745->Visible());
+    observing->Inputs[1]->SetText("12OO");
+    observing->Panel464->Click();
+    EXPECT_TRUE(observing->Label745->Visible());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

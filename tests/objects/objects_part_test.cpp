@@ -3,8 +3,13 @@
 // both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appearance/model/language.h"
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "objects/objects_part.h"
 #include "shell/celvo_controls.h"
@@ -37,6 +42,13 @@ private:
 };
 
 QPoint Middle(vcl::TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }
+
+vcl::TControl* Child(vcl::TWinControl* parent, const std::string& name) {
+    for (vcl::TControl* c : parent->Controls())
+        if (c->Name == name) return c;
+    ADD_FAILURE() << name;
+    return nullptr;
+}
 
 void ClickOn(vcl::TWinControl* parent, const std::string& name) {
     for (vcl::TControl* c : parent->Controls())
@@ -135,6 +147,116 @@ TEST_F(ObjectsPart, AGalaxyClusterPickedFromItsListIsCentred) {
     EXPECT_NEAR(CentreDec, 12 + 43 / 60.0, 1e-9);
     EXPECT_FALSE(window->Panel376->Visible());
     EXPECT_FALSE(window->Panel317->Visible());
+}
+
+// The search panel run through its title, and through the title of another part's panel
+// that binds to it once made.
+TEST_F(ObjectsPart, TheTextSearchForM31FillsThePanelFromItsTitleAndFromAnotherPanelsTitle) {
+    for (const char* f : {"konstelacje.txt", "cat_mis_65.txt", "mess_2000_new.txt", "astro_slownik.txt",
+                          "ngc_opisy_pol.txt", "ic_opisy_pol.txt", "asteryzmy_pol.txt", "gromady_galaktyk.txt",
+                          "caldwell.txt"})
+        folder.Put(f, "");
+    for (int i = 1; i <= ConstellationCount; ++i) ConstellationAbbrevs[i] = "C" + std::to_string(i);
+    for (int i = 1; i <= ConstellationCount; ++i) folder.Put("gwiazdozbiory/gw_C" + std::to_string(i) + ".txt", "");
+    for (int k = 1; k <= AsteroidNameCount; ++k) AsteroidNames[k].clear();
+    folder.Put("messier_notes.txt", "M 30 - gromada kulista\r\nM 31 - Galaktyka Andromedy\r\n");
+    folder.Put("PRIVATE/zesz2.txt", "Obejrzec M 31 przez lornetke\r\n");
+    window->Panel3->Show();
+    window->Panel340->Show();
+    window->Edit86->SetText("M 31");
+    ClickOn(window->Panel340, "Label514");
+    const std::vector<std::string> lines = window->Memo14->Lines.Raw();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], " ODNAJDYWANIE SZUKANEJ FRAZY W TEKSTACH OPISÓW ");
+    EXPECT_EQ(lines[2], " Messier: M 31 - Galaktyka Andromedy");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "zesz_02  obejrzec m 31 przez lornetke"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("M 30") != l.npos; }),
+              0);
+    EXPECT_TRUE(window->Panel340->Visible());
+    EXPECT_FALSE(window->Panel3->Visible());
+    EXPECT_EQ(TextSearchActive, 1);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+
+    // The diary's title, made by its own part after this one, runs the same search.
+    auto* diary = new vcl::TPanel(window.get());
+    diary->SetBounds(0, 0, 200, 40);
+    auto* title = new vcl::TLabel(diary);
+    title->Name = "Label641";
+    title->SetCaption("TERMINARZ");
+    diary->Show();
+    window->BindSearchTitles();
+    window->Memo14->Clear();
+    window->Edit86->SetText("Andromedy");
+    guitest::Click(title->Widget(), Middle(title));
+    const std::vector<std::string> again = window->Memo14->Lines.Raw();
+    ASSERT_GE(again.size(), 3u);
+    EXPECT_EQ(again[2], " Messier: M 31 - Galaktyka Andromedy");
+}
+
+// The light curve of a Mira star picked from its list: the shapes and labels in their pixels.
+TEST_F(ObjectsPart, AMiraPickedFromItsListShowsItsLightCurve) {
+    // Maximum 5,0, minimum 13,0, period 300 days falling for 0,4 of it; a maximum on 1 March
+    // 2024 and today 75 days later, on the falling branch.
+    std::string line = "R   Cnc";
+    line.resize(22, ' ');
+    line += " 5,0 13,0 300,00 0,40     max   01.03.2024";
+    const double max = static_cast<double>(CalendarJulianDay(2024, 3, 1, 0, 0, 0));
+    NowJD = max + 75;
+    NowDateKey = "20240515";
+    window->ListBox28->Items.Clear();
+    window->ListBox28->Items.Add(line);
+    window->ListBox28->Show();
+    window->ListBox28->UserSelected(0);
+    vcl::TPanel* panel = window->Panel341;
+    ASSERT_TRUE(panel->Visible());
+    const struct {
+        const char* shape;
+        int left, top;
+    } shapes[] = {{"Shape77", 180, 40},  {"Shape78", 40, 290},  {"Shape81", 256, 432}, {"Shape82", 91, 135},
+                  {"Shape83", 147, 235}, {"Shape84", 203, 335}, {"Shape85", 343, 335}, {"Shape86", 427, 235},
+                  {"Shape87", 511, 135}, {"Shape88", 174, 282}};
+    for (const auto& s : shapes) {
+        vcl::TControl* c = Child(panel, s.shape);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Left(), s.left) << s.shape;
+        EXPECT_EQ(c->Top(), s.top) << s.shape;
+    }
+    auto label = [&](const char* name) { return dynamic_cast<vcl::TLabel*>(Child(panel, name)); };
+    EXPECT_EQ(label("Label517")->Caption(), "R   Cnc     P=300,00d     max   01.03.2024");
+    EXPECT_EQ(label("Label521")->Caption(), " 5,0 mag");
+    EXPECT_EQ(label("Label522")->Caption(), "13,0 mag");
+    EXPECT_EQ(label("Label523")->Caption(), "10.0 mag");
+    EXPECT_EQ(label("Label523")->Top(), 296);
+    EXPECT_EQ(label("Label518")->Caption(), "15-05-2024");
+    EXPECT_EQ(label("Label518")->Left(), 186);
+    EXPECT_EQ(label("Label524")->Caption(), "75 d");
+    EXPECT_EQ(label("Label525")->Caption(), "225 d");
+    EXPECT_EQ(label("Label519")->Caption(), "01-03-2024");
+    EXPECT_EQ(label("Label520")->Caption(), "26-12-2024");
+    EXPECT_EQ(label("Label526")->Caption(), "29-06-2024");
+    EXPECT_EQ(label("Label526")->Left(), 236);
+    // The close picture hides the curve and the list.
+    ClickOn(panel, "Image247");
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_FALSE(window->ListBox28->Visible());
+    EXPECT_EQ(window->redraws, 1);
+}
+
+TEST_F(ObjectsPart, TheCalculatorComputesFromItsFieldsAndAStepCountChangeClearsIt) {
+    window->Panel210->Show();
+    window->Edit51->SetText("+2,5");
+    window->Edit52->SetText("3.5");
+    window->SpinEdit12->SetValue(1);
+    window->SpinEdit13->SetValue(1);
+    ClickOn(window->Panel210, "Panel211");
+    EXPECT_EQ(window->Label334->Caption(), "Jasność =   3.00 mag  =  3.0 mag");
+    window->SpinEdit13->SetValue(2);
+    EXPECT_EQ(window->Label334->Caption(), "Jasność =");
+    window->Edit52->SetText("x");
+    ClickOn(window->Panel210, "Panel211");
+    EXPECT_EQ(window->Label334->Caption(), "Jasność = Błąd");
+    ClickOn(window->Panel210, "Image240");
+    EXPECT_FALSE(window->Panel210->Visible());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(ShippedDictionary, HasManyHeadwordsNoneHoldingTheSeparatorAndZenitAmongThem
     std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "astro_slownik.txt",
                                folder.path() / "astro_slownik.txt");
     const std::vector<std::string>& lines = objects::CachedLines(objects::DictionaryFile);
-    EXPECT_GE(lines.size(), 200u);
+    EXPECT_GE(lines.size(), 400u);
     int zenit = 0;
     for (const std::string& line : lines) {
         const std::string headword = appearance::DictionaryHeadword(line);

@@ -23,16 +23,6 @@ protected:
         CopyShippedFolder();
         StartMainWindow();
     }
-    vcl::TControl* Find(std::string_view name) {
-        vcl::TControl* c = Named(*Celvo, name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void ClickOn(std::string_view name) {
-        vcl::TControl* c = Find(name);
-        ASSERT_NE(c, nullptr);
-        guitest::Click(c->Widget(), QPoint(c->Width() / 2, c->Height() / 2));
-    }
     void Hover(std::string_view name) {
         vcl::TControl* c = Find(name);
         ASSERT_NE(c, nullptr);

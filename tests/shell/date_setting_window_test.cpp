@@ -22,11 +22,6 @@ protected:
         CopyShippedFolder();
         StartMainWindow();
     }
-    vcl::TControl* Find(std::string_view name) {
-        vcl::TControl* c = Named(*Celvo, name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     void ClickAt(std::string_view name, int x, int y) {
         vcl::TControl* c = Find(name);
         ASSERT_NE(c, nullptr);

@@ -42,16 +42,6 @@ protected:
         // 18:30 UT: 21:30 at the settings' site (zone +2, its summer-time switch on).
         StartMainWindowAt({2024, 3, 2, 18, 30, 0, 0});
     }
-    vcl::TControl* Find(std::string_view name) {
-        vcl::TControl* c = Named(*Celvo, name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void ClickOn(std::string_view name) {
-        vcl::TControl* c = Find(name);
-        ASSERT_NE(c, nullptr);
-        guitest::Click(c->Widget(), QPoint(c->Width() / 2, c->Height() / 2));
-    }
     static bool Shown(vcl::TControl* c) {
         for (; c; c = c->Parent())
             if (!c->Visible()) return false;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/celvo.h"
+#include "tests/gui/events.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 
@@ -51,6 +52,19 @@ protected:
         fixture::ResetModel();
     }
     std::string FirstError() const { return errors.entries.empty() ? "" : errors.entries[0].message; }
+
+    // A control of the main window by its name (a failure when there is none).
+    vcl::TControl* Find(std::string_view name) {
+        vcl::TControl* c = Named(*Celvo, name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    // A left click in the middle of a control.
+    void ClickOn(std::string_view name) {
+        vcl::TControl* c = Find(name);
+        ASSERT_NE(c, nullptr);
+        guitest::Click(c->Widget(), QPoint(c->Width() / 2, c->Height() / 2));
+    }
 
     vcl::FakeClock clock;
     vcl::RecordingErrorBox errors;

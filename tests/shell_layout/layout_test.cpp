@@ -303,6 +303,35 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
 }
 
+// The favourite views' load pictures stand left of their tiles while the hint line keeps
+// 500 pixels; on a bar too narrow for that they are hidden and the chain closes up.
+TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
+    const struct {
+        const char* name;
+        int width;
+    } buttons[] = {{"Panel453", 24}, {"Panel455", 24}, {"Panel454", 24}, {"Panel451", 44}, {"Panel439", 48},
+                   {"Panel442", 44}, {"Panel450", 76}, {"Panel449", 86}, {"Panel447", 30}, {"Panel446", 30},
+                   {"Panel445", 30}, {"Panel444", 72}, {"Panel443", 42}, {"Panel448", 38}, {"Panel441", 24},
+                   {"Panel440", 24}, {"Panel452", 60}, {"Image89", 30},  {"Image61", 30},  {"Image71", 30}};
+    for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+    layout::LayOutOnResize(Controls(), Area(1920, 1000));
+    // 1921 - 2 - 24 ... as before down to "Unreal Sky" at 1613; then tile, picture, tile ...
+    EXPECT_EQ(Box("Panel447").Left, 1581);
+    EXPECT_EQ(Box("Image89").Left, 1549);
+    EXPECT_EQ(Box("Panel446").Left, 1517);
+    EXPECT_EQ(Box("Image61").Left, 1485);
+    EXPECT_EQ(Box("Panel445").Left, 1453);
+    EXPECT_EQ(Box("Image71").Left, 1421);
+    EXPECT_EQ(Box("Panel444").Left, 1347);
+    EXPECT_EQ(Box("Label349").Width, Box("Panel452").Left - 12);
+    for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_TRUE(ControlStore().IsVisible(picture));
+
+    layout::LayOutOnResize(Controls(), Area(1280, 800));
+    for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
+    EXPECT_EQ(Box("Panel445").Left, 877);
+    EXPECT_EQ(Box("Label349").Width, 605 - 12);
+}
+
 TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
     Sized("Panel113", 230, 250);
     Sized("Panel129", 160, 20);

@@ -21,8 +21,6 @@
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
-const char* const DiaryFile = "./PRIVATE/memo.txt";
-
 namespace {
 
 const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
@@ -54,16 +52,6 @@ std::vector<std::string> UserDateFileLines() { return vcl::ReadAllLines(UserDate
 
 void TCelvoTimeControl::MonthCalendar1Click(int year, int month, int day) {
     if (Controls().IsChecked("CheckBox57")) Image338Click(year, month, day);
-}
-
-void TCelvoTimeControl::Image338Click(int year, int month, int day) {
-    const std::string key = timectl::DateKey(year, month, day);
-    // A diary never written yet is an empty diary.
-    const std::vector<std::string> diary =
-        vcl::FileExists(DiaryFile) ? vcl::ReadAllLines(DiaryFile) : std::vector<std::string>{};
-    Controls().SetLines("Memo23", timectl::DiaryDayLines(diary, key));
-    Astro()->SetControlText("Label621", "Terminarz :    " + key);
-    Astro()->SetControlVisible("Panel392", true);
 }
 
 void TCelvoTimeControl::MonthCalendar1DblClick(int year, int month, int day) {

@@ -1,7 +1,7 @@
 // The time controls of the main window without Qt: the typed-date form and its apply step
 // "USTAW", the fixed time steps, the step panel, the animation and its step, the "now"
 // request, the zoom icons of the time panels and the navigation panel's commands; and, from
-// its base class, the stopwatch.
+// its base classes, the stopwatch and the diary with the news of the day.
 //
 // The window's part class of the time control (timectl/timectl_part.h) derives from this
 // class and adds the controls; the main window derives from that. Handlers keep the names
@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "timectl/model/date_rules.h"
+#include "timectl/model/diary_commands.h"
 #include "timectl/model/stopwatch.h"
 
 namespace timectl {
@@ -34,7 +35,7 @@ constexpr int PeriodicRedrawTimer = 8;  // Timer8
 extern timectl::TDateDigits DateDigits;
 
 // The stopwatch panel is one of the time controls (TCelvoStopwatch, timectl/model/stopwatch.h).
-class TCelvoTimeControl : public TCelvoStopwatch {
+class TCelvoTimeControl : public TCelvoStopwatch, public TCelvoDiary {
 public:
 
     // --- typed-date form Panel64 -----------------------------------------------------------
@@ -262,9 +263,7 @@ public:
     // --- the monthly calendar Panel388 and its diary day Panel392 ----------------------------
     // A click on a day: with the diary switch CheckBox57 ticked, that day's diary.
     void MonthCalendar1Click(int year, int month, int day);
-    // The diary day view: the lines of "./PRIVATE/memo.txt" of that date (their text from
-    // column 13) into Memo23, the title Label621, Panel392 shown. No diary file: an empty day.
-    void Image338Click(int year, int month, int day);
+    // (The diary day view itself, Image338Click, is the diary's: TCelvoDiary.)
     // A double-click on a day: the displayed instant to that date at the time of day shown,
     // the calendar closed, the view turned as the "now" request turns it, redraw.
     void MonthCalendar1DblClick(int year, int month, int day);

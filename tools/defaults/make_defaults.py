@@ -314,7 +314,7 @@ def main():
     write("czasyjd.txt", summer_time_periods())
     write("efemerydy_5.txt", sum([[f"track {i}", "0", "1", "1"] for i in range(1, 6)], []))
     write("PRIVATE/memo.txt", [])
-    write("aktu.txt", [])
+    write("PRIVATE/rocznice.txt", [])
     write("iss.txt", [])
     write("iridium.txt", [])
     write("link_net.txt", ["https://www.heavens-above.com/", ""])

@@ -9,6 +9,9 @@
 //   solecl_total.txt                   central phase on the Earth of the central solar eclipses
 //   solecl_partial.txt                 greatest eclipse of the partial solar eclipses
 //   WCP2.txt                           the Great Red Spot's transits, one UT day a line
+//   aktu.txt                           the news of the day, 2025-2040: equinoxes and
+//                                      solstices, Moon phases (UT to the minute) and the
+//                                      maxima of the showers of meteory.txt (read from DIR)
 //
 //   velmora_make_event_tables [--out DIR] [--check] [--raw DIR] [--grs-longitude DEG]
 //       [--grs-epoch YYYY-MM-DD] [--grs-drift DEG_PER_MONTH] [--grs-from YYYY-MM-DD] [--grs-days N]
@@ -45,6 +48,7 @@
 
 #include "core/sky_frame.h"
 #include "events/model/event_tables.h"
+#include "skymap/model/meteors.h"
 #include "vcl/runtime/codepage.h"
 #include "tools/common/generated_file.h"
 
@@ -291,6 +295,104 @@ void GreatRedSpot(const TGrsInputs& in, std::vector<TFile>& files, std::vector<T
     raw.push_back({"grs.tsv", r});
 }
 
+// --- The news of the day ---
+
+// The text of a file of the program folder, Windows-1250 on disk, as UTF-8 lines.
+std::vector<std::string> ReadLines(const std::string& path);
+
+// "./aktu.txt": for the years NewsFirstYear..NewsLastYear the equinoxes and solstices, the
+// principal phases of the Moon (UT to the minute) and the maxima of the showers of
+// "./meteory.txt", one line per event: the UT date "YYYY MM DD", a blank, the text in Polish
+// and English. Events of one day stand in the order of their times, the showers last.
+constexpr int NewsFirstYear = 2025, NewsLastYear = 2040;
+
+void News(const TPhases& phases, const std::string& folder, std::vector<TFile>& files, std::vector<TRaw>& raw) {
+    struct TEvent {
+        std::string Date;
+        int Minute;  // of the day, UT; 24 * 60 for a shower's maximum
+        int Order;
+        std::string Text;
+    };
+    std::vector<TEvent> news;
+    std::string r = "# kind(S season, P phase) index tt ut\n";
+    auto timed = [&](double tt, char kind, int index, const char* pol, const char* eng) {
+        const double ut = events::UniversalFromTerrestrial(tt);
+        const TCivil c = CivilOf(ut, 60);
+        if (c.Year < NewsFirstYear || c.Year > NewsLastYear) return;
+        news.push_back({Format("%04d %02d %02d", c.Year, c.Month, c.Day), c.Hour * 60 + c.Minute, 0,
+                        Format("%s %02d:%02d UT / %s", pol, c.Hour, c.Minute, eng)});
+        r += Format("%c\t%d\t%.8f\t%.8f\n", kind, index, tt, ut);
+    };
+    static const char* const seasonPol[] = {"Równonoc wiosenna", "Przesilenie letnie", "Równonoc jesienna",
+                                            "Przesilenie zimowe"};
+    static const char* const seasonEng[] = {"March equinox", "June solstice", "September equinox",
+                                            "December solstice"};
+    for (int y = NewsFirstYear; y <= NewsLastYear; ++y)
+        for (int s = 0; s < 4; ++s)
+            timed(events::SeasonInstant(y, static_cast<events::TSeason>(s)), 'S', s, seasonPol[s], seasonEng[s]);
+    static const char* const phasePol[] = {"Nów Księżyca", "Pierwsza kwadra Księżyca", "Pełnia Księżyca",
+                                           "Ostatnia kwadra Księżyca"};
+    static const char* const phaseEng[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    const int first = events::LunationNear(JulianDayOf(NewsFirstYear, 1, 1)) - 1;
+    const int last = events::LunationNear(JulianDayOf(NewsLastYear + 1, 1, 1)) + 1;
+    for (int k = first; k <= last; ++k)
+        for (int ph = 0; ph < 4; ++ph)
+            timed(phases.At(k, static_cast<TPhase>(ph)), 'P', ph, phasePol[ph], phaseEng[ph]);
+
+    // Showers: the day of the maximum every year; a shower that stands in two lines (active
+    // over the new year) once.
+    std::vector<std::string> showers;
+    int order = 0;
+    skymap::TShowerDates previous;
+    for (const std::string& line : ReadLines(folder + "/meteory.txt")) {
+        const skymap::TShowerRecord shower = skymap::DecodeShowerLine(line, previous);
+        previous = shower.Dates;
+        const std::string key = Format("%.26s %02d %02d", line.c_str(), shower.Dates.MaxMonth, shower.Dates.MaxDay);
+        if (!shower.Error.empty() || shower.Dates.MaxMonth == 0 ||
+            std::find(showers.begin(), showers.end(), key) != showers.end())
+            continue;
+        showers.push_back(key);
+        auto trimmed = [](std::string s) {
+            while (!s.empty() && s.back() == ' ') s.pop_back();
+            return s;
+        };
+        const std::string eng = trimmed(line.substr(0, 26));
+        // The Polish name stands in 28 characters from column 27 (Polish letters are one each).
+        std::string pol = line.substr(26);
+        size_t chars = 0, cut = 0;
+        for (; cut < pol.size() && chars < 28; ++cut) chars += (static_cast<unsigned char>(pol[cut]) & 0xC0) != 0x80;
+        while (cut < pol.size() && (static_cast<unsigned char>(pol[cut]) & 0xC0) == 0x80) ++cut;
+        pol = trimmed(pol.substr(0, cut));
+        ++order;
+        for (int y = NewsFirstYear; y <= NewsLastYear; ++y)
+            news.push_back({Format("%04d %02d %02d", y, shower.Dates.MaxMonth, shower.Dates.MaxDay), 24 * 60, order,
+                            "Maksimum roju " + pol + " / " + eng + " maximum"});
+    }
+    std::stable_sort(news.begin(), news.end(), [](const TEvent& a, const TEvent& b) {
+        if (a.Date != b.Date) return a.Date < b.Date;
+        if (a.Minute != b.Minute) return a.Minute < b.Minute;
+        return a.Order < b.Order;
+    });
+    std::string text;
+    for (const TEvent& e : news) text += e.Date + " " + e.Text + "\n";
+    files.push_back({"aktu.txt", text});
+    raw.push_back({"news.tsv", r});
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        std::cerr << "cannot read " << path << "\n";
+        std::exit(1);
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(vcl::Cp1250ToUtf8(line));
+    }
+    return lines;
+}
+
 std::string OnDisk(const std::string& utf8) {
     std::string out;
     std::istringstream in(utf8);
@@ -334,6 +436,7 @@ int main(int argc, char** argv) {
     MoonPhases(phases, files, raw);
     Eclipses(phases, files, raw);
     GreatRedSpot(grs, files, raw);
+    News(phases, out, files, raw);
 
     int differences = 0;
     for (const TFile& f : files) {

@@ -278,6 +278,9 @@ protected:
     virtual void Image156Click() {}  // ephemeris panel
     virtual void Label115Click() {}  // Jupiter's moons
     virtual void Label101Click() {}  // FUNKCJE panel on or off
+    virtual void Image234Click() {}  // the Algol minima (variable-star choice Panel350)
+    virtual void Image255Click() {}  // closes Panel350
+    virtual void Panel350Click() {}  // a click on Panel350 closes it
     virtual void Label42Click() {}   // notes memo
     virtual void Label126Click() {}  // occultation window
     virtual void Label23Click() {}   // GoTo search panel

@@ -112,6 +112,8 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     TControls& c = Controls();
     auto close = [&](const char* control) {
         if (!c.IsVisible(control)) return;
+        // The news panel asks first when its anniversary editor holds unsaved changes.
+        if (std::string_view(control) == "Panel386" && TimeControl()) return TimeControl()->Image339Click();
         c.SetVisible(control, false);
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);
         Astro()->Redraw();

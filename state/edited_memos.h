@@ -1,0 +1,16 @@
+// Whether an editable memo holds edits not yet saved: each memo's text as it was last
+// loaded from or saved to its file. A memo never loaded counts as loaded empty.
+#pragma once
+#include <string>
+#include <vector>
+
+// The memo's present lines become its saved text.
+void MarkMemoSaved(const std::string& memo);
+// `lines` become the memo's saved text (the file as it is now), whatever the memo shows.
+void SetMemoSavedLines(const std::string& memo, const std::vector<std::string>& lines);
+// The memo's present lines differ from its saved text.
+bool MemoEdited(const std::string& memo);
+// The saved text of a memo (empty when never marked).
+const std::vector<std::string>& MemoSavedLines(const std::string& memo);
+// Every memo back to "never loaded" (a fresh window).
+void ForgetSavedMemos();

@@ -1,0 +1,180 @@
+// The diary day editor, the whole-diary editor, the news panel with its anniversary editor
+// and the question asked before unsaved changes are left: the handlers of TCelvoDiary.
+#include "timectl/model/diary_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/edited_memos.h"
+#include "state/globals.h"
+#include "timectl/model/diary.h"
+#include "timectl/model/user_date_list.h"
+#include "vcl/runtime/textfile.h"
+
+std::string MemoFileTag;
+std::string DiaryDayKey;
+
+namespace {
+
+bool English() { return UiLanguage == "english"; }
+
+void Show(const char* control, bool visible) { Astro()->SetControlVisible(control, visible); }
+
+}  // namespace
+
+// --- leaving an editor -------------------------------------------------------------------------
+
+bool TCelvoDiary::Edited(TEditor editor) const {
+    if (editor == TEditor::Day) return MemoEdited("Memo23");
+    return MemoFileTag == "rocznice" && MemoEdited("Memo31");
+}
+
+void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
+    if (!Edited(editor)) {
+        pending_ = nullptr;
+        go();
+        return;
+    }
+    asked_ = editor;
+    pending_ = std::move(go);
+    const bool en = English();
+    Astro()->SetControlText("LabelSaveQuestion", en ? "Save changes?" : "Zapisać zmiany?");
+    Astro()->SetControlText("LabelSaveYes", en ? "YES" : "TAK");
+    Astro()->SetControlText("LabelSaveNo", en ? "NO" : "NIE");
+    Astro()->SetControlText("LabelSaveCancel", en ? "Cancel" : "Anuluj");
+    // Over the middle of the editor's panel.
+    const char* panel = editor == TEditor::Day ? "Panel392" : "Panel386";
+    Show(panel, true);
+    const TControlBox over = Controls().GetBounds(panel), box = Controls().GetBounds("PanelSaveQuestion");
+    Controls().SetPosition("PanelSaveQuestion", over.Left + (over.Width - box.Width) / 2,
+                           over.Top + (over.Height - box.Height) / 2);
+    Show("PanelSaveQuestion", true);
+}
+
+void TCelvoDiary::SaveQuestionYes() {
+    Show("PanelSaveQuestion", false);
+    std::function<void()> go = std::move(pending_);
+    pending_ = nullptr;
+    Save(asked_);  // a refused save ends here: the editor keeps its text and stays
+    if (go) go();
+}
+
+void TCelvoDiary::SaveQuestionNo() {
+    Show("PanelSaveQuestion", false);
+    std::function<void()> go = std::move(pending_);
+    pending_ = nullptr;
+    Discard(asked_);
+    if (go) go();
+}
+
+void TCelvoDiary::SaveQuestionCancel() {
+    Show("PanelSaveQuestion", false);
+    pending_ = nullptr;
+}
+
+void TCelvoDiary::Save(TEditor editor) {
+    if (editor == TEditor::Day) Button132Click();
+    else Memo31DblClick();
+}
+
+void TCelvoDiary::Discard(TEditor editor) {
+    const char* memo = editor == TEditor::Day ? "Memo23" : "Memo31";
+    Controls().SetLines(memo, MemoSavedLines(memo));
+}
+
+// --- the diary day editor ----------------------------------------------------------------------
+
+void TCelvoDiary::Image338Click(int year, int month, int day) {
+    const std::string key = timectl::DateKey(year, month, day);
+    Leave(TEditor::Day, [this, key] { LoadDay(key); });
+}
+
+void TCelvoDiary::LoadDay(const std::string& key) {
+    const std::vector<std::string> diary = timectl::ReadUserFile(timectl::DiaryFileName);
+    Controls().SetLines("Memo23", timectl::DiaryDayLines(diary, key));
+    MarkMemoSaved("Memo23");
+    DiaryDayKey = key;
+    Astro()->SetControlText("Label621", "Terminarz :    " + key);
+    Show("Panel392", true);
+}
+
+void TCelvoDiary::Button132Click() {
+    if (DiaryDayKey.empty()) return;  // no day opened yet
+    const std::vector<std::string> editor = Controls().GetLines("Memo23");
+    const std::vector<std::string> diary =
+        timectl::ReplaceDayNotes(timectl::ReadUserFile(timectl::DiaryFileName), DiaryDayKey, editor);
+    timectl::SaveUserFile(timectl::DiaryFileName, diary, English());
+    MarkMemoSaved("Memo23");
+    // The whole-diary editor follows the file: with unsaved changes of its own the same
+    // replacement is made in it, otherwise it shows the file as it is now.
+    if (MemoEdited("Memo24"))
+        Controls().SetLines("Memo24", timectl::ReplaceDayNotes(Controls().GetLines("Memo24"), DiaryDayKey, editor));
+    else
+        Controls().SetLines("Memo24", diary);
+    SetMemoSavedLines("Memo24", diary);
+}
+
+void TCelvoDiary::Image340Click() {
+    Leave(TEditor::Day, [] {
+        Show("Panel392", false);
+        Astro()->Redraw();
+    });
+}
+
+// --- the whole-diary editor --------------------------------------------------------------------
+
+void TCelvoDiary::Button134Click() {
+    timectl::SaveUserFile(timectl::DiaryFileName, Controls().GetLines("Memo24"), English());
+    MarkMemoSaved("Memo24");
+    Show("Panel412", false);
+}
+
+void TCelvoDiary::Label628Click() { Show("Panel412", true); }
+
+// --- the news panel ----------------------------------------------------------------------------
+
+void TCelvoDiary::Image337Click() {
+    const bool en = English();
+    Controls().SetLines("ListBox37", {});
+    Astro()->SetControlText("Label611", (en ? " AstroNews for a day:        " : "AKTUALNOŚCI na dzień:        ") +
+                                            DisplayedDateText);
+    Astro()->SetControlText("Button130", en ? "Edit private dates" : "Edytuj ROCZNICE");
+    Show("Panel392", false);
+    timectl::TNewsSources sources;
+    sources.News = vcl::ReadAllLines(timectl::NewsFile);
+    sources.NameDays = vcl::ReadAllLines(timectl::NameDayFile);
+    sources.UserDates = vcl::ReadAllLines(timectl::UserDatesFile);
+    sources.Anniversaries = timectl::ReadUserFile(timectl::AnniversaryFile);
+    Controls().SetLines("ListBox37", timectl::NewsOfDay(sources, DisplayedDateText, en));
+    Show("Panel386", true);
+}
+
+void TCelvoDiary::Button130Click() {
+    Leave(TEditor::Anniversaries, [] {
+        MemoFileTag = "rocznice";
+        Controls().SetLines("Memo31", timectl::ReadUserFile(timectl::AnniversaryFile));
+        MarkMemoSaved("Memo31");
+        Show("Memo31", true);
+    });
+}
+
+void TCelvoDiary::Memo31DblClick() {
+    if (MemoFileTag != "rocznice") return;
+    timectl::SaveUserFile(timectl::AnniversaryFile, Controls().GetLines("Memo31"), English());
+    MarkMemoSaved("Memo31");
+    MemoFileTag = "aktu";
+    Show("Panel386", false);
+    Show("Memo31", false);
+}
+
+void TCelvoDiary::Image339Click() {
+    Leave(TEditor::Anniversaries, [this] { CloseNewsPanel(); });
+}
+
+void TCelvoDiary::CloseNewsPanel() {
+    Show("Panel386", false);
+    Astro()->Redraw();
+}
