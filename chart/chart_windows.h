@@ -1,11 +1,53 @@
 // The chart generator window and its two label editors. The editors are opened only from
 // the generator; their contents come later.
 #pragma once
-#include "vcl/gui/forms.h"
+#include <string>
+#include <vector>
 
-class TMapa : public vcl::TForm {  // chart generator (unit mapka)
+#include "chart/model/generator.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/stdctrls.h"
+
+// The chart generator: its controls show the settings of chart::TMapaCommands (the values,
+// the handlers' effects) and hand every change of the user's back to them.
+class TMapa : public vcl::TForm, public chart::TMapaCommands {
 public:
     TMapa();
+
+    // The main panels: layers and fonts, centre and range and bodies, page and file.
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TPanel* Panel7 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;   // print colours and limits (hidden)
+    vcl::TPanel* Panel18 = nullptr;  // label options (hidden)
+    vcl::TPanel* Panel21 = nullptr;  // overwrite prompt (hidden)
+    vcl::TMemo* Memo1 = nullptr;     // information (hidden)
+    vcl::TShape* Shape36 = nullptr;  // the chart, 1/20
+    vcl::TShape* Shape37 = nullptr;  // the page rectangle on it
+    vcl::TComboBox* ComboBox4 = nullptr;
+    vcl::TLabel* Label7 = nullptr;   // the star range in words
+    vcl::TButton* Button23 = nullptr;
+
+    // The control of that name on the window, nullptr when none.
+    vcl::TControl* Control(const std::string& name) const;
+    // Shows the settings in the controls (the controls' own events do not run meanwhile).
+    void ShowSettings();
+
+protected:
+    std::pair<int, int> ClientSize() override { return {ClientWidth(), ClientHeight()}; }
+
+private:
+    void BuildLayersPanel();
+    void BuildCentrePanel();
+    void BuildPagePanel();
+    void BuildLimitsPanel();
+    void BuildLabelOptions();
+    void BuildPrompt();
+    void BindFields();
+    // Runs a handler of the window, then shows what it changed.
+    void Handle(const std::function<void()>& handler);
+
+    bool showing_ = false;
 };
 class TEDYT : public vcl::TForm {  // star label editor (unit edycja_pas)
 public:

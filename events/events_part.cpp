@@ -1,5 +1,9 @@
 #include "events/events_part.h"
 
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+
 namespace {
 
 constexpr vcl::TColor kPanelColour = 0x201810;
@@ -52,6 +56,8 @@ TCelvoEvents::TCelvoEvents(vcl::TForm& window) : form_(window) {
     CreateJupiterPanel();
     CreatePhasePanel();
     CreateEclipsePanel();
+    CreateEphemerisPanel();
+    CreateRiseSetPanels();
 }
 
 int TCelvoEvents::SelectedRow(std::string_view listBox) {
@@ -166,4 +172,199 @@ void TCelvoEvents::CreateEclipsePanel() {
     Button(Panel240, "Panel244", "<", 100, 482, 50, [this] { Panel244Click(); });
     Button(Panel240, "Panel243", ">", 158, 482, 50, [this] { Panel243Click(); });
     Button(Panel240, "Panel241", "Close", 628, 482, 80, [this] { Panel241Click(); });
+}
+
+namespace {
+
+template <class T>
+T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    auto* c = new T(parent);
+    c->Name = name;
+    c->SetBounds(left, top, width, height);
+    return c;
+}
+
+}  // namespace
+
+void TCelvoEvents::Hint(vcl::TControl* control, const char* polish, const char* english) {
+    control->OnMouseMove = [polish, english](vcl::TShiftState, int, int) {
+        Controls().SetVisible("Label252", false);
+        Controls().SetText("Label349", UiLanguage == "english" ? english : polish);
+        Controls().SetVisible("Label349", true);
+    };
+    control->OnMouseLeave = [] {
+        Controls().SetVisible("Label252", true);
+        Controls().SetVisible("Label349", false);
+    };
+}
+
+// The ephemeris panel: start, steps, step and label interval, the kind of body, the five
+// slots with their names and switches, the drawing options, the table.
+void TCelvoEvents::CreateEphemerisPanel() {
+    Panel308 = Make<vcl::TPanel>(&form_, "Panel308", 200, 60, 760, 560);
+    Panel308->SetColor(kPanelColour);
+    Panel308->Font.SetColor(kTextColour);
+    Panel308->OnClick = [this] { Panel308Click(); };
+    Panel308->Hide();
+    Text(Panel308, "Label666", "EFEMERYDY", 12, 8)->Font.SetSize(12);
+    Button(Panel308, "Image257", "X", 724, 8, 24, [this] { Image257Click(); });
+
+    struct TField {
+        const char* Label;
+        const char* Caption;
+        const char* Edit;
+        const char* Text;
+        int Width;
+    };
+    const TField fields[] = {{"Label438", "Data startowa  YYYY MM DD   hh:mm UT", "Edit79", "2012 01 22  18:00", 150},
+                             {"Label439", "Ilość kroków", "Edit80", "10", 60},
+                             {"Label440", "Krok w dobach", "Edit81", "1", 60},
+                             {"Label441", "Opis daty co ile krokow", "Edit82", "1", 60}};
+    int top = 40;
+    for (const TField& f : fields) {
+        Text(Panel308, f.Label, f.Caption, 12, top + 3);
+        auto* edit = Make<vcl::TEdit>(Panel308, f.Edit, 250, top, f.Width, 22);
+        edit->SetText(f.Text);
+        edit->SetColor(kFieldColour);
+        edit->Font.SetColor(kTextColour);
+        edit->Font.SetName("Courier New");
+        top += 28;
+    }
+    auto* error = Text(Panel308, "Label698", "Błąd", 320, 71);
+    error->Font.SetColor(0x0000FF);
+    error->Hide();
+    auto* zero = Text(Panel308, "Label687", "0h UT", 410, 43);
+    zero->SetCursor(vcl::crHandPoint);
+    zero->OnClick = [this] { Label687Click(); };
+    Button(Panel308, "Panel322", "Teraz", 470, 40, 70, [this] { Panel322Click(); });
+
+    // The kind of body.
+    auto* kinds = Make<vcl::TPanel>(Panel308, "Panel312", 12, 156, 330, 84);
+    kinds->SetColor(kPanelColour);
+    kinds->Font.SetColor(kTextColour);
+    const struct {
+        const char* Name;
+        const char* Caption;
+        void (TCelvoEventCommands::*Click)();
+    } kindRadios[] = {{"RadioButton11", "Planeta", &TCelvoEventCommands::RadioButton11Click},
+                      {"RadioButton12", "Asteroida", &TCelvoEventCommands::RadioButton12Click},
+                      {"RadioButton19", "Kometa", &TCelvoEventCommands::RadioButton19Click}};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = Make<vcl::TRadioButton>(kinds, kindRadios[i].Name, 6, 4 + 26 * i, 318, 22);
+        r->SetCaption(kindRadios[i].Caption);
+        r->Font.SetColor(kTextColour);
+        r->OnClick = [this, click = kindRadios[i].Click] { (this->*click)(); };
+        if (i == 0) r->SetChecked(true);
+    }
+    auto* arrowText = Text(Panel308, "Label583", "Aby zmienić obiekt-> ", 350, 160);
+    arrowText->SetCursor(vcl::crHandPoint);
+    arrowText->OnClick = [this] { Image317Click(); };
+    Button(Panel308, "Image317", "->", 510, 156, 30, [this] { Image317Click(); });
+
+    // The five slots: the slot of the next computation, the name, the drawing switch.
+    Text(Panel308, "", "1-5", 12, 248);
+    for (int k = 1; k <= EphemerisTrackSlots; ++k) {
+        const int y = 244 + 26 * k;
+        auto* radio = Make<vcl::TRadioButton>(Panel308, "RadioButton" + std::to_string(22 + k), 12, y, 22, 22);
+        radio->OnClick = [this, k] {
+            switch (k) {
+                case 1: RadioButton23Click(); break;
+                case 2: RadioButton24Click(); break;
+                case 3: RadioButton25Click(); break;
+                case 4: RadioButton26Click(); break;
+                default: RadioButton27Click(); break;
+            }
+        };
+        if (k == 1) radio->SetChecked(true);
+        Hint(radio, "Wybierz tę efemerydę do nowych obliczeń", "Select this place to the new counting");
+        auto* name = Make<vcl::TEdit>(Panel308, "Edit" + std::to_string(96 + k), 40, y, 250, 22);
+        name->SetText("1");
+        name->SetColor(kFieldColour);
+        name->Font.SetColor(kTextColour);
+        auto* box = Make<vcl::TCheckBox>(Panel308, "CheckBox" + std::to_string(50 + k), 298, y, 22, 22);
+        box->OnClick = [] { Astro()->Redraw(); };
+        Hint(box, "Włącz pokazywanie efemerydy tego obiektu", "Turn ON ephemeris line of this object");
+    }
+
+    // The drawing options and the label format.
+    const struct {
+        const char* Name;
+        const char* Caption;
+    } options[] = {{"CheckBox24", "Znaczniki czasu"},
+                   {"CheckBox25", "Opis znaczników"},
+                   {"CheckBox26", "Linia łącząca"},
+                   {"CheckBox27", "Jasność komety/asteroidy"}};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = Make<vcl::TCheckBox>(Panel308, options[i].Name, 350, 270 + 26 * i, 220, 22);
+        box->SetCaption(options[i].Caption);
+        box->Font.SetColor(kTextColour);
+        box->SetChecked(true);
+        box->OnClick = [] { Astro()->Redraw(); };
+    }
+    auto* formats = Make<vcl::TPanel>(Panel308, "Panel315", 580, 266, 168, 84);
+    formats->SetColor(kPanelColour);
+    formats->Font.SetColor(kTextColour);
+    const char* const formatCaptions[] = {"YYYY MM  DD  hh:mm", "25 VII  02:15", "25 VII"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = Make<vcl::TRadioButton>(formats, "RadioButton" + std::to_string(20 + i), 6, 4 + 26 * i, 156, 22);
+        r->SetCaption(formatCaptions[i]);
+        r->Font.SetColor(kTextColour);
+        if (i == 2) r->SetChecked(true);
+        r->OnClick = [] { Astro()->Redraw(); };
+    }
+
+    // The commands.
+    auto* compute = Button(Panel308, "Panel313", "Oblicz", 350, 380, 120, [this] { Panel313Click(); });
+    Hint(compute, "Oblicz efemerydę dla powyżej wybranego obiektu", "Calculate ephemeris of above selected object");
+    Button(Panel308, "Panel314", "Zachowaj dane", 480, 380, 140, [this] { Panel314Click(); });
+    auto* eye = Button(Panel308, "Image174", "oko", 630, 380, 50, [this] { Image174Click(); });
+    Hint(eye, "Włącz/wyłącz linię efemeryd", "Turn on/off ephemeris line");
+    Shape73 = Make<vcl::TShape>(Panel308, "Shape73", 690, 384, 16, 16);
+    Shape73->SetShape(vcl::stCircle);
+    auto* clear = Text(Panel308, "Label696", "Wyczyść OKNO", 12, 412);
+    clear->SetCursor(vcl::crHandPoint);
+    clear->OnClick = [this] { Label696Click(); };
+    auto* info = Text(Panel308, "Label603", "I N F O", 140, 412);
+    info->SetCursor(vcl::crHandPoint);
+    info->OnClick = [this] { Label603Click(); };
+    Text(Panel308, "Label697", "Zatwiedź wklejone współrzedne", 350, 412)->Hide();
+
+    Memo12 = Make<vcl::TMemo>(Panel308, "Memo12", 12, 436, 736, 112);
+    Memo12->SetReadOnly(true);
+    Memo12->SetColor(kFieldColour);
+    Memo12->Font.SetColor(kTextColour);
+    Memo12->Font.SetName("Courier New");
+    Memo12->SetScrollBars(vcl::ssBoth);
+}
+
+// Panel24 with the scan's texts (the redraw hides it), and Panel426 with the jumps of the
+// object at the map centre.
+void TCelvoEvents::CreateRiseSetPanels() {
+    Panel24 = Make<vcl::TPanel>(&form_, "Panel24", 0, 34, 420, 110);
+    Panel24->SetColor(kPanelColour);
+    Panel24->Font.SetColor(kTextColour);
+    Panel24->OnClick = [this] { Panel24Click(); };
+    Panel24->Hide();
+    Text(Panel24, "Label71", "Następny wschód i zachód: ", 8, 6);
+    Text(Panel24, "Label68", "Następny wschód: ", 8, 28)->Font.SetName("Courier New");
+    Text(Panel24, "Label69", "Następny zachód: ", 8, 50)->Font.SetName("Courier New");
+    Text(Panel24, "Label70", "Nast. górowanie: ", 8, 72)->Font.SetName("Courier New");
+
+    Panel426 = Make<vcl::TPanel>(&form_, "Panel426", 360, 34, 420, 88);
+    Panel426->SetColor(kPanelColour);
+    Panel426->Font.SetColor(kTextColour);
+    Panel426->OnClick = [this] { Panel426Click(); };
+    Panel426->Hide();
+    const struct {
+        const char* Name;
+        void (TCelvoEventCommands::*Click)();
+    } jumps[] = {{"Label650", &TCelvoEventCommands::Label650Click},
+                 {"Label651", &TCelvoEventCommands::Label651Click},
+                 {"Label652", &TCelvoEventCommands::Label652Click}};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = Text(Panel426, jumps[i].Name, "", 8, 8 + 24 * i);
+        l->Font.SetName("Courier New");
+        l->SetCursor(vcl::crHandPoint);
+        l->OnClick = [this, click = jumps[i].Click] { (this->*click)(); };
+    }
 }

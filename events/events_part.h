@@ -9,6 +9,7 @@
 #include "events/model/event_commands.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/gui/controls.h"
 
 class TCelvoEvents : public TCelvoEventCommands {
 public:
@@ -25,6 +26,13 @@ public:
     vcl::TListBox* ListBox19 = nullptr;
     vcl::TPanel* Panel240 = nullptr;
     vcl::TListBox* ListBox14 = nullptr;
+    // The ephemeris panel.
+    vcl::TPanel* Panel308 = nullptr;
+    vcl::TMemo* Memo12 = nullptr;
+    vcl::TShape* Shape73 = nullptr;
+    // The texts of the rise, set and transit scan, and the object jumps.
+    vcl::TPanel* Panel24 = nullptr;
+    vcl::TPanel* Panel426 = nullptr;
 
 protected:
     int SelectedRow(std::string_view listBox) override;
@@ -39,6 +47,10 @@ private:
     void CreateJupiterPanel();
     void CreatePhasePanel();
     void CreateEclipsePanel();
+    void CreateEphemerisPanel();
+    void CreateRiseSetPanels();
+    // Hover hints of the ephemeris panel.
+    void Hint(vcl::TControl* control, const char* polish, const char* english);
 
     vcl::TForm& form_;
 };

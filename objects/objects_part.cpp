@@ -123,12 +123,13 @@ TCelvoObjects::TCelvoObjects(vcl::TForm& window) : form_(window) {
     CreateVariableStarLists();
     CreateLightCurvePanel();
     CreateCalculatorPanel();
+    CreateUserListPanels();
 }
 
 int TCelvoObjects::ListBoxItemIndex(std::string_view listBox) {
     for (vcl::TListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox8, ListBox9, ListBox15, ListBox18,
                              ListBox34, ListBox35, ListBox36, ListBox26, ListBox27, ListBox28, ListBox30, ListBox31,
-                             ListBox32})
+                             ListBox32, ListBox11, ListBox12})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }

@@ -70,6 +70,9 @@ public:
     // parts that make them have made their controls (again whenever one is made later); a
     // title not made is left out.
     void BindSearchTitles();
+    // The user's object list and the entry panel of a typed object.
+    vcl::TPanel *Panel106 = nullptr, *Panel266 = nullptr;
+    vcl::TListBox* ListBox11 = nullptr;
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -102,6 +105,7 @@ private:
     void CreateSearchPanel();
     void CreateInformationPanel();  // information_panels.cpp
     void CreateEditorAndPictures();  // information_panels.cpp
+    void CreateUserListPanels();     // user_list_panels.cpp
     vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                         int top, int width, int height, std::function<void()> click);
     void CreateReferencePanels();

@@ -188,7 +188,14 @@ void TSaturn::ShowPicture(const saturnview::TPicture& p, const std::string& date
 }
 
 void TSaturn::Panel138Click() { Close(); }
-TWidok::TWidok() { SetCaption("Wysokość nad horyzontem"); }
+TWidok::TWidok() {
+    SetCaption("Wysokość nad horyzontem");
+    SetAltitudeChartWindow(this);
+}
+
+TWidok::~TWidok() {
+    if (AltitudeChartWindow() == this) SetAltitudeChartWindow(nullptr);
+}
 TRoczna::TRoczna() { SetCaption("Widoczność w roku"); }
 
 TAnnular::TAnnular() {

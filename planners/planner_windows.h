@@ -3,6 +3,7 @@
 // created at start and shown modally from the main window.
 #pragma once
 #include "core/annual_handoff.h"
+#include "core/rise_set_scan.h"
 #include "planners/model/saturn_view.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
@@ -56,9 +57,13 @@ protected:
     void SetTurnCaption(const std::string& caption) override;
     void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) override;
 };
-class TWidok : public vcl::TForm {  // 24-hour altitude chart (unit wykres)
+// 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally; until
+// the chart is built it is an empty window that hands no time back.
+class TWidok : public vcl::TForm, public TAltitudeChartWindow {
 public:
     TWidok();
+    ~TWidok() override;
+    void ShowModal() override { vcl::TForm::ShowModal(); }
 };
 class TRoczna : public vcl::TForm {  // yearly visibility grid (unit rocznik)
 public:

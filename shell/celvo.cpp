@@ -10,8 +10,10 @@
 #include "chart/chart_windows.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
+#include "skymap/model/planets.h"
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_globals.h"
+#include "core/time_globals.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
 #include "state/globals.h"
@@ -59,6 +61,18 @@ TCelvo::TCelvo()
     fonts_ = std::make_unique<TFontControls>(this, Panel10, *this);
     modes_ = std::make_unique<TModeControls>(this, Panel1, *this);
     PlaceCommandLabels(Panel1);
+    {
+        // "info-3": the next rise, transit and set of the map centre, after the bar's labels.
+        auto* info3 = new vcl::TLabel(Panel1);
+        info3->Name = "Label136";
+        info3->SetCaption("info-3");
+        const TControlBox last = ::Controls().GetBounds("Label27");
+        info3->SetBounds(last.Left + last.Width + 3, 5, 46, 16);
+        info3->Font.SetSize(8);
+        info3->SetTransparent(true);
+        info3->SetCursor(vcl::crHandPoint);
+        info3->OnClick = [this] { TCelvoEvents::Button18Click(); };
+    }
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
     observing_ = std::make_unique<TObservingControls>(this, Panel10, *this);
 
@@ -168,6 +182,13 @@ uint32_t TCelvo::ControlColour(std::string_view control) const {
     if (auto* shape = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(vcl::ColorToRGB(shape->Brush.Color()));
     if (c) return static_cast<uint32_t>(vcl::ColorToRGB(c->Color()));
     return TCelvoAstro::ControlColour(control);
+}
+
+void TCelvo::KeepSummerTimeCaption() {
+    // The switch flips Edit8 and takes SummerTime from it: prepared with the other value,
+    // it keeps the flag, refreshes its caption and redraws.
+    SetControlText("Edit8", SummerTime == 1 ? "0" : "1");
+    TCelvoTimeControl::Label465Click();
 }
 
 void TCelvo::ShowOccultationWindow() {
@@ -331,6 +352,7 @@ void CreateWindows(vcl::TApplication& app) {
     app.CreateForm(Annular)->Name = "Annular";
     if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
     app.CreateForm(Mapa)->Name = "Mapa";
+    Mapa->SunPosition = [] { return chart::TSkyPlace{SunRA, static_cast<long double>(SunDec)}; };
     app.CreateForm(EDYT)->Name = "EDYT";
     app.CreateForm(DSO)->Name = "DSO";
     app.CreateForm(Kartot)->Name = "Kartot";

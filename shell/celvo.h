@@ -98,6 +98,9 @@ public:
     void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
     void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
     void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
+    // the user object list, which the F-menu, the icons of the map-objects and FUNKCJE panels
+    // and F5 open
+    void Label190Click() override { TCelvoObjectCommands::Label190Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Label115Click() override { TCelvoEvents::Label115Click(); }
@@ -110,6 +113,17 @@ public:
     void Image107Click() override { TCelvoEvents::Image107Click(); }
     void Image108Click() override { TCelvoEvents::Image108Click(); }
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
+    void Panel298Click() override { TCelvoEvents::Panel298Click(); }
+    void Image156Click() override { TCelvoEvents::Image156Click(); }
+    void Button18Click() override { TCelvoEvents::Button18Click(); }
+    // The Sun and Moon jumps and the object jumps that the time part's panels run.
+    void Label557Click() override { TCelvoEvents::Label557Click(); }
+    void Label558Click() override { TCelvoEvents::Label558Click(); }
+    void Label559Click() override { TCelvoEvents::Label559Click(); }
+    void Label560Click() override { TCelvoEvents::Label560Click(); }
+    void Label561Click() override { TCelvoEvents::Label561Click(); }
+    void Label562Click() override { TCelvoEvents::Label562Click(); }
+    void Panel425Click() override { TCelvoEvents::Panel425Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -194,6 +208,8 @@ protected:
     void SunGoTo() override { Panel63Click(); }
     void MoonGoTo() override { Label223Click(); }
     void NowRequest() override { Panel144Click(); }
+    void OpenGoToPanel() override { Image137Click(); }
+    void KeepSummerTimeCaption() override;
     // TCelvoSettings
     void ApplyStartWindowChoices() override;
     // TCelvoTimeControl: the big clock is the settings part's

@@ -165,5 +165,10 @@ void TCelvoSkyMap::CreateObjectPanel() {
     Edit40->Name = "Edit40";
     Edit40->SetBounds(112, Top + Rows * RowHeight + 5, 50, 20);
     Edit40->OnChange = [this] { Edit40Change(); };
+    // The user object list.
+    const TIcon list{"Image35", "Lista obiektów użytk.", nullptr, nullptr};
+    vcl::TImage* listIcon = MakeIcon(Panel113, list, 180, Top + Rows * RowHeight + 6);
+    listIcon->SetCursor(vcl::crHandPoint);
+    listIcon->OnClick = [this] { Image35Click(); };
     Panel113->Hide();
 }

@@ -1,5 +1,28 @@
-// Objects of the user list.
-// Each is one step of the redraw; it draws nothing yet.
+// Objects of the user list: a diamond and a label for each one at the horizon or above.
+// The list is saved to "./user_list.txt" only when it differs from what was written last.
+#include "skymap/model/user_objects.h"
+
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/theme.h"
+#include "state/user_list.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawUserObjects() {}
+void TCelvoSkyMap::DrawUserObjects() {
+    const std::vector<std::string> lines = Controls().GetLines("ListBox11");
+    vcl::TCanvas& canvas = MapCanvas();
+    canvas.Brush.SetStyle(vcl::bsClear);
+    const int32_t colour = DisplayMode == 2 ? ColourTable[20] : ThemeTextColour;
+    canvas.Pen.SetColor(colour);
+    canvas.Font.SetColor(colour);
+    canvas.Font.SetSize(8);
+    canvas.Pen.SetWidth(2);
+    for (const skymap::TUserObjectMark& m : skymap::ComputeUserObjectLayer(lines)) {
+        const std::vector<TMapPoint> corners = skymap::UserObjectDiamond(m.P);
+        canvas.MoveTo(corners.front().X, corners.front().Y);
+        for (size_t k = 1; k < corners.size(); ++k) canvas.LineTo(corners[k].X, corners[k].Y);
+        canvas.TextOut(m.P.X + 6, m.P.Y - 25, m.Label);
+    }
+    canvas.Pen.SetWidth(1);
+    userlist::SaveUserListIfChanged(lines);
+}

@@ -277,6 +277,9 @@ void TCelvoTime::CreateTimePanel() {
         {"Label566", "T", &TCelvoTimeControl::Label463Click},   {"Label567", "+5m", &TCelvoTimeControl::Label567Click},
         {"Label568", "+1h", &TCelvoTimeControl::Label568Click}, {"Label569", "+1d", &TCelvoTimeControl::Label569Click},
         {"Label573", "+7d", &TCelvoTimeControl::Label573Click}, {"Label556", "X", &TCelvoTimeControl::Label511Click},
+        {"Label557", "W", &TCelvoTimeControl::Label557Click},   {"Label558", "G", &TCelvoTimeControl::Label558Click},
+        {"Label559", "Z", &TCelvoTimeControl::Label559Click},   {"Label562", "W", &TCelvoTimeControl::Label562Click},
+        {"Label561", "G", &TCelvoTimeControl::Label561Click},   {"Label560", "Z", &TCelvoTimeControl::Label560Click},
     };
     int x = 8;
     for (const auto& l : labels) {
@@ -389,12 +392,16 @@ void TCelvoTime::CreateNavigationPanel() {
         {"Image6", ">>", &TCelvoTimeControl::Image6Click},  {"Image26", "+", &TCelvoTimeControl::Image26Click},
         {"Image27", "-", &TCelvoTimeControl::Image27Click}, {"Image97", "clock", &TCelvoTimeControl::Image97Click}};
     IconRow(Panel274, more, 8, 254, 32);
-    // The jumps to the next rise, transit and set, to 0h and the date bar's ten-minute
-    // steps: their handlers bind and show these icons.
+    // The jumps to the next rise, transit and set of the Sun and the Moon.
+    static const TIconSpec jumps[] = {
+        {"Image294", "W", &TCelvoTimeControl::Image294Click}, {"Image295", "G", &TCelvoTimeControl::Image295Click},
+        {"Image296", "Z", &TCelvoTimeControl::Image296Click}, {"Image297", "Wk", &TCelvoTimeControl::Image297Click},
+        {"Image298", "Gk", &TCelvoTimeControl::Image298Click}, {"Image299", "Zk", &TCelvoTimeControl::Image299Click}};
+    IconRow(Panel274, jumps, 8, 282, 32);
+    // To 0h and the date bar's ten-minute steps: their handlers bind and show these icons.
     static const struct { const char* name; const char* glyph; } later[] = {
-        {"Image294", "W"}, {"Image295", "G"}, {"Image296", "Z"}, {"Image297", "Wk"}, {"Image298", "Gk"},
-        {"Image299", "Zk"}, {"Image313", "0UT"}, {"Image314", "0h"}, {"Image96", "-10"}, {"Image98", "+10"}};
-    for (int i = 0; i < 10; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + i * 32, 282, nullptr)->Hide();
+        {"Image313", "0UT"}, {"Image314", "0h"}, {"Image96", "-10"}, {"Image98", "+10"}};
+    for (int i = 0; i < 4; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + (i + 6) * 32, 282, nullptr)->Hide();
 
     // The bottom strip: roll, animation switch, close, the small switches and the scale.
     Image277 = Icon(Panel274, "Image277", "v", 8, 199, [this] { Image277Click(); });
@@ -405,8 +412,7 @@ void TCelvoTime::CreateNavigationPanel() {
     Panel371 = Make<vcl::TPanel>(Panel274, "Panel371", 140, 229, 120, 18);
     Panel371->SetColor(kPanelColour);
     Panel371->SetBevelOuter(vcl::bvNone);
-    Panel425 = Button(Panel371, "Panel425", "Object", 0, 0, 28, 18, nullptr);  // the object jumps bind it
-    Panel425->Hide();
+    Panel425 = Button(Panel371, "Panel425", "Object", 0, 0, 28, 18, [this] { Panel425Click(); });
     Panel427 = Button(Panel371, "Panel427", "Film", 30, 0, 28, 18, [this] { Panel427Click(); });
     Panel389 = Button(Panel371, "Panel389", "Kal", 60, 0, 28, 18, [this] { Panel389Click(); });
     Panel372 = Button(Panel371, "Panel372", "Zeg", 90, 0, 28, 18, [this] { Panel372Click(); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/model/event_lists.h"
+#include "state/globals.h"
 
 // Sets the displayed instant to a Julian day (UT) through the clock procedure: the local
 // date fields follow with the zone and the summer time in force at that instant, the map is
@@ -69,7 +70,53 @@ public:
     void ListBox14DblClick();
     void Panel241Click();  // "Close"
 
+    // --- ephemeris tables and tracks (Panel308) --------------------------------------------
+    void Panel298Click();  // opening from the F-menu entry
+    void Image156Click();  // opening from the menu icon and the key E, with the start field
+    void Panel313Click();  // "Oblicz": the table, the track, then the save step
+    void Panel314Click();  // "Zachowaj dane": "./efem.cfg", "./efemerydy_5.txt"
+    void RadioButton23Click() { EphemerisSlot = 1; }
+    void RadioButton24Click() { EphemerisSlot = 2; }
+    void RadioButton25Click() { EphemerisSlot = 3; }
+    void RadioButton26Click() { EphemerisSlot = 4; }
+    void RadioButton27Click() { EphemerisSlot = 5; }
+    void RadioButton11Click() { TakeCheckedSlot(); }
+    void RadioButton12Click() { TakeCheckedSlot(); }
+    void RadioButton19Click() { TakeCheckedSlot(); }
+    void Image174Click();  // the eye: tracks on or off
+    void Image257Click();  // close
+    void Panel308Click() { Image257Click(); }
+    void Image317Click();  // "Aby zmienić obiekt->": the GoTo panel
+    void Label687Click();  // "0h UT"
+    void Panel322Click();  // "Teraz"
+    void Label696Click();  // "Wyczyść OKNO"
+    void Label603Click();  // "I N F O"
+    // True once a computation has set EphemerisSavedJD in this run.
+    bool EphemerisComputed = false;
+
+    // --- next rise, transit and set ---------------------------------------------------------
+    void Button18Click();  // the scan of the map centre (also "info-3" Label136)
+    void Panel24Click();   // hides Panel24, redraw
+    // The Sun and Moon jumps of the time panel and the navigation panel.
+    void Label557Click();  // sunrise
+    void Label558Click();  // transit of the Sun
+    void Label559Click();  // sunset
+    void Label562Click();  // moonrise
+    void Label561Click();  // transit of the Moon
+    void Label560Click();  // moonset
+    // The jumps of the object at the map centre (Panel426).
+    void Panel425Click();  // fills and shows Panel426
+    void Label650Click();  // next rise
+    void Label651Click();  // next transit (also Label654 of the film panel)
+    void Label652Click();  // next set
+    void Panel426Click();  // hides Panel426, redraw
+
 protected:
+    // The GoTo panel's opener (the interaction part's Image137Click).
+    virtual void OpenGoToPanel() {}
+    // Refreshes the summer/winter caption for SummerTime as it stands and redraws (the time
+    // part's switch Label465Click with Edit8 prepared so that it keeps the flag).
+    virtual void KeepSummerTimeCaption();
     // The selected row of a list of these panels (-1: none).
     virtual int SelectedRow(std::string_view listBox) { (void)listBox; return -1; }
     // The Moon GoTo with tracking (the Moon icon of the GoTo panel).
@@ -81,6 +128,10 @@ protected:
     virtual void NowRequest() {}
 
 private:
+    void OpenEphemerisPanel();
+    void TakeCheckedSlot();
+    void BodyJump(int body, int event);
+    void ObjectJump(const char* label);
     // The selected line of a list; false when none is selected.
     bool SelectedLine(std::string_view listBox, std::string& line);
     void StepJupiter(double days);

@@ -263,6 +263,31 @@ public:
     void Panel116Click();   // the coordinate read-out slides out
     void Panel11Click();    // the distance tool off
 
+    // --- the user's object list (user_list_handlers.cpp) ------------------------------------
+    // Opens or closes the list panel Panel106 (also the F-menu entry, the map-objects and
+    // FUNKCJE icons and F5).
+    virtual void Label190Click();
+    void ListBox11Click();     // the buttons of the selected line's kind
+    void ListBox11DblClick();  // centres the map on the selected line's object
+    void Panel107Click();      // "Usuń": the selected line deleted, the list saved
+    void Panel115Click();      // "Usuń wszystko": the list emptied and saved
+    void Panel109Click();      // "Zapisz i wyjdź": saved, closed, redraw
+    void Panel106Click();      // closes the panel without saving, redraw
+    void Panel132Click() { Panel106Click(); }
+    void Panel251Click();      // the variable star's chart page
+    void Panel252Click();      // the encyclopedia: Messier
+    void Panel253Click();      // NGC
+    void Panel254Click();      // IC
+    void Panel255Click();      // the asteroid
+    void Panel258Click();      // the star becomes the lunar conjunction finder's star
+    void Panel265Click();      // "Dodaj": the entry panel Panel266
+    void Panel266Click();      // closes the entry panel back onto the list
+    void Panel269Click() { Panel266Click(); }
+    void Panel267Click();      // adds the object of the sexagesimal fields
+    void Panel268Click();      // adds the object of the decimal fields
+    void ListBox12DblClick();  // adds the chosen information line
+    void Panel131Click();      // closes Panel127, redraw
+
     // --- notes, descriptions and pictures of the listed objects (descriptions.cpp) ---------
     void Button20Click();   // NGC and IC observing notes
     void Button21Click();   // Messier notes

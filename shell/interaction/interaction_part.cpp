@@ -89,5 +89,6 @@ void TCelvoInteraction::ShowSaturnWindow() {
 void TCelvoInteraction::ShowChartGenerator() {
     if (!Mapa) return;
     Mapa->SetBounds(window_.Left(), window_.Top(), window_.Width(), window_.Height());
+    Mapa->MarkShowing();
     Mapa->ShowModal();
 }

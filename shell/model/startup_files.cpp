@@ -13,6 +13,7 @@
 #include "state/edited_memos.h"
 #include "shell/model/settings_file.h"
 #include "state/globals.h"
+#include "state/user_list.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -180,11 +181,13 @@ void LoadEphemerisTracks() {
             const std::string line = f.ReadLn();
             return static_cast<double>(RealAt(line, name, f.LineNumber(), -1e12L, 1e12L));
         };
-        t.Steps = number(0, EphemerisPointCapacity / 20 + 1);
+        // A slot holds at most 10,000 points, 20 x Steps + 1 of them: Steps up to 499. A
+        // computation with Steps below 0 stores none.
+        t.Steps = number(-1000000, 1000000);
+        if (t.Steps > (EphemerisPointCapacity - 1) / 20) TooLong(name, EphemerisPointCapacity);
         t.StepDays = number(-1000000, 1000000);
         t.LabelEvery = number(-1000000, 1000000);
-        const long points = 20L * t.Steps;
-        if (points > EphemerisPointCapacity) TooLong(name, EphemerisPointCapacity);
+        const long points = 20L * std::max<int32_t>(t.Steps, 0);
         t.PointCount = 0;
         for (long i = 1; i <= points; ++i) {
             TEphemerisPoint& p = t.Points[static_cast<size_t>(i)];
@@ -408,7 +411,12 @@ void LoadSiteTitles() {
     Controls().SetLines("ListBox13", SiteChoiceItems);
 }
 
-void LoadUserList() { LoadControl("ListBox11", "./user_list.txt"); }
+void LoadUserList() {
+    const std::vector<std::string> lines = vcl::LoadTextLines(vcl::ResolveName("./user_list.txt"));
+    Controls().SetLines("ListBox11", lines);
+    // What the file holds needs no writing until the list changes.
+    userlist::NoteUserListOnDisk(lines);
+}
 
 void LoadDateLists() {
     Controls().SetLines("ListBox17", {});

@@ -17,6 +17,9 @@ public:
     // The exit with saving, TCelvo.Label2Click, which the panel's exit icon runs (the main
     // window's; nothing without one).
     virtual void Label2Click() {}
+    // The user object list panel (the objects part's), which Image35 opens.
+    virtual void Label190Click() {}
+    void Image35Click() { Label190Click(); }
     // The sky-picture test of the objects' part (SkyPhotoAvailable for the map centre), run
     // near the end of every redraw; nothing without that part.
     virtual void Button99Click() {}

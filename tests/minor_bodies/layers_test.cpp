@@ -3,6 +3,8 @@
 // orbit files.
 #include <gtest/gtest.h>
 
+#include "tests/minor_bodies/ceres.h"
+
 #include "appearance/model/colours.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
@@ -108,16 +110,6 @@ TEST_F(MinorBodyLayers, TrackLabelsInTheThreeForms) {
 
 // --- asteroids ---------------------------------------------------------------------------
 
-TMinorBodyElements Ceres() {
-    std::string line =
-        "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
-    line.resize(166, ' ');
-    line += "(1) Ceres";
-    line.resize(194, ' ');
-    TMinorBodyElements a;
-    EXPECT_TRUE(orbits::ParseAsteroidLine(line, a));
-    return a;
-}
 
 TEST_F(MinorBodyLayers, AnAsteroidIsDrawnOnlyWhenFainterThanNothingButTheLimit) {
     MinorBodyElements.assign(1, TMinorBodyElements{});

@@ -19,6 +19,10 @@
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
+#include "state/user_list.h"
+#include "vcl/runtime/textfile.h"
+
+#include <QListWidget>
 #include "vcl/gui/testing.h"
 
 namespace {
@@ -257,6 +261,67 @@ TEST_F(ObjectsPart, TheCalculatorComputesFromItsFieldsAndAStepCountChangeClearsI
     EXPECT_EQ(window->Label334->Caption(), "Jasność = Błąd");
     ClickOn(window->Panel210, "Image240");
     EXPECT_FALSE(window->Panel210->Visible());
+}
+
+// A double click on a row of a list box, as the mouse gives it.
+void DoubleClickRow(vcl::TListBox* list, int row) {
+    list->Flush();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    guitest::DoubleClick(widget->viewport(), widget->visualItemRect(widget->item(row)).center());
+}
+
+TEST_F(ObjectsPart, AnInformationLineDoubleClickedJoinsTheUserListAtItsPlace) {
+    userlist::ForgetSavedUserList();
+    vcl::test::Errors().entries.clear();
+    folder.Put("user_list.txt", " Messier: M31\r\n Zmienna: R And\r\n");
+    window->ListBox11->Items.Assign(std::vector<std::string>{" Zmienna: R And", " Messier: M31"});
+    window->ListBox12->Items.Assign(std::vector<std::string>{" Gwiazda:  18,615649000  38,78369200", " NGC 6543  PLNNB"});
+    window->Panel127->Show();
+    DoubleClickRow(window->ListBox12, 1);
+    const std::vector<std::string> expected = {" Messier: M31", " NGC 6543  PLNNB", " Zmienna: R And"};
+    EXPECT_EQ(window->ListBox11->Items.Lines(), expected);
+    EXPECT_EQ(vcl::ReadAllLines("./user_list.txt"), expected);
+    EXPECT_FALSE(window->Panel127->Visible());
+    EXPECT_EQ(window->redraws, 1);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+}
+
+TEST_F(ObjectsPart, ATypedObjectIsAddedFromTheEntryPanel) {
+    userlist::ForgetSavedUserList();
+    vcl::test::Errors().entries.clear();
+    window->ListBox11->Items.Assign(std::vector<std::string>{" NGC 6543  PLNNB", " Star   :  5,919529"});
+    window->Panel106->Show();
+    ClickOn(window->Panel106, "Panel265");
+    EXPECT_FALSE(window->Panel106->Visible());
+    ASSERT_TRUE(window->Panel266->Visible());
+    const auto edit = [&](const char* name) {
+        for (vcl::TControl* c : window->Panel266->Controls())
+            if (c->Name == name) return static_cast<vcl::TEdit*>(c);
+        ADD_FAILURE() << name;
+        return static_cast<vcl::TEdit*>(nullptr);
+    };
+    edit("Edit59")->SetText("Moja gwiazda");
+    edit("Edit66")->SetText("7.25");
+    edit("Edit67")->SetText("-5,5");
+    ClickOn(window->Panel266, "Panel268");
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+    const std::vector<std::string> expected = {" NGC 6543  PLNNB", " Obiekt:   7,250000000  -5,50000000  Moja gwiazda",
+                                               " Star   :  5,919529"};
+    EXPECT_EQ(window->ListBox11->Items.Lines(), expected);
+    EXPECT_EQ(vcl::ReadAllLines("./user_list.txt"), expected);
+    EXPECT_EQ(edit("Edit66")->Text(), " 7,250000000");
+    EXPECT_FALSE(window->Panel266->Visible());
+    EXPECT_TRUE(window->Panel106->Visible());
+
+    // With the chart label switch on and no label file: the error box names the file and the
+    // list stays as it was.
+    for (vcl::TControl* c : window->Panel266->Controls())
+        if (c->Name == "CheckBox82") static_cast<vcl::TCheckBox*>(c)->SetChecked(true);
+    window->Panel266->Show();
+    ClickOn(window->Panel266, "Panel268");
+    ASSERT_EQ(vcl::test::Errors().entries.size(), 1u);
+    EXPECT_NE(vcl::test::Errors().entries[0].message.find("NGC_Messier_IC_tot.txt"), std::string::npos);
+    EXPECT_EQ(window->ListBox11->Items.Lines(), expected);
 }
 
 }  // namespace

@@ -27,11 +27,6 @@ protected:
         ASSERT_NE(c, nullptr);
         guitest::Click(c->Widget(), QPoint(x, y));
     }
-    void ClickOn(std::string_view name) {
-        vcl::TControl* c = Find(name);
-        ASSERT_NE(c, nullptr);
-        ClickAt(name, c->Width() / 2, c->Height() / 2);
-    }
     static std::string Text(const char* name) { return Controls().GetText(name); }
     static std::string Bar() {
         std::string s;

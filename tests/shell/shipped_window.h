@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
@@ -20,6 +21,18 @@ protected:
     }
     // The windows created, the main window shown and its start-up run through both redraws.
     void StartMainWindow() { StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0}); }
+    // A control of the main window by its name (a test failure when there is none), and a
+    // click in its middle.
+    vcl::TControl* Find(std::string_view name) {
+        vcl::TControl* c = Named(*Celvo, name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void ClickOn(std::string_view name) {
+        vcl::TControl* c = Find(name);
+        ASSERT_NE(c, nullptr);
+        guitest::Click(c->Widget(), QPoint(c->Width() / 2, c->Height() / 2));
+    }
 
     TempProgramFolder folder;
 };

@@ -81,8 +81,9 @@ public:
     void ShowSaturnWindow() override { ++saturnShown; }
     void ShowChartGenerator() override {
         ++generatorShown;
-        CentreRA = 1;  // the generator may move the centre
+        CentreRA = 1;  // each chart moves the centre and the cross field
         CentreDec = -10;
+        CrossFieldHours = 3.5;
     }
 
 #define RECORD(name) \

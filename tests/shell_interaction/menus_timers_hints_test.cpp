@@ -222,6 +222,7 @@ TEST_F(Interaction, NightAndDaySwitch) {
 TEST_F(Interaction, TheChartGeneratorLeavesColoursCentreAndTimerAsTheyWere) {
     CentreRA = 5.5;
     CentreDec = 22;
+    CrossFieldHours = 0.75L;
     PrinterColoursActive = 1;
     Controls().SetChecked("CheckBox53", true);
     w.Image318Click();
@@ -231,6 +232,7 @@ TEST_F(Interaction, TheChartGeneratorLeavesColoursCentreAndTimerAsTheyWere) {
     EXPECT_EQ(ColourTable[1], 1);  // the screen colours again
     EXPECT_EQ(CentreRA, 5.5);
     EXPECT_EQ(CentreDec, 22);
+    EXPECT_EQ(CrossFieldHours, 0.75L);
     EXPECT_TRUE(w.timerOn[8]);
     EXPECT_EQ(ShowStarsTo12, 0);
 }

@@ -151,7 +151,8 @@ TEST_F(Loaders, AFileLongerThanItsTableIsRefused) {
         std::string contents;
         std::function<void()> load;
     };
-    std::string track = Lines({"Mars", "501", "1", "1"});
+    // 500 steps would need 10,001 points of a slot's 10,000.
+    std::string track = Lines({"Mars", "500", "1", "1"});
     std::string boundaries = " --\r\n";
     for (int i = 0; i < 1551; ++i) boundaries += "1\r\n2\r\n";
     const Case cases[] = {

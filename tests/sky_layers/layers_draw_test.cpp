@@ -21,6 +21,9 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
+#include "skymap/model/user_objects.h"
+#include "core/horizontal.h"
+#include "vcl/runtime/numtext.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "tests/sky_layers/layers_fixture.h"
@@ -99,6 +102,46 @@ TEST_F(LayersDraw, MessierClusterIsACircleWithItsLabel) {
     for (int dx = r - 2; dx <= r + 2; ++dx) circle = circle || Pixel({m7.X + dx, m7.Y}) == ThemeTextColour;
     EXPECT_TRUE(circle);
     EXPECT_EQ(Pixel(m7), 0);  // an open circle
+}
+
+// A typed object of the user list at an apparent altitude and azimuth of the instant.
+std::string TypedObjectAt(double altitude, double azimuth, const std::string& name) {
+    const sky::TRaDec p = sky::RaDecFromVector(DisplayedSkyFrame().Direction({altitude, azimuth}, true));
+    return " Obiekt:  " + vcl::PointsToCommas(vcl::FixedStr(p.RaHours, 12, 9)) + " " +
+           vcl::PointsToCommas(vcl::FixedStr(p.DecDegrees, 12, 8)) + "  " + name;
+}
+
+TEST_F(LayersDraw, AListedObjectAboveTheHorizonIsADiamondAndBelowItNothing) {
+    ShowPlanets = 0;
+    ShowUserObjects = 1;
+    Look(30, 10, 600);
+    const std::string up = TypedObjectAt(36, 18, "Up"), below = TypedObjectAt(-8, 25, "Below");
+    Controls().SetLines("ListBox11", {up, below});
+    window.Button1Click();
+    const TMapPoint p = skymap::ComputeUserObjectLayer({up}).at(0).P;
+    const TMapPoint under = skymap::ProjectHorizontalPoint(-8, 25);
+    for (const TMapPoint& corner : skymap::UserObjectDiamond(p)) EXPECT_EQ(Pixel(corner), ThemeTextColour);
+    EXPECT_EQ(Pixel({p.X - 7, p.Y - 8}), ThemeTextColour);  // on the edge
+    EXPECT_EQ(Pixel(p), 0);                                  // inside: the sky
+    for (const TMapPoint& corner : skymap::UserObjectDiamond(under)) EXPECT_EQ(Pixel(corner), 0);
+    // Turned with the map.
+    UpsideDownMap = 1;
+    window.Button1Click();
+    const TMapPoint turned = skymap::TurnedPoint(p);
+    EXPECT_EQ(Pixel({turned.X, turned.Y + 15}), ThemeTextColour);
+    EXPECT_NE(Pixel({p.X, p.Y - 15}), ThemeTextColour);
+
+    // The layer off: nothing.
+    UpsideDownMap = 0;
+    ShowUserObjects = 0;
+    window.Button1Click();
+    EXPECT_NE(Pixel({p.X, p.Y - 15}), ThemeTextColour);
+
+    // By day in the colour of entry 20.
+    ShowUserObjects = 1;
+    DisplayMode = 2;
+    window.Button1Click();
+    EXPECT_EQ(Pixel({p.X, p.Y - 15}), ColourTable[20]);
 }
 
 }  // namespace

@@ -24,6 +24,65 @@ TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts")
 CHECKED = None
 
 
+EPHEMERIS_HELP_POL = [
+    "EFEMERYDY - pomoc",
+    "",
+    "Tabela położeń jednego ciała co stały krok czasu. Ciało wybiera się wcześniej",
+    "(GoTo: Słońce, Księżyc, planety, planetoida, kometa); strzałka \"Aby zmienić obiekt->\"",
+    "otwiera panel GoTo. Przełączniki Planeta / Asteroida / Kometa mówią, który z trzech",
+    "ostatnio wybranych obiektów trafia do tabeli.",
+    "",
+    "Data startowa: RRRR MM DD  gg:mm w czasie UNIWERSALNYM (UT), nie lokalnym.",
+    "  Kolumny są stałe: rok 1-4, miesiąc 6-7, dzień 9-10, godzina 13-14, minuta 16-17",
+    "  (dwie spacje między datą a godziną). \"0h UT\" ustawia godzinę 00:00,",
+    "  \"Teraz\" wpisuje bieżącą chwilę zegara w UT.",
+    "Ilość kroków: od 0 do 499 (w slocie mieści się 20 x kroki + 1 = najwyżej 9981 punktów);",
+    "  więcej daje \"Błąd\". Liczba ujemna nie liczy niczego.",
+    "Krok w dobach: liczba całkowita, także ujemna (punkty wstecz w czasie).",
+    "  Między krokami liczonych jest 20 punktów, co krok / 20 doby.",
+    "Opis daty co ile kroków: podpis daty przy co n-tym znaczniku toru.",
+    "",
+    "Tabela: JD (UT), rektascensja w godzinach, deklinacja w stopniach (J2000, z miejsca",
+    "  obserwacji); dla planetoidy i komety także jasność (komety: jej numer i jasność).",
+    "  Tabela trafia też do pliku ephemeris.txt.",
+    "",
+    "Tory: pięć slotów (1-5). Lewy przełącznik wybiera slot następnego obliczenia, pole obok",
+    "  to nazwa toru, prawe pole włącza rysowanie toru na mapie. Oko włącza i wyłącza",
+    "  wszystkie tory. Znaczniki czasu, opisy, linia łącząca i jasność oraz format daty",
+    "  ustawia się obok. \"Zachowaj dane\" zapisuje ustawienia (efem.cfg) i tory",
+    "  (efemerydy_5.txt); każde obliczenie robi to samo.",
+]
+EPHEMERIS_HELP_ENG = [
+    "EPHEMERIS - help",
+    "",
+    "A table of one body's positions at equal time steps. The body is chosen beforehand",
+    "(GoTo: the Sun, the Moon, the planets, an asteroid, a comet); the arrow",
+    "\"Aby zmienić obiekt->\" opens the GoTo panel. The Planet / Asteroid / Comet switches say",
+    "which of the three objects chosen last goes into the table.",
+    "",
+    "Start date: YYYY MM DD  hh:mm in UNIVERSAL TIME (UT), not local time.",
+    "  The columns are fixed: year 1-4, month 6-7, day 9-10, hour 13-14, minute 16-17",
+    "  (two blanks between date and time). \"0h UT\" sets the time to 00:00,",
+    "  \"Now\" writes the clock's present instant in UT.",
+    "Number of steps: 0 to 499 (a slot holds 20 x steps + 1 = at most 9981 points);",
+    "  more gives \"Error\". A negative number computes nothing.",
+    "Step in days: a whole number, also negative (points back in time).",
+    "  20 points are computed per step, one every step / 20 days.",
+    "Date label every n steps: a date label at every n-th mark of the track.",
+    "",
+    "Table: JD (UT), right ascension in hours, declination in degrees (J2000, seen from the",
+    "  site); for an asteroid or a comet also the magnitude (a comet: its number and",
+    "  magnitude). The table is also saved as ephemeris.txt.",
+    "",
+    "Tracks: five slots (1-5). The left switch chooses the slot of the next computation,",
+    "  the field beside it is the track's name, the right box draws the track on the map.",
+    "  The eye turns all tracks on or off. Time marks, labels, the joining line, the",
+    "  magnitude and the date format are set beside them. \"Zachowaj dane\" (keep data)",
+    "  saves the settings (efem.cfg) and the tracks (efemerydy_5.txt); every computation",
+    "  does the same.",
+]
+
+
 def write(name, lines):
     data = b"".join(line.encode("cp1250") + b"\r\n" for line in lines)
     if CHECKED is not None:
@@ -282,6 +341,23 @@ def language_texts():
     write("astro_slownik.txt", text_lines("dictionary_pol.txt"))
 
 
+# The chart generator's settings "./konf_kwadrat.txt" at the form values of its controls:
+# 28 flags, 59 spins, the four radio choices, three font names, the chart folder, eight more
+# flags, then four lines "0".
+CHART_SETTINGS = (
+    ["1", "1", "1", "1", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0",
+     "0", "0", "0", "0", "0", "0", "0", "1"]
+    + [str(v) for v in (20, 2, 65, 55, 7, 10, 16, 10, 14, 12, 5, 12, 9, 12, 12, 2, 2, 2, 12, 2, 2, 7, 40, 11,
+                        270, 270, 270, 7, 270, 8, 7, 0, 0, 0, 0, 3, 0, 10, 5, 12, 10, 5, 12, 8, 0, 0, 3, 20,
+                        100, 0, 0, 0, 12, 7, 100, 4, 10, 6, 12)]
+    + ["1", "1", "1", "1", "Arial", "Courier New", "Tahoma", "BMP\\"]
+    + ["1", "1", "0", "0", "0", "0", "0", "0", "0"]
+    + ["0"] * 4
+)
+# The fifteen limits of the printable charts "./ogran_mapa.txt".
+CHART_LIMITS = [40, 100, 55, 9, 11, 12, 12, 7, 7, 7, 4, 7, 7, 5, 5]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare data/ with what would be written")
@@ -293,6 +369,8 @@ def main():
     write("vm.cfg", settings_lines())
     write("celvo2.txt", ["1280", "800", "40", "40"])
     write("hd.txt", ["1280", "800", "1280", "800"])
+    write("konf_kwadrat.txt", CHART_SETTINGS)
+    write("ogran_mapa.txt", [str(v) for v in CHART_LIMITS])
     write("startmax.txt", ["0", "0", "1", "1", "0", "0", "0", "0", "0"])  # night mode, maximised
     write("corvax.txt", ["0", "0"])
     # Home preset: names, Bayer letters, constellations, horizon, lines, Messier, planets.
@@ -341,8 +419,11 @@ def main():
     write("iglica.txt", ["0", "0"])
     write("lista_dat.txt", ["2026 08 12  18:30:00  Całkowite zaćmienie Słońca (Hiszpania, Islandia)",
                             "2027 08 02  10:00:00  Całkowite zaćmienie Słońca (Afryka Północna)"])
-    write("efemer_help_pol.txt", ["EFEMERYDY", "Tabela położeń ciała co zadany krok czasu, od podanej chwili (UT)."])
-    write("efemer_help_eng.txt", ["EPHEMERIDES", "A table of a body's positions at equal time steps from a given instant (UT)."])
+    write("efemer_help_pol.txt", EPHEMERIS_HELP_POL)
+    write("efemer_help_eng.txt", EPHEMERIS_HELP_ENG)
+    # The ephemeris panel's settings: start, steps, step in days, label interval, time marks,
+    # labels, joining line, label format.
+    write("efem.cfg", ["2026 01 01  00:00", "10", "1", "1", "1", "1", "1", "3"])
     language_texts()
     if args.check:
         return check(CHECKED)

@@ -1,6 +1,5 @@
 #include "vcl/gui/strings.h"
 
-#include <QChar>
 #include <algorithm>
 
 #include "vcl/runtime/errors.h"
@@ -8,61 +7,8 @@
 #include "vcl/runtime/textfile.h"
 
 namespace vcl {
-namespace {
-
-// Next code point of a UTF-8 text; invalid bytes stand for themselves.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) {
-        ++i;
-        return b;
-    }
-    char32_t cp = b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return b;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
-// Sort weight of a character: case folded, the Polish letters right after their base.
-uint32_t Weight(char32_t cp) {
-    cp = QChar::toCaseFolded(static_cast<char32_t>(cp));
-    switch (cp) {
-        case 0x0105: return 'a' * 4 + 1;  // ą
-        case 0x0107: return 'c' * 4 + 1;  // ć
-        case 0x0119: return 'e' * 4 + 1;  // ę
-        case 0x0142: return 'l' * 4 + 1;  // ł
-        case 0x0144: return 'n' * 4 + 1;  // ń
-        case 0x00F3: return 'o' * 4 + 1;  // ó
-        case 0x015B: return 's' * 4 + 1;  // ś
-        case 0x017A: return 'z' * 4 + 1;  // ź
-        case 0x017C: return 'z' * 4 + 2;  // ż
-        default: return static_cast<uint32_t>(cp) * 4;
-    }
-}
-
-}  // namespace
 
 std::vector<std::string> SplitText(std::string_view text) { return SplitLines(text); }
-
-int CompareText(std::string_view a, std::string_view b) {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const uint32_t wa = Weight(NextCodePoint(a, i));
-        const uint32_t wb = Weight(NextCodePoint(b, j));
-        if (wa != wb) return wa < wb ? -1 : 1;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
-}
 
 void TStrings::Check(int index) const {
     if (index < 0 || index >= static_cast<int>(items_.size()))

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/runtime/collation.h"
+
 namespace vcl {
 
-// Case-insensitive comparison of sorted lists: <0, 0 or >0.
-int CompareText(std::string_view a, std::string_view b);
 // Lines of a text split at CR LF, LF or CR; a line end at the very end adds no line.
 std::vector<std::string> SplitText(std::string_view text);
 

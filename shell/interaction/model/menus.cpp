@@ -206,10 +206,11 @@ void TCelvoInteractionCommands::Image241Click() {
 }
 
 void TCelvoInteractionCommands::Image318Click() {
-    // The generator works in the print colours and may move the map centre; both come back.
+    // The generator works in the print colours and may move the map centre and the cross
+    // field; all of them come back.
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     ShowStarsTo12 = 0;
-    SavedCentre = {CentreRA, CentreDec};
+    SavedCentre = {CentreRA, CentreDec, CrossFieldHours};
     PrinterColoursActive = 0;
     if (TCelvoAppearance* a = Appearance()) a->Image232Click();
     EphemerisAvailable = 0;
@@ -220,6 +221,7 @@ void TCelvoInteractionCommands::Image318Click() {
     if (TCelvoAppearance* a = Appearance()) a->Button75Click();
     CentreRA = SavedCentre.RA;
     CentreDec = SavedCentre.Dec;
+    CrossFieldHours = SavedCentre.CrossFieldHours;
     SetTimerEnabled(interaction::PeriodicRedrawTimer, true);
 }
 

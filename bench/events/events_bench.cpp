@@ -1,0 +1,51 @@
+// Ephemeris tables (a month of 25 steps and the largest table of 499 steps, on the
+// machine's threads and on one), the rise, set and transit scan of the map centre, and a
+// Sun or Moon jump that runs its full 1,702 minutes (polar night).
+#include <benchmark/benchmark.h>
+
+#include "core/rise_set_scan.h"
+#include "events/model/ephemeris.h"
+
+namespace {
+
+events::TEphemerisRequest Planet(int body) {
+    events::TEphemerisRequest r;
+    r.Body = body;
+    r.Site = {52.23, 21.01, 0};
+    return r;
+}
+
+void BM_EphemerisTable(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    const unsigned threads = static_cast<unsigned>(state.range(2));
+    const events::TEphemerisRequest r = Planet(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        auto points = events::ComputeEphemerisPoints(r, 2460400.5, 1, 20 * steps + 1, threads);
+        benchmark::DoNotOptimize(points);
+    }
+}
+// Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's).
+BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0})->Args({25, 10, 0})->Args({499, 5, 0})->Args({499, 5, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RiseSetScan(benchmark::State& state) {
+    const sky::TVec3 u = sky::UnitFromRaDec(5.5, 20);
+    for (auto _ : state) {
+        auto t = sky::ScanRiseSet(u, {52.23, 21.01, 0}, 2460400.5);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_RiseSetScan)->Unit(benchmark::kMillisecond);
+
+void BM_BodyJumpFullSearch(benchmark::State& state) {
+    // 80 N in the polar night: the Sun never rises, so all 1,702 minutes are examined (the
+    // Moon's search costs the same however soon it stops: its hourly places come first).
+    const int body = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int m = sky::MinutesToBodyEvent(body, sky::TBodyEvent::Rise, {80, 21, 0}, 2460664.5);
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_BodyJumpFullSearch)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "chart/model/chart_globals.h"
+
+int32_t ChartStarLimit = 0;
+std::string ChartConstellationAbbr;
+chart::TPageRect MapPageRect;
+std::string ChartLanguage = "polski";

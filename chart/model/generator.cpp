@@ -1,0 +1,214 @@
+#include "chart/model/generator.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "appearance/model/colours.h"
+#include "chart/model/chart_globals.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace chart {
+
+const char* const SettingsFileName = "./konf_kwadrat.txt";
+const char* const LimitsFileName = "./ogran_mapa.txt";
+
+const std::vector<std::string>& InformationLines() {
+    static const std::vector<std::string> lines = {
+        "",
+        "                                        W A Ż N E   I N F O R M A C J E",
+        "",
+        "GENERATOR MAP tworzy pliki map z rozszerzeniem BMP, które otwierane są automatycznie przez ",
+        "aplikację zainstalowaną na naszych komputerach. Aby była to najkorzystniejsza aplikacja ",
+        "użytkownik powinien ustawić w swoich Windowsach przyporządkowanie plikom BMP odpowiedni program. ",
+        "Można to łatwo wykonać z poziomu programu Eksplorator Windows (klawisz okienka + E)",
+        "i tam po kliknięciu prawym przyciskiem myszy w dowolny plik BMP (np. mapa_nieba.BMP) ",
+        "widzimy kilka programów zdolnych otworzyć ten plik, ale my klikamy na dole w \"Wybierz program\". ",
+        "W nowym okienku zaznaczamy na dole kwadracik :",
+        "\"[v] Zawsze używaj wybranego programu do otwierania tego typu plików\" i wtedy wybieramy ",
+        "jakiś program np. \"Podgląd obrazów i faksów systemu Windows\" i klikamy w \"OK\".",
+        "W ten sposób Velmora będzie otwierał wszystkie mapy tym właśnie programem.",
+        "",
+        "Ustawianie zmian dla zakresu drukowanych gwiazd podwójnych należy dokonać na panelu [Settings].",
+        "Tam ustalamy:",
+        "- minimalną separację składników w sekundach kątowych ",
+        "- maksymalną separację składników w sekundach kątowych",
+        "- maksymalną różnicę jasności składników w magnitudo",
+        "Dodatkowo ustawiamy maksymalną jasność najjaśniejszego składnika na panelu [Lim-mag] ",
+        "lub tutaj po kliknięciu w [Kolory i ograniczenia].",
+        "",
+        "W \"Opisy obiektów\" możemy wyłączyć wyświetlanie opisów np. gwiazd podwójnych i zmiennych",
+        "zostawiając w ten sposób tylko oznaczenie graficzne tych obiektów.",
+        "",
+        "W [Kolory i ograniczenia] możemy dopasować graniczną jasnością ilość obiektów widocznych",
+        "na mapie, aby zachować właściwą czytelność mapy.",
+    };
+    return lines;
+}
+
+const std::vector<TBodyLabel>& BodyLabels() {
+    static const std::vector<TBodyLabel> labels = {
+        {"Label54", "Słońce", 9, "SŁOŃCE"}, {"Label55", "Księżyc", 0, "KSIĘŻYC"}, {"Label56", "Merkury", 1, "MERKURY"},
+        {"Label57", "Wenus", 2, "WENUS"},   {"Label58", "Mars", 3, "MARS"},       {"Label59", "Jowisz", 4, "JOWISZ"},
+        {"Label60", "Saturn", 5, "SATURN"}, {"Label61", "Uran", 6, "URAN"},       {"Label62", "Neptun", 7, "NEPTUN"},
+        {"Label3", "Pluton", 8, "PLUTON"},
+    };
+    return labels;
+}
+
+TGeneratorLayout GeneratorLayout(int clientWidth, int clientHeight, int panel1Width, int panel3Width,
+                                 int panel7Width, int panel2Width, int memoWidth, int memoHeight) {
+    const auto half = [](int x) { return static_cast<int>(vcl::Round(x / 2.0L)); };
+    TGeneratorLayout l;
+    l.PanelsTop = half(clientHeight - 489);
+    l.Panel1Left = half(clientWidth - (panel1Width + panel3Width + panel7Width));
+    l.Panel3Left = l.Panel1Left + panel1Width;
+    l.Panel7Left = l.Panel3Left + panel3Width;
+    l.Panel2Left = half(clientWidth - panel2Width);
+    l.MemoLeft = half(clientWidth - memoWidth);
+    l.MemoTop = half(clientHeight - memoHeight);
+    return l;
+}
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+// The fourteen fixed swatches of the print-colour editor.
+struct TSwatch {
+    const char* panel;
+    uint32_t colour;
+};
+constexpr TSwatch FixedSwatches[] = {
+    {"Mapa.Panel221", 0xCCCCCC}, {"Mapa.Panel222", 0xAAAAAA}, {"Mapa.Panel223", 0x888888},
+    {"Mapa.Panel224", 0x666666}, {"Mapa.Panel225", 0x444444}, {"Mapa.Panel226", 0x222222},
+    {"Mapa.Panel228", 0x00FFFF}, {"Mapa.Panel229", 0xFF00FF}, {"Mapa.Panel230", 0xFFFF00},
+    {"Mapa.Panel231", 0xFF0000}, {"Mapa.Panel232", 0x00FF00}, {"Mapa.Panel233", 0x0000FF},
+    {"Mapa.Panel234", 0x888800}, {"Mapa.Panel235", 0x008888},
+};
+
+bool IsConstellation(const std::string& abbr) {
+    if (abbr.size() != 3 || !std::all_of(abbr.begin(), abbr.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+        return false;
+    for (int k = 1; k <= ConstellationCount; ++k)
+        if (ConstellationAbbrevs[k] == abbr) return true;
+    return false;
+}
+
+}  // namespace
+
+TMapaCommands::TMapaCommands() {
+    Settings.OnChanged = [this](std::string_view control) { SettingChanged(control); };
+}
+
+std::pair<int, int> TMapaCommands::ClientSize() {
+    const TControlBox b = C().GetBounds("Mapa");
+    return {b.Width, b.Height};
+}
+
+void TMapaCommands::SettingChanged(std::string_view control) {
+    if (control == "SpinEdit63") {
+        // Shared with the main window's limits, except while the activation only shows it.
+        if (showingDoubleStarLimit_) return;
+        LimitMagnitudes.DoubleStars = Settings.Value("SpinEdit63");
+        C().SetText("Label450", vcl::IntToStr(Settings.Value("SpinEdit63")));
+    } else if (control == "Edit1" || control == "Edit3") {
+        C().SetVisible("Mapa.Panel21", false);  // a new name answers the overwrite prompt
+    }
+}
+
+void TMapaCommands::LayOut() {
+    const auto [width, height] = ClientSize();
+    const TControlBox p1 = C().GetBounds("Mapa.Panel1"), p3 = C().GetBounds("Mapa.Panel3"),
+                      p7 = C().GetBounds("Mapa.Panel7"), p2 = C().GetBounds("Mapa.Panel2"),
+                      memo = C().GetBounds("Mapa.Memo1");
+    const TGeneratorLayout l =
+        GeneratorLayout(width, height, p1.Width, p3.Width, p7.Width, p2.Width, memo.Width, memo.Height);
+    C().SetPosition("Mapa.Panel1", l.Panel1Left, l.PanelsTop);
+    C().SetPosition("Mapa.Panel3", l.Panel3Left, l.PanelsTop);
+    C().SetPosition("Mapa.Panel7", l.Panel7Left, l.PanelsTop);
+    C().SetPosition("Mapa.Panel2", l.Panel2Left, l.PanelsTop);
+    C().SetBounds("Mapa.Panel18", {0, 0, p2.Width, 287});
+    C().SetColour("Mapa.Panel18", 0x888888);
+    C().SetPosition("Mapa.Memo1", l.MemoLeft, l.MemoTop);
+}
+
+void TMapaCommands::FormActivate() {
+    if (!loadPending_) return;
+    loadPending_ = false;
+    ChartLanguage = "polski";
+    C().SetColour("Mapa", 0xAAAAAA);
+    C().SetColour("Mapa.Panel2", 0xAAAAAA);
+    PiConst = 3.14159265358979L;
+    C().SetBounds("Mapa.Panel21", {7, 92, 322, 202});
+    showingDoubleStarLimit_ = true;
+    Settings.SetValue("SpinEdit63", static_cast<int32_t>(vcl::Round(LimitMagnitudes.DoubleStars)));
+    showingDoubleStarLimit_ = false;
+    ReadColourFile(PrintColourFile, ColourTableSize);
+    for (const TSwatch& s : FixedSwatches) C().SetColour(s.panel, s.colour);
+    const bool ephemeris = EphemerisAvailable == 1;
+    Settings.SetEnabled("Button41", ephemeris);
+    C().SetVisible("Mapa.Label35", !ephemeris);
+    LayOut();
+    C().SetLines("Mapa.ComboBox4", vcl::ReadAllLines("./konstelacje_" + ChartLanguage + ".txt"));
+    {
+        std::vector<std::string> lines = vcl::ReadAllLines(SettingsFileName);
+        lines.resize(KonfLineCount);
+        Settings.ApplyLines(KonfLayout(), lines, SettingsFileName);
+    }
+    Settings.ApplyLines(LimitsLayout(), vcl::ReadAllLines(LimitsFileName), LimitsFileName);
+    Settings.SpinEdit22Click();
+}
+
+void TMapaCommands::Button23Click() {
+    std::vector<std::string> lines = Settings.Lines(KonfLayout());
+    lines.resize(KonfLineCount, "0");
+    vcl::WriteAllLines(SettingsFileName, lines);
+}
+
+TSkyPlace TMapaCommands::BodyPlace(int slot) {
+    if (slot == 0) return {MoonTopoPosition.RA, MoonTopoPosition.Dec};
+    if (slot == SunSlot && SunPosition) return SunPosition();
+    return {PlanetRA[slot], PlanetDec[slot]};
+}
+
+void TMapaCommands::CentreOnBodyLabel(std::string_view label) {
+    for (const TBodyLabel& b : BodyLabels())
+        if (label == b.label) {
+            const TSkyPlace p = BodyPlace(b.slot);
+            CentreOnBody(Settings, p.RA, p.Dec, b.name);
+            return;
+        }
+}
+
+void TMapaCommands::Label115Click() { C().SetVisible("Mapa.Panel18", !C().IsVisible("Mapa.Panel18")); }
+void TMapaCommands::Label117Click() { C().SetVisible("Mapa.Panel18", false); }
+void TMapaCommands::Label119Click() { C().SetVisible("Mapa.Memo1", true); }
+void TMapaCommands::Memo1Click() { C().SetVisible("Mapa.Memo1", false); }
+
+void TMapaCommands::Label11Click() {
+    std::string reason;
+    vcl::Opener().Open("open", "konst_opisy.txt", &reason);  // the opener reports its own failures
+}
+
+void TMapaCommands::ComboBox4Change(int itemIndex) {
+    const std::vector<std::string> items = C().GetLines("Mapa.ComboBox4");
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(items.size())) return;
+    const std::string& line = items[itemIndex];
+    // The letters name a file: only one of the constellations' own abbreviations is taken.
+    const std::string abbr = line.size() >= 41 ? line.substr(38, 3) : std::string();
+    if (!IsConstellation(abbr)) return;
+    ChartConstellationAbbr = abbr;
+    if (vcl::FileExists("gwiazdozbiory\\gw_" + ChartConstellationAbbr + "_new.txt")) Button40Click();
+    else Button50Click();
+}
+
+}  // namespace chart

@@ -1,0 +1,222 @@
+// The handlers of the ephemeris panel Panel308: opening, computation, save step and the
+// small controls. The positions and texts come from events/model/ephemeris.h.
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "events/model/event_commands.h"
+#include "events/model/ephemeris.h"
+#include "state/control_store.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+const char* const SlotRadios[] = {"", "RadioButton23", "RadioButton24", "RadioButton25", "RadioButton26",
+                                  "RadioButton27"};
+const char* const SlotNameEdits[] = {"", "Edit97", "Edit98", "Edit99", "Edit100", "Edit101"};
+const char* const EphemerisConfig = "./efem.cfg";
+const char* const TrackFile = "./efemerydy_5.txt";
+
+std::string Two(double v) {
+    const int n = static_cast<int>(v);
+    return (n < 10 ? "0" : "") + vcl::IntToStr(n);
+}
+
+// "YYYY MM DD  hh:mm" (or with "-" between the date's pieces) of a Julian day in UT.
+std::string UtStartText(double jd, const char* dateSeparator) {
+    const TWorkDateTime d = DateTimeOfJulianDay(jd);
+    return vcl::IntToStr(static_cast<int>(d.Year)) + dateSeparator + Two(d.Month) + dateSeparator + Two(d.Day) +
+           "  " + Two(d.Hour) + ":" + Two(d.Minute);
+}
+
+void ShowEphemerisError(bool shown) {
+    C().SetText("Label698", UiLanguage == "english" ? "Error" : "Błąd");
+    C().SetVisible("Label698", shown);
+}
+
+// The kind radio checked on the panel.
+events::TEphemerisKind CheckedKind(std::string& radio) {
+    if (C().IsChecked("RadioButton12")) {
+        radio = "RadioButton12";
+        return events::TEphemerisKind::Asteroid;
+    }
+    if (C().IsChecked("RadioButton19")) {
+        radio = "RadioButton19";
+        return events::TEphemerisKind::Comet;
+    }
+    radio = "RadioButton11";
+    return events::TEphemerisKind::Planet;
+}
+
+}  // namespace
+
+void TCelvoEventCommands::TakeCheckedSlot() {
+    for (int s = 1; s <= EphemerisTrackSlots; ++s)
+        if (C().IsChecked(SlotRadios[s])) EphemerisSlot = s;
+}
+
+void TCelvoEventCommands::OpenEphemerisPanel() {
+    // The names of the selected comet and asteroid for the kind radios.
+    MinorBodyIndex = SelectedComet;
+    C().SetText("Label436", "No. " + vcl::IntToStr(SelectedComet));
+    const std::vector<TCometElements>& comets = CometElements();
+    if (SelectedComet >= 1 && SelectedComet < static_cast<int32_t>(comets.size()))
+        MinorBodyNameText = comets[static_cast<size_t>(SelectedComet)].Name;
+    MinorBodyIndex = SelectedAsteroid;
+    if (SelectedAsteroid >= 1 && SelectedAsteroid <= AsteroidCount &&
+        SelectedAsteroid < static_cast<int32_t>(MinorBodyElements.size()))
+        CurrentAsteroidName = MinorBodyElements[static_cast<size_t>(SelectedAsteroid)].Name;
+
+    const events::TEphemerisSettings s = events::ReadEphemerisSettings(EphemerisConfig);
+    C().SetText("Edit79", s.Start);
+    C().SetText("Edit80", s.Steps);
+    C().SetText("Edit81", s.StepDays);
+    C().SetText("Edit82", s.LabelEvery);
+    C().SetChecked("CheckBox24", s.Marks);
+    C().SetChecked("CheckBox25", s.Labels);
+    C().SetChecked("CheckBox26", s.Line);
+    if (s.Format >= 1 && s.Format <= 3) C().SetChecked("RadioButton" + vcl::IntToStr(19 + s.Format), true);
+
+    C().SetText("RadioButton12", CurrentAsteroidName);
+    C().SetText("RadioButton19", MinorBodyNameText);
+    const int entry = SelectedBody == 0 ? 10 : SelectedBody == 10 ? 11 : SelectedBody;
+    C().SetText("RadioButton11", entry >= 1 && entry <= 11 ? BodyNames[entry] : std::string());
+    ShowEphemerisError(false);
+}
+
+void TCelvoEventCommands::Panel298Click() {
+    OpenEphemerisPanel();
+    Astro()->CloseMenuExtras();
+    Astro()->Redraw();
+    C().SetVisible("Panel308", true);
+}
+
+void TCelvoEventCommands::Image156Click() {
+    OpenEphemerisPanel();
+    // The start field is read as UT: the displayed instant goes in as its UT date and time.
+    C().SetText("Edit79", UtStartText(static_cast<double>(CurrentJD), " "));
+    C().SetVisible("Panel308", true);
+}
+
+void TCelvoEventCommands::Panel313Click() {
+    TakeCheckedSlot();
+    const int slot = std::clamp<int>(EphemerisSlot, 1, EphemerisTrackSlots);
+    std::string radio;
+    const events::TEphemerisKind kind = CheckedKind(radio);
+    const std::string name = C().GetText(radio);
+    C().SetText(SlotNameEdits[slot], name);
+    ShowEphemerisError(false);
+
+    // Every number first: a field that does not convert ends here with the slot unchanged.
+    const int32_t steps = vcl::StrToInt(C().GetText("Edit80"));
+    const int32_t stepDays = vcl::StrToInt(C().GetText("Edit81"));
+    const int32_t labelEvery = vcl::StrToInt(C().GetText("Edit82"));
+    if (!events::StepCountAllowed(steps)) {
+        ShowEphemerisError(true);
+        return;
+    }
+    events::TEphemerisRequest request;
+    request.Kind = kind;
+    request.Body = SelectedBody;
+    request.Index = kind == events::TEphemerisKind::Asteroid ? SelectedAsteroid : SelectedComet;
+    request.Site = DisplayedSite();
+    const double jd0 = events::StartJulianDay(C().GetText("Edit79"));
+    const bool earth = kind == events::TEphemerisKind::Planet && SelectedBody == 3;
+    // An asteroid or comet that cannot be placed has no table.
+    if (kind != events::TEphemerisKind::Planet && !events::EphemerisRequestUsable(request, jd0)) {
+        ShowEphemerisError(true);
+        return;
+    }
+
+    TEphemerisTrack& track = EphemerisTrack[slot];
+    track.Steps = steps;
+    track.StepDays = stepDays;
+    track.LabelEvery = labelEvery;
+    track.Name = name;
+    C().SetLines("Memo12", {});
+    EphemerisSavedJD = CurrentJD;
+    EphemerisComputed = true;
+    ShowEphemeris = 1;
+    EphemerisAvailable = 1;
+    C().SetText("Mapa.Edit2", name);
+    C().SetChecked("Mapa.CheckBox15", true);
+
+    EphemerisPointCount = 20 * steps + 1;
+    const double stepLength = static_cast<double>(vcl::StrToFloat(vcl::PointsToCommas(C().GetText("Edit81"))));
+    std::vector<std::string> table;
+    if (!earth) {
+        const std::vector<TEphemerisPoint> points =
+            events::ComputeEphemerisPoints(request, jd0, stepLength, std::max(EphemerisPointCount, 0));
+        for (size_t i = 0; i < points.size(); ++i) {
+            track.Points[i + 1] = points[i];
+            table.push_back(events::EphemerisTableLine(kind, points[i], request.Index));
+        }
+        track.PointCount = static_cast<int32_t>(points.size());
+        C().SetLines("Memo12", table);
+        vcl::WriteAllLines("./ephemeris.txt", table);
+    } else {
+        track.PointCount = 0;
+    }
+
+    CurrentJD = EphemerisSavedJD;
+    Astro()->Button73Click();
+    Panel314Click();
+}
+
+void TCelvoEventCommands::Panel314Click() {
+    TrackLabelInterval = vcl::StrToInt(C().GetText("Edit82"));
+    events::TEphemerisSettings s;
+    s.Start = C().GetText("Edit79");
+    s.Steps = C().GetText("Edit80");
+    s.StepDays = C().GetText("Edit81");
+    s.Marks = C().IsChecked("CheckBox24");
+    s.Labels = C().IsChecked("CheckBox25");
+    s.Line = C().IsChecked("CheckBox26");
+    s.Format = C().IsChecked("RadioButton20") ? 1 : C().IsChecked("RadioButton21") ? 2 : C().IsChecked("RadioButton22") ? 3 : 0;
+    vcl::WriteAllLines(EphemerisConfig, events::EphemerisSettingsLines(s));
+    vcl::WriteAllLines(TrackFile, events::TrackFileLines(EphemerisTrack));
+    // Before any computation there is no saved instant: the displayed one stays.
+    if (EphemerisComputed) {
+        CurrentJD = EphemerisSavedJD;
+        Astro()->Button73Click();
+    } else {
+        Astro()->Redraw();
+    }
+}
+
+void TCelvoEventCommands::Image174Click() {
+    ShowEphemeris = 1 - ShowEphemeris;
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Image257Click() {
+    C().SetVisible("Panel308", false);
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Image317Click() {
+    C().SetVisible("Panel308", false);
+    GoToPanelTrigger = "mouse";
+    OpenGoToPanel();
+}
+
+void TCelvoEventCommands::Label687Click() {
+    const std::string start = C().GetText("Edit79");
+    C().SetText("Edit79", start.substr(0, std::min<size_t>(10, start.size())) + "  00:00");
+}
+
+void TCelvoEventCommands::Panel322Click() {
+    // The clock's instant of the last "now" request, in UT as the field is read.
+    C().SetText("Edit79", UtStartText(NowJD, "-"));
+}
+
+void TCelvoEventCommands::Label696Click() { C().SetLines("Memo12", {}); }
+
+void TCelvoEventCommands::Label603Click() { shell::LoadEphemerisHelp(); }

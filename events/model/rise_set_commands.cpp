@@ -1,0 +1,145 @@
+// Next rise, transit and set: the scan of the map centre (Button18Click) with its texts and
+// the altitude chart, the Sun and Moon jumps by whole minutes and the jumps of the object at
+// the map centre to the instants of the scan's texts.
+#include <string>
+
+#include "core/annual_handoff.h"
+#include "core/apparent_places.h"
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/horizontal.h"
+#include "core/rise_set_scan.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "events/model/event_commands.h"
+#include "events/model/rise_set_texts.h"
+#include "state/control_store.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+
+}  // namespace
+
+void TCelvoEventCommands::KeepSummerTimeCaption() {
+    Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Button18Click() {
+    RiseSetScan.SavedJD = CurrentJD;
+    const TWorkDateTime savedDate = WorkDateTime;
+    RiseSetScan.StepDays = 1.0L / 24000.0L;
+    const sky::TRiseSetTimes found = sky::ScanRiseSet(
+        sky::UnitFromRaDec(static_cast<double>(CentreRA), static_cast<double>(CentreDec)), DisplayedSite(),
+        static_cast<double>(CurrentJD), 24000, static_cast<double>(RiseSetScan.StepDays));
+    RiseSetScan.RiseJD = found.Rise;
+    RiseSetScan.SetJD = found.Set;
+    RiseSetScan.AzimuthCrossJD = found.Transit;
+
+    const bool english = UiLanguage == "english";
+    if (english || UiLanguage == "polski") {
+        C().SetText("Label68", events::RiseSetCaption(events::TRiseSetText::Rise, found.Rise, english));
+        C().SetText("Label69", events::RiseSetCaption(events::TRiseSetText::Set, found.Set, english));
+        C().SetText("Label70", events::RiseSetCaption(events::TRiseSetText::Transit, found.Transit, english));
+    }
+
+    Astro()->DropStayOnTop();
+    SavedViewAltitude = ViewAltitude;
+    SavedViewAzimuth = ViewAzimuth;
+    CurrentJD = RiseSetScan.SavedJD;
+    ChartTimePicked = 0;
+    if (ChartOnRiseSet == 1 && AltitudeChartWindow() != nullptr) AltitudeChartWindow()->ShowModal();
+    if (ChartTimePicked == 0) {
+        ViewAltitude = SavedViewAltitude;
+        ViewAzimuth = SavedViewAzimuth;
+        CurrentJD = RiseSetScan.SavedJD;
+        WorkDateTime = savedDate;
+    }
+    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
+    Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Panel24Click() {
+    C().SetVisible("Panel24", false);
+    Astro()->Redraw();
+}
+
+// The Sun (body 0) or the Moon (10): rise (0), transit (1) or set (2).
+void TCelvoEventCommands::BodyJump(int body, int event) {
+    SavedJD = CurrentJD;
+    const auto kind = event == 0 ? sky::TBodyEvent::Rise : event == 1 ? sky::TBodyEvent::Transit : sky::TBodyEvent::Set;
+    const int minutes = sky::MinutesToBodyEvent(body, kind, DisplayedSite(), static_cast<double>(SavedJD));
+    if (minutes > 0) {
+        // The set jumps show the last minute with the body still up.
+        const int shown = kind == sky::TBodyEvent::Set ? minutes - 1 : minutes;
+        CurrentJD = SavedJD + shown / 1440.0L;
+    } else {
+        CurrentJD = SavedJD;
+    }
+    const int entry = body == sky::BodySunNumber ? 10 : 11;
+    TrackTargetName = BodyNames[entry];
+    TrackTarget = 1;
+    // The clock procedure writes the local time in the summer time of the instant found and
+    // applies it; the view follows the anchored body.
+    Astro()->Button73Click();
+    C().SetVisible("Panel54", false);
+    C().SetColour("Panel54", 0);
+    Astro()->Button73Click();
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Label557Click() { BodyJump(sky::BodySunNumber, 0); }
+void TCelvoEventCommands::Label558Click() { BodyJump(sky::BodySunNumber, 1); }
+void TCelvoEventCommands::Label559Click() { BodyJump(sky::BodySunNumber, 2); }
+void TCelvoEventCommands::Label562Click() { BodyJump(sky::BodyMoonNumber, 0); }
+void TCelvoEventCommands::Label561Click() { BodyJump(sky::BodyMoonNumber, 1); }
+void TCelvoEventCommands::Label560Click() { BodyJump(sky::BodyMoonNumber, 2); }
+
+void TCelvoEventCommands::Panel425Click() {
+    ChartOnRiseSet = 0;
+    Button18Click();
+    C().SetText("Label650", C().GetText("Label68"));
+    C().SetText("Label651", C().GetText("Label70"));
+    C().SetText("Label652", C().GetText("Label69"));
+    C().SetVisible("Panel426", true);
+    ChartOnRiseSet = 1;
+}
+
+void TCelvoEventCommands::ObjectJump(const char* label) {
+    const long double ra = CentreRA, dec = CentreDec;
+    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
+    AlwaysNow = 0;
+    C().SetText("Panel78", "NIE");
+    // The caption's date and time are the event's own civil time: the apply step reads them
+    // in the summer time of that date, so the instant lands on the event.
+    const events::TCaptionDate d = events::CaptionDate(C().GetText(label));
+    const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    for (int i = 0; i < 6; ++i) Astro()->SetControlText(edits[i], d.Field[i]);
+    Astro()->ApplyTypedDate();
+    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
+    AlwaysNow = 0;
+    KeepSummerTimeCaption();
+    C().SetVisible("Panel85", false);
+    C().SetVisible("Panel426", false);
+    TrackTarget = 0;
+    CentreRA = ra;
+    CentreDec = dec;
+    ObjectRA = ra;
+    ObjectDec = dec;
+    Astro()->Button8Click();
+    ViewAltitude = ObjectAltitude;
+    ViewAzimuth = ObjectAzimuth + 90.0L;
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Label650Click() { ObjectJump("Label650"); }
+void TCelvoEventCommands::Label651Click() { ObjectJump("Label651"); }
+void TCelvoEventCommands::Label652Click() { ObjectJump("Label652"); }
+
+void TCelvoEventCommands::Panel426Click() {
+    C().SetVisible("Panel426", false);
+    Astro()->Redraw();
+}

@@ -1,0 +1,199 @@
+// The chart generator opened from the main window: its controls show the loaded settings and
+// follow the user's changes; opening and closing it leaves the main window's language, centre,
+// cross field and double-star limit as they were; an error box or a nested window closing
+// keeps the changes made in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "chart/chart_windows.h"
+#include "chart/model/chart_globals.h"
+#include "core/window_globals.h"
+#include "shell/celvo.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "tests/shell/start_window.h"
+#include "tests/shell_model/fixture.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class GeneratorWindow : public StartedWindows {
+protected:
+    void SetUp() override {
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
+                                 "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
+                                 "asteryzmy_eng.txt", "colours_to_print.txt", "konf_kwadrat.txt", "ogran_mapa.txt"})
+            std::filesystem::copy_file(data / name, folder.path() / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    void SetLanguage(const std::string& language) {
+        auto lines = vcl::ReadAllLines("./vm.cfg");
+        lines[68] = language;
+        vcl::WriteAllLines("./vm.cfg", lines);
+    }
+    void Start() { StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0}); }
+    // Opens the generator from the main window's "Map" panel; `script` runs inside it and the
+    // generator is closed after it.
+    void OpenGenerator(const std::function<void()>& script) {
+        vcl::TTimer scripted(Mapa);
+        scripted.SetInterval(10);
+        scripted.OnTimer = [&] {
+            scripted.SetEnabled(false);
+            shown = Mapa->Visible();
+            script();
+            Mapa->Close();
+        };
+        scripted.SetEnabled(true);
+        Celvo->Panel448Click();
+    }
+    template <class T>
+    T* Get(const char* name) {
+        return dynamic_cast<T*>(Mapa->Control(name));
+    }
+    TempProgramFolder folder;
+    bool shown = false;
+};
+
+TEST_F(GeneratorWindow, ControlsShowTheLoadedSettingsAndFollowTheUser) {
+    Start();
+    auto konf = vcl::ReadAllLines("./konf_kwadrat.txt");
+    konf[30] = "100";  // star range
+    konf[63] = "0";    // range 0 h 0 min
+    konf[64] = "0";
+    konf[17] = "1";    // "symetrycznie"
+    vcl::WriteAllLines("./konf_kwadrat.txt", konf);
+    OpenGenerator([&] {
+        EXPECT_EQ(Mapa->Caption(), "Velmora - GENERATOR MAP");
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit22")->Value(), 100);
+        EXPECT_EQ(Mapa->Label7->Caption(), "do 10 mag");
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit33")->Value(), 0);
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit37")->Value(), 10);
+        EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox25")->Checked());
+        EXPECT_EQ(Mapa->Shape37->BoundsRect(), vcl::Bounds(232, 110, 85, 85));
+        EXPECT_EQ(Mapa->ComboBox4->Items.Count(), 88);
+        EXPECT_FALSE(Mapa->Panel2->Visible());
+        EXPECT_TRUE(Get<vcl::TLabel>("Label35")->Visible());  // no ephemeris computed
+        EXPECT_FALSE(Get<vcl::TButton>("Button41")->Enabled());
+        // The user's changes (a check box set from code runs its handler as the user's click):
+        // "poziome" moves the preview, a range step up carries.
+        Get<vcl::TRadioButton>("RadioButton2")->SetChecked(true);
+        EXPECT_EQ(MapPageRect, (chart::TPageRect{100, 1800, 1600, 200}));
+        EXPECT_EQ(Mapa->Shape37->BoundsRect(), vcl::Bounds(229, 112, 90, 80));
+        Get<vcl::TSpinEdit>("SpinEdit37")->SetValue(50);
+        Get<vcl::TSpinEdit>("SpinEdit37")->Step(1);
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit33")->Value(), 1);
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit37")->Value(), 0);
+        Get<vcl::TCheckBox>("CheckBox5")->SetChecked(true);  // "NGC, IC" checks "Mess NGC IC"
+        EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox7")->Checked());
+        Get<vcl::TCheckBox>("CheckBox27")->SetChecked(false);  // "blokada zapisu" off
+        EXPECT_TRUE(Get<vcl::TButton>("Button62")->Enabled());
+        Get<vcl::TCheckBox>("CheckBox26")->SetChecked(true);
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit52")->Increment(), 5);
+        // Centring on Saturn names the chart after it.
+        Get<vcl::TLabel>("Label60")->Click();
+        EXPECT_EQ(Get<vcl::TEdit>("Edit1")->Text(), "SATURN");
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton10")->Checked());
+        // Panels: the label options and the information memo.
+        Get<vcl::TLabel>("Label115")->Click();
+        EXPECT_TRUE(Mapa->Panel18->Visible());
+        Get<vcl::TLabel>("Label117")->Click();
+        EXPECT_FALSE(Mapa->Panel18->Visible());
+        Get<vcl::TLabel>("Label119")->Click();
+        EXPECT_TRUE(Mapa->Memo1->Visible());
+        EXPECT_EQ(Mapa->Memo1->Lines.Count(), 27);
+        Mapa->Memo1->Click();
+        EXPECT_FALSE(Mapa->Memo1->Visible());
+        // The save writes what the controls show.
+        Mapa->Button23->Click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    const auto saved = vcl::ReadAllLines("./konf_kwadrat.txt");
+    EXPECT_EQ(saved[63], "1");  // range hours
+    EXPECT_EQ(saved[64], "0");
+    EXPECT_EQ(saved[8], "1");   // "NGC, IC"
+    EXPECT_EQ(saved[89], "0");  // "walcowe"
+}
+
+TEST_F(GeneratorWindow, TheMainWindowKeepsItsLanguageCentreCrossFieldAndLimit) {
+    SetLanguage("english");
+    Start();
+    ASSERT_EQ(UiLanguage, "english");
+    CentreRA = 4.25L;
+    CentreDec = -30;
+    CrossFieldHours = 0.5L;
+    LimitMagnitudes.DoubleStars = 9.5;
+    Controls().SetText("Label450", "9,5");
+    OpenGenerator([&] {
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit63")->Value(), 10);  // shown rounded
+        EXPECT_EQ(LimitMagnitudes.DoubleStars, 9.5);
+        // A chart moves the centre and the cross field to its own.
+        CentreRA = 12;
+        CentreDec = 60;
+        CrossFieldHours = 3;
+    });
+    EXPECT_EQ(UiLanguage, "english");
+    EXPECT_EQ(CentreRA, 4.25L);
+    EXPECT_EQ(CentreDec, -30);
+    EXPECT_EQ(CrossFieldHours, 0.5L);
+    EXPECT_EQ(LimitMagnitudes.DoubleStars, 9.5);
+    EXPECT_EQ(Controls().GetText("Label450"), "9,5");
+    Celvo->Label2->Click();  // "KONIEC"
+    const auto cfg = vcl::ReadAllLines("./vm.cfg");
+    EXPECT_EQ(cfg[68], "english");
+    EXPECT_EQ(cfg[2], "0,5");
+
+    // A change the user makes goes back to the main window.
+    Celvo->Show();
+    OpenGenerator([&] { Get<vcl::TSpinEdit>("SpinEdit63")->SetValue(12); });
+    EXPECT_EQ(LimitMagnitudes.DoubleStars, 12.0);
+    EXPECT_EQ(Controls().GetText("Label450"), "12");
+}
+
+TEST_F(GeneratorWindow, ChangesSurviveAnErrorBoxAndANestedWindow) {
+    Start();
+    OpenGenerator([&] {
+        Get<vcl::TSpinEdit>("SpinEdit48")->SetValue(300);
+        Get<vcl::TCheckBox>("CheckBox1")->SetChecked(false);
+        ColourTable[130] = 7;
+        app->ShowException("EInOutError", "File not found");  // the box closes: the window is active again
+        vcl::TTimer close(EDYT);
+        close.SetInterval(10);
+        close.OnTimer = [&] {
+            close.SetEnabled(false);
+            EDYT->Close();
+        };
+        close.SetEnabled(true);
+        EDYT->ShowModal();  // a label editor closing activates the generator again
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit48")->Value(), 300);
+        EXPECT_FALSE(Get<vcl::TCheckBox>("CheckBox1")->Checked());
+        EXPECT_EQ(ColourTable[130], 7);
+    });
+    // The next showing starts from the files again.
+    OpenGenerator([&] {
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit48")->Value(), 100);
+        EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox1")->Checked());
+    });
+}
+
+TEST_F(GeneratorWindow, StoredOptionsOfTheMainSettingsAreTheRealControls) {
+    auto cfg = vcl::ReadAllLines("./vm.cfg");
+    cfg[97] = "1";  // "Automatyczny dobór parametrów mapy"
+    cfg[98] = "0";
+    vcl::WriteAllLines("./vm.cfg", cfg);
+    Start();
+    EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox35")->Checked());
+    EXPECT_TRUE(Mapa->Settings.Checked("CheckBox35"));
+    OpenGenerator([&] { Get<vcl::TCheckBox>("CheckBox44")->SetChecked(true); });
+    Celvo->Label2->Click();
+    cfg = vcl::ReadAllLines("./vm.cfg");
+    EXPECT_EQ(cfg[97], "1");
+    EXPECT_EQ(cfg[98], "1");
+}
+
+}  // namespace

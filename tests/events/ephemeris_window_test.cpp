@@ -1,0 +1,95 @@
+// The ephemeris panel and the rise and set jumps on the main window started on the shipped
+// program folder: "Oblicz" for Jupiter fills the table and draws its track on the map, the
+// navigation panel's sunrise icon moves the instant to the sunrise.
+#include <gtest/gtest.h>
+
+#include "core/horizontal.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "events/model/event_commands.h"
+#include "shell/celvo.h"
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/theme.h"
+#include "tests/gui/events.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/stdctrls.h"
+
+namespace {
+
+class EphemerisWindow : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        StartMainWindow();
+    }
+    // Pixels of the track's colour on the map.
+    int TrackPixels() {
+        const vcl::TColor colour = DisplayMode == 2 ? ColourTable[50] : ThemeTextColour;
+        vcl::TCanvas& canvas = Celvo->MapBitmap().Canvas();
+        int n = 0;
+        for (int y = 100; y < 700; ++y)
+            for (int x = 300; x < 1000; ++x)
+                if (canvas.Pixel(x, y) == colour) ++n;
+        return n;
+    }
+};
+
+TEST_F(EphemerisWindow, JupiterTableFillsTheMemoAndDrawsTheTrack) {
+    SetDisplayedInstantUT(2460372.2083333);  // 2024-03-02 17:00 UT, Jupiter high in the south-west
+    SelectedBody = 5;
+    Celvo->Panel298Click();
+    ASSERT_TRUE(Find("Panel308")->Visible());
+    EXPECT_EQ(Controls().GetText("RadioButton11"), "Jowisz");
+    Controls().SetText("Edit79", "2024 03 02  17:00");
+    Controls().SetText("Edit80", "3");
+    Controls().SetText("Edit81", "10");
+    ClickOn("Panel313");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(Controls().GetLines("Memo12").size(), 61u);
+    EXPECT_EQ(ShowEphemeris, 1);
+    EXPECT_EQ(Controls().GetText("Edit97"), "Jowisz");
+    EXPECT_NEAR(static_cast<double>(CurrentJD), 2460372.2083333, 1.0 / 86400);
+
+    // The view on the track's first point, with and without the slot's switch.
+    ClickOn("Image257");
+    const TEphemerisPoint& first = EphemerisTrack[1].Points[1];
+    ObjectRA = first.RaHours;
+    ObjectDec = first.DecDegrees;
+    Celvo->Button8Click();
+    ASSERT_GT(ObjectAltitude, 10);
+    ViewAltitude = ObjectAltitude;
+    ViewAzimuth = ObjectAzimuth + 90;
+    MapScale = 1500;
+    Celvo->ViewCentreFromAltAz();
+    Controls().SetChecked("CheckBox51", false);
+    Celvo->Button1Click();
+    const int without = TrackPixels();
+    Controls().SetChecked("CheckBox51", true);
+    Celvo->Button1Click();
+    EXPECT_GT(TrackPixels(), without + 50);
+    // The eye turns every track off.
+    Celvo->Image174Click();
+    EXPECT_EQ(ShowEphemeris, 0);
+    EXPECT_EQ(TrackPixels(), without);
+}
+
+TEST_F(EphemerisWindow, NavigationSunriseIconMovesTheInstant) {
+    ClickOn("Panel282");  // the navigation panel
+    ASSERT_TRUE(Find("Panel274")->Visible());
+    const double before = static_cast<double>(CurrentJD);
+    ClickOn("Image294");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    const double after = static_cast<double>(CurrentJD);
+    EXPECT_GT(after, before);
+    EXPECT_LT(after, before + 1702.0 / 1440);
+    EXPECT_EQ(TrackTarget, 1);
+    Celvo->Button83Click();
+    EXPECT_GE(SunAltitude, 0);
+    CurrentJD = after - 1.0 / 1440;
+    Celvo->Button83Click();
+    EXPECT_LE(SunAltitude, 0);
+}
+
+}  // namespace

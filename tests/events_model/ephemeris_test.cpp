@@ -1,0 +1,262 @@
+// The ephemeris panel on the plain control store, in a temporary program folder: the
+// tables and the track file for the step counts the panel meets, the start field, the
+// number texts of the files, the slots, the settings file, and what is refused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "events/model/ephemeris.h"
+#include "events/model/event_commands.h"
+#include "shell/model/startup_files.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/events_model/plain_events_window.h"
+#include "tests/timectl_model/time_globals_reset.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class EphemerisPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        UiLanguage = "polski";
+        for (int s = 1; s <= EphemerisTrackSlots; ++s) EphemerisTrack[s] = TEphemerisTrack{};
+        EphemerisSlot = 1;
+        ShowEphemeris = 0;
+        SelectedBody = 4;  // Mars
+        SelectedAsteroid = 1;
+        SelectedComet = 1;
+        BodyNames[4] = "Mars";
+        MinorBodyElements.assign(1, TMinorBodyElements{});
+        AsteroidCount = 0;
+        folder.Put("efem.cfg", "2026 01 01  00:00\r\n10\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
+        w.Panel298Click();
+        C().SetText("Edit79", "2024 03 01  00:00");
+    }
+    TControls& C() { return Controls(); }
+    void Compute(const std::string& steps, const std::string& step = "1") {
+        C().SetText("Edit80", steps);
+        C().SetText("Edit81", step);
+        w.Panel313Click();
+    }
+    std::vector<std::string> File(const char* name) { return vcl::ReadAllLines(name); }
+    // The lines of slot s in the track file.
+    std::vector<std::string> SlotLines(int s) {
+        const std::vector<std::string> all = File("./efemerydy_5.txt");
+        size_t at = 0;
+        for (int k = 1; k < s; ++k) at += 4 + 4 * static_cast<size_t>(std::max(0, 20 * std::stoi(all[at + 1])));
+        const size_t n = 4 + 4 * static_cast<size_t>(std::max(0, 20 * std::stoi(all[at + 1])));
+        return {all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at + n)};
+    }
+    TempProgramFolder folder;
+    TPlainEventsWindow w;
+};
+
+TEST_F(EphemerisPanel, OpeningFillsTheFieldsAndNamesTheBody) {
+    EXPECT_TRUE(C().IsVisible("Panel308"));
+    EXPECT_EQ(C().GetText("Edit80"), "10");
+    EXPECT_TRUE(C().IsChecked("RadioButton22"));
+    EXPECT_EQ(C().GetText("RadioButton11"), "Mars");
+    // Without the settings file the panel does not open.
+    C().SetVisible("Panel308", false);
+    std::filesystem::remove(folder.path() / "efem.cfg");
+    EXPECT_THROW(w.Panel298Click(), vcl::EInOutError);
+    EXPECT_FALSE(C().IsVisible("Panel308"));
+}
+
+TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
+    const struct {
+        const char* Steps;
+        const char* Step;
+        size_t Lines;        // table lines and points computed
+        size_t StoredPoints; // points of the slot in the track file
+        double Spacing;      // days between points
+    } cases[] = {{"0", "1", 1, 0, 0}, {"-5", "1", 0, 0, 0}, {"10", "1", 201, 200, 0.05}, {"2", "-1", 41, 40, -0.05}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Steps + std::string(" / ") + c.Step);
+        Compute(c.Steps, c.Step);
+        const auto memo = C().GetLines("Memo12");
+        EXPECT_EQ(memo.size(), c.Lines);
+        EXPECT_EQ(File("./ephemeris.txt"), memo);
+        EXPECT_EQ(EphemerisTrack[1].PointCount, static_cast<int32_t>(c.Lines));
+        EXPECT_EQ(SlotLines(1).size(), 4 + 4 * c.StoredPoints);
+        if (c.Lines > 1) {
+            const TEphemerisTrack& t = EphemerisTrack[1];
+            EXPECT_NEAR(t.Points[2].JD - t.Points[1].JD, c.Spacing, 1e-9);
+            EXPECT_NEAR(t.Points[c.Lines].JD - t.Points[1].JD, c.Spacing * (c.Lines - 1), 1e-6);
+            EXPECT_EQ(t.Points[1].Value, 9999.0);
+        }
+        if (c.Lines >= 1) EXPECT_EQ(EphemerisTrack[1].Points[1].JD, CalendarJulianDay(2024, 3, 1, 0, 0, 0));
+    }
+    EXPECT_EQ(ShowEphemeris, 1);
+    EXPECT_EQ(C().GetText("Mapa.Edit2"), "Mars");
+    EXPECT_TRUE(C().IsChecked("Mapa.CheckBox15"));
+}
+
+TEST_F(EphemerisPanel, TooManyStepsAreRefusedBeforeAnythingChanges) {
+    Compute("3");
+    const std::string trackFile = folder.Get("efemerydy_5.txt");
+    Compute("500");
+    EXPECT_TRUE(C().IsVisible("Label698"));
+    EXPECT_EQ(C().GetText("Label698"), "Błąd");
+    EXPECT_EQ(EphemerisTrack[1].Steps, 3);
+    EXPECT_EQ(folder.Get("efemerydy_5.txt"), trackFile);
+    // 499 steps fill the slot's 9,981 points (the benchmark computes that table).
+    EXPECT_TRUE(events::StepCountAllowed(499));
+    EXPECT_FALSE(events::StepCountAllowed(500));
+    EXPECT_EQ(20 * events::MaxEphemerisSteps + 1, 9981);
+}
+
+TEST_F(EphemerisPanel, TwoComputationsIntoOneSlotLeaveTheOthers) {
+    C().SetChecked("RadioButton24", true);
+    w.RadioButton24Click();
+    Compute("1");
+    const std::vector<std::string> slot2 = SlotLines(2);
+    const TEphemerisPoint second = EphemerisTrack[2].Points[5];
+    C().SetChecked("RadioButton24", false);
+    C().SetChecked("RadioButton23", true);
+    w.RadioButton23Click();
+    Compute("2");
+    SelectedBody = 10;  // the Moon into the same slot
+    w.Panel298Click();
+    C().SetText("Edit79", "2024 03 01  00:00");
+    Compute("3");
+    EXPECT_EQ(EphemerisTrack[1].Steps, 3);
+    EXPECT_EQ(C().GetText("Edit97"), C().GetText("RadioButton11"));
+    EXPECT_EQ(SlotLines(2), slot2);
+    EXPECT_EQ(EphemerisTrack[2].Points[5].JD, second.JD);
+    EXPECT_EQ(EphemerisTrack[2].Points[5].RaHours, second.RaHours);
+    EXPECT_EQ(SlotLines(1).size(), 4u + 4 * 60);
+
+    // The start-up loader reads every slot back with the points the file keeps.
+    for (int s = 1; s <= EphemerisTrackSlots; ++s) EphemerisTrack[s] = TEphemerisTrack{};
+    shell::LoadEphemerisTracks();
+    EXPECT_EQ(EphemerisTrack[1].PointCount, 60);
+    EXPECT_EQ(EphemerisTrack[2].PointCount, 20);
+    EXPECT_NEAR(EphemerisTrack[2].Points[5].RaHours, second.RaHours, 1e-12);
+}
+
+TEST_F(EphemerisPanel, TheLoaderRefusesASlotOfMoreThan499Steps) {
+    std::string file = "Mars\r\n500\r\n1\r\n1\r\n";
+    for (int i = 0; i < 10000; ++i) file += "2460000,000000\r\n1\r\n2\r\n9999\r\n";
+    for (int s = 2; s <= 5; ++s) file += "1\r\n0\r\n1\r\n1\r\n";
+    folder.Put("efemerydy_5.txt", file);
+    try {
+        shell::LoadEphemerisTracks();
+        FAIL() << "500 steps accepted";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("efemerydy_5.txt"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(EphemerisPanel, TheFilesNumberTexts) {
+    EXPECT_EQ(events::TrackJulianDayText(2460000.25), "2460000,250000");
+    EXPECT_EQ(events::TrackNumberText(9999.0), "9999");
+    EXPECT_EQ(events::TrackNumberText(-5.5), "-5,5");
+    EXPECT_EQ(events::TrackNumberText(5e-6), "5E-6");
+    const TEphemerisPoint p{2460000.25, 1.5, -5.5, 8.12};
+    EXPECT_EQ(events::EphemerisTableLine(events::TEphemerisKind::Planet, p, 0),
+              " 2460000.250000   1.500000   -5.500000");
+    EXPECT_EQ(events::EphemerisTableLine(events::TEphemerisKind::Asteroid, p, 0),
+              " 2460000.250000   1.500000   -5.500000     8.12");
+    EXPECT_EQ(events::EphemerisTableLine(events::TEphemerisKind::Comet, p, 17),
+              " 2460000.250000   1.500000   -5.500000  17    8.12");
+}
+
+TEST_F(EphemerisPanel, TheStartFieldIsReadByColumnsAsUT) {
+    EXPECT_EQ(events::StartJulianDay("2012 01 22  18:00"), CalendarJulianDay(2012, 1, 22, 18, 0, 0));
+    EXPECT_EQ(events::StartJulianDay("2012-01-22  18:00"), CalendarJulianDay(2012, 1, 22, 18, 0, 0));
+    // One blank between date and time puts "8:" where the hour is read.
+    EXPECT_THROW(events::StartJulianDay("2012 01 22 18:00"), vcl::EConvertError);
+    C().SetText("Edit79", "2012 01 22 18:00");
+    EXPECT_THROW(w.Panel313Click(), vcl::EConvertError);
+
+    C().SetText("Edit79", "2012 01 22  18:00");
+    w.Label687Click();
+    EXPECT_EQ(C().GetText("Edit79"), "2012 01 22  00:00");
+
+    // "Teraz" and the menu icon write the UT of their instant, not the local time (zone +1,
+    // summer time +1 here: 14:35 local is 12:35 UT).
+    TimeZoneHours = 1;
+    SummerTime = 1;
+    NowJD = CalendarJulianDay(2024, 7, 1, 12, 35, 0);
+    w.Panel322Click();
+    EXPECT_EQ(C().GetText("Edit79"), "2024-07-01  12:35");
+    CurrentJD = CalendarJulianDay(2024, 7, 2, 23, 10, 0);
+    w.Image156Click();
+    EXPECT_EQ(C().GetText("Edit79"), "2024 07 02  23:10");
+}
+
+TEST_F(EphemerisPanel, SettingsFileRoundTrip) {
+    C().SetText("Edit79", "2025 12 31  23:59");
+    C().SetText("Edit80", "25");
+    C().SetText("Edit81", "2");
+    C().SetText("Edit82", "5");
+    C().SetChecked("CheckBox24", false);
+    C().SetChecked("CheckBox26", true);
+    C().SetChecked("RadioButton21", true);
+    C().SetChecked("RadioButton22", false);
+    w.Panel314Click();
+    EXPECT_EQ(File("./efem.cfg"), (std::vector<std::string>{"2025 12 31  23:59", "25", "2", "1", "0", "1", "1", "2"}));
+    C().SetText("Edit80", "1");
+    C().SetChecked("CheckBox24", true);
+    w.Panel298Click();
+    EXPECT_EQ(C().GetText("Edit79"), "2025 12 31  23:59");
+    EXPECT_EQ(C().GetText("Edit80"), "25");
+    EXPECT_EQ(C().GetText("Edit82"), "1");
+    EXPECT_FALSE(C().IsChecked("CheckBox24"));
+    EXPECT_TRUE(C().IsChecked("RadioButton21"));
+}
+
+TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
+    const long double shown = CurrentJD;
+    w.Panel314Click();
+    EXPECT_EQ(CurrentJD, shown);
+    // After a computation both steps put the displayed instant back.
+    Compute("1");
+    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(shown), 1.0 / 86400);
+}
+
+TEST_F(EphemerisPanel, KindsThatCannotBePlacedAreRefused) {
+    // The asteroid kind with no asteroid file, the comet kind with a comet line that does
+    // not convert.
+    CometLines = {"", "    CK23A030  2024 09 27.7359  0.391390  1.000XXX  308.4921   21.5596  139.1104                  6.0  4.0  C/2023 A3 (Tsuchinshan-ATLAS)"};
+    CometCount = 1;
+    for (const char* radio : {"RadioButton12", "RadioButton19"}) {
+        SCOPED_TRACE(radio);
+        C().SetChecked(radio, true);
+        C().SetVisible("Label698", false);
+        Compute("1");
+        EXPECT_TRUE(C().IsVisible("Label698"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "ephemeris.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "efemerydy_5.txt"));
+        C().SetChecked(radio, false);
+    }
+}
+
+TEST(EphemerisPoints, ThreadsGiveTheSameTable) {
+    events::TEphemerisRequest r;
+    r.Body = 5;  // Jupiter
+    r.Site = {52.23, 21.01, 0};
+    const auto one = events::ComputeEphemerisPoints(r, 2460400.5, 1, 61, 1);
+    const auto many = events::ComputeEphemerisPoints(r, 2460400.5, 1, 61, 4);
+    ASSERT_EQ(one.size(), many.size());
+    for (size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(one[i].JD, many[i].JD);
+        EXPECT_EQ(one[i].RaHours, many[i].RaHours);
+        EXPECT_EQ(one[i].DecDegrees, many[i].DecDegrees);
+    }
+    // The Earth has no table.
+    r.Body = 3;
+    EXPECT_FALSE(events::EphemerisRequestUsable(r, 2460400.5));
+}
+
+}  // namespace

@@ -1,0 +1,487 @@
+// The user's object list: typed objects and their place in the sorted list, reading the lines
+// back, centring on a line of every kind, the kind buttons, the web pages, the star label
+// record of the chart generator, deleting, and the star handed to the conjunction finder.
+#include <cmath>
+
+#include "core/horizontal.h"
+#include "core/orbit_files.h"
+#include "objects/model/user_objects.h"
+#include "objects_window.h"
+#include "tests/minor_bodies/ceres.h"
+#include "state/colours.h"
+#include "state/deep_sky.h"
+#include "state/text_catalogues.h"
+#include "state/user_list.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+// A line of blanks with texts put at their (1-based) columns.
+std::string Line(std::initializer_list<std::pair<size_t, std::string>> fields, size_t length = 130) {
+    std::string line(length, ' ');
+    for (const auto& [col, text] : fields) line.replace(col - 1, text.size(), text);
+    return line;
+}
+
+
+const std::string Encke =
+    "   2P         2023 10 21.9963  0.337456  0.847971  187.0986  334.2307   11.4366  20220824  11.5  6.0  2P/Encke";
+
+class UserList : public ObjectsTest {
+protected:
+    void SetUp() override {
+        ObjectsTest::SetUp();
+        userlist::ForgetSavedUserList();
+        DisplayMode = 2;
+        saved_ = {CollinderTable[7], MelotteTable[20], NgcTable[869], MelotteTable[249]};
+        MelotteTable[249] = {};
+        CollinderTable[7] = {5.5, 20.25, 4};
+        MelotteTable[20] = {3.4, 49.9, 150};
+        NgcTable[869] = {2.33, 57.13, 4, 100};
+        MinorBodyElements.assign(1, TMinorBodyElements{});
+        MinorBodyElements.push_back(Ceres());
+        AsteroidCount = 1;
+        CometLines = {"", Encke};
+        CometCount = 1;
+    }
+    void TearDown() override {
+        CollinderTable[7] = saved_.collinder;
+        MelotteTable[20] = saved_.melotte;
+        NgcTable[869] = saved_.ngc;
+        MelotteTable[249] = saved_.melotte249;
+        MinorBodyElements.assign(1, TMinorBodyElements{});
+        AsteroidCount = 0;
+        CometLines = {""};
+        CometCount = 0;
+        vcl::SetOpener(nullptr);
+    }
+    // The list holding these lines, the given one selected.
+    void Select(const std::vector<std::string>& lines, int row) {
+        C().SetLines("ListBox11", lines);
+        w.selected["ListBox11"] = row;
+    }
+    void TypeDecimal(const std::string& ra, const std::string& dec, const std::string& name) {
+        C().SetText("Edit66", ra);
+        C().SetText("Edit67", dec);
+        C().SetText("Edit59", name);
+    }
+    std::vector<std::string> SavedList() { return vcl::ReadAllLines("./user_list.txt"); }
+
+private:
+    struct {
+        TClusterEntry collinder, melotte;
+        TNgcEntry ngc;
+        TClusterEntry melotte249;
+    } saved_;
+};
+
+// --- typed objects ----------------------------------------------------------------------
+
+TEST_F(UserList, ATypedObjectLandsAtItsSortedPlaceAndIsSaved) {
+    const std::vector<std::string> before = {" Messier: M13   NGC 6205", " NGC 6543  PLNNB", " Star   :  5,919529",
+                                             " Zmienna: R And"};
+    C().SetLines("ListBox11", before);
+    C().SetVisible("Panel266", true);
+    TypeDecimal("18.5", "33,25", "Moja mgławica");
+    w.Panel268Click();
+    const std::string added = " Obiekt:  18,500000000  33,25000000  Moja mgławica";
+    const std::vector<std::string> expected = {before[0], before[1], added, before[2], before[3]};
+    EXPECT_EQ(C().GetLines("ListBox11"), expected);
+    EXPECT_EQ(SavedList(), expected);
+    EXPECT_EQ(C().GetText("Edit66"), "18,500000000");
+    EXPECT_EQ(C().GetText("Edit67"), " 33,25000000");
+    EXPECT_FALSE(C().IsVisible("Panel266"));
+    EXPECT_TRUE(C().IsVisible("Panel106"));
+    EXPECT_EQ(w.redraws, 1);
+
+    // In English the line begins " Object:  ".
+    UiLanguage = "english";
+    TypeDecimal("1", "2", "x");
+    w.Panel268Click();
+    EXPECT_EQ(C().GetLines("ListBox11").at(3), " Object:   1,000000000   2,00000000  x");
+}
+
+TEST_F(UserList, SouthernDeclinationsReadBackWhereverTheirMinusFalls) {
+    const struct {
+        const char* dec;
+        size_t minusColumn;
+        long double value;
+    } cases[] = {{"-5,5", 25, -5.5L}, {"-15,5", 24, -15.5L}, {"-0.5", 25, -0.5L}, {"-89,99", 24, -89.99L}};
+    for (const auto& c : cases) {
+        C().SetLines("ListBox11", {});
+        TypeDecimal("6", c.dec, "S");
+        w.Panel268Click();
+        const std::string line = C().GetLines("ListBox11").at(0);
+        EXPECT_EQ(line[c.minusColumn - 1], '-') << c.dec << ": " << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '-'), 1) << line;
+        const userlist::TPosition p = userlist::PositionOf(userlist::TKind::UserObject, line);
+        EXPECT_NEAR(static_cast<double>(p.DecDegrees), static_cast<double>(c.value), 1e-9) << c.dec;
+        EXPECT_NEAR(static_cast<double>(p.RaHours), 6, 1e-9);
+    }
+}
+
+TEST_F(UserList, TheSexagesimalFieldsGiveTheDecimalOnesAndTheLine) {
+    C().SetText("Edit60", "18");
+    C().SetText("Edit61", "36");
+    C().SetText("Edit62", "56.3");
+    C().SetText("Edit63", "-0");
+    C().SetText("Edit64", "30");
+    C().SetText("Edit65", "0,00");
+    C().SetText("Edit59", "Test");
+    w.Panel267Click();
+    EXPECT_EQ(C().GetText("Edit62"), "56,3");
+    const std::string line = C().GetLines("ListBox11").at(0);
+    const userlist::TPosition p = userlist::PositionOf(userlist::TKind::UserObject, line);
+    EXPECT_NEAR(static_cast<double>(p.RaHours), 18 + 36 / 60.0 + 56.3 / 3600, 1e-9);
+    EXPECT_NEAR(static_cast<double>(p.DecDegrees), -0.5, 1e-9);
+}
+
+TEST_F(UserList, ATypedFieldThatIsNotANumberOrOutOfRangeAddsNothing) {
+    folder.Put("user_list.txt", " NGC 1\r\n");
+    C().SetLines("ListBox11", {" NGC 1"});
+    for (const auto& [ra, dec] : {std::pair{"x", "1"}, std::pair{"1", ""}, std::pair{"25", "1"}, std::pair{"1", "-91"}}) {
+        TypeDecimal(ra, dec, "n");
+        EXPECT_THROW(w.Panel268Click(), vcl::EConvertError) << ra << " " << dec;
+    }
+    EXPECT_EQ(C().GetLines("ListBox11"), (std::vector<std::string>{" NGC 1"}));
+    EXPECT_EQ(folder.Get("user_list.txt"), " NGC 1\r\n");
+}
+
+// --- the star label record ----------------------------------------------------------------
+
+TEST_F(UserList, TheStarLabelRecordCarriesRoundedMinutesIntoTheDegrees) {
+    const std::string vega = objects::StarLabelRecord(18 + 36 / 60.0L + 56.3L / 3600, 38 + 47 / 60.0L + 1.3L / 3600,
+                                                      "0,03", "Wega");
+    EXPECT_EQ(vega, "          OBGWI  18 36,9 +38 47   0,0" + std::string(45, ' ') + "Wega" + std::string(14, ' ') +
+                        "-03+00");
+    EXPECT_EQ(vega.size(), 106u);
+    const struct {
+        long double dec;
+        const char* field;  // columns 26-31
+    } cases[] = {
+        {-0.5L, "-00 30"},                            // -0° 30'
+        {12 + 59 / 60.0L + 45 / 3600.0L, "+13 00"},   // 59' 45" is the next degree
+        {-(0 + 59 / 60.0L + 45 / 3600.0L), "-01 00"},
+        {12 + 10 / 60.0L + 30 / 3600.0L, "+12 10"},   // 30" exactly stays
+        {12 + 10 / 60.0L + 31 / 3600.0L, "+12 11"},
+        {-45.0L, "-45 00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(objects::StarLabelRecord(1, c.dec, "5", "x").substr(25, 6), c.field) << static_cast<double>(c.dec);
+    // The name: its first 18 characters (a Polish letter is one).
+    const std::string polish = objects::StarLabelRecord(1, 1, "5", "Gwiazda Łabędzia numer 1");
+    EXPECT_EQ(polish.substr(polish.size() - 6 - std::string("Gwiazda Łabędzia n").size()), "Gwiazda Łabędzia n-03+00");
+    EXPECT_THROW(objects::StarLabelRecord(1, 1, "jasna", "x"), vcl::EConvertError);
+}
+
+TEST_F(UserList, TheStarLabelRecordIsAppendedAndAMissingLabelFileWritesNothing) {
+    C().SetChecked("CheckBox82", true);
+    C().SetText("Edit113", "3,5");
+    TypeDecimal("2", "-0,5", "Moja");
+    // No label file: the error names it, and neither file is written.
+    try {
+        w.Panel268Click();
+        ADD_FAILURE() << "no error";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("NGC_Messier_IC_tot.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(vcl::FileExists("./user_list.txt"));
+    EXPECT_TRUE(C().GetLines("ListBox11").empty());
+
+    folder.Put("NGC_Messier_IC_tot.txt", "  LINE ONE\r\n");
+    w.Panel268Click();
+    const std::vector<std::string> labels = vcl::ReadAllLines("./NGC_Messier_IC_tot.txt");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1].substr(0, 37), "          OBGWI  02 00,0 -00 30   3,5");
+    EXPECT_EQ(SavedList().size(), 1u);
+}
+
+// --- centring on a line -------------------------------------------------------------------
+
+TEST_F(UserList, ADoubleClickCentresTheFirstMatchingKindAndSwitchesOnItsLayer) {
+    struct TCase {
+        const char* what;
+        std::string line;
+        int32_t* flag;
+        int32_t value;
+        double ra, dec;  // -99: the minor body's own place
+        const char* title;
+    };
+    const TCase cases[] = {
+        {"Messier", Line({{2, "Messier: M13"}, {34, "16 41,7 +36 28"}}), &ShowMessier, 1, 16 + 41.7 / 60, 36 + 28 / 60.0,
+         "Messier: M13 "},
+        {"Collinder", Line({{2, "Collinder 007"}}), &ShowCollinder, 1, 5.5, 20.25, "Collinder 007 "},
+        {"Melotte", Line({{2, "Melotte 020"}}), &ShowMelotte, 1, 3.4, 49.9, "Melotte 020   "},
+        {"Herschel (its NGC number)", Line({{2, "Herschel H VI 33"}, {24, "NGC  869"}}), &ShowHerschel, 1, 2.33, 57.13,
+         "Herschel H VI "},
+        {"galaxy cluster past 24 h", Line({{2, "Gromada galaktyk:"}, {29, "24 005-30 15"}}), &ShowGalaxyClusters, 1,
+         5 / 600.0, -(30 + 15 / 60.0), "Gromada galakt"},
+        {"comet", Line({{2, "Kometa:  2P/Encke"}, {124, "   1"}}), &ShowComets, 1, -99, 0, "Kometa:  2P/"},
+        {"asteroid", Line({{2, "Asteroida:  (1) Ceres"}}), &ShowAsteroids, 1, -99, 0, "Asteroida:  (1) Ce"},
+        {"star", Line({{2, "Gwiazda:"}, {11, "18,615649000  38,78369200"}}), nullptr, 0, 18.615649, 38.783692, "before"},
+        {"typed object", " Object:   1,000000000 -15,50000000  Mine", nullptr, 0, 1, -15.5, "Mine"},
+        {"Palomar", Line({{2, "Palomar  5"}, {31, "15  16  05,3   -00   06  41"}}), nullptr, 0,
+         15 + 16 / 60.0 + 5.3 / 3600, -(6 / 60.0 + 41 / 3600.0), "before"},
+        {"double star", Line({{2, "Double:"}, {28, "00 00,0  +38 52"}}), &ShowDoubleStars, 1, 0, 38 + 52 / 60.0, "before"},
+        {"variable star (layer 2)", Line({{2, "Zmienna: Z Peg"}, {22, "000007   +255311"}}), &ShowVariableStars, 2,
+         7 / 3600.0, 25 + 53 / 60.0 + 11 / 3600.0, "before"},
+        {"asterism", Line({{2, "Asterism:"}, {21, "00 225-23 39"}}), &ShowAsterisms, 1, 22 / 60.0 + 5 / 600.0,
+         -(23 + 39 / 60.0), "before"},
+        {"dark nebula", Line({{2, "SAC Dark Nebula"}, {59, "03 33,3  +31 08"}}), &ShowDarkNebulae, 1, 3 + 33.3 / 60,
+         31 + 8 / 60.0, "before"},
+        {"NGC", Line({{2, "NGC 6543  PLNNB  17 58,6 +66 38"}}), &ShowNgc, 1, 17 + 58.6 / 60, 66 + 38 / 60.0, "NGC 6543 "},
+        {"IC", Line({{2, "IC   434  BRTNB  05 40,9 -02 28"}}), &ShowIc, 1, 5 + 40.9 / 60, -(2 + 28 / 60.0), "IC   434 "},
+        {"Caldwell", Line({{2, "Caldwell nr:"}, {38, "00 44,0 +85 20"}}), &ShowCaldwell, 1, 44 / 60.0, 85 + 20 / 60.0,
+         "Caldwell nr:  "},
+        {"pulsar", Line({{2, "Pulsar 00 14 18      +47 46 33"}}), &ShowPulsars, 1, 14 / 60.0 + 18 / 3600.0,
+         47 + 46 / 60.0 + 33 / 3600.0, "before"},
+        {"carbon star", Line({{2, "Carbon Star: WZ Cas"}, {28, "00 01 15,9  +60 21 19"}}), &ShowCarbonStars, 1,
+         1 / 60.0 + 15.9 / 3600, 60 + 21 / 60.0 + 19 / 3600.0, "before"},
+    };
+    int32_t* const flags[] = {&ShowMessier,   &ShowCollinder,     &ShowMelotte,   &ShowHerschel,   &ShowGalaxyClusters,
+                              &ShowComets,    &ShowAsteroids,     &ShowDoubleStars, &ShowVariableStars, &ShowAsterisms,
+                              &ShowDarkNebulae, &ShowNgc,         &ShowIc,        &ShowCaldwell,   &ShowPulsars,
+                              &ShowCarbonStars};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t* f : flags) *f = 0;
+        ShowUserObjects = 0;
+        TrackTarget = 1;
+        AlwaysNow = 1;
+        TargetTitle = "before";
+        C().SetVisible("Panel106", true);
+        Select({c.line}, 0);
+        const int redraws = w.redraws;
+        ASSERT_NO_THROW(w.ListBox11DblClick());
+        EXPECT_EQ(w.redraws, redraws + 1) << c.what;
+        EXPECT_FALSE(C().IsVisible("Panel106")) << c.what;
+        EXPECT_EQ(ShowUserObjects, 1);
+        EXPECT_EQ(TrackTarget, 0);
+        EXPECT_EQ(AlwaysNow, 0);
+        EXPECT_EQ(TargetTitle, c.title) << c.what;
+        for (int32_t* f : flags) EXPECT_EQ(*f, f == c.flag ? c.value : 0) << c.what;
+        const double ra = c.ra != -99 ? c.ra : c.flag == &ShowComets ? CometPosition.RA : AsteroidPosition.RA;
+        const double dec = c.ra != -99 ? c.dec : c.flag == &ShowComets ? CometPosition.Dec : AsteroidPosition.Dec;
+        EXPECT_NEAR(static_cast<double>(CentreRA), ra, 1e-9) << c.what;
+        EXPECT_NEAR(static_cast<double>(CentreDec), dec, 1e-9) << c.what;
+        // The view looks at the object.
+        ObjectRA = ra;
+        ObjectDec = dec;
+        w.Button8Click();
+        EXPECT_NEAR(static_cast<double>(ViewAltitude), static_cast<double>(ObjectAltitude), 1e-9) << c.what;
+    }
+    EXPECT_GT(CometPosition.RA, 0);
+}
+
+TEST_F(UserList, LinesWithoutAPlaceAreNotCentredAndABadNumberIsReported) {
+    ViewAltitude = 12;
+    ViewAzimuth = 34;
+    const TView before = View();
+    const std::string outside[] = {
+        Line({{2, "Asteroida:  (1 Ceres"}}),        // no ")": not the asteroid of the line before
+        Line({{2, "Asteroida:  (2) Pallas"}}),      // beyond the asteroid table
+        Line({{2, "Collinder 999"}}),               // beyond the Collinder table
+        Line({{2, "Melotte 249"}}),                 // an entry no line of the file filled
+        Line({{2, "Kometa:  C/1"}, {124, "   9"}}), // beyond the comet list
+        " Nothing known",
+    };
+    for (const std::string& line : outside) {
+        C().SetVisible("Panel106", true);
+        Select({line}, 0);
+        w.ListBox11DblClick();
+        ExpectView(before);
+        EXPECT_TRUE(C().IsVisible("Panel106")) << line;
+        EXPECT_EQ(w.redraws, 0) << line;
+    }
+    // A field of a known kind that is not a number: the conversion error, the view kept.
+    Select({" Object:   x,000000000   1,00000000  Bad"}, 0);
+    EXPECT_THROW(w.ListBox11DblClick(), vcl::EConvertError);
+    ExpectView(before);
+    // Nothing selected: nothing at all.
+    ShowUserObjects = 0;
+    Select({" NGC 6543"}, -1);
+    w.ListBox11DblClick();
+    EXPECT_EQ(ShowUserObjects, 0);
+}
+
+TEST(UserListKinds, EachCaptionInEitherLanguageIsItsKind) {
+    using K = userlist::TKind;
+    const struct {
+        const char* line;
+        std::optional<K> goTo;
+        std::vector<K> layer;
+    } cases[] = {
+        {" Gwiazda: 1", K::Star, {K::Star}},          {" Star   : 1", K::Star, {K::Star}},
+        {" Obiekt:  1", K::UserObject, {K::UserObject}}, {" Object:  1", K::UserObject, {K::UserObject}},
+        {" Podwójna: 1", K::Double, {K::Double}},     {" Double:   1", K::Double, {K::Double}},
+        {" Zmienna: 1", K::Variable, {K::Variable}},  {" Variable:1", K::Variable, {K::Variable}},
+        {" Asteryzm: 1", K::Asterism, {K::Asterism}}, {" Asterism: 1", K::Asterism, {K::Asterism}},
+        {" Gromada galaktyk: 1", K::GalaxyCluster, {K::GalaxyCluster}},
+        {" Galaxy cluster: 1", K::GalaxyCluster, {K::GalaxyCluster}},
+        {" Kometa:  1", K::Comet, {K::Comet}},        {" Comet:   1", K::Comet, {K::Comet}},
+        {" Asteroida:  (1)", K::Asteroid, {K::Asteroid}}, {" Asteroid:   (1)", K::Asteroid, {K::Asteroid}},
+        {" SAC ciemna mgławica B 1", K::DarkNebula, {K::DarkNebula}},
+        {" SAC Dark Nebula     B 1", K::DarkNebula, {K::DarkNebula}},
+        {" IC     1", K::Ic, {K::Ic}},                {" ICE", std::nullopt, {}},
+        {" Carbon Star: WZ Cas", K::Carbon, {}},     // the map's layer knows no carbon stars
+        {" Rój meteorów: Perseidy", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(userlist::GoToKind(c.line), c.goTo) << c.line;
+        EXPECT_EQ(userlist::LayerKinds(c.line), c.layer) << c.line;
+    }
+}
+
+// --- the list panel -----------------------------------------------------------------------
+
+TEST_F(UserList, TheKindButtonsFollowTheLineAndTheDisplayMode) {
+    const struct {
+        std::string line;
+        const char* byDay;  // the buttons shown by day; "Panel258" also by night
+    } cases[] = {
+        {" Zmienna: R And", "Panel251"}, {" Variable: R And", "Panel251"}, {" Messier: M13", "Panel252"},
+        {" NGC 6543", "Panel253"},       {" IC   434", "Panel254"},        {" Asteroid:   (4) Vesta", "Panel255"},
+        {" Gwiazda:  1", "Panel258"},    {" Star   :  1", "Panel258"},     {" Obiekt:  1", ""},
+    };
+    const char* buttons[] = {"Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"};
+    for (int mode : {1, 2}) {
+        DisplayMode = mode;
+        for (const auto& c : cases) {
+            for (const char* b : buttons) C().SetVisible(b, true);
+            C().SetVisible("Panel107", false);
+            Select({c.line}, 0);
+            w.ListBox11Click();
+            EXPECT_TRUE(C().IsVisible("Panel107"));
+            for (const char* b : buttons) {
+                const bool expected = std::string(b) == c.byDay && (mode == 2 || std::string(b) == "Panel258");
+                EXPECT_EQ(C().IsVisible(b), expected) << c.line << " " << b << " mode " << mode;
+            }
+        }
+    }
+    // No line selected: none, and no "Usuń".
+    for (const char* b : buttons) C().SetVisible(b, true);
+    C().SetVisible("Panel107", false);
+    Select({" Messier: M13"}, -1);
+    w.ListBox11Click();
+    for (const char* b : buttons) EXPECT_FALSE(C().IsVisible(b)) << b;
+    EXPECT_FALSE(C().IsVisible("Panel107"));
+}
+
+TEST_F(UserList, OpeningClosingDeletingAndSaving) {
+    DisplayMode = 1;
+    w.Label190Click();
+    EXPECT_TRUE(C().IsVisible("Panel106"));
+    EXPECT_EQ(C().GetBounds("ListBox11").Width, 789);
+    EXPECT_EQ(w.redraws, 0);
+    DisplayMode = 2;
+    w.Label190Click();
+    EXPECT_FALSE(C().IsVisible("Panel106"));
+    EXPECT_EQ(C().GetBounds("ListBox11").Width, 772);
+    EXPECT_EQ(w.redraws, 1);
+
+    Select({" A", " B", " C"}, 1);
+    C().SetVisible("Panel107", true);
+    w.Panel107Click();
+    EXPECT_EQ(C().GetLines("ListBox11"), (std::vector<std::string>{" A", " C"}));
+    EXPECT_EQ(SavedList(), (std::vector<std::string>{" A", " C"}));
+    EXPECT_FALSE(C().IsVisible("Panel107"));
+
+    // "Usuń wszystko" then "Zapisz i wyjdź": an empty file.
+    w.Panel115Click();
+    C().SetVisible("Panel106", true);
+    w.Panel109Click();
+    EXPECT_EQ(folder.Get("user_list.txt"), "");
+    EXPECT_FALSE(C().IsVisible("Panel106"));
+
+    // The entry panel and the list panel give way to each other.
+    C().SetVisible("Panel106", true);
+    w.Panel265Click();
+    EXPECT_FALSE(C().IsVisible("Panel106"));
+    EXPECT_TRUE(C().IsVisible("Panel266"));
+    w.Panel269Click();
+    EXPECT_TRUE(C().IsVisible("Panel106"));
+    EXPECT_FALSE(C().IsVisible("Panel266"));
+}
+
+TEST_F(UserList, AnInformationLineIsAddedToTheSavedListAtItsPlace) {
+    folder.Put("user_list.txt", " Zmienna: R And\r\n Messier: M31\r\n");
+    C().SetLines("ListBox11", {" Messier: M31", " Zmienna: R And"});
+    C().SetLines("ListBox12", {" NGC 6543  PLNNB", " Gwiazda:  1"});
+    C().SetVisible("Panel127", true);
+    w.selected["ListBox12"] = 0;
+    w.ListBox12DblClick();
+    const std::vector<std::string> expected = {" Messier: M31", " NGC 6543  PLNNB", " Zmienna: R And"};
+    EXPECT_EQ(C().GetLines("ListBox11"), expected);
+    EXPECT_EQ(SavedList(), expected);
+    EXPECT_FALSE(C().IsVisible("Panel127"));
+    EXPECT_EQ(w.redraws, 1);
+    // Nothing chosen: the panel closes, the list stays.
+    C().SetVisible("Panel127", true);
+    w.selected["ListBox12"] = -1;
+    w.ListBox12DblClick();
+    EXPECT_EQ(C().GetLines("ListBox11"), expected);
+    EXPECT_FALSE(C().IsVisible("Panel127"));
+}
+
+// --- web pages and the conjunction star ---------------------------------------------------
+
+TEST_F(UserList, WebPagesByLineAndLanguage) {
+    const struct {
+        std::string line;
+        const char* language;
+        std::string (*address)(std::string_view, std::string_view);
+        const char* expected;
+    } cases[] = {
+        {" Messier: M13   NGC 6205", "polski", objects::MessierArticleAddress, "https://pl.wikipedia.org/wiki/Messier_13"},
+        {" Messier: M1    NGC 1952", "english", objects::MessierArticleAddress, "https://en.wikipedia.org/wiki/Messier_1"},
+        {" Messier: M104  NGC 4594", "english", objects::MessierArticleAddress, "https://en.wikipedia.org/wiki/Messier_104"},
+        {" Asteroid:   (4) Vesta                      5,3", "polski", objects::AsteroidArticleAddress,
+         "https://pl.wikipedia.org/wiki/4_Westa"},
+        {" Asteroid:   (4) Vesta                      5,3", "english", objects::AsteroidArticleAddress,
+         "https://en.wikipedia.org/wiki/4_Vesta"},
+        {" Asteroid:   (6) Hébé                       9,1", "english", objects::AsteroidArticleAddress,
+         "https://en.wikipedia.org/wiki/6_H%C3%A9b%C3%A9"},
+        {" Asteroid:   (99) O'Neil & Co/x?y            9,1", "english", objects::AsteroidArticleAddress,
+         "https://en.wikipedia.org/wiki/99_O%27Neil_%26_Co%2Fx%3Fy"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.address(c.line, c.language), c.expected) << c.line;
+    EXPECT_EQ(objects::NgcIcArticleAddress(" NGC  224  GALXY", "english", false), "https://en.wikipedia.org/wiki/NGC_224");
+    EXPECT_EQ(objects::NgcIcArticleAddress(" IC     1  2STAR", "polski", true), "https://pl.wikipedia.org/wiki/IC_1");
+    EXPECT_EQ(objects::VariableChartAddress(" Zmienna: R And     000007"), "https://www.aavso.org/constellation/AND/");
+    EXPECT_EQ(objects::VariableChartAddress(" Zmienna: SS Cyg    000007"), "https://www.aavso.org/constellation/CYG/");
+
+    // Through the panel: the window set to normal first, then the opener.
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    UiLanguage = "polski";
+    Select({" Asteroid:   (4) Vesta                      5,3"}, 0);
+    w.Panel255Click();
+    ASSERT_EQ(opener.calls.size(), 1u);
+    EXPECT_EQ(opener.calls[0].verb, "open");
+    EXPECT_EQ(opener.calls[0].target, "https://pl.wikipedia.org/wiki/4_Westa");
+}
+
+TEST_F(UserList, AStarBecomesTheConjunctionFindersStar) {
+    std::string vega = Line({{2, "Gwiazda:"}, {11, "18,615649000  38,78369200"}}, 120);
+    vega.replace(103, 13, "  3 Alp   Lyr");
+    std::string noBayer = Line({{2, "Gwiazda:"}, {11, " 5,000000000 -15,50000000"}}, 120);
+    noBayer.replace(103, 13, " 12       Ori");
+    Select({vega, noBayer}, 0);
+    C().SetVisible("Panel106", true);
+    w.Panel258Click();
+    EXPECT_NEAR(static_cast<double>(UserConjunctionStarRA), 18.615649, 1e-12);
+    EXPECT_NEAR(static_cast<double>(UserConjunctionStarDec), 38.783692, 1e-12);
+    EXPECT_EQ(UserConjunctionStarName, "Alp Lyr");
+    EXPECT_EQ(C().GetText("CheckBox19"), "Alp Lyr");
+    EXPECT_FALSE(C().IsVisible("Panel106"));
+    EXPECT_TRUE(C().IsVisible("Panel257"));
+    EXPECT_EQ(w.redraws, 1);
+    w.selected["ListBox11"] = 1;
+    w.Panel258Click();
+    EXPECT_EQ(UserConjunctionStarName, " 12 Ori");
+    EXPECT_NEAR(static_cast<double>(UserConjunctionStarDec), -15.5, 1e-12);
+}
+
+}  // namespace
