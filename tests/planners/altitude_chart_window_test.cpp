@@ -54,15 +54,14 @@ TEST_F(AltitudeChartWindow, DrawsACircumpolarCentreAboveTheHorizonAndKeepsThePic
     // The object's colour (day table) appears only above the horizon row.
     const QImage& img = b.Image();
     const QRgb object = qRgb(153, 238, 0);
-    int above = 0, below = 0;
+    int above = 0;
     for (int y = 31; y < 363; ++y)
         for (int x = 0; x < 815; ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) == (object & 0xFFFFFF)) ++(y < 196 ? above : below);
+            if ((img.pixel(x, y) & 0xFFFFFF) == (object & 0xFFFFFF)) if (y < 196) ++above;
     EXPECT_GT(above, 200);
     // Below the horizon only the legend's sample line (x 80..300) may carry the colour.
     for (int y = 197; y < 363; ++y)
         for (int x = 310; x < 815; ++x) EXPECT_NE(img.pixel(x, y) & 0xFFFFFF, object & 0xFFFFFF) << x << "," << y;
-    EXPECT_EQ(below, 0);
 }
 
 TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
