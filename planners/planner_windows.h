@@ -57,13 +57,29 @@ protected:
     void SetTurnCaption(const std::string& caption) override;
     void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) override;
 };
-// 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally; until
-// the chart is built it is an empty window that hands no time back.
+// 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally after
+// filling its event labels; every activation draws the chart of the displayed instant's UT
+// day (the centre, the Sun and the Moon over coloured sky bands) into Image1. A press in
+// the chart picks a half-hour of that day and a view altitude, applies them and sets
+// ChartTimePicked; the close panel leaves without a pick.
 class TWidok : public vcl::TForm, public TAltitudeChartWindow {
 public:
     TWidok();
     ~TWidok() override;
     void ShowModal() override { vcl::TForm::ShowModal(); }
+
+    void FormActivate();
+    void FormMouseDown(int x, int y);
+    void Panel1Click();  // "ZAMKNIJ": closes, nothing picked
+    void Button1Click(); // draws the chart once; leaves CurrentJD at the end of the day
+
+    vcl::TImage* Image1 = nullptr;  // the chart picture
+    vcl::TPanel* Panel1 = nullptr;
+
+    // Geometry and start of the day of the last drawing, read by the pick.
+    int ChartSpan = 0;
+    int ChartHorizonRow = 0;
+    long double ChartStartJD = 0;
 };
 class TRoczna : public vcl::TForm {  // yearly visibility grid (unit rocznik)
 public:

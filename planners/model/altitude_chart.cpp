@@ -1,0 +1,239 @@
+#include "planners/model/altitude_chart.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_sun_altitude.h"
+#include "core/rise_set_scan.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "skymap/model/view.h"
+#include "state/control_store.h"
+
+namespace planners {
+
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+TChartGeometry ChartGeometry(int width, int height) {
+    TChartGeometry g;
+    g.Width = width;
+    g.Height = height;
+    g.Span = height - 90;
+    g.HorizonRow = RoundEven(g.Span / 2.0) + 30;
+    g.BottomLine = height - 60;
+    return g;
+}
+
+int AltitudeRow(const TChartGeometry& g, double altitude) { return g.HorizonRow - RoundEven(g.Span * altitude / 180.0); }
+int StepColumn(int width, int step) { return RoundEven(step * static_cast<double>(width) / 240.0); }
+int HourColumn(int width, int hour) { return RoundEven(static_cast<double>(width) * hour / 24.0); }
+
+long double NormaliseViewAzimuth(long double a) {
+    for (int i = 0; i < 4; ++i)
+        if (a <= -360) a += 360;
+    for (int i = 0; i < 2; ++i)
+        if (a >= 360) a -= 360;
+    if (a > 270) a -= 360;
+    if (a <= -90) a += 360;
+    return a;
+}
+
+TCentreAngles CentreAngles(long double altitude, long double azimuth, long double latitude, long double guard) {
+    const long double pi = PiConst;
+    const long double h = altitude * pi / 180, A = (azimuth - 90) * pi / 180, phi = latitude * pi / 180;
+    long double s = std::sin(h) * std::sin(phi) - std::cos(h) * std::cos(A) * std::cos(phi);
+    s = std::fmax(-1.0L, std::fmin(1.0L, s));
+    long double dec = std::asin(s);
+    // Both poles are kept off the point where the hour angle is undefined.
+    if (std::fabs(dec - pi / 2) < guard) dec = pi / 2 - 2 * guard;
+    if (std::fabs(dec + pi / 2) < guard) dec = -pi / 2 + 2 * guard;
+    long double x = (std::sin(h) * std::cos(phi) + std::cos(h) * std::cos(A) * std::sin(phi)) / std::cos(dec);
+    x = std::fmax(-1.0L, std::fmin(1.0L, x));
+    long double H = std::atan2(std::sqrt((1 + x) * (1 - x)), x);
+    if (azimuth - 90 < 0) H = 2 * pi - H;
+    return {dec, H};
+}
+
+long double CentreRightAscension(long double hourAngle) {
+    Astro()->Button7Click();  // MidnightJD and SiderealTime0h of CurrentJD
+    const long double sidereal = (CurrentJD - DeltaT / 86400 - MidnightJD) * 24 * 1.00273148L;
+    long double ra = ObserverLongitudeCopy / 15 + SiderealTime0h + sidereal - hourAngle * 12 / PiConst;
+    for (int i = 0; i < 3; ++i)
+        if (ra < 0) ra += 24;
+    for (int i = 0; i < 4; ++i)
+        if (ra > 24) ra -= 24;
+    return ra;
+}
+
+void ChartCentreFromView() {
+    ViewAzimuth = NormaliseViewAzimuth(ViewAzimuth);
+    const TCentreAngles c = CentreAngles(ViewAltitude, ViewAzimuth, ObserverLatitude, 0.01L);
+    CentreDec = c.Dec * 180 / PiConst;
+    CentreRA = CentreRightAscension(c.HourAngle);
+}
+
+int HourLabel(int hour, int timeZone, int summerTime) {
+    int l = hour + timeZone + summerTime;
+    if (l >= 24) l -= 24;
+    if (l < 0) l += 24;
+    return l;
+}
+
+int MarkerColumn(int width, double hour, double minute, double second) {
+    return RoundEven(width * (hour + minute / 60 + second / 3600) / 24);
+}
+
+std::string FormatChartAngle(long double value) {
+    const long double v = std::fabs(value);
+    const long double D = std::floor(v);
+    const long double minutes = (v - D) * 60;
+    const long double M = std::floor(minutes);
+    int s = RoundEven(static_cast<double>((minutes - M) * 60));
+    const long long d = static_cast<long long>(D);
+    std::string text;
+    if (value < 0)
+        text = d < 10 ? "  -" : d < 100 ? " -" : "-";
+    else
+        text = d < 10 ? "   " : d < 100 ? "  " : " ";
+    text += std::to_string(d);
+    const int m = static_cast<int>(M);
+    text += (m < 10 ? " 0" : " ") + std::to_string(m);
+    if (s == 60) s = 59;
+    text += (s < 10 ? " 0" : " ") + std::to_string(s);
+    return text;
+}
+
+std::string CommaNumber(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+int BandStep(double a) {
+    int step = 0;
+    if (a > -2 && a < 2) step = 1;
+    if (a < -2) step = 2;
+    if (a < -6) step = 3;
+    if (a < -9) step = 4;
+    if (a < -12) step = 5;
+    if (a < -18) step = 6;
+    return step;
+}
+
+namespace {
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+}  // namespace
+
+uint32_t ChartColour(TChartColour e, bool day, uint32_t themeText) {
+    struct TPair {
+        uint32_t Night, Day;
+    };
+    static const TPair table[] = {
+        {Rgb(17, 0, 0), Rgb(166, 202, 240)},  {Rgb(85, 0, 0), Rgb(255, 112, 112)}, {Rgb(80, 0, 0), Rgb(68, 187, 255)},
+        {Rgb(80, 0, 0), Rgb(51, 170, 255)},   {Rgb(72, 0, 0), Rgb(48, 160, 244)},  {Rgb(69, 0, 0), Rgb(34, 102, 187)},
+        {Rgb(48, 0, 0), Rgb(34, 34, 128)},    {Rgb(153, 17, 0), Rgb(255, 51, 0)},  {Rgb(119, 0, 0), Rgb(153, 238, 0)},
+        {Rgb(153, 85, 0), Rgb(255, 221, 0)},  {Rgb(34, 68, 0), Rgb(255, 153, 153)}, {0, Rgb(153, 238, 0)},
+        {Rgb(153, 85, 0), Rgb(187, 136, 0)},  {Rgb(34, 68, 0), Rgb(187, 102, 102)}, {0, Rgb(102, 170, 0)},
+    };
+    const TPair& p = table[static_cast<int>(e)];
+    if (!day && (e == TChartColour::ObjectLegendLine || e == TChartColour::ObjectText)) return themeText;
+    return day ? p.Day : p.Night;
+}
+
+TChartSweeps SweepDay(long double startJD, long double ra, long double dec) {
+    TChartSweeps s;
+    for (int j = 1; j <= 240; ++j) {
+        CurrentJD = startJD + j / 240.0L;
+        ObjectRA = ra;
+        ObjectDec = dec;
+        Astro()->Button8Click();
+        s.Object[j] = static_cast<double>(ObjectAltitude);
+        Astro()->Button83Click();
+        s.Sun[j] = SunAltitude;
+        Astro()->Button84Click();
+        s.Moon[j] = MoonAltitude;
+    }
+    return s;
+}
+
+std::optional<int> PickAltitude(const TChartGeometry& g, int y) {
+    const double half = g.Span / 2.0;
+    if (!(y > 10 && y <= g.HorizonRow + RoundEven(half))) return std::nullopt;
+    const int a = RoundEven((half - (y - 30)) * 90 / half);
+    return a > 90 ? 90 : a;
+}
+
+long double PickJD(long double startJD, int x, int width) {
+    return startJD + RoundEven(x * 48.0 / width) / 48.0L;
+}
+
+namespace {
+bool Leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int MonthDays(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && Leap(y) ? 29 : days[m - 1];
+}
+}  // namespace
+
+TCivilTime ShiftHours(TCivilTime t, int hours) {
+    t.Hour += hours;
+    if (t.Hour >= 24) {
+        t.Hour -= 24;
+        if (++t.Day > MonthDays(t.Year, t.Month)) {
+            t.Day = 1;
+            if (++t.Month > 12) {
+                t.Month = 1;
+                ++t.Year;
+            }
+        }
+    } else if (t.Hour < 0) {
+        t.Hour += 24;
+        if (--t.Day < 1) {
+            if (--t.Month < 1) {
+                t.Month = 12;
+                --t.Year;
+            }
+            t.Day = MonthDays(t.Year, t.Month);
+        }
+    }
+    return t;
+}
+
+bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {
+    const std::optional<int> altitude = PickAltitude(g, y);
+    if (!altitude) return false;
+    ViewAltitude = *altitude;
+    CurrentJD = PickJD(startJD, x, g.Width);
+    Controls().SetText("Panel78", "NIE");
+    AlwaysNow = 0;
+    Astro()->Button19Click();
+    const TWorkDateTime& w = WorkDateTime;
+    const TCivilTime local = ShiftHours({static_cast<int>(w.Year), static_cast<int>(w.Month), static_cast<int>(w.Day),
+                                         static_cast<int>(w.Hour), static_cast<int>(w.Minute), static_cast<int>(w.Second)},
+                                        TimeZoneHours + SummerTime);
+    const int fields[] = {local.Year, local.Month, local.Day, local.Hour, local.Minute, local.Second};
+    LocalDateTime.Year = static_cast<uint16_t>(local.Year);
+    LocalDateTime.Month = static_cast<uint16_t>(local.Month);
+    LocalDateTime.Day = static_cast<uint16_t>(local.Day);
+    LocalDateTime.Hour = static_cast<uint16_t>(local.Hour);
+    LocalDateTime.Minute = static_cast<uint16_t>(local.Minute);
+    LocalDateTime.Second = static_cast<uint16_t>(local.Second);
+    const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    for (int i = 0; i < 6; ++i) Astro()->SetControlText(edits[i], std::to_string(fields[i]));
+    Astro()->ApplyTypedDate();
+    // The view keeps its altitude and azimuth at the new instant.
+    const TCentreAngles c = CentreAngles(ViewAltitude, ViewAzimuth, ObserverLatitude, 0.00001L);
+    CentreDecRad = c.Dec;
+    CentreHourAngle = c.HourAngle;
+    CentreDec = c.Dec * 180 / PiConst;
+    CentreRA = CentreRightAscension(c.HourAngle);
+    ChartTimePicked = 1;
+    return true;
+}
+
+}  // namespace planners

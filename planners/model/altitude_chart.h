@@ -1,0 +1,86 @@
+// The 24-hour altitude chart: its geometry, the view centre it plots, the sweeps of the
+// centre, the Sun and the Moon over the UT day, the angle texts and the time pick.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace planners {
+
+// Pixels of a chart window of width x height: Span covers altitudes -90 to +90, the horizon
+// lies at HorizonRow, +90 on the top line y = 30, the foot line at BottomLine.
+struct TChartGeometry {
+    int Width = 0, Height = 0, Span = 0, HorizonRow = 0, BottomLine = 0;
+};
+TChartGeometry ChartGeometry(int width, int height);
+int AltitudeRow(const TChartGeometry& g, double altitude);
+int StepColumn(int width, int step);  // step 0..240 of six minutes
+int HourColumn(int width, int hour);  // hour 0..24 after 0h UT
+
+// Round to nearest, halves to the even neighbour.
+int RoundEven(double v);
+
+// The view azimuth (south-based + 90) brought into (-90, 270].
+long double NormaliseViewAzimuth(long double azimuth);
+
+// Declination and hour angle (radians) of the view centre from altitude and azimuth
+// (degrees, as ViewAltitude / ViewAzimuth) at latitude (degrees). A declination within
+// `guard` of a pole is pulled back to 2 x guard from it; the arc cosine's argument is held
+// within [-1, 1].
+struct TCentreAngles {
+    long double Dec = 0, HourAngle = 0;
+};
+TCentreAngles CentreAngles(long double altitude, long double azimuth, long double latitude, long double guard);
+// CentreRA (hours, 0..24) from the hour angle at CurrentJD with the globals' sidereal time
+// (MidnightJD and SiderealTime0h are refreshed here).
+long double CentreRightAscension(long double hourAngle);
+// The chart's own view-to-centre step: ViewAzimuth normalised, CentreRA and CentreDec set.
+void ChartCentreFromView();
+
+// Label of hour line i (1..23): the local clock hour; none on the 24th.
+int HourLabel(int hour, int timeZone, int summerTime);
+// Column of the displayed instant from its UT clock time.
+int MarkerColumn(int width, double hour, double minute, double second);
+
+// Degrees or hours as sign and whole part in four characters, then minutes and whole
+// seconds: 5.11916667 -> "   5 07 09", -23.5 -> " -23 30 00".
+std::string FormatChartAngle(long double value);
+// The general floating form with a decimal comma: 23 -> "23", 23.4 -> "23,4".
+std::string CommaNumber(double value);
+
+// The sky band's colour step for the Sun's altitude: 0 base, 1 around the horizon,
+// 2..6 below -2, -6, -9, -12, -18.
+int BandStep(double sunAltitude);
+
+enum class TChartColour { Band0, Band1, Band2, Band3, Band4, Band5, Band6, Marker, Object, Sun, Moon,
+                          ObjectLegendLine, SunText, MoonText, ObjectText };
+// 0x00BBGGRR; themeText stands where the night table names the text colour.
+uint32_t ChartColour(TChartColour element, bool day, uint32_t themeText);
+
+// Altitudes (degrees, refraction included) at the 240 steps of the UT day that starts at
+// startJD (index j = 1..240; index 0 unused).
+struct TChartSweeps {
+    std::array<double, 241> Object{}, Sun{}, Moon{};
+};
+// The three sweeps; CurrentJD is left at the last step, as the Sun and Moon procedures run on it.
+TChartSweeps SweepDay(long double startJD, long double ra, long double dec);
+
+// The pick: the view altitude of row y, or none outside the band below the header down to
+// altitude -90; held at 90 at most.
+std::optional<int> PickAltitude(const TChartGeometry& g, int y);
+// The Julian day of column x on the chart's half-hour grid.
+long double PickJD(long double startJD, int x, int width);
+
+struct TCivilTime {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+};
+// A civil time moved by whole hours (-23..+24), across day, month and year ends.
+TCivilTime ShiftHours(TCivilTime t, int hours);
+
+// The whole pick at window row y and column x of the last drawing: ViewAltitude, the
+// instant through the typed-date edits and the apply step, the view centre again.
+// False (nothing changed) outside the band.
+bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y);
+
+}  // namespace planners

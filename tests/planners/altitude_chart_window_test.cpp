@@ -1,0 +1,85 @@
+// The altitude chart window: the picture it keeps, the pick and the close panel.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/celvo_astro.h"
+#include "core/rise_set_scan.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "planners/model/altitude_chart.h"
+#include "planners/planner_windows.h"
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/theme.h"
+#include "tests/timectl_model/time_globals_reset.h"
+
+namespace {
+
+class AltitudeChartWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        PiConst = 3.14159265358979323846L;
+        UiLanguage = "polski";
+        DisplayMode = 2;
+        ThemeBackColour = 0;
+        ThemeTextColour = 0xFFFFFF;
+        ThemeDimColour = 0x999999;
+        ObserverLatitude = 52;
+        ObserverLongitudeCopy = 21;
+        TimeZoneHours = 1;
+        CurrentJD = 2460309.5L + 0.5L;  // 31 December 2023, 12h UT
+        ChartTimePicked = 0;
+        for (const char* l : {"Label68", "Label70", "Label69"}) Controls().SetText(l, "         --------------------");
+        window = std::make_unique<TWidok>();
+    }
+    void TearDown() override { window.reset(); }
+    std::unique_ptr<TWidok> window;
+};
+
+TEST_F(AltitudeChartWindow, DrawsACircumpolarCentreAboveTheHorizonAndKeepsThePicture) {
+    // Looking north at altitude 60: a centre of declination near 82 at latitude 52.
+    ViewAltitude = 60;
+    ViewAzimuth = 270;
+    window->Button1Click();
+    EXPECT_EQ(window->ChartSpan, 333);
+    EXPECT_EQ(window->ChartHorizonRow, 196);
+    EXPECT_NEAR(static_cast<double>(window->ChartStartJD), 2460309.5, 1e-9);
+    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(window->ChartStartJD + 1), 1e-9);
+    const vcl::TBitmap& b = window->Image1->Picture.Bitmap();
+    ASSERT_EQ(b.Width(), 815);
+    ASSERT_EQ(b.Height(), 423);
+    // The object's colour (day table) appears only above the horizon row.
+    const QImage& img = b.Image();
+    const QRgb object = qRgb(153, 238, 0);
+    int above = 0;
+    for (int y = 31; y < 363; ++y)
+        for (int x = 0; x < 815; ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (object & 0xFFFFFF)) if (y < 196) ++above;
+    EXPECT_GT(above, 200);
+    // Below the horizon only the legend's sample line (x 80..300) may carry the colour.
+    for (int y = 197; y < 363; ++y)
+        for (int x = 310; x < 815; ++x) EXPECT_NE(img.pixel(x, y) & 0xFFFFFF, object & 0xFFFFFF) << x << "," << y;
+}
+
+TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
+    ViewAltitude = 30;
+    ViewAzimuth = 100;
+    window->Button1Click();
+    window->FormMouseDown(400, 5);  // above the band: ignored
+    EXPECT_EQ(ChartTimePicked, 0);
+    window->FormMouseDown(408, 196);  // 12:00 UT, the horizon
+    EXPECT_EQ(ChartTimePicked, 1);
+    EXPECT_EQ(ViewAltitude, 0);
+    EXPECT_EQ(ViewAzimuth, 100);
+    EXPECT_NEAR(static_cast<double>(CurrentJD), 2460310.0, 1e-6);
+    EXPECT_EQ(Astro()->ControlText("Edit30"), "13");  // local hour in zone +1
+
+    ChartTimePicked = 0;
+    window->Panel1Click();
+    EXPECT_EQ(ChartTimePicked, 0);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The altitude chart's geometry, view centre, labels, angle texts and the time pick.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/celvo_astro.h"
+#include "core/rise_set_scan.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "planners/model/altitude_chart.h"
+#include "state/control_store.h"
+#include "tests/timectl_model/time_globals_reset.h"
+
+namespace {
+
+using namespace planners;
+
+class AltitudeChart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        PiConst = 3.14159265358979323846L;
+    }
+};
+
+TEST_F(AltitudeChart, GeometryOfTheDesignedWindow) {
+    const TChartGeometry g = ChartGeometry(815, 423);
+    EXPECT_EQ(g.Span, 333);
+    EXPECT_EQ(g.HorizonRow, 196);  // round(166.5) is 166
+    EXPECT_EQ(g.BottomLine, 363);
+    EXPECT_EQ(AltitudeRow(g, 90), 30);
+    EXPECT_EQ(AltitudeRow(g, -90), 362);
+    EXPECT_EQ(HourColumn(815, 24), 815);
+    EXPECT_EQ(StepColumn(815, 1), 3);
+}
+
+TEST_F(AltitudeChart, ViewAzimuthIsBroughtIntoTheChartRange) {
+    const struct {
+        long double In, Out;
+    } cases[] = {{400, 40}, {-100, 260}, {270, 270}, {271, -89}, {-90, 270}, {-1000, 80}, {0, 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(static_cast<double>(NormaliseViewAzimuth(c.In)), static_cast<double>(c.Out)) << static_cast<double>(c.In);
+}
+
+TEST_F(AltitudeChart, PolesOfTheViewGiveAFiniteCentre) {
+    const long double lat = 52;
+    // Looking north (azimuth 270 = 180 from the south) at the altitude of the pole.
+    const TCentreAngles north = CentreAngles(lat, 270, lat, 0.01L);
+    EXPECT_NEAR(static_cast<double>(north.Dec), M_PI / 2 - 0.02, 1e-12);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(north.HourAngle)));
+    // The south celestial pole, below the horizon due south.
+    const TCentreAngles south = CentreAngles(-lat, 90, lat, 0.01L);
+    EXPECT_NEAR(static_cast<double>(south.Dec), -M_PI / 2 + 0.02, 1e-12);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(south.HourAngle)));
+    // On the meridian the arc cosine's argument stays in range.
+    for (long double h : {-80.0L, -30.0L, 0.0L, 10.0L, 38.0L, 60.0L, 89.0L}) {
+        EXPECT_TRUE(std::isfinite(static_cast<double>(CentreAngles(h, 90, lat, 0.01L).HourAngle))) << static_cast<double>(h);
+        EXPECT_TRUE(std::isfinite(static_cast<double>(CentreAngles(h, 270, lat, 0.01L).HourAngle))) << static_cast<double>(h);
+    }
+    // The centre due south at altitude 90 - lat + dec lies on the meridian, hour angle 0 or 2 pi.
+    const TCentreAngles meridian = CentreAngles(90 - lat + 10, 90, lat, 0.01L);
+    EXPECT_NEAR(static_cast<double>(meridian.Dec) * 180 / M_PI, 10, 1e-9);
+    EXPECT_NEAR(std::fmod(static_cast<double>(meridian.HourAngle) + 0.1, 2 * M_PI) - 0.1, 0, 1e-6);
+}
+
+TEST_F(AltitudeChart, CentreFromViewStaysFiniteAtTheSouthPole) {
+    ObserverLatitude = 52;
+    ObserverLongitudeCopy = 21;
+    CurrentJD = 2460000.25L;
+    ViewAltitude = -52;
+    ViewAzimuth = 90;
+    ChartCentreFromView();
+    EXPECT_TRUE(std::isfinite(static_cast<double>(CentreRA)));
+    EXPECT_GE(CentreRA, 0);
+    EXPECT_LE(CentreRA, 24);
+    EXPECT_NEAR(static_cast<double>(CentreDec), -90 + 0.02 * 180 / M_PI, 1e-9);
+}
+
+TEST_F(AltitudeChart, HourLabelsAndMarker) {
+    EXPECT_EQ(HourLabel(1, 1, 1), 3);
+    EXPECT_EQ(HourLabel(23, 1, 1), 1);
+    EXPECT_EQ(HourLabel(1, -5, 0), 20);
+    EXPECT_EQ(HourLabel(14, 10, 0), 0);
+    EXPECT_EQ(MarkerColumn(815, 23, 59, 0), 814);  // the right edge
+    EXPECT_EQ(MarkerColumn(815, 0, 0, 0), 0);
+    EXPECT_EQ(MarkerColumn(815, 12, 0, 0), 408);  // 407.5 rounds to even
+}
+
+TEST_F(AltitudeChart, AngleTexts) {
+    const struct {
+        long double Value;
+        const char* Text;
+    } cases[] = {{5.11916667L, "   5 07 09"}, {-23.5L, " -23 30 00"}, {-5.5L, "  -5 30 00"},
+                 {123.0L, " 123 00 00"},   {-123.25L, "-123 15 00"}, {0.99999L, "   0 59 59"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatChartAngle(c.Value), c.Text) << static_cast<double>(c.Value);
+    EXPECT_EQ(CommaNumber(23), "23");
+    EXPECT_EQ(CommaNumber(23.4), "23,4");
+    EXPECT_EQ(CommaNumber(-5.1), "-5,1");
+}
+
+TEST_F(AltitudeChart, SkyBandSteps) {
+    const struct {
+        double Sun;
+        int Step;
+    } cases[] = {{10, 0}, {2, 0}, {1.9, 1}, {-1.9, 1}, {-2, 0}, {-2.1, 2}, {-6.5, 3}, {-9.5, 4}, {-12.5, 5}, {-30, 6}};
+    for (const auto& c : cases) EXPECT_EQ(BandStep(c.Sun), c.Step) << c.Sun;
+    EXPECT_EQ(ChartColour(TChartColour::Band0, true, 0), 0xF0CAA6u);
+    EXPECT_EQ(ChartColour(TChartColour::ObjectText, false, 0x99), 0x99u);
+}
+
+TEST_F(AltitudeChart, PickBandAndHalfHours) {
+    const TChartGeometry g = ChartGeometry(815, 423);
+    EXPECT_EQ(PickAltitude(g, 30), 90);
+    EXPECT_EQ(PickAltitude(g, 196), 0);
+    EXPECT_EQ(PickAltitude(g, 362), -89);
+    EXPECT_EQ(PickAltitude(g, 11), 90);  // the formula's 100 is held at the zenith
+    EXPECT_FALSE(PickAltitude(g, 363));
+    EXPECT_FALSE(PickAltitude(g, 10));
+    const long double start = 2460000.5L;
+    EXPECT_EQ(PickJD(start, 0, 815), start);
+    EXPECT_EQ(PickJD(start, 8, 815), start);
+    EXPECT_EQ(PickJD(start, 9, 815), start + 1 / 48.0L);
+    EXPECT_EQ(PickJD(start, 814, 815), start + 1);
+}
+
+TEST_F(AltitudeChart, LocalTimeCrossesDayMonthAndYearEnds) {
+    const struct {
+        TCivilTime Ut;
+        int Hours;
+        TCivilTime Local;
+    } cases[] = {
+        {{2023, 12, 31, 23, 30, 0}, 1, {2024, 1, 1, 0, 30, 0}},
+        {{2024, 3, 1, 2, 0, 0}, -5, {2024, 2, 29, 21, 0, 0}},
+        {{2023, 3, 1, 2, 0, 0}, -5, {2023, 2, 28, 21, 0, 0}},
+        {{1900, 3, 1, 2, 0, 0}, -5, {1900, 2, 28, 21, 0, 0}},
+        {{2024, 1, 1, 3, 0, 0}, -5, {2023, 12, 31, 22, 0, 0}},
+        {{2024, 4, 30, 22, 0, 0}, 2, {2024, 5, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const TCivilTime l = ShiftHours(c.Ut, c.Hours);
+        EXPECT_EQ((std::array{l.Year, l.Month, l.Day, l.Hour, l.Minute}),
+                  (std::array{c.Local.Year, c.Local.Month, c.Local.Day, c.Local.Hour, c.Local.Minute}));
+    }
+}
+
+TEST_F(AltitudeChart, PickWritesTheLocalTimeIntoTheEditsAndAppliesIt) {
+    ObserverLatitude = 52;
+    ObserverLongitudeCopy = 21;
+    TimeZoneHours = 1;
+    SummerTime = 0;
+    AlwaysNow = 1;
+    ViewAzimuth = 120;
+    ChartTimePicked = 0;
+    const TChartGeometry g = ChartGeometry(815, 423);
+    // 31 December 2023, 0h UT.
+    const long double start = 2460309.5L;
+    EXPECT_FALSE(PickChartTime(g, start, 400, 5));
+    EXPECT_EQ(ChartTimePicked, 0);
+    ASSERT_TRUE(PickChartTime(g, start, 798, 113));  // 23:30 UT, altitude 45
+    EXPECT_EQ(ChartTimePicked, 1);
+    EXPECT_EQ(AlwaysNow, 0);
+    EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+    EXPECT_EQ(ViewAltitude, 45);
+    EXPECT_EQ(ViewAzimuth, 120);
+    const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    const char* expected[] = {"2024", "1", "1", "0", "30", "0"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Astro()->ControlText(edits[i]), expected[i]) << edits[i];
+    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(start + 47 / 48.0L), 1e-6);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(CentreRA)));
+}
+
+TEST_F(AltitudeChart, SweepOfACircumpolarCentreStaysUp) {
+    ObserverLatitude = 52;
+    ObserverLongitudeCopy = 21;
+    const TChartSweeps s = SweepDay(2460309.5L, 3, 80);  // declination 80 at latitude 52
+    const TChartGeometry g = ChartGeometry(815, 423);
+    for (int j = 1; j <= 240; ++j) {
+        EXPECT_GT(s.Object[j], 0) << j;
+        EXPECT_LT(AltitudeRow(g, s.Object[j]), g.HorizonRow) << j;
+    }
+    EXPECT_NEAR(static_cast<double>(CurrentJD), 2460310.5, 1e-9);
+}
+
+}  // namespace
