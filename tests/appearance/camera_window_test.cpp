@@ -4,6 +4,8 @@
 // focal-length list edited in place.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+
 #include <string>
 #include <vector>
 
@@ -99,7 +101,10 @@ TEST_F(CameraWindow, TheFocalLengthListEditedInPlace) {
     ASSERT_TRUE(camera->Memo30->Visible());
     EXPECT_EQ(camera->Memo30->Lines.Lines(), vcl::ReadAllLines("./focus.txt"));
     camera->Memo30->Lines.Assign({"300", "4500"});
-    guitest::DoubleClick(camera->Memo30->Widget(), {20, 20});
+    // The memo takes the mouse on its viewport, as a user's double click reaches it.
+    auto* area = qobject_cast<QAbstractScrollArea*>(camera->Memo30->Widget());
+    ASSERT_NE(area, nullptr);
+    guitest::DoubleClick(area->viewport(), {20, 20});
     EXPECT_FALSE(camera->Memo30->Visible());
     EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), (std::vector<std::string>{"300", "4500"}));
     EXPECT_EQ(camera->ComboBox2->Items.Count(), 2);
