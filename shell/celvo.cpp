@@ -4,6 +4,7 @@
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
 #include "appearance/language_controls.h"
+#include "appearance/camera_controls.h"
 #include "appearance/observing_controls.h"
 #include "appearance/site_controls.h"
 #include "appearance/theme_controls.h"
@@ -64,6 +65,7 @@ TCelvo::TCelvo()
     PlaceCommandLabels(Panel1);
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
     observing_ = std::make_unique<TObservingControls>(this, Panel10, *this);
+    camera_ = std::make_unique<TCameraControls>(this, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
@@ -215,6 +217,9 @@ std::unique_ptr<TControls> TCelvo::ThemePassControls() {
 }
 
 int TCelvo::ListBox13ItemIndex() { return sites_->ListBox13->ItemIndex(); }
+
+int TCelvo::ListBox33ItemIndex() { return camera_->ListBox33->ItemIndex(); }
+int TCelvo::ComboBox2ItemIndex() { return camera_->ComboBox2->ItemIndex(); }
 
 int TCelvo::ListBox29ItemIndex() { return language_->ListBox29 ? language_->ListBox29->ItemIndex() : -1; }
 

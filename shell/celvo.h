@@ -32,6 +32,7 @@ class TFontControls;
 class TModeControls;
 class TLanguageControls;
 class TObservingControls;
+class TCameraControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -67,6 +68,7 @@ public:
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
+    void Image266Click() override { TCelvoAppearance::Image266Click(); }  // the camera panel
     void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
     void Image61Click() override { LoadFavourite(2); }
     void Image89Click() override { LoadFavourite(3); }
@@ -203,11 +205,14 @@ public:
     TModeControls* Modes() const { return modes_.get(); }
     TLanguageControls* Language() const { return language_.get(); }
     TObservingControls* Observing() const { return observing_.get(); }
+    TCameraControls* Camera() const { return camera_.get(); }
 
 protected:
     // TCelvoAppearance
     int ListBox13ItemIndex() override;
     int ListBox29ItemIndex() override;
+    int ListBox33ItemIndex() override;
+    int ComboBox2ItemIndex() override;
     void SaveSettingsPanel() override { Panel2Click(); }
     void PlaceSiteEditor() override;
     bool ExecuteFontDialog(std::string& font) override;
@@ -248,6 +253,7 @@ private:
     std::unique_ptr<TModeControls> modes_;
     std::unique_ptr<TLanguageControls> language_;
     std::unique_ptr<TObservingControls> observing_;
+    std::unique_ptr<TCameraControls> camera_;
 };
 
 extern TCelvo* Celvo;

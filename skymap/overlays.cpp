@@ -108,7 +108,7 @@ void TCelvoSkyMap::DrawFovCircles() {
 }
 
 void TCelvoSkyMap::DrawCameraFrame() {
-    if (!skymap::CameraFrameDrawn(CentreDec)) return;
+    if (!skymap::CameraFrameDrawn(NightVisObjMode, CentreDec)) return;
     vcl::TCanvas& canvas = MapCanvas();
     const sky::TSkyFrame& frame = DisplayedSkyFrame();
     const skymap::TProjection projection = skymap::TProjection::Current();

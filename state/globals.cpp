@@ -123,6 +123,7 @@ int32_t TipsAtStart = 0;
 double WheelZoomFactor = 1.1;
 TMenuOffset MenuPanelOffset;
 std::string ConstellationLanguage;
+std::string MemoFileTag;
 TCcdFrame CcdFrame;
 TWindowGeometry SavedWindowGeometry;
 int32_t HdValues[4] = {0, 0, 0, 0};

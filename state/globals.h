@@ -203,6 +203,10 @@ struct TCcdFrame {
 };
 extern TCcdFrame CcdFrame;
 
+// Which list an editor memo of the main window holds (the news panel's Memo31: "rocznice"
+// or "aktu"; the camera panel's Memo30: "ccd" or "focus"); empty before.
+extern std::string MemoFileTag;
+
 // The window geometry of "./celvo2.txt" and the nine start-up choices of "./startmax.txt".
 struct TWindowGeometry {
     int32_t Width = 0, Height = 0, Top = 0, Left = 0;

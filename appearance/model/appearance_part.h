@@ -217,6 +217,38 @@ public:
     static const char* const TelescopeEdits[8];
     static const char* const TelescopeLabels[13];
 
+    // --- camera frame panel (Panel355) ---
+    // Opens the panel: the focal-length list ComboBox2 from "./focus.txt", the angle and
+    // focal-length captions in the language in force, the functions panel hidden. A missing
+    // list raises the input/output error and the panel stays closed.
+    void Image266Click();
+    // "Odblokuj wybór CCD i F": the chip list, the focal-length list and SpinEdit4 enabled.
+    void Panel356Click();
+    // The selected chip line into CcdFrame, Label549 and the two frame lines; the lists locked
+    // again, the map redrawn while the frame is shown. A line whose number columns are not
+    // numbers raises the conversion error and changes nothing; no selection changes nothing.
+    void ListBox33Click();
+    // The selected focal length (a whole number, else the conversion error) into SpinEdit4,
+    // brought into 10..6000; the lists locked; the frame follows through SpinEdit4Change.
+    void ComboBox2Click();
+    // SpinEdit4's value as the focal length: the frame, its lines, ComboBox2's text and
+    // Label550; the map redrawn while the frame is shown. The focal length already set
+    // recomputes nothing.
+    void SpinEdit4Change();
+    // "Kąt obrotu": the frame turned by 90 degrees, the caption, a redraw.
+    void Label546Click();
+    // "Włącz wyświetlanie matrycy": a redraw (the map draws the frame while it is checked).
+    void CheckBox29Click();
+    // The list editor Memo30: the chip list ("ccd") or the focal lengths ("focus") loaded whole
+    // and shown; a double click saves the list it holds, hides the memo and reloads that list
+    // into its control. With any other tag the memo is only hidden.
+    void Label555Click() { EditCameraList("ccd"); }
+    void Label554Click() { EditCameraList("focus"); }
+    void Memo30DblClick();
+    // Stores the choice in "./ccd_cfg.txt", closes the panel, redraws. (Esc closes it without
+    // storing: the choice then lasts for the run.)
+    void Image267Click();
+
     // --- the settings panel's observer fields ---
     // Coordinates, time zone and summer time of the fields into the observer. A coordinate
     // out of range shows "BŁĄD" in its field; then, as for a text that is not a number, the
@@ -254,6 +286,9 @@ protected:
     virtual int ListBox13ItemIndex() { return -1; }
     // The selected line of the constellation-language list, -1 for none.
     virtual int ListBox29ItemIndex() { return -1; }
+    // The selected line of the camera panel's chip list and focal-length list, -1 for none.
+    virtual int ListBox33ItemIndex() { return -1; }
+    virtual int ComboBox2ItemIndex() { return -1; }
     // The settings panel's save ("ZAPISZ i ZAMKNIJ"), which ends the language toggle.
     virtual void SaveSettingsPanel() {}
     // Places the site editor's memos (help at top 85; text at left 572, top 85, width 269).
@@ -292,6 +327,8 @@ private:
     // eyepiece 0: every result; 1..3: that eyepiece's two labels (and the hint when its focal
     // length changed). The save command always.
     void HideTelescopeResults(int eyepiece, bool showHint = false);
+    void EditCameraList(const char* tag);
+    void ShowFrameLines();
     void ChooseMapFont(int entry);
     void TakeTypedMapFont(int entry);
     std::string fontDialogFont_ = "Tahoma";

@@ -9,8 +9,6 @@ namespace appearance {
 
 namespace {
 
-constexpr long double DegToRad = 3.14159265358979323846L / 180;
-
 std::string RoundedText(long double x, int decimals) {
     const long double scale = decimals == 2 ? 100 : 10;
     return vcl::FloatToStr(static_cast<long double>(vcl::Round(x * scale)) / scale);
@@ -105,24 +103,5 @@ void ReadCcdConfig(const std::vector<std::string>& lines, std::string_view file,
     frame.ChipHeight = static_cast<double>(height);
     ComputeFrame(frame);
 }
-
-std::array<TSkyPoint, 8> FrameOutline(const TCcdFrame& frame, long double centreRA, long double centreDec) {
-    const long double alongRA = frame.Angle == 90 ? frame.FrameHeight : frame.FrameWidth;
-    const long double alongDec = frame.Angle == 90 ? frame.FrameWidth : frame.FrameHeight;
-    const long double halfRA = alongRA / 1800 / std::cos(centreDec * DegToRad);
-    const long double halfDec = alongDec / 120;
-    // Corners and middles of the sides, going round.
-    static constexpr int steps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
-    std::array<TSkyPoint, 8> points;
-    for (size_t i = 0; i < points.size(); ++i) {
-        long double ra = centreRA + steps[i][0] * halfRA;
-        ra = std::fmod(ra, 24.0L);
-        if (ra < 0) ra += 24;
-        points[i] = {ra, centreDec + steps[i][1] * halfDec};
-    }
-    return points;
-}
-
-bool FrameShown(int nightVisibilityMode, long double centreDec) { return nightVisibilityMode == 0 && centreDec < 85; }
 
 }  // namespace appearance

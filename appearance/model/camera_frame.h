@@ -1,8 +1,7 @@
 // The camera frame: the field a camera chip covers behind a telescope of a given focal
-// length, its two caption lines, the chip list's fixed columns, the stored choice and the
-// outline the sky map draws around its centre.
+// length, its two caption lines, the chip list's fixed columns and the stored choice (the
+// sky map draws its outline: skymap/model/overlays.h).
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,17 +56,5 @@ std::vector<std::string> CcdConfigLines(const TCcdFrame& frame);
 // number that is not a number raises EConvertError naming the file and line, and leaves
 // `frame` as it was.
 void ReadCcdConfig(const std::vector<std::string>& lines, std::string_view file, TCcdFrame& frame);
-
-// The frame's outline around a centre: eight points (right ascension in hours within 0..24,
-// declination in degrees) going round the rectangle, corners and the middles of the sides.
-// With Angle 0 the width lies along right ascension, with 90 along declination.
-struct TSkyPoint {
-    long double RA = 0;   // hours
-    long double Dec = 0;  // degrees
-};
-std::array<TSkyPoint, 8> FrameOutline(const TCcdFrame& frame, long double centreRA, long double centreDec);
-// The map shows the frame only with the night-visibility mode off and a centre below 85
-// degrees of declination.
-bool FrameShown(int nightVisibilityMode, long double centreDec);
 
 }  // namespace appearance

@@ -35,7 +35,9 @@ int32_t FovCircleRadius(int32_t diameterArcmin, long double scale) {
     return Round32(std::fabs(diameterArcmin / 60.0L) * pixelsPerDegree * 0.5L);
 }
 
-bool CameraFrameDrawn(long double centreDec) { return std::fabs(centreDec) < 85.0L; }
+bool CameraFrameDrawn(int32_t nightVisObjMode, long double centreDec) {
+    return nightVisObjMode != 1 && std::fabs(centreDec) < 85.0L;
+}
 
 std::array<TSkyPoint, 8> CameraFramePoints(long double centreRA, long double centreDec, double frameWidth,
                                            double frameHeight, int32_t angle) {

@@ -25,9 +25,10 @@ std::array<TSegment, 8> InfoBox(int32_t cx, int32_t cy, int32_t b);
 // counts as its size) at a map scale.
 int32_t FovCircleRadius(int32_t diameterArcmin, long double scale);
 
-// The camera frame is drawn only while the view centre's declination lies within 85 degrees
-// of the equator (its width in right ascension grows without bound towards either pole).
-bool CameraFrameDrawn(long double centreDec);
+// The camera frame is drawn only with the night-visibility mode off and while the view
+// centre's declination lies within 85 degrees of the equator (its width in right ascension
+// grows without bound towards either pole).
+bool CameraFrameDrawn(int32_t nightVisObjMode, long double centreDec);
 // The frame's eight sky points (hours, degrees) about the centre, in drawing order, for a
 // frame of width by height arc minutes turned by angle (0 or 90 degrees): the corners and the
 // middles of the sides, each right ascension brought into 0..24 hours.

@@ -131,35 +131,4 @@ TEST(CameraFrame, StoredChoiceRoundTripsAndABadFocalLengthIsClamped) {
     EXPECT_EQ(kept.FocalLength, 1234);
 }
 
-TEST(CameraFrame, OutlineGoesRoundTheCentreAndWrapsRightAscension) {
-    // 60' along right ascension and 30' along declination at the equator: half extents of
-    // 2 minutes of time and a quarter of a degree.
-    TCcdFrame f;
-    f.FrameWidth = 60;
-    f.FrameHeight = 30;
-    auto p = appearance::FrameOutline(f, 6, 0);
-    EXPECT_NEAR(static_cast<double>(p[0].RA), 6 - 1.0 / 30, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[0].Dec), -0.25, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[1].RA), 6, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[4].RA), 6 + 1.0 / 30, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[4].Dec), 0.25, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[7].Dec), 0, 1e-12);
-
-    // Turned, the two extents change places; at 60 degrees the hours double.
-    f.Angle = 90;
-    p = appearance::FrameOutline(f, 6, 60);
-    EXPECT_NEAR(static_cast<double>(p[2].RA - 6), 30.0 / 1800 / 0.5, 1e-9);
-    EXPECT_NEAR(static_cast<double>(p[2].Dec - 60), -0.5, 1e-9);
-
-    // Around 0 h the points stay within 0..24.
-    f.Angle = 0;
-    p = appearance::FrameOutline(f, 0.01L, 0);
-    EXPECT_NEAR(static_cast<double>(p[0].RA), 24 + 0.01 - 1.0 / 30, 1e-12);
-    EXPECT_NEAR(static_cast<double>(p[2].RA), 0.01 + 1.0 / 30, 1e-12);
-
-    EXPECT_TRUE(appearance::FrameShown(0, 84.9L));
-    EXPECT_FALSE(appearance::FrameShown(0, 85));
-    EXPECT_FALSE(appearance::FrameShown(1, 10));
-}
-
 }  // namespace

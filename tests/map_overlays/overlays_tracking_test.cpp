@@ -35,8 +35,11 @@ TEST(Overlays, FieldOfViewCirclesCameraFrameAndMarkers) {
     EXPECT_NEAR(static_cast<double>(p[2].DecDegrees), 60.5, 1e-12);
     p = skymap::CameraFramePoints(0.01L, 0, 60, 40, 0);  // across 0 hours
     EXPECT_NEAR(static_cast<double>(p[0].RaHours), 24 + 0.01 - 1.0 / 30, 1e-12);
-    for (long double dec : {85.0L, 89.0L, -85.0L, -89.9L}) EXPECT_FALSE(skymap::CameraFrameDrawn(dec)) << double(dec);
-    for (long double dec : {84.9L, 0.0L, -84.9L}) EXPECT_TRUE(skymap::CameraFrameDrawn(dec)) << double(dec);
+    for (long double dec : {85.0L, 89.0L, -85.0L, -89.9L}) EXPECT_FALSE(skymap::CameraFrameDrawn(0, dec)) << double(dec);
+    for (long double dec : {84.9L, 0.0L, -84.9L}) {
+        EXPECT_TRUE(skymap::CameraFrameDrawn(0, dec)) << double(dec);
+        EXPECT_FALSE(skymap::CameraFrameDrawn(1, dec)) << double(dec);  // the night-visibility mode
+    }
 
     EXPECT_EQ(skymap::PictureMarkerRadius(2000, 0.5L), 16);  // 7, raised to 16
     EXPECT_EQ(skymap::PictureMarkerRadius(20000, 0.5L), 69);

@@ -14,7 +14,6 @@
 #include "timectl/model/user_date_list.h"
 #include "vcl/runtime/textfile.h"
 
-std::string MemoFileTag;
 std::string DiaryDayKey;
 
 namespace {

@@ -14,9 +14,10 @@
 #include <functional>
 #include <string>
 
-// What the news panel's editable memo Memo31 holds: "rocznice" from "Edytuj ROCZNICE" until
-// it is saved, then "aktu"; empty before.
-extern std::string MemoFileTag;
+#include "state/globals.h"
+
+// MemoFileTag (state/globals.h): what the news panel's editable memo Memo31 holds, "rocznice"
+// from "Edytuj ROCZNICE" until it is saved, then "aktu".
 // The day the day editor Memo23 holds, "YYYY MM DD".
 extern std::string DiaryDayKey;
 

@@ -1,0 +1,124 @@
+// The camera panel of the main window: choosing the chip and the focal length, turning the
+// frame, editing the two list files and storing the choice.
+#include "appearance/model/appearance_part.h"
+#include "appearance/model/camera_frame.h"
+#include "core/celvo_astro.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
+
+using namespace appearance;
+
+namespace {
+
+const char* const ChipListFile = "./ccd.txt";
+const char* const FocalListFile = "./focus.txt";
+const char* const ChoiceFile = "./ccd_cfg.txt";
+
+void LockLists() {
+    Controls().SetEnabled("ComboBox2", false);
+    Controls().SetEnabled("ListBox33", false);
+}
+
+void RedrawWhileShown() {
+    if (Controls().IsChecked("CheckBox29")) Astro()->Redraw();
+}
+
+// The line `index` of a list control, or nothing when none is selected.
+const std::string* SelectedLine(const std::vector<std::string>& lines, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= lines.size()) return nullptr;
+    return &lines[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void TCelvoAppearance::ShowFrameLines() {
+    Controls().SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
+    Controls().SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+}
+
+void TCelvoAppearance::Image266Click() {
+    TControls& c = Controls();
+    c.SetLines("ComboBox2", vcl::ReadAllLines(FocalListFile));
+    c.SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
+    c.SetText("Label550", FocalLengthCaption(CcdFrame.FocalLength, UiLanguage));
+    c.SetVisible("Panel318", false);
+    c.SetVisible("Panel355", true);
+}
+
+void TCelvoAppearance::Panel356Click() {
+    TControls& c = Controls();
+    c.SetEnabled("ComboBox2", true);
+    c.SetEnabled("ListBox33", true);
+    c.SetEnabled("SpinEdit4", true);
+}
+
+void TCelvoAppearance::ListBox33Click() {
+    const std::vector<std::string> lines = Controls().GetLines("ListBox33");
+    const std::string* line = SelectedLine(lines, ListBox33ItemIndex());
+    if (!line) return;
+    // The whole line is read before anything changes: a bad one leaves the chip as it was.
+    const std::optional<TChip> chip = ParseChipLine(*line);
+    if (!chip) throw vcl::EConvertError("'" + *line + "' is not a valid chip line");
+    SetChip(CcdFrame, *chip);
+    Controls().SetText("Label549", CcdFrame.ChipName);
+    ShowFrameLines();
+    LockLists();
+    RedrawWhileShown();
+}
+
+void TCelvoAppearance::ComboBox2Click() {
+    const std::vector<std::string> lines = Controls().GetLines("ComboBox2");
+    const std::string* line = SelectedLine(lines, ComboBox2ItemIndex());
+    if (!line) return;
+    const int32_t mm = static_cast<int32_t>(ClampFocalLength(vcl::StrToInt(*line)));
+    const bool changed = Controls().GetValue("SpinEdit4") != mm;
+    Controls().SetValue("SpinEdit4", mm);
+    LockLists();
+    Controls().SetEnabled("SpinEdit4", false);
+    if (changed) SpinEdit4Change();
+}
+
+void TCelvoAppearance::SpinEdit4Change() {
+    TControls& c = Controls();
+    if (!SetFocalLength(CcdFrame, c.GetValue("SpinEdit4"))) return;
+    ShowFrameLines();
+    c.SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
+    c.SetEnabled("SpinEdit4", false);
+    c.SetText("Label550", FocalLengthCaption(CcdFrame.FocalLength, UiLanguage));
+    RedrawWhileShown();
+}
+
+void TCelvoAppearance::Label546Click() {
+    TurnFrame(CcdFrame);
+    Controls().SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
+    Astro()->Redraw();
+}
+
+void TCelvoAppearance::CheckBox29Click() { Astro()->Redraw(); }
+
+void TCelvoAppearance::EditCameraList(const char* tag) {
+    const std::vector<std::string> lines =
+        vcl::ReadAllLines(std::string(tag) == "ccd" ? ChipListFile : FocalListFile);
+    MemoFileTag = tag;
+    Controls().SetLines("Memo30", lines);
+    Controls().SetVisible("Memo30", true);
+}
+
+void TCelvoAppearance::Memo30DblClick() {
+    TControls& c = Controls();
+    const char* file = MemoFileTag == "ccd" ? ChipListFile : MemoFileTag == "focus" ? FocalListFile : nullptr;
+    if (file) vcl::WriteAllLines(file, c.GetLines("Memo30"));
+    c.SetVisible("Memo30", false);
+    if (!file) return;
+    c.SetLines(MemoFileTag == "ccd" ? "ListBox33" : "ComboBox2", vcl::ReadAllLines(file));
+}
+
+void TCelvoAppearance::Image267Click() {
+    vcl::WriteAllLines(ChoiceFile, CcdConfigLines(CcdFrame));
+    Controls().SetVisible("Panel355", false);
+    Astro()->Redraw();
+}

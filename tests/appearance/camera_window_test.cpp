@@ -1,0 +1,115 @@
+// The camera panel in the main window on a copy of the shipped program folder: opened from
+// the functions panel, a chip and a focal length chosen through the unlocked lists, the frame
+// turned and shown, Esc keeping the choice unstored, the closing picture storing it, and the
+// focal-length list edited in place.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+
+#include <string>
+#include <vector>
+
+#include "appearance/camera_controls.h"
+#include "shell/celvo.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "tests/gui/events.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/runtime/textfile.h"
+#include "vcl/gui/stdctrls.h"
+
+namespace {
+
+class CameraWindow : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        StartMainWindow();
+        camera = Celvo->Camera();
+        storedChoice = vcl::ReadAllLines("./ccd_cfg.txt");
+    }
+    void Open() {
+        Controls().SetVisible("Panel318", true);
+        ClickOn("Image266");
+    }
+    int Line(vcl::TComboBox* box, const std::string& text) {
+        for (int i = 0; i < box->Items.Count(); ++i)
+            if (box->Items.Strings(i) == text) return i;
+        ADD_FAILURE() << text;
+        return 0;
+    }
+    TCameraControls* camera = nullptr;
+    std::vector<std::string> storedChoice;
+};
+
+TEST_F(CameraWindow, AChoiceLastsTheRunAfterEscAndIsStoredByTheClosingPicture) {
+    Open();
+    EXPECT_TRUE(camera->Panel355->Visible());
+    EXPECT_FALSE(Find("Panel318")->Visible());
+    EXPECT_EQ(camera->ComboBox2->Items.Count(), 25);
+    EXPECT_EQ(camera->Label550->Caption(), "Ogniskowa = 1000 mm");
+    EXPECT_EQ(camera->Label547->Caption(), "22,3 mm   76,6`   1,3 °");  // the shipped choice
+    EXPECT_EQ(camera->Label548->Caption(), "14,9 mm   51,2`   ");
+
+    // Locked until "Odblokuj"; each choice locks them again.
+    EXPECT_FALSE(camera->ListBox33->Enabled());
+    EXPECT_FALSE(camera->ComboBox2->Enabled());
+    ClickOn("Panel356");
+    EXPECT_TRUE(camera->ListBox33->Enabled());
+    camera->ListBox33->UserSelected(3);  // 36 x 24 mm
+    EXPECT_FALSE(camera->ListBox33->Enabled());
+    EXPECT_EQ(CcdFrame.ChipWidth, 36);
+    EXPECT_EQ(camera->Label549->Caption(), CcdFrame.ChipName);
+    ClickOn("Panel356");
+    camera->ComboBox2->UserPicked(Line(camera->ComboBox2, "2000"));
+    EXPECT_FALSE(camera->ComboBox2->Enabled());
+    EXPECT_EQ(CcdFrame.FocalLength, 2000);
+    EXPECT_EQ(camera->SpinEdit4->Value(), 2000);
+    EXPECT_EQ(camera->Label550->Caption(), "Ogniskowa = 2000 mm");
+    EXPECT_EQ(camera->Label547->Caption(), "36 mm   61,9`   1 °");
+
+    // Shown and turned, each with a redraw.
+    const int redraws = Celvo->RedrawCount;
+    ClickOn("CheckBox29");
+    EXPECT_TRUE(camera->CheckBox29->Checked());
+    ClickOn("Label546");
+    EXPECT_EQ(CcdFrame.Angle, 90);
+    EXPECT_EQ(camera->Label546->Caption(), "Kąt obrotu = 90°");
+    EXPECT_GE(Celvo->RedrawCount, redraws + 2);
+
+    // Esc closes without storing; the choice stays for the run.
+    guitest::Key(Celvo->Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(camera->Panel355->Visible());
+    EXPECT_EQ(vcl::ReadAllLines("./ccd_cfg.txt"), storedChoice);
+    EXPECT_EQ(CcdFrame.FocalLength, 2000);
+
+    Open();
+    ClickOn("Image267");
+    EXPECT_FALSE(camera->Panel355->Visible());
+    const auto stored = vcl::ReadAllLines("./ccd_cfg.txt");
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[0], "2000");
+    EXPECT_EQ(stored[1], CcdFrame.ChipName);
+    EXPECT_EQ(stored[2], "36");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(CameraWindow, TheFocalLengthListEditedInPlace) {
+    const auto chips = vcl::ReadAllLines("./ccd.txt");
+    Open();
+    ClickOn("Label554");
+    ASSERT_TRUE(camera->Memo30->Visible());
+    EXPECT_EQ(camera->Memo30->Lines.Lines(), vcl::ReadAllLines("./focus.txt"));
+    camera->Memo30->Lines.Assign({"300", "4500"});
+    // The memo takes the mouse on its viewport, as a user's double click reaches it.
+    auto* area = qobject_cast<QAbstractScrollArea*>(camera->Memo30->Widget());
+    ASSERT_NE(area, nullptr);
+    guitest::DoubleClick(area->viewport(), {20, 20});
+    EXPECT_FALSE(camera->Memo30->Visible());
+    EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), (std::vector<std::string>{"300", "4500"}));
+    EXPECT_EQ(camera->ComboBox2->Items.Count(), 2);
+    EXPECT_EQ(vcl::ReadAllLines("./ccd.txt"), chips);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+}  // namespace
