@@ -67,6 +67,7 @@ public:
     void Label279Click() override { TCelvoAppearance::Label279Click(); }
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
+    void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
     void Image61Click() override { LoadFavourite(2); }
     void Image89Click() override { LoadFavourite(3); }
