@@ -69,6 +69,7 @@ public:
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
     void Image266Click() override { TCelvoAppearance::Image266Click(); }  // the camera panel
+    void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
     void Image61Click() override { LoadFavourite(2); }
     void Image89Click() override { LoadFavourite(3); }

@@ -183,6 +183,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
     CreateCountdown();
     CreateUserDateList();
     CreateDiary();
+    CreatePassPanels();
     CreateStopwatchPanel();
     BindHints();
 }
@@ -585,6 +586,66 @@ void TCelvoTime::CreateDiary() {
     LabelSaveNo->OnClick = [this] { SaveQuestionNo(); };
     LabelSaveCancel->OnClick = [this] { SaveQuestionCancel(); };
     PanelSaveQuestion->Hide();
+}
+
+// The Starlink and ISS paste panels: the pasted table, the result of its import, the page
+// link with its button, the insert button, the save and sites pictures and the site.
+void TCelvoTime::CreatePassPanels() {
+    const bool english = UiLanguage == "english";
+    struct TNames {
+        const char *Panel, *Title, *Help1, *Help2, *Paste, *Result, *Link, *LinkButton, *Insert, *Save, *Sites, *Site;
+        const char *Caption, *CaptionEn, *LinkFile;
+        void (TCelvoTimeControl::*InsertClick)();
+        void (TCelvoTimeControl::*LinkClick)();
+        void (TCelvoTimeControl::*SaveClick)();
+        void (TCelvoTimeControl::*SitesClick)();
+    };
+    static const TNames panels[2] = {
+        {"Panel379", "Label599", "Label600", "Label601", "Memo20", "Memo22", "Edit96", "Button118", "Button119",
+         "Image331", "Image332", "Label602", "Przeloty satelitów Starlink", "Starlink satellite passes",
+         "link_net.txt", &TCelvoTimeControl::Button119Click, &TCelvoTimeControl::Button118Click,
+         &TCelvoTimeControl::Image331Click, &TCelvoTimeControl::Image332Click},
+        {"Panel458", "Label702", "Label703", "Label704", "Memo32", "Memo34", "Edit114", "Button143", "Button144",
+         "Image405", "Image406", "Label705", "Przeloty ISS", "ISS passes", "link_net2.txt",
+         &TCelvoTimeControl::Button144Click, &TCelvoTimeControl::Button143Click, &TCelvoTimeControl::Image405Click,
+         &TCelvoTimeControl::Image406Click},
+    };
+    for (const TNames& n : panels) {
+        auto* panel = Make<vcl::TPanel>(&form_, n.Panel, 240, 90, 660, 470);
+        panel->SetColor(kPanelColour);
+        panel->Font.SetColor(kTextColour);
+        vcl::TLabel* title = Text(panel, n.Title, english ? n.CaptionEn : n.Caption, 10, 6);
+        title->Font.SetStyle(vcl::fsBold);
+        Text(panel, n.Help1,
+             english ? "Open the site's page with the button below, copy its table of passes and paste it here."
+                     : "Otwórz stronę przycisku poniżej, skopiuj jej tabelę przelotów i wklej ją tutaj.",
+             10, 28);
+        Text(panel, n.Help2,
+             std::string(english ? "The page link is kept in " : "Link do strony jest zapisany w pliku ") + n.LinkFile +
+                 (english ? " and in the observing site's file." : " i w pliku miejsca obserwacji."),
+             10, 46);
+        auto* paste = Make<vcl::TMemo>(panel, n.Paste, 10, 68, 640, 180);
+        paste->Font.SetName("Courier New");
+        paste->SetScrollBars(vcl::ssBoth);
+        auto* result = Make<vcl::TMemo>(panel, n.Result, 10, 256, 640, 130);
+        result->Font.SetName("Courier New");
+        result->SetScrollBars(vcl::ssBoth);
+        Make<vcl::TEdit>(panel, n.Link, 10, 396, 440, 24);
+        auto* link = Make<vcl::TButton>(panel, n.LinkButton, 456, 396, 90, 24);
+        link->SetCaption(english ? "Open page" : "Otwórz stronę");
+        link->Font.SetColor(vcl::clBlack);
+        link->OnClick = [this, click = n.LinkClick] { (this->*click)(); };
+        auto* insert = Make<vcl::TButton>(panel, n.Insert, 552, 396, 98, 24);
+        insert->SetCaption(english ? "Insert dates" : "Wstaw daty");
+        insert->Font.SetColor(vcl::clBlack);
+        insert->OnClick = [this, click = n.InsertClick] { (this->*click)(); };
+        vcl::TImage* save = Icon(panel, n.Save, "x", 10, 430, [this, click = n.SaveClick] { (this->*click)(); });
+        save->SetHint(english ? "Save and close" : "Zapisz i zamknij");
+        vcl::TImage* sites = Icon(panel, n.Sites, "+", 60, 430, [this, click = n.SitesClick] { (this->*click)(); });
+        sites->SetHint(english ? "Cities coordinations" : "Wprowadzone współrzędne miast");
+        Text(panel, n.Site, "", 110, 436);
+        panel->Hide();
+    }
 }
 
 // The countdown to the next user date, on the top bar beside the clock panel.

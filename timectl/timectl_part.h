@@ -203,6 +203,7 @@ private:
     void CreateCountdown();
     void CreateUserDateList();
     void CreateDiary();
+    void CreatePassPanels();
 
     void CreateStopwatchPanel();
     void BindHints();

@@ -5,6 +5,8 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QWidget>
+#include <fstream>
+#include <sstream>
 
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -13,6 +15,7 @@
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
 namespace {
@@ -139,6 +142,47 @@ TEST_F(CalendarDatesWindow, HoverOverTheCountdownAndTheClock) {
     EXPECT_NE(Text("Label349").find(" dni   do   2026 08 12  18:30:00"), std::string::npos) << Text("Label349");
     Hover("Label494");
     EXPECT_NE(Text("Label349").find(" UT   "), std::string::npos) << Text("Label349");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+}  // namespace
+
+namespace {
+
+std::string PassFixture(const char* name) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/timectl_model/fixtures/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(CalendarDatesWindow, PastedPassTablesBecomeUserDates) {
+    const size_t shipped = ListFile().size();
+    auto* list = dynamic_cast<vcl::TListBox*>(Find("ListBox10"));
+    ASSERT_NE(list, nullptr);
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    struct TRestore { ~TRestore() { vcl::SetOpener(nullptr); } } restore;
+    // The launchers open the site's page and the paste panel.
+    Celvo->Image158Click();
+    ASSERT_TRUE(Find("Panel379")->Visible());
+    dynamic_cast<vcl::TMemo*>(Find("Memo20"))->SetText(PassFixture("starlink_en.txt"));
+    ClickOn("Button119");
+    EXPECT_FALSE(Find("Panel379")->Visible());
+    ASSERT_EQ(list->Count(), static_cast<int>(shipped + 4));
+    const std::string site = Text("Label602");
+    EXPECT_EQ(list->Items[static_cast<int>(shipped)], "2023 12 05  18:04:12  45° 123° -2.1 mag STARLINK-1   " + site);
+    EXPECT_TRUE(dynamic_cast<vcl::TMemo*>(Find("Memo20"))->Text().empty());
+
+    Celvo->Image403Click();
+    ASSERT_TRUE(Find("Panel458")->Visible());
+    dynamic_cast<vcl::TMemo*>(Find("Memo32"))->SetText(PassFixture("iss_en.txt"));
+    ClickOn("Button144");
+    ASSERT_EQ(list->Count(), static_cast<int>(shipped + 7));
+    EXPECT_EQ(list->Items[static_cast<int>(shipped) + 6],
+              "2024 01 03  05:04:10  08  360  +0.8 mag ISS  SW >NE  " + Text("Label705"));
+    EXPECT_EQ(ListFile().size(), shipped + 7);
+    EXPECT_EQ(opener.calls.size(), 2u);
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -326,6 +326,24 @@ public:
     void Panel85Click() { Panel133Click(); }
     void Panel87Click();   // the night panel hides itself
 
+    // --- the satellite-pass paste panels: Starlink Panel379, ISS Panel458 -------------------
+    // The pasted table (Memo20, Memo32) saved to "./iridium.txt" / "./iss.txt" and every row
+    // imported into the user date list; the result memo (Memo22, Memo34) shows the list, the
+    // new line and the rows not taken; ListBox10 reloaded, the panel hidden, the paste memo
+    // and its file emptied, the link kept in "./link_net.txt" / "./link_net2.txt".
+    void Button119Click();
+    void Button144Click();
+    // The paste memo and the link saved, the panel hidden, redraw.
+    void Image331Click();
+    void Image405Click();
+    // The page link of Edit96 / Edit114 opened, when it is an http or https address; any
+    // other text raises vcl::EInOutError naming it and opens nothing.
+    void Button118Click();
+    void Button143Click();
+    // The sites picture of both panels: the site values of the settings panel applied.
+    virtual void Image332Click() {}
+    void Image406Click() { Image332Click(); }
+
     // The hover hint of a control (its name) in the top bar, and back to the status line.
     void ShowHint(std::string_view control);
     void HideHint();

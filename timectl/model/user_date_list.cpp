@@ -110,7 +110,7 @@ bool ReplaceUserDateLine(const char* file, const TShownLine& line, std::string_v
 }
 
 TLineKind LineKindOf(std::string_view line) {
-    if (ContainsUpper(line, "IRIDIUM")) return TLineKind::Flare;
+    if (ContainsUpper(line, "IRIDIUM") || ContainsUpper(line, "STARLINK")) return TLineKind::Flare;
     if (ContainsUpper(line, "ISS  ")) return TLineKind::Iss;
     return TLineKind::Plain;
 }

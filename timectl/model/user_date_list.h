@@ -47,7 +47,7 @@ std::string UserDateLineText(std::string_view line);
 bool DeleteUserDateLine(const char* file, const TShownLine& line);
 bool ReplaceUserDateLine(const char* file, const TShownLine& line, std::string_view newLine);
 
-// What a double-clicked line is, by text anywhere in it: "IRIDIUM" (any case) a flare line,
+// What a double-clicked line is, by text anywhere in it: "IRIDIUM" or "STARLINK" (any case) a flare line,
 // else "ISS  " (any case) an ISS pass line, else a plain line.
 enum class TLineKind { Plain, Flare, Iss };
 TLineKind LineKindOf(std::string_view line);

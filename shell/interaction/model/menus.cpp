@@ -268,6 +268,7 @@ void TCelvoInteractionCommands::Image158Click() {
     HideSearchPanels();
     Controls().SetVisible("Panel458", false);
     Open(interaction::StarlinkPassesPage());
+    Controls().SetVisible("Panel379", true);  // ready for the copied table
 }
 
 void TCelvoInteractionCommands::Image403Click() {
@@ -277,6 +278,7 @@ void TCelvoInteractionCommands::Image403Click() {
     c.SetVisible("Panel379", false);
     c.SetEnabled("Button143", !c.GetText("Edit114").empty());
     Open(interaction::IssPassesPage());
+    c.SetVisible("Panel458", true);  // ready for the copied table
 }
 
 void TCelvoInteractionCommands::Panel248Click() {

@@ -1,0 +1,81 @@
+// The Starlink and ISS paste panels: the handlers of TCelvoTimeControl.
+#include <string>
+#include <vector>
+
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/user_dates.h"
+#include "core/window_globals.h"
+#include "state/control_store.h"
+#include "timectl/model/satellite_passes.h"
+#include "timectl/model/time_control.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+struct TPassPanel {
+    timectl::TPassTable Table;
+    const char* Panel;
+    const char* PasteMemo;
+    const char* ResultMemo;
+    const char* LinkEdit;
+    const char* SiteLabel;
+    const char* TableFile;
+    const char* LinkFile;
+};
+
+const TPassPanel kStarlink = {timectl::TPassTable::Starlink, "Panel379", "Memo20", "Memo22", "Edit96",
+                              "Label602", "./iridium.txt", "./link_net.txt"};
+const TPassPanel kIss = {timectl::TPassTable::Iss, "Panel458", "Memo32", "Memo34", "Edit114",
+                         "Label705", "./iss.txt", "./link_net2.txt"};
+
+bool English() { return UiLanguage == "english"; }
+
+void ImportPanel(const TPassPanel& p) {
+    TControls& c = Controls();
+    c.SetLines(p.ResultMemo, {});
+    vcl::WriteAllLines(p.TableFile, c.GetLines(p.PasteMemo));
+    const std::vector<std::string> rows = vcl::ReadAllLines(p.TableFile);
+    const timectl::TPassDate shown{static_cast<int32_t>(WorkDateTime.Year), static_cast<int32_t>(WorkDateTime.Month),
+                                   static_cast<int32_t>(WorkDateTime.Day)};
+    timectl::TPassImport result = timectl::ImportPassRows(p.Table, rows, shown, c.GetText(p.SiteLabel));
+    if (!result.Skipped.empty()) {
+        result.Memo.push_back(English() ? "Rows skipped (no date and time):" : "Pominięte wiersze (bez daty i czasu):");
+        result.Memo.insert(result.Memo.end(), result.Skipped.begin(), result.Skipped.end());
+    }
+    c.SetLines(p.ResultMemo, result.Memo);
+    c.SetLines("ListBox10", vcl::ReadAllLines(UserDateFile));
+    c.SetVisible(p.Panel, false);
+    c.SetLines(p.PasteMemo, {});
+    vcl::WriteAllLines(p.TableFile, {});
+    vcl::WriteAllLines(p.LinkFile, {c.GetText(p.LinkEdit)});
+}
+
+void SavePanel(const TPassPanel& p) {
+    TControls& c = Controls();
+    vcl::WriteAllLines(p.TableFile, c.GetLines(p.PasteMemo));
+    vcl::WriteAllLines(p.LinkFile, {c.GetText(p.LinkEdit)});
+    c.SetVisible(p.Panel, false);
+    Astro()->Redraw();
+}
+
+void OpenLink(const TPassPanel& p) {
+    const std::string link = Controls().GetText(p.LinkEdit);
+    if (!timectl::IsWebLink(link))
+        throw vcl::EInOutError((English() ? "Only an http:// or https:// address can be opened: "
+                                          : "Otworzyć można tylko adres http:// lub https://: ") +
+                               link);
+    std::string reason;
+    if (!vcl::Opener().Open("open", link, &reason)) throw vcl::EInOutError(reason);
+}
+
+}  // namespace
+
+void TCelvoTimeControl::Button119Click() { ImportPanel(kStarlink); }
+void TCelvoTimeControl::Button144Click() { ImportPanel(kIss); }
+void TCelvoTimeControl::Image331Click() { SavePanel(kStarlink); }
+void TCelvoTimeControl::Image405Click() { SavePanel(kIss); }
+void TCelvoTimeControl::Button118Click() { OpenLink(kStarlink); }
+void TCelvoTimeControl::Button143Click() { OpenLink(kIss); }
