@@ -24,16 +24,6 @@ void DrawButton(vcl::TCanvas& c, int width, int height, const std::string& capti
 
 }  // namespace
 
-template <class T>
-T* TCelvoObjects::Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width,
-                       int height) {
-    T* control = new T(parent);
-    control->Name = name;
-    control->SetBounds(left, top, width, height);
-    controls_.push_back(control);
-    return control;
-}
-
 vcl::TPanel* TCelvoObjects::SubPanel(const std::string& name, int height) {
     auto* panel = Make<vcl::TPanel>(&form_, name, kSubLeft, kPanelTop, kSubWidth, height);
     panel->SetColor(kPanelColour);
@@ -438,7 +428,3 @@ void TCelvoObjects::CreateTextSearchPanel() {
     Picture(Panel340, "Image245", "x", 8, 530, 22, 22, [this] { Image245Click(); });
     Hidden(Panel3, "Panel34", [this] { Panel34Click(); });
 }
-
-// The control kinds the part's other files make.
-template vcl::TSpinEdit* TCelvoObjects::Make<vcl::TSpinEdit>(vcl::TWinControl*, const std::string&, int, int, int, int);
-template vcl::TButton* TCelvoObjects::Make<vcl::TButton>(vcl::TWinControl*, const std::string&, int, int, int, int);

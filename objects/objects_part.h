@@ -81,8 +81,15 @@ protected:
     void CloseMainWindow() override { form_.Close(); }
 
 private:
+    // A control of the part, named and placed (the part's files make every kind through it).
     template <class T>
-    T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height);
+    T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+        T* control = new T(parent);
+        control->Name = name;
+        control->SetBounds(left, top, width, height);
+        controls_.push_back(control);
+        return control;
+    }
     vcl::TPanel* SubPanel(const std::string& name, int height);
     // A panel of the window, hidden until opened, in the objects' colours.
     vcl::TPanel* FloatingPanel(const std::string& name, int left, int top, int width, int height,
