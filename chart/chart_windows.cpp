@@ -126,7 +126,7 @@ TMapa::TMapa() {
     OnActivate = [this] { Handle([this] { FormActivate(); }); };
 }
 
-vcl::TControl* TMapa::Control(const std::string& name) const { return appearance::FindControl(*this, name); }
+vcl::TControl* TMapa::Control(const std::string& name) const { return vcl::FindControl(*this, name); }
 
 void TMapa::BuildLayersPanel() {
     vcl::TPanel* p = Panel1;
