@@ -2,6 +2,11 @@
 
 #include "core/time_globals.h"
 
+#include <functional>
+#include <string>
+
+#include "state/theme.h"
+
 TEfemerydy* Efemerydy = nullptr;
 TPrzegZak* PrzegZak = nullptr;
 TSaturn* Saturn = nullptr;
@@ -11,18 +16,175 @@ TAnnular* Annular = nullptr;
 
 TEfemerydy::TEfemerydy() { SetCaption("Zakrycia gwiazd przez Księżyc"); }
 TPrzegZak::TPrzegZak() { SetCaption("Przegląd zakryć"); }
+namespace {
+
+vcl::TLabel* SaturnLabel(TSaturn* w, const char* name, const char* caption, int left, int top, int pixels,
+                         bool bold, const char* font = "Tahoma") {
+    auto* l = new vcl::TLabel(w);
+    l->Name = name;
+    l->SetCaption(caption);
+    l->SetAutoSize(true);
+    l->SetTransparent(true);
+    l->SetLeft(left);
+    l->SetTop(top);
+    l->Font.SetName(font);
+    l->Font.SetHeight(pixels);
+    if (bold) l->Font.SetStyle(vcl::fsBold);
+    return l;
+}
+
+vcl::TPanel* SaturnPanel(TSaturn* w, const char* name, const char* caption, int width, int height, int pixels,
+                         std::function<void()> click) {
+    auto* p = new vcl::TPanel(w);
+    p->Name = name;
+    p->SetCaption(caption);
+    p->SetBounds(0, 0, width, height);
+    p->SetBevelOuter(vcl::bvNone);
+    p->Font.SetName("Tahoma");
+    p->Font.SetHeight(pixels);
+    p->Font.SetStyle(vcl::fsBold);
+    p->SetCursor(vcl::crHandPoint);
+    if (click) p->OnClick = std::move(click);
+    return p;
+}
+
+vcl::TShape* SaturnShape(TSaturn* w, const char* name, vcl::TShapeType type) {
+    auto* s = new vcl::TShape(w);
+    s->Name = name;
+    s->SetShape(type);
+    s->SetBounds(0, 0, 0, 0);
+    return s;
+}
+
+saturnview::TBox BoxOf(const vcl::TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
+
+}  // namespace
+
 TSaturn::TSaturn() {
-    SetCaption("Saturn");
-    // The close panel; the main window captions it in its language and colours it.
-    Panel138 = new vcl::TPanel(this);
-    Panel138->Name = "Panel138";
-    Panel138->SetCaption("Zamknij");
+    SetCaption(" Księżyce Saturna");
+    SetBorderStyle(vcl::bsSizeToolWin);
+    SetClientWidth(640);
+    SetClientHeight(480);
+
+    // The picture, in its stacking order from the bottom: the ring, the disc, each moon
+    // followed by its name.
+    Shape10 = SaturnShape(this, "Shape10", vcl::stEllipse);
+    Shape10->Brush.SetStyle(vcl::bsClear);
+    Shape10->Pen.SetWidth(2);
+    Shape1 = SaturnShape(this, "Shape1", vcl::stCircle);
+    Shape1->Pen.SetStyle(vcl::psClear);
+    for (int j = 0; j < 8; ++j) {
+        const std::string shape = "Shape" + std::to_string(j + 2), label = "Label" + std::to_string(j + 8);
+        MoonShape[j] = SaturnShape(this, shape.c_str(), vcl::stCircle);
+        MoonShape[j]->Pen.SetStyle(vcl::psClear);
+        MoonName[j] = SaturnLabel(this, label.c_str(), saturnview::MoonLabel[j], 0, 0, 11, false, "MS Sans Serif");
+    }
+    Label114 = SaturnLabel(this, "Label114", "KSIĘŻYCE  SATURNA", 24, 12, 21, true);
+    Label120 = SaturnLabel(this, "Label120", "", 24, 43, 16, true);
+    Label121 = SaturnLabel(this, "Label121", "Czas letni = UT + 2h", 24, 68, 11, false);
+    Label122 = SaturnLabel(this, "Label122", "Czas zimowy = UT + 1h", 24, 87, 11, false);
+    Label124 = SaturnLabel(this, "Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty", 24, 106, 11, false);
+    Label125 = SaturnLabel(this, "Label125",
+                           "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Saturnem", 24, 125, 11, false);
+
+    Panel52 = SaturnPanel(this, "Panel52", "- 1 m", 75, 41, 16, [this] { Panel52Click(); });
+    Panel46 = SaturnPanel(this, "Panel46", "- 10 m", 75, 41, 16, [this] { Panel46Click(); });
+    Panel45 = SaturnPanel(this, "Panel45", "- 1 h", 75, 41, 16, [this] { Panel45Click(); });
+    Panel47 = SaturnPanel(this, "Panel47", "Teraz", 75, 41, 16, [this] { Panel47Click(); });
+    Panel49 = SaturnPanel(this, "Panel49", "+ 1 h", 75, 41, 16, [this] { Panel49Click(); });
+    Panel48 = SaturnPanel(this, "Panel48", "+ 10 m", 75, 41, 16, [this] { Panel48Click(); });
+    Panel53 = SaturnPanel(this, "Panel53", "+ 1 m", 75, 41, 16, [this] { Panel53Click(); });
+    Panel50 = SaturnPanel(this, "Panel50", "+", 75, 41, 24, [this] { Panel50Click(); });
+    Panel51 = SaturnPanel(this, "Panel51", "-", 75, 41, 37, [this] { Panel51Click(); });
+    Panel3 = SaturnPanel(this, "Panel3", "OBRAZ ODWRÓCONY", 245, 41, 16, [this] { Panel3Click(); });
+    Panel3->SetLeft(236);
+    Panel3->SetTop(364);
+    // The close panel; the main window captions it in its language, colours and places it.
+    Panel138 = SaturnPanel(this, "Panel138", "Zamknij", 83, 33, 13, [this] { Panel138Click(); });
     Panel138->SetBounds(468, 196, 83, 33);
-    Panel138->Font.SetName("Tahoma");
-    Panel138->Font.SetSize(10);
-    Panel138->Font.SetStyle(vcl::fsBold);
-    Panel138->SetCursor(vcl::crHandPoint);
-    Panel138->OnClick = [this] { Panel138Click(); };
+    Panel238 = SaturnPanel(this, "Panel238", "N", 130, 41, 24, {});
+    Panel239 = SaturnPanel(this, "Panel239", "S", 130, 41, 24, {});
+
+    OnActivate = [this] { FormActivate(); };
+    OnMouseWheelUp = [this](vcl::TShiftState, int, int) { FormMouseWheelUp(); };
+    OnMouseWheelDown = [this](vcl::TShiftState, int, int) { FormMouseWheelDown(); };
+}
+
+void TSaturn::ActivateWindow(const saturnview::TTexts& texts) {
+    // The main window's place, size and state.
+    const vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
+    int mainClientHeight = ClientHeight();
+    if (main && main != this) {
+        SetWindowState(vcl::wsNormal);
+        SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
+        if (main->WindowState() == vcl::wsMaximized) SetWindowState(vcl::wsMaximized);
+        mainClientHeight = main->ClientHeight();
+    }
+
+    Label114->SetCaption(texts.Title);
+    Label121->SetVisible(texts.TimeNotesShown);
+    Label122->SetVisible(texts.TimeNotesShown);
+    Label124->SetCaption(texts.Note124);
+    Label125->SetCaption(texts.Note125);
+    Panel3->SetCaption(texts.TurnCaption);
+    Panel47->SetCaption(texts.NowCaption);
+
+    const auto text = static_cast<vcl::TColor>(ThemeTextColour), back = static_cast<vcl::TColor>(ThemeBackColour),
+               dim = static_cast<vcl::TColor>(ThemeDimColour);
+    SetColor(back);
+    for (vcl::TPanel* p : {Panel52, Panel46, Panel45, Panel47, Panel49, Panel48, Panel53, Panel50, Panel51, Panel3,
+                           Panel238, Panel239}) {
+        p->SetColor(back);
+        p->Font.SetColor(text);
+    }
+    Shape1->Brush.SetColor(dim);
+    Shape10->Pen.SetColor(dim);
+    for (int j = 0; j < 8; ++j) {
+        MoonShape[j]->Brush.SetColor(text);
+        MoonName[j]->Font.SetColor(text);
+    }
+    for (vcl::TLabel* l : {Label114, Label120, Label121, Label122, Label124, Label125}) l->Font.SetColor(text);
+
+    // The time steps in one row along the bottom, the zoom and the turn above them.
+    const int rowTop = mainClientHeight - 30 - Panel45->Height();
+    int left = 10;
+    for (vcl::TPanel* p : {Panel52, Panel46, Panel45, Panel47, Panel49, Panel48, Panel53}) {
+        p->SetLeft(left);
+        p->SetTop(rowTop);
+        left += p->Width() + 10;
+    }
+    const int zoomTop = rowTop - Panel50->Height();
+    Panel50->SetLeft(10);
+    Panel50->SetTop(zoomTop);
+    Panel51->SetLeft(Panel51->Width() + 20);
+    Panel51->SetTop(zoomTop);
+    Panel3->SetTop(zoomTop);
+}
+
+saturnview::TBox TSaturn::NorthMarker() const { return BoxOf(Panel238); }
+saturnview::TBox TSaturn::SouthMarker() const { return BoxOf(Panel239); }
+
+void TSaturn::PlaceMarkers(const saturnview::TBox& north, const saturnview::TBox& south) {
+    Panel238->SetBounds(north.Left, north.Top, north.Width, north.Height);
+    Panel239->SetBounds(south.Left, south.Top, south.Width, south.Height);
+}
+
+void TSaturn::SetTurnCaption(const std::string& caption) { Panel3->SetCaption(caption); }
+
+void TSaturn::ShowPicture(const saturnview::TPicture& p, const std::string& dateLine) {
+    Label120->SetCaption(dateLine);
+    for (int j = 0; j < 8; ++j) {
+        vcl::TShape* s = MoonShape[j];
+        if (p.Behind[j]) s->SendToBack();
+        else s->BringToFront();
+        s->SetBounds(p.Moon[j].Left, p.Moon[j].Top, p.Moon[j].Width, p.Moon[j].Height);
+        MoonName[j]->SetLeft(p.LabelLeft[j]);
+        MoonName[j]->SetTop(p.LabelTop[j]);
+        s->SetVisible(p.MoonsShown);
+        MoonName[j]->SetVisible(p.MoonsShown);
+    }
+    Shape10->SetBounds(p.Ring.Left, p.Ring.Top, p.Ring.Width, p.Ring.Height);
+    Shape1->SetBounds(p.Disc.Left, p.Disc.Top, p.Disc.Width, p.Disc.Height);
 }
 
 void TSaturn::Panel138Click() { Close(); }

@@ -1,9 +1,10 @@
 // The observing planner windows: the occultation list and review, Saturn's moons, the
 // 24-hour altitude chart, the yearly grid and the annual visibility diagram. They are
-// created at start and shown modally from the main window; their contents come later.
+// created at start and shown modally from the main window.
 #pragma once
 #include "core/annual_handoff.h"
 #include "core/rise_set_scan.h"
+#include "planners/model/saturn_view.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -15,11 +16,46 @@ class TPrzegZak : public vcl::TForm {  // occultation review (unit widzak)
 public:
     TPrzegZak();
 };
-class TSaturn : public vcl::TForm {  // Saturn's moons and rings (unit saturnik)
+// Saturn's moons and rings (unit saturnik): the picture is made of shapes and labels that
+// the redraw moves, resizes and restacks; the handlers are TSaturnCommands.
+class TSaturn : public vcl::TForm, public TSaturnCommands {
 public:
     TSaturn();
     void Panel138Click();  // closes the window; nothing is saved
+
+    vcl::TLabel* Label114 = nullptr;  // title
+    vcl::TLabel* Label120 = nullptr;  // date line (UT)
+    vcl::TLabel* Label121 = nullptr;  // summer-time note (Polish only)
+    vcl::TLabel* Label122 = nullptr;  // winter-time note (Polish only)
+    vcl::TLabel* Label124 = nullptr;  // transit note
+    vcl::TLabel* Label125 = nullptr;  // eclipse note
+    vcl::TShape* Shape10 = nullptr;   // the ring
+    vcl::TShape* Shape1 = nullptr;    // the disc
+    vcl::TShape* MoonShape[8] = {};   // Shape2 .. Shape9
+    vcl::TLabel* MoonName[8] = {};    // Label8 .. Label15
+    vcl::TPanel* Panel52 = nullptr;   // - 1 m
+    vcl::TPanel* Panel46 = nullptr;   // - 10 m
+    vcl::TPanel* Panel45 = nullptr;   // - 1 h
+    vcl::TPanel* Panel47 = nullptr;   // now
+    vcl::TPanel* Panel49 = nullptr;   // + 1 h
+    vcl::TPanel* Panel48 = nullptr;   // + 10 m
+    vcl::TPanel* Panel53 = nullptr;   // + 1 m
+    vcl::TPanel* Panel50 = nullptr;   // "+"
+    vcl::TPanel* Panel51 = nullptr;   // "-"
+    vcl::TPanel* Panel3 = nullptr;    // turn the picture
     vcl::TPanel* Panel138 = nullptr;  // "Zamknij" / "Close"
+    vcl::TPanel* Panel238 = nullptr;  // "N"
+    vcl::TPanel* Panel239 = nullptr;  // "S"
+
+protected:
+    void ActivateWindow(const saturnview::TTexts& texts) override;
+    int32_t WindowWidth() const override { return Width(); }
+    int32_t WindowHeight() const override { return Height(); }
+    saturnview::TBox NorthMarker() const override;
+    saturnview::TBox SouthMarker() const override;
+    void PlaceMarkers(const saturnview::TBox& north, const saturnview::TBox& south) override;
+    void SetTurnCaption(const std::string& caption) override;
+    void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) override;
 };
 // 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally; until
 // the chart is built it is an empty window that hands no time back.

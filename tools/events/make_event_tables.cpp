@@ -50,6 +50,7 @@
 #include "events/model/event_tables.h"
 #include "skymap/model/meteors.h"
 #include "vcl/runtime/codepage.h"
+#include "tools/common/generated_file.h"
 
 namespace {
 
@@ -399,11 +400,6 @@ std::string OnDisk(const std::string& utf8) {
     return out;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -444,20 +440,9 @@ int main(int argc, char** argv) {
 
     int differences = 0;
     for (const TFile& f : files) {
-        const std::string path = out + "/" + f.Name, bytes = OnDisk(f.Text);
-        if (check) {
-            if (ReadAll(path) != bytes) {
-                std::cerr << "differs: " << path << "\n";
-                ++differences;
-            }
-            continue;
-        }
-        std::ofstream o(path, std::ios::binary);
-        o << bytes;
-        if (!o) {
-            std::cerr << "cannot write " << path << "\n";
-            return 1;
-        }
+        const tools::TGeneratedFile r = tools::WriteOrCheckGenerated(out + "/" + f.Name, OnDisk(f.Text), check);
+        if (r == tools::TGeneratedFile::WriteFailed) return 1;
+        if (r == tools::TGeneratedFile::Differs) ++differences;
     }
     for (const TRaw& r : raw) {
         if (rawDir.empty()) break;
