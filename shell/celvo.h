@@ -74,6 +74,7 @@ public:
     void Image61Click() override { LoadFavourite(2); }
     void Image89Click() override { LoadFavourite(3); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
+    void Image70Click() override { TCelvoSkyMap::Image70Click(); }  // night visibility of the centre
     // --- the settings part's ---
     void Label20Click() override { TCelvoSettings::Label20Click(); }
     void Label324Click() override { TCelvoSettings::Label324Click(); }

@@ -83,6 +83,10 @@ void TCelvoSkyMap::CreateCentrePanels() {
     MakeLabel(Panel119, "Label214", "", 6, 24, 280);
     MakeLabel(Panel119, "Label18", "", 6, 54, 290);
     MakeLabel(Panel119, "Label19", "", 6, 74, 290);
+    // The notice of the night-visibility mode (the redraw shows it while the mode is on).
+    Panel121 = MakePanel(window_, "Panel121", 360, 28);
+    Panel121->SetCaption("Kliknij TU, aby powrócić do mapy");
+    Panel121->OnClick = [this] { Panel121Click(); };
 }
 
 void TCelvoSkyMap::CreateMoonPanel() {

@@ -78,6 +78,7 @@ public:
     vcl::TPanel* Panel116 = nullptr;  // the view centre's coordinates
     vcl::TPanel* Panel119 = nullptr;  // the same while the view looks below the horizon
     vcl::TPanel* Panel245 = nullptr;  // "Dane Księżyca"
+    vcl::TPanel* Panel121 = nullptr;  // the notice of the night-visibility mode
 
 protected:
     vcl::TForm& window_;

@@ -2,8 +2,12 @@
 
 #include "state/sites.h"
 #include "state/control_store.h"
+#include "state/colours.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"
+#include "skymap/model/night_visibility.h"
+#include "core/celvo_astro.h"
 #include "skymap/model/view.h"
 
 using namespace skymap;
@@ -169,6 +173,19 @@ void TSkyMapCommands::Label186Click() {
     ViewAzimuth = static_cast<long double>(SiteHomeAzimuth) + 90.0L;
     Flip(ShowBuildings);
     RequestRedraw();
+}
+
+void TSkyMapCommands::Image70Click() {
+    Astro()->CloseMenuExtras();
+    skymap::SwitchNightVisibility();
+    Label186Click();
+}
+
+void TSkyMapCommands::Panel121Click() {
+    Image70Click();
+    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) Controls().SetVisible(p, true);
+    // The photo button only where the redraw itself shows it: a photo for the centre, day mode.
+    Controls().SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
 }
 
 void TSkyMapCommands::Label163Click() {

@@ -108,6 +108,10 @@ public:
     void Label186Click();  // "Domki": face the site's direction, horizon profile
     void Label163Click();  // "odL": the distance tool
     void Image57Click();   // the spare overlay switch (its lamp only, no redraw)
+    // "Night Vis Obj": the night visibility of the centre object on (the Sun scan and the
+    // samples) or off (the saved instant back), then the buildings view.
+    void Image70Click();
+    void Panel121Click();  // the return notice: the mode off, the top panels shown again
 
     // --- icons that only call another command ---
     void Image9Click();    // redraw

@@ -1,0 +1,41 @@
+// The night visibility of the object at the map centre: one day of the Sun's motion is
+// scanned for its passage through the meridian, then the following day is sampled every
+// 20 minutes, keeping the instants with the Sun at least 10 degrees down and the object more
+// than 5 degrees up. The redraw draws the kept samples while NightVisObjMode is 1.
+#pragma once
+#include <cstdint>
+
+#include "core/rise_set_scan.h"
+#include "state/globals.h"
+
+namespace skymap {
+
+// Steps of the Sun scan: one day in 3.6-second steps.
+constexpr int SunScanSteps = 24000;
+// The Sun's refracted altitude and azimuth (degrees, azimuth from the south, west positive)
+// at the Julian day (UT) jd, through the heliocentric Earth, the horizontal procedure and
+// the displayed site. Leaves CurrentJD at jd and ObjectRA, ObjectDec, ObjectAltitude and
+// ObjectAzimuth at the Sun's values.
+void SunAltAzAt(long double jd, long double& altitude, long double& azimuth);
+
+// The Sun scan from savedJD: steps i = 1 .. SunScanSteps at savedJD - step + i x step. The
+// last rise (altitude from <= 0 to > 0), set (from >= 0 to < 0) and azimuth crossing (from
+// < 0 to >= 0) found into RiseJD, SetJD, AzimuthCrossJD (0 when none); Prev/Altitude and
+// Prev/Azimuth end at the last step's values. `plain` steps through every instant; otherwise
+// a coarse pass every 100 steps picks the brackets that may hold a crossing and only those
+// are stepped through, with the same instants and so the same result.
+void ScanSunDay(TRiseSetScan& scan, long double savedJD, bool plain = false);
+
+// The 72 samples 20 minutes apart after crossJD of the fixed place (ra hours, dec degrees):
+// the kept ones into track[1..count]; returns count. With no crossing (crossJD 0) there is
+// nothing to sample and the count is 0.
+int SampleNightVisibility(long double crossJD, long double ra, long double dec,
+                          TNightVisibilitySample (&track)[NightVisibilityCapacity + 1]);
+
+// Switching the mode: on, the scan and the samples into RiseSetScan, NightVisibilityTrack,
+// NightVisibilityCount, CurrentJD left at the last sample instant (at the saved instant when
+// the scan found no crossing) and ShowBuildings 0; off, CurrentJD back to the saved instant.
+// HorizonMode 1 either way. The caller then turns to the buildings view and redraws.
+void SwitchNightVisibility(bool plainScan = false);
+
+}  // namespace skymap

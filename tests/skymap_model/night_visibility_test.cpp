@@ -1,0 +1,173 @@
+// The night visibility of the centre object: the records for sites, dates and objects, the
+// return to the saved instant, and the bracketed Sun scan against the plain one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/rise_set_scan.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "skymap/model/commands.h"
+#include "skymap/model/night_visibility.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "tests/core_time/core_time_reset.h"
+
+namespace {
+
+class NightVisibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetCoreTimeGlobals();
+        NightVisObjMode = 0;
+        NightVisibilityCount = -1;
+    }
+    static void Site(double latitude, double longitude) {
+        ObserverLatitude = latitude;
+        ObserverLongitude = ObserverLongitudeCopy = longitude;
+    }
+    static double UT(int y, int mo, int d, int h) { return static_cast<double>(CalendarJulianDay(y, mo, d, h, 0, 0)); }
+};
+
+struct TCase {
+    const char* What;
+    double Latitude, Longitude;
+    int Year, Month, Day;
+    double RA, Dec;  // hours, degrees
+    int Count;
+};
+
+TEST_F(NightVisibility, RecordsBySiteDateAndObject) {
+    const TCase cases[] = {
+        {"sigma Octantis from Warsaw", 52.23, 21.01, 2024, 12, 21, 21.146, -88.956, 0},
+        {"no dark night at 69 N in June", 69.0, 19.0, 2024, 6, 21, 2.530, 89.264, 0},
+        {"Polaris at 80 N in December", 80.0, 16.0, 2024, 12, 21, 2.530, 89.264, 72},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Site(c.Latitude, c.Longitude);
+        CentreRA = c.RA;
+        CentreDec = c.Dec;
+        CurrentJD = UT(c.Year, c.Month, c.Day, 10);
+        skymap::SwitchNightVisibility();
+        EXPECT_EQ(NightVisObjMode, 1);
+        EXPECT_EQ(HorizonMode, 1);
+        EXPECT_EQ(ShowBuildings, 0);
+        ASSERT_EQ(NightVisibilityCount, c.Count);
+        const long double cross = RiseSetScan.AzimuthCrossJD;
+        ASSERT_GT(cross, CurrentJD - 1.0L - 1e-6L);
+        for (int k = 1; k <= c.Count; ++k) {
+            const TNightVisibilitySample& s = NightVisibilityTrack[k];
+            EXPECT_NEAR(static_cast<double>(s.JD), static_cast<double>(cross + k / 72.0L), 1e-8);
+            // The local clock hour of the sample's instant.
+            const long double local = s.JD + 0.5L + (TimeZoneHours + SummerTime) / 24.0L;
+            EXPECT_NEAR(static_cast<double>(s.Hour), static_cast<double>((local - std::floor(local)) * 24), 1e-6) << k;
+            EXPECT_GE(s.Hour, 0);
+            EXPECT_LT(s.Hour, 24);
+            EXPECT_GT(s.Altitude, 5);
+            // After local midnight the hours run from 0 to 12, before it from 12 to 24.
+            const bool afterMidnight = std::floor(local) > std::floor(cross + 0.5L + (TimeZoneHours + SummerTime) / 24.0L);
+            EXPECT_EQ(afterMidnight, s.Hour < 12) << k << " " << static_cast<double>(s.Hour);
+        }
+        skymap::SwitchNightVisibility();  // back off for the next case
+    }
+}
+
+TEST_F(NightVisibility, PolarisFromTheArcticKeepsTheObjectsPlaceAndTheDarkSun) {
+    Site(80.0, 16.0);
+    CentreRA = 2.530;
+    CentreDec = 89.264;
+    CurrentJD = UT(2024, 12, 21, 10);
+    skymap::SwitchNightVisibility();
+    ASSERT_EQ(NightVisibilityCount, 72);
+    // Each record holds the place of the centre at its own instant.
+    for (int k : {1, 36, 72}) {
+        const TNightVisibilitySample& s = NightVisibilityTrack[k];
+        CurrentJD = static_cast<double>(s.JD);
+        ObjectRA = CentreRA;
+        ObjectDec = CentreDec;
+        Astro()->Button8Click();
+        EXPECT_DOUBLE_EQ(static_cast<double>(ObjectAltitude), static_cast<double>(s.Altitude));
+        EXPECT_DOUBLE_EQ(static_cast<double>(ObjectAzimuth), static_cast<double>(s.Azimuth));
+        long double sunAlt = 0, sunAz = 0;
+        skymap::SunAltAzAt(s.JD, sunAlt, sunAz);
+        EXPECT_LE(sunAlt, -10);
+    }
+}
+
+TEST_F(NightVisibility, SwitchingOffRestoresTheSavedInstantExactly) {
+    const double saved = UT(2024, 12, 21, 17) + 0.123456789;
+    CurrentJD = saved;
+    skymap::SwitchNightVisibility();
+    EXPECT_NE(CurrentJD, saved);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(RiseSetScan.AzimuthCrossJD + 1), 1e-9);
+    CurrentJD = 2460000.25;  // the user moved the time while the mode was on
+    skymap::SwitchNightVisibility();
+    EXPECT_EQ(NightVisObjMode, 0);
+    EXPECT_EQ(CurrentJD, saved);
+    EXPECT_EQ(HorizonMode, 1);
+}
+
+TEST_F(NightVisibility, NoPassageThroughTheMeridianSamplesNothing) {
+    for (auto& s : NightVisibilityTrack) s = {};
+    EXPECT_EQ(skymap::SampleNightVisibility(0, 2.53, 89.26, NightVisibilityTrack), 0);
+    EXPECT_EQ(NightVisibilityTrack[1].JD, 0);
+}
+
+// The icon's command: the buildings view follows (facing the site's direction, buildings on),
+// and the return notice switches the mode off and shows the top panels again.
+class TPlainMapCommands : public TSkyMapCommands {
+public:
+    void RequestRedraw() override { ++redraws; }
+    int MapClientWidth() override { return 1000; }
+    int MapClientHeight() override { return 700; }
+    void SetTimerEnabled(int, bool) override {}
+    int redraws = 0;
+};
+
+TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
+    TPlainMapCommands map;
+    SiteHomeAzimuth = 30;
+    CurrentJD = UT(2024, 12, 21, 17);
+    const double saved = CurrentJD;
+    map.Image70Click();
+    EXPECT_EQ(NightVisObjMode, 1);
+    EXPECT_EQ(ShowBuildings, 1);
+    EXPECT_EQ(static_cast<double>(ViewAzimuth), 120.0);
+    EXPECT_EQ(map.redraws, 1);
+    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) Controls().SetVisible(p, false);
+    map.Panel121Click();
+    EXPECT_EQ(NightVisObjMode, 0);
+    EXPECT_EQ(ShowBuildings, 0);
+    EXPECT_EQ(CurrentJD, saved);
+    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(Controls().IsVisible(p)) << p;
+}
+
+// The bracketed scan finds the same crossings as the plain one, step for step.
+TEST_F(NightVisibility, TheBracketedScanEqualsThePlainScan) {
+    const struct {
+        double Latitude, Longitude;
+    } sites[] = {{52.23, 21.01}, {-33.92, 18.42}, {19.5, -99.1}, {65.0, 25.5}};
+    const double dates[] = {UT(2024, 3, 20, 6), UT(2024, 6, 21, 13), UT(2024, 9, 22, 20), UT(2024, 12, 21, 3)};
+    for (const auto& site : sites)
+        for (const double jd : dates) {
+            SCOPED_TRACE(::testing::Message() << site.Latitude << " " << jd);
+            Site(site.Latitude, site.Longitude);
+            TRiseSetScan plain, fast;
+            skymap::ScanSunDay(plain, jd, true);
+            skymap::ScanSunDay(fast, jd, false);
+            EXPECT_EQ(fast.RiseJD, plain.RiseJD);
+            EXPECT_EQ(fast.SetJD, plain.SetJD);
+            EXPECT_EQ(fast.AzimuthCrossJD, plain.AzimuthCrossJD);
+            EXPECT_EQ(fast.Altitude, plain.Altitude);
+            EXPECT_EQ(fast.Azimuth, plain.Azimuth);
+            EXPECT_NE(plain.AzimuthCrossJD, 0);
+        }
+}
+
+}  // namespace
