@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
@@ -172,34 +173,14 @@ long double PickJD(long double startJD, int x, int width) {
     return startJD + RoundEven(x * 48.0 / width) / 48.0L;
 }
 
-namespace {
-bool Leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int MonthDays(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && Leap(y) ? 29 : days[m - 1];
-}
-}  // namespace
-
 TCivilTime ShiftHours(TCivilTime t, int hours) {
     t.Hour += hours;
     if (t.Hour >= 24) {
         t.Hour -= 24;
-        if (++t.Day > MonthDays(t.Year, t.Month)) {
-            t.Day = 1;
-            if (++t.Month > 12) {
-                t.Month = 1;
-                ++t.Year;
-            }
-        }
+        StepDayForward(t.Year, t.Month, t.Day);
     } else if (t.Hour < 0) {
         t.Hour += 24;
-        if (--t.Day < 1) {
-            if (--t.Month < 1) {
-                t.Month = 12;
-                --t.Year;
-            }
-            t.Day = MonthDays(t.Year, t.Month);
-        }
+        StepDayBack(t.Year, t.Month, t.Day);
     }
     return t;
 }
