@@ -25,8 +25,6 @@ TWidok* Widok = nullptr;
 TRoczna* Roczna = nullptr;
 TAnnular* Annular = nullptr;
 
-TEfemerydy::TEfemerydy() { SetCaption("Zakrycia gwiazd przez Księżyc"); }
-TPrzegZak::TPrzegZak() { SetCaption("Przegląd zakryć"); }
 namespace {
 
 vcl::TLabel* SaturnLabel(TSaturn* w, const char* name, const char* caption, int left, int top, int pixels,
