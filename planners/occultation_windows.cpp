@@ -10,6 +10,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/occultations.h"
+#include "planners/planner_controls.h"
 #include "planners/planner_windows.h"
 #include "state/colours.h"
 #include "state/control_store.h"
@@ -25,33 +26,12 @@ namespace {
 
 vcl::TLabel* MakeLabel(vcl::TWinControl* parent, const char* name, const char* caption, int left, int top,
                        int pixels = 13, const char* font = "Tahoma") {
-    auto* l = new vcl::TLabel(parent);
-    l->Name = name;
-    l->SetCaption(caption);
-    l->SetAutoSize(true);
-    l->SetTransparent(true);
-    l->SetLeft(left);
-    l->SetTop(top);
-    l->Font.SetName(font);
-    l->Font.SetHeight(pixels);
-    return l;
+    return planners::PlannerLabel(parent, name, caption, left, top, pixels, false, font);
 }
 
 vcl::TPanel* MakePanel(vcl::TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
                        int height, std::function<void()> click = {}) {
-    auto* p = new vcl::TPanel(parent);
-    p->Name = name;
-    p->SetCaption(caption);
-    p->SetBounds(left, top, width, height);
-    p->SetBevelOuter(vcl::bvNone);
-    p->Font.SetName("Tahoma");
-    p->Font.SetHeight(13);
-    p->Font.SetStyle(vcl::fsBold);
-    if (click) {
-        p->SetCursor(vcl::crHandPoint);
-        p->OnClick = std::move(click);
-    }
-    return p;
+    return planners::PlannerPanel(parent, name, caption, left, top, width, height, 13, std::move(click));
 }
 
 vcl::TEdit* MakeEdit(vcl::TWinControl* parent, const char* name, const char* text, int left, int top, int width) {
@@ -619,7 +599,7 @@ void TPrzegZak::Button2Click() {
 
 void TPrzegZak::Panel3Click() {
     // The texts are checked before the main window changes.
-    const occult::TLocalFields f =
+    const TLocalDateTime f =
         occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, SummerTime);
     TCelvoAstro& astro = *Astro();
     AlwaysNow = 0;
@@ -631,13 +611,7 @@ void TPrzegZak::Panel3Click() {
     astro.SetControlText("Edit30", std::to_string(f.Hour));
     astro.SetControlText("Edit31", time.substr(3, 2));
     astro.SetControlText("Edit32", time.substr(6, 2));
-    LocalDateTime.Year = f.Year;
-    LocalDateTime.Month = f.Month;
-    LocalDateTime.Day = f.Day;
-    LocalDateTime.Hour = f.Hour;
-    LocalDateTime.Minute = f.Minute;
-    LocalDateTime.Second = f.Second;
-    LocalDateTime.Millisecond = 0;
+    LocalDateTime = f;
     astro.Button53Click();
     astro.Button11Click();
     AlwaysNow = 0;

@@ -300,11 +300,12 @@ TReviewPicture ReviewPicture(std::string_view line, int cx, int cy, const std::s
     return p;
 }
 
-TLocalFields EventLocalTime(std::string_view date, std::string_view time, int32_t zoneHours, int32_t summerTime) {
+TLocalDateTime EventLocalTime(std::string_view date, std::string_view time, int32_t zoneHours, int32_t summerTime) {
     const auto part = [](std::string_view s, size_t from, size_t n, const char* what) {
         return FieldInt(s.size() >= from + n ? s.substr(from, n) : std::string_view{}, what);
     };
-    TLocalFields f;
+    TLocalDateTime f;
+    f.Millisecond = 0;
     f.Year = static_cast<uint16_t>(part(date, 0, 4, "year"));
     f.Month = static_cast<uint16_t>(part(date, 5, 2, "month"));
     f.Day = static_cast<uint16_t>(part(date, 8, 2, "day"));

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/time_globals.h"
+
 namespace occult {
 
 inline constexpr const char* FilteredListFile = "./occmodyf.txt";
@@ -136,9 +138,6 @@ TReviewPicture ReviewPicture(std::string_view line, int cx, int cy, const std::s
 // UT time ("hh mm ss") texts, the hour moved by the zone and summer time in 16-bit words
 // (a wrapped hour borrows a day, an hour of 24 to 47 carries one); the date is left for
 // the main window's date check to normalise (day 0, day 32).
-struct TLocalFields {
-    uint16_t Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-};
-TLocalFields EventLocalTime(std::string_view date, std::string_view time, int32_t zoneHours, int32_t summerTime);
+TLocalDateTime EventLocalTime(std::string_view date, std::string_view time, int32_t zoneHours, int32_t summerTime);
 
 }  // namespace occult

@@ -383,14 +383,14 @@ TEST(OccultationReview, EventLocalTime) {
         const char* Date;
         const char* Time;
         int Zone, Summer;
-        TLocalFields Out;
-    } cases[] = {{"2025 05 07", "23 30 00", 1, 1, {2025, 5, 8, 1, 30, 0}},
-                 {"2025 05 07", "02 00 00", -5, 0, {2025, 5, 6, 21, 0, 0}},
-                 {"2025 03 01", "02 00 00", -5, 0, {2025, 3, 0, 21, 0, 0}},  // day 0: the date check's
-                 {"2025 12 31", "23 59 59", 1, 0, {2025, 12, 32, 0, 59, 59}},
-                 {"2025 01 05", "03 04 09", 1, 0, {2025, 1, 5, 4, 4, 9}}};
+        TLocalDateTime Out;
+    } cases[] = {{"2025 05 07", "23 30 00", 1, 1, {2025, 5, 8, 1, 30, 0, 0}},
+                 {"2025 05 07", "02 00 00", -5, 0, {2025, 5, 6, 21, 0, 0, 0}},
+                 {"2025 03 01", "02 00 00", -5, 0, {2025, 3, 0, 21, 0, 0, 0}},  // day 0: the date check's
+                 {"2025 12 31", "23 59 59", 1, 0, {2025, 12, 32, 0, 59, 59, 0}},
+                 {"2025 01 05", "03 04 09", 1, 0, {2025, 1, 5, 4, 4, 9, 0}}};
     for (const auto& c : cases) {
-        const TLocalFields f = EventLocalTime(c.Date, c.Time, c.Zone, c.Summer);
+        const TLocalDateTime f = EventLocalTime(c.Date, c.Time, c.Zone, c.Summer);
         EXPECT_EQ((std::array<int, 6>{f.Year, f.Month, f.Day, f.Hour, f.Minute, f.Second}),
                   (std::array<int, 6>{c.Out.Year, c.Out.Month, c.Out.Day, c.Out.Hour, c.Out.Minute, c.Out.Second}))
             << c.Date << " " << c.Time;
