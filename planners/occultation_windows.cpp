@@ -143,6 +143,10 @@ TEfemerydy::TEfemerydy() {
     Panel10 = MakePanel(Panel4, "Panel10", "MAPA", 653, 120, 90, 30, [this] { Button1Click(); });
     Edit5 = MakeEdit(Panel4, "Edit5", "20", 277, 87, 60);
     Edit6 = MakeEdit(Panel4, "Edit6", "350", 358, 87, 60);
+    for (vcl::TEdit* e : {Edit5, Edit6}) {
+        e->SetColor(vcl::clWhite);
+        e->Font.SetColor(vcl::clBlack);
+    }
     Label5 = MakeLabel(Panel4, "Label5", "Az 1                       Az 2", 272, 118);
     CheckBox1 = new vcl::TCheckBox(Panel4);
     CheckBox1->Name = "CheckBox1";
@@ -189,6 +193,7 @@ void TEfemerydy::FormActivate() {
         CheckBox2->SetChecked(true);
         CheckBox2Click();
         Label15->Hide();
+        Label1->Hide();  // the list starts unfiltered, without the filtered list's header
 
         // The main window's place and size; the content centred in its client area.
         const vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
@@ -516,7 +521,7 @@ void TPrzegZak::Button2Click() {
     const vcl::TForm* owner = Efemerydy ? static_cast<vcl::TForm*>(Efemerydy) : this;
     const int cx = RoundHalf(owner->Width()), cy = RoundHalf(owner->Height());
     const occult::TReviewPicture p = occult::ReviewPicture(EventLine, cx, cy, UiLanguage);
-    Panel1->SetTop(800);
+    Panel1->SetTop(std::max(800, Height()));  // out of view also in a tall window
 
     for (vcl::TLabel* l : {Label4, Label5, Label6, Label8}) {
         l->Show();

@@ -163,6 +163,7 @@ TEST_F(OccultationWindow, EventsFromTodayAndTheDoubleClick) {
     // The review's return activated the window again: the prediction file, unfiltered.
     EXPECT_EQ(Listed().size(), 24u);
     EXPECT_FALSE(window->FromGivenDay);
+    EXPECT_FALSE(window->Label1->Visible());
     EXPECT_FALSE(ReviewOpensOn(4));  // an event line of the unfiltered file
     window->RadioButton2Click();     // the whole year, filtered
     EXPECT_EQ(Listed().size(), 10u);
