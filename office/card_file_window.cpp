@@ -82,7 +82,7 @@ TKartot::TKartot() {
     Panel2 = Make<vcl::TPanel>(this, "Panel2", WidthColumnLeft, RowTop(1), WidthColumnWidth, RowsBottom - RowTop(1));
 
     // --- card file choice and layout ---------------------------------------------------------------
-    GroupBox1 = Make<vcl::TGroupBox>(this, "GroupBox1", DescriptionLeft, 40, DescriptionWidth, 128);
+    GroupBox1 = Make<vcl::TGroupBox>(this, "GroupBox1", DescriptionLeft, 38, DescriptionWidth, 118);
     GroupBox1->SetCaption("K A R T O T E K I");
     for (int k = 1; k <= office::CardFileCount; ++k) {
         const int column = (k - 1) / 4, row = (k - 1) % 4;
@@ -92,6 +92,10 @@ TKartot::TKartot() {
         radio->OnClick = [this, k] { RadioButtonClick(k); };
         RadioButtons[static_cast<size_t>(k - 1)] = radio;
     }
+    CheckBox1 = Make<vcl::TCheckBox>(this, "CheckBox1", DescriptionLeft + 8, DescriptionTop - 18, 220, 17);
+    CheckBox1->SetCaption("Opisy szerokości pól");
+    CheckBox1->SetCursor(vcl::crHandPoint);
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
     MakeLabel(this, "Label21", "Nazwa kartoteki", DescriptionLeft + 8, DescriptionTop + 6);
     Edit10 = Make<vcl::TEdit>(this, "Edit10", DescriptionLeft + 130, DescriptionTop + 2, 220, 22);
     Edit10->OnChange = [this] { Edit10Change(); };
