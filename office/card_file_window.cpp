@@ -49,7 +49,7 @@ TKartot::TKartot() {
     Label20->Font.SetHeight(24);
     Label20->Font.SetStyle(vcl::fsBold);
     Label20->Font.SetColor(kMaroon);
-    Label24 = MakeLabel(this, "Label24", "", 440, 14);
+    Label24 = MakeLabel(this, "Label24", "", 994, 13);
     MakeLabel(this, "Label23", "Element", 660, 13);
     SpinEdit11 = MakeSpin(this, "SpinEdit11", 716, 9, 66, 1, office::CardItemCapacity, 1);
     SpinEdit11->OnChange = [this] { SpinEdit11Change(); };

@@ -152,6 +152,7 @@ void TCardFileCommands::FormActivate() {
 
     // Nothing is shown until a card file is loaded: until then no save writes anything.
     shown_ = 0;
+    CardItemCount = 0;
     for (int f = 1; f <= CardFields; ++f) c.SetText(Name("Edit", f), "");
     c.SetText(Name("Label20"), "KARTOTEKA");
     std::string titlesError;
