@@ -217,6 +217,12 @@ TEST_F(CardFiles, DeletingAnItemNeedsTheLockClearedAndTicksItAgain) {
     EXPECT_TRUE(C().IsChecked("Kartot.CheckBox2"));
     EXPECT_FALSE(C().Enabled["Kartot.Button2"]);
 
+    Choose(3);  // no items: the empty slot shown is not an item to remove
+    Unlock();
+    window.Button2Click();
+    EXPECT_EQ(CardItemCount, 0);
+    EXPECT_EQ(LinesOf(3)[20], "0");
+
     Choose(2);
     Show(3);
     Unlock();
