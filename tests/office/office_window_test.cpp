@@ -41,9 +41,10 @@ protected:
         if (vcl::TControl* c = Find(name); c && c->OnClick) c->OnClick();
     }
     bool Shown(const char* name) { return Find(name) && Find(name)->Visible(); }
-    // Shows the notebook window from its tile; `script` runs inside the modal loop and closes it.
-    void InNotebookWindow(const char* control, std::function<void()> script) {
-        vcl::TTimer scripted(Notatnik);
+    // Shows an office window by a click on `control`; `script` runs inside its modal loop and
+    // closes it.
+    void InModalWindow(vcl::TForm* window, const char* control, std::function<void()> script) {
+        vcl::TTimer scripted(window);
         scripted.SetInterval(10);
         scripted.OnTimer = [&] {
             scripted.SetEnabled(false);
@@ -52,17 +53,10 @@ protected:
         scripted.SetEnabled(true);
         Click(control);
     }
-    // The same for the card file window.
-    void InCardFileWindow(std::function<void()> script) {
-        vcl::TTimer scripted(Kartot);
-        scripted.SetInterval(10);
-        scripted.OnTimer = [&] {
-            scripted.SetEnabled(false);
-            script();
-        };
-        scripted.SetEnabled(true);
-        Click("Panel395");  // "Kartoteki"
+    void InNotebookWindow(const char* control, std::function<void()> script) {
+        InModalWindow(Notatnik, control, std::move(script));
     }
+    void InCardFileWindow(std::function<void()> script) { InModalWindow(Kartot, "Panel395", std::move(script)); }
     std::vector<std::string> CardFileLines(int k) {
         return vcl::LoadTextLines(vcl::ResolveName("./PRIVATE/kartoteka" + std::to_string(k) + ".txt"));
     }
