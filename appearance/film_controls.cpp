@@ -41,7 +41,7 @@ vcl::TButton* Command(vcl::TWinControl* parent, const std::string& name, const s
     auto* b = new vcl::TButton(parent);
     b->Name = name;
     b->SetCaption(caption);
-    b->SetBounds(left, top, width, 24);
+    b->SetBounds(left, top, width, 22);
     b->OnClick = std::move(click);
     return b;
 }
@@ -63,36 +63,38 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
 
     Panel428 = MakePanel(window, "Panel428", "", 0, 0, PanelWidth, 357, [c] { c->Panel428Click(); });
     Panel428->SetColor(15716271);
+    Panel428->Font.SetColor(Ink);
     Panel428->SetCursor(vcl::crDefault);
 
-    // The top strip stays in view while the panel is folded.
-    Caption(Panel428, "", "Zapis sekwencji plików BMP do utworzenia filmu", 8, 6, 360)->Font.SetStyle(vcl::fsBold);
-    Panel432 = MakePanel(Panel428, "Panel432", "Zwiń", 372, 4, 64, 20, [c] { c->Panel432Click(); });
-    Button139 = Command(Panel428, "Button139", "START - 1", 8, 30, 96, [c] { c->Button139Click(); });
-    Button136 = Command(Panel428, "Button136", "START - n", 110, 30, 96, [c] { c->Button136Click(); });
+    // The top strip stays in view while the panel is folded; the window's top bar covers
+    // the panel's first rows of pixels at the corner.
+    Caption(Panel428, "", "Zapis sekwencji plików BMP do utworzenia filmu", 8, 38, 360)->Font.SetStyle(vcl::fsBold);
+    Panel432 = MakePanel(Panel428, "Panel432", "Zwiń", 372, 36, 64, 20, [c] { c->Panel432Click(); });
+    Button139 = Command(Panel428, "Button139", "START - 1", 8, 60, 96, [c] { c->Button139Click(); });
+    Button136 = Command(Panel428, "Button136", "START - n", 110, 60, 96, [c] { c->Button136Click(); });
     Shape98 = new vcl::TShape(Panel428);
     Shape98->Name = "Shape98";
     Shape98->SetShape(vcl::stCircle);
-    Shape98->SetBounds(216, 33, 18, 18);
+    Shape98->SetBounds(216, 63, 18, 18);
     Shape98->Brush.SetColor(0x00FF00);
-    Label658 = Caption(Panel428, "Label658", "", 240, 34, 196);
-    Button138 = Command(Panel428, "Button138", "Pokaż napisy", 8, 60, 120, [c] { c->Button138Click(); });
-    Button137 = Command(Panel428, "Button137", "Zapisz dane i zamknij panel", 134, 60, 210,
+    Label658 = Caption(Panel428, "Label658", "", 240, 64, 196);
+    Button138 = Command(Panel428, "Button138", "Pokaż napisy", 8, 84, 120, [c] { c->Button138Click(); });
+    Button137 = Command(Panel428, "Button137", "Zapisz dane i zamknij panel", 134, 84, 210,
                         [c] { c->Button137Click(); });
 
     // The frame files.
     Caption(Panel428, "", "nazwa pliku", 8, 112, 150);
     Caption(Panel428, "", "numer klatki", 166, 112, 80);
     Caption(Panel428, "", "folder", 254, 112, 180);
-    Edit104 = Field(Panel428, "Edit104", 8, 130, 150);
-    Edit105 = Field(Panel428, "Edit105", 166, 130, 80);
-    Edit106 = Field(Panel428, "Edit106", 254, 130, 182);
+    Edit104 = Field(Panel428, "Edit104", 8, 128, 150);
+    Edit105 = Field(Panel428, "Edit105", 166, 128, 80);
+    Edit106 = Field(Panel428, "Edit106", 254, 128, 182);
 
     // The three captions: text, size, x and y.
-    Label657 = Caption(Panel428, "Label657", "Napisy na ekranie w kolorze zegara", 8, 162, 282);
-    Caption(Panel428, "", "Size", 294, 162, 46);
-    Caption(Panel428, "", "Left", 344, 162, 46);
-    Caption(Panel428, "", "Top", 394, 162, 46);
+    Label657 = Caption(Panel428, "Label657", "Napisy na ekranie w kolorze zegara", 8, 154, 282);
+    Caption(Panel428, "", "Size", 294, 154, 46);
+    Caption(Panel428, "", "Left", 344, 154, 46);
+    Caption(Panel428, "", "Top", 394, 154, 46);
     vcl::TEdit** texts[] = {&Edit107, &Edit108, &Edit109};
     vcl::TSpinEdit** sizes[] = {&SpinEdit7, &SpinEdit8, &SpinEdit9};
     vcl::TSpinEdit** xs[] = {&SpinEdit10, &SpinEdit11, &SpinEdit14};
@@ -102,19 +104,19 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     const char* const xNames[] = {"SpinEdit10", "SpinEdit11", "SpinEdit14"};
     const char* const yNames[] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
     for (int i = 0; i < 3; ++i) {
-        const int top = 180 + 26 * i;
+        const int top = 172 + 24 * i;
         *texts[i] = Field(Panel428, textNames[i], 8, top, 282);
         *sizes[i] = Spin(Panel428, sizeNames[i], 294, top, 1, 500);
         *xs[i] = Spin(Panel428, xNames[i], 344, top, -5000, 10000);
         *ys[i] = Spin(Panel428, yNames[i], 394, top, -5000, 10000);
     }
 
-    Edit110 = Field(Panel428, "Edit110", 8, 262, 200);
-    Panel430 = MakePanel(Panel428, "Panel430", "Font", 214, 262, 64, 22, [c] { c->Panel430Click(); });
-    CheckBox79 = Check(Panel428, "CheckBox79", "Napisy na ekranie", 8, 292, 170);
-    CheckBox78 = Check(Panel428, "CheckBox78", "Pusta plansza", 186, 292, 150);
-    Panel429 = MakePanel(Panel428, "Panel429", "Kolor planszy jak pulsar", 8, 320, 220, 26, [c] { c->Panel429Click(); });
-    Panel431 = MakePanel(Panel428, "Panel431", "Inne napisy", 236, 320, 120, 26, [c] { c->Panel431Click(); });
+    Edit110 = Field(Panel428, "Edit110", 8, 248, 200);
+    Panel430 = MakePanel(Panel428, "Panel430", "Font", 214, 248, 64, 22, [c] { c->Panel430Click(); });
+    CheckBox79 = Check(Panel428, "CheckBox79", "Napisy na ekranie", 8, 276, 170);
+    CheckBox78 = Check(Panel428, "CheckBox78", "Pusta plansza", 186, 276, 150);
+    Panel429 = MakePanel(Panel428, "Panel429", "Kolor planszy jak pulsar", 8, 302, 220, 26, [c] { c->Panel429Click(); });
+    Panel431 = MakePanel(Panel428, "Panel431", "Inne napisy", 236, 302, 120, 26, [c] { c->Panel431Click(); });
 
     // The free caption text lies over the top of the panel while it is shown (the layout
     // places it); a double click stores it.

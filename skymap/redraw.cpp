@@ -346,6 +346,13 @@ void TCelvoSkyMap::PaintFilmCaptions() {
     const auto* plate = dynamic_cast<const vcl::TPanel*>(FindMapControl("Panel429"));
     const vcl::TColor plateColour = plate ? vcl::ColorToRGB(plate->Color()) : vcl::clBlack;
     const vcl::TColor fontColour = plate ? vcl::ColorToRGB(plate->Font.Color()) : vcl::clWhite;
+    // The bitmap outlives the redraw: the captions' font must not reach the next map's labels.
+    struct TKeepFont {
+        vcl::TFont& font;
+        vcl::TFont kept;
+        explicit TKeepFont(vcl::TFont& f) : font(f) { kept.Assign(f); }
+        ~TKeepFont() { font.Assign(kept); }
+    } keepFont(canvas.Font);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {

@@ -191,15 +191,22 @@ TEST_F(Redraw, TheCaptionPreviewPaintsTheFrameWithoutWritingIt) {
     Controls().SetText("Edit105", "10");
     Controls().SetText("Edit106", "");
     Controls().SetChecked("CheckBox78", true);
+    Controls().SetText("Edit110", "Caption Font");
+    Controls().SetValue("SpinEdit9", 40);
+    Controls().SetChecked("CheckBox79", true);
+    window.Button1Click();
+    const vcl::TFont mapFont = window.MapBitmap().Canvas().Font;
     FilmPreviewRequest = 1;
     window.Button1Click();
     EXPECT_EQ(FilmPreviewRequest, 0);
+    EXPECT_TRUE(window.MapBitmap().Canvas().Font == mapFont);  // the next map's labels keep theirs
     EXPECT_EQ(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
     EXPECT_EQ(Controls().GetText("Edit105"), "10");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_011.bmp"));
     window.Button1Click();  // the request is used up
     EXPECT_NE(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
     Controls().SetChecked("CheckBox78", false);
+    Controls().SetChecked("CheckBox79", false);
 }
 
 TEST_F(Redraw, AStarLimitThatIsNoNumberEndsTheRedraw) {
