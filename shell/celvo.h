@@ -33,6 +33,7 @@ class TModeControls;
 class TLanguageControls;
 class TObservingControls;
 class TCameraControls;
+class TFilmControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -69,6 +70,7 @@ public:
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
     void Image266Click() override { TCelvoAppearance::Image266Click(); }  // the camera panel
+    void Image157Click() override { TCelvoAppearance::Image157Click(); }  // the map as a picture
     void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
     void Image61Click() override { LoadFavourite(2); }
@@ -209,6 +211,7 @@ public:
     TLanguageControls* Language() const { return language_.get(); }
     TObservingControls* Observing() const { return observing_.get(); }
     TCameraControls* Camera() const { return camera_.get(); }
+    TFilmControls* Film() const { return film_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -246,6 +249,8 @@ protected:
     void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
     // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
     skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
+    // TCelvoSkyMap: a film frame that cannot be written stops the film panel's recording
+    void EndFilmRecording() override { StopFilmRecording(); }
 
 private:
     void CreateShellControls();
@@ -257,6 +262,7 @@ private:
     std::unique_ptr<TLanguageControls> language_;
     std::unique_ptr<TObservingControls> observing_;
     std::unique_ptr<TCameraControls> camera_;
+    std::unique_ptr<TFilmControls> film_;
 };
 
 extern TCelvo* Celvo;
