@@ -33,6 +33,9 @@ public:
     // The texts of the rise, set and transit scan, and the object jumps.
     vcl::TPanel* Panel24 = nullptr;
     vcl::TPanel* Panel426 = nullptr;
+    // The conjunction panels.
+    vcl::TPanel *Panel257 = nullptr, *Panel270 = nullptr, *Panel260 = nullptr;
+    vcl::TListBox *ListBox16 = nullptr, *ListBox17 = nullptr;
 
 protected:
     int SelectedRow(std::string_view listBox) override;
@@ -42,6 +45,8 @@ private:
                       int top);
     vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                         int top, int width, std::function<void()> click);
+    vcl::TLabel* Link(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                      int top, std::function<void()> click);
     vcl::TListBox* List(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
                         std::function<void()> dblClick);
     void CreateJupiterPanel();
@@ -49,6 +54,9 @@ private:
     void CreateEclipsePanel();
     void CreateEphemerisPanel();
     void CreateRiseSetPanels();
+    void CreateLunarConjunctionPanel();
+    void CreatePlanetaryConjunctionPanel();
+    void CreateLandmarkPanel();
     // Hover hints of the ephemeris panel.
     void Hint(vcl::TControl* control, const char* polish, const char* english);
 
