@@ -456,9 +456,9 @@ void TCelvoEvents::CreateLunarConjunctionPanel() {
 
     Text(Panel257, "Label396", "Rok", 190, 44);
     Spin(Panel257, "SpinEdit1", 230, 40, 1970, 2150, 2010);
-    auto* period = Group(Panel257, "", 310, 38, 200, 28);
-    Radio(period, "RadioButton1", "Cały rok", 4, 3, 90, false, {});
-    Radio(period, "RadioButton2", "Miesiąc", 100, 3, 90, true, {});
+    // The panel's only radio buttons: the period.
+    Radio(Panel257, "RadioButton1", "Cały rok", 314, 41, 90, false, {});
+    Radio(Panel257, "RadioButton2", "Miesiąc", 410, 41, 90, true, {});
     Text(Panel257, "Label397", "Miesiąc", 520, 44);
     Spin(Panel257, "SpinEdit2", 590, 40, 1, 12, 12);
     Box(Panel257, "CheckBox21", "h>0", 190, 72, 70);
@@ -487,10 +487,10 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     Text(Panel270, "Label419", "Koniunkcje planetarne", 12, 48);
     Link(Panel270, "Label421", "Zamknij", 820, 12, [this] { Label421Click(); });
 
-    auto* first = Group(Panel270, "", 4, 78, 165, 170);
+    // The first planet on the panel itself, the second on its own panel.
     const char* const firstNames[6] = {"Merkury", "Wenus", "Mars", "Jowisz", "Saturn", "Uran"};
     for (int i = 0; i < 6; ++i)
-        Radio(first, "RadioButton" + std::to_string(5 + i), firstNames[i], 6, 4 + 27 * i, 150, i == 0,
+        Radio(Panel270, "RadioButton" + std::to_string(5 + i), firstNames[i], 10, 82 + 27 * i, 150, i == 0,
               [this] { RadioButton5Click(); });
     auto* second = Group(Panel270, "Panel271", 4, 262, 165, 170);
     const char* const secondNames[6] = {"Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun"};
@@ -533,9 +533,8 @@ void TCelvoEvents::CreateLandmarkPanel() {
         edit->Font.SetColor(kTextColour);
     }
     Text(Panel260, "Label405", "az=", 130, 36);
-    auto* body = Group(Panel260, "", 8, 66, 200, 28);
-    Radio(body, "RadioButton3", "Księżyc", 4, 3, 90, true, {});
-    Radio(body, "RadioButton4", "Słońce", 100, 3, 90, false, {});
+    Radio(Panel260, "RadioButton3", "Księżyc", 12, 69, 90, true, {});
+    Radio(Panel260, "RadioButton4", "Słońce", 108, 69, 90, false, {});
     Button(Panel260, "Panel264", "Księżyc", 8, 100, 90, [this] { Panel264Click(); });
     Button(Panel260, "Panel263", "Słońce", 104, 100, 90, [this] { Panel263Click(); });
     Button(Panel260, "Panel261", ">", 8, 132, 60, [this] { Panel261Click(); });
