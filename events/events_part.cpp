@@ -5,6 +5,7 @@
 #include "state/control_store.h"
 #include "state/sites.h"
 
+#include <array>
 #include <tuple>
 
 namespace {
@@ -402,6 +403,15 @@ vcl::TPanel* Group(vcl::TWinControl* parent, const std::string& name, int left, 
     return group;
 }
 
+// A hidden panel of the conjunction finders in the panels' colours, closed by a click on it.
+vcl::TPanel* HiddenPanel(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
+                         std::function<void()> click) {
+    auto* panel = Group(parent, name, left, top, width, height);
+    panel->OnClick = std::move(click);
+    panel->Hide();
+    return panel;
+}
+
 vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left, int top, int lo, int hi, int value) {
     auto* spin = Make<vcl::TSpinEdit>(parent, name, left, top, 70, 24);
     spin->SetMinValue(lo);
@@ -420,14 +430,23 @@ vcl::TLabel* TCelvoEvents::Link(vcl::TWinControl* parent, const std::string& nam
     return label;
 }
 
+// The sorted result list of a finder from `top` to near the panel's foot, with the double-click
+// instruction, the command that adds a line to the user dates and its "OK" below it.
+vcl::TListBox* TCelvoEvents::ResultList(vcl::TPanel* panel, const std::string& name, int top,
+                                        const std::array<const char*, 3>& labels, std::function<void()> dblClick,
+                                        const std::function<void()>& add) {
+    auto* list = List(panel, name, 190, top, 700, 600 - top, std::move(dblClick));
+    list->SetSorted(true);
+    Text(panel, labels[0], "Dwukliknij, aby ustawić tę sytuację", 190, 610);
+    Link(panel, labels[1], "Dodaj do listy dat użytkownika", 190, 636, add);
+    Link(panel, labels[2], "OK", 440, 636, add)->Hide();
+    return list;
+}
+
 // The lunar panel: the targets on the left (covered by night), the period, the filters and
 // the list on the right.
 void TCelvoEvents::CreateLunarConjunctionPanel() {
-    Panel257 = Make<vcl::TPanel>(&form_, "Panel257", 200, 60, 900, 680);
-    Panel257->SetColor(kPanelColour);
-    Panel257->Font.SetColor(kTextColour);
-    Panel257->OnClick = [this] { Panel257Click(); };
-    Panel257->Hide();
+    Panel257 = HiddenPanel(&form_, "Panel257", 200, 60, 900, 680, [this] { Panel257Click(); });
     Text(Panel257, "Label675", "KONIUNKCJE KSIĘŻYCOWE", 12, 8)->Font.SetSize(12);
     Text(Panel257, "Label401", SiteTitle, 300, 12);
     Link(Panel257, "Label402", "Zamknij", 820, 12, [this] { Label402Click(); });
@@ -447,12 +466,7 @@ void TCelvoEvents::CreateLunarConjunctionPanel() {
     Button(Panel257, "Button65", "v", 12, 560, 40, [this] { Button65Click(); });
     Button(Panel257, "Button66", "", 58, 560, 40, [this] { Button66Click(); });
     Link(Panel257, "Label400", "Użytkownik ustawia", 12, 592, [this] { Label400Click(); });
-    auto* night = Make<vcl::TPanel>(Panel257, "Panel259", 7, 75, 172, 600);
-    night->SetCaption("Set Daily Mode");
-    night->SetColor(kPanelColour);
-    night->Font.SetColor(kTextColour);
-    night->OnClick = [this] { Panel259Click(); };
-    night->Hide();
+    HiddenPanel(Panel257, "Panel259", 7, 75, 172, 600, [this] { Panel259Click(); })->SetCaption("Set Daily Mode");
 
     Text(Panel257, "Label396", "Rok", 190, 44);
     Spin(Panel257, "SpinEdit1", 230, 40, 1970, 2150, 2010);
@@ -468,21 +482,14 @@ void TCelvoEvents::CreateLunarConjunctionPanel() {
     Text(Panel257, "Label395", "Księżycowe koniunkcje w czasie zimowym", 460, 75);
     Text(Panel257, "Label398", "w czasie zimowym", 460, 75)->Hide();
 
-    ListBox16 = List(Panel257, "ListBox16", 190, 100, 700, 500, [this] { ListBox16DblClick(); });
-    ListBox16->SetSorted(true);
-    Text(Panel257, "Label399", "Dwukliknij, aby ustawić tę sytuację", 190, 610);
-    Link(Panel257, "Label456", "Dodaj do listy dat użytkownika", 190, 636, [this] { Label456Click(); });
-    Link(Panel257, "Label457", "OK", 440, 636, [this] { Label456Click(); })->Hide();
+    ListBox16 = ResultList(Panel257, "ListBox16", 100, {"Label399", "Label456", "Label457"},
+                           [this] { ListBox16DblClick(); }, [this] { Label456Click(); });
 }
 
 // The planetary panel: the two planets on the left (covered by night), the commands and the
 // list on the right.
 void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
-    Panel270 = Make<vcl::TPanel>(&form_, "Panel270", 200, 60, 900, 680);
-    Panel270->SetColor(kPanelColour);
-    Panel270->Font.SetColor(kTextColour);
-    Panel270->OnClick = [this] { Panel270Click(); };
-    Panel270->Hide();
+    Panel270 = HiddenPanel(&form_, "Panel270", 200, 60, 900, 680, [this] { Panel270Click(); });
     Text(Panel270, "Label676", "KONIUNKCJE PLANETARNE", 12, 8)->Font.SetSize(12);
     Text(Panel270, "Label419", "Koniunkcje planetarne", 12, 48);
     Link(Panel270, "Label421", "Zamknij", 820, 12, [this] { Label421Click(); });
@@ -497,12 +504,8 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     for (int i = 0; i < 6; ++i)
         Radio(second, "RadioButton" + std::to_string(13 + i), secondNames[i], 6, 4 + 27 * i, 150, i == 0,
               [this] { RadioButton5Click(); });
-    auto* night = Make<vcl::TPanel>(Panel270, "Panel272", 0, 75, 173, 600);
-    night->SetCaption("Tylko w trybie dziennym");
-    night->SetColor(kPanelColour);
-    night->Font.SetColor(kTextColour);
-    night->OnClick = [this] { Panel272Click(); };
-    night->Hide();
+    HiddenPanel(Panel270, "Panel272", 0, 75, 173, 600, [this] { Panel272Click(); })
+        ->SetCaption("Tylko w trybie dziennym");
 
     Button(Panel270, "Button67", "Policz następną koniunkcję", 190, 44, 230, [this] { Button67Click(); });
     Button(Panel270, "Button68", "Czyść tabelę", 430, 44, 120, [this] { Button68Click(); });
@@ -510,20 +513,13 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     auto* notice = Text(Panel270, "Label677", "", 650, 48);
     notice->Font.SetColor(0x0000FF);
     notice->Hide();
-    ListBox17 = List(Panel270, "ListBox17", 190, 80, 700, 520, [this] { ListBox17DblClick(); });
-    ListBox17->SetSorted(true);
-    Text(Panel270, "Label420", "Dwukliknij, aby ustawić tę sytuację", 190, 610);
-    Link(Panel270, "Label454", "Dodaj do listy dat użytkownika", 190, 636, [this] { Label454Click(); });
-    Link(Panel270, "Label455", "OK", 440, 636, [this] { Label455Click(); })->Hide();
+    ListBox17 = ResultList(Panel270, "ListBox17", 80, {"Label420", "Label454", "Label455"},
+                           [this] { ListBox17DblClick(); }, [this] { Label454Click(); });
 }
 
 // The landmark panel: its altitude and azimuth, the body, the search and the step back.
 void TCelvoEvents::CreateLandmarkPanel() {
-    Panel260 = Make<vcl::TPanel>(&form_, "Panel260", 0, 34, 330, 190);
-    Panel260->SetColor(kPanelColour);
-    Panel260->Font.SetColor(kTextColour);
-    Panel260->OnClick = [this] { Panel260Click(); };
-    Panel260->Hide();
+    Panel260 = HiddenPanel(&form_, "Panel260", 0, 34, 330, 190, [this] { Panel260Click(); });
     Text(Panel260, "Label406", "Koniunkcje  z obiektami na widnokręgu", 8, 6);
     Text(Panel260, "Label404", "h=", 8, 36);
     for (auto [name, text, left] : {std::tuple{"Edit57", "1,32", 34}, std::tuple{"Edit58", "-33,4", 160}}) {

@@ -3,6 +3,7 @@
 // run the handlers of TCelvoEventCommands (events/model); the main window fills in the hooks
 // that reach the other parts (the list selection here, the Sun and Moon GoTo, "now").
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -47,6 +48,9 @@ private:
                         int top, int width, std::function<void()> click);
     vcl::TLabel* Link(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                       int top, std::function<void()> click);
+    vcl::TListBox* ResultList(vcl::TPanel* panel, const std::string& name, int top,
+                              const std::array<const char*, 3>& labels, std::function<void()> dblClick,
+                              const std::function<void()>& add);
     vcl::TListBox* List(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
                         std::function<void()> dblClick);
     void CreateJupiterPanel();
