@@ -133,6 +133,8 @@ public:
     void Label561Click() override { TCelvoEvents::Label561Click(); }
     void Label562Click() override { TCelvoEvents::Label562Click(); }
     void Panel425Click() override { TCelvoEvents::Panel425Click(); }
+    void Image116Click() override { TCelvoEvents::Image116Click(); }
+    void Panel260Click() override { TCelvoEvents::Panel260Click(); }
 
     // --- the office panel's: the time control's header on the links panel's header strip, the
     // diary's "Terminarz" tile ---
@@ -226,6 +228,8 @@ protected:
     void PicturesLoaded() override { TakeIconPictures(); }
     // TCelvoEvents
     void MoonGoToTracking() override { Image82Click(); }
+    void OpenUserList() override { Label190Click(); }
+    void ToggleTracking() override { Image83Click(); }
     void SunGoTo() override { Panel63Click(); }
     void MoonGoTo() override { Label223Click(); }
     void NowRequest() override { Panel144Click(); }
