@@ -304,6 +304,8 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
     const Case cases[] = {{"Arial", 8, 0, "Alpha Centauri 12h"}, {"Tahoma", 14, fsBold, "M 31  "},
                           {"Arial", 10, fsUnderline, "Wega +38°"},  {"Symbol", 12, 0, "abg"},
                           {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""}};
+    // The second pass writes the texts the first one shaped and kept.
+    for (int pass = 0; pass < 2; ++pass)
     for (const Case& k : cases) {
         Board b(200, 40);
         b.c().Brush.SetStyle(bsClear);
@@ -327,6 +329,6 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
         }
         EXPECT_EQ(b.c().PenPos(), Point(3 + metrics.horizontalAdvance(s), 4)) << k.text;
         EXPECT_EQ(b.c().TextWidth(k.text), metrics.horizontalAdvance(s)) << k.text;
-        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text;
+        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text << " pass " << pass;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -299,6 +301,7 @@ void TCanvas::UpdateMetrics() const {
     self->metrics_ = std::make_unique<QFontMetrics>(*qfont_);
     self->fontAscent_ = metrics_->ascent();
     self->fontHeight_ = metrics_->height();
+    self->fontKey_ = std::make_unique<QString>(qfont_->key());
     self->metricsVersion_ = Font.Version();
 }
 
@@ -558,6 +561,44 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
 }
 
+namespace {
+
+// A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
+// ascent and its width. The map writes the same labels at every redraw, so the shaping
+// (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
+// the line itself would draw.
+struct TShapedText {
+    QList<QGlyphRun> Runs;
+    qreal Ascent = 0;
+    int Width = 0;
+};
+
+const TShapedText& ShapedText(const QFont& font, const QString& fontKey, const QString& text) {
+    // Texts are drawn on the window's thread; a thread of its own keeps its own.
+    thread_local QHash<QString, TShapedText> kept;
+    constexpr qsizetype MostKept = 20000;
+    QString key = fontKey;
+    key += QChar(0x1f);
+    key += text;
+    const auto found = kept.constFind(key);
+    if (found != kept.cend()) return *found;
+    if (kept.size() >= MostKept) kept.clear();
+    TShapedText shaped;
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.Runs = line.glyphRuns();
+        shaped.Ascent = line.ascent();
+        shaped.Width = qRound(line.horizontalAdvance());
+    }
+    return *kept.insert(key, std::move(shaped));
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!Begin()) {
         penPos_ = {x + TextWidth(text), y};
@@ -572,18 +613,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         return;
     }
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    // The text is shaped once: the same layout gives its width and draws it.
-    QTextLayout layout(s, *qfont_);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    const int width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
-    penPos_ = {x + width, y};
+    const TShapedText& shaped = ShapedText(*qfont_, *fontKey_, s);
+    penPos_ = {x + shaped.Width, y};
     const int w = active_->width(), h = active_->height();
-    if (x > w || y > h || y + fontHeight_ < 0 || x + width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, width, fontHeight_), painter_->brush());
-    if (line.isValid()) line.draw(painter_.get(), QPointF(x, y + fontAscent_ - line.ascent()));
+    if (x > w || y > h || y + fontHeight_ < 0 || x + shaped.Width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, fontHeight_), painter_->brush());
+    const QPointF origin(x, y + fontAscent_ - shaped.Ascent);
+    for (const QGlyphRun& run : shaped.Runs) painter_->drawGlyphRun(origin, run);
 }
 
 int TCanvas::TextWidth(std::string_view text) const {

@@ -55,6 +55,7 @@
 
 class QImage;
 class QPainter;
+class QString;
 class QFont;
 class QFontMetrics;
 
@@ -254,6 +255,7 @@ private:
     bool brushClear_ = false;
     int fontAscent_ = 0, fontHeight_ = 0;
     std::unique_ptr<QFont> qfont_;
+    std::unique_ptr<QString> fontKey_;  // the font's description, the key of its shaped texts
     std::unique_ptr<QFontMetrics> metrics_;
     uint32_t metricsVersion_ = 0;
     void UpdateMetrics() const;
