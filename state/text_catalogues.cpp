@@ -29,6 +29,12 @@ int32_t MeteorShowerCount = 0;
 TLineTable CometLines;
 int32_t CometCount = 0;
 
+namespace {
+uint64_t cometGeneration = 1;
+}  // namespace
+
+uint64_t CometElementsGeneration() { return cometGeneration; }
+
 const std::vector<TCometElements>& CometElements() {
     static TLineTable lines(1);
     static std::vector<TCometElements> comets(1);
@@ -37,6 +43,7 @@ const std::vector<TCometElements>& CometElements() {
     bool same = comets.size() == n + 1;
     for (size_t k = 1; same && k <= n; ++k) same = CometLines[k] == lines[k];
     if (!same) {
+        ++cometGeneration;
         lines.assign(1, std::string());
         comets.assign(1, TCometElements{});
         for (size_t k = 1; k <= n; ++k) {

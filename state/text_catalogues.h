@@ -99,6 +99,8 @@ extern int32_t CometCount;
 // The comets of CometLines read into records, [k] for line k (1..CometCount); read again
 // only when the lines change.
 const std::vector<TCometElements>& CometElements();
+// A number that changes whenever CometElements() reads the lines again.
+uint64_t CometElementsGeneration();
 extern TLineTable GrsTransitLines;
 extern int32_t GrsTransitCount;
 extern TLineTable HintTable;
