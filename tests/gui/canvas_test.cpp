@@ -257,6 +257,36 @@ TEST(Canvas, StateCarriesFromOneCallToTheNext) {
     EXPECT_EQ(b.c().Pen.Color(), clRed);
 }
 
+// One canvas writing with changing colours and fonts draws each text as a fresh canvas does:
+// a colour change keeps the font made before, a font change makes a new one.
+TEST(Canvas, TextsAfterColourAndFontChangesDrawAsOnAFreshCanvas) {
+    struct Step {
+        const char* font;
+        int size;
+        TColor colour;
+    };
+    const Step steps[] = {{"Arial", 10, clRed}, {"Arial", 10, clBlue}, {"Tahoma", 14, clBlue}, {"Arial", 10, clLime}};
+    Board shared(200, 40);
+    shared.c().Brush.SetStyle(bsClear);
+    for (const Step& k : steps) {
+        shared.c().Brush.SetColor(clWhite);
+        shared.c().Brush.SetStyle(bsSolid);
+        shared.c().FillRect(Rect(0, 0, 200, 40));
+        shared.c().Brush.SetStyle(bsClear);
+        shared.c().Font.SetName(k.font);
+        shared.c().Font.SetSize(k.size);
+        shared.c().Font.SetColor(k.colour);
+        shared.c().TextOut(3, 4, "Wega 12h");
+        Board fresh(200, 40);
+        fresh.c().Brush.SetStyle(bsClear);
+        fresh.c().Font.SetName(k.font);
+        fresh.c().Font.SetSize(k.size);
+        fresh.c().Font.SetColor(k.colour);
+        fresh.c().TextOut(3, 4, "Wega 12h");
+        EXPECT_TRUE(shared.bmp.Image() == fresh.bmp.Image()) << k.font << " " << k.size << " " << k.colour;
+    }
+}
+
 TEST(Canvas, ResizeKeepsPixelsAndAddsWhite) {
     TBitmap bmp(3, 3);
     bmp.Canvas().SetPixel(1, 1, clRed);

@@ -289,6 +289,7 @@ bool TCanvas::Begin() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     penVersion_ = brushVersion_ = fontVersion_ = 0;
+    appliedFontBuild_ = 0;
     textPen_ = false;
     target_->CanvasDrawn();
     return true;
@@ -297,12 +298,18 @@ bool TCanvas::Begin() {
 void TCanvas::UpdateMetrics() const {
     if (metricsVersion_ == Font.Version() && qfont_) return;
     auto* self = const_cast<TCanvas*>(this);
+    self->metricsVersion_ = Font.Version();
+    // A change of colour alone keeps the font.
+    if (qfont_ && fontName_ == Font.Name() && fontPixels_ == Font.Height() && fontStyle_ == Font.Style()) return;
+    self->fontName_ = Font.Name();
+    self->fontPixels_ = Font.Height();
+    self->fontStyle_ = Font.Style();
+    ++self->fontBuilds_;
     self->qfont_ = std::make_unique<QFont>(Font.ToQFont());
     self->metrics_ = std::make_unique<QFontMetrics>(*qfont_);
     self->fontAscent_ = metrics_->ascent();
     self->fontHeight_ = metrics_->height();
     self->fontKey_ = std::make_unique<QString>(qfont_->key());
-    self->metricsVersion_ = Font.Version();
 }
 
 void TCanvas::ApplyShapeState() {
@@ -344,7 +351,10 @@ void TCanvas::ApplyTextState() {
     UpdateMetrics();
     if (fontVersion_ != Font.Version()) {
         fontVersion_ = Font.Version();
-        painter_->setFont(*qfont_);
+        if (appliedFontBuild_ != fontBuilds_) {
+            painter_->setFont(*qfont_);
+            appliedFontBuild_ = fontBuilds_;
+        }
         textPen_ = false;
     }
     if (!textPen_) {
