@@ -4,12 +4,15 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
+#include <QThread>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -583,9 +586,30 @@ struct TShapedText {
     int Width = 0;
 };
 
-const TShapedText& ShapedText(const QFont& font, const QString& fontKey, const QString& text) {
-    // Texts are drawn on the window's thread; a thread of its own keeps its own.
+// The kept texts of this thread. Their glyphs belong to the fonts of the running
+// application: when it ends they are let go (a later application starts afresh).
+QHash<QString, TShapedText>& KeptTexts() {
     thread_local QHash<QString, TShapedText> kept;
+    thread_local uint32_t keptFor = 0;
+    static std::atomic<uint32_t> applications{1};
+    static QCoreApplication* registered = nullptr;
+    if (QCoreApplication::instance() != registered && QThread::currentThread() == qApp->thread()) {
+        registered = QCoreApplication::instance();
+        qAddPostRoutine([] {
+            KeptTexts().clear();
+            ++applications;
+            registered = nullptr;
+        });
+    }
+    if (keptFor != applications) {
+        kept.clear();
+        keptFor = applications;
+    }
+    return kept;
+}
+
+const TShapedText& ShapedText(const QFont& font, const QString& fontKey, const QString& text) {
+    QHash<QString, TShapedText>& kept = KeptTexts();
     constexpr qsizetype MostKept = 20000;
     QString key = fontKey;
     key += QChar(0x1f);
