@@ -276,10 +276,16 @@ TAnnular::~TAnnular() {
 
 void TAnnular::ShowModal() {
     HandBackFlag = 0;
+    activated_ = false;
     vcl::TForm::ShowModal();
+    activated_ = false;
 }
 
 void TAnnular::FormActivate() {
+    // Once per opening: the window becomes active again when an error box closes, and that
+    // must not undo the user's choice.
+    if (activated_) return;
+    activated_ = true;
     // 1. Size and place: centred on the main window.
     SetFormStyle(vcl::fsNormal);
     SetClientWidth(960);
@@ -490,19 +496,20 @@ void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
     memoShows_ = TMemoShows::Notice;
     Memo1->Repaint();
     try {
-        planners::ComputeAnnualTable(table);
+        planners::ComputeAnnualTable(table, 0, TableDays);
     } catch (...) {
-        // The panel is offered again and the help text comes back; the error box says why.
+        // The panels as the caches now stand (the failed table's offered again) and the help
+        // text back; the error box says what went wrong.
         Panel2->SetCursor(vcl::crDefault);
-        panel->Show();
         try {
-            LoadHelp();
+            Button5Click();
         } catch (...) {
+            panel->Show();
         }
         throw;
     }
-    Button5Click();
     Panel2->SetCursor(vcl::crDefault);
+    Button5Click();
 }
 
 void TAnnular::Button2Click() { Compute(planners::TAnnualTable::Sun, Panel4); }

@@ -100,7 +100,7 @@ public:
     // TAnnualVisibilityWindow: shown modally with nothing handed back yet.
     void ShowModal() override;
 
-    void FormActivate();
+    void FormActivate();  // once per opening
     // Object choice.
     void PlanetClick(int kind);  // Image41 .. Image48: 1, 2, 4 .. 9
     void Image160Click();        // the Moon
@@ -122,6 +122,7 @@ public:
     void Panel14Click();   // the Moon table
     void Button5Click();   // the cache check: panels and help text
     void Button4Click();   // shows the diagram area (Panel6)
+    int TableDays = planners::VisibilityDays;  // day indices a computation covers (tests take fewer)
     // The diagram's drawing. It is not built yet: it only counts the drawings asked for.
     void Button1Click();
     int DrawCount = 0;
@@ -175,7 +176,8 @@ private:
     void Compute(planners::TAnnualTable table, vcl::TPanel* panel);
     void Refuse(const std::string& notice);
     TMemoShows memoShows_ = TMemoShows::Help;
-    int checkedYear_ = 0;  // AnnualYear of the last cache check
+    int checkedYear_ = 0;     // AnnualYear of the last cache check
+    bool activated_ = false;  // the activation of this opening has run
 };
 
 extern TEfemerydy* Efemerydy;

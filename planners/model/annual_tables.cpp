@@ -69,7 +69,15 @@ sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFra
 }
 
 sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame) {
-    return sky::RaDecFromVector(sky::ApparentPlace(sky::BodyMoonNumber, frame).Astrometric);
+    // The Moon's catalogue place takes the Earth's velocity only to undo the annual aberration
+    // that the frame then adds. The frame's own velocity makes the two cancel exactly and spares
+    // the three evaluations of the Earth's series per step that the Earth's state costs (the
+    // place moves by at most 0.2" against the series' velocity).
+    sky::TEarthState earth;
+    earth.TT = frame.Instant().TT;
+    const sky::TVec3& v = frame.AberrationVelocity();
+    earth.Velocity = {v[0] * sky::LightAUPerDay, v[1] * sky::LightAUPerDay, v[2] * sky::LightAUPerDay};
+    return sky::RaDecFromVector(sky::ApparentPlace(sky::BodyMoonNumber, frame, earth).Astrometric);
 }
 
 bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, long double& raHours,

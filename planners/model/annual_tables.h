@@ -63,7 +63,7 @@ TSeriesStep SeriesStepAt(int body, long double jd);
 sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sky::TSkyFrame& frame);
 sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame);
 // The Moon seen from the frame's site (topocentric, as a catalogue place of J2000), as the
-// Moon procedure's MoonTopoPosition gives it.
+// Moon procedure's MoonTopoPosition gives it (to 0.2").
 sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame);
 
 // What a table is computed for.

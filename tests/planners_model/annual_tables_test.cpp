@@ -132,8 +132,10 @@ TEST_F(AnnualTables, StepsAreThePositionProceduresAtTheStepsInstant) {
                     ObjectDec = p.DecDegrees;
                 }
                 Astro()->Button8Click();
-                EXPECT_NEAR(one.AltitudeAt(day, step), static_cast<double>(ObjectAltitude), 1e-9);
-                EXPECT_NEAR(one.AzimuthAt(day, step), static_cast<double>(ObjectAzimuth), 1e-9);
+                // The Moon's place takes the frame's velocity of the Earth: 0.2" at most.
+                const double tolerance = s->Body == TTableBody::Moon ? 1e-4 : 1e-9;
+                EXPECT_NEAR(one.AltitudeAt(day, step), static_cast<double>(ObjectAltitude), tolerance);
+                EXPECT_NEAR(one.AzimuthAt(day, step), static_cast<double>(ObjectAzimuth), tolerance);
             }
     }
     // The Sun at 12:00 local standard time in Warsaw on 1 January: low in the south.
