@@ -1,6 +1,7 @@
 // The annual visibility window: its controls, the activation, the object choice, the table
 // computations and the panels. The computations and the state live in
 // planners/model/annual_visibility.h; here they are shown.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -60,7 +61,6 @@ vcl::TImage* MakeImage(vcl::TWinControl* parent, const std::string& name, int le
     auto* i = new vcl::TImage(parent);
     i->Name = name;
     i->SetBounds(left, top, width, height);
-    i->SetStretch(true);
     i->SetCursor(vcl::crHandPoint);
     return i;
 }
@@ -89,6 +89,16 @@ constexpr TLegendRow kLegend[8] = {
     {6, 0xAA5555, "Księżyc - mała faza", "Moon - little phase"},
     {8, 0x008888, "Niedziela", "Sunday"},
 };
+
+// The Moon, comet and asteroid pictures the main window gives are menu strips with the symbol
+// at their left end: the left part, the size of the control, is kept.
+void KeepSymbol(vcl::TImage* image) {
+    const vcl::TBitmap& strip = image->Picture.Bitmap();
+    if (strip.Empty() || strip.Width() <= image->Width()) return;
+    vcl::TBitmap symbol(image->Width(), std::min(strip.Height(), image->Height()));
+    symbol.Canvas().Draw(0, 0, strip);
+    image->Picture.Assign(symbol);
+}
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -239,6 +249,7 @@ TAnnular::TAnnular() {
     }
     Label583 = MakeLabel(Panel2, "Label583", 722, 428, "Aby zmienić obiekt -> GoTo");
     Panel6 = PushPanel(Panel2, "Panel6", 688, 453, 176, 43, [this] { Button4Click(); });
+    Panel6->Font.SetHeight(12);
     Label7 = MakeLabel(Panel2, "Label7", 905, 452);
     Label7->Font.SetName("Arial");
     Label7->Font.SetStyle(vcl::fsBold);
@@ -297,6 +308,8 @@ void TAnnular::FormActivate() {
     Panel3->SetBounds(Width() - 90, Height() - 40, 71, 30);
     Panel1->SetBounds(688, Height() - 40, 176, 40);
     Panel2->SetBounds(0, 0, 960, 576);
+
+    for (vcl::TImage* i : {Image160, Image62, Image1}) KeepSymbol(i);
 
     // 2. The object at the map centre, the site, the asteroid.
     Edit1->SetText("");
@@ -494,7 +507,10 @@ void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
     Memo1->Clear();
     Memo1->Lines.Assign(planners::ComputeNotice(table, UiLanguage));
     memoShows_ = TMemoShows::Notice;
+    // Shown before the long computation starts.
+    Memo1->Flush();
     Memo1->Repaint();
+    Panel2->Repaint();
     try {
         planners::ComputeAnnualTable(table, 0, TableDays);
     } catch (...) {
