@@ -411,15 +411,7 @@ void TAnnular::FormActivate() {
     CurrentJD = BaseJD + TimeZoneHours / 24.0L;
 
     // 11. The computer clock, as local time of the site.
-    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
-    WorkDateTime.Year = utc.Year;
-    WorkDateTime.Month = utc.Month;
-    WorkDateTime.Day = utc.Day;
-    WorkDateTime.Hour = utc.Hour;
-    WorkDateTime.Minute = utc.Minute;
-    WorkDateTime.Second = utc.Second;
-    LocalDateTimeFromWorkDateTime();
-    LocalDateTime.Millisecond = utc.Millisecond;
+    LocalDateTimeFromClockReading(vcl::Clock().UtcNow());
     Astro()->Button11Click();
     ClockJD = CurrentJD;
     ClockYear = LocalDateTime.Year;
@@ -534,14 +526,7 @@ void TAnnular::Panel14Click() { Compute(planners::TAnnualTable::Moon, Panel14); 
 
 // --- the object choice -------------------------------------------------------------------------
 
-void TAnnular::PlanetClick(int kind) {
-    const planners::TObjectChoice c = planners::ChoosePlanet(kind);
-    if (!c.Accepted) return;
-    Edit1->SetText(c.Name);
-    Label1->Hide();
-    Label2->Hide();
-    Button5Click();
-}
+void TAnnular::PlanetClick(int kind) { ApplyChoice(planners::ChoosePlanet(kind)); }
 
 void TAnnular::Image160Click() {
     VisibilityObjectKind = 12;
@@ -552,8 +537,7 @@ void TAnnular::Image160Click() {
     Button5Click();
 }
 
-void TAnnular::Image1Click() {
-    const planners::TObjectChoice c = planners::ChooseAsteroid(vcl::StrToInt(Edit2->Text()), UiLanguage);
+void TAnnular::ApplyChoice(const planners::TObjectChoice& c) {
     if (!c.Accepted) throw vcl::EConvertError(c.Notice);
     Edit1->SetText(c.Name);
     Label1->Hide();
@@ -561,14 +545,8 @@ void TAnnular::Image1Click() {
     Button5Click();
 }
 
-void TAnnular::Image62Click() {
-    const planners::TObjectChoice c = planners::ChooseComet(vcl::StrToInt(Edit3->Text()), UiLanguage);
-    if (!c.Accepted) throw vcl::EConvertError(c.Notice);
-    Edit1->SetText(c.Name);
-    Label1->Hide();
-    Label2->Hide();
-    Button5Click();
-}
+void TAnnular::Image1Click() { ApplyChoice(planners::ChooseAsteroid(vcl::StrToInt(Edit2->Text()), UiLanguage)); }
+void TAnnular::Image62Click() { ApplyChoice(planners::ChooseComet(vcl::StrToInt(Edit3->Text()), UiLanguage)); }
 
 void TAnnular::Edit2Change() {
     Label7->SetCaption(Edit2->Text());

@@ -175,6 +175,9 @@ private:
     void LoadHelp();
     void Compute(planners::TAnnualTable table, vcl::TPanel* panel);
     void Refuse(const std::string& notice);
+    // A choice taken: its name in Edit1, the centre's coordinates hidden, the cache check;
+    // a refused one raises its notice.
+    void ApplyChoice(const planners::TObjectChoice& choice);
     TMemoShows memoShows_ = TMemoShows::Help;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
     bool activated_ = false;  // the activation of this opening has run
