@@ -4,56 +4,21 @@
 // the chart 2000 x 2000 saved as a BMP and handed to a recording opener. Both projections.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
-
 #include "appearance/model/colours.h"
-#include "bench/quiet_startup_window.h"
+#include "bench/redraw/redraw_scene.h"
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
 #include "core/time_globals.h"
-#include "shell/model/startup_loader.h"
-#include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// The loaded program folder, made once; `error` is the loader's failure.
+// The loaded program folder (the redraw benchmark's scene), with the print colours.
 std::string Load() {
-    static bool made = false;
-    static std::string failure;
-    if (made) return failure;
-    made = true;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "chart_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    static struct TFolder {
-        fs::path Path;
-        ~TFolder() {
-            std::error_code ec;
-            if (!Path.empty()) fs::remove_all(Path, ec);
-        }
-    } copy;
-    char tmpl[] = "/tmp/velmora-chart-XXXXXX";
-    if (!::mkdtemp(tmpl)) return failure = "no temporary folder";
-    copy.Path = tmpl;
-    fs::copy(fs::path(VELMORA_SOURCE_DIR) / "data", copy.Path, fs::copy_options::recursive);
-    vcl::SetProgramFolder(copy.Path);
-    try {
-        TQuietWindow quiet;
-        shell::FormCreate(quiet);
-        shell::FormActivate(quiet);
-        ReadColourFile(PrintColourFile, ColourTableSize);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    return failure;
+    std::string error;
+    redraw_scene::Window(error);
+    if (error.empty()) ReadColourFile(PrintColourFile, ColourTableSize);
+    return error;
 }
 
 void BM_Chart(benchmark::State& state) {
