@@ -201,7 +201,6 @@ void TMapaCommands::Button64Click() {
 
 void TMapaCommands::Button65Click() {
     C().SetVisible("Mapa.Panel21", false);
-    CheckedChartFileName(Settings);
     Button30Click();
 }
 

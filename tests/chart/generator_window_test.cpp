@@ -199,9 +199,9 @@ TEST_F(GeneratorWindow, StoredOptionsOfTheMainSettingsAreTheRealControls) {
 
 TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
     std::filesystem::create_directory(folder.path() / "BMP");
-    vcl::RecordingOpener opener;
-    vcl::SetOpener(&opener);
     Start();
+    vcl::RecordingOpener opener;  // after the application, which installs the desktop's
+    vcl::SetOpener(&opener);
     OpenGenerator([&] {
         EXPECT_FALSE(Mapa->Settings.Enabled("Button48"));
         Mapa->Button64->Click();  // "Rysuj mapę"
