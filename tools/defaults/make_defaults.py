@@ -397,6 +397,35 @@ OFFICE_LINKS = [
 ]
 
 # --- language texts -----------------------------------------------------------------------
+# The card files "./PRIVATE/kartoteka1.txt" .. "8.txt": title and fields (description,
+# width; a width w is 15 * w pixels on screen and 2 * w characters on the board). The fields
+# above the field count are empty, width 10.
+CARD_FILES = [
+    ("Adresy", [("Nazwisko i imię", 14), ("Ulica i numer", 14), ("Kod", 5), ("Miejscowość", 12),
+                ("Kraj", 8), ("Uwagi", 20)]),
+    ("Telefony", [("Nazwisko i imię", 14), ("Telefon", 9), ("E-mail", 14), ("Uwagi", 20)]),
+    ("Obserwatoria", [("Nazwa", 16), ("Miejscowość", 12), ("Kraj", 8), ("Szerokość geogr.", 8),
+                      ("Długość geogr.", 8), ("Strona WWW", 20)]),
+    ("Sprzęt", [("Rodzaj", 10), ("Producent i model", 16), ("Parametry", 14), ("Data zakupu", 6),
+                ("Cena", 5), ("Uwagi", 16)]),
+    ("Obserwacje", [("Data", 6), ("Godzina UT", 5), ("Obiekt", 10), ("Instrument", 10),
+                    ("Powiększenie", 6), ("Warunki", 8), ("Opis", 24)]),
+    ("Książki", [("Autor", 14), ("Tytuł", 20), ("Wydawnictwo", 10), ("Rok", 5), ("Półka", 5),
+                 ("Wypożyczona komu", 10)]),
+    ("Kontakty", [("Nazwisko i imię", 14), ("Klub lub towarzystwo", 14), ("Telefon", 9),
+                  ("E-mail", 14), ("Uwagi", 16)]),
+    ("Różne", [("Hasło", 12), ("Treść", 24), ("Uwagi", 16)]),
+]
+
+
+def card_file_lines(title, fields):
+    """Title, field count, nine widths, nine descriptions, item count 0."""
+    if not 3 <= len(fields) <= 9 or any(not 5 <= w <= 35 for _, w in fields):
+        raise SystemExit(f"card file {title}: 3 to 9 fields of width 5 to 35")
+    padded = fields + [("", 10)] * (9 - len(fields))
+    return [title, str(len(fields))] + [str(w) for _, w in padded] + [d for d, _ in padded] + ["0"]
+
+
 HINT_CAPACITY = 400       # the hint table of the program
 TIP_CAPACITY = 111        # the tip lists
 HINT_ENTRIES = [i for i in range(1, 96) if i != 39]  # the entries the controls show
@@ -535,6 +564,12 @@ def main():
     for k in range(1, 21):
         write(f"PRIVATE/zesz{k}.txt", [])
     write("PRIVATE/zeszyty.txt", [f"Zeszyt {k}" for k in range(1, 21)])
+    # The eight card files, empty, each with a layout that fits its title, and their titles.
+    for k, (title, fields) in enumerate(CARD_FILES, 1):
+        write(f"PRIVATE/kartoteka{k}.txt", card_file_lines(title, fields))
+    write("PRIVATE/tytuly.txt", [title for title, _ in CARD_FILES])
+    write("QMX_Kartoteka_INFO.txt", text_lines("cardfile_help_pol.txt"))
+    write("QMX_Kartoteka_INFO_eng.txt", text_lines("cardfile_help_eng.txt"))
     office = []
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
