@@ -157,6 +157,7 @@ public:
     void CloseMenuExtras() override { Button72Click(); }
     bool DayMode() const override { return DisplayMode == 2; }
     void DropStayOnTop() override;
+    void CentreOnMoonTracking() override { Image82Click(); }  // the occultation review's
 
     // --- the timers are the window's (sky map and time control) ---
     void SetTimerEnabled(int timer, bool enabled) override;
