@@ -309,6 +309,7 @@ void TWidok::Button1Click() {
 
     // The main window follows the displayed instant; WorkDateTime is its UT date and time.
     Astro()->Redraw();
+    Astro()->LayOutJupiterMoons();
     Astro()->Button19Click();
     const TWorkDateTime shown = WorkDateTime;
 

@@ -85,12 +85,22 @@ TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
     EXPECT_EQ(ChartTimePicked, 0);
 }
 
+// The main window's handlers, with the Jupiter-moons layout counted.
+class TMainWindow : public TPlainEventsWindow {
+public:
+    int layouts = 0;
+    void LayOutJupiterMoons() override {
+        ++layouts;
+        Button28Click();
+    }
+};
+
 // The chart opened by the scan of the map centre, as the main window opens it.
 class ChartThroughTheScan : public AltitudeChartWindow {
 protected:
     void SetUp() override {
         AltitudeChartWindow::SetUp();
-        main = std::make_unique<TPlainEventsWindow>();
+        main = std::make_unique<TMainWindow>();
         ChartOnRiseSet = 1;
         CurrentJD = 2460400.3;  // 31 March 2024, 19:12 UT
         ViewAltitude = 30;
@@ -116,13 +126,17 @@ protected:
         guard.start(1000);
         main->Button18Click();
     }
-    std::unique_ptr<TPlainEventsWindow> main;
+    std::unique_ptr<TMainWindow> main;
     int shown = 0;
 };
 
 TEST_F(ChartThroughTheScan, ClosingLeavesTheViewAndTheInstant) {
     ScanWith([](TWidok& w) { w.Panel1Click(); });
     EXPECT_EQ(shown, 1);
+    // Each of the activation's two drawings refreshes the map and the Jupiter-moons panel;
+    // the scan redraws once more at its end.
+    EXPECT_EQ(main->layouts, 2);
+    EXPECT_EQ(main->redraws, 3);
     EXPECT_EQ(ChartTimePicked, 0);
     EXPECT_EQ(CurrentJD, 2460400.3);
     EXPECT_EQ(ViewAltitude, 30);
