@@ -68,6 +68,25 @@ vcl::TShape* SaturnShape(TSaturn* w, const char* name, vcl::TShapeType type) {
     return s;
 }
 
+// A planner picture's sheet in the theme's colours: the whole bitmap framed, a rule under
+// the header at y = top and one over the foot at y = bottom; pen and font in the text colour.
+void FramedSheet(vcl::TBitmap& bitmap, const char* font, int top, int bottom) {
+    const int W = bitmap.Width(), H = bitmap.Height();
+    vcl::TCanvas& c = bitmap.Canvas();
+    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Pen.SetStyle(vcl::psSolid);
+    c.Pen.SetWidth(1);
+    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Font.SetName(font);
+    c.Rectangle(0, 0, W, H);
+    c.MoveTo(0, top);
+    c.LineTo(W, top);
+    c.MoveTo(0, bottom);
+    c.LineTo(W, bottom);
+}
+
 saturnview::TBox BoxOf(const vcl::TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 
 }  // namespace
@@ -276,19 +295,8 @@ void TWidok::Button1Click() {
     planners::ChartCentreFromView();
 
     vcl::TBitmap bitmap(W, Hw);
+    FramedSheet(bitmap, "Courier", 30, Hw - 60);
     vcl::TCanvas& c = bitmap.Canvas();
-    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
-    c.Brush.SetStyle(vcl::bsSolid);
-    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Pen.SetStyle(vcl::psSolid);
-    c.Pen.SetWidth(1);
-    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Font.SetName("Courier");
-    c.Rectangle(0, 0, W, Hw);
-    c.MoveTo(0, 30);
-    c.LineTo(W, 30);
-    c.MoveTo(0, Hw - 60);
-    c.LineTo(W, Hw - 60);
 
     // The scan's event lines.
     const char* suffix = polish ? " czasu lokalnego" : english ? " local time" : "";
@@ -496,19 +504,8 @@ void TRoczna::MercuryGrid(int days) {
 void TRoczna::Button1Click() {
     const int W = ClientWidth(), H = ClientHeight();
     vcl::TBitmap bitmap(W, H);
+    FramedSheet(bitmap, "Arial", 45, H - 20);
     vcl::TCanvas& c = bitmap.Canvas();
-    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
-    c.Brush.SetStyle(vcl::bsSolid);
-    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Pen.SetStyle(vcl::psSolid);
-    c.Pen.SetWidth(1);
-    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Font.SetName("Arial");
-    c.Rectangle(0, 0, W, H);
-    c.MoveTo(0, 45);
-    c.LineTo(W, 45);
-    c.MoveTo(0, H - 20);
-    c.LineTo(W, H - 20);
 
     if (YearGridPlanet == 1) YearGridTitle = planners::MercuryGridTitle(LocalDateTime.Year);
     c.Font.SetSize(20);
