@@ -30,6 +30,7 @@ public:
     void SetFontSize(const std::string& name, int points) override { all_.SetFontSize(name, points); }
     void SetPicture(const std::string& name, const std::string& file) override { all_.SetPicture(name, file); }
     uint32_t GetColour(const std::string& name) override { return all_.GetColour(name); }
+    uint32_t GetFontColour(const std::string& name) override { return all_.GetFontColour(name); }
     void SetHint(const std::string& name, const std::string& hint) override { all_.SetHint(name, hint); }
     TControlBox GetBounds(const std::string& name) override { return all_.GetBounds(name); }
     void SetBounds(const std::string& name, const TControlBox& box) override { all_.SetBounds(name, box); }

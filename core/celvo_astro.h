@@ -118,6 +118,9 @@ public:
     virtual bool DayMode() const { return false; }
     // DropStayOnTop(): a stay-on-top main window becomes a normal window (and stays so).
     virtual void DropStayOnTop() {}
+    // CentreOnMoonTracking(): the Moon GoTo with tracking, TCelvo.Image82Click (the map
+    // centred on the Moon and redrawn; nothing without a window).
+    virtual void CentreOnMoonTracking() {}
     // Colour (0x00BBGGRR) of a control by its name: the cover panel Panel54.
     virtual void SetControlColour(std::string_view control, uint32_t colour);
     virtual uint32_t ControlColour(std::string_view control) const;

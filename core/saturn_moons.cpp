@@ -123,9 +123,9 @@ std::array<TOrbit, MoonCount> Orbits(double jde) {
         const double e = std::sqrt(a1 * a1 + a2 * a2);
         const double p = Atan2D(a1, a2);
         const double N = 345.0 - 10.057 * t2;
-        const double lambdaMean = 359.4727 + 79.69004720 * t1 + 0.086754 * SinD(N);
+        const double lambdaMean = 359.244 + 79.69004720 * t1 + 0.086754 * SinD(N);
         const double i = 28.0362 + 0.346898 * CosD(N) + 0.01930 * CosD(W3);
-        const double node = 168.8494 + 0.736936 * SinD(N) + 0.35 * SinD(W3);
+        const double node = 168.8034 + 0.736936 * SinD(N) + 0.041 * SinD(W3);
         o[4] = OuterOrbit(e, 8.725924, lambdaMean - p, lambdaMean, i, node);
     }
     {  // Titan

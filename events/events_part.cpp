@@ -3,6 +3,10 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
+#include "state/sites.h"
+
+#include <array>
+#include <tuple>
 
 namespace {
 
@@ -58,10 +62,13 @@ TCelvoEvents::TCelvoEvents(vcl::TForm& window) : form_(window) {
     CreateEclipsePanel();
     CreateEphemerisPanel();
     CreateRiseSetPanels();
+    CreateLunarConjunctionPanel();
+    CreatePlanetaryConjunctionPanel();
+    CreateLandmarkPanel();
 }
 
 int TCelvoEvents::SelectedRow(std::string_view listBox) {
-    for (vcl::TListBox* l : {ListBox19, ListBox14})
+    for (vcl::TListBox* l : {ListBox19, ListBox14, ListBox16, ListBox17})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
 }
@@ -367,4 +374,167 @@ void TCelvoEvents::CreateRiseSetPanels() {
         l->SetCursor(vcl::crHandPoint);
         l->OnClick = [this, click = jumps[i].Click] { (this->*click)(); };
     }
+}
+
+namespace {
+
+vcl::TCheckBox* Box(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
+                    int width) {
+    auto* box = Make<vcl::TCheckBox>(parent, name, left, top, width, 22);
+    box->SetCaption(caption);
+    box->Font.SetColor(kTextColour);
+    return box;
+}
+
+vcl::TRadioButton* Radio(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                         int top, int width, bool checked, std::function<void()> click) {
+    auto* radio = Make<vcl::TRadioButton>(parent, name, left, top, width, 22);
+    radio->SetCaption(caption);
+    radio->Font.SetColor(kTextColour);
+    radio->SetChecked(checked);
+    radio->OnClick = std::move(click);
+    return radio;
+}
+
+vcl::TPanel* Group(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    auto* group = Make<vcl::TPanel>(parent, name, left, top, width, height);
+    group->SetColor(kPanelColour);
+    group->Font.SetColor(kTextColour);
+    return group;
+}
+
+// A hidden panel of the conjunction finders in the panels' colours, closed by a click on it.
+vcl::TPanel* HiddenPanel(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
+                         std::function<void()> click) {
+    auto* panel = Group(parent, name, left, top, width, height);
+    panel->OnClick = std::move(click);
+    panel->Hide();
+    return panel;
+}
+
+vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left, int top, int lo, int hi, int value) {
+    auto* spin = Make<vcl::TSpinEdit>(parent, name, left, top, 70, 24);
+    spin->SetMinValue(lo);
+    spin->SetMaxValue(hi);
+    spin->SetValue(value);
+    return spin;
+}
+
+}  // namespace
+
+vcl::TLabel* TCelvoEvents::Link(vcl::TWinControl* parent, const std::string& name, const std::string& caption,
+                                int left, int top, std::function<void()> click) {
+    auto* label = Text(parent, name, caption, left, top);
+    label->SetCursor(vcl::crHandPoint);
+    label->OnClick = std::move(click);
+    return label;
+}
+
+// The sorted result list of a finder from `top` to near the panel's foot, with the double-click
+// instruction, the command that adds a line to the user dates and its "OK" below it.
+vcl::TListBox* TCelvoEvents::ResultList(vcl::TPanel* panel, const std::string& name, int top,
+                                        const std::array<const char*, 3>& labels, std::function<void()> dblClick,
+                                        const std::function<void()>& add) {
+    auto* list = List(panel, name, 190, top, 700, 600 - top, std::move(dblClick));
+    list->SetSorted(true);
+    Text(panel, labels[0], "Dwukliknij, aby ustawić tę sytuację", 190, 610);
+    Link(panel, labels[1], "Dodaj do listy dat użytkownika", 190, 636, add);
+    Link(panel, labels[2], "OK", 440, 636, add)->Hide();
+    return list;
+}
+
+// The lunar panel: the targets on the left (covered by night), the period, the filters and
+// the list on the right.
+void TCelvoEvents::CreateLunarConjunctionPanel() {
+    Panel257 = HiddenPanel(&form_, "Panel257", 200, 60, 900, 680, [this] { Panel257Click(); });
+    Text(Panel257, "Label675", "KONIUNKCJE KSIĘŻYCOWE", 12, 8)->Font.SetSize(12);
+    Text(Panel257, "Label401", SiteTitle, 300, 12);
+    Link(Panel257, "Label402", "Zamknij", 820, 12, [this] { Label402Click(); });
+
+    struct TTarget {
+        const char* Name;
+        const char* Caption;
+    };
+    const TTarget targets[19] = {{"CheckBox20", "Słońce"},   {"CheckBox10", "Alcyone"}, {"CheckBox11", "Aldebaran"},
+                                 {"CheckBox14", "Regulus"},  {"CheckBox15", "Spica"},   {"CheckBox12", "M44"},
+                                 {"CheckBox13", "Acubens"},  {"CheckBox16", "Dschubba"}, {"CheckBox17", "Antares"},
+                                 {"CheckBox18", "Nunki"},    {"CheckBox19", "ksi Sgr "}, {"CheckBox2", "Merkury"},
+                                 {"CheckBox3", "Wenus"},     {"CheckBox4", "Mars"},     {"CheckBox5", "Jowisz"},
+                                 {"CheckBox6", "Saturn"},    {"CheckBox7", "Uran"},     {"CheckBox8", "Neptun"},
+                                 {"CheckBox9", "Pluton"}};
+    for (int i = 0; i < 19; ++i) Box(Panel257, targets[i].Name, targets[i].Caption, 12, 78 + 25 * i, 160);
+    Button(Panel257, "Button65", "v", 12, 560, 40, [this] { Button65Click(); });
+    Button(Panel257, "Button66", "", 58, 560, 40, [this] { Button66Click(); });
+    Link(Panel257, "Label400", "Użytkownik ustawia", 12, 592, [this] { Label400Click(); });
+    HiddenPanel(Panel257, "Panel259", 7, 75, 172, 600, [this] { Panel259Click(); })->SetCaption("Set Daily Mode");
+
+    Text(Panel257, "Label396", "Rok", 190, 44);
+    Spin(Panel257, "SpinEdit1", 230, 40, 1970, 2150, 2010);
+    // The panel's only radio buttons: the period.
+    Radio(Panel257, "RadioButton1", "Cały rok", 314, 41, 90, false, {});
+    Radio(Panel257, "RadioButton2", "Miesiąc", 410, 41, 90, true, {});
+    Text(Panel257, "Label397", "Miesiąc", 520, 44);
+    Spin(Panel257, "SpinEdit2", 590, 40, 1, 12, 12);
+    Box(Panel257, "CheckBox21", "h>0", 190, 72, 70);
+    Box(Panel257, "CheckBox22", "hs<0", 265, 72, 70);
+    Box(Panel257, "CheckBox23", "dist<120`", 340, 72, 100);
+    Button(Panel257, "Button63", "Oblicz", 680, 40, 100, [this] { Button63Click(); });
+    Text(Panel257, "Label395", "Księżycowe koniunkcje w czasie zimowym", 460, 75);
+    Text(Panel257, "Label398", "w czasie zimowym", 460, 75)->Hide();
+
+    ListBox16 = ResultList(Panel257, "ListBox16", 100, {"Label399", "Label456", "Label457"},
+                           [this] { ListBox16DblClick(); }, [this] { Label456Click(); });
+}
+
+// The planetary panel: the two planets on the left (covered by night), the commands and the
+// list on the right.
+void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
+    Panel270 = HiddenPanel(&form_, "Panel270", 200, 60, 900, 680, [this] { Panel270Click(); });
+    Text(Panel270, "Label676", "KONIUNKCJE PLANETARNE", 12, 8)->Font.SetSize(12);
+    Text(Panel270, "Label419", "Koniunkcje planetarne", 12, 48);
+    Link(Panel270, "Label421", "Zamknij", 820, 12, [this] { Label421Click(); });
+
+    // The first planet on the panel itself, the second on its own panel.
+    const char* const firstNames[6] = {"Merkury", "Wenus", "Mars", "Jowisz", "Saturn", "Uran"};
+    for (int i = 0; i < 6; ++i)
+        Radio(Panel270, "RadioButton" + std::to_string(5 + i), firstNames[i], 10, 82 + 27 * i, 150, i == 0,
+              [this] { RadioButton5Click(); });
+    auto* second = Group(Panel270, "Panel271", 4, 262, 165, 170);
+    const char* const secondNames[6] = {"Wenus", "Mars", "Jowisz", "Saturn", "Uran", "Neptun"};
+    for (int i = 0; i < 6; ++i)
+        Radio(second, "RadioButton" + std::to_string(13 + i), secondNames[i], 6, 4 + 27 * i, 150, i == 0,
+              [this] { RadioButton5Click(); });
+    HiddenPanel(Panel270, "Panel272", 0, 75, 173, 600, [this] { Panel272Click(); })
+        ->SetCaption("Tylko w trybie dziennym");
+
+    Button(Panel270, "Button67", "Policz następną koniunkcję", 190, 44, 230, [this] { Button67Click(); });
+    Button(Panel270, "Button68", "Czyść tabelę", 430, 44, 120, [this] { Button68Click(); });
+    Button(Panel270, "Button69", "Teraz", 560, 44, 80, [this] { Button69Click(); });
+    auto* notice = Text(Panel270, "Label677", "", 650, 48);
+    notice->Font.SetColor(0x0000FF);
+    notice->Hide();
+    ListBox17 = ResultList(Panel270, "ListBox17", 80, {"Label420", "Label454", "Label455"},
+                           [this] { ListBox17DblClick(); }, [this] { Label454Click(); });
+}
+
+// The landmark panel: its altitude and azimuth, the body, the search and the step back.
+void TCelvoEvents::CreateLandmarkPanel() {
+    Panel260 = HiddenPanel(&form_, "Panel260", 0, 34, 330, 190, [this] { Panel260Click(); });
+    Text(Panel260, "Label406", "Koniunkcje  z obiektami na widnokręgu", 8, 6);
+    Text(Panel260, "Label404", "h=", 8, 36);
+    for (auto [name, text, left] : {std::tuple{"Edit57", "1,32", 34}, std::tuple{"Edit58", "-33,4", 160}}) {
+        auto* edit = Make<vcl::TEdit>(Panel260, name, left, 32, 90, 24);
+        edit->SetText(text);
+        edit->SetColor(kFieldColour);
+        edit->Font.SetColor(kTextColour);
+    }
+    Text(Panel260, "Label405", "az=", 130, 36);
+    Radio(Panel260, "RadioButton3", "Księżyc", 12, 69, 90, true, {});
+    Radio(Panel260, "RadioButton4", "Słońce", 108, 69, 90, false, {});
+    Button(Panel260, "Panel264", "Księżyc", 8, 100, 90, [this] { Panel264Click(); });
+    Button(Panel260, "Panel263", "Słońce", 104, 100, 90, [this] { Panel263Click(); });
+    Button(Panel260, "Panel261", ">", 8, 132, 60, [this] { Panel261Click(); });
+    Button(Panel260, "Panel262", "-1d", 74, 132, 60, [this] { Panel262Click(); });
+    Text(Panel260, "Label407", "", 150, 136)->Font.SetName("Courier New");
+    Link(Panel260, "Label408", "Zamknij", 260, 164, [this] { Panel260Click(); });
 }

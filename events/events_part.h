@@ -3,6 +3,7 @@
 // run the handlers of TCelvoEventCommands (events/model); the main window fills in the hooks
 // that reach the other parts (the list selection here, the Sun and Moon GoTo, "now").
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     // The texts of the rise, set and transit scan, and the object jumps.
     vcl::TPanel* Panel24 = nullptr;
     vcl::TPanel* Panel426 = nullptr;
+    // The conjunction panels.
+    vcl::TPanel *Panel257 = nullptr, *Panel270 = nullptr, *Panel260 = nullptr;
+    vcl::TListBox *ListBox16 = nullptr, *ListBox17 = nullptr;
 
 protected:
     int SelectedRow(std::string_view listBox) override;
@@ -42,6 +46,11 @@ private:
                       int top);
     vcl::TPanel* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                         int top, int width, std::function<void()> click);
+    vcl::TLabel* Link(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                      int top, std::function<void()> click);
+    vcl::TListBox* ResultList(vcl::TPanel* panel, const std::string& name, int top,
+                              const std::array<const char*, 3>& labels, std::function<void()> dblClick,
+                              const std::function<void()>& add);
     vcl::TListBox* List(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height,
                         std::function<void()> dblClick);
     void CreateJupiterPanel();
@@ -49,6 +58,9 @@ private:
     void CreateEclipsePanel();
     void CreateEphemerisPanel();
     void CreateRiseSetPanels();
+    void CreateLunarConjunctionPanel();
+    void CreatePlanetaryConjunctionPanel();
+    void CreateLandmarkPanel();
     // Hover hints of the ephemeris panel.
     void Hint(vcl::TControl* control, const char* polish, const char* english);
 

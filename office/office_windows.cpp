@@ -6,8 +6,6 @@
 TKartot* Kartot = nullptr;
 TNotatnik* Notatnik = nullptr;
 
-TKartot::TKartot() { SetCaption("Kartoteka"); }
-
 namespace {
 
 constexpr int kLayoutWidth = 1024, kLayoutHeight = 578;

@@ -1,14 +1,48 @@
-// The office windows: the card files (their contents come later) and the notebooks.
+// The office windows: the card files and the notebooks.
 #pragma once
 #include <array>
 
+#include "office/model/card_window.h"
 #include "office/model/notebooks.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
-class TKartot : public vcl::TForm {  // card files (unit kartoteka)
+// The card file window: one item of the card file shown in the nine item edits (their
+// descriptions above, the widths and board marks beside them), the card file chooser and
+// the layout on the right, the commands on the bottom bar; the board, the help text and the
+// hint list over them when asked for. Its handlers are those of office::TCardFileCommands.
+class TKartot : public vcl::TForm, public office::TCardFileCommands {
 public:
     TKartot();
+
+    // Field f at [f - 1]: item edits Edit1..9, descriptions Label1..9, widths SpinEdit1..9,
+    // board marks CheckBox4..12, captions "1." .. "9." Label10..18, description edits Edit11..19.
+    std::array<vcl::TEdit*, office::CardFields> ItemEdits{}, DescriptionEdits{};
+    std::array<vcl::TLabel*, office::CardFields> Descriptions{}, FieldLabels{};
+    std::array<vcl::TSpinEdit*, office::CardFields> Widths{};
+    std::array<vcl::TCheckBox*, office::CardFields> Marks{};
+    std::array<vcl::TRadioButton*, office::CardFileCount> RadioButtons{};  // card file k at [k - 1]
+    vcl::TGroupBox* GroupBox1 = nullptr;
+    vcl::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr;
+    vcl::TLabel *Label19 = nullptr, *Label20 = nullptr, *Label24 = nullptr;
+    vcl::TEdit *Edit10 = nullptr, *Edit20 = nullptr;
+    vcl::TSpinEdit *SpinEdit10 = nullptr, *SpinEdit11 = nullptr, *SpinEdit12 = nullptr, *SpinEdit13 = nullptr,
+                   *SpinEdit15 = nullptr, *SpinEdit16 = nullptr;
+    vcl::TCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox14 = nullptr;
+    vcl::TMemo *Memo1 = nullptr, *Memo2 = nullptr;
+    vcl::TListBox* ListBox2 = nullptr;
+    vcl::TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button8 = nullptr, *Button19 = nullptr,
+                 *Button20 = nullptr, *Button23 = nullptr, *Button25 = nullptr, *Button29 = nullptr,
+                 *Button30 = nullptr, *Button31 = nullptr, *Button32 = nullptr, *Button38 = nullptr,
+                 *Button39 = nullptr;
+
+protected:
+    void PlaceWindow() override;
+    void SetWindowCaption(const std::string& caption) override { SetCaption(caption); }
+    void CloseWindow() override { Close(); }
+    TControlBox ClientArea() override { return {0, 0, ClientWidth(), ClientHeight()}; }
+    void SetFieldSelectorsMaximum(int fieldCount) override;
+    int SelectedRow() override { return ListBox2->ItemIndex(); }
 };
 
 // The notebook window: the text of one of twenty notebooks in Memo1, the chooser on the

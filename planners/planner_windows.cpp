@@ -9,6 +9,7 @@
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
 #include "planners/model/year_grid.h"
+#include "planners/planner_controls.h"
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "state/sites.h"
@@ -26,38 +27,16 @@ TWidok* Widok = nullptr;
 TRoczna* Roczna = nullptr;
 TAnnular* Annular = nullptr;
 
-TEfemerydy::TEfemerydy() { SetCaption("Zakrycia gwiazd przez Księżyc"); }
-TPrzegZak::TPrzegZak() { SetCaption("Przegląd zakryć"); }
 namespace {
 
 vcl::TLabel* SaturnLabel(TSaturn* w, const char* name, const char* caption, int left, int top, int pixels,
                          bool bold, const char* font = "Tahoma") {
-    auto* l = new vcl::TLabel(w);
-    l->Name = name;
-    l->SetCaption(caption);
-    l->SetAutoSize(true);
-    l->SetTransparent(true);
-    l->SetLeft(left);
-    l->SetTop(top);
-    l->Font.SetName(font);
-    l->Font.SetHeight(pixels);
-    if (bold) l->Font.SetStyle(vcl::fsBold);
-    return l;
+    return planners::PlannerLabel(w, name, caption, left, top, pixels, bold, font);
 }
 
 vcl::TPanel* SaturnPanel(TSaturn* w, const char* name, const char* caption, int width, int height, int pixels,
                          std::function<void()> click) {
-    auto* p = new vcl::TPanel(w);
-    p->Name = name;
-    p->SetCaption(caption);
-    p->SetBounds(0, 0, width, height);
-    p->SetBevelOuter(vcl::bvNone);
-    p->Font.SetName("Tahoma");
-    p->Font.SetHeight(pixels);
-    p->Font.SetStyle(vcl::fsBold);
-    p->SetCursor(vcl::crHandPoint);
-    if (click) p->OnClick = std::move(click);
-    return p;
+    return planners::PlannerPanel(w, name, caption, 0, 0, width, height, pixels, std::move(click));
 }
 
 vcl::TShape* SaturnShape(TSaturn* w, const char* name, vcl::TShapeType type) {

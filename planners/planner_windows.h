@@ -8,13 +8,120 @@
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
-class TEfemerydy : public vcl::TForm {  // lunar occultation predictions (unit efemer)
+// Lunar occultation predictions (unit efemer): the site's prediction file as it stands, or
+// the events that pass the magnitude limit, the Moon azimuth window and the Sun test from
+// today on or for the whole year; the observation form of one night; the user's own azimuth
+// window in "./azymuty_occ.txt". The main window's " Q-efe" opens it modally once the
+// prediction file exists, and keeps the magnitude limit Edit2 with its settings.
+class TEfemerydy : public vcl::TForm {
 public:
     TEfemerydy();
+    void FormActivate();
+    void RadioButton1Click();  // the prediction file unfiltered
+    void RadioButton3Click();  // the filtered events from today
+    void RadioButton2Click();  // the filtered events of the whole file
+    void Button2Click();       // the observation form "./formularz.txt"
+    void Button1Click();       // closes the window
+    void ListBox1Click();      // Label11 := the clicked line
+    void ListBox1DblClick();   // the review of the clicked event
+    void Panel12Click();       // all azimuths
+    void Panel13Click();       // save own azimuths
+    void Panel14Click();       // load own azimuths
+    void CheckBox2Click();
+    void Label14Click();
+    void Label13Click();
+    void Button9Click();       // the column description shown or hidden
+    void Memo2Click();
+    // The filter: "./occmodyf.txt" from the prediction file and the settings of Edit2, Edit5,
+    // Edit6 and CheckBox1, all checked before any file is touched.
+    void Modyf();
+    // Today's key from the computer clock: "2025 05 07 ".
+    std::string Teraz() const;
+    // The chosen night (the activation's year, Edit3, Edit4) into the time globals at noon
+    // UT; false, with "Błąd" beside the fields, for a month or day out of range.
+    bool julek();
+
+    // The prediction file read (the one the main window's opener admitted).
+    std::string SourcePath;
+    bool FromGivenDay = false;  // the list shows the events from today
+    int FormYear = 0;           // the year of the displayed instant at activation
+    long double DayJD = 0;      // noon UT of the form's night
+
+    vcl::TPanel* Panel2 = nullptr;   // the content
+    vcl::TLabel* Label7 = nullptr;   // title
+    vcl::TLabel* Label8 = nullptr;   // site and date
+    vcl::TLabel* Label12 = nullptr;  // (site key)
+    vcl::TLabel* Label1 = nullptr;   // column header of the filtered list
+    vcl::TLabel* Label11 = nullptr;  // the clicked line (hidden)
+    vcl::TListBox* ListBox1 = nullptr;
+    vcl::TMemo* Memo2 = nullptr;     // column description
+    vcl::TPanel* Panel3 = nullptr;   // night cover of the list's right end
+    vcl::TPanel* Panel4 = nullptr;   // command panel
+    vcl::TPanel* Panel54 = nullptr;  // curtain of the first activation
+    vcl::TPanel* Panel5 = nullptr;   // "Plik oryginalny"
+    vcl::TPanel* Panel6 = nullptr;   // "Od danego dnia"
+    vcl::TPanel* Panel9 = nullptr;   // "Formularz"
+    vcl::TPanel* Panel10 = nullptr;  // "Powrót"
+    vcl::TPanel* Panel12 = nullptr;  // "Wszystkie azymuty"
+    vcl::TPanel* Panel13 = nullptr;  // "Zapisz własne azymuty"
+    vcl::TPanel* Panel14 = nullptr;  // "Wczytaj własne azymuty"
+    vcl::TLabel* Label6 = nullptr;   // "Ograniczenie jasności"
+    vcl::TEdit* Edit2 = nullptr;     // magnitude limit
+    vcl::TLabel* Label16 = nullptr;  // "mag"
+    vcl::TLabel* Label3 = nullptr;   // "mies."
+    vcl::TEdit* Edit3 = nullptr;     // form month
+    vcl::TLabel* Label2 = nullptr;   // "dzień"
+    vcl::TEdit* Edit4 = nullptr;     // form day
+    vcl::TLabel* Label17 = nullptr;  // "Błąd" beside the form's month and day
+    vcl::TEdit* Edit5 = nullptr;     // azimuth from
+    vcl::TEdit* Edit6 = nullptr;     // azimuth to
+    vcl::TLabel* Label5 = nullptr;   // azimuth caption
+    vcl::TCheckBox* CheckBox1 = nullptr;  // Sun test
+    vcl::TLabel* Label13 = nullptr;
+    vcl::TCheckBox* CheckBox2 = nullptr;  // saving own azimuths disabled
+    vcl::TLabel* Label14 = nullptr;
+    vcl::TLabel* Label15 = nullptr;  // "Dwukliknij na wybrane zjawisko"
+    // Under the command panel.
+    vcl::TButton* FormButton = nullptr;   // "Formularz obserwacyjny"
+    vcl::TButton* Button9 = nullptr;      // "opis kolumn efemerydy"
+    vcl::TButton* WholeYearButton = nullptr;  // "centralne"
+    vcl::TLabel* YearLabel = nullptr;     // hidden
+    vcl::TEdit* Edit1 = nullptr;          // the file name (hidden)
+    vcl::TPanel* GrazingPanel = nullptr;  // hidden panels captioned at activation
+    vcl::TPanel* WholeYearPanel = nullptr;
+    vcl::TPanel* DescriptionPanel = nullptr;
+
+private:
+    void ShowList(const std::vector<std::string>& lines);
+    void ReadOwnAzimuths();
 };
-class TPrzegZak : public vcl::TForm {  // occultation review (unit widzak)
+// The review of one occultation (unit widzak): date, time and magnitude, the Moon's disc
+// with its phase and the star's limb point, or the eclipsed disc with the star placed from
+// the zenith; "Ustaw ten czas" sets the event's instant on the map centred on the Moon.
+// The diagram is drawn into Image1, so it stays over later repaints.
+class TPrzegZak : public vcl::TForm {
 public:
     TPrzegZak();
+    void FormActivate();
+    void Button2Click();  // the drawing
+    void Panel3Click();   // "Ustaw ten czas"
+    void Button1Click();  // closes
+
+    std::string EventLine;  // the clicked line (ComboBox1)
+    vcl::TImage* Image1 = nullptr;
+    vcl::TLabel* Label7 = nullptr;   // site key
+    vcl::TLabel* Label4 = nullptr;   // date
+    vcl::TLabel* Label5 = nullptr;   // time, UT
+    vcl::TLabel* Label6 = nullptr;   // magnitude
+    vcl::TLabel* Label8 = nullptr;   // cusp angle or the eclipse texts
+    vcl::TLabel* Label2 = nullptr;   // eclipse caption
+    vcl::TLabel* Label9 = nullptr;   // "Z"
+    vcl::TPanel* Panel3 = nullptr;   // "Ustaw ten czas"
+    vcl::TPanel* Panel2 = nullptr;   // "Zamknij"
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TShape* Shape1 = nullptr;   // eclipsed disc
+    vcl::TShape* Shape2 = nullptr;   // star during an eclipse
+    vcl::TShape* Shape3 = nullptr;   // zenith mark
 };
 // Saturn's moons and rings (unit saturnik): the picture is made of shapes and labels that
 // the redraw moves, resizes and restacks; the handlers are TSaturnCommands.

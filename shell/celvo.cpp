@@ -5,6 +5,7 @@
 #include "appearance/mode_controls.h"
 #include "appearance/language_controls.h"
 #include "appearance/camera_controls.h"
+#include "appearance/film_controls.h"
 #include "appearance/observing_controls.h"
 #include "appearance/site_controls.h"
 #include "appearance/theme_controls.h"
@@ -66,6 +67,7 @@ TCelvo::TCelvo()
     language_ = std::make_unique<TLanguageControls>(this, Panel10, *this);
     observing_ = std::make_unique<TObservingControls>(this, Panel10, *this);
     camera_ = std::make_unique<TCameraControls>(this, *this);
+    film_ = std::make_unique<TFilmControls>(this, *this);
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };

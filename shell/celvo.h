@@ -33,6 +33,7 @@ class TModeControls;
 class TLanguageControls;
 class TObservingControls;
 class TCameraControls;
+class TFilmControls;
 class TCelvoControls;
 
 class TCelvo : public vcl::TForm,
@@ -69,6 +70,7 @@ public:
     void Label221Click() override { TCelvoAppearance::Label221Click(); }
     void Button62Click() override { TCelvoAppearance::Button62Click(); }
     void Image266Click() override { TCelvoAppearance::Image266Click(); }  // the camera panel
+    void Image157Click() override { TCelvoAppearance::Image157Click(); }  // the map as a picture
     void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
     void Image61Click() override { LoadFavourite(2); }
@@ -131,6 +133,8 @@ public:
     void Label561Click() override { TCelvoEvents::Label561Click(); }
     void Label562Click() override { TCelvoEvents::Label562Click(); }
     void Panel425Click() override { TCelvoEvents::Panel425Click(); }
+    void Image116Click() override { TCelvoEvents::Image116Click(); }
+    void Panel260Click() override { TCelvoEvents::Panel260Click(); }
 
     // --- the office panel's: the time control's header on the links panel's header strip, the
     // diary's "Terminarz" tile ---
@@ -158,6 +162,7 @@ public:
     void LayOutJupiterMoons() override { TCelvoEvents::Button28Click(); }
     bool DayMode() const override { return DisplayMode == 2; }
     void DropStayOnTop() override;
+    void CentreOnMoonTracking() override { Image82Click(); }  // the occultation review's
 
     // --- the timers are the window's (sky map and time control) ---
     void SetTimerEnabled(int timer, bool enabled) override;
@@ -209,6 +214,7 @@ public:
     TLanguageControls* Language() const { return language_.get(); }
     TObservingControls* Observing() const { return observing_.get(); }
     TCameraControls* Camera() const { return camera_.get(); }
+    TFilmControls* Film() const { return film_.get(); }
 
 protected:
     // TCelvoAppearance
@@ -223,6 +229,8 @@ protected:
     void PicturesLoaded() override { TakeIconPictures(); }
     // TCelvoEvents
     void MoonGoToTracking() override { Image82Click(); }
+    void OpenUserList() override { Label190Click(); }
+    void ToggleTracking() override { Image83Click(); }
     void SunGoTo() override { Panel63Click(); }
     void MoonGoTo() override { Label223Click(); }
     void NowRequest() override { Panel144Click(); }
@@ -246,6 +254,8 @@ protected:
     void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
     // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
     skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
+    // TCelvoSkyMap: a film frame that cannot be written stops the film panel's recording
+    void EndFilmRecording() override { StopFilmRecording(); }
 
 private:
     void CreateShellControls();
@@ -257,6 +267,7 @@ private:
     std::unique_ptr<TLanguageControls> language_;
     std::unique_ptr<TObservingControls> observing_;
     std::unique_ptr<TCameraControls> camera_;
+    std::unique_ptr<TFilmControls> film_;
 };
 
 extern TCelvo* Celvo;

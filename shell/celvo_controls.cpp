@@ -98,6 +98,9 @@ uint32_t TCelvoControls::GetColour(const std::string& name) {
 void TCelvoControls::SetFontColour(const std::string& name, uint32_t colour) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetFontColour(n, colour); });
 }
+uint32_t TCelvoControls::GetFontColour(const std::string& name) {
+    return Route(name, [](TControls& c, const std::string& n) { return c.GetFontColour(n); });
+}
 void TCelvoControls::SetFontSize(const std::string& name, int points) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetFontSize(n, points); });
 }

@@ -32,6 +32,7 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override;
     uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override;
+    uint32_t GetFontColour(const std::string& name) override;
     void SetFontSize(const std::string& name, int points) override;
     void SetPicture(const std::string& name, const std::string& file) override;
     void SetHint(const std::string& name, const std::string& hint) override;

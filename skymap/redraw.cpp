@@ -1,6 +1,7 @@
 // The redraw of the sky map, TCelvo.Button1Click: the frame around the layers, in order.
 #include <algorithm>
 #include <set>
+#include <exception>
 
 #include "state/colours.h"
 #include "state/theme.h"
@@ -40,7 +41,6 @@ const char* const TypingPanels[] = {
     "Panel331", "Panel378", "Panel307", "Panel10",  "Panel412", "Panel386", "Panel85",
     "Panel394", "Panel316", "Memo1",    "Panel260", "Panel266", "Panel210", "Memo4",
     "Memo26",   "Panel12",  "Panel38",  "Panel375"};
-const char* const FilmEdits[] = {"Edit104", "Edit106", "Edit107", "Edit108", "Edit109", "Edit110"};
 
 // Walks the window's control tree.
 template <typename F>
@@ -142,7 +142,22 @@ void TCelvoSkyMap::Button1Click() {
     PrepareBitmap();                       // 24
     if (AlwaysNow == 1) Astro()->Button10Click();  // 25
     DrawLayers();                          // 26
-    if (FilmRecording == 1) SaveFilmFrame();  // 27
+    // 27: a frame that cannot be written ends the recording; the map still reaches the
+    // window and the error is shown once, after it.
+    std::exception_ptr frameError;
+    if (FilmRecording == 1) {
+        try {
+            SaveFilmFrame();
+        } catch (const vcl::EInOutError&) {
+            frameError = std::current_exception();
+        } catch (const vcl::EConvertError&) {
+            frameError = std::current_exception();
+        }
+        if (frameError) EndFilmRecording();
+    } else if (FilmPreviewRequest == 1) {
+        PaintFilmCaptions();
+    }
+    FilmPreviewRequest = 0;
     if (EndOfRedrawReset == 1) {           // 28
         EndOfRedrawReset = 0;
         FilmRecording = 0;
@@ -152,13 +167,14 @@ void TCelvoSkyMap::Button1Click() {
     // is not retried by every later redraw.
     const bool saveMap = SaveMapBmp == 1;
     SaveMapBmp = 0;
-    if (saveMap) bitmap_->SaveToFile("./mapa.bmp");
+    if (saveMap) bitmap_->SaveToFile(MapPictureFile);
     window_.Canvas().Draw(0, 0, *bitmap_);  // 30
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
     Button99Click();
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
+    if (frameError) std::rethrow_exception(frameError);
     layerErrors_.ThrowNew();
 }
 
@@ -177,16 +193,13 @@ void TCelvoSkyMap::ShowModePanels() {
 }
 
 // Keys go to the window's key table first unless the user can type somewhere: one of the
-// panels above, an enabled film caption field, or any field shown on the window (the
-// typed-date form, the settings, the site editor, the limits ...), whichever part made it.
+// panels above, or any field shown on the window (the typed-date form, the settings, the
+// site editor, the film panel's fields, the limits ...), whichever part made it. A field on
+// a hidden panel (the film panel's, enabled all the time) keeps no key from the map.
 void TCelvoSkyMap::RouteKeyboard() {
     bool preview = !TypingFieldShown(window_);
     for (const char* name : TypingPanels)
         if (Controls().IsVisible(name)) preview = false;
-    for (const char* name : FilmEdits) {
-        const vcl::TControl* edit = FindMapControl(name);
-        if (edit && edit->Enabled()) preview = false;
-    }
     window_.SetKeyPreview(preview);
 }
 
@@ -327,12 +340,19 @@ void TCelvoSkyMap::DrawLayers() {
     Layer("DrawClosingTexts", &TCelvoSkyMap::DrawClosingTexts);
 }
 
-void TCelvoSkyMap::SaveFilmFrame() {
+void TCelvoSkyMap::PaintFilmCaptions() {
     TControls& c = Controls();
     vcl::TCanvas& canvas = MapCanvas();
     const auto* plate = dynamic_cast<const vcl::TPanel*>(FindMapControl("Panel429"));
     const vcl::TColor plateColour = plate ? vcl::ColorToRGB(plate->Color()) : vcl::clBlack;
     const vcl::TColor fontColour = plate ? vcl::ColorToRGB(plate->Font.Color()) : vcl::clWhite;
+    // The bitmap outlives the redraw: the captions' font must not reach the next map's labels.
+    struct TKeepFont {
+        vcl::TFont& font;
+        vcl::TFont kept;
+        explicit TKeepFont(vcl::TFont& f) : font(f) { kept.Assign(f); }
+        ~TKeepFont() { font.Assign(kept); }
+    } keepFont(canvas.Font);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {
@@ -353,10 +373,17 @@ void TCelvoSkyMap::SaveFilmFrame() {
             canvas.TextOut(c.GetValue(line.x), c.GetValue(line.y), c.GetText(line.text));
         }
     }
-    const int32_t n = vcl::StrToInt(c.GetText("Edit105")) + 1;
+}
+
+void TCelvoSkyMap::SaveFilmFrame() {
+    TControls& c = Controls();
+    PaintFilmCaptions();
+    const int32_t n = skymap::NextFilmFrame(c.GetText("Edit105"));
+    const std::string name = skymap::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n);
+    skymap::MakeFilmFolder(name);
+    bitmap_->SaveToFile(name);
     FilmFrameCounter = n;
     c.SetText("Edit105", vcl::IntToStr(n));
-    bitmap_->SaveToFile(skymap::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n));
 }
 
 void TCelvoSkyMap::ListObject(int x, int y, const std::string& caption1, const std::string& text1,

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "core/minor_body_places.h"
+#include "core/window_globals.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
@@ -85,6 +86,9 @@ protected:
     // The asteroid (comet false) or comet that tracking follows, placed for the displayed
     // instant by the minor-body procedures; unknown until the window carries them.
     virtual skymap::TBodyPlace PlaceTrackedMinorBody(bool /*comet*/) { return {}; }
+    // A film frame could not be written: the recording stops (the film panel's "STOP"); the
+    // redraw then shows the map and reports the error once.
+    virtual void EndFilmRecording() { FilmRecording = 0; }
 
 private:
     void CreateObjectPanel();
@@ -100,7 +104,10 @@ private:
     void ChooseSkyColours();
     void PrepareBitmap();
     void DrawLayers();
+    // While recording: the captions, then the next frame file; an error leaves the number
+    // as it was. A request of the captions alone paints them and writes nothing.
     void SaveFilmFrame();
+    void PaintFilmCaptions();
     skymap::TLayerErrors layerErrors_;  // each failing layer reported once
 
     vcl::TCanvas& MapCanvas() { return bitmap_->Canvas(); }

@@ -108,6 +108,11 @@ void TWindowControls::SetFontColour(const std::string& name, uint32_t colour) {
     ControlStore().SetFontColour(name, colour);
 }
 
+uint32_t TWindowControls::GetFontColour(const std::string& name) {
+    if (vcl::TControl* c = Find(name)) return static_cast<uint32_t>(c->Font.Color());
+    return ControlStore().GetFontColour(name);
+}
+
 void TWindowControls::SetFontSize(const std::string& name, int points) {
     if (vcl::TControl* c = Find(name)) return c->Font.SetSize(points);
     ControlStore().SetFontSize(name, points);

@@ -40,6 +40,7 @@ void TControls::SetPosition(const std::string& name, int left, int top) {
     SetBounds(name, box);
 }
 uint32_t TControlStore::GetColour(const std::string& name) { return Find(Colour, name, uint32_t{0}); }
+uint32_t TControlStore::GetFontColour(const std::string& name) { return Find(FontColour, name, uint32_t{0}); }
 
 void TControlStore::Clear() {
     Lines.clear();

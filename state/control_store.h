@@ -36,6 +36,7 @@ public:
     virtual void SetColour(const std::string& name, uint32_t colour) = 0;      // 0x00BBGGRR
     virtual uint32_t GetColour(const std::string& name) = 0;  // as set (a shape: its fill)
     virtual void SetFontColour(const std::string& name, uint32_t colour) = 0;  // 0x00BBGGRR
+    virtual uint32_t GetFontColour(const std::string& name) = 0;  // as set
     virtual void SetFontSize(const std::string& name, int points) = 0;
     // The text a control shows as its tooltip.
     virtual void SetHint(const std::string& name, const std::string& hint) = 0;
@@ -88,6 +89,7 @@ public:
     void SetColour(const std::string& name, uint32_t colour) override { Colour[name] = colour; }
     uint32_t GetColour(const std::string& name) override;
     void SetFontColour(const std::string& name, uint32_t colour) override { FontColour[name] = colour; }
+    uint32_t GetFontColour(const std::string& name) override;
     void SetFontSize(const std::string& name, int points) override { FontSize[name] = points; }
     void SetPicture(const std::string& name, const std::string& file) override { Picture[name] = file; }
     TControlBox GetBounds(const std::string& name) override;

@@ -249,6 +249,47 @@ public:
     // storing: the choice then lasts for the run.)
     void Image267Click();
 
+    // --- film panel (Panel428) ---
+    // "START - n": with no recording on, checks the number of the last frame (Edit105) and
+    // makes the frame folder when it is missing (an error raised here starts nothing), then
+    // records: the time panel hidden, the film panel folded, the periodic, stopwatch and tip
+    // timers stopped, the indicator red "Trwa nagrywanie", the caption "STOP", and the
+    // animation on, each of its steps giving one redraw and so one frame. While recording it
+    // stops (StopFilmRecording).
+    void Button136Click();
+    // The recording ended: the periodic and tip timers on again, the animation off, the panel
+    // unfolded, the indicator green "Trwa pauza", the caption "START". The redraw calls it too
+    // when a frame cannot be written.
+    void StopFilmRecording();
+    // "START - 1": the same checks, then one redraw that writes one frame and ends the
+    // recording; the panel is hidden and the map redrawn once more. The panel's fields stay
+    // usable for the next frame.
+    void Button139Click();
+    // "Pokaż napisy": the captions switched on, the panel folded or unfolded (Panel432Click),
+    // the time panel hidden and the map redrawn with the captions painted on it; no frame is
+    // written and the frame number stays.
+    void Button138Click();
+    // "Zapisz dane i zamknij panel": the eighteen settings into "./napisy.txt" (through the
+    // safe rewrite: a failed write keeps the old file and the panel open), the panel hidden,
+    // a redraw.
+    void Button137Click();
+    // "Zwiń" / "Rozwiń" (and a click on the panel's ground): the panel 107 or 357 high, its
+    // caption to match, a redraw.
+    void Panel432Click();
+    void Panel428Click() { Panel432Click(); }
+    // "Font": the font dialog holding Edit110's font; an accepted font's name into Edit110.
+    void Panel430Click();
+    // "Kolor planszy jak pulsar": the colour editor, whose "EXIT" colours the board and the
+    // captions.
+    void Panel429Click() { Image171Click(); }
+    // "Inne napisy": Memo27 with "./napisy_film.txt" (when the file exists) shown, or hidden
+    // when it shows; a double click on it saves it whole and hides it.
+    void Panel431Click();
+    void Memo27DblClick();
+    // Saves the map as "./mapa.bmp" through a redraw, hides the functions panel and the
+    // notice Panel248, drops the stay-on-top and opens the file the redraw wrote.
+    void Image157Click();
+
     // --- the settings panel's observer fields ---
     // Coordinates, time zone and summer time of the fields into the observer. A coordinate
     // out of range shows "BŁĄD" in its field; then, as for a text that is not a number, the
@@ -317,6 +358,11 @@ protected:
     virtual void RealignIconBar() {}
     // Switches the periodic redraw timer on (Timer8).
     virtual void EnablePeriodicRedraw() {}
+    // Switches one of the window's timers (1..12) on or off.
+    virtual void SetTimerEnabled(int timer, bool enabled) {
+        (void)timer;
+        (void)enabled;
+    }
     // The controls one theme pass works on: a look-up made for the pass, or nullptr for
     // Controls() itself.
     virtual std::unique_ptr<TControls> ThemePassControls() { return nullptr; }
@@ -328,6 +374,9 @@ private:
     // length changed). The save command always.
     void HideTelescopeResults(int eyepiece, bool showHint = false);
     void EditCameraList(const char* tag);
+    void FoldFilmPanel(bool folded);
+    void SetFilmAnimation(bool on);
+    void BeginFilmRecording();
     void ShowFrameLines();
     void ChooseMapFont(int entry);
     void TakeTypedMapFont(int entry);

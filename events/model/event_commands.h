@@ -16,6 +16,9 @@
 // date fields follow with the zone and the summer time in force at that instant, the map is
 // redrawn. AlwaysNow is cleared first, as every setter of a fixed instant does.
 void SetDisplayedInstantUT(double jdUT);
+// The same from a date and time in local standard time (the zone without summer time): the
+// summer time shown is that of the instant.
+void SetDisplayedInstantStandardTime(int year, int month, int day, int hour, int minute, int second);
 
 class TCelvoEventCommands {
 public:
@@ -111,7 +114,42 @@ public:
     void Label652Click();  // next set
     void Panel426Click();  // hides Panel426, redraw
 
+    // --- lunar conjunctions (Panel257) ----------------------------------------------------
+    void Image116Click();  // opening (F-menu icon, Panel290 "Lunar conj.")
+    void Button63Click();  // "Oblicz"
+    void Button65Click();  // "v": every target
+    void Button66Click();  // no target
+    void Label400Click();  // the user's star, from the user object list
+    void Label402Click();  // "Zamknij"
+    void Panel257Click() { Label402Click(); }
+    void Panel259Click() { Label402Click(); }
+    void ListBox16DblClick();
+    void Label456Click();  // the selected line to the user dates
+
+    // --- planetary conjunctions (Panel270) -------------------------------------------------
+    void Button67Click();  // "Policz następną koniunkcję"
+    void RadioButton5Click();  // every radio button of the pair
+    void Button68Click();  // "Czyść tabelę"
+    void Button69Click();  // "Teraz"
+    void ListBox17DblClick();
+    void Label454Click();  // the selected line to the user dates (also "OK", Label455)
+    void Label455Click() { Label454Click(); }
+    void Label421Click();  // "Zamknij" (also the night notice Panel272)
+    void Panel270Click() { Label421Click(); }
+    void Panel272Click() { Label421Click(); }
+
+    // --- the Sun or the Moon over a landmark (Panel260) -------------------------------------
+    void Panel260Click();  // closes the panel and keeps the landmark in "./iglica.txt"
+    void Panel261Click();  // ">": the next closest approach
+    void Panel262Click();  // "-1d"
+    void Panel263Click();  // the Sun
+    void Panel264Click();  // the Moon
+
 protected:
+    // The user object list (its opener Label190Click).
+    virtual void OpenUserList() {}
+    // The tracking toggle of the map (Image83Click).
+    virtual void ToggleTracking() {}
     // The GoTo panel's opener (the interaction part's Image137Click).
     virtual void OpenGoToPanel() {}
     // Refreshes the summer/winter caption for SummerTime as it stands and redraws (the time

@@ -60,8 +60,11 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
     auto* cover = dynamic_cast<vcl::TPanel*>(Find("Panel54"));
     if (cover && !cover->OnClick) cover->OnClick = [this] { Panel54Click(); };
     // The floating panels lie over the window's other controls, the cover over everything;
-    // the navigation panel, opened at the top left, over the function tiles.
+    // the navigation and landmark panels, opened at the top left, over the function tiles.
     if (vcl::TControl* navigation = Find("Panel274")) navigation->BringToFront();
+    // The film panel, opened from it at the same corner, over it.
+    if (vcl::TControl* film = Find("Panel428")) film->BringToFront();
+    if (vcl::TControl* landmark = Find("Panel260")) landmark->BringToFront();
     // Jupiter's moons fill the client area, over the function tiles at the left edge and under
     // the command bar, which the panel's rows leave free.
     if (vcl::TControl* jupiter = Find("Panel41")) jupiter->BringToFront();

@@ -5,6 +5,7 @@
 
 #include "appearance/model/camera_frame.h"
 #include "appearance/model/colours.h"
+#include "appearance/model/film_settings.h"
 #include "appearance/model/sites.h"
 #include "core/clock.h"
 #include "core/date_texts.h"
@@ -74,44 +75,23 @@ void EmptyIssFile() {
     WriteIfPossible([] { vcl::WriteAllLines("iss.txt", {}); });
 }
 
-namespace {
-
-const std::vector<std::string>& FilmCaptionDefaults() {
-    static const std::vector<std::string> lines = {
-        "KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013", " ", "24", "16", "14", "300", "290", "330",
-        "170", "245", "310", "6303760", "6348799", "Verdana", "test", "10", "film\\"};
-    return lines;
-}
-
-}  // namespace
-
 void WriteFilmCaptionDefaults() {
-    if (!vcl::FileExists("./napisy_film.txt"))
+    if (!vcl::FileExists(appearance::FilmFreeTextFile))
+        WriteIfPossible([] { vcl::WriteAllLines(appearance::FilmFreeTextFile, appearance::FilmFreeTextDefaults()); });
+    if (!vcl::FileExists(appearance::FilmSettingsFile))
         WriteIfPossible([] {
-            vcl::WriteAllLines("./napisy_film.txt",
-                               {"KOMETA   C/2012 S1 ISON", "Nocna widoczność w dniu 24 grudnia 2013"});
+            vcl::WriteAllLines(appearance::FilmSettingsFile, appearance::FilmSettingsLines(appearance::FilmSettingsDefaults()));
         });
-    if (!vcl::FileExists("./napisy.txt")) WriteIfPossible([] { vcl::WriteAllLines("./napisy.txt", FilmCaptionDefaults()); });
 }
 
 void ReadFilmCaptions() {
-    // Where the defaults could not be written (a read-only folder) they are shown as they are.
-    const auto l = vcl::FileExists("./napisy.txt") ? FirstLines("./napisy.txt", 18) : FilmCaptionDefaults();
-    auto& c = Controls();
-    c.SetText("Edit107", l[0]);
-    c.SetText("Edit108", l[1]);
-    c.SetText("Edit109", l[2]);
-    const char* spins[] = {"SpinEdit7",  "SpinEdit8",  "SpinEdit9",  "SpinEdit10", "SpinEdit11",
-                           "SpinEdit14", "SpinEdit15", "SpinEdit16", "SpinEdit17"};
-    for (int i = 0; i < 9; ++i) c.SetValue(spins[i], IntAt(l, "./napisy.txt", 4 + i, -100000, 100000));
-    c.SetColour("Panel429", static_cast<uint32_t>(IntAt(l, "./napisy.txt", 13)));
-    const auto font = static_cast<uint32_t>(IntAt(l, "./napisy.txt", 14));
-    c.SetFontColour("Panel429", font);
-    c.SetFontColour("Label657", font);
-    c.SetText("Edit110", l[14]);
-    c.SetText("Edit104", l[15]);
-    c.SetText("Edit105", l[16]);
-    c.SetText("Edit106", l[17]);
+    // Where the defaults could not be written (a read-only folder) they are shown as they
+    // are. The whole file is checked before the panel changes.
+    const appearance::TFilmSettings settings =
+        vcl::FileExists(appearance::FilmSettingsFile)
+            ? appearance::ParseFilmSettings(FirstLines(appearance::FilmSettingsFile, appearance::FilmSettingsLineCount))
+            : appearance::FilmSettingsDefaults();
+    appearance::ShowFilmSettings(Controls(), settings);
 }
 
 void LoadDiary() {

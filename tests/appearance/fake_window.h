@@ -1,7 +1,11 @@
 // The main window as the appearance commands see it: counts redraws, settings saves and
-// stay-on-top drops, and chooses the selected line of the site, language, chip and
-// focal-length lists.
+// stay-on-top drops, records the timers and the font dialog's answer, and chooses the
+// selected line of the site, language, chip and focal-length lists.
 #pragma once
+#include <functional>
+#include <map>
+#include <string>
+
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
 
@@ -9,12 +13,25 @@ class FakeAppearanceWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     FakeAppearanceWindow() { SetAstro(this); }
     ~FakeAppearanceWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redraw() override {
+        ++redraws;
+        if (onRedraw) onRedraw();
+    }
     void DropStayOnTop() override { ++dropped; }
     int ListBox13ItemIndex() override { return selected; }
     int ListBox29ItemIndex() override { return selected; }
     int ListBox33ItemIndex() override { return selected; }
     int ComboBox2ItemIndex() override { return selected; }
     void SaveSettingsPanel() override { ++saves; }
+    void SetTimerEnabled(int timer, bool enabled) override { timers[timer] = enabled; }
+    bool ExecuteFontDialog(std::string& font) override {
+        dialogShowed = font;
+        if (!dialogAnswer.empty()) font = dialogAnswer;
+        return !dialogAnswer.empty();
+    }
     int redraws = 0, dropped = 0, saves = 0, selected = -1;
+    std::function<void()> onRedraw;   // runs inside each redraw
+    std::map<int, bool> timers;       // the last switch of each timer
+    std::string dialogShowed;         // the font the dialog opened with
+    std::string dialogAnswer;         // the font chosen; empty: the dialog cancelled
 };

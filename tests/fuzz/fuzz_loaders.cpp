@@ -24,9 +24,11 @@
 #include "appearance/model/sites.h"
 #include "core/clock.h"
 #include "core/minor_body_places.h"
+#include "office/model/card_window.h"
 #include "office/model/link_sets.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
+#include "state/globals.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
@@ -64,6 +66,10 @@ std::vector<TTarget> Targets() {
         {"chooser_lists", {"konstelacje_languages.txt", "ccd.txt"}, [] { LoadChooserLists(); }},
         {"net_links", {"net_link.txt"}, [] { LoadNetLinks(); }},
         {"link_set", {"links1.txt"}, [] { office::LoadLinkSet(1); }},
+        {"card_file", {"PRIVATE/kartoteka1.txt", "PRIVATE/tytuly.txt"}, [] {
+             CurrentCardFile = 1;
+             office::TCardFileCommands().FormActivate();
+         }},
         {"ccd_config", {"ccd_cfg.txt"}, [] { LoadCcdConfig(); }},
         {"menu_offset", {"corvax.txt"}, [] { LoadMenuOffset(); }},
         {"tips_flag", {"tips.txt"}, [] { LoadTipsFlag(); }},

@@ -3,6 +3,8 @@
 // notebook window as the user drives it (radio buttons, number, close box).
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QListWidget>
 #include <functional>
 
 #include "core/window_globals.h"
@@ -13,6 +15,8 @@
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/codepage.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -37,9 +41,10 @@ protected:
         if (vcl::TControl* c = Find(name); c && c->OnClick) c->OnClick();
     }
     bool Shown(const char* name) { return Find(name) && Find(name)->Visible(); }
-    // Shows the notebook window from its tile; `script` runs inside the modal loop and closes it.
-    void InNotebookWindow(const char* control, std::function<void()> script) {
-        vcl::TTimer scripted(Notatnik);
+    // Shows an office window by a click on `control`; `script` runs inside its modal loop and
+    // closes it.
+    void InModalWindow(vcl::TForm* window, const char* control, std::function<void()> script) {
+        vcl::TTimer scripted(window);
         scripted.SetInterval(10);
         scripted.OnTimer = [&] {
             scripted.SetEnabled(false);
@@ -47,6 +52,13 @@ protected:
         };
         scripted.SetEnabled(true);
         Click(control);
+    }
+    void InNotebookWindow(const char* control, std::function<void()> script) {
+        InModalWindow(Notatnik, control, std::move(script));
+    }
+    void InCardFileWindow(std::function<void()> script) { InModalWindow(Kartot, "Panel395", std::move(script)); }
+    std::vector<std::string> CardFileLines(int k) {
+        return vcl::LoadTextLines(vcl::ResolveName("./PRIVATE/kartoteka" + std::to_string(k) + ".txt"));
     }
 };
 
@@ -187,6 +199,113 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_EQ(folder.Get("PRIVATE/zesz1.txt"), "pierwsza notatka\r\n");
     EXPECT_EQ(office::NotebookTitles[12], "Obserwacje Marsa");
     EXPECT_NE(folder.Get("PRIVATE/zeszyty.txt").find("Obserwacje Marsa\r\n"), std::string::npos);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(OfficeWindow, TheCardFileWindowOpensLockedKeepsItemsAndSavesAtItsCloseBox) {
+    std::vector<std::string> names = {"GroupBox1", "Memo1", "Memo2", "ListBox2", "Label47"};
+    for (int k = 1; k <= 20; ++k) names.push_back("Edit" + std::to_string(k));
+    for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30,
+                  31, 32, 36, 37, 38, 39})
+        names.push_back("Button" + std::to_string(k));
+    for (int k = 1; k <= 34; ++k) names.push_back("Label" + std::to_string(k));
+    for (int k = 1; k <= 16; ++k)
+        if (k != 14) names.push_back("SpinEdit" + std::to_string(k));
+    for (int k = 1; k <= 14; ++k)
+        if (k != 3 && k != 13) names.push_back("CheckBox" + std::to_string(k));
+    for (int k = 1; k <= 8; ++k) names.push_back("RadioButton" + std::to_string(k));
+    for (int k = 1; k <= 4; ++k) names.push_back("Panel" + std::to_string(k));
+    for (const std::string& name : names) EXPECT_NE(vcl::FindControl(*Kartot, name), nullptr) << name;
+
+    InCardFileWindow([&] {
+        EXPECT_TRUE(Kartot->Visible());
+        EXPECT_EQ(Kartot->Caption(), "KARTOTEKI");
+        EXPECT_EQ(Kartot->Label20->Caption(), "Adresy");
+        EXPECT_TRUE(Kartot->RadioButtons[0]->Checked());
+        EXPECT_EQ(Kartot->RadioButtons[1]->Caption(), "Telefony");
+        EXPECT_TRUE(Kartot->CheckBox2->Checked());
+        EXPECT_FALSE(Kartot->Button2->Enabled());
+        EXPECT_FALSE(Kartot->CheckBox1->Checked());
+        EXPECT_TRUE(Kartot->Panel2->Visible());
+        EXPECT_TRUE(Kartot->Panel3->Visible());
+        EXPECT_FALSE(Kartot->Memo2->Visible());
+        EXPECT_FALSE(Kartot->Button19->Visible());
+        EXPECT_EQ(Kartot->Panel4->Top(), 487);
+        EXPECT_EQ(Kartot->Panel4->Width(), Kartot->ClientWidth() + 8);
+        EXPECT_EQ(Kartot->ItemEdits[0]->Width(), 15 * 14);  // "Nazwisko i imię", width 14
+
+        Kartot->Button3->OnClick();  // "Dodaj"
+        Kartot->ItemEdits[0]->SetText("Kowalski");
+        Kartot->ItemEdits[3]->SetText("Toruń");
+        // The hint list of field 1 fills the next item's field from a double click.
+        Kartot->Button3->OnClick();
+        Kartot->FieldLabels[0]->OnClick();
+        ASSERT_TRUE(Kartot->ListBox2->Visible());
+        auto* list = static_cast<QListWidget*>(Kartot->ListBox2->Widget());
+        Kartot->ListBox2->Flush();
+        ASSERT_EQ(list->count(), 2);  // the new item's empty value and "Kowalski"
+        list->setCurrentRow(1);
+        guitest::DoubleClick(list->viewport(), list->visualItemRect(list->item(1)).center());
+        EXPECT_EQ(Kartot->ItemEdits[0]->Text(), "Kowalski");
+        EXPECT_FALSE(Kartot->ListBox2->Visible());
+        Kartot->CheckBox2->SetChecked(false);
+        Kartot->Button2->OnClick();  // the copy goes again
+        EXPECT_EQ(Kartot->SpinEdit11->Value(), 1);
+        Kartot->CheckBox1->SetChecked(true);  // the layout shown
+        EXPECT_FALSE(Kartot->Panel2->Visible());
+        Kartot->SpinEdit10->SetValue(4);
+        EXPECT_TRUE(Kartot->Panel1->Visible());
+        EXPECT_EQ(Kartot->Panel1->Top(), office::cardlayout::RowTop(5));
+        EXPECT_EQ(Kartot->SpinEdit13->MaxValue(), 4);
+
+        Kartot->Button8->OnClick();  // "PLANSZA"
+        ASSERT_TRUE(Kartot->Memo1->Visible());
+        EXPECT_EQ(Kartot->Memo1->Lines.Lines().at(2).substr(0, 12), "001 Kowalski");
+        EXPECT_FALSE(Kartot->GroupBox1->Visible());
+        EXPECT_TRUE(Kartot->Button19->Visible());
+        guitest::DoubleClick(static_cast<QAbstractScrollArea*>(Kartot->Memo1->Widget())->viewport(), QPoint(40, 40));
+        EXPECT_FALSE(Kartot->Memo1->Visible());
+        EXPECT_TRUE(Kartot->GroupBox1->Visible());
+
+        Kartot->RadioButtons[1]->SetChecked(true);  // as a click on "Telefony"
+        EXPECT_EQ(Kartot->Label20->Caption(), "Telefony");
+        Kartot->Button3->OnClick();
+        Kartot->ItemEdits[1]->SetText("555 123 456");
+        Kartot->CloseRequested();  // the close box
+    });
+    EXPECT_FALSE(Kartot->Visible());
+    const auto adresy = CardFileLines(1);
+    ASSERT_EQ(adresy.size(), 30u);
+    EXPECT_EQ(adresy[1], "4");
+    EXPECT_EQ(adresy[21], "Kowalski");
+    EXPECT_EQ(adresy[24], "Toruń");
+    EXPECT_EQ(CardFileLines(2).at(22), "555 123 456");
+    EXPECT_EQ(vcl::ReadAllLines("./PRIVATE/plankart1.txt").at(2).substr(0, 12), "001 Kowalski");
+
+    InCardFileWindow([&] {  // card file 1 again, as saved
+        EXPECT_EQ(Kartot->Label20->Caption(), "Adresy");
+        EXPECT_EQ(Kartot->ItemEdits[0]->Text(), "Kowalski");
+        Kartot->Button1->OnClick();
+    });
+    EXPECT_FALSE(Kartot->Visible());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(OfficeWindow, TheCardFileWindowSpeaksEnglishAndShowsItsHelp) {
+    UiLanguage = "english";
+    InCardFileWindow([&] {
+        EXPECT_EQ(Kartot->Caption(), "CARDFILES");
+        EXPECT_EQ(Kartot->Button2->Caption(), "Delete this item");
+        EXPECT_EQ(Kartot->GroupBox1->Caption(), "C A R D F I L E S");
+        EXPECT_EQ(Kartot->Label24->Caption(), "Number of items : 0");
+        Kartot->Button39->OnClick();  // "INFO"
+        ASSERT_TRUE(Kartot->Memo2->Visible());
+        EXPECT_EQ(Kartot->Memo2->Lines.Lines().at(0), "CARDFILES - help");
+        Kartot->Button39->OnClick();
+        EXPECT_FALSE(Kartot->Memo2->Visible());
+        Kartot->Button1->OnClick();
+    });
+    EXPECT_FALSE(Kartot->Visible());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -14,9 +14,8 @@
 namespace {
 
 TEST(SaturnMoonTheory, WorkedExample) {
-    // Meeus' worked example 46.a at JDE 2451439.50074, X and Y in radii. Rhea alone is
-    // placed about 0.2 degrees further along its orbit than there (0.035 radii).
-    const double tolerance[8] = {0.005, 0.005, 0.005, 0.005, 0.04, 0.005, 0.005, 0.005};
+    // Meeus' worked example 46.a at JDE 2451439.50074, X and Y in radii.
+    const double tolerance[8] = {0.005, 0.005, 0.005, 0.005, 0.005, 0.005, 0.005, 0.005};
     const double expected[8][2] = {{3.102, -0.204}, {3.823, 0.318},  {4.027, -1.061},  {-5.365, -1.148},
                                    {-0.972, -3.136}, {14.568, 4.738}, {-18.001, -5.328}, {-48.760, 4.137}};
     const saturn::TMoonPositions p = saturn::SaturnMoonsAt(2451439.50074);
@@ -53,10 +52,9 @@ std::vector<TReference> ReadReference() {
 TEST(SaturnMoonTheory, AgreesWithIndependentImplementationOver1700To2150) {
     const std::vector<TReference> rows = ReadReference();
     ASSERT_EQ(rows.size(), 45u);
-    // Distance between the two places of each moon, in Saturn radii: Rhea along its orbit
-    // as in the worked example, Hyperion by its smallest terms, the others to the fixture's
-    // five decimals.
-    const double tolerance[8] = {0.001, 0.001, 0.001, 0.001, 0.045, 0.001, 0.01, 0.001};
+    // Distance between the two places of each moon, in Saturn radii: Hyperion by its
+    // smallest terms, the others to the fixture's five decimals.
+    const double tolerance[8] = {0.001, 0.001, 0.001, 0.001, 0.001, 0.001, 0.01, 0.001};
     for (const TReference& r : rows) {
         const saturn::TMoonPositions p = saturn::SaturnMoonsAt(r.Jde);
         for (int j = 0; j < saturn::MoonCount; ++j) {

@@ -248,7 +248,7 @@ TEST_F(Interaction, LaunchersOpenPagesAndFilesThroughTheOpener) {
     w.Image158Click();
     w.Image403Click();
     ASSERT_EQ(opener_.calls.size(), 4u);
-    EXPECT_EQ(opener_.calls[0].target, "mapa.BMP");
+    EXPECT_EQ(opener_.calls[0].target, "./mapa.bmp");  // the name the redraw writes
     EXPECT_EQ(opener_.calls[1].target, "./pomoc_vm_pol.txt");
     EXPECT_EQ(opener_.calls[2].target, "https://www.heavens-above.com/StarlinkLaunchPasses.aspx?");
     EXPECT_EQ(opener_.calls[3].target, "https://www.heavens-above.com/PassSummary.aspx?");

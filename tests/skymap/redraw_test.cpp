@@ -41,6 +41,7 @@ protected:
         FilmRecording = 0;
         EndOfRedrawReset = 0;
         SaveMapBmp = 0;
+        FilmPreviewRequest = 0;
         InfoMode = 0;
         MapScale = 250;
         ViewAltitude = 30;
@@ -154,9 +155,58 @@ TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
     EXPECT_EQ(frame.Canvas().Pixel(639, 479), 0x123456);
     EXPECT_EQ(frame.Canvas().Pixel(320, 240), 0x123456);
 
-    Controls().SetText("Edit106", "nowhere\\");  // a folder that does not exist
+
+    // A missing folder is made.
+    Controls().SetText("Edit106", "nowy\\dzien\\");
+    window.Button1Click();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "nowy" / "dzien" / "mapa_011.bmp"));
+
+    // A frame that still cannot be written (a file stands where its folder should be) ends
+    // the recording and keeps the number; the map reaches the window and the error is
+    // raised once.
+    folder.Put("plik", "x");
+    Controls().SetText("Edit106", "plik\\");
+    window.Canvas().SetPixel(320, 240, 0x000001);
     EXPECT_THROW(window.Button1Click(), vcl::EInOutError);
-    FilmRecording = 0;
+    EXPECT_EQ(FilmRecording, 0);
+    EXPECT_EQ(Controls().GetText("Edit105"), "11");
+    EXPECT_EQ(window.Canvas().Pixel(320, 240), 0x123456);
+    EXPECT_NO_THROW(window.Button1Click());
+
+    // So does a frame number that is not a number.
+    Controls().SetText("Edit106", "film\\");
+    Controls().SetText("Edit105", "abc");
+    FilmRecording = 1;
+    EXPECT_THROW(window.Button1Click(), vcl::EConvertError);
+    EXPECT_EQ(FilmRecording, 0);
+    EXPECT_NO_THROW(window.Button1Click());
+}
+
+TEST_F(Redraw, TheCaptionPreviewPaintsTheFrameWithoutWritingIt) {
+    auto* plate = new vcl::TPanel(&window);
+    plate->Name = "Panel429";
+    plate->SetColor(0x123456);
+    plate->Hide();
+    Controls().SetText("Edit104", "mapa");
+    Controls().SetText("Edit105", "10");
+    Controls().SetText("Edit106", "");
+    Controls().SetChecked("CheckBox78", true);
+    Controls().SetText("Edit110", "Caption Font");
+    Controls().SetValue("SpinEdit9", 40);
+    Controls().SetChecked("CheckBox79", true);
+    window.Button1Click();
+    const vcl::TFont mapFont = window.MapBitmap().Canvas().Font;
+    FilmPreviewRequest = 1;
+    window.Button1Click();
+    EXPECT_EQ(FilmPreviewRequest, 0);
+    EXPECT_TRUE(window.MapBitmap().Canvas().Font == mapFont);  // the next map's labels keep theirs
+    EXPECT_EQ(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
+    EXPECT_EQ(Controls().GetText("Edit105"), "10");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_011.bmp"));
+    window.Button1Click();  // the request is used up
+    EXPECT_NE(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
+    Controls().SetChecked("CheckBox78", false);
+    Controls().SetChecked("CheckBox79", false);
 }
 
 TEST_F(Redraw, AStarLimitThatIsNoNumberEndsTheRedraw) {

@@ -83,6 +83,90 @@ EPHEMERIS_HELP_ENG = [
 ]
 
 
+# The column description of the occultation list ("opis kolumn efemerydy").
+OCCULTATION_COLUMNS_POL = [
+    "ZAKRYCIA GWIAZD PRZEZ KSIĘŻYC - opis kolumn listy",
+    "",
+    "Lista pochodzi z rocznego pliku przewidywań dla miejsca obserwacji, który użytkownik",
+    "umieszcza w folderze OCCULT (osobny program do przewidywania zakryć). \"Plik oryginalny\"",
+    "pokazuje go bez zmian; \"Od danego dnia\" pokazuje zjawiska od dziś, po filtrze:",
+    "jasność gwiazdy poniżej ograniczenia, azymut Księżyca między Az 1 a Az 2 (bez przejścia",
+    "przez północ) i - gdy zaznaczone - Słońce niżej niż -10 stopni.",
+    "",
+    "YYYY MM DD   data zjawiska (czas uniwersalny UT)",
+    "hh mm ss     godzina, minuta i sekunda zjawiska w UT",
+    "Ph           zjawisko: D zakrycie (zniknięcie) na ciemnym brzegu, d na jasnym,",
+    "             R odkrycie (pojawienie się) na ciemnym brzegu, r na jasnym,",
+    "             M minięcie gwiazdy, G, g zakrycie brzegowe",
+    "STAR  Sp     numer gwiazdy w katalogu i typ widmowy albo nazwa jasnej gwiazdy",
+    "mag          jasność gwiazdy w magnitudo",
+    "Ilum         oświetlona część tarczy Księżyca w procentach, za nią + (przybywa),",
+    "             - (ubywa) albo E (zaćmienie); E dwie kolumny dalej: zjawisko w czasie",
+    "             zaćmienia Księżyca",
+    "Elon         elongacja Księżyca od Słońca w stopniach",
+    "Sun          wysokość Słońca w stopniach; puste, gdy Słońce jest nisko",
+    "Moon         azymut Księżyca w stopniach (od północy przez wschód)",
+    "CA           kąt od rogu Księżyca (N północny, S południowy); ujemny: na jasnej",
+    "             części tarczy",
+    "PA           kąt pozycyjny od północnego bieguna tarczy w stopniach",
+    "VA           kąt od zenitu w stopniach",
+    "",
+    "Dwuklik na zjawisku listy \"Od danego dnia\" pokazuje je na tarczy Księżyca.",
+    "\"Formularz\" zapisuje formularz obserwacyjny nocy (mies., dzień) w formularz.txt.",
+]
+
+OCCULTATION_COLUMNS_ENG = [
+    "LUNAR OCCULTATIONS - the columns of the list",
+    "",
+    "The list comes from the yearly prediction file for the observing site, which the user",
+    "puts into the folder OCCULT (a separate occultation prediction program writes it).",
+    "\"Original file\" shows it as it stands; \"From today\" shows the events from today on,",
+    "filtered: the star fainter than the limit is left out, the Moon's azimuth must lie",
+    "between Az 1 and Az 2 (not through north) and, when ticked, the Sun below -10 degrees.",
+    "",
+    "YYYY MM DD   date of the event (universal time UT)",
+    "hh mm ss     hour, minute and second of the event, UT",
+    "Ph           event: D disappearance at the dark limb, d at the bright limb,",
+    "             R reappearance at the dark limb, r at the bright limb,",
+    "             M miss, G, g grazing occultation",
+    "STAR  Sp     catalogue number and spectral type of the star, or a bright star's name",
+    "mag          magnitude of the star",
+    "Ilum         illuminated part of the Moon's disc in percent, followed by + (waxing),",
+    "             - (waning) or E (eclipse); E two columns further: the event happens",
+    "             during a lunar eclipse",
+    "Elon         elongation of the Moon from the Sun in degrees",
+    "Sun          altitude of the Sun in degrees; blank when the Sun is low",
+    "Moon         azimuth of the Moon in degrees (from north through east)",
+    "CA           cusp angle (N northern, S southern cusp); negative: on the bright part",
+    "PA           position angle from the north pole of the disc in degrees",
+    "VA           angle from the zenith in degrees",
+    "",
+    "A double click on an event of the \"From today\" list shows it on the Moon's disc.",
+    "\"Form\" writes the observation form of one night (month, day) into formularz.txt.",
+]
+
+OCCULT_FOLDER_README = [
+    "Folder OCCULT - roczne pliki przewidywań zakryć gwiazd przez Księżyc",
+    "",
+    "Program nie liczy zakryć: czyta plik przewidywań dla miejsca obserwacji, napisany przez",
+    "osobny program do przewidywania zakryć. Nazwa pliku to krótka nazwa miejsca (pole",
+    "\"nazwa pliku\" miejsca obserwacji) i .txt, np. WARSZAWA.txt; przy zaznaczonym",
+    "\"OCCULT_2045\" nazwa z _45.txt, np. WARSZAWA_45.txt.",
+    "Pierwsze cztery wiersze to nagłówek. W wierszach zjawisk kolumny (od 1): 1-2 rok,",
+    "4-6 miesiąc (Jan..Dec), 8-9 dzień, 11-12 godzina, 14-15 minuta, 17-18 sekunda (UT),",
+    "20 G = pominięty, 22-23 zjawisko, 24-33 gwiazda, 35-38 jasność, 46-48 oświetlenie %,",
+    "49 faza (+ - E), 51 E = zaćmienie Księżyca, 55-57 wysokość Słońca, 62-64 azymut",
+    "Księżyca (* w 62 = pominięty), 66-69 kąt od rogu, 70-77 kąty PA i VA.",
+    "",
+    "Folder OCCULT - yearly lunar occultation prediction files",
+    "",
+    "The program does not compute occultations: it reads the prediction file for the",
+    "observing site written by a separate occultation prediction program. The file is named",
+    "after the site's short name (its \"file name\" field) with .txt, e.g. WARSZAWA.txt; with",
+    "\"OCCULT_2045\" ticked, with _45.txt, e.g. WARSZAWA_45.txt. The columns are listed above.",
+]
+
+
 def write(name, lines):
     data = b"".join(line.encode("cp1250") + b"\r\n" for line in lines)
     if CHECKED is not None:
@@ -397,6 +481,35 @@ OFFICE_LINKS = [
 ]
 
 # --- language texts -----------------------------------------------------------------------
+# The card files "./PRIVATE/kartoteka1.txt" .. "8.txt": title and fields (description,
+# width; a width w is 15 * w pixels on screen and 2 * w characters on the board). The fields
+# above the field count are empty, width 10.
+CARD_FILES = [
+    ("Adresy", [("Nazwisko i imię", 14), ("Ulica i numer", 14), ("Kod", 5), ("Miejscowość", 12),
+                ("Kraj", 8), ("Uwagi", 20)]),
+    ("Telefony", [("Nazwisko i imię", 14), ("Telefon", 9), ("E-mail", 14), ("Uwagi", 20)]),
+    ("Obserwatoria", [("Nazwa", 16), ("Miejscowość", 12), ("Kraj", 8), ("Szerokość geogr.", 8),
+                      ("Długość geogr.", 8), ("Strona WWW", 20)]),
+    ("Sprzęt", [("Rodzaj", 10), ("Producent i model", 16), ("Parametry", 14), ("Data zakupu", 6),
+                ("Cena", 5), ("Uwagi", 16)]),
+    ("Obserwacje", [("Data", 6), ("Godzina UT", 5), ("Obiekt", 10), ("Instrument", 10),
+                    ("Powiększenie", 6), ("Warunki", 8), ("Opis", 24)]),
+    ("Książki", [("Autor", 14), ("Tytuł", 20), ("Wydawnictwo", 10), ("Rok", 5), ("Półka", 5),
+                 ("Wypożyczona komu", 10)]),
+    ("Kontakty", [("Nazwisko i imię", 14), ("Klub lub towarzystwo", 14), ("Telefon", 9),
+                  ("E-mail", 14), ("Uwagi", 16)]),
+    ("Różne", [("Hasło", 12), ("Treść", 24), ("Uwagi", 16)]),
+]
+
+
+def card_file_lines(title, fields):
+    """Title, field count, nine widths, nine descriptions, item count 0."""
+    if not 3 <= len(fields) <= 9 or any(not 5 <= w <= 35 for _, w in fields):
+        raise SystemExit(f"card file {title}: 3 to 9 fields of width 5 to 35")
+    padded = fields + [("", 10)] * (9 - len(fields))
+    return [title, str(len(fields))] + [str(w) for _, w in padded] + [d for d, _ in padded] + ["0"]
+
+
 HINT_CAPACITY = 400       # the hint table of the program
 TIP_CAPACITY = 111        # the tip lists
 HINT_ENTRIES = [i for i in range(1, 96) if i != 39]  # the entries the controls show
@@ -535,6 +648,12 @@ def main():
     for k in range(1, 21):
         write(f"PRIVATE/zesz{k}.txt", [])
     write("PRIVATE/zeszyty.txt", [f"Zeszyt {k}" for k in range(1, 21)])
+    # The eight card files, empty, each with a layout that fits its title, and their titles.
+    for k, (title, fields) in enumerate(CARD_FILES, 1):
+        write(f"PRIVATE/kartoteka{k}.txt", card_file_lines(title, fields))
+    write("PRIVATE/tytuly.txt", [title for title, _ in CARD_FILES])
+    write("QMX_Kartoteka_INFO.txt", text_lines("cardfile_help_pol.txt"))
+    write("QMX_Kartoteka_INFO_eng.txt", text_lines("cardfile_help_eng.txt"))
     office = []
     for caption, url in OFFICE_LINKS:
         office += [caption, url]
@@ -551,6 +670,12 @@ def main():
     # The ephemeris panel's settings: start, steps, step in days, label interval, time marks,
     # labels, joining line, label format.
     write("efem.cfg", ["2026 01 01  00:00", "10", "1", "1", "1", "1", "1", "3"])
+    # The occultation window: the own azimuth window (from, to, Sun test), the column
+    # descriptions and the prediction folder with its read-me.
+    write("azymuty_occ.txt", ["20", "350", "1"])
+    write("occ_opis.txt", OCCULTATION_COLUMNS_POL)
+    write("occ_opis_eng.txt", OCCULTATION_COLUMNS_ENG)
+    write("OCCULT/czytaj.txt", OCCULT_FOLDER_README)
     language_texts()
     if args.check:
         return check(CHECKED)

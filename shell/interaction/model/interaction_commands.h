@@ -160,7 +160,7 @@ public:
     void Image30Click();    // the same from the icon bar
     void Panel291Click() { Image30Click(); }
     void Panel54Click();    // hides the wait notice
-    void Image106Click();   // opens the saved map picture "mapa.BMP"
+    void Image106Click();   // opens the saved map picture "./mapa.bmp"
     void Panel303Click() { Image106Click(); }
     void Image114Click();   // the program's home page
     void Panel304Click() { Image114Click(); }

@@ -12,6 +12,7 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/control_store.h"
 #include "skymap/model/commands.h"
+#include "skymap/model/redraw_state.h"
 #include "vcl/gui/types.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
@@ -254,7 +255,7 @@ void TCelvoInteractionCommands::Panel54Click() { Controls().SetVisible("Panel54"
 void TCelvoInteractionCommands::Image106Click() {
     Controls().SetVisible("Panel248", true);
     Astro()->DropStayOnTop();
-    Open("mapa.BMP");
+    Open(MapPictureFile);  // the name the redraw writes
 }
 
 void TCelvoInteractionCommands::Image114Click() {

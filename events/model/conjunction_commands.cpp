@@ -1,0 +1,272 @@
+// The handlers of the three conjunction panels: the Moon with the Sun, stars and planets
+// (Panel257), two planets (Panel270) and the Sun or the Moon over a landmark (Panel260).
+// The searches are the pure functions of events/model/conjunctions.h; the displayed instant
+// is never stepped through a search.
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/horizontal.h"
+#include "core/time_globals.h"
+#include "core/user_dates.h"
+#include "core/window_globals.h"
+#include "events/model/conjunctions.h"
+#include "events/model/event_commands.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+TControls& C() { return Controls(); }
+bool English() { return UiLanguage == "english"; }
+
+const char* const kLunarFile = "./conjunctions.txt";
+const char* const kPlanetaryFile = "./planetary_conjunction.txt";
+const char* const kLandmarkFile = "./iglica.txt";
+
+// Every target box of the lunar panel.
+const char* const kLunarBoxes[19] = {"CheckBox20", "CheckBox10", "CheckBox11", "CheckBox14", "CheckBox15",
+                                     "CheckBox12", "CheckBox13", "CheckBox16", "CheckBox17", "CheckBox18",
+                                     "CheckBox19", "CheckBox2",  "CheckBox3",  "CheckBox4",  "CheckBox5",
+                                     "CheckBox6",  "CheckBox7",  "CheckBox8",  "CheckBox9"};
+
+// The radio buttons of the pair and their planets.
+struct TPairRadio {
+    const char* Name;
+    int Planet;
+};
+const TPairRadio kFirstGroup[6] = {{"RadioButton5", 1}, {"RadioButton6", 2}, {"RadioButton7", 4},
+                                   {"RadioButton8", 5}, {"RadioButton9", 6}, {"RadioButton10", 7}};
+const TPairRadio kSecondGroup[6] = {{"RadioButton13", 2}, {"RadioButton14", 4}, {"RadioButton15", 5},
+                                    {"RadioButton16", 6}, {"RadioButton17", 7}, {"RadioButton18", 8}};
+
+// The targets ticked, in the finder's order.
+std::vector<events::TLunarTarget> TickedTargets() {
+    using events::TLunarTargetKind;
+    std::vector<events::TLunarTarget> targets;
+    if (C().IsChecked("CheckBox20")) targets.push_back({TLunarTargetKind::Sun, 0, 0, 0, BodyNames[10]});
+    for (const events::TLunarStar& s : events::LunarStars)
+        if (C().IsChecked(s.CheckBox)) targets.push_back({TLunarTargetKind::Star, 0, s.RaHours, s.DecDegrees, s.Name});
+    if (C().IsChecked("CheckBox19"))
+        targets.push_back({TLunarTargetKind::Star, 0, static_cast<double>(UserConjunctionStarRA),
+                           static_cast<double>(UserConjunctionStarDec), UserConjunctionStarName});
+    for (int i = 0; i < 8; ++i)
+        if (C().IsChecked("CheckBox" + std::to_string(2 + i))) {
+            const int body = events::LunarPlanetBodies[i];
+            targets.push_back({TLunarTargetKind::Planet, body, 0, 0, BodyNames[body]});
+        }
+    return targets;
+}
+
+// The selected result line of a list (not its title line); false when there is none.
+bool ResultLine(int row, const char* list, std::string& line) {
+    if (row <= 0) return false;
+    const std::vector<std::string> lines = C().GetLines(list);
+    if (static_cast<size_t>(row) >= lines.size()) return false;
+    line = lines[static_cast<size_t>(row)];
+    return true;
+}
+
+// The displayed instant set from the standard-time date at the head of a result line.
+bool SetInstantOfLine(const std::string& line) {
+    int y, mo, d, h, mi, s;
+    if (!events::LineDate(line, y, mo, d, h, mi, s)) return false;
+    SetDisplayedInstantStandardTime(y, mo, d, h, mi, s);
+    return true;
+}
+
+// A result line added to the user dates in civil time (the summer time of the event), the
+// list shown again and the countdown run.
+void AddToUserDates(const std::string& line, const std::string& insert, size_t keep) {
+    int y, mo, d, h, mi, s;
+    int summer = 0;
+    if (events::LineDate(line, y, mo, d, h, mi, s))
+        summer = SummerTimeAt(static_cast<double>(CalendarJulianDay(y, mo, d, h, mi, s)) - TimeZoneHours / 24.0);
+    AppendUserDateLine(events::CivilDateLine(line, summer, insert, keep));
+    C().SetLines("ListBox10", vcl::ReadAllLines(UserDateFile));
+    Astro()->Button70Click();
+}
+
+}  // namespace
+
+void SetDisplayedInstantStandardTime(int year, int month, int day, int hour, int minute, int second) {
+    SetDisplayedInstantUT(static_cast<double>(CalendarJulianDay(year, month, day, hour, minute, second)) -
+                          TimeZoneHours / 24.0);
+}
+
+// --- lunar conjunctions -------------------------------------------------------------------------
+
+void TCelvoEventCommands::Image116Click() {
+    C().SetVisible("Label457", false);
+    Astro()->CloseMenuExtras();
+    Astro()->Redraw();
+    C().SetValue("SpinEdit1", LocalDateTime.Year);
+    C().SetValue("SpinEdit2", LocalDateTime.Month);
+    C().SetText("Label401", SiteTitle);
+    C().SetText("CheckBox19", UserConjunctionStarName);
+    const bool show = !C().IsVisible("Panel257");
+    C().SetVisible("Panel257", show);
+    if (!show) Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Button63Click() {
+    C().SetVisible("Label457", false);
+    events::TLunarRequest r;
+    r.Year = std::clamp<int>(C().GetValue("SpinEdit1"), 1970, 2150);
+    r.Month = C().IsChecked("RadioButton2") ? std::clamp<int>(C().GetValue("SpinEdit2"), 1, 12) : 0;
+    r.TimeZoneHours = TimeZoneHours;
+    r.Site = DisplayedSite();
+    r.Targets = TickedTargets();
+    r.Filters = {C().IsChecked("CheckBox21"), C().IsChecked("CheckBox22"), C().IsChecked("CheckBox23")};
+    std::vector<std::string> lines{events::LunarTitleLine(SiteTitle, C().GetText("Label395"))};
+    const std::vector<std::string> found = events::LunarConjunctionLines(r);
+    lines.insert(lines.end(), found.begin(), found.end());
+    C().SetLines("ListBox16", lines);
+    vcl::SaveTextLinesWhole(vcl::ResolveName(kLunarFile), lines);
+}
+
+void TCelvoEventCommands::Button65Click() {
+    for (const char* box : kLunarBoxes) C().SetChecked(box, true);
+}
+
+void TCelvoEventCommands::Button66Click() {
+    for (const char* box : kLunarBoxes) C().SetChecked(box, false);
+}
+
+void TCelvoEventCommands::Label400Click() {
+    C().SetVisible("Panel257", false);
+    Astro()->Redraw();
+    OpenUserList();
+}
+
+void TCelvoEventCommands::Label402Click() {
+    C().SetVisible("Panel257", false);
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::ListBox16DblClick() {
+    std::string line;
+    if (!ResultLine(SelectedRow("ListBox16"), "ListBox16", line) || !SetInstantOfLine(line)) return;
+    C().SetVisible("Panel85", false);
+    C().SetVisible("Panel257", false);
+    Astro()->Redraw();
+    // Centred on the Moon, which the map then leaves free to move.
+    MoonGoToTracking();
+    ToggleTracking();
+}
+
+void TCelvoEventCommands::Label456Click() {
+    std::string line;
+    if (!ResultLine(SelectedRow("ListBox16"), "ListBox16", line)) return;
+    AddToUserDates(line, "  " + BodyNames[11] + " -", 44);
+    C().SetVisible("Label457", true);
+}
+
+// --- planetary conjunctions ---------------------------------------------------------------------
+
+void TCelvoEventCommands::Button67Click() {
+    C().SetVisible("Label455", false);
+    C().SetVisible("Label677", false);
+    const int a = ConjunctionPlanetA, b = ConjunctionPlanetB;
+    const auto e = events::NextPlanetaryConjunction(a, b, CurrentJD + 1.0, events::ProgramEndJD(), DisplayedSite());
+    if (!e) {
+        // Nothing more within the program's years: the instant stays where it was.
+        C().SetText("Label677", English() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
+        C().SetVisible("Label677", true);
+        return;
+    }
+    std::vector<std::string> lines = C().GetLines("ListBox17");
+    lines.push_back(events::PlanetaryConjunctionLine(*e, BodyNames[a], BodyNames[b], TimeZoneHours));
+    std::sort(lines.begin(), lines.end());
+    C().SetLines("ListBox17", lines);
+    CurrentJD = e->JD;
+    vcl::SaveTextLinesWhole(vcl::ResolveName(kPlanetaryFile), lines);
+}
+
+void TCelvoEventCommands::RadioButton5Click() {
+    for (const TPairRadio& r : kFirstGroup)
+        if (C().IsChecked(r.Name)) ConjunctionPlanetA = r.Planet;
+    for (const TPairRadio& r : kSecondGroup)
+        if (C().IsChecked(r.Name)) ConjunctionPlanetB = r.Planet;
+    if (ConjunctionPlanetA != ConjunctionPlanetB) return;
+    ConjunctionPlanetA = events::PlanetBefore(ConjunctionPlanetB);
+    for (const TPairRadio& r : kFirstGroup) C().SetChecked(r.Name, r.Planet == ConjunctionPlanetA);
+}
+
+void TCelvoEventCommands::Button68Click() {
+    C().SetVisible("Label455", false);
+    C().SetLines("ListBox17", {" " + SiteTitle + ": "});
+}
+
+void TCelvoEventCommands::Button69Click() {
+    C().SetVisible("Label455", false);
+    NowRequest();
+}
+
+void TCelvoEventCommands::ListBox17DblClick() {
+    std::string line;
+    if (!ResultLine(SelectedRow("ListBox17"), "ListBox17", line)) return;
+    C().SetVisible("Label455", false);
+    if (!SetInstantOfLine(line)) return;
+    C().SetVisible("Panel85", false);
+    C().SetVisible("Panel270", false);
+    // The planet kept at the centre: the first of the pair in the planets' order.
+    for (int body : {1, 2, 4, 5, 6, 7, 8, 9})
+        if (!BodyNames[body].empty() && line.find(BodyNames[body]) != std::string::npos) {
+            TrackTargetName = BodyNames[body];
+            TrackTarget = 1;
+            break;
+        }
+    Astro()->Redraw();
+}
+
+void TCelvoEventCommands::Label454Click() {
+    std::string line;
+    if (!ResultLine(SelectedRow("ListBox17"), "ListBox17", line)) return;
+    AddToUserDates(line, "", 50);
+    C().SetVisible("Label455", true);
+}
+
+void TCelvoEventCommands::Label421Click() {
+    C().SetVisible("Panel270", false);
+    Astro()->Redraw();
+}
+
+// --- the landmark ---------------------------------------------------------------------------------
+
+void TCelvoEventCommands::Panel260Click() {
+    C().SetVisible("Panel260", false);
+    Astro()->Redraw();
+    vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {C().GetText("Edit57"), C().GetText("Edit58")});
+}
+
+void TCelvoEventCommands::Panel261Click() {
+    const double altitude = events::LandmarkNumber(C().GetText("Edit57"));
+    const double azimuth = events::LandmarkNumber(C().GetText("Edit58"));
+    const int body = C().IsChecked("RadioButton4") ? sky::BodySunNumber : sky::BodyMoonNumber;
+    const auto found = events::NextLandmarkApproach(body, altitude, azimuth, CurrentJD, DisplayedSite());
+    const std::string word = English() ? "dist=" : "odl=";
+    if (!found) {
+        C().SetText("Label407", word + " ---");
+        return;
+    }
+    SetDisplayedInstantUT(found->JD);
+    C().SetText("Label407", word + vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1));
+}
+
+void TCelvoEventCommands::Panel262Click() { SetDisplayedInstantUT(CurrentJD - 1.0); }
+
+void TCelvoEventCommands::Panel263Click() {
+    C().SetChecked("RadioButton4", true);
+    C().SetChecked("RadioButton3", false);
+}
+
+void TCelvoEventCommands::Panel264Click() {
+    C().SetChecked("RadioButton3", true);
+    C().SetChecked("RadioButton4", false);
+}

@@ -1,0 +1,439 @@
+#include "events/model/conjunctions.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <thread>
+#include <unordered_map>
+
+#include "core/apparent_places.h"
+#include "core/calendar.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+
+namespace events {
+
+using sky::TSite;
+using sky::TSkyFrame;
+using sky::TVec3;
+
+namespace {
+
+constexpr double RadToArcmin = 180.0 * 60.0 / sky::Pi;
+constexpr double MoonRadiusKm = 1737.4;
+
+// The angle between two unit vectors, radians (exact also for small angles).
+double Angle(const TVec3& a, const TVec3& b) {
+    const TVec3 c{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::atan2(sky::Length(c), sky::Dot(a, b));
+}
+
+TSkyFrame FrameAt(double jdUT, const TSite& site) { return TSkyFrame(sky::TInstant::FromUT(jdUT), site); }
+
+// The Earth of the frame's instant: the series' position once, and the velocity the frame
+// uses for its aberration (no further evaluations of the series).
+sky::TEarthState EarthOf(const TSkyFrame& frame, bool needPosition) {
+    sky::TEarthState e;
+    e.TT = frame.Instant().TT;
+    if (needPosition) e.Position = sky::HeliocentricJ2000(3, e.TT);
+    const TVec3& v = frame.AberrationVelocity();
+    for (int i = 0; i < 3; ++i) e.Velocity[i] = v[i] * sky::LightAUPerDay;
+    return e;
+}
+
+// The places of one lunar sample: the Moon from the site and the target.
+struct TLunarSample {
+    sky::TApparentPlace Moon;
+    TVec3 Target{1, 0, 0};             // apparent direction
+    TVec3 TargetAstrometric{1, 0, 0};  // what the frame places on the horizon
+    double SunDistanceAU = 1;
+};
+
+TLunarSample SampleLunar(const TLunarTarget& target, const TSkyFrame& frame) {
+    TLunarSample s;
+    const bool body = target.Kind != TLunarTargetKind::Star;
+    const sky::TEarthState earth = EarthOf(frame, body);
+    s.Moon = sky::ApparentPlace(sky::BodyMoonNumber, frame, earth);
+    if (body) {
+        const int number = target.Kind == TLunarTargetKind::Sun ? sky::BodySunNumber : target.Body;
+        const sky::TApparentPlace p = sky::ApparentPlace(number, frame, earth);
+        s.Target = p.GeocentricDirection;
+        s.TargetAstrometric = p.Astrometric;
+        s.SunDistanceAU = p.GeocentricDistance;
+    } else {
+        s.TargetAstrometric = sky::UnitFromRaDec(target.RaHours, target.DecDegrees);
+        s.Target = sky::Aberrated(s.TargetAstrometric, earth.Velocity);
+    }
+    return s;
+}
+
+// Apparent direction of the Sun from the Earth's centre and its astrometric place.
+sky::TApparentPlace SunPlace(const TSkyFrame& frame) {
+    return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true));
+}
+
+double Elongation(const TSkyFrame& frame, const TVec3& body, const TVec3& sun) {
+    double lb, bb, ls, bs;
+    frame.EclipticOfDate(body, lb, bb);
+    frame.EclipticOfDate(sun, ls, bs);
+    double e = lb - ls;
+    if (e > 180) e -= 360;
+    if (e < -180) e += 360;
+    return static_cast<double>(vcl::Round(e * 100)) / 100;
+}
+
+// Samples of a search on a grid from its start, each computed once.
+class TGridSamples {
+public:
+    TGridSamples(double start, double step) : start_(start), step_(step) {}
+    double Instant(long k) const { return start_ + static_cast<double>(k) * step_; }
+    template <typename F>
+    double Get(long k, F&& compute) {
+        const auto it = values_.find(k);
+        if (it != values_.end()) return it->second;
+        const double v = compute(Instant(k));
+        values_.emplace(k, v);
+        return v;
+    }
+    bool Has(long k) const { return values_.count(k) != 0; }
+    void Put(long k, double v) { values_.emplace(k, v); }
+
+private:
+    double start_, step_;
+    std::unordered_map<long, double> values_;
+};
+
+unsigned ThreadCount(unsigned threads) {
+    return threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work(i) for i = 0 .. count - 1 on up to `threads` threads.
+template <typename F>
+void RunParallel(size_t count, unsigned threads, F&& work) {
+    const unsigned n = static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
+    if (n <= 1) {
+        for (size_t i = 0; i < count; ++i) work(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < n; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& th : pool) th.join();
+}
+
+std::string Fixed(double x, int width, int decimals) { return vcl::FixedStr(x, width, decimals); }
+
+}  // namespace
+
+// --- text helpers ---------------------------------------------------------------------------
+
+std::string FitChars(const std::string& text, size_t count) {
+    std::string out;
+    size_t chars = 0, i = 0;
+    while (i < text.size() && chars < count) {
+        size_t len = 1;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0) len = 4;
+        else if (c >= 0xE0) len = 3;
+        else if (c >= 0xC0) len = 2;
+        out.append(text, i, len);
+        i += len;
+        ++chars;
+    }
+    out.append(count - chars, ' ');
+    return out;
+}
+
+namespace {
+// The characters of a text from character `from` on, at most `count` of them.
+std::string CharsFrom(const std::string& text, size_t from, size_t count) {
+    auto next = [&](size_t p) {
+        ++p;
+        while (p < text.size() && (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) ++p;
+        return p;
+    };
+    size_t i = 0;
+    for (size_t chars = 0; i < text.size() && chars < from; ++chars) i = next(i);
+    size_t j = i;
+    for (size_t chars = 0; j < text.size() && chars < count; ++chars) j = next(j);
+    return text.substr(i, j - i);
+}
+}  // namespace
+
+TWorkDateTime StandardDateTime(double jdUT, int timeZoneHours) {
+    // Half a millisecond on, so that an instant a hair before a whole second shows that second.
+    return DateTimeOfJulianDay(jdUT + timeZoneHours / 24.0 + 0.0005 / 86400.0);
+}
+
+std::string StandardTimeText(double jdUT, int timeZoneHours) {
+    const TWorkDateTime t = StandardDateTime(jdUT, timeZoneHours);
+    return std::to_string(static_cast<long>(t.Year)) + " " + TwoDigits(static_cast<long>(t.Month)) + " " +
+           TwoDigits(static_cast<long>(t.Day)) + "  " + TwoDigits(static_cast<long>(t.Hour)) + ":" +
+           TwoDigits(static_cast<long>(t.Minute)) + ":" + TwoDigits(static_cast<long>(t.Second));
+}
+
+bool LineDate(const std::string& line, int& year, int& month, int& day, int& hour, int& minute, int& second) {
+    if (line.size() < 20) return false;
+    const int starts[6] = {0, 5, 8, 12, 15, 18}, widths[6] = {4, 2, 2, 2, 2, 2};
+    int* out[6] = {&year, &month, &day, &hour, &minute, &second};
+    for (int i = 0; i < 6; ++i) {
+        int v = 0;
+        for (int c = 0; c < widths[i]; ++c) {
+            const char ch = line[static_cast<size_t>(starts[i] + c)];
+            if (ch < '0' || ch > '9') return false;
+            v = v * 10 + (ch - '0');
+        }
+        *out[i] = v;
+    }
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60 && second < 60;
+}
+
+std::string CivilDateLine(const std::string& line, int summerHours, const std::string& insert, size_t keep) {
+    int y, mo, d, h, mi, s;
+    std::string date = line.substr(0, std::min<size_t>(20, line.size()));
+    if (LineDate(line, y, mo, d, h, mi, s) && summerHours != 0) {
+        // The standard time and the civil time differ by the summer hour, with the date carried.
+        const double jd = static_cast<double>(CalendarJulianDay(y, mo, d, h, mi, s)) + summerHours / 24.0;
+        date = StandardTimeText(jd, 0);
+    }
+    return date + insert + CharsFrom(line, 20, keep);
+}
+
+// --- the lunar finder ---------------------------------------------------------------------
+
+const TLunarStar LunarStars[9] = {
+    {"CheckBox10", "Alcyone", 3.791406710, 24.105241930},   {"CheckBox11", "Aldebaran", 4.598666797, 16.509761640},
+    {"CheckBox14", "Regulus", 10.139572050, 11.967195130},  {"CheckBox15", "Spica", 13.419890153, -11.161244910},
+    {"CheckBox12", "M44", 8.672808009, 19.669970350},       {"CheckBox13", "Acubens", 8.974776939, 11.857771980},
+    {"CheckBox16", "Dshubba", 16.005558817, -22.621620240}, {"CheckBox17", "Antares", 16.490129869, -26.431946080},
+    {"CheckBox18", "Nunki", 18.921087971, -26.296594280}};
+const int LunarPlanetBodies[8] = {1, 2, 4, 5, 6, 7, 8, 9};
+
+double LunarSearchStart(int year, int month, int timeZoneHours) {
+    const double j0 = static_cast<double>(CalendarJulianDay(year, month < 1 ? 1 : month, 1, 12, 0, 0));
+    return j0 - timeZoneHours / 24.0 - 2.0;
+}
+
+double LunarSeparation(const TLunarTarget& target, double jdUT, const TSite& site) {
+    const TLunarSample s = SampleLunar(target, FrameAt(jdUT, site));
+    return Angle(s.Moon.Direction, s.Target);
+}
+
+std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site) {
+    constexpr double Walk = 0.005;
+    constexpr long Coarse = 20;     // 0.1 day in walk steps
+    constexpr long Skip = 4400;     // 22 days
+    TGridSamples samples(start, Walk);
+    auto sep = [&](long k) { return samples.Get(k, [&](double jd) { return LunarSeparation(target, jd, site); }); };
+    std::vector<TLunarEvent> events;
+    long n = 0;
+    for (;;) {
+        // Bracket: three samples 0.1 day apart, a net advance of 0.1 day per round.
+        while (!(sep(n + Coarse) < sep(n) && sep(n + 2 * Coarse) > sep(n + Coarse))) n += Coarse;
+        const long m = n + GridWalkMinimum([&](long j) { return sep(n + j); }, 2 * Coarse);
+        TLunarEvent e;
+        e.JD = samples.Instant(m);
+        const TSkyFrame frame = FrameAt(e.JD, site);
+        const TLunarSample s = SampleLunar(target, frame);
+        const double dmin = sep(m);
+        e.SeparationArcmin = dmin * RadToArcmin;
+        const double moonDiameter = 2.0 * std::atan(MoonRadiusKm / s.Moon.Distance) * RadToArcmin;
+        const sky::THorizontal h = frame.Horizontal(s.TargetAstrometric, true);
+        e.Altitude = h.Altitude;
+        e.Azimuth = h.Azimuth;
+        if (target.Kind == TLunarTargetKind::Sun) {
+            const double sunDiameter = std::atan(696000.0 / (s.SunDistanceAU * 149597870.691)) * 21600.0 / sky::Pi;
+            e.Close = (moonDiameter + sunDiameter) / 2 > e.SeparationArcmin;
+            e.SunAltitude = h.Altitude;
+        } else {
+            const sky::TApparentPlace sun = SunPlace(frame);
+            e.SunAltitude = frame.Horizontal(sun.Astrometric, true).Altitude;
+            e.Elongation = Elongation(frame, s.Moon.Direction, sun.GeocentricDirection);
+            e.Close = moonDiameter / 2 > e.SeparationArcmin;
+        }
+        events.push_back(e);
+        if (!(end > e.JD)) break;
+        n = m + Skip;
+    }
+    return events;
+}
+
+std::string LunarConjunctionLine(const TLunarEvent& e, const std::string& name, bool sun, int timeZoneHours) {
+    std::string line = StandardTimeText(e.JD, timeZoneHours) + "   " + FitChars(name, 11);
+    line += Fixed(e.SeparationArcmin, 4, 0) + "`";
+    line += e.Close ? (sun ? " ECL" : " OCC") : "    ";
+    line += "  h=" + Fixed(e.Altitude, 5, 1) + "  az=" + Fixed(e.Azimuth, 6, 1);
+    if (!sun) line += "  hs=" + Fixed(e.SunAltitude, 6, 1) + "  elong=" + Fixed(e.Elongation, 6, 1);
+    return line;
+}
+
+bool LunarEventPasses(const TLunarFilters& f, bool sun, double altitude, double sunAltitude, double separationArcmin) {
+    if (sun) return true;
+    if (f.TargetUp && altitude < 0) return false;
+    if (f.SunDown && !(sunAltitude < 0)) return false;
+    if (f.Within120 && separationArcmin > 120) return false;
+    return true;
+}
+
+std::string LunarTitleLine(const std::string& siteTitle, const std::string& caption) {
+    return std::string(15, ' ') + siteTitle + ": " + caption;
+}
+
+std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads) {
+    const double start = LunarSearchStart(r.Year, r.Month, r.TimeZoneHours);
+    const double end = start + (r.Month == 0 ? 366.0 : 32.0);
+    std::vector<std::vector<std::string>> perTarget(r.Targets.size());
+    // The planets cost the most: they go first so that the threads finish together.
+    std::vector<size_t> order(r.Targets.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return (r.Targets[a].Kind == TLunarTargetKind::Planet) > (r.Targets[b].Kind == TLunarTargetKind::Planet);
+    });
+    RunParallel(order.size(), threads, [&](size_t i) {
+        const size_t t = order[i];
+        const TLunarTarget& target = r.Targets[t];
+        const bool sun = target.Kind == TLunarTargetKind::Sun;
+        for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site)) {
+            if (!LunarEventPasses(r.Filters, sun, e.Altitude, e.SunAltitude, e.SeparationArcmin)) continue;
+            const TWorkDateTime local = StandardDateTime(e.JD, r.TimeZoneHours);
+            if (static_cast<int>(local.Year) != r.Year) continue;
+            if (r.Month != 0 && static_cast<int>(local.Month) != r.Month) continue;
+            perTarget[t].push_back(LunarConjunctionLine(e, target.Name, sun, r.TimeZoneHours));
+        }
+    });
+    std::vector<std::string> lines;
+    for (const auto& l : perTarget) lines.insert(lines.end(), l.begin(), l.end());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// --- the planetary finder -----------------------------------------------------------------
+
+int PlanetBefore(int b) {
+    switch (b) {
+        case 2: return 1;
+        case 4: return 2;
+        case 5: return 4;
+        case 6: return 5;
+        case 7: return 6;
+        default: return b - 1;
+    }
+}
+
+double PlanetarySeparation(int a, int b, double jdUT) {
+    const TSkyFrame frame = FrameAt(jdUT, TSite{});
+    const sky::TEarthState earth = EarthOf(frame, true);
+    return Angle(sky::ApparentPlace(a, frame, earth).GeocentricDirection,
+                 sky::ApparentPlace(b, frame, earth).GeocentricDirection);
+}
+
+double ProgramEndJD() { return static_cast<double>(CalendarJulianDay(2151, 1, 1, 0, 0, 0)); }
+
+std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const TSite& site,
+                                                        unsigned threads) {
+    constexpr double Walk = 0.002;
+    constexpr long Coarse = 1500;  // 3 days in walk steps
+    constexpr long Skip = 1000;    // 2 days
+    const unsigned n = ThreadCount(threads);
+    const long block = 8 * static_cast<long>(n);
+    double phase = from;
+    for (;;) {
+        TGridSamples samples(phase, Walk);
+        auto sep = [&](long k) {
+            return samples.Get(k, [&](double jd) { return PlanetarySeparation(a, b, jd); });
+        };
+        // Coarse samples of the next block are computed together on the workers.
+        auto coarse = [&](long c) {
+            const long k = c * Coarse;
+            if (!samples.Has(k)) {
+                std::vector<double> values(static_cast<size_t>(block));
+                RunParallel(values.size(), n, [&](size_t i) {
+                    values[i] = PlanetarySeparation(a, b, samples.Instant((c + static_cast<long>(i)) * Coarse));
+                });
+                for (long i = 0; i < block; ++i) samples.Put((c + i) * Coarse, values[static_cast<size_t>(i)]);
+            }
+            return sep(k);
+        };
+        long c = 0;
+        while (!(coarse(c + 1) < coarse(c) && coarse(c + 2) > coarse(c + 1))) {
+            if (samples.Instant(c * Coarse) > end) return std::nullopt;
+            ++c;
+        }
+        const long base = c * Coarse;
+        const long m = base + GridWalkMinimum([&](long j) { return sep(base + j); }, 2 * Coarse);
+        const double jd = samples.Instant(m);
+        if (jd > end) return std::nullopt;
+        const double dmin = sep(m) * RadToArcmin;
+        if (dmin < 700.0) {
+            TPlanetaryEvent e;
+            e.JD = jd;
+            e.SeparationArcmin = dmin;
+            const TSkyFrame frame = FrameAt(jd, site);
+            const sky::TEarthState earth = EarthOf(frame, true);
+            const sky::TApparentPlace pa = sky::ApparentPlace(a, frame, earth);
+            const sky::TApparentPlace pb = sky::ApparentPlace(b, frame, earth);
+            const sky::TApparentPlace sun = sky::ApparentPlace(sky::BodySunNumber, frame, earth);
+            const sky::THorizontal h = frame.Horizontal(pa.Astrometric, true);
+            e.AltitudeA = h.Altitude;
+            e.AzimuthA = h.Azimuth;
+            e.SunAltitude = frame.Horizontal(sun.Astrometric, true).Altitude;
+            e.ElongationB = Elongation(frame, pb.GeocentricDirection, sun.GeocentricDirection);
+            return e;
+        }
+        phase = jd + Skip * Walk;
+    }
+}
+
+std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string& nameA, const std::string& nameB,
+                                     int timeZoneHours) {
+    std::string line = FitChars(StandardTimeText(e.JD, timeZoneHours) + "  " + FitChars(nameA, 8) + " - " +
+                                    nameB + std::string(25, ' '),
+                                44);
+    line += Fixed(e.SeparationArcmin, 4, 0) + "`";
+    line += "  h=" + Fixed(e.AltitudeA, 5, 1) + "  az=" + Fixed(e.AzimuthA, 6, 1);
+    line += "  hs=" + Fixed(e.SunAltitude, 6, 1) + "  elong=" + Fixed(e.ElongationB, 6, 1);
+    return line;
+}
+
+// --- the landmark finder ------------------------------------------------------------------
+
+double LandmarkDistance(int body, double altitude, double azimuth, double jdUT, const TSite& site) {
+    const TSkyFrame frame = FrameAt(jdUT, site);
+    const sky::TApparentPlace p = sky::ApparentPlace(body, frame, EarthOf(frame, body != sky::BodyMoonNumber));
+    const sky::THorizontal h = frame.Horizontal(p.Astrometric, true);
+    const double d = sky::DegreesToRadians;
+    const double hl = altitude * d, al = azimuth * d, hb = h.Altitude * d, ab = h.Azimuth * d;
+    const double c = std::sin(hl) * std::sin(hb) + std::cos(hl) * std::cos(hb) * std::cos(al - ab);
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+std::optional<TLandmarkApproach> NextLandmarkApproach(int body, double altitude, double azimuth, double from,
+                                                      const TSite& site) {
+    auto distance = [&](double jd) { return LandmarkDistance(body, altitude, azimuth, jd, site); };
+    // A minimum between three samples: smaller than both neighbours.
+    auto scan = [](TGridSamples& s, long rounds, auto&& d) -> std::optional<long> {
+        auto at = [&](long k) { return s.Get(k, d); };
+        for (long k = 0; k < rounds; ++k)
+            if (at(k) > at(k + 1) && at(k + 2) > at(k + 1)) return k;
+        return std::nullopt;
+    };
+    TGridSamples hourly(from, 1.0 / 24.0);
+    const auto hour = scan(hourly, 72, distance);
+    if (!hour) return std::nullopt;
+    TGridSamples fine(hourly.Instant(*hour), 1.0 / 2880.0);
+    const auto step = scan(fine, 240, distance);
+    if (!step) return std::nullopt;
+    return TLandmarkApproach{fine.Instant(*step + 1), fine.Get(*step + 1, distance)};
+}
+
+double LandmarkNumber(const std::string& text) {
+    if (text.find('.') != std::string::npos) throw vcl::EConvertError("'" + text + "' is not a valid floating point value");
+    return static_cast<double>(vcl::StrToFloat(text));
+}
+
+}  // namespace events

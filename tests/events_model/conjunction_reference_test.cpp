@@ -1,0 +1,126 @@
+// The conjunction finders against an independent reference (fixtures/conjunction_reference.txt,
+// made by fixtures/make_conjunction_reference.js with astronomy-engine): every closest approach
+// of the Moon to the nineteen targets in 2024-2026 seen from Warsaw, the close approaches of
+// Mercury and Venus with the other bright planets in 2024-2026 and of Jupiter and Saturn in
+// 2020 (a pair closing at a degree a day or more within 10 minutes, a slower one within half
+// a day), and daily approaches of the Sun and the Moon to points of the horizon. Each search
+// starts a little before the reference's minimum; the largest differences are printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "core/apparent_places.h"
+#include "events/model/conjunctions.h"
+
+namespace {
+
+const sky::TSite Warsaw{52.2297, 21.0122, 0};
+
+std::vector<std::vector<std::string>> Rows(const char* kind) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/events_model/fixtures/conjunction_reference.txt");
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::vector<std::string> fields;
+        for (std::string f; s >> f;) fields.push_back(f);
+        if (!fields.empty() && fields[0] == kind) rows.push_back(fields);
+    }
+    return rows;
+}
+
+struct TWorst {
+    double Minutes = 0, Arcmin = 0;
+    void Note(double minutes, double arcmin) {
+        Minutes = std::max(Minutes, std::fabs(minutes));
+        Arcmin = std::max(Arcmin, std::fabs(arcmin));
+    }
+};
+
+TEST(ConjunctionReference, TheMoonMeetsEveryTargetWhenTheReferenceDoes) {
+    const auto rows = Rows("lunar");
+    ASSERT_GT(rows.size(), 700u);
+    // Each row is its own search: the rows are shared out among a few threads.
+    constexpr unsigned Threads = 4;
+    std::vector<std::future<TWorst>> parts;
+    for (unsigned p = 0; p < Threads; ++p)
+        parts.push_back(std::async(std::launch::async, [&, p] {
+            TWorst worst;
+            for (size_t i = p; i < rows.size(); i += Threads) {
+                const auto& r = rows[i];
+                events::TLunarTarget t;
+                if (r[1] == "sun") t.Kind = events::TLunarTargetKind::Sun;
+                else if (r[1] == "planet") t = {events::TLunarTargetKind::Planet, std::stoi(r[2]), 0, 0, r[2]};
+                else t = {events::TLunarTargetKind::Star, 0, std::stod(r[3]), std::stod(r[4]), r[2]};
+                const double jd = std::stod(r[5]), arcmin = std::stod(r[6]);
+                // From a tenth of a day before, on a grid of its own (not the reference's instant).
+                const double start = std::floor(jd * 10) / 10 - 0.3;
+                const events::TLunarEvent e = events::LunarMinima(t, start, start, Warsaw).front();
+                const double minutes = (e.JD - jd) * 1440, off = e.SeparationArcmin - arcmin;
+                EXPECT_LT(std::fabs(minutes), 10.0) << r[1] << " " << r[2] << " " << r[5];
+                EXPECT_LT(std::fabs(off), 1.0) << r[1] << " " << r[2] << " " << r[5];
+                worst.Note(minutes, off);
+            }
+            return worst;
+        }));
+    TWorst worst;
+    for (auto& p : parts) {
+        const TWorst w = p.get();
+        worst.Note(w.Minutes, w.Arcmin);
+    }
+    std::cout << "lunar conjunctions: " << rows.size() << " events, largest differences " << worst.Minutes
+              << " min, " << worst.Arcmin << " arcmin\n";
+}
+
+TEST(ConjunctionReference, PlanetPairsMeetWhenTheReferenceSays) {
+    const auto rows = Rows("planetary");
+    ASSERT_GT(rows.size(), 5u);
+    TWorst fast, slow;
+    for (const auto& r : rows) {
+        const int a = std::stoi(r[1]), b = std::stoi(r[2]);
+        const double jd = std::stod(r[3]), arcmin = std::stod(r[4]);
+        const auto e = events::NextPlanetaryConjunction(a, b, jd - 2, jd + 30, Warsaw);
+        ASSERT_TRUE(e) << a << "-" << b << " " << r[3];
+        const double minutes = (e->JD - jd) * 1440, off = e->SeparationArcmin - arcmin;
+        EXPECT_LT(std::fabs(off), 0.5) << a << "-" << b << " " << r[3];
+        // How fast the pair closes: the relative motion across the sky, arc minutes a day, from
+        // the separation a day after the minimum (d(t)^2 = d0^2 + (v t)^2).
+        const double later = events::PlanetarySeparation(a, b, jd + 1) * 10800 / sky::Pi;
+        const double speed = std::sqrt(std::max(0.0, later * later - arcmin * arcmin));
+        if (speed >= 60) {
+            EXPECT_LT(std::fabs(minutes), 10.0) << a << "-" << b << " " << r[3];
+            fast.Note(minutes, off);
+        } else {
+            EXPECT_LT(std::fabs(minutes), 720.0) << a << "-" << b << " " << r[3];
+            slow.Note(minutes, off);
+        }
+    }
+    std::cout << "planet pairs: " << rows.size() << " events; closing at a degree a day or more " << fast.Minutes
+              << " min, " << fast.Arcmin << " arcmin; slower (Jupiter-Saturn 2020 among them) " << slow.Minutes
+              << " min, " << slow.Arcmin << " arcmin\n";
+}
+
+TEST(ConjunctionReference, TheSunAndTheMoonPassALandmarkWhenTheReferenceSays) {
+    const auto rows = Rows("landmark");
+    ASSERT_EQ(rows.size(), 16u);
+    TWorst worst;
+    for (const auto& r : rows) {
+        const int body = std::stoi(r[1]);
+        const double h = std::stod(r[2]), az = std::stod(r[3]), start = std::stod(r[4]);
+        const double jd = std::stod(r[5]), degrees = std::stod(r[6]);
+        const auto e = events::NextLandmarkApproach(body, h, az, start, Warsaw);
+        ASSERT_TRUE(e) << r[1] << " " << r[4];
+        const double minutes = (e->JD - jd) * 1440, off = e->DistanceRad * 180 / sky::Pi - degrees;
+        EXPECT_LT(std::fabs(minutes), 1.0) << r[1] << " " << r[2] << " " << r[3] << " " << r[4];
+        EXPECT_LT(std::fabs(off), 0.05) << r[1] << " " << r[2] << " " << r[3] << " " << r[4];
+        worst.Note(minutes, off * 60);
+    }
+    std::cout << "landmark approaches: largest differences " << worst.Minutes << " min, " << worst.Arcmin
+              << " arcmin\n";
+}
+
+}  // namespace

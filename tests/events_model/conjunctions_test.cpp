@@ -1,0 +1,415 @@
+// The conjunction finders: the lunar search's period, filters and lines, the planetary
+// search's walk and bounds, the landmark search, and their panels' handlers on the plain
+// control store in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "core/apparent_places.h"
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "events/model/conjunctions.h"
+#include "events/model/event_commands.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "tests/runtime/temp_folder.h"
+#include "tests/timectl_model/time_globals_reset.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+using events::TLunarTarget;
+using events::TLunarTargetKind;
+
+const sky::TSite Warsaw{52.2297, 21.0122, 0};
+
+double Jd(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return static_cast<double>(CalendarJulianDay(y, mo, d, h, mi, s));
+}
+
+TLunarTarget Star(const char* name) {
+    for (const events::TLunarStar& s : events::LunarStars)
+        if (std::string(s.Name) == name) return {TLunarTargetKind::Star, 0, s.RaHours, s.DecDegrees, s.Name};
+    return {};
+}
+
+// --- the walk over the grid ---------------------------------------------------------------------
+
+TEST(ConjunctionWalk, BisectionStopsWhereThePlainWalkStops) {
+    // Sequences that fall and then rise, stop on a tie, stop at once, or stop past the span.
+    const std::vector<std::vector<double>> table = {
+        {9, 8, 7, 6, 5, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+        {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+        {9, 8, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+        {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+         20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}};
+    for (const auto& values : table) {
+        auto f = [&](long j) { return values[static_cast<size_t>(j)]; };
+        EXPECT_EQ(events::GridWalkMinimum(f, 4), events::PlainWalkMinimum(f));
+    }
+}
+
+TEST(ConjunctionWalk, BisectionMatchesThePlainWalkOnRealSeparations) {
+    // Planet pairs and the Moon with a star, each from the start of its first bracket.
+    struct TCase {
+        int A, B;
+        double From;
+    };
+    const TCase cases[] = {{1, 2, Jd(2024, 1, 10)}, {2, 5, Jd(2025, 7, 1)}, {4, 6, Jd(2026, 3, 1)}};
+    for (const TCase& c : cases) {
+        double t = c.From;
+        auto sep = [&](double jd) { return events::PlanetarySeparation(c.A, c.B, jd); };
+        while (!(sep(t + 3) < sep(t) && sep(t + 6) > sep(t + 3))) t += 3;
+        std::map<long, double> memo;
+        auto f = [&](long j) {
+            auto it = memo.find(j);
+            return it != memo.end() ? it->second : memo[j] = sep(t + 0.002 * static_cast<double>(j));
+        };
+        EXPECT_EQ(events::GridWalkMinimum(f, 3000), events::PlainWalkMinimum(f)) << c.A << "-" << c.B;
+    }
+    const TLunarTarget regulus = Star("Regulus");
+    double t = Jd(2025, 2, 1);
+    auto sep = [&](double jd) { return events::LunarSeparation(regulus, jd, Warsaw); };
+    while (!(sep(t + 0.1) < sep(t) && sep(t + 0.2) > sep(t + 0.1))) t += 0.1;
+    auto f = [&](long j) { return sep(t + 0.005 * static_cast<double>(j)); };
+    EXPECT_EQ(events::GridWalkMinimum(f, 40), events::PlainWalkMinimum(f));
+}
+
+// --- the lunar search ---------------------------------------------------------------------------
+
+TEST(LunarConjunctions, MonthModeStartsTwoDaysEarlyAndListsOnlyTheMonth) {
+    // Local standard noon of 27 February 2011 at zone +1.
+    EXPECT_DOUBLE_EQ(events::LunarSearchStart(2011, 3, 1), Jd(2011, 2, 27, 11));
+    events::TLunarRequest r;
+    r.Year = 2011;
+    r.Month = 3;
+    r.TimeZoneHours = 1;
+    r.Site = Warsaw;
+    r.Targets = {{TLunarTargetKind::Sun, 0, 0, 0, "Słońce"}, Star("Regulus"),
+                 {TLunarTargetKind::Planet, 2, 0, 0, "Wenus"}};
+    const auto lines = events::LunarConjunctionLines(r);
+    ASSERT_GE(lines.size(), 3u);
+    for (const auto& l : lines) EXPECT_EQ(l.substr(0, 8), "2011 03 ") << l;
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    // Venus is met twice in March 2011 (1st and 31st); the search of a target ends with its
+    // first minimum at or after the start plus 32 days.
+    int venus = 0;
+    for (const auto& l : lines) venus += l.find("Wenus") != std::string::npos;
+    EXPECT_EQ(venus, 2);
+    const double s = events::LunarSearchStart(2011, 3, 1);
+    const auto minima = events::LunarMinima(Star("Regulus"), s, s + 32, Warsaw);
+    EXPECT_GE(minima.back().JD, s + 32);
+    for (size_t i = 0; i + 1 < minima.size(); ++i) EXPECT_LT(minima[i].JD, s + 32);
+}
+
+TEST(LunarConjunctions, YearModeKeepsTheLastHoursOfTheYearAndNotTheDaysBefore) {
+    // The Moon passes Spica at 22:33 local standard time on 31 December 2026.
+    events::TLunarRequest r;
+    r.Year = 2026;
+    r.TimeZoneHours = 1;
+    r.Site = Warsaw;
+    r.Targets = {Star("Spica")};
+    const auto y2026 = events::LunarConjunctionLines(r);
+    ASSERT_FALSE(y2026.empty());
+    EXPECT_EQ(y2026.back().substr(0, 13), "2026 12 31  2");
+    // Searched for 2027 it is the first minimum (found before 1 January): not listed, and the
+    // next one comes from 22 days on, in late January.
+    r.Year = 2027;
+    const auto y2027 = events::LunarConjunctionLines(r);
+    ASSERT_FALSE(y2027.empty());
+    EXPECT_EQ(y2027.front().substr(0, 8), "2027 01 ");
+    EXPECT_GT(y2027.front().substr(8, 2), "20");
+}
+
+TEST(LunarConjunctions, FiltersKeepTheirBoundariesAndNeverDropTheSun) {
+    struct TCase {
+        events::TLunarFilters Filters;
+        bool Sun;
+        double Altitude, SunAltitude, Separation;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {{true, false, false}, false, 0.0, 5, 50, true},     // "h>0": altitude 0 passes
+        {{true, false, false}, false, -0.1, 5, 50, false},
+        {{false, true, false}, false, 10, 0.0, 50, false},   // "hs<0": a Sun at 0 fails
+        {{false, true, false}, false, 10, -0.1, 50, true},
+        {{false, false, true}, false, 10, 5, 120.0, true},   // "dist<120": 120 passes
+        {{false, false, true}, false, 10, 5, 120.01, false},
+        {{true, true, true}, true, -40, 30, 400, true},      // the Sun's lines are never dropped
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(events::LunarEventPasses(c.Filters, c.Sun, c.Altitude, c.SunAltitude, c.Separation), c.Kept)
+            << c.Altitude << " " << c.SunAltitude << " " << c.Separation;
+}
+
+TEST(LunarConjunctions, LinesInTheirColumns) {
+    events::TLunarEvent e;
+    e.JD = Jd(2011, 3, 4, 22, 9, 36);
+    e.SeparationArcmin = 254.2;
+    e.Altitude = -43.42;
+    e.Azimuth = 166.94;
+    e.SunAltitude = -20.04;
+    e.Elongation = 12.34;
+    const std::string sun = events::LunarConjunctionLine(e, "Słońce", true, 1);
+    EXPECT_EQ(sun, "2011 03 04  23:09:36   Słońce      254`      h=-43.4  az= 166.9");
+    e.Close = true;
+    const std::string star = events::LunarConjunctionLine(e, "Gwiazda użytkownika", false, 1);
+    EXPECT_EQ(star, "2011 03 04  23:09:36   Gwiazda uży 254` OCC  h=-43.4  az= 166.9  hs= -20.0  elong=  12.3");
+    EXPECT_EQ(events::LunarTitleLine("Warszawa", "Księżycowe koniunkcje w czasie zimowym"),
+              "               Warszawa: Księżycowe koniunkcje w czasie zimowym");
+}
+
+TEST(LunarConjunctions, TheSunsEventIsTheSmallestSample) {
+    const TLunarTarget sun{TLunarTargetKind::Sun, 0, 0, 0, "Sun"};
+    const double s = events::LunarSearchStart(2024, 4, 1);
+    const auto minima = events::LunarMinima(sun, s, s, Warsaw);
+    ASSERT_EQ(minima.size(), 1u);
+    const events::TLunarEvent& e = minima[0];
+    const double here = events::LunarSeparation(sun, e.JD, Warsaw);
+    EXPECT_LT(here, events::LunarSeparation(sun, e.JD - 0.005, Warsaw));
+    EXPECT_LE(here, events::LunarSeparation(sun, e.JD + 0.005, Warsaw));
+    EXPECT_EQ(events::StandardTimeText(e.JD, 1).substr(0, 10), "2024 04 08");
+}
+
+TEST(LunarConjunctions, AddedLinesTurnToCivilTimeWithTheDateCarried) {
+    const std::string line = "2011 07 31  23:30:00   Regulus      60`      h= 10.0  az= -20.0  hs= -10.0  elong=  40.0";
+    EXPECT_EQ(events::CivilDateLine(line, 1, "  Księżyc -", 44),
+              "2011 08 01  00:30:00  Księżyc -   Regulus      60`      h= 10.0  az= -20.0 ");
+    EXPECT_EQ(events::CivilDateLine(line, 0, "", 10), "2011 07 31  23:30:00   Regulus");
+}
+
+// --- the planetary search -----------------------------------------------------------------------
+
+TEST(PlanetaryConjunctions, PairRuleAndLineColumns) {
+    const std::map<int, int> before = {{2, 1}, {4, 2}, {5, 4}, {6, 5}, {7, 6}};
+    for (auto [b, a] : before) EXPECT_EQ(events::PlanetBefore(b), a);
+    events::TPlanetaryEvent e;
+    e.JD = Jd(2025, 8, 12, 6, 40, 19);
+    e.SeparationArcmin = 52.4;
+    e.AltitudeA = 54.71;
+    e.AzimuthA = -39.2;
+    e.SunAltitude = 29.8;
+    e.ElongationB = -35.8;
+    EXPECT_EQ(events::PlanetaryConjunctionLine(e, "Wenus", "Jowisz", 1),
+              "2025 08 12  07:40:19  Wenus    - Jowisz       52`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8");
+}
+
+TEST(PlanetaryConjunctions, SuccessiveSearchesAndTheBound) {
+    const auto first = events::NextPlanetaryConjunction(2, 5, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, 2);
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->SeparationArcmin, 700);
+    EXPECT_NEAR(first->JD, Jd(2025, 8, 12, 6), 1.0);  // Venus 52' from Jupiter in the morning sky
+    const auto second = events::NextPlanetaryConjunction(2, 5, first->JD + 1, events::ProgramEndJD(), Warsaw, 2);
+    ASSERT_TRUE(second);
+    EXPECT_GE(second->JD, first->JD + 1);
+    // The same with one thread: the same event.
+    const auto single = events::NextPlanetaryConjunction(2, 5, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, 1);
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->JD, first->JD);
+    // Uranus and Neptune stay far apart: nothing before the bound.
+    EXPECT_FALSE(events::NextPlanetaryConjunction(7, 8, Jd(2148, 1, 1), events::ProgramEndJD(), Warsaw));
+}
+
+// --- the landmark search ------------------------------------------------------------------------
+
+TEST(LandmarkConjunctions, DailyApproachesAndTheBound) {
+    const double from = Jd(2025, 3, 10, 12);
+    const auto first = events::NextLandmarkApproach(sky::BodySunNumber, 1.32, -33.4, from, Warsaw);
+    ASSERT_TRUE(first);
+    const auto second = events::NextLandmarkApproach(sky::BodySunNumber, 1.32, -33.4, first->JD, Warsaw);
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->JD - first->JD, 1.0, 0.05);
+    // The approach is the smallest of its 30-second neighbours.
+    for (double dt : {-1.0 / 2880, 1.0 / 2880})
+        EXPECT_LT(first->DistanceRad, events::LandmarkDistance(sky::BodySunNumber, 1.32, -33.4, first->JD + dt, Warsaw));
+    // At the pole, a landmark at the zenith: the distance follows the slow change of the
+    // declination and makes no daily minimum.
+    EXPECT_FALSE(events::NextLandmarkApproach(sky::BodySunNumber, 90, 0, Jd(2025, 5, 1), sky::TSite{90, 0, 0}));
+}
+
+TEST(LandmarkConjunctions, OnlyTheDecimalCommaIsANumber) {
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("1,32"), 1.32);
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("-33,4"), -33.4);
+    for (const char* bad : {"1.32", "", "abc"}) EXPECT_THROW(events::LandmarkNumber(bad), vcl::EConvertError) << bad;
+}
+
+// --- the panels ---------------------------------------------------------------------------------
+
+class TConjunctionWindow : public TCelvoAstro, public TCelvoEventCommands {
+public:
+    int redraws = 0;
+    std::vector<std::string> calls;
+    std::map<std::string, int, std::less<>> selected;
+    TConjunctionWindow() { SetAstro(this); }
+    ~TConjunctionWindow() override { SetAstro(nullptr); }
+    void Redraw() override { ++redraws; }
+
+protected:
+    int SelectedRow(std::string_view listBox) override {
+        const auto it = selected.find(listBox);
+        return it == selected.end() ? -1 : it->second;
+    }
+    void MoonGoToTracking() override { calls.push_back("Moon tracked"); }
+    void ToggleTracking() override { calls.push_back("tracking toggled"); }
+    void OpenUserList() override { calls.push_back("user list"); }
+    void NowRequest() override { calls.push_back("now"); }
+};
+
+class ConjunctionPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        UiLanguage = "polski";
+        SiteTitle = "Warszawa";
+        const char* const names[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
+                                       "Saturn", "Uran",    "Neptun", "Pluton", "Słońce", "Księżyc"};
+        for (int i = 0; i < 12; ++i) BodyNames[i] = names[i];
+        ConjunctionPlanetA = 1;
+        ConjunctionPlanetB = 2;
+        folder.Put("lista_dat.txt", "2030 01 01  00:00:00 a date\r\n");
+        // Summer time from 27 March to 30 October 2011 (UT).
+        SummerTimePeriods[1] = {Jd(2011, 3, 27, 1), Jd(2011, 10, 30, 1)};
+        SummerTimePeriodCount = 1;
+    }
+    void TearDown() override { SummerTimePeriodCount = 0; }
+    TControls& C() { return Controls(); }
+    TempProgramFolder folder;
+    TConjunctionWindow w;
+};
+
+TEST_F(ConjunctionPanels, TheLunarSearchListsTitleFirstAndSavesTheList) {
+    C().SetText("Label395", "Księżycowe koniunkcje w czasie zimowym");
+    C().SetValue("SpinEdit1", 2011);
+    C().SetValue("SpinEdit2", 3);
+    C().SetChecked("RadioButton2", true);
+    C().SetChecked("CheckBox11", true);  // Aldebaran
+    C().SetChecked("CheckBox5", true);   // Jupiter
+    const double before = CurrentJD;
+    w.Button63Click();
+    const auto lines = C().GetLines("ListBox16");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "               Warszawa: Księżycowe koniunkcje w czasie zimowym");
+    EXPECT_LT(lines[1], lines[2]);
+    EXPECT_EQ(CurrentJD, before);
+    const auto saved = vcl::ReadAllLines("./conjunctions.txt");
+    EXPECT_EQ(saved, lines);
+
+    // "v" ticks all nineteen, the clearing twin none.
+    w.Button65Click();
+    EXPECT_TRUE(C().IsChecked("CheckBox19") && C().IsChecked("CheckBox20") && C().IsChecked("CheckBox9"));
+    w.Button66Click();
+    EXPECT_FALSE(C().IsChecked("CheckBox10") || C().IsChecked("CheckBox2"));
+}
+
+TEST_F(ConjunctionPanels, ADoubleClickOnASummerLineLandsOnItsInstant) {
+    C().SetLines("ListBox16", {"               Warszawa: x",
+                               "2011 07 15  12:00:00   Regulus      60`      h= 10.0  az= -20.0  hs= -10.0  elong=  40.0"});
+    w.selected["ListBox16"] = 0;
+    w.ListBox16DblClick();  // the title line: nothing
+    EXPECT_TRUE(w.calls.empty());
+    w.selected["ListBox16"] = 1;
+    w.ListBox16DblClick();
+    EXPECT_NEAR(CurrentJD, Jd(2011, 7, 15, 11), 1e-6);  // 12:00 standard time at zone +1
+    EXPECT_EQ(SummerTime, 1);
+    EXPECT_EQ(LocalDateTime.Hour, 13);
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"Moon tracked", "tracking toggled"}));
+    EXPECT_FALSE(C().IsVisible("Panel257"));
+
+    // "add": one line in civil time.
+    w.Label456Click();
+    const auto dates = vcl::ReadAllLines("./lista_dat.txt");
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_EQ(dates[1], "2011 07 15  13:00:00  Księżyc -   Regulus      60`      h= 10.0  az= -20.0 ");
+    EXPECT_TRUE(C().IsVisible("Label457"));
+    EXPECT_EQ(C().GetLines("ListBox10").size(), 2u);
+}
+
+TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
+    CurrentJD = Jd(2025, 1, 1);
+    w.Button68Click();
+    EXPECT_EQ(C().GetLines("ListBox17"), std::vector<std::string>{" Warszawa: "});
+    w.Button67Click();
+    w.Button67Click();
+    auto lines = C().GetLines("ListBox17");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " Warszawa: ");
+    int y, mo, d, h, mi, s, y2, mo2, d2;
+    ASSERT_TRUE(events::LineDate(lines[1], y, mo, d, h, mi, s));
+    ASSERT_TRUE(events::LineDate(lines[2], y2, mo2, d2, h, mi, s));
+    EXPECT_GE(Jd(y2, mo2, d2) - Jd(y, mo, d), 1.0);
+    EXPECT_EQ(vcl::ReadAllLines("./planetary_conjunction.txt"), lines);
+    w.Button68Click();
+    EXPECT_EQ(C().GetLines("ListBox17").size(), 1u);
+
+    // Saturn and Saturn: the first choice moves to Jupiter.
+    C().SetChecked("RadioButton9", true);
+    C().SetChecked("RadioButton5", false);
+    C().SetChecked("RadioButton16", true);
+    C().SetChecked("RadioButton13", false);
+    w.RadioButton5Click();
+    EXPECT_EQ(ConjunctionPlanetA, 5);
+    EXPECT_EQ(ConjunctionPlanetB, 6);
+    EXPECT_TRUE(C().IsChecked("RadioButton8"));
+    EXPECT_FALSE(C().IsChecked("RadioButton9"));
+
+    // Uranus and Neptune near the end of the program's years: the notice, the instant kept.
+    ConjunctionPlanetA = 7;
+    ConjunctionPlanetB = 8;
+    CurrentJD = Jd(2148, 6, 1);
+    w.Button67Click();
+    EXPECT_EQ(CurrentJD, Jd(2148, 6, 1));
+    EXPECT_TRUE(C().IsVisible("Label677"));
+    EXPECT_EQ(C().GetText("Label677"), "Brak koniunkcji do 2150 r.");
+}
+
+TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
+    C().SetText("Edit57", "1,32");
+    C().SetText("Edit58", "-33,4");
+    C().SetChecked("RadioButton3", true);
+    w.Panel263Click();  // the Sun
+    EXPECT_TRUE(C().IsChecked("RadioButton4"));
+    EXPECT_FALSE(C().IsChecked("RadioButton3"));
+    CurrentJD = Jd(2011, 3, 20, 12);
+    w.Panel261Click();
+    const double first = CurrentJD;
+    EXPECT_EQ(C().GetText("Label407").substr(0, 4), "odl=");
+    w.Panel261Click();
+    EXPECT_NEAR(CurrentJD - first, 1.0, 0.05);
+    const double second = CurrentJD;
+    w.Panel262Click();  // "-1d", then ">": the same approach again
+    EXPECT_NEAR(CurrentJD, second - 1, 1e-5);
+    w.Panel261Click();
+    EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
+
+    // A point is refused before anything moves.
+    C().SetText("Edit57", "1.32");
+    EXPECT_THROW(w.Panel261Click(), vcl::EConvertError);
+    EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
+
+    // Closing keeps the landmark as typed.
+    C().SetText("Edit57", "1,5");
+    w.Panel260Click();
+    EXPECT_EQ(vcl::ReadAllLines("./iglica.txt"), (std::vector<std::string>{"1,5", "-33,4"}));
+}
+
+TEST_F(ConjunctionPanels, TheInstantSetCarriesTheLocalDate) {
+    // 23:30 UT on 31 January at zone +1 in winter is 00:30 on 1 February.
+    TimeZoneHours = 1;
+    SetDisplayedInstantUT(Jd(2011, 1, 31, 23, 30));
+    EXPECT_EQ((std::vector<int>{LocalDateTime.Year, LocalDateTime.Month, LocalDateTime.Day, LocalDateTime.Hour,
+                                LocalDateTime.Minute}),
+              (std::vector<int>{2011, 2, 1, 0, 30}));
+    // 01:00 UT on 1 March west of Greenwich is the last day of February.
+    TimeZoneHours = -5;
+    SetDisplayedInstantUT(Jd(2012, 3, 1, 1));
+    EXPECT_EQ((std::vector<int>{LocalDateTime.Year, LocalDateTime.Month, LocalDateTime.Day, LocalDateTime.Hour}),
+              (std::vector<int>{2012, 2, 29, 20}));
+}
+
+}  // namespace
