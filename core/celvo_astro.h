@@ -111,6 +111,9 @@ public:
     virtual void AddDisplayedInstantToUserDates();
     // CloseMenuExtras(): TCelvo.Button72Click, hides the extras of the function menu.
     virtual void CloseMenuExtras() {}
+    // LayOutJupiterMoons(): TCelvo.Button28Click, the Jupiter-moons panel of the main
+    // window laid out for CurrentJD (it leaves WorkDateTime at the UT of CurrentJD).
+    virtual void LayOutJupiterMoons() {}
     // DayMode(): DisplayMode is 2 (day); the cover panel Panel54 is coloured by it.
     virtual bool DayMode() const { return false; }
     // DropStayOnTop(): a stay-on-top main window becomes a normal window (and stays so).

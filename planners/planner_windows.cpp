@@ -8,6 +8,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
+#include "planners/model/year_grid.h"
 #include "planners/planner_controls.h"
 #include "state/colours.h"
 #include "state/control_store.h"
@@ -44,6 +45,25 @@ vcl::TShape* SaturnShape(TSaturn* w, const char* name, vcl::TShapeType type) {
     s->SetShape(type);
     s->SetBounds(0, 0, 0, 0);
     return s;
+}
+
+// A planner picture's sheet in the theme's colours: the whole bitmap framed, a rule under
+// the header at y = top and one over the foot at y = bottom; pen and font in the text colour.
+void FramedSheet(vcl::TBitmap& bitmap, const char* font, int top, int bottom) {
+    const int W = bitmap.Width(), H = bitmap.Height();
+    vcl::TCanvas& c = bitmap.Canvas();
+    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Pen.SetStyle(vcl::psSolid);
+    c.Pen.SetWidth(1);
+    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Font.SetName(font);
+    c.Rectangle(0, 0, W, H);
+    c.MoveTo(0, top);
+    c.LineTo(W, top);
+    c.MoveTo(0, bottom);
+    c.LineTo(W, bottom);
 }
 
 saturnview::TBox BoxOf(const vcl::TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
@@ -254,19 +274,8 @@ void TWidok::Button1Click() {
     planners::ChartCentreFromView();
 
     vcl::TBitmap bitmap(W, Hw);
+    FramedSheet(bitmap, "Courier", 30, Hw - 60);
     vcl::TCanvas& c = bitmap.Canvas();
-    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
-    c.Brush.SetStyle(vcl::bsSolid);
-    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Pen.SetStyle(vcl::psSolid);
-    c.Pen.SetWidth(1);
-    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
-    c.Font.SetName("Courier");
-    c.Rectangle(0, 0, W, Hw);
-    c.MoveTo(0, 30);
-    c.LineTo(W, 30);
-    c.MoveTo(0, Hw - 60);
-    c.LineTo(W, Hw - 60);
 
     // The scan's event lines.
     const char* suffix = polish ? " czasu lokalnego" : english ? " local time" : "";
@@ -287,6 +296,7 @@ void TWidok::Button1Click() {
 
     // The main window follows the displayed instant; WorkDateTime is its UT date and time.
     Astro()->Redraw();
+    Astro()->LayOutJupiterMoons();
     Astro()->Button19Click();
     const TWorkDateTime shown = WorkDateTime;
 
@@ -383,4 +393,115 @@ void TWidok::Button1Click() {
     Image1->Picture.Assign(bitmap);
 }
 
-TRoczna::TRoczna() { SetCaption("Widoczność w roku"); }
+namespace {
+
+// A planet button's picture: the planet's symbol in red on black.
+void DrawPlanetSymbol(vcl::TImage* image, const char* symbol) {
+    vcl::TBitmap b(27, 27);
+    vcl::TCanvas& c = b.Canvas();
+    c.Brush.SetColor(vcl::clBlack);
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.FillRect({0, 0, 27, 27});
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("DejaVu Sans");
+    c.Font.SetHeight(20);
+    c.Font.SetColor(vcl::clRed);
+    c.TextOut((27 - c.TextWidth(symbol)) / 2, (27 - c.TextHeight(symbol)) / 2, symbol);
+    image->Picture.Assign(b);
+}
+
+}  // namespace
+
+TRoczna::TRoczna() {
+    SetCaption("Widoczność w roku");
+    SetBorderStyle(vcl::bsNone);
+    SetClientWidth(722);
+    SetClientHeight(525);
+    SetColor(vcl::clBlack);
+    Font.SetName("Tahoma");
+    Font.SetHeight(11);
+
+    static const int lefts[8] = {24, 60, 98, 132, 172, 209, 248, 288};
+    static const char* symbols[8] = {"\u263F", "\u2640", "\u2642", "\u2643", "\u2644", "\u2645", "\u2646", "\u2647"};
+    for (int k = 0; k < 8; ++k) {
+        auto* image = new vcl::TImage(this);
+        image->Name = "Image" + std::to_string(41 + k);
+        image->SetBounds(lefts[k], 12, 27, 27);
+        image->SetCursor(vcl::crHandPoint);
+        DrawPlanetSymbol(image, symbols[k]);
+        PlanetButton[k] = image;
+    }
+    PlanetButton[0]->OnClick = [this] { Image41Click(); };
+
+    Button1 = new vcl::TButton(this);
+    Button1->Name = "Button1";
+    Button1->SetBounds(568, 8, 75, 25);
+    Button1->SetVisible(false);
+    Button1->OnClick = [this] { Button1Click(); };
+
+    Panel1 = new vcl::TPanel(this);
+    Panel1->Name = "Panel1";
+    Panel1->SetBounds(664, 8, 50, 17);
+    Panel1->SetBevelOuter(vcl::bvNone);
+    Panel1->SetCaption("OK");
+    Panel1->Font.SetName("Tahoma");
+    Panel1->Font.SetHeight(21);
+    Panel1->Font.SetStyle(vcl::fsBold);
+    Panel1->Font.SetColor(vcl::clMaroon);
+    Panel1->SetCursor(vcl::crHandPoint);
+    Panel1->OnClick = [this] { Panel1Click(); };
+
+    OnActivate = [this] { FormActivate(); };
+}
+
+void TRoczna::FormActivate() {
+    SetClientWidth(722);
+    SetClientHeight(545);
+    if (vcl::Application != nullptr && vcl::Application->MainForm() != nullptr &&
+        vcl::Application->MainForm() != this) {
+        const vcl::TForm* main = vcl::Application->MainForm();
+        SetLeft(planners::RoundEven((main->ClientWidth() - Width()) / 2.0));
+        SetTop(planners::RoundEven((main->ClientHeight() - Height()) / 2.0));
+    }
+    SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    Panel1->SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    Panel1->Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    SetFormStyle(vcl::fsStayOnTop);
+    Panel1->SetLeft(Width() - Panel1->Width() - 10);
+    Panel1->SetTop(15);
+}
+
+void TRoczna::Panel1Click() { Close(); }
+
+void TRoczna::Image41Click() { MercuryGrid(planners::YearGridDays); }
+
+void TRoczna::MercuryGrid(int days) {
+    planners::SweepMercuryYear(days);
+    Button1Click();
+}
+
+void TRoczna::Button1Click() {
+    const int W = ClientWidth(), H = ClientHeight();
+    vcl::TBitmap bitmap(W, H);
+    FramedSheet(bitmap, "Arial", 45, H - 20);
+    vcl::TCanvas& c = bitmap.Canvas();
+
+    if (YearGridPlanet == 1) YearGridTitle = planners::MercuryGridTitle(LocalDateTime.Year);
+    c.Font.SetSize(20);
+    c.TextOut(260, 8, YearGridTitle);
+
+    for (int day : planners::YearGridMonthEnds) {
+        const int x = planners::YearGridMonthColumn(W, day);
+        c.MoveTo(x, 45);
+        c.LineTo(x, H - 20);
+    }
+    for (int i = 1; i <= 23; ++i) {
+        const int y = planners::YearGridHourRow(H, i);
+        c.MoveTo(0, y);
+        c.LineTo(W, y);
+    }
+
+    bitmap.SaveToFile("./mapa1.bmp");
+    Canvas().Draw(0, 0, bitmap);
+}
+

@@ -189,9 +189,25 @@ public:
     int ChartHorizonRow = 0;
     long double ChartStartJD = 0;
 };
-class TRoczna : public vcl::TForm {  // yearly visibility grid (unit rocznik)
+// Yearly visibility grid (unit rocznik): days of the year across, hours of the day down.
+// Created at start and kept; nothing in the program shows it. Its Mercury button sweeps the
+// year and draws the empty grid with its title, saved as "./mapa1.bmp".
+class TRoczna : public vcl::TForm {
 public:
     TRoczna();
+
+    void FormActivate();  // places and colours the window; draws nothing
+    void Panel1Click();   // "OK": closes
+    void Image41Click();  // Mercury: the sweep of the year, then the grid
+    // Draws the grid onto the window and saves it as "./mapa1.bmp". An error while saving
+    // leaves the window as it was.
+    void Button1Click();
+    // The Mercury button's work over the first `days` days of the year (the button: 365).
+    void MercuryGrid(int days);
+
+    vcl::TImage* PlanetButton[8] = {};  // Image41 .. Image48: Mercury .. Pluto
+    vcl::TButton* Button1 = nullptr;    // hidden; the draw procedure
+    vcl::TPanel* Panel1 = nullptr;      // "OK"
 };
 // Annual visibility window (unit AVO). The main window opens it modally through
 // TCelvo.Button59Click and afterwards takes the instant it hands back through HandBackFlag

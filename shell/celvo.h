@@ -159,6 +159,7 @@ public:
     void SetControlColour(std::string_view control, uint32_t colour) override;
     uint32_t ControlColour(std::string_view control) const override;
     void CloseMenuExtras() override { Button72Click(); }
+    void LayOutJupiterMoons() override { TCelvoEvents::Button28Click(); }
     bool DayMode() const override { return DisplayMode == 2; }
     void DropStayOnTop() override;
     void CentreOnMoonTracking() override { Image82Click(); }  // the occultation review's

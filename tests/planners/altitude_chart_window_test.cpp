@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTimer>
+#include <functional>
 
 #include "core/celvo_astro.h"
 #include "core/rise_set_scan.h"
@@ -12,6 +14,7 @@
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "state/theme.h"
+#include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 
 namespace {
@@ -80,6 +83,106 @@ TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
     ChartTimePicked = 0;
     window->Panel1Click();
     EXPECT_EQ(ChartTimePicked, 0);
+}
+
+// The main window's handlers, with the Jupiter-moons layout counted.
+class TMainWindow : public TPlainEventsWindow {
+public:
+    int layouts = 0;
+    void LayOutJupiterMoons() override {
+        ++layouts;
+        Button28Click();
+    }
+};
+
+// The chart opened by the scan of the map centre, as the main window opens it.
+class ChartThroughTheScan : public AltitudeChartWindow {
+protected:
+    void SetUp() override {
+        AltitudeChartWindow::SetUp();
+        main = std::make_unique<TMainWindow>();
+        ChartOnRiseSet = 1;
+        CurrentJD = 2460400.3;  // 31 March 2024, 19:12 UT
+        ViewAltitude = 30;
+        ViewAzimuth = 100;
+    }
+    void TearDown() override {
+        main.reset();
+        AltitudeChartWindow::TearDown();
+    }
+    // The scan, with `act` done in the chart once it is up (the chart closes itself after
+    // a second if `act` leaves it open).
+    void ScanWith(std::function<void(TWidok&)> act) {
+        shown = 0;
+        QTimer inside, guard;  // ended with the scan, so none fires in a later test
+        inside.setSingleShot(true);
+        guard.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [this, act] {
+            if (window->ChartSpan != 0) ++shown;
+            act(*window);
+        });
+        QObject::connect(&guard, &QTimer::timeout, [this] { window->Close(); });
+        inside.start(50);
+        guard.start(1000);
+        main->Button18Click();
+    }
+    std::unique_ptr<TMainWindow> main;
+    int shown = 0;
+};
+
+TEST_F(ChartThroughTheScan, ClosingLeavesTheViewAndTheInstant) {
+    ScanWith([](TWidok& w) { w.Panel1Click(); });
+    EXPECT_EQ(shown, 1);
+    // Each of the activation's two drawings refreshes the map and the Jupiter-moons panel;
+    // the scan redraws once more at its end.
+    EXPECT_EQ(main->layouts, 2);
+    EXPECT_EQ(main->redraws, 3);
+    EXPECT_EQ(ChartTimePicked, 0);
+    EXPECT_EQ(CurrentJD, 2460400.3);
+    EXPECT_EQ(ViewAltitude, 30);
+    EXPECT_EQ(ViewAzimuth, 100);
+}
+
+TEST_F(ChartThroughTheScan, APickTurnsTheViewToThePickedAltitudeAtThePickedTime) {
+    const planners::TChartGeometry g = planners::ChartGeometry(815, 423);
+    const int row = planners::AltitudeRow(g, 45);
+    ScanWith([row](TWidok& w) { w.FormMouseDown(9, row); });  // 00:30 UT of 31 March
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(ChartTimePicked, 1);
+    EXPECT_NEAR(static_cast<double>(CurrentJD), 2460399.5 + 0.5 / 24, 1e-6);
+    EXPECT_EQ(ViewAltitude, 45);
+    EXPECT_EQ(ViewAzimuth, 100);
+    EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+    EXPECT_EQ(AlwaysNow, 0);
+}
+
+TEST_F(ChartThroughTheScan, EventLinesShowDashesWhenTheCentreNeverRises) {
+    // Far south of the sky at latitude 52: no rise and no set in the day.
+    CentreRA = 6;
+    CentreDec = -70;
+    std::unique_ptr<QImage> drawn;
+    ScanWith([&drawn](TWidok& w) {
+        drawn = std::make_unique<QImage>(w.Image1->Picture.Bitmap().Image().copy());
+        w.Panel1Click();
+    });
+    ASSERT_TRUE(drawn);
+    const std::string dashes = "         --------------------";
+    EXPECT_EQ(Controls().GetText("Label68"), dashes);
+    EXPECT_EQ(Controls().GetText("Label69"), dashes);
+    // The rise (first) and set (third) lines as the chart's own canvas writes them.
+    vcl::TBitmap expected(815, 423);
+    vcl::TCanvas& c = expected.Canvas();
+    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.FillRect({0, 0, 815, 423});
+    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Font.SetName("Courier");
+    c.TextOut(20, 423 - 54, dashes + " czasu lokalnego");
+    c.TextOut(20, 423 - 54 + 34, dashes + " czasu lokalnego");
+    for (int line : {0, 2})
+        for (int y = 423 - 54 + 17 * line; y < 423 - 54 + 17 * line + 14; ++y)
+            for (int x = 1; x < 500; ++x)  // inside the frame
+                ASSERT_EQ(drawn->pixel(x, y), expected.Image().pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ public:
     RECORD(Label190Click) RECORD(Label165Click) RECORD(Button62Click) RECORD(Label180Click) RECORD(Label178Click)
     RECORD(Image266Click) RECORD(Image155Click) RECORD(Image156Click) RECORD(Label115Click) RECORD(Label101Click)
     RECORD(Label42Click) RECORD(Label126Click) RECORD(Label23Click) RECORD(Image70Click) RECORD(Image204Click)
-    RECORD(Image261Click) RECORD(Image262Click) RECORD(Image157Click) RECORD(Image165Click) RECORD(Image166Click)
+    RECORD(Image157Click) RECORD(Image165Click) RECORD(Image166Click)
     RECORD(Image167Click) RECORD(Image107Click) RECORD(Image108Click) RECORD(Image116Click) RECORD(Panel143Click)
     RECORD(Panel284Click) RECORD(Panel298Click) RECORD(Panel299Click)
     RECORD(Panel260Click) RECORD(Button18Click) RECORD(Button20Click) RECORD(Button21Click) RECORD(Button24Click)

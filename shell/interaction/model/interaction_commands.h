@@ -226,6 +226,10 @@ public:
     // longitude. A click on the horizon number Panel122 leaves the latitude alone.
     void Panel90Click();
     void Panel91Click();
+    // The MENU panel's descriptions of the objects the information list names ("./roboczy.txt"), in
+    // the information panel; the map's timers stop (mouse.cpp).
+    virtual void Image261Click();  // Polish: Button25Click's, then the Messier and Palomar notes
+    virtual void Image262Click();  // English: the NGC and IC observing notes in place of the list
 
     // --- hover hint line (hint_line.cpp) -------------------------------------------------
     // The pointer over a control with a hint: its text on the line instead of the status.
@@ -288,8 +292,6 @@ protected:
     virtual void Label65Click() {}   // one-object information panel
     virtual void Image70Click() {}   // night visibility of the centre object
     virtual void Image204Click() {}  // digit date setter
-    virtual void Image261Click() {}  // Polish object descriptions
-    virtual void Image262Click() {}  // English object descriptions
     virtual void Image157Click() {}  // save the map picture and open it
     virtual void Image165Click() {}  // Moon phases
     virtual void Image166Click() {}  // solar eclipses
@@ -330,6 +332,14 @@ private:
     void OpenCrossDescriptions(int x, int y);
     void PolishCrossDescriptions();
     void EnglishCrossNotes();
+    // The Messier and Palomar notes of the listed objects added to Memo3 (while InfoMode is 2).
+    void AddMessierAndPalomarNotes();
+    // The NGC, then the IC observing notes of the listed objects; while InfoMode is 2 they
+    // replace Memo3, under a heading, the rule and a line of six blanks.
+    void AddEnglishNotes(const std::string& rule);
+    // The information panel opened for descriptions: timers stopped, Panel126 shown, its
+    // add command hidden, its close command captioned.
+    void OpenDescriptions(const char* closeCaption);
     void Wheel(bool zoomIn);
     // keyboard.cpp
     void ClearDisplay(bool stopTracking);

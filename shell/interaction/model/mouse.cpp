@@ -14,6 +14,7 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/columns.h"
 #include "state/control_store.h"
+#include "state/globals.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 #include "timectl/model/time_rules.h"
@@ -211,26 +212,58 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
     Button25Click();
     Button98Click();
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
+    AddMessierAndPalomarNotes();
+}
+
+void TCelvoInteractionCommands::EnglishCrossNotes() {
+    Button98Click();
+    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
+    Controls().SetText("Panel130", "Close");
+    AddEnglishNotes(std::string(71, '-'));
+}
+
+void TCelvoInteractionCommands::AddMessierAndPalomarNotes() {
+    // Each listed line scans its file anew, so an object listed twice gets its notes twice.
     for (const std::string& line : vcl::ReadAllLines("./roboczy.txt")) {
         if (objects::IsMessierLine(line))
             AddNoteBlocks("./messier_notes.txt", objects::MessierKey(line), objects::MessierBlocks);
-        else if (objects::IsPalomarLine(line))
+        if (objects::IsPalomarLine(line))
             AddNoteBlocks("./palomar_opis.txt", objects::PalomarKey(line), objects::StarBlocks);
     }
 }
 
-void TCelvoInteractionCommands::EnglishCrossNotes() {
-    TControls& c = Controls();
-    Button98Click();
-    SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    c.SetText("Panel130", "Close");
+void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
     if (InfoMode == 2)
-        c.SetLines("Memo3", {"Observing notes of the NGC and IC objects listed", std::string(71, '-'), "      "});
+        Controls().SetLines("Memo3", {"Observing notes of the NGC and IC objects listed - OpenNGC catalogue data "
+                                      "(CC-BY-SA-4.0)",
+                                      rule, std::string(6, ' ')});
     const std::vector<std::string> list = vcl::ReadAllLines("./roboczy.txt");
     for (const std::string& line : list)
         if (objects::IsNgcLine(line)) AddNoteBlocks("./sg_ngc_notes.txt", objects::NgcKey(line), objects::StarBlocks);
     for (const std::string& line : list)
         if (objects::IsIcNotesLine(line)) AddNoteBlocks("./sg_ic_notes.txt", objects::IcKey(line), objects::StarBlocks);
+}
+
+void TCelvoInteractionCommands::OpenDescriptions(const char* closeCaption) {
+    TControls& c = Controls();
+    for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
+    c.SetVisible("Panel126", true);
+    c.SetVisible("Panel129", false);
+    c.SetText("Panel130", closeCaption);
+}
+
+void TCelvoInteractionCommands::Image261Click() {
+    TControls& c = Controls();
+    OpenDescriptions("Zamknij");
+    c.SetText("Panel40", "");
+    Button25Click();
+    AddMessierAndPalomarNotes();
+    if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
+}
+
+void TCelvoInteractionCommands::Image262Click() {
+    OpenDescriptions("Close");
+    AddEnglishNotes(" " + std::string(116, '-'));
 }
 
 void TCelvoInteractionCommands::FormMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int) {

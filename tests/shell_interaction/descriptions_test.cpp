@@ -1,0 +1,134 @@
+// The Polish and English descriptions of the listed objects in the information panel, on
+// small description files in a temporary program folder (Windows-1250 on disk).
+#include "objects/model/notes.h"
+#include "tests/shell_interaction/interaction_window.h"
+
+namespace {
+
+// The Polish descriptions of the objects part set the edit command's caption.
+class TDescriptionsWindow : public TInteractionWindow {
+public:
+    std::string panel40;
+    void Button25Click() override {
+        calls.push_back("Button25Click");
+        Controls().SetText("Panel40", panel40);
+    }
+};
+
+class Descriptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetInteractionGlobals();
+        objects::ForgetNoteFiles();
+        InfoMode = 2;
+        for (int t = 1; t <= 12; ++t) w.timerOn[t] = true;
+        Controls().SetLines("Memo3", {"listed"});
+        // "Mgławica" with the Windows-1250 letter.
+        folder.Put("messier_notes.txt",
+                   "007\r\n  M 7\r\n  #####\r\n042\r\n  M 42 - Mg\xB3" "awica Oriona\r\n  #####\r\n"
+                   "104\r\n  M 104\r\n  Sombrero\r\n  #####\r\n070\r\n  M 70\r\n  #####\r\n");
+        folder.Put("palomar_opis.txt", "Palomar 03\r\n  Pal 3\r\n  *****\r\nPalomar 13\r\n  Pal 13\r\n  *****\r\n");
+        folder.Put("sg_ngc_notes.txt",
+                   "NGC 1234A\r\n  part A\r\n  *****\r\nNGC 1234B\r\n  part B\r\n  *****\r\n"
+                   "NGC 1234 \r\n  whole\r\n  *****\r\nNGC 0224 \r\n  Andromeda\r\n  *****\r\n");
+        folder.Put("sg_ic_notes.txt", "IC 0434 \r\n  Horsehead\r\n  *****\r\n");
+    }
+    void List(const std::string& lines) { folder.Put("roboczy.txt", lines); }
+    std::vector<std::string> Memo() const { return Controls().GetLines("Memo3"); }
+
+    TempProgramFolder folder;
+    TDescriptionsWindow w;
+};
+
+TEST_F(Descriptions, PolishAddsMessierAndPalomarNotesForEveryListedLine) {
+    List(" Messier   42  mgławica\r\n Messier   7   gromada\r\n Palomar  3  gromada kulista\r\n"
+         " Messier   104 galaktyka\r\n NGC 1234A  galaktyka\r\n Messier   42  mgławica\r\n");
+    w.panel40 = "EDYCJA: NGC 1234A";
+    w.Image261Click();
+
+    const std::string rule(71, '-');
+    const std::vector<std::string> expected = {"listed",
+                                               "  M 42 - Mgławica Oriona", rule,
+                                               "  M 7", rule,
+                                               "Palomar 03", "  Pal 3", "  *****",
+                                               "  M 104", "  Sombrero", rule,
+                                               "  M 42 - Mgławica Oriona", rule};
+    EXPECT_EQ(Memo(), expected);
+    EXPECT_EQ(w.Calls("Button25Click"), 1);
+    EXPECT_TRUE(Controls().IsVisible("Panel40"));
+    EXPECT_TRUE(Controls().IsVisible("Panel126"));
+    EXPECT_FALSE(Controls().IsVisible("Panel129"));
+    EXPECT_EQ(Controls().GetText("Panel130"), "Zamknij");
+    // The map's timers stop; the stopwatch, the big clock and the information table run on.
+    for (int t = 1; t <= 12; ++t) EXPECT_EQ(w.timerOn[t], t <= 3 || t == 12) << t;
+    EXPECT_EQ(w.redraws, 0);
+}
+
+TEST_F(Descriptions, PolishLeavesTheEditCommandHiddenWithoutACaption) {
+    List(" Messier   7   gromada\r\n");
+    Controls().SetText("Panel40", "EDYCJA: old");
+    w.Image261Click();
+    EXPECT_EQ(Controls().GetText("Panel40"), "");
+    EXPECT_FALSE(Controls().IsVisible("Panel40"));
+}
+
+TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
+    UiLanguage = "polski";  // the close caption is English whatever the language
+    List(" IC   434  mgławica\r\n NGC 1234A  galaktyka\r\n NGC 1234   galaktyka\r\n Messier   42  mgławica\r\n"
+         " NGC  224   galaktyka\r\n");
+    w.Image262Click();
+    const std::vector<std::string> memo = Memo();
+    ASSERT_GE(memo.size(), 3u);
+    EXPECT_NE(memo[0].find("NGC and IC"), std::string::npos);
+    EXPECT_EQ(memo[1], " " + std::string(116, '-'));
+    EXPECT_EQ(memo[2], "      ");
+    // A suffix letter finds only its own block, a blank only the block keyed with a blank.
+    const std::vector<std::string> notes(memo.begin() + 3, memo.end());
+    const std::vector<std::string> expected = {"NGC 1234A", "  part A",    "  *****", "NGC 1234 ", "  whole",
+                                               "  *****",   "NGC 0224 ",   "  Andromeda", "  *****", "IC 0434 ",
+                                               "  Horsehead", "  *****"};
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(Controls().GetText("Panel130"), "Close");
+    EXPECT_TRUE(Controls().IsVisible("Panel126"));
+    EXPECT_EQ(w.Calls("Button25Click"), 0);
+    for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
+}
+
+TEST_F(Descriptions, OutsideTheListingModeNothingIsAdded) {
+    InfoMode = 1;
+    List(" Messier   42  mgławica\r\n Palomar  3  gromada\r\n NGC 1234A  galaktyka\r\n IC   434  mgławica\r\n");
+    w.Image261Click();
+    w.Image262Click();
+    EXPECT_EQ(Memo(), std::vector<std::string>{"listed"});
+    EXPECT_EQ(w.Calls("Button25Click"), 1);
+    EXPECT_TRUE(Controls().IsVisible("Panel126"));
+}
+
+TEST_F(Descriptions, AMissingFileEndsTheCommandWithTheErrorNamingIt) {
+    const struct {
+        const char* missing;
+        const char* listed;
+        bool polish;
+    } cases[] = {
+        {"messier_notes.txt", " Messier   42  mgławica\r\n", true},
+        {"palomar_opis.txt", " Palomar  3  gromada\r\n", true},
+        {"sg_ic_notes.txt", " NGC 0224   galaktyka\r\n IC   434  mgławica\r\n", false},
+        {"roboczy.txt", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        if (c.listed) List(c.listed);
+        std::filesystem::remove(folder.path() / c.missing);
+        objects::ForgetNoteFiles();
+        try {
+            if (c.polish) w.Image261Click();
+            else w.Image262Click();
+            ADD_FAILURE() << "no error";
+        } catch (const vcl::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.missing), std::string::npos) << e.what();
+        }
+        SetUp();
+    }
+}
+
+}  // namespace
