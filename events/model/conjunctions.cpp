@@ -73,6 +73,35 @@ sky::TApparentPlace SunPlace(const TSkyFrame& frame) {
     return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true));
 }
 
+// A planet's apparent direction from the Earth's centre taken without the light time: one
+// evaluation of its series in place of three.
+TVec3 DirectionWithoutLightTime(int body, const sky::TEarthState& earth) {
+    const TVec3 p = sky::HeliocentricJ2000(body, earth.TT);
+    const TVec3 geo{p[0] - earth.Position[0], p[1] - earth.Position[1], p[2] - earth.Position[2]};
+    return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
+}
+
+// The most by which that direction can differ from the one with the light time, radians: the
+// planet moves at most its perihelion speed during the light time, which is its distance over
+// c, so the angle is at most that speed over c (with a margin of a half).
+double LightTimeBound(int body) {
+    static constexpr double MaxSpeedAUPerDay[10] = {0,      0.0341, 0.0204, 0.0175, 0.0153,
+                                                    0.0080, 0.0059, 0.0042, 0.0032, 0.0037};
+    const double v = body >= 0 && body < 10 ? MaxSpeedAUPerDay[body] : 0.05;
+    return 1.5 * v / sky::LightAUPerDay;
+}
+
+// Whether the exact value at i is smaller than that at j, decided from rough values that lie
+// within `bound` of the exact ones when they differ by more than twice that, else from the
+// exact values.
+template <typename R, typename E>
+bool Smaller(long i, long j, double bound, R&& rough, E&& exact) {
+    const double d = rough(i) - rough(j);
+    if (d < -2 * bound) return true;
+    if (d > 2 * bound) return false;
+    return exact(i) < exact(j);
+}
+
 double Elongation(const TSkyFrame& frame, const TVec3& body, const TVec3& sun) {
     double lb, bb, ls, bs;
     frame.EclipticOfDate(body, lb, bb);
@@ -127,6 +156,14 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
 }
 
 std::string Fixed(double x, int width, int decimals) { return vcl::FixedStr(x, width, decimals); }
+
+// Adds a share to a progress figure shared by threads.
+void AddProgress(TSearchProgress* progress, double share) {
+    if (progress == nullptr || !(share > 0)) return;
+    double seen = progress->load();
+    while (!progress->compare_exchange_weak(seen, std::min(1.0, seen + share))) {
+    }
+}
 
 }  // namespace
 
@@ -224,17 +261,33 @@ double LunarSeparation(const TLunarTarget& target, double jdUT, const TSite& sit
     return Angle(s.Moon.Direction, s.Target);
 }
 
-std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site) {
+std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site,
+                                     TSearchProgress* progress, double share) {
     constexpr double Walk = 0.005;
     constexpr long Coarse = 20;     // 0.1 day in walk steps
     constexpr long Skip = 4400;     // 22 days
     TGridSamples samples(start, Walk);
     auto sep = [&](long k) { return samples.Get(k, [&](double jd) { return LunarSeparation(target, jd, site); }); };
+    // For a planet the bracket is first judged from its place without the light time, which
+    // costs a third; the exact samples decide where the two could differ.
+    const bool planet = target.Kind == TLunarTargetKind::Planet;
+    TGridSamples rough(start, Walk);
+    auto roughSep = [&](long k) {
+        if (!planet) return sep(k);
+        return rough.Get(k, [&](double jd) {
+            const TSkyFrame frame = FrameAt(jd, site);
+            const sky::TEarthState earth = EarthOf(frame, true);
+            return Angle(sky::ApparentPlace(sky::BodyMoonNumber, frame, earth).Direction,
+                         DirectionWithoutLightTime(target.Body, earth));
+        });
+    };
+    const double bound = planet ? LightTimeBound(target.Body) : 0;
+    auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, sep); };
     std::vector<TLunarEvent> events;
     long n = 0;
     for (;;) {
         // Bracket: three samples 0.1 day apart, a net advance of 0.1 day per round.
-        while (!(sep(n + Coarse) < sep(n) && sep(n + 2 * Coarse) > sep(n + Coarse))) n += Coarse;
+        while (!(smaller(n + Coarse, n) && smaller(n + Coarse, n + 2 * Coarse))) n += Coarse;
         const long m = n + GridWalkMinimum([&](long j) { return sep(n + j); }, 2 * Coarse);
         TLunarEvent e;
         e.JD = samples.Instant(m);
@@ -257,6 +310,10 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
             e.Close = moonDiameter / 2 > e.SeparationArcmin;
         }
         events.push_back(e);
+        if (end > start) {
+            const double before = events.size() > 1 ? events[events.size() - 2].JD : start;
+            AddProgress(progress, share * (std::min(e.JD, end) - std::max(before, start)) / (end - start));
+        }
         if (!(end > e.JD)) break;
         n = m + Skip;
     }
@@ -284,7 +341,7 @@ std::string LunarTitleLine(const std::string& siteTitle, const std::string& capt
     return std::string(15, ' ') + siteTitle + ": " + caption;
 }
 
-std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads) {
+std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads, TSearchProgress* progress) {
     const double start = LunarSearchStart(r.Year, r.Month, r.TimeZoneHours);
     const double end = start + (r.Month == 0 ? 366.0 : 32.0);
     std::vector<std::vector<std::string>> perTarget(r.Targets.size());
@@ -298,7 +355,8 @@ std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned 
         const size_t t = order[i];
         const TLunarTarget& target = r.Targets[t];
         const bool sun = target.Kind == TLunarTargetKind::Sun;
-        for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site)) {
+        for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site, progress,
+                                                1.0 / static_cast<double>(r.Targets.size()))) {
             if (!LunarEventPasses(r.Filters, sun, e.Altitude, e.SunAltitude, e.SeparationArcmin)) continue;
             const TWorkDateTime local = StandardDateTime(e.JD, r.TimeZoneHours);
             if (static_cast<int>(local.Year) != r.Year) continue;
@@ -335,7 +393,7 @@ double PlanetarySeparation(int a, int b, double jdUT) {
 double ProgramEndJD() { return static_cast<double>(CalendarJulianDay(2151, 1, 1, 0, 0, 0)); }
 
 std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const TSite& site,
-                                                        unsigned threads) {
+                                                        unsigned threads, TSearchProgress* progress) {
     constexpr double Walk = 0.002;
     constexpr long Coarse = 1500;  // 3 days in walk steps
     constexpr long Skip = 1000;    // 2 days
@@ -347,20 +405,29 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         auto sep = [&](long k) {
             return samples.Get(k, [&](double jd) { return PlanetarySeparation(a, b, jd); });
         };
-        // Coarse samples of the next block are computed together on the workers.
-        auto coarse = [&](long c) {
-            const long k = c * Coarse;
-            if (!samples.Has(k)) {
+        // The coarse samples are first taken without the light time (a third of the cost), a
+        // block of them together on the workers; the exact samples decide where the two could
+        // differ.
+        TGridSamples rough(phase, Coarse * Walk);  // by coarse index
+        auto roughSep = [&](long c) {
+            if (!rough.Has(c)) {
                 std::vector<double> values(static_cast<size_t>(block));
                 RunParallel(values.size(), n, [&](size_t i) {
-                    values[i] = PlanetarySeparation(a, b, samples.Instant((c + static_cast<long>(i)) * Coarse));
+                    const TSkyFrame frame = FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{});
+                    const sky::TEarthState earth = EarthOf(frame, true);
+                    values[i] = Angle(DirectionWithoutLightTime(a, earth), DirectionWithoutLightTime(b, earth));
                 });
-                for (long i = 0; i < block; ++i) samples.Put((c + i) * Coarse, values[static_cast<size_t>(i)]);
+                for (long i = 0; i < block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
+                if (progress != nullptr && end > from)
+                    progress->store(std::clamp((samples.Instant(c * Coarse) - from) / (end - from), 0.0, 1.0));
             }
-            return sep(k);
+            return rough.Get(c, [](double) { return 0.0; });
         };
+        auto exactSep = [&](long c) { return sep(c * Coarse); };
+        const double bound = LightTimeBound(a) + LightTimeBound(b);
+        auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, exactSep); };
         long c = 0;
-        while (!(coarse(c + 1) < coarse(c) && coarse(c + 2) > coarse(c + 1))) {
+        while (!(smaller(c + 1, c) && smaller(c + 1, c + 2))) {
             if (samples.Instant(c * Coarse) > end) return std::nullopt;
             ++c;
         }
