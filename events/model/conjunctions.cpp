@@ -91,6 +91,56 @@ double LightTimeBound(int body) {
     return 1.5 * v / sky::LightAUPerDay;
 }
 
+// The heliocentric place of a slow planet on a straight line between places computed some
+// weeks apart (keyed by the node's index from a common origin, in terrestrial time). The line
+// is off by at most step^2 / 8 times the planet's largest acceleration, the Sun's pull at its
+// perihelion; seen from the Earth at its least distance that is an angle, which Bound()
+// doubles for the planets' pulls on one another.
+struct TPlanetNodes {
+    int Body = 0;
+    double Step = 0;  // 0: the planet is not taken this way
+    double Bound = 0;
+    std::unordered_map<long, TVec3> Places;
+
+    explicit TPlanetNodes(int body) : Body(body) {
+        struct TSlow {
+            double Step, Perihelion, LeastDistance;  // days, AU, AU
+        };
+        static constexpr TSlow Slow[10] = {{0, 0, 0},       {0, 0, 0},       {0, 0, 0},        {0, 0, 0},
+                                           {0, 0, 0},       {12, 4.95, 3.9}, {24, 9.0, 8.0},   {48, 18.3, 17.2},
+                                           {60, 29.8, 28.7}, {60, 29.6, 28.5}};
+        if (body < 0 || body >= 10 || Slow[body].Step == 0) return;
+        constexpr double SunGM = 2.9591220828559115e-4;  // AU^3 / day^2
+        const TSlow& p = Slow[body];
+        Step = p.Step;
+        Bound = 2 * Step * Step / 8 * SunGM / (p.Perihelion * p.Perihelion) / p.LeastDistance;
+    }
+    long Node(double tt) const { return static_cast<long>(std::floor((tt - sky::J2000JD) / Step)); }
+    // The nodes on either side of an instant are computed first (Need, then Fill).
+    void Need(double tt, std::vector<long>& missing) const {
+        for (long i : {Node(tt), Node(tt) + 1})
+            if (!Places.count(i) && std::find(missing.begin(), missing.end(), i) == missing.end()) missing.push_back(i);
+    }
+    TVec3 At(double tt) const {
+        const long i = Node(tt);
+        const TVec3& p0 = Places.at(i);
+        const TVec3& p1 = Places.at(i + 1);
+        const double f = (tt - sky::J2000JD) / Step - static_cast<double>(i);
+        return {p0[0] + (p1[0] - p0[0]) * f, p0[1] + (p1[1] - p0[1]) * f, p0[2] + (p1[2] - p0[2]) * f};
+    }
+};
+
+// The largest apparent motion of a planet against the stars, degrees a day (with a margin of
+// a fifth or more), and the spacing at which the lunar search takes its place (0: every sample).
+double MaxDailyMotion(int body) {
+    static constexpr double Motion[10] = {0, 3.0, 1.6, 0, 1.0, 0.3, 0.15, 0.08, 0.05, 0.05};
+    return body >= 0 && body < 10 ? Motion[body] : 3.0;
+}
+double PlaceStep(int body) {
+    static constexpr double Step[10] = {0, 0, 0, 0, 0.2, 0.5, 1, 2, 2, 2};
+    return body >= 0 && body < 10 ? Step[body] : 0;
+}
+
 // Whether the exact value at i is smaller than that at j, decided from rough values that lie
 // within `bound` of the exact ones when they differ by more than twice that, else from the
 // exact values.
@@ -268,20 +318,48 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
     constexpr long Skip = 4400;     // 22 days
     TGridSamples samples(start, Walk);
     auto sep = [&](long k) { return samples.Get(k, [&](double jd) { return LunarSeparation(target, jd, site); }); };
-    // For a planet the bracket is first judged from its place without the light time, which
-    // costs a third; the exact samples decide where the two could differ.
+    // The bracket is first judged from rough places: the Moon without its light time of about
+    // a second (one evaluation of its series in place of two), a planet without its light
+    // time (a third of the cost); the exact samples decide where the two could differ. The
+    // slow planets' place is taken at the nearest of instants some hours or days apart, within
+    // their largest daily motion times half that spacing.
     const bool planet = target.Kind == TLunarTargetKind::Planet;
+    const double nodeStep = planet ? PlaceStep(target.Body) : 0;
+    std::unordered_map<long, TVec3> nodes;
+    auto planetAt = [&](double jd, const TSkyFrame& frame) {
+        if (nodeStep == 0) return DirectionWithoutLightTime(target.Body, EarthOf(frame, true));
+        const long i = std::lround((jd - start) / nodeStep);
+        const auto it = nodes.find(i);
+        if (it != nodes.end()) return it->second;
+        const TSkyFrame nodeFrame = FrameAt(start + static_cast<double>(i) * nodeStep, site);
+        return nodes[i] = DirectionWithoutLightTime(target.Body, EarthOf(nodeFrame, true));
+    };
+    auto targetAt = [&](double jd, const TSkyFrame& frame) {
+        switch (target.Kind) {
+            case TLunarTargetKind::Star:
+                return sky::Aberrated(sky::UnitFromRaDec(target.RaHours, target.DecDegrees),
+                                      EarthOf(frame, false).Velocity);
+            case TLunarTargetKind::Sun:
+                return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true)).GeocentricDirection;
+            case TLunarTargetKind::Planet: break;
+        }
+        return planetAt(jd, frame);
+    };
     TGridSamples rough(start, Walk);
     auto roughSep = [&](long k) {
-        if (!planet) return sep(k);
         return rough.Get(k, [&](double jd) {
             const TSkyFrame frame = FrameAt(jd, site);
-            const sky::TEarthState earth = EarthOf(frame, true);
-            return Angle(sky::ApparentPlace(sky::BodyMoonNumber, frame, earth).Direction,
-                         DirectionWithoutLightTime(target.Body, earth));
+            const TVec3 geo = sky::MoonGeocentricJ2000Km(frame.Instant().TT);
+            const TVec3 obs = frame.ObserverJ2000Km();
+            const TVec3 moon = sky::Normalised({geo[0] - obs[0], geo[1] - obs[1], geo[2] - obs[2]});
+            return Angle(moon, targetAt(jd, frame));
         });
     };
-    const double bound = planet ? LightTimeBound(target.Body) : 0;
+    // The Moon moves at most 1.1 km/s, about 1.5 km during its light time, at 350,000 km or more.
+    constexpr double MoonLightTimeBound = 1e-5;
+    const double bound =
+        MoonLightTimeBound +
+        (planet ? LightTimeBound(target.Body) + MaxDailyMotion(target.Body) * nodeStep / 2 * sky::DegreesToRadians : 0);
     auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, sep); };
     std::vector<TLunarEvent> events;
     long n = 0;
@@ -399,6 +477,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
     constexpr long Skip = 1000;    // 2 days
     const unsigned n = ThreadCount(threads);
     const long block = 8 * static_cast<long>(n);
+    TPlanetNodes nodesA(a), nodesB(b);
     double phase = from;
     for (;;) {
         TGridSamples samples(phase, Walk);
@@ -411,11 +490,33 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         TGridSamples rough(phase, Coarse * Walk);  // by coarse index
         auto roughSep = [&](long c) {
             if (!rough.Has(c)) {
+                std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
+                RunParallel(earths.size(), n, [&](size_t i) {
+                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
+                });
+                // The slow planets' nodes of the block, then each sample's directions.
+                std::vector<std::pair<TPlanetNodes*, long>> missing;
+                for (TPlanetNodes* p : {&nodesA, &nodesB}) {
+                    if (p->Step == 0) continue;
+                    std::vector<long> need;
+                    for (const sky::TEarthState& e : earths) p->Need(e.TT, need);
+                    for (long i : need) missing.emplace_back(p, i);
+                }
+                std::vector<TVec3> places(missing.size());
+                RunParallel(missing.size(), n, [&](size_t i) {
+                    const auto [p, node] = missing[i];
+                    places[i] = sky::HeliocentricJ2000(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
+                });
+                for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
+                auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
+                    if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth);
+                    const TVec3 h = p.At(earth.TT);
+                    const TVec3 geo{h[0] - earth.Position[0], h[1] - earth.Position[1], h[2] - earth.Position[2]};
+                    return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
+                };
                 std::vector<double> values(static_cast<size_t>(block));
                 RunParallel(values.size(), n, [&](size_t i) {
-                    const TSkyFrame frame = FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{});
-                    const sky::TEarthState earth = EarthOf(frame, true);
-                    values[i] = Angle(DirectionWithoutLightTime(a, earth), DirectionWithoutLightTime(b, earth));
+                    values[i] = Angle(direction(nodesA, earths[i]), direction(nodesB, earths[i]));
                 });
                 for (long i = 0; i < block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
                 if (progress != nullptr && end > from)
@@ -424,7 +525,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
             return rough.Get(c, [](double) { return 0.0; });
         };
         auto exactSep = [&](long c) { return sep(c * Coarse); };
-        const double bound = LightTimeBound(a) + LightTimeBound(b);
+        const double bound = LightTimeBound(a) + LightTimeBound(b) + nodesA.Bound + nodesB.Bound;
         auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, exactSep); };
         long c = 0;
         while (!(smaller(c + 1, c) && smaller(c + 1, c + 2))) {

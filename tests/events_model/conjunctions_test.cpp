@@ -127,8 +127,8 @@ std::optional<double> ExactPlanetaryConjunction(int a, int b, double from, doubl
 }
 
 TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
-    // The brackets judged first from places without the light time find what the exact
-    // samples find: fast and slow pairs, the flat minimum of 2020, a pair that never meets.
+    // The brackets judged first from rough places find what the exact samples find: fast
+    // and slow pairs, the flat minimum of 2020, a pair that never meets.
     struct TPair {
         int A, B;
         double From, End;
@@ -144,13 +144,14 @@ TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
             EXPECT_EQ(fast->JD, *exact) << p.A << "-" << p.B;
         }
     }
-    // The Moon with the fast and the slow planets over a quarter of a year.
+    // The Moon with the Sun, two stars and every planet over two months.
     const double start = events::LunarSearchStart(2025, 4, 1);
-    for (int body : {1, 2, 4, 6, 9}) {
-        const TLunarTarget planet{TLunarTargetKind::Planet, body, 0, 0, "P"};
+    std::vector<TLunarTarget> targets{{TLunarTargetKind::Sun, 0, 0, 0, "S"}, Star("Regulus"), Star("Antares")};
+    for (int body : events::LunarPlanetBodies) targets.push_back({TLunarTargetKind::Planet, body, 0, 0, "P"});
+    for (const TLunarTarget& t : targets) {
         std::vector<double> fast;
-        for (const events::TLunarEvent& e : events::LunarMinima(planet, start, start + 92, Warsaw)) fast.push_back(e.JD);
-        EXPECT_EQ(fast, ExactLunarMinima(planet, start, start + 92)) << body;
+        for (const events::TLunarEvent& e : events::LunarMinima(t, start, start + 61, Warsaw)) fast.push_back(e.JD);
+        EXPECT_EQ(fast, ExactLunarMinima(t, start, start + 61)) << t.Name << " " << t.Body;
     }
 }
 
