@@ -259,6 +259,16 @@ void TMapa::BuildPagePanel() {
     Shape37 = Put(new vcl::TShape(p), "Shape37", 0, 0, 10, 10);
     Shape37->Brush.SetColor(0xC0C0C0);
 
+    Button64 = Button(p, "Button64", "Rysuj mapę", 224, 8, 186, 40);
+    Button64->Font.SetStyle(vcl::fsBold);
+    Button64->Font.SetSize(11);
+    Button64->SetHint("  Poczekaj cierpliwie na wydruk mapy  ");
+    Button64->SetShowHint(true);
+    Button64->OnClick = [this] { Handle([this] { Button64Click(); }); };
+    // The label editors' buttons, enabled by the first chart drawn; shown with the editors.
+    Button(p, "Button48", "Edytor położenia opisów gwiazd", 224, 52, 186, 22)->SetVisible(false);
+    Button(p, "Button57", "Edytor położenia opisów mgławic", 224, 76, 186, 22)->SetVisible(false);
+
     Text(p, "Tytuł mapy", 10, 128);
     Put(new vcl::TEdit(p), "Edit2", 10, 144, 205, 22);
     Text(p, "Nazwa pliku mapy", 10, 170);
@@ -342,8 +352,8 @@ void TMapa::BuildPrompt() {
     Text(Panel21, "U W A G A ", 120, 14)->Font.SetStyle(vcl::fsBold);
     Text(Panel21, "Plik o takiej nazwie w tym folderze już istnieje.", 16, 50);
     Text(Panel21, "Czy chcesz nadpisać na ten plik nową mapę?", 16, 74);
-    Button(Panel21, "Button65", "TAK", 60, 130, 80);
-    Button(Panel21, "Button66", "NIE", 180, 130, 80);
+    Button(Panel21, "Button65", "TAK", 60, 130, 80)->OnClick = [this] { Handle([this] { Button65Click(); }); };
+    Button(Panel21, "Button66", "NIE", 180, 130, 80)->OnClick = [this] { Handle([this] { Button66Click(); }); };
     Panel21->SetVisible(false);
 }
 
@@ -418,7 +428,8 @@ void TMapa::ShowSettings() {
     Label7->SetCaption(Settings.StarRangeLabel());
     const chart::TPreviewBox& preview = Settings.Page().Preview;
     Shape37->SetBounds(preview.Left, preview.Top, preview.Width, preview.Height);
-    for (const char* name : {"Button61", "Button62", "Button63", "Button35", "Button41", "CheckBox15"})
+    for (const char* name :
+         {"Button61", "Button62", "Button63", "Button35", "Button41", "CheckBox15", "Button48", "Button57"})
         Control(name)->SetEnabled(Settings.Enabled(name));
     showing_ = false;
 }

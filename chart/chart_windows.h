@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/model/generator.h"
+#include "chart/chart_renderer.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
 // The chart generator: its controls show the settings of chart::TMapaCommands (the values,
 // the handlers' effects) and hand every change of the user's back to them.
-class TMapa : public vcl::TForm, public chart::TMapaCommands {
+class TMapa : public vcl::TForm, public chart::TChartCommands {
 public:
     TMapa();
 
@@ -27,6 +27,7 @@ public:
     vcl::TComboBox* ComboBox4 = nullptr;
     vcl::TLabel* Label7 = nullptr;   // the star range in words
     vcl::TButton* Button23 = nullptr;
+    vcl::TButton* Button64 = nullptr;  // "Rysuj mapę"
 
     // The control of that name on the window, nullptr when none.
     vcl::TControl* Control(const std::string& name) const;

@@ -108,13 +108,7 @@ void LocalDateTimeFromWorkDateTime() {
     LocalDateTime.Second = WordOf(WorkDateTime.Second);
 }
 
-// "Now": the computer clock, read as universal time, becomes the displayed instant in the
-// site's zone and summer time, whatever zone the computer itself is set to.
-void TCelvoAstro::Button10Click() {
-    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
-    const double utcJD = static_cast<double>(
-        CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
-    SummerTime = SummerTimeAt(utcJD);
+void LocalDateTimeFromClockReading(const vcl::TSystemTime& utc) {
     WorkDateTime.Year = utc.Year;
     WorkDateTime.Month = utc.Month;
     WorkDateTime.Day = utc.Day;
@@ -123,6 +117,16 @@ void TCelvoAstro::Button10Click() {
     WorkDateTime.Second = utc.Second;
     LocalDateTimeFromWorkDateTime();
     LocalDateTime.Millisecond = utc.Millisecond;
+}
+
+// "Now": the computer clock, read as universal time, becomes the displayed instant in the
+// site's zone and summer time, whatever zone the computer itself is set to.
+void TCelvoAstro::Button10Click() {
+    const vcl::TSystemTime utc = vcl::Clock().UtcNow();
+    const double utcJD = static_cast<double>(
+        CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
+    SummerTime = SummerTimeAt(utcJD);
+    LocalDateTimeFromClockReading(utc);
     Button11Click();
     NowJD = CurrentJD;
 

@@ -3,6 +3,7 @@
 // The procedures are TCelvoAstro::Button10Click, Button73Click and ViewCentreFromAltAz
 // (core/clock.cpp).
 #pragma once
+#include "vcl/runtime/platform.h"
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ int32_t SummerTimeAt(double julianDay);
 void WorkDateTimeToLocal();
 // LocalDateTime (year to second) := the local civil date and time of WorkDateTime (UT).
 void LocalDateTimeFromWorkDateTime();
+// WorkDateTime := a clock reading (UT) and LocalDateTime := its local civil date and time
+// (milliseconds included) in TimeZoneHours and SummerTime as they stand.
+void LocalDateTimeFromClockReading(const vcl::TSystemTime& utc);
 
 // Reads "./czasyjd.txt" into SummerTimePeriods and SummerTimePeriodCount: one Julian day
 // (UT) per line, decimal comma, start and end alternating. At most 99 periods.

@@ -80,9 +80,8 @@ sky::TVec3 CataloguePlaceAt(long double altitude, long double azimuth) {
 
 namespace {
 
-// The hour angle of a catalogue place into HourAngleHours and HourAngle.
-void StoreHourAngle(const sky::TVec3& place) {
-    const double H = DisplayedSkyFrame().HourAngle(place);
+// The hour angle (radians) of a frame as the globals keep it, in hours 0..24 and radians.
+void StoreHourAngle(double H) {
     HourAngleHours = H * 12.0L / sky::Pi;
     if (HourAngleHours >= 24.0L) HourAngleHours = 0;
     HourAngle = HourAngleHours * PiConst / 12.0L;
@@ -90,26 +89,39 @@ void StoreHourAngle(const sky::TVec3& place) {
 
 }  // namespace
 
+TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees) {
+    const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees));
+    TObjectAltAz r;
+    r.HourAngle = frame.HourAngle(place);
+    if (r.HourAngle * 12.0 / sky::Pi >= 24.0) r.HourAngle = 0;
+    const sky::THorizontal h = frame.Horizontal(place, false);
+    r.Geometric = h.Altitude;
+    r.Azimuth = h.Azimuth;
+    // On the meridian the azimuth is exactly 0 or 180.
+    if (std::fabs(r.HourAngle) < 1e-6) r.Azimuth = 0;
+    else if (std::fabs(r.HourAngle - sky::Pi) < 1e-6) r.Azimuth = 180;
+    r.Refraction = sky::RefractionForGeometric(h.Altitude);
+    r.Altitude = h.Altitude + r.Refraction;
+    return r;
+}
+
 // Local hour angle of the catalogue place ObjectRA (hours), ObjectDec (degrees): the frame's
 // apparent sidereal time at UT less the right ascension of date.
 void TCelvoAstro::Button9Click() {
     Button7Click();
-    StoreHourAngle(sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec)));
+    StoreHourAngle(DisplayedSkyFrame().HourAngle(
+        sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec))));
 }
 
 // "WysAzy": altitude (with refraction) and azimuth (from the south, west positive) of the
 // catalogue place ObjectRA, ObjectDec at the displayed instant and site.
 void TCelvoAstro::Button8Click() {
-    const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec));
+    const TObjectAltAz h = ObjectAltAz(DisplayedSkyFrame(), ObjectRA, ObjectDec);
     ObjectDec = ObjectDec * PiConst / 180.0L;
     Button7Click();
-    StoreHourAngle(place);
-    const sky::THorizontal h = DisplayedSkyFrame().Horizontal(place, false);
-    ZenithDistance = (90.0L - h.Altitude) * PiConst / 180.0L;
+    StoreHourAngle(h.HourAngle);
+    ZenithDistance = (90.0L - h.Geometric) * PiConst / 180.0L;
     ObjectAzimuth = h.Azimuth;
-    // On the meridian the azimuth is exactly 0 or 180.
-    if (std::fabs(HourAngle) < 1e-6L) ObjectAzimuth = 0;
-    else if (std::fabs(HourAngle - PiConst) < 1e-6L) ObjectAzimuth = 180;
-    Refraction = sky::RefractionForGeometric(h.Altitude);
-    ObjectAltitude = h.Altitude + Refraction;
+    Refraction = h.Refraction;
+    ObjectAltitude = h.Geometric + h.Refraction;
 }

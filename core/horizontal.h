@@ -28,6 +28,19 @@ extern long double HourAngle;          // the same in radians (with PiConst)
 extern long double ZenithDistance;     // radians, after Button8Click
 extern long double Refraction;         // degrees added to the altitude by the last call
 
+// "WysAzy" of a catalogue place (hours, degrees) at the instant and site of a frame, as a
+// pure function: the altitude with refraction and the azimuth that Button8Click gives, and
+// the hour angle (radians 0..2pi) it found them from. Searches that run over many instants
+// build one frame per instant and call this, on any thread.
+struct TObjectAltAz {
+    double Altitude = 0;    // degrees, refraction included
+    double Azimuth = 0;     // degrees from the south, west positive, -180..180
+    double Geometric = 0;   // degrees, without refraction
+    double Refraction = 0;  // degrees
+    double HourAngle = 0;   // radians 0..2pi
+};
+TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees);
+
 // The sky frame of the displayed instant and site: CurrentJD (UT), ObserverLatitude and
 // ObserverLongitudeCopy. Built again when one of them changes (GUI thread).
 const sky::TSkyFrame& DisplayedSkyFrame();

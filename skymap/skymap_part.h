@@ -169,8 +169,8 @@ private:
     void DrawClosingTexts();          // centre_readout.cpp
 
     // The star layer: one catalogue star of the bright pass, one of a zone pass.
-    void DrawBrightStar(const std::string& line, const TStarRecord& star, TMapPoint p);
-    void DrawZoneStars(const TLineTable& lines, const std::vector<TStarRecord>& stars, int32_t count, bool faintSet);
+    void DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p);
+    void DrawZoneStars(const TLineBlock& lines, const std::vector<TStarRecord>& stars, int32_t count, bool faintSet);
 
     std::unique_ptr<TWindowControls> windowControls_;
     std::unique_ptr<vcl::TBitmap> bitmap_;

@@ -18,20 +18,20 @@
 
 namespace {
 
-const std::string NoLine;
+constexpr std::string_view NoLine;
 const TStarRecord NoStar;
 // The place of a missing catalogue line: right ascension 0, declination 0, as its record.
 const std::array<float, 3> NoUnit = {1, 0, 0};
 
 // The magnitude of a catalogue star; a field that is not a number raises the conversion
 // error as reading the text would.
-double MagnitudeOf(const std::string& line, const TStarRecord& star) {
+double MagnitudeOf(std::string_view line, const TStarRecord& star) {
     if (star.Valid) return star.Magnitude;
     return static_cast<double>(shell::NumField(shell::Cols(line, 27, 31)) / 1000);
 }
 
 // For a star that did not parse whole: its position fields, converted to raise the error.
-void CheckPosition(const std::string& line, const TStarRecord& star) {
+void CheckPosition(std::string_view line, const TStarRecord& star) {
     if (star.Valid) return;
     shell::NumField(shell::Cols(line, 1, 12));
     shell::NumField(shell::Cols(line, 14, 25));
@@ -74,7 +74,7 @@ void TCelvoSkyMap::DrawBrightStars() {
     const skymap::TProjection projection = skymap::TProjection::Current();
     for (int32_t i = 1; i <= BrightStarCount; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
-        const std::string& line = present ? lines[i] : NoLine;
+        const std::string_view line = present ? std::string_view(lines[i]) : NoLine;
         const TStarRecord& star = present ? stars[i] : NoStar;
         const double m = MagnitudeOf(line, star);
         if (!skymap::BrightStarTaken(m, MapScale)) continue;
@@ -87,7 +87,7 @@ void TCelvoSkyMap::DrawBrightStars() {
     }
 }
 
-void TCelvoSkyMap::DrawBrightStar(const std::string& line, const TStarRecord& star, TMapPoint p) {
+void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p) {
     const long double S = MapScale;
     const double m = star.Magnitude;
     const int32_t R = skymap::StarSymbolRadius(m);
@@ -150,7 +150,7 @@ void TCelvoSkyMap::DrawZoneStars() {
         DrawZoneStars(StarZoneLines[z], StarZones[z], StarZoneLineCount[z], false);
 }
 
-void TCelvoSkyMap::DrawZoneStars(const TLineTable& lines, const std::vector<TStarRecord>& stars, int32_t count,
+void TCelvoSkyMap::DrawZoneStars(const TLineBlock& lines, const std::vector<TStarRecord>& stars, int32_t count,
                                  bool faintSet) {
     const long double S = MapScale;
     vcl::TCanvas& canvas = MapCanvas();
@@ -165,7 +165,7 @@ void TCelvoSkyMap::DrawZoneStars(const TLineTable& lines, const std::vector<TSta
     const std::string caption2 = skymap::ZoneStarCaption2(UiLanguage);
     for (int32_t i = 1; i <= count; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
-        const std::string& line = present ? lines[i] : NoLine;
+        const std::string_view line = present ? lines[i] : NoLine;
         const TStarRecord& star = present ? stars[i] : NoStar;
         const double m = MagnitudeOf(line, star);
         if (!faintSet && !skymap::ZoneStarTaken(m, S)) continue;

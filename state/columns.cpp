@@ -51,6 +51,16 @@ bool IsBlank(std::string_view field) {
     return true;
 }
 
+std::string ConstellationNameText(std::string_view field) {
+    std::string s(field);
+    s += "   ";
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (!(s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ')) out += s[i];
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
 int32_t IntField(std::string_view field) {
     if (field.empty() || field.back() == ' ' || field.back() == '\t')
         throw vcl::EConvertError("'" + std::string(field) + "' is not a valid integer value");

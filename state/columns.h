@@ -19,6 +19,10 @@ char Col(std::string_view line, size_t a);
 // True when the field holds only blanks (or nothing).
 bool IsBlank(std::string_view field);
 
+// The name field of a constellation-name line (columns 18-37) as it is written: every run
+// of blanks made one, the trailing blank removed.
+std::string ConstellationNameText(std::string_view field);
+
 // A decimal integer: leading blanks allowed, no trailing blank, not empty.
 int32_t IntField(std::string_view field);
 // A decimal number with the decimal comma; a point is a conversion error.

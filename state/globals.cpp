@@ -1,5 +1,9 @@
 #include "state/globals.h"
 
+#include <cmath>
+
+#include "vcl/runtime/numtext.h"
+
 int32_t SuspendPeriodicRedraw = 0;
 int32_t KeepTimer8 = 0;
 int32_t BigClockTop = 34;
@@ -49,6 +53,10 @@ int32_t TextSearchActive = 0;
 std::string TextBuffer;
 TDistanceMeasuring DistanceMeasuring;
 TPointXY DistancePoint{-90, -90};
+bool TSatelliteEvent::WithinAMinute(long double jd) const {
+    return vcl::Round(std::fabs(jd - CentredJD) * 86400000.0L) < 60000;
+}
+
 TSatelliteEvent IridiumFlare;
 TSatelliteEvent IssPass;
 

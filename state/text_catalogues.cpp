@@ -15,10 +15,10 @@ int32_t BrightStarCount = 0;
 
 std::string StarZoneFileNames[StarZoneCount + 1];
 std::string StarZoneFileNames12[StarZoneCount + 1];
-TLineTable StarZoneLines[StarZoneCount + 1];
+TLineBlock StarZoneLines[StarZoneCount + 1];
 std::vector<TStarRecord> StarZones[StarZoneCount + 1];
 int32_t StarZoneLineCount[StarZoneCount + 1];
-TLineTable StarZoneLines12[StarZoneCount + 1];
+TLineBlock StarZoneLines12[StarZoneCount + 1];
 std::vector<TStarRecord> StarZones12[StarZoneCount + 1];
 int32_t StarZoneLineCount12[StarZoneCount + 1];
 
@@ -29,6 +29,12 @@ int32_t MeteorShowerCount = 0;
 TLineTable CometLines;
 int32_t CometCount = 0;
 
+namespace {
+uint64_t cometGeneration = 1;
+}  // namespace
+
+uint64_t CometElementsGeneration() { return cometGeneration; }
+
 const std::vector<TCometElements>& CometElements() {
     static TLineTable lines(1);
     static std::vector<TCometElements> comets(1);
@@ -37,6 +43,7 @@ const std::vector<TCometElements>& CometElements() {
     bool same = comets.size() == n + 1;
     for (size_t k = 1; same && k <= n; ++k) same = CometLines[k] == lines[k];
     if (!same) {
+        ++cometGeneration;
         lines.assign(1, std::string());
         comets.assign(1, TCometElements{});
         for (size_t k = 1; k <= n; ++k) {
@@ -95,12 +102,26 @@ struct ZoneNamesInit {
     }
 } zoneNamesInit;
 
-int32_t Count(const TLineTable& t) { return static_cast<int32_t>(t.size()) - 1; }
+template <class Lines>
+int32_t Count(const Lines& t) {
+    return static_cast<int32_t>(t.size()) - 1;
+}
 
-std::vector<TStarRecord> ParseStars(const TLineTable& lines, int spectralColumn) {
+template <class Lines>
+std::vector<TStarRecord> ParseStars(const Lines& lines, int spectralColumn) {
     std::vector<TStarRecord> out(lines.size());
     for (size_t i = 1; i < lines.size(); ++i) out[i] = ParseStarLine(lines[i], spectralColumn);
     return out;
+}
+
+// The lines of a file after those of the table, refusing more than `capacity` lines.
+template <class Table>
+void AppendLines(Table& t, const std::string& name, long capacity) {
+    ForEachLine(name, [&](std::string& line, long k) {
+        if (k > capacity) TooLong(name, capacity);
+        t.push_back(std::move(line));
+        return true;
+    });
 }
 
 long double Number(vcl::TextFile& f) {
@@ -129,15 +150,18 @@ void LoadColumnList(const std::string& control, const std::string& file, size_t 
 
 TLineTable ReadLineTable(const std::string& name, long capacity) {
     TLineTable t(1);
-    ForEachLine(name, [&](std::string& line, long k) {
-        if (k > capacity) TooLong(name, capacity);
-        t.push_back(std::move(line));
-        return true;
-    });
+    AppendLines(t, name, capacity);
     return t;
 }
 
-TStarRecord ParseStarLine(const std::string& line, int spectralColumn) {
+TLineBlock ReadLineBlock(const std::string& name, long capacity) {
+    TLineBlock t;
+    AppendLines(t, name, capacity);
+    t.shrink_to_fit();
+    return t;
+}
+
+TStarRecord ParseStarLine(std::string_view line, int spectralColumn) {
     TStarRecord r;
     long double ra = 0, dec = 0, mag = 0;
     r.Valid = TryNumField(Cols(line, 1, 12), ra) && TryNumField(Cols(line, 14, 25), dec) &&
@@ -163,12 +187,12 @@ void LoadBrightStars() {
 
 void LoadStarZones() {
     for (int k = 1; k <= StarZoneCount; ++k) {
-        StarZoneLines[k] = ReadLineTable(StarZoneFileNames[k], StarZoneCapacity);
+        StarZoneLines[k] = ReadLineBlock(StarZoneFileNames[k], StarZoneCapacity);
         StarZones[k] = ParseStars(StarZoneLines[k], 41);
         StarZoneLineCount[k] = Count(StarZoneLines[k]);
     }
     for (int k = 1; k <= StarZoneCount; ++k) {
-        StarZoneLines12[k] = ReadLineTable(StarZoneFileNames12[k], StarZoneCapacity12);
+        StarZoneLines12[k] = ReadLineBlock(StarZoneFileNames12[k], StarZoneCapacity12);
         StarZones12[k] = ParseStars(StarZoneLines12[k], 41);
         StarZoneLineCount12[k] = Count(StarZoneLines12[k]);
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/orbit_files.h"
@@ -25,6 +26,33 @@ struct TStarRecord {
 };
 
 using TLineTable = std::vector<std::string>;  // 1-based: [0] is unused
+
+// The lines of a large catalogue held in one buffer: a string of its own for each of a
+// million short lines would cost more than the text. 1-based like TLineTable ([0] is an
+// empty line); a line is a view into the buffer, valid while the block is unchanged.
+class TLineBlock {
+public:
+    TLineBlock() : ends_{0} {}
+    size_t size() const { return ends_.size(); }
+    std::string_view operator[](size_t k) const {
+        const uint32_t begin = k == 0 ? 0 : ends_[k - 1];
+        return {text_.data() + begin, ends_[k] - begin};
+    }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    void push_back(std::string_view line) {
+        text_.append(line);
+        ends_.push_back(static_cast<uint32_t>(text_.size()));
+    }
+    // Gives back the room left over from growing.
+    void shrink_to_fit() {
+        text_.shrink_to_fit();
+        ends_.shrink_to_fit();
+    }
+
+private:
+    std::string text_;
+    std::vector<uint32_t> ends_;  // ends_[k]: where line k ends in text_
+};
 
 constexpr int BrightStarCapacity = 10000;
 constexpr int StarZoneCount = 30;
@@ -55,10 +83,10 @@ extern int32_t BrightStarCount;
 // Declination zones 1..30, northernmost first: the "_mod_99" set and the "_mod_12" set.
 extern std::string StarZoneFileNames[StarZoneCount + 1];
 extern std::string StarZoneFileNames12[StarZoneCount + 1];
-extern TLineTable StarZoneLines[StarZoneCount + 1];
+extern TLineBlock StarZoneLines[StarZoneCount + 1];
 extern std::vector<TStarRecord> StarZones[StarZoneCount + 1];
 extern int32_t StarZoneLineCount[StarZoneCount + 1];
-extern TLineTable StarZoneLines12[StarZoneCount + 1];
+extern TLineBlock StarZoneLines12[StarZoneCount + 1];
 extern std::vector<TStarRecord> StarZones12[StarZoneCount + 1];
 extern int32_t StarZoneLineCount12[StarZoneCount + 1];
 
@@ -71,6 +99,8 @@ extern int32_t CometCount;
 // The comets of CometLines read into records, [k] for line k (1..CometCount); read again
 // only when the lines change.
 const std::vector<TCometElements>& CometElements();
+// A number that changes whenever CometElements() reads the lines again.
+uint64_t CometElementsGeneration();
 extern TLineTable GrsTransitLines;
 extern int32_t GrsTransitCount;
 extern TLineTable HintTable;
@@ -119,8 +149,10 @@ namespace shell {
 
 // Reads a whole file into a 1-based line table, refusing more than `capacity` lines.
 TLineTable ReadLineTable(const std::string& name, long capacity);
+// The same into one buffer.
+TLineBlock ReadLineBlock(const std::string& name, long capacity);
 // Parses the star fields of a line (spectral letter from `spectralColumn`).
-TStarRecord ParseStarLine(const std::string& line, int spectralColumn);
+TStarRecord ParseStarLine(std::string_view line, int spectralColumn);
 
 void LoadBrightStars();           // step 26
 void LoadStarZones();             // step 43: all sixty zone files

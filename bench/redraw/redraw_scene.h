@@ -23,6 +23,7 @@
 #include "state/globals.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/meteors.h"
 #include "skymap/model/view.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/paths.h"
@@ -136,6 +137,7 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
     ViewAzimuth = 90.001L;
     MapScale = scale;
     skymap::RecomputeViewCentre(skymap::WidePoleGuard);
+    skymap::SeedMeteorStreaks(1);
     if (layers == 2) {
         ShippedSwitches().Restore();
         ShowStarsTo12 = deepStars;

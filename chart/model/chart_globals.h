@@ -15,3 +15,6 @@ extern chart::TPageRect MapPageRect;
 // The language of the generator's own files and texts: always Polish, whatever language the
 // main window's interface uses (its UiLanguage is never changed by the generator).
 extern std::string ChartLanguage;
+// The margin round the chart within which line ends must lie, as the last layer that uses it
+// set it; kept from one drawing to the next.
+extern int32_t ChartClipMargin;

@@ -5,6 +5,7 @@
 
 #include "appearance/model/colours.h"
 #include "chart/model/chart_globals.h"
+#include "chart/model/page_layout.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
@@ -188,6 +189,22 @@ void TMapaCommands::CentreOnBodyLabel(std::string_view label) {
             return;
         }
 }
+
+void TMapaCommands::Button64Click() {
+    const std::string file = CheckedChartFileName(Settings);
+    if (vcl::FileExists(file)) {
+        C().SetVisible("Mapa.Panel21", true);
+        return;
+    }
+    Button30Click();
+}
+
+void TMapaCommands::Button65Click() {
+    C().SetVisible("Mapa.Panel21", false);
+    Button30Click();
+}
+
+void TMapaCommands::Button66Click() { C().SetVisible("Mapa.Panel21", false); }
 
 void TMapaCommands::Label115Click() { C().SetVisible("Mapa.Panel18", !C().IsVisible("Mapa.Panel18")); }
 void TMapaCommands::Label117Click() { C().SetVisible("Mapa.Panel18", false); }

@@ -68,11 +68,20 @@ public:
     // A line of the constellation list chosen (its index in the list).
     void ComboBox4Change(int itemIndex);
 
+    // "Rysuj mapę": draws at once, or first asks through the prompt Panel21 when a chart of
+    // that name exists (whatever the case of its name). A blank name, or one leading out of
+    // the program folder, raises the input/output error and nothing is drawn.
+    void Button64Click();
+    void Button65Click();  // "TAK": the prompt hidden, the chart drawn over the old one
+    void Button66Click();  // "NIE": the prompt hidden
+
     // Where the Sun stands as the main map's last redraw placed it; the main window installs
     // it. Without it the Sun's slot of the planet positions serves.
     std::function<TSkyPlace()> SunPosition;
 
 protected:
+    // The renderer: draws the chart of the settings and saves it; the window fills it.
+    virtual void Button30Click() {}
     // The preset of the chosen constellation and its default centring; the parameter-set
     // part of the window fills them.
     virtual void Button40Click() {}

@@ -343,11 +343,13 @@ bool TMapSettings::Enabled(std::string_view control) const {
     if (control == "Button61" || control == "Button62" || control == "Button63") return !Checked("CheckBox27");
     if (control == "Button35") return !Checked("CheckBox30");
     if (control == "Button41" || control == "CheckBox15") return ephemerisEnabled_;
+    if (control == "Button48" || control == "Button57") return editorsEnabled_;
     return true;
 }
 
 void TMapSettings::SetEnabled(std::string_view control, bool enabled) {
     if (control == "Button41" || control == "CheckBox15") ephemerisEnabled_ = enabled;
+    if (control == "Button48" || control == "Button57") editorsEnabled_ = enabled;
 }
 
 void TMapSettings::Button1Click() {

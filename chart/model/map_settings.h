@@ -91,7 +91,9 @@ public:
 
     // State the handlers keep beside the values.
     int32_t Increment(std::string_view spin) const;     // the step of the spin's arrows
-    bool Enabled(std::string_view control) const;       // the lock buttons, the ephemeris controls
+    // The lock buttons, the ephemeris controls, and the two label-editor buttons (Button48,
+    // Button57), which the first chart drawn enables.
+    bool Enabled(std::string_view control) const;
     void SetEnabled(std::string_view control, bool enabled);
     const std::string& StarRangeLabel() const { return starRangeLabel_; }  // Label7
     const TPageGeometry& Page() const { return page_; }
@@ -115,7 +117,7 @@ private:
     std::vector<int32_t> values_;      // by field: integers, flags 1/0, choices 1 for the first
     std::vector<std::string> texts_;
     int32_t declinationStep_ = 10;     // SpinEdit52
-    bool setLocked_ = true, presetLocked_ = true, ephemerisEnabled_ = false;
+    bool setLocked_ = true, presetLocked_ = true, ephemerisEnabled_ = false, editorsEnabled_ = false;
     std::string starRangeLabel_ = "do 6,0 mag";
     TPageGeometry page_;
 };

@@ -185,16 +185,6 @@ std::vector<TSegment> ComputeFigures() {
     return out;
 }
 
-std::string ConstellationNameText(std::string_view field) {
-    std::string s(field);
-    s += "   ";
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (!(s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ')) out += s[i];
-    if (!out.empty()) out.pop_back();
-    return out;
-}
-
 int ConstellationNameFontSize(long double scale) { return scale < 900 ? 10 : 14; }
 
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile) {

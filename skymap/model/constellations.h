@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/columns.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/planets.h"
 
@@ -43,8 +44,7 @@ std::vector<TSegment> ComputeFigures();
 // A name label of "./konst_opisy.txt": the abbreviation, or in name mode 1 the name of the
 // names file (an abbreviation missing there stays an abbreviation).
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile);
-// Columns 18-37 with the trailing blanks removed and every inner run of blanks made one.
-std::string ConstellationNameText(std::string_view field);
+using shell::ConstellationNameText;
 // Size of the name font: 14, or 10 below scale 900.
 int ConstellationNameFontSize(long double scale);
 

@@ -142,11 +142,22 @@ TShowerDate DisplayedShowerDate() {
     return date;
 }
 
+namespace {
+
+std::minstd_rand& StreakRandom() {
+    static std::minstd_rand random(std::random_device{}());
+    return random;
+}
+
+}  // namespace
+
+void SeedMeteorStreaks(uint32_t seed) { StreakRandom().seed(seed); }
+
 std::vector<TRadiantItem> ComputeMeteorShowers(const TPickPoint& pick, const TShowerDate& date) {
     // The decoded lines, decoded again only when the loaded lines change.
     static TLineTable decodedFrom;
     static std::vector<TShowerRecord> records;
-    static std::minstd_rand random(std::random_device{}());
+    std::minstd_rand& random = StreakRandom();
     const int32_t count = std::min<int32_t>(MeteorShowerCount, static_cast<int32_t>(MeteorShowerLines.size()) - 1);
     if (decodedFrom != MeteorShowerLines) {
         records.assign(1, TShowerRecord{});

@@ -76,6 +76,9 @@ struct TRadiantItem {
 // The random streaks about a radiant: for each, a direction 0 .. 359 degrees, an inner
 // distance 40 .. 139 pixels and an outer one 50 .. 249 pixels beyond it.
 std::vector<TSegment> MeteorStreaks(TMapPoint p, int32_t count, std::minstd_rand& random);
+// The streaks of the layer come from one generator, seeded at random when the program
+// starts; a fixed seed makes them repeat (pictures of the map compared from run to run).
+void SeedMeteorStreaks(uint32_t seed);
 // The displayed date for the showers: the UT month and day of CurrentJD, the year of the
 // local date (LocalDateTime) for the leap rule.
 struct TShowerDate {

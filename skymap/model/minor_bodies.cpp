@@ -88,9 +88,23 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
 
 std::vector<sky::TMinorBodyPlace> ComputeCometPlaces() {
     const std::vector<TCometElements>& comets = CometElements();
-    std::vector<sky::TMinorBodyPlace> places(comets.size());
     const sky::TObserverState observer = DisplayedObserver();
-    for (size_t k = 1; k < comets.size(); ++k) places[k] = sky::CometPlace(comets[k], observer);
+    // The places of the last elements and observer are kept: the comet list and the comet
+    // layer both ask at every redraw, mostly for the same instant.
+    thread_local struct {
+        uint64_t Generation = 0;
+        sky::TObserverState Observer{std::nan(""), {}};
+        std::vector<sky::TMinorBodyPlace> Places;
+    } kept;
+    const uint64_t generation = CometElementsGeneration();
+    if (kept.Generation != generation || !(kept.Observer.TT == observer.TT) ||
+        kept.Observer.Position != observer.Position) {
+        kept.Places.assign(comets.size(), sky::TMinorBodyPlace{});
+        for (size_t k = 1; k < comets.size(); ++k) kept.Places[k] = sky::CometPlace(comets[k], observer);
+        kept.Generation = generation;
+        kept.Observer = observer;
+    }
+    std::vector<sky::TMinorBodyPlace> places = kept.Places;
     // The globals of the last comet computed, as its position step leaves them.
     if (comets.size() > 1) {
         const size_t k = comets.size() - 1;

@@ -1,6 +1,8 @@
 #include "skymap/model/night_visibility.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
@@ -12,56 +14,172 @@ namespace skymap {
 
 namespace {
 
-constexpr int CoarseStride = 100;
-// The Sun's altitude changes by at most 0.25 degrees a minute, so within a coarse bracket
-// (6 minutes) it moves by under 1.5 degrees: a bracket with both ends further than this
-// from the horizon and on one side of it holds no crossing.
-constexpr long double AltitudeMargin = 2.0L;
-// The azimuth runs through the meridian without turning back; the margin only adds safety
-// where the coarse ends lie close to it.
-constexpr long double AzimuthMargin = 10.0L;
-
-struct TSunSample {
-    long double JD = 0;  // the instant as CurrentJD holds it
-    long double Altitude = 0;
-    long double Azimuth = 0;
-};
-
-TSunSample SunAtStep(long double start, int i) {
-    TSunSample s;
-    SunAltAzAt(start + static_cast<long double>(i) / SunScanSteps, s.Altitude, s.Azimuth);
-    s.JD = CurrentJD;
-    return s;
-}
-
-// The crossings between two consecutive samples, the later one winning.
-void CheckStep(TRiseSetScan& scan, const TSunSample& prev, const TSunSample& now) {
-    if (prev.Altitude <= 0 && now.Altitude > 0) scan.RiseJD = now.JD;
-    if (prev.Altitude >= 0 && now.Altitude < 0) scan.SetJD = now.JD;
-    if (now.Azimuth >= 0 && prev.Azimuth < 0) scan.AzimuthCrossJD = now.JD;
-}
-
-bool MayCross(const TSunSample& a, const TSunSample& b) {
-    const bool altSide = (a.Altitude > 0) == (b.Altitude > 0) && (a.Altitude < 0) == (b.Altitude < 0);
-    if (!altSide || std::fabs(a.Altitude) < AltitudeMargin || std::fabs(b.Altitude) < AltitudeMargin) return true;
-    if ((a.Azimuth >= 0) != (b.Azimuth >= 0)) return true;
-    for (const long double az : {a.Azimuth, b.Azimuth})
-        if (std::fabs(az) < AzimuthMargin || std::fabs(az) > 180.0L - AzimuthMargin) return true;
-    return false;
-}
-
-}  // namespace
-
-void SunAltAzAt(long double jd, long double& altitude, long double& azimuth) {
+// The Sun's catalogue place (hours, degrees) at the Julian day jd by the chain of the
+// horizontal procedure's callers; leaves CurrentJD at jd and EarthXYZ at the Earth's place.
+void SunPlaceAt(long double jd, long double& raHours, long double& decDegrees) {
     CurrentJD = static_cast<double>(jd);
     TCelvoAstro& a = *Astro();
     VsopHeliocentric(BodyEarth, CurrentJD, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
     long double l = 0, b = 0, r = 0, ra = 0, dec = 0;
     a.Wsp(l, b, 0, 0, 0, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z, r);
     a.ElEq2000(ra, dec, l, b);
-    ObjectRA = ra * 12.0L / PiConst;
-    ObjectDec = dec * 180.0L / PiConst;
-    a.Button8Click();
+    raHours = ra * 12.0L / PiConst;
+    decDegrees = dec * 180.0L / PiConst;
+}
+
+// The Sun over one stretch of time, cheaply: the one costly part of its place, the Earth's
+// series, and the slowly turning parts of the frame (precession, nutation, aberration) are
+// taken at a few instants of the stretch and interpolated; the Earth's turning (the mean
+// sidereal time) is exact at every instant. The result agrees with the full chain to far
+// below the margins the scans use, which is checked against the full chain at instants
+// between the nodes before the track is used (Valid()). A scan then takes the full chain
+// only where the track's value lies within a margin of a threshold, so that it finds the
+// same side of every threshold as the full chain at every step.
+class TSunTrack {
+public:
+    static constexpr int Nodes = 10;
+
+    TSunTrack(long double from, long double to) : from_(from), span_(to - from) {
+        const double lat = static_cast<double>(ObserverLatitude) * sky::DegreesToRadians;
+        sinLat_ = std::sin(lat);
+        cosLat_ = std::cos(lat);
+        longitude_ = static_cast<double>(ObserverLongitudeCopy) * sky::DegreesToRadians;
+        // Chebyshev nodes of the stretch and their barycentric weights.
+        for (int j = 0; j < Nodes; ++j) {
+            const double theta = (2 * j + 1) * sky::Pi / (2 * Nodes);
+            x_[j] = 0.5 * (1.0 - std::cos(theta));
+            w_[j] = (j % 2 == 0 ? 1.0 : -1.0) * std::sin(theta);
+            Exact(from_ + static_cast<long double>(x_[j]) * span_, f_[j]);
+        }
+        // Between the nodes the track must agree with the chain.
+        valid_ = span_ > 0;
+        for (const double x : {0.0, 0.13, 0.37, 0.61, 0.88, 1.0}) {
+            if (!valid_) break;
+            const long double jd = from_ + static_cast<long double>(x) * span_;
+            TValues exact;
+            const sky::TVec3 h = Exact(jd, exact);
+            const sky::TVec3 t = HorizonVector(jd);
+            for (int k = 0; k < 3; ++k) valid_ = valid_ && std::fabs(h[k] - t[k]) <= Tolerance;
+        }
+    }
+    bool Valid() const { return valid_; }
+
+    // The Sun's horizon vector (south, west, zenith) at jd, as the displayed frame would
+    // give it with the Sun's place by the full chain.
+    sky::TVec3 HorizonVector(long double jd) const {
+        const double jdUT = static_cast<double>(jd);
+        const double x = static_cast<double>((static_cast<long double>(jdUT) - from_) / span_);
+        TValues v{};
+        double sum = 0;
+        int at = -1;
+        for (int j = 0; j < Nodes && at < 0; ++j)
+            if (x == x_[j]) at = j;
+        if (at >= 0) {
+            v = f_[at];
+        } else {
+            for (int j = 0; j < Nodes; ++j) {
+                const double c = w_[j] / (x - x_[j]);
+                sum += c;
+                for (int k = 0; k < 4; ++k) v[k] += c * f_[j][k];
+            }
+            for (int k = 0; k < 4; ++k) v[k] /= sum;
+        }
+        // The frame's apparent sidereal time and its turn into the horizon.
+        double gast = std::fmod(sky::GreenwichMeanSiderealTime(jdUT) + v[3], 2 * sky::Pi);
+        if (gast < 0) gast += 2 * sky::Pi;
+        double last = std::fmod(gast + longitude_, 2 * sky::Pi);
+        if (last < 0) last += 2 * sky::Pi;
+        const double ct = std::cos(last), st = std::sin(last);
+        const double m = ct * v[0] + st * v[1], w = st * v[0] - ct * v[1];
+        return {sinLat_ * m - cosLat_ * v[2], w, cosLat_ * m + sinLat_ * v[2]};
+    }
+
+    // Agreement the check asks of the track (horizon vector components, about 0.0002").
+    static constexpr double Tolerance = 1e-9;
+
+private:
+    // The Sun's apparent direction in the axes of the true equator and equinox of date, and
+    // the equation of the equinoxes (radians).
+    using TValues = std::array<double, 4>;
+
+    // The full chain at jd: its values into v, and the horizon vector the frame gives.
+    sky::TVec3 Exact(long double jd, TValues& v) const {
+        long double ra = 0, dec = 0;
+        SunPlaceAt(jd, ra, dec);
+        const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(ra), static_cast<double>(dec));
+        const sky::TSkyFrame& frame = DisplayedSkyFrame();
+        const sky::TVec3& ab = frame.AberrationVelocity();
+        const sky::TVec3 d = frame.J2000ToTrueOfDate() * sky::TVec3{place[0] + ab[0], place[1] + ab[1], place[2] + ab[2]};
+        const sky::TNutation& n = frame.Nutation();
+        v = {d[0], d[1], d[2], n.DeltaPsi * std::cos(n.TrueObliquity)};
+        return frame.HorizonVector(place);
+    }
+
+    long double from_, span_;
+    double sinLat_ = 0, cosLat_ = 1, longitude_ = 0;
+    std::array<double, Nodes> x_{}, w_{};
+    std::array<TValues, Nodes> f_{};
+    bool valid_ = false;
+};
+
+// Where the track's value is trusted to lie on the same side of a threshold as the chain's:
+// further from it than this (degrees of refracted altitude; the west component of the
+// horizon vector, whose sign is the azimuth's, and which stays below 1e-6 wherever the
+// horizontal procedure sets the azimuth to 0 or 180 on the meridian).
+constexpr double AltitudeMargin = 1e-5;
+constexpr double WestMargin = 1e-5;
+
+// -1, 0 or 1 as the value is below, at or above the threshold.
+int Side(long double value, long double threshold) { return value < threshold ? -1 : value > threshold ? 1 : 0; }
+
+// The refracted altitude of a horizon vector.
+double RefractedAltitude(const sky::TVec3& h) {
+    const double alt = sky::HorizontalFromVector(h).Altitude;
+    return alt + sky::RefractionForGeometric(alt);
+}
+
+// The side of the refracted altitude against the threshold, from the track where it is
+// clear, else from the full chain.
+int AltitudeSide(const sky::TVec3& h, long double jd, long double threshold) {
+    const double alt = RefractedAltitude(h);
+    if (std::fabs(alt - static_cast<double>(threshold)) > AltitudeMargin) return alt < threshold ? -1 : 1;
+    long double a = 0, z = 0;
+    SunAltAzAt(jd, a, z);
+    return Side(a, threshold);
+}
+
+// The Sun's side of the horizon and of the meridian at one step of the scan.
+struct TSunSides {
+    int Altitude = 0;       // -1 below, 0 on, 1 above the horizon (refracted)
+    bool EastOfMeridian = false;  // azimuth < 0
+};
+
+TSunSides SidesAt(const TSunTrack& track, long double jd) {
+    const sky::TVec3 h = track.HorizonVector(jd);
+    const double alt = RefractedAltitude(h);
+    TSunSides s;
+    if (std::fabs(alt) > AltitudeMargin && std::fabs(h[1]) > WestMargin) {
+        s.Altitude = alt < 0 ? -1 : 1;
+        s.EastOfMeridian = h[1] < 0;
+    } else {
+        long double a = 0, z = 0;
+        SunAltAzAt(jd, a, z);
+        s.Altitude = Side(a, 0);
+        s.EastOfMeridian = z < 0;
+    }
+    return s;
+}
+
+long double StepJD(long double start, int i) { return start + static_cast<long double>(i) / SunScanSteps; }
+
+// The instant of a step as CurrentJD holds it.
+long double HeldJD(long double jd) { return static_cast<double>(jd); }
+
+}  // namespace
+
+void SunAltAzAt(long double jd, long double& altitude, long double& azimuth) {
+    SunPlaceAt(jd, ObjectRA, ObjectDec);
+    Astro()->Button8Click();
     altitude = ObjectAltitude;
     azimuth = ObjectAzimuth;
 }
@@ -72,66 +190,93 @@ void ScanSunDay(TRiseSetScan& scan, long double savedJD, bool plain) {
     scan.RiseJD = scan.SetJD = scan.AzimuthCrossJD = 0;
     const long double start = savedJD - scan.StepDays;
 
-    TSunSample prev = SunAtStep(start, 1);
-    TSunSample last = prev;
-    if (plain) {
+    std::optional<TSunTrack> track;
+    if (!plain) track.emplace(StepJD(start, 1), StepJD(start, SunScanSteps));
+    if (track && track->Valid()) {
+        // The crossings from the Sun's sides at every step.
+        TSunSides prev = SidesAt(*track, StepJD(start, 1));
         for (int i = 2; i <= SunScanSteps; ++i) {
-            last = SunAtStep(start, i);
-            CheckStep(scan, prev, last);
-            prev = last;
+            const long double jd = StepJD(start, i);
+            const TSunSides now = SidesAt(*track, jd);
+            if (prev.Altitude <= 0 && now.Altitude > 0) scan.RiseJD = HeldJD(jd);
+            if (prev.Altitude >= 0 && now.Altitude < 0) scan.SetJD = HeldJD(jd);
+            if (!now.EastOfMeridian && prev.EastOfMeridian) scan.AzimuthCrossJD = HeldJD(jd);
+            prev = now;
         }
+        // The last step by the full chain, as the plain scan leaves it.
+        long double alt = 0, az = 0;
+        SunAltAzAt(StepJD(start, SunScanSteps), alt, az);
     } else {
-        for (int i0 = 1; i0 < SunScanSteps;) {
-            const int i1 = std::min(i0 + CoarseStride, SunScanSteps);
-            const TSunSample end = SunAtStep(start, i1);
-            if (MayCross(prev, end)) {
-                TSunSample p = prev;
-                for (int i = i0 + 1; i < i1; ++i) {
-                    const TSunSample s = SunAtStep(start, i);
-                    CheckStep(scan, p, s);
-                    p = s;
-                }
-                CheckStep(scan, p, end);
-            }
-            prev = last = end;
-            i0 = i1;
+        long double prevAlt = 0, prevAz = 0;
+        SunAltAzAt(StepJD(start, 1), prevAlt, prevAz);
+        for (int i = 2; i <= SunScanSteps; ++i) {
+            long double alt = 0, az = 0;
+            SunAltAzAt(StepJD(start, i), alt, az);
+            const long double jd = CurrentJD;
+            if (prevAlt <= 0 && alt > 0) scan.RiseJD = jd;
+            if (prevAlt >= 0 && alt < 0) scan.SetJD = jd;
+            if (az >= 0 && prevAz < 0) scan.AzimuthCrossJD = jd;
+            prevAlt = alt;
+            prevAz = az;
         }
-        CurrentJD = static_cast<double>(last.JD);
     }
     // PrevAltitude and Altitude both end at the last step's values.
-    scan.PrevAltitude = scan.Altitude = last.Altitude;
-    scan.PrevAzimuth = scan.Azimuth = last.Azimuth;
+    scan.PrevAltitude = scan.Altitude = ObjectAltitude;
+    scan.PrevAzimuth = scan.Azimuth = ObjectAzimuth;
 }
 
 int SampleNightVisibility(long double crossJD, long double ra, long double dec,
-                          TNightVisibilitySample (&track)[NightVisibilityCapacity + 1]) {
+                          TNightVisibilitySample (&track)[NightVisibilityCapacity + 1], bool plain) {
     if (crossJD == 0) return 0;
+    const auto sampleJD = [crossJD](int j) { return crossJD + static_cast<long double>(j) / NightVisibilityCapacity; };
+    std::optional<TSunTrack> sunTrack;
+    if (!plain) {
+        sunTrack.emplace(sampleJD(1), sampleJD(NightVisibilityCapacity));
+        if (!sunTrack->Valid()) sunTrack.reset();
+    }
     int count = 0;
     for (int j = 1; j <= NightVisibilityCapacity; ++j) {
-        long double sun = 0, sunAz = 0;
-        SunAltAzAt(crossJD + static_cast<long double>(j) / NightVisibilityCapacity, sun, sunAz);
+        const long double when = sampleJD(j);
+        bool dark = false;
+        if (sunTrack) {
+            dark = AltitudeSide(sunTrack->HorizonVector(when), when, -10.0L) <= 0;
+            CurrentJD = static_cast<double>(when);
+        } else {
+            long double sun = 0, sunAz = 0;
+            SunAltAzAt(when, sun, sunAz);
+            dark = sun <= -10.0L;
+        }
         ObjectRA = ra;
         ObjectDec = dec;
         Astro()->Button8Click();
         const long double alt = ObjectAltitude;
         const long double az = ObjectAzimuth;
-        if (!(sun <= -10.0L && alt > 5.0L)) continue;
+        if (!(dark && alt > 5.0L)) continue;
         const long double jd = CurrentJD;
         long double hour = (jd - std::floor(jd) + 0.5L) * 24.0L + TimeZoneHours + SummerTime;
         for (int k = 0; k < 3 && hour >= 24.0L; ++k) hour -= 24.0L;
         track[++count] = {hour, az, alt, jd};
     }
+    if (sunTrack) {
+        // The Sun's chain and the object at the last sample leave the places the plain
+        // sampling leaves.
+        long double sun = 0, sunAz = 0;
+        SunAltAzAt(sampleJD(NightVisibilityCapacity), sun, sunAz);
+        ObjectRA = ra;
+        ObjectDec = dec;
+        Astro()->Button8Click();
+    }
     return count;
 }
 
-void SwitchNightVisibility(bool plainScan) {
+void SwitchNightVisibility(bool plain) {
     NightVisObjMode = NightVisObjMode == 0 ? 1 : 0;
     if (NightVisObjMode == 0) {
         CurrentJD = static_cast<double>(RiseSetScan.SavedJD);
     } else {
-        ScanSunDay(RiseSetScan, CurrentJD, plainScan);
+        ScanSunDay(RiseSetScan, CurrentJD, plain);
         NightVisibilityCount = SampleNightVisibility(RiseSetScan.AzimuthCrossJD, CentreRA, CentreDec,
-                                                     NightVisibilityTrack);
+                                                     NightVisibilityTrack, plain);
         // With no passage through the meridian there is no night to sample: the displayed
         // instant stays where it was.
         if (RiseSetScan.AzimuthCrossJD == 0) CurrentJD = static_cast<double>(RiseSetScan.SavedJD);

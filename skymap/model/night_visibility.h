@@ -21,21 +21,23 @@ void SunAltAzAt(long double jd, long double& altitude, long double& azimuth);
 // The Sun scan from savedJD: steps i = 1 .. SunScanSteps at savedJD - step + i x step. The
 // last rise (altitude from <= 0 to > 0), set (from >= 0 to < 0) and azimuth crossing (from
 // < 0 to >= 0) found into RiseJD, SetJD, AzimuthCrossJD (0 when none); Prev/Altitude and
-// Prev/Azimuth end at the last step's values. `plain` steps through every instant; otherwise
-// a coarse pass every 100 steps picks the brackets that may hold a crossing and only those
-// are stepped through, with the same instants and so the same result.
+// Prev/Azimuth end at the last step's values. `plain` places the Sun through the whole chain
+// at every step; otherwise the Sun's path over the day is taken from a few places by the
+// chain, and the chain is asked again only at the steps where the path lies too close to the
+// horizon or the meridian to tell the side: the same crossings, step for step, and the same
+// places left behind.
 void ScanSunDay(TRiseSetScan& scan, long double savedJD, bool plain = false);
 
 // The 72 samples 20 minutes apart after crossJD of the fixed place (ra hours, dec degrees):
 // the kept ones into track[1..count]; returns count. With no crossing (crossJD 0) there is
-// nothing to sample and the count is 0.
+// nothing to sample and the count is 0. `plain` and otherwise as the scan.
 int SampleNightVisibility(long double crossJD, long double ra, long double dec,
-                          TNightVisibilitySample (&track)[NightVisibilityCapacity + 1]);
+                          TNightVisibilitySample (&track)[NightVisibilityCapacity + 1], bool plain = false);
 
 // Switching the mode: on, the scan and the samples into RiseSetScan, NightVisibilityTrack,
 // NightVisibilityCount, CurrentJD left at the last sample instant (at the saved instant when
 // the scan found no crossing) and ShowBuildings 0; off, CurrentJD back to the saved instant.
 // HorizonMode 1 either way. The caller then turns to the buildings view and redraws.
-void SwitchNightVisibility(bool plainScan = false);
+void SwitchNightVisibility(bool plain = false);
 
 }  // namespace skymap

@@ -62,10 +62,7 @@ void CentreViewBeforeDrawing(const TMinorBodyPlacer& minorBody) {
 }
 
 bool SatelliteEventShown(const TSatelliteEvent& event) {
-    // Compared to the millisecond, so that exactly one minute away is one minute whatever the
-    // rounding of the two Julian days.
-    const int64_t ms = vcl::Round(std::fabs(CurrentJD - event.CentredJD) * 86400000.0L);
-    return event.Show == 1 && NightVisObjMode != 1 && ms < 60000;
+    return event.Show == 1 && NightVisObjMode != 1 && event.WithinAMinute(CurrentJD);
 }
 
 TSatelliteMark SatelliteEventMark(const TSatelliteEvent& event, const TProjection& projection) {
@@ -80,6 +77,8 @@ void FixCentreOnEvent(TSatelliteEvent& event) {
             sky::RaDecFromVector(CataloguePlaceAt(event.Altitude, event.CentredViewAzimuth - 90.0L));
         CentreRA = place.RaHours;
         CentreDec = place.DecDegrees;
+        event.CentredRA = place.RaHours;
+        event.CentredDec = place.DecDegrees;
     }
     event.CentreOnce = 0;
 }

@@ -15,6 +15,7 @@
 #include "state/globals.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
+#include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
 namespace {
@@ -194,6 +195,38 @@ TEST_F(GeneratorWindow, StoredOptionsOfTheMainSettingsAreTheRealControls) {
     cfg = vcl::ReadAllLines("./vm.cfg");
     EXPECT_EQ(cfg[97], "1");
     EXPECT_EQ(cfg[98], "1");
+}
+
+TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
+    std::filesystem::create_directory(folder.path() / "BMP");
+    Start();
+    vcl::RecordingOpener opener;  // after the application, which installs the desktop's
+    vcl::SetOpener(&opener);
+    OpenGenerator([&] {
+        EXPECT_FALSE(Mapa->Settings.Enabled("Button48"));
+        Mapa->Button64->Click();  // "Rysuj mapę"
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
+        EXPECT_EQ(opener.calls.size(), 1u);
+        EXPECT_TRUE(Get<vcl::TButton>("Button48")->Enabled());
+        EXPECT_TRUE(Get<vcl::TButton>("Button57")->Enabled());
+        Mapa->Button64->Click();  // the chart is there now: the prompt
+        EXPECT_TRUE(Mapa->Panel21->Visible());
+        Get<vcl::TButton>("Button66")->Click();  // "NIE"
+        EXPECT_FALSE(Mapa->Panel21->Visible());
+        EXPECT_EQ(opener.calls.size(), 1u);
+        Mapa->Button64->Click();
+        Get<vcl::TEdit>("Edit1")->SetText("inna_mapa");  // a new name hides the prompt
+        EXPECT_FALSE(Mapa->Panel21->Visible());
+        Get<vcl::TEdit>("Edit1")->SetText("mapa_nieba");
+        Mapa->Button64->Click();
+        Get<vcl::TButton>("Button65")->Click();  // "TAK"
+        EXPECT_FALSE(Mapa->Panel21->Visible());
+        EXPECT_EQ(opener.calls.size(), 2u);
+    });
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    ASSERT_EQ(opener.calls.size(), 2u);
+    EXPECT_EQ(opener.calls[1].target, "./BMP\\mapa_nieba.bmp");
 }
 
 }  // namespace

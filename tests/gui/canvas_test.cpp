@@ -257,6 +257,36 @@ TEST(Canvas, StateCarriesFromOneCallToTheNext) {
     EXPECT_EQ(b.c().Pen.Color(), clRed);
 }
 
+// One canvas writing with changing colours and fonts draws each text as a fresh canvas does:
+// a colour change keeps the font made before, a font change makes a new one.
+TEST(Canvas, TextsAfterColourAndFontChangesDrawAsOnAFreshCanvas) {
+    struct Step {
+        const char* font;
+        int size;
+        TColor colour;
+    };
+    const Step steps[] = {{"Arial", 10, clRed}, {"Arial", 10, clBlue}, {"Tahoma", 14, clBlue}, {"Arial", 10, clLime}};
+    Board shared(200, 40);
+    shared.c().Brush.SetStyle(bsClear);
+    for (const Step& k : steps) {
+        shared.c().Brush.SetColor(clWhite);
+        shared.c().Brush.SetStyle(bsSolid);
+        shared.c().FillRect(Rect(0, 0, 200, 40));
+        shared.c().Brush.SetStyle(bsClear);
+        shared.c().Font.SetName(k.font);
+        shared.c().Font.SetSize(k.size);
+        shared.c().Font.SetColor(k.colour);
+        shared.c().TextOut(3, 4, "Wega 12h");
+        Board fresh(200, 40);
+        fresh.c().Brush.SetStyle(bsClear);
+        fresh.c().Font.SetName(k.font);
+        fresh.c().Font.SetSize(k.size);
+        fresh.c().Font.SetColor(k.colour);
+        fresh.c().TextOut(3, 4, "Wega 12h");
+        EXPECT_TRUE(shared.bmp.Image() == fresh.bmp.Image()) << k.font << " " << k.size << " " << k.colour;
+    }
+}
+
 TEST(Canvas, ResizeKeepsPixelsAndAddsWhite) {
     TBitmap bmp(3, 3);
     bmp.Canvas().SetPixel(1, 1, clRed);
@@ -304,6 +334,8 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
     const Case cases[] = {{"Arial", 8, 0, "Alpha Centauri 12h"}, {"Tahoma", 14, fsBold, "M 31  "},
                           {"Arial", 10, fsUnderline, "Wega +38°"},  {"Symbol", 12, 0, "abg"},
                           {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""}};
+    // The second pass writes the texts the first one shaped and kept.
+    for (int pass = 0; pass < 2; ++pass)
     for (const Case& k : cases) {
         Board b(200, 40);
         b.c().Brush.SetStyle(bsClear);
@@ -327,6 +359,6 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
         }
         EXPECT_EQ(b.c().PenPos(), Point(3 + metrics.horizontalAdvance(s), 4)) << k.text;
         EXPECT_EQ(b.c().TextWidth(k.text), metrics.horizontalAdvance(s)) << k.text;
-        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text;
+        EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text << " pass " << pass;
     }
 }

@@ -213,6 +213,38 @@ TEST_F(MinorBodyLayers, ACometThatIsNotPositionedIsLeftOutOfTheListAndTheLayer) 
     }
 }
 
+// The places are kept between redraws of one instant; a new instant, site or comet file
+// gives the new places, as computing them afresh does.
+TEST_F(MinorBodyLayers, KeptCometPlacesFollowTheInstantTheSiteAndTheLines) {
+    const std::string encke =
+        "   2P         2023 10 21.9963  0.337456  0.847971  187.0986  334.2307   11.4366  20220824  11.5  6.0  2P/Encke";
+    const std::string halley =
+        "   1P         1986 02 05.4680  0.585978  0.967143  111.8657   58.8601  162.2422  20220824   5.5  8.0  1P/Halley";
+    CometLines = {"", encke, halley};
+    CometCount = 2;
+    auto fresh = [] {
+        const sky::TObserverState o = DisplayedObserver();
+        return std::vector<double>{sky::CometPlace(CometElements()[1], o).RaHours,
+                                   sky::CometPlace(CometElements()[2], o).DecDegrees};
+    };
+    auto kept = [] {
+        const std::vector<sky::TMinorBodyPlace> p = skymap::ComputeCometPlaces();
+        return std::vector<double>{p[1].RaHours, p[2].DecDegrees};
+    };
+    const std::vector<double> first = kept();
+    EXPECT_EQ(first, fresh());
+    EXPECT_EQ(kept(), first);
+    CurrentJD += 3;
+    EXPECT_EQ(kept(), fresh());
+    EXPECT_NE(kept(), first);
+    ObserverLatitude = -ObserverLatitude;
+    EXPECT_EQ(kept(), fresh());
+    CometLines = {"", halley, encke};
+    const std::vector<double> swapped = kept();
+    EXPECT_EQ(swapped, fresh());
+    EXPECT_EQ(skymap::CometListLines(skymap::ComputeCometPlaces()).size(), 2u);
+}
+
 // --- the shipped files -------------------------------------------------------------------
 
 TEST_F(MinorBodyLayers, TheShippedOrbitFilesLoadWhole) {

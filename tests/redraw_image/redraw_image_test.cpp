@@ -1,5 +1,6 @@
 // The full redraw of the sky map on the shipped catalogues, every layer on, compared with
-// pictures stored in fixtures/ at scales 1000 (the start view) and 20000: work on the speed of the redraw must not move anything drawn. A drawn pixel may
+// pictures stored in fixtures/ at scales 250 (the whole sky), 1000 (the start view) and
+// 20000: work on the speed of the redraw must not move anything drawn. A drawn pixel may
 // move by one pixel (a rounding at a boundary); a pixel whose colour no pixel of the other
 // picture has within one pixel is a fault.
 //
@@ -107,8 +108,8 @@ TEST_P(RedrawPicture, DrawsWhatTheStoredPictureShows) {
     }
 }
 
-// The whole sky (scale 250) is left out for now: since the merge of the latest sky layers a
-// few hundred of its pixels differ from one run to the next.
-INSTANTIATE_TEST_SUITE_P(Scales, RedrawPicture, ::testing::Values(1000, 20000));
+// The scene seeds the meteor streaks, the one random element of the map (at scale 250 a
+// radiant is in view).
+INSTANTIATE_TEST_SUITE_P(Scales, RedrawPicture, ::testing::Values(250, 1000, 20000));
 
 }  // namespace

@@ -199,6 +199,8 @@ void WriteCompleteFolder(const TempProgramFolder& f) {
     f.Put("vm.cfg", Lines(SettingsLines()));
     f.Put("star_info.txt", Lines({"Informacje o gwiazdach"}));
     f.Put("star_info_eng.txt", Lines({"Star information"}));
+    f.Put("avo_pol.txt", Lines({"Roczna widocznosc obiektu"}));
+    f.Put("avo_eng.txt", Lines({"Annual visibility of an object"}));
     {
         std::vector<std::string> c;
         for (int i = 1; i <= 200; ++i) c.push_back(std::to_string(i * 1000));

@@ -82,17 +82,17 @@ inline void SetBrightStars(const std::vector<FixtureStar>& stars) {
 
 inline void ClearZones() {
     for (int z = 1; z <= StarZoneCount; ++z) {
-        StarZoneLines[z] = TLineTable(1);
+        StarZoneLines[z] = TLineBlock();
         StarZones[z] = std::vector<TStarRecord>(1);
         StarZoneLineCount[z] = 0;
-        StarZoneLines12[z] = TLineTable(1);
+        StarZoneLines12[z] = TLineBlock();
         StarZones12[z] = std::vector<TStarRecord>(1);
         StarZoneLineCount12[z] = 0;
     }
 }
 
 inline void AddZoneStar(int zone, const FixtureStar& s, bool faintSet) {
-    TLineTable& lines = faintSet ? StarZoneLines12[zone] : StarZoneLines[zone];
+    TLineBlock& lines = faintSet ? StarZoneLines12[zone] : StarZoneLines[zone];
     std::vector<TStarRecord>& stars = faintSet ? StarZones12[zone] : StarZones[zone];
     lines.push_back(ZoneLine(s));
     stars.push_back(shell::ParseStarLine(lines.back(), 41));

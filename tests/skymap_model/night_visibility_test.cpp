@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/body_dispatcher.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -148,26 +149,76 @@ TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
     for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(Controls().IsVisible(p)) << p;
 }
 
-// The bracketed scan finds the same crossings as the plain one, step for step.
-TEST_F(NightVisibility, TheBracketedScanEqualsThePlainScan) {
+// The fast scan and sampling find the same crossings and samples as the plain ones, step for
+// step, and leave the same places behind them. The sites include a tropical one where the
+// Sun passes close to the zenith (its azimuth swings fast there) and one where it only
+// grazes the horizon in winter.
+TEST_F(NightVisibility, TheFastScanEqualsThePlainScan) {
     const struct {
         double Latitude, Longitude;
     } sites[] = {{52.23, 21.01}, {-33.92, 18.42}, {19.5, -99.1}, {65.0, 25.5}};
     const double dates[] = {UT(2024, 3, 20, 6), UT(2024, 6, 21, 13), UT(2024, 9, 22, 20), UT(2024, 12, 21, 3)};
+    const struct {
+        double RA, Dec;
+    } objects[] = {{5.92, 7.41}, {18.62, 38.78}, {6.40, -52.70}};
+    int samples = 0;
     for (const auto& site : sites)
         for (const double jd : dates) {
             SCOPED_TRACE(::testing::Message() << site.Latitude << " " << jd);
             Site(site.Latitude, site.Longitude);
             TRiseSetScan plain, fast;
             skymap::ScanSunDay(plain, jd, true);
+            const long double plainEnd[] = {CurrentJD, EarthXYZ.X, ObjectRA, ObjectDec, HourAngle, Refraction};
             skymap::ScanSunDay(fast, jd, false);
+            const long double fastEnd[] = {CurrentJD, EarthXYZ.X, ObjectRA, ObjectDec, HourAngle, Refraction};
             EXPECT_EQ(fast.RiseJD, plain.RiseJD);
             EXPECT_EQ(fast.SetJD, plain.SetJD);
             EXPECT_EQ(fast.AzimuthCrossJD, plain.AzimuthCrossJD);
             EXPECT_EQ(fast.Altitude, plain.Altitude);
             EXPECT_EQ(fast.Azimuth, plain.Azimuth);
-            EXPECT_NE(plain.AzimuthCrossJD, 0);
+            for (int k = 0; k < 6; ++k) EXPECT_EQ(fastEnd[k], plainEnd[k]) << k;
+            ASSERT_NE(plain.AzimuthCrossJD, 0);
+
+            for (const auto& o : objects) {
+                TNightVisibilitySample plainTrack[NightVisibilityCapacity + 1], fastTrack[NightVisibilityCapacity + 1];
+                const int n = skymap::SampleNightVisibility(plain.AzimuthCrossJD, o.RA, o.Dec, plainTrack, true);
+                const long double plainLeft[] = {CurrentJD, EarthXYZ.Y, ObjectAltitude, ObjectAzimuth, ZenithDistance};
+                ASSERT_EQ(skymap::SampleNightVisibility(plain.AzimuthCrossJD, o.RA, o.Dec, fastTrack, false), n);
+                const long double fastLeft[] = {CurrentJD, EarthXYZ.Y, ObjectAltitude, ObjectAzimuth, ZenithDistance};
+                for (int k = 1; k <= n; ++k) {
+                    EXPECT_EQ(fastTrack[k].JD, plainTrack[k].JD) << k;
+                    EXPECT_EQ(fastTrack[k].Hour, plainTrack[k].Hour) << k;
+                    EXPECT_EQ(fastTrack[k].Altitude, plainTrack[k].Altitude) << k;
+                    EXPECT_EQ(fastTrack[k].Azimuth, plainTrack[k].Azimuth) << k;
+                }
+                for (int k = 0; k < 5; ++k) EXPECT_EQ(fastLeft[k], plainLeft[k]) << k;
+                samples += n;
+            }
         }
+    EXPECT_GT(samples, 300);  // the cases do reach both sides of the Sun's -10 degrees
+}
+
+// A sample whose Sun lies within a hair of -10 degrees is kept or left as the full chain
+// decides: the instant is found by bisection on the chain, and the sampling is started so
+// that its tenth sample falls on it.
+TEST_F(NightVisibility, SamplesBesideTheDarkLimitAreDecidedByTheFullChain) {
+    Site(52.23, 21.01);
+    long double lo = UT(2024, 12, 21, 15), hi = UT(2024, 12, 21, 17);
+    for (int k = 0; k < 60; ++k) {
+        const long double mid = (lo + hi) / 2;
+        long double alt = 0, az = 0;
+        skymap::SunAltAzAt(mid, alt, az);
+        (alt > -10.0L ? lo : hi) = mid;
+    }
+    long double alt = 0, az = 0;
+    skymap::SunAltAzAt(hi, alt, az);
+    ASSERT_LE(alt, -10.0L);
+    ASSERT_GT(alt, -10.0001L);
+    const long double cross = hi - 10.0L / NightVisibilityCapacity;
+    TNightVisibilitySample plainTrack[NightVisibilityCapacity + 1], fastTrack[NightVisibilityCapacity + 1];
+    const int n = skymap::SampleNightVisibility(cross, 18.62, 38.78, plainTrack, true);
+    ASSERT_EQ(skymap::SampleNightVisibility(cross, 18.62, 38.78, fastTrack, false), n);
+    for (int k = 1; k <= n; ++k) EXPECT_EQ(fastTrack[k].JD, plainTrack[k].JD) << k;
 }
 
 }  // namespace

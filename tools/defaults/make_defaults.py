@@ -572,6 +572,8 @@ def language_texts():
     write("key_eng.txt", key_file("keys_eng.txt"))
     write("star_info.txt", text_lines("star_info_pol.txt"))
     write("star_info_eng.txt", text_lines("star_info_eng.txt"))
+    write("avo_pol.txt", text_lines("annual_visibility_pol.txt"))
+    write("avo_eng.txt", text_lines("annual_visibility_eng.txt"))
     # The astronomical dictionary, "headword#explanation": a short list of true entries.
     write("astro_slownik.txt", text_lines("dictionary_pol.txt"))
 
@@ -626,6 +628,14 @@ def main():
     write("teleskop.txt", ["150", "1200", "25", "52", "10", "52", "6", "60"])
     write("czasyjd.txt", summer_time_periods())
     write("efemerydy_5.txt", sum([[f"track {i}", "0", "1", "1"] for i in range(1, 6)], []))
+    # The folder of the annual visibility tables, which the program fills.
+    write("AV/README.txt", ["Tabele rocznej widoczności (Słońce, Księżyc, planety, planetoidy, komety)",
+                            "liczone przez program raz dla miejsca obserwacji i roku; plik .site obok",
+                            "każdej tabeli podaje szerokość, długość i strefę czasową miejsca.",
+                            "Usunięcie tabeli sprawia, że program policzy ją ponownie.", "",
+                            "Annual visibility tables computed by the program once per observing site",
+                            "and year; the .site file beside each table names the site's latitude,",
+                            "longitude and time zone. Delete a table to have it computed again."])
     write("PRIVATE/memo.txt", [])
     write("PRIVATE/rocznice.txt", [])
     write("iss.txt", [])

@@ -2,12 +2,17 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QThread>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -287,6 +292,7 @@ bool TCanvas::Begin() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     penVersion_ = brushVersion_ = fontVersion_ = 0;
+    appliedFontBuild_ = 0;
     textPen_ = false;
     target_->CanvasDrawn();
     return true;
@@ -295,11 +301,18 @@ bool TCanvas::Begin() {
 void TCanvas::UpdateMetrics() const {
     if (metricsVersion_ == Font.Version() && qfont_) return;
     auto* self = const_cast<TCanvas*>(this);
+    self->metricsVersion_ = Font.Version();
+    // A change of colour alone keeps the font.
+    if (qfont_ && fontName_ == Font.Name() && fontPixels_ == Font.Height() && fontStyle_ == Font.Style()) return;
+    self->fontName_ = Font.Name();
+    self->fontPixels_ = Font.Height();
+    self->fontStyle_ = Font.Style();
+    ++self->fontBuilds_;
     self->qfont_ = std::make_unique<QFont>(Font.ToQFont());
     self->metrics_ = std::make_unique<QFontMetrics>(*qfont_);
     self->fontAscent_ = metrics_->ascent();
     self->fontHeight_ = metrics_->height();
-    self->metricsVersion_ = Font.Version();
+    self->fontKey_ = std::make_unique<QString>(qfont_->key());
 }
 
 void TCanvas::ApplyShapeState() {
@@ -341,7 +354,10 @@ void TCanvas::ApplyTextState() {
     UpdateMetrics();
     if (fontVersion_ != Font.Version()) {
         fontVersion_ = Font.Version();
-        painter_->setFont(*qfont_);
+        if (appliedFontBuild_ != fontBuilds_) {
+            painter_->setFont(*qfont_);
+            appliedFontBuild_ = fontBuilds_;
+        }
         textPen_ = false;
     }
     if (!textPen_) {
@@ -558,6 +574,65 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
 }
 
+namespace {
+
+// A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
+// ascent and its width. The map writes the same labels at every redraw, so the shaping
+// (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
+// the line itself would draw.
+struct TShapedText {
+    QList<QGlyphRun> Runs;
+    qreal Ascent = 0;
+    int Width = 0;
+};
+
+// The kept texts of this thread. Their glyphs belong to the fonts of the running
+// application: when it ends they are let go (a later application starts afresh).
+QHash<QString, TShapedText>& KeptTexts() {
+    thread_local QHash<QString, TShapedText> kept;
+    thread_local uint32_t keptFor = 0;
+    static std::atomic<uint32_t> applications{1};
+    static QCoreApplication* registered = nullptr;
+    if (QCoreApplication::instance() != registered && QThread::currentThread() == qApp->thread()) {
+        registered = QCoreApplication::instance();
+        qAddPostRoutine([] {
+            KeptTexts().clear();
+            ++applications;
+            registered = nullptr;
+        });
+    }
+    if (keptFor != applications) {
+        kept.clear();
+        keptFor = applications;
+    }
+    return kept;
+}
+
+const TShapedText& ShapedText(const QFont& font, const QString& fontKey, const QString& text) {
+    QHash<QString, TShapedText>& kept = KeptTexts();
+    constexpr qsizetype MostKept = 20000;
+    QString key = fontKey;
+    key += QChar(0x1f);
+    key += text;
+    const auto found = kept.constFind(key);
+    if (found != kept.cend()) return *found;
+    if (kept.size() >= MostKept) kept.clear();
+    TShapedText shaped;
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.Runs = line.glyphRuns();
+        shaped.Ascent = line.ascent();
+        shaped.Width = qRound(line.horizontalAdvance());
+    }
+    return *kept.insert(key, std::move(shaped));
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!Begin()) {
         penPos_ = {x + TextWidth(text), y};
@@ -572,18 +647,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         return;
     }
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    // The text is shaped once: the same layout gives its width and draws it.
-    QTextLayout layout(s, *qfont_);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    const int width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
-    penPos_ = {x + width, y};
+    const TShapedText& shaped = ShapedText(*qfont_, *fontKey_, s);
+    penPos_ = {x + shaped.Width, y};
     const int w = active_->width(), h = active_->height();
-    if (x > w || y > h || y + fontHeight_ < 0 || x + width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, width, fontHeight_), painter_->brush());
-    if (line.isValid()) line.draw(painter_.get(), QPointF(x, y + fontAscent_ - line.ascent()));
+    if (x > w || y > h || y + fontHeight_ < 0 || x + shaped.Width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, fontHeight_), painter_->brush());
+    const QPointF origin(x, y + fontAscent_ - shaped.Ascent);
+    for (const QGlyphRun& run : shaped.Runs) painter_->drawGlyphRun(origin, run);
 }
 
 int TCanvas::TextWidth(std::string_view text) const {

@@ -55,6 +55,7 @@
 
 class QImage;
 class QPainter;
+class QString;
 class QFont;
 class QFontMetrics;
 
@@ -254,8 +255,14 @@ private:
     bool brushClear_ = false;
     int fontAscent_ = 0, fontHeight_ = 0;
     std::unique_ptr<QFont> qfont_;
+    std::unique_ptr<QString> fontKey_;  // the font's description, the key of its shaped texts
     std::unique_ptr<QFontMetrics> metrics_;
     uint32_t metricsVersion_ = 0;
+    // What qfont_ was made of, how many fonts were made, and which of them the painter has.
+    std::string fontName_;
+    int fontPixels_ = 0;
+    TFontStyles fontStyle_ = 0;
+    uint32_t fontBuilds_ = 0, appliedFontBuild_ = 0;
     void UpdateMetrics() const;
 };
 

@@ -1,0 +1,39 @@
+// The annual visibility tables a user waits for: one full year of the Sun, of Saturn (the
+// longest series) and of the Moon, computed and written as cache files into a temporary
+// program folder. Each on one thread (the GUI thread) and spread over every core.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "core/time_globals.h"
+#include "planners/model/annual_visibility.h"
+#include "tests/runtime/temp_folder.h"
+
+namespace {
+
+using namespace planners;
+
+void BM_AnnualTable(benchmark::State& state) {
+    TempProgramFolder folder;
+    PiConst = 3.14159265358979L;
+    TTableSubject subject;
+    const int which = static_cast<int>(state.range(0));
+    subject.Body = which == 0 ? TTableBody::Sun : which == 1 ? TTableBody::Planet : TTableBody::Moon;
+    subject.Planet = 6;
+    const unsigned threads = static_cast<unsigned>(state.range(1));
+    const sky::TSite site{52.25, 21.0, 0};
+    const long double base = AnnualBaseJD(2026, 1);
+    for (auto _ : state) {
+        const TVisibilityTable t = ComputeVisibilityTable(subject, base, VisibilityDays, site, threads);
+        WriteVisibilityCache("table.txt", t, {52.25L, 21.0L, 1});
+    }
+    state.SetLabel(std::string(which == 0 ? "Sun" : which == 1 ? "Saturn" : "Moon") + ", " +
+                   std::to_string(threads == 0 ? std::thread::hardware_concurrency() : threads) + " thread(s)");
+}
+BENCHMARK(BM_AnnualTable)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace

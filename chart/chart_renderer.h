@@ -1,0 +1,71 @@
+// The printed chart: one drawing of the generator's settings on a 2000 x 2000 bitmap, layer
+// by layer on one canvas whose pen, brush and font carry from step to step (each step sets
+// only what it names, so the order of the layers is part of the picture), saved as a BMP
+// file and handed to the opener. Each layer is drawn in a file of its own.
+#pragma once
+#include <string>
+
+#include "chart/model/generator.h"
+#include "chart/model/map_settings.h"
+#include "chart/model/projection.h"
+#include "vcl/gui/graphics.h"
+
+namespace chart {
+
+class TChartRenderer {
+public:
+    explicit TChartRenderer(TMapSettings& settings);
+
+    // The whole run. A failure of a layer or of the save raises its error; then no chart file
+    // is written (an old one stays whole) and nothing is opened.
+    void Run();
+    // The drawing alone, without saving (for the run and for tests).
+    void Draw();
+    vcl::TBitmap& Bitmap() { return bitmap_; }
+    const TChartParams& Chart() const { return chart_; }
+    const std::string& File() const { return file_; }
+
+private:
+    void Start();
+    // The layers in their order.
+    void DrawEcliptic();            // 1
+    void DrawBigAsterisms();        // 2
+    void DrawSmallAsterisms();      // 3
+    void DrawDeepSky();             // 4
+    void DrawGrid();                // 5
+    void DrawBoundaries();          // 6
+    void DrawSatelliteEvents();     // 7 and 8
+    void DrawConstellationNames();  // 9
+    void DrawAsteroids();           // 10
+    void DrawComets();              // 11
+    void DrawEphemerisTracks();     // 12
+    void DrawBodies();              // 13
+    void DrawObjectMark();          // 14
+    void DrawFigures();             // 15
+    void DrawStars();               // 16
+    void DrawStarLabels();          // 17
+    void DrawDoubleStars();         // 18
+    void DrawVariableStars();       // 19
+    void DrawPage();                // 20: outline, margins, texts
+    void DrawLegend();              // 20: legend and magnitude scale
+    void SaveAndOpen();             // 21
+
+    vcl::TCanvas& Canvas() { return bitmap_.Canvas(); }
+    bool Checked(const char* control) const { return settings_.Checked(control); }
+    void Line(TChartPoint a, TChartPoint b);
+
+    TMapSettings& settings_;
+    vcl::TBitmap bitmap_;
+    TChartParams chart_;
+    TPageRect page_;
+    std::string file_;
+};
+
+// The generator's handlers with the renderer: "Rysuj mapę" and "TAK" draw the chart of the
+// settings and write it.
+class TChartCommands : public TMapaCommands {
+public:
+    void Button30Click() override;
+};
+
+}  // namespace chart

@@ -1,0 +1,634 @@
+// The annual visibility window: its controls, the activation, the object choice, the table
+// computations and the panels. The computations and the state live in
+// planners/model/annual_visibility.h; here they are shown.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/celvo_astro.h"
+#include "core/clock.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "planners/planner_windows.h"
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "state/theme.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+bool Polish() { return UiLanguage == "polski"; }
+bool English() { return UiLanguage == "english"; }
+bool DayDisplay() { return DisplayMode == 2; }
+
+vcl::TPanel* MakePanel(vcl::TWinControl* parent, const char* name, int left, int top, int width, int height) {
+    auto* p = new vcl::TPanel(parent);
+    p->Name = name;
+    p->SetBounds(left, top, width, height);
+    p->SetCaption("");
+    return p;
+}
+
+// A panel that acts as a button.
+vcl::TPanel* PushPanel(vcl::TWinControl* parent, const char* name, int left, int top, int width, int height,
+                       std::function<void()> click) {
+    vcl::TPanel* p = MakePanel(parent, name, left, top, width, height);
+    p->Font.SetStyle(vcl::fsBold);
+    p->Font.SetHeight(13);
+    p->SetCursor(vcl::crHandPoint);
+    p->OnClick = std::move(click);
+    return p;
+}
+
+vcl::TLabel* MakeLabel(vcl::TWinControl* parent, const char* name, int left, int top, const char* caption = "") {
+    auto* l = new vcl::TLabel(parent);
+    l->Name = name;
+    l->SetLeft(left);
+    l->SetTop(top);
+    l->SetTransparent(true);
+    l->SetCaption(caption);
+    return l;
+}
+
+vcl::TImage* MakeImage(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    auto* i = new vcl::TImage(parent);
+    i->Name = name;
+    i->SetBounds(left, top, width, height);
+    i->SetCursor(vcl::crHandPoint);
+    return i;
+}
+
+vcl::TEdit* MakeEdit(vcl::TWinControl* parent, const char* name, int left, int top, int width) {
+    auto* e = new vcl::TEdit(parent);
+    e->Name = name;
+    e->SetBounds(left, top, width, 21);
+    return e;
+}
+
+// The legend's swatches (Shape1 .. Shape8) in their order on the panel, with their texts.
+struct TLegendRow {
+    int Shape;
+    vcl::TColor Colour;
+    const char* Polish;
+    const char* English;
+};
+constexpr TLegendRow kLegend[8] = {
+    {1, vcl::clYellow, "wsch. zach. Słońca", "Sunrise, sunset"},
+    {2, vcl::clSkyBlue, "dzień", "Bright day"},
+    {3, vcl::clBlue, "św. zm. cyw. nawig.", "Civ. naut. dawn"},
+    {4, vcl::clNavy, "czarna noc astron.", "Black astron. night"},
+    {7, vcl::clWhite, "Księżyc blisko pełni", "Near Full Moon"},
+    {5, vcl::clMedGray, "Księżyc - duża faza", "Moon - big phase"},
+    {6, 0xAA5555, "Księżyc - mała faza", "Moon - little phase"},
+    {8, 0x008888, "Niedziela", "Sunday"},
+};
+
+// The Moon, comet and asteroid pictures the main window gives are menu strips with the symbol
+// at their left end: the left part, the size of the control, is kept.
+void KeepSymbol(vcl::TImage* image) {
+    const vcl::TBitmap& strip = image->Picture.Bitmap();
+    if (strip.Empty() || strip.Width() <= image->Width()) return;
+    vcl::TBitmap symbol(image->Width(), std::min(strip.Height(), image->Height()));
+    symbol.Canvas().Draw(0, 0, strip);
+    image->Picture.Assign(symbol);
+}
+
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+}  // namespace
+
+TAnnular::TAnnular() {
+    SetCaption("Widoczność roczna");
+    SetBorderStyle(vcl::bsNone);
+    SetClientWidth(960);
+    SetClientHeight(576);
+    SetColor(vcl::clBlack);
+    Font.SetName("Tahoma");
+    Font.SetHeight(11);
+    SetShowHint(true);
+
+    // --- the diagram area's controls, on the window (the control panel covers them) ---
+    const int diagramTops[11] = {493, 514, 51, 94, 8, 198, 227, 469, 0, 436, 539};
+    for (int k = 0; k < 11; ++k) {
+        const std::string name = "Panel" + std::to_string(15 + k);
+        vcl::TPanel* p = MakePanel(this, name.c_str(), 752, diagramTops[k], 201, 41);
+        p->Hide();
+        DiagramPanel[k] = p;
+    }
+    for (int k : {0, 1, 10}) {  // Panel15, Panel16, Panel25: the cell details
+        DiagramPanel[k]->SetBounds(0, diagramTops[k], 595, 25);
+        DiagramPanel[k]->SetColor(vcl::clNavy);
+        DiagramPanel[k]->Font.SetColor(vcl::clYellow);
+        DiagramPanel[k]->SetAlignment(vcl::taLeftJustify);
+    }
+    Panel20 = DiagramPanel[5];
+    Panel20->SetHeight(21);
+    Panel20->SetCaption("Mapa dla wybranej daty");
+    Panel20->SetCursor(vcl::crHandPoint);
+    Panel20->OnClick = [this] { Panel20Click(); };
+    Panel21 = DiagramPanel[6];
+    Panel21->SetHeight(201);
+    Panel21->SetColor(0x333333);
+    for (int k = 0; k < 8; ++k) {
+        const TLegendRow& r = kLegend[k];
+        auto* s = new vcl::TShape(Panel21);
+        s->Name = "Shape" + std::to_string(r.Shape);
+        s->SetBounds(10, 10 + 23 * k, 18, 16);
+        s->Brush.SetColor(r.Colour);
+        LegendShape[r.Shape - 1] = s;
+        const std::string label = "Label" + std::to_string(8 + r.Shape);
+        LegendLabel[r.Shape - 1] = MakeLabel(Panel21, label.c_str(), 38, 11 + 23 * k, r.Polish);
+        LegendLabel[r.Shape - 1]->Font.SetColor(vcl::clWhite);
+    }
+    {
+        vcl::TPanel* axis = DiagramPanel[7];  // Panel22: the hour axis
+        axis->SetBounds(-1, 469, 722, 18);
+        axis->SetColor(vcl::clMaroon);
+        axis->SetAlignment(vcl::taLeftJustify);
+        axis->SetCaption("12h" + Blanks(39) + "18h" + Blanks(41) + "0h" + Blanks(42) + "6h" + Blanks(34) + "11h");
+        vcl::TPanel* days = DiagramPanel[8];  // Panel23: the day axis
+        days->SetBounds(724, 0, 21, 465);
+        days->SetColor(vcl::clMaroon);
+        const int tops[6] = {44, 119, 197, 271, 346, 419};
+        for (int k = 0; k < 6; ++k) {
+            const std::string name = "Label" + std::to_string(17 + k);
+            MakeLabel(days, name.c_str(), 2, tops[k], std::to_string(5 * (k + 1)).c_str());
+        }
+    }
+    Panel24 = DiagramPanel[9];
+    Panel24->SetHeight(21);
+    Panel24->SetCursor(vcl::crHandPoint);
+    Panel24->OnClick = [this] { Panel24Click(); };
+    Image2 = MakeImage(this, "Image2", 752, 227, 201, 201);
+    Image2->SetHint("  Kliknij i zobacz opis kolorów  ");
+    Image2->OnClick = [this] { Image2Click(); };
+    SpinEdit2 = new vcl::TSpinEdit(this);
+    SpinEdit2->Name = "SpinEdit2";
+    SpinEdit2->SetBounds(832, 150, 60, 24);
+    SpinEdit2->SetMinValue(0);
+    SpinEdit2->SetMaxValue(13);
+    SpinEdit2->SetValue(1);
+    SpinEdit2->Hide();
+    SpinEdit2->OnChange = [this] { SpinEdit2Change(); };
+    RadioButton1 = new vcl::TRadioButton(this);
+    RadioButton1->Name = "RadioButton1";
+    RadioButton1->SetBounds(755, 463, 90, 17);
+    RadioButton1->SetCaption("Legenda");
+    RadioButton1->SetChecked(true);
+    RadioButton2 = new vcl::TRadioButton(this);
+    RadioButton2->Name = "RadioButton2";
+    RadioButton2->SetBounds(848, 463, 105, 17);
+    RadioButton2->SetCaption("Księżyc - faza");
+    ListBox1 = new vcl::TListBox(this);
+    ListBox1->Name = "ListBox1";
+    ListBox1->SetBounds(590, 489, 271, 86);
+    ListBox2 = new vcl::TListBox(this);
+    ListBox2->Name = "ListBox2";
+    ListBox2->SetBounds(752, 227, 201, 201);
+    ListBox3 = new vcl::TListBox(this);
+    ListBox3->Name = "ListBox3";
+    ListBox3->SetBounds(752, 227, 201, 201);
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{RadioButton1, RadioButton2, ListBox1, ListBox2, ListBox3})
+        c->Hide();
+    Panel3 = PushPanel(this, "Panel3", 960 - 90, 576 - 40, 71, 30, [this] { Panel3Click(); });
+    Panel3->SetCaption("Powrót");
+
+    // --- the control panel ---
+    Panel2 = MakePanel(this, "Panel2", 0, 0, 960, 576);
+    Panel2->SetBevelOuter(vcl::bvNone);
+    Memo1 = new vcl::TMemo(Panel2);
+    Memo1->Name = "Memo1";
+    Memo1->SetBounds(24, 29, 658, 516);
+    Memo1->Font.SetName("Courier New");
+    Memo1->Font.SetHeight(13);
+    Memo1->SetWordWrap(false);
+    Memo1->SetScrollBars(vcl::ssVertical);
+    Memo1->OnDblClick = [this] { Memo1DblClick(); };
+    // Typing into the memo makes its text the help text again (the notice is replaced).
+    Memo1->OnChange = [this] {
+        if (Memo1->Focused()) memoShows_ = TMemoShows::Help;
+    };
+    Edit1 = MakeEdit(Panel2, "Edit1", 681, 13, 258);
+    Label3 = MakeLabel(Panel2, "Label3", 738, 43, "Nazwa obiektu w tytule mapy");
+    Label1 = MakeLabel(Panel2, "Label1", 711, 73, "alpha  = ");
+    Label2 = MakeLabel(Panel2, "Label2", 711, 92, "delta  = ");
+    for (vcl::TLabel* l : {Label1, Label2}) {
+        l->Font.SetName("Courier New");
+        l->Font.SetStyle(vcl::fsBold);
+        l->Font.SetHeight(13);
+    }
+    Panel4 = PushPanel(Panel2, "Panel4", 688, 129, 208, 32, [this] { Button2Click(); });
+    Panel14 = PushPanel(Panel2, "Panel14", 688, 167, 208, 32, [this] { Panel14Click(); });
+    Panel14->SetCaption("Policz Księżyc");
+    Panel5 = PushPanel(Panel2, "Panel5", 688, 205, 208, 32, [this] { Button3Click(); });
+    Panel26 = PushPanel(Panel2, "Panel26", 688, 253, 208, 31, [this] { Panel26Click(); });
+    const int planetKinds[8] = {1, 2, 4, 5, 6, 7, 8, 9};
+    for (int k = 0; k < 8; ++k) {
+        PlanetImage[k] = MakeImage(Panel2, "Image" + std::to_string(41 + k), 915, 42 + 30 * k, 25, 24);
+        const int kind = planetKinds[k];
+        PlanetImage[k]->OnClick = [this, kind] { PlanetClick(kind); };
+    }
+    Image160 = MakeImage(Panel2, "Image160", 915, 282, 25, 24);
+    Image160->OnClick = [this] { Image160Click(); };
+    Label4 = MakeLabel(Panel2, "Label4", 722, 308);
+    Label5 = MakeLabel(Panel2, "Label5", 722, 346);
+    Label6 = MakeLabel(Panel2, "Label6", 722, 378);
+    const int labelPixels[3] = {27, 21, 21};
+    vcl::TLabel* big[3] = {Label4, Label5, Label6};
+    for (int k = 0; k < 3; ++k) {
+        big[k]->Font.SetName("Arial");
+        big[k]->Font.SetStyle(vcl::fsBold);
+        big[k]->Font.SetHeight(labelPixels[k]);
+    }
+    Label583 = MakeLabel(Panel2, "Label583", 722, 428, "Aby zmienić obiekt -> GoTo");
+    Panel6 = PushPanel(Panel2, "Panel6", 688, 453, 176, 43, [this] { Button4Click(); });
+    Panel6->Font.SetHeight(12);
+    Label7 = MakeLabel(Panel2, "Label7", 905, 452);
+    Label7->Font.SetName("Arial");
+    Label7->Font.SetStyle(vcl::fsBold);
+    Image62 = MakeImage(Panel2, "Image62", 891, 444, 25, 24);
+    Image62->SetHint("  Kometa o numerze z pola poniżej  ");
+    Image62->OnClick = [this] { Image62Click(); };
+    Edit3 = MakeEdit(Panel2, "Edit3", 891, 474, 55);
+    Edit3->SetText("1");
+    Image1 = MakeImage(Panel2, "Image1", 890, 506, 25, 24);
+    Image1->SetHint("  Planetoida o numerze z pola poniżej  ");
+    Image1->OnClick = [this] { Image1Click(); };
+    Edit2 = MakeEdit(Panel2, "Edit2", 890, 536, 55);
+    Edit2->SetText("12");
+    Edit2->OnChange = [this] { Edit2Change(); };
+    Panel1 = PushPanel(Panel2, "Panel1", 688, 576 - 40, 176, 40, [this] { Panel1Click(); });
+    Panel1->SetCaption("Zamknij");
+    // The diagram's month and the monthly mode: kept on the panel, outside its visible area.
+    SpinEdit1 = new vcl::TSpinEdit(Panel2);
+    SpinEdit1->Name = "SpinEdit1";
+    SpinEdit1->SetBounds(1000, 0, 50, 24);
+    SpinEdit1->SetMinValue(1);
+    SpinEdit1->SetMaxValue(12);
+    SpinEdit1->SetValue(1);
+    CheckBox1 = new vcl::TCheckBox(Panel2);
+    CheckBox1->Name = "CheckBox1";
+    CheckBox1->SetBounds(1000, 30, 50, 17);
+
+    OnActivate = [this] { FormActivate(); };
+    SetAnnualVisibilityWindow(this);
+}
+
+TAnnular::~TAnnular() {
+    if (AnnualVisibilityWindow() == this) SetAnnualVisibilityWindow(nullptr);
+}
+
+void TAnnular::ShowModal() {
+    HandBackFlag = 0;
+    activated_ = false;
+    vcl::TForm::ShowModal();
+    activated_ = false;
+}
+
+void TAnnular::FormActivate() {
+    // Once per opening: the window becomes active again when an error box closes, and that
+    // must not undo the user's choice.
+    if (activated_) return;
+    activated_ = true;
+    // 1. Size and place: centred on the main window.
+    SetFormStyle(vcl::fsNormal);
+    SetClientWidth(960);
+    SetClientHeight(576);
+    if (const vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr; main && main != this) {
+        SetLeft(static_cast<int>(vcl::Round((main->Width() - 960) / 2.0L)) + main->Left());
+        SetTop(static_cast<int>(vcl::Round((main->Height() - 576) / 2.0L)) + main->Top());
+    }
+    Panel3->SetBounds(Width() - 90, Height() - 40, 71, 30);
+    Panel1->SetBounds(688, Height() - 40, 176, 40);
+    Panel2->SetBounds(0, 0, 960, 576);
+
+    for (vcl::TImage* i : {Image160, Image62, Image1}) KeepSymbol(i);
+
+    // 2. The object at the map centre, the site, the asteroid.
+    Edit1->SetText("");
+    Edit2->SetText(vcl::IntToStr(SelectedAsteroid));
+    VisibilityObjectKind = 0;
+    Label1->Show();
+    Label2->Show();
+    ListBox2->Hide();
+    ListBox2->SetTop(227);
+    ListBox2->SetLeft(752);
+    Label5->SetCaption(SiteTitle);
+    Label6->SetCaption(SiteFileKey);
+    Label7->SetCaption(vcl::IntToStr(SelectedAsteroid));
+    for (vcl::TPanel* p : DiagramPanel) p->Hide();
+    SpinEdit2->Hide();
+
+    // 3. Texts of the diagram area by language.
+    if (Polish()) {
+        Panel24->SetCaption(SummerTime == 1 ? "Ustawiłeś czas letni" : "Ustawiłeś czas zimowy");
+        Panel24->SetHint("  Kliknij w ten panel, aby zmienić czas  ");
+        DiagramPanel[4]->SetCaption("Miesiąc z Księżycem");
+        SpinEdit2->SetHint("  Ustaw inny miesiąc  ");
+        Label583->SetCaption("Aby zmienić obiekt -> GoTo");
+    } else if (English()) {
+        Panel24->SetCaption(SummerTime == 1 ? "Summer time is set" : "Winter time is set");
+        Panel24->SetHint("  Click here to change the time  ");
+        DiagramPanel[4]->SetCaption("Moon in the Month");
+        SpinEdit2->SetHint("  Select another month  ");
+        Label583->SetCaption("To change object -> GoTo");
+    }
+
+    // 4. The legend's colours.
+    LegendShape[7]->Brush.SetColor(0x008888);
+    LegendShape[5]->Brush.SetColor(0xAA5555);
+    Panel21->SetColor(0x333333);
+    Panel20->SetColor(0x554433);
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{ListBox1, ListBox2, RadioButton1, RadioButton2})
+        c->Hide();
+
+    // 5. The monthly Moon diagram only in the day display.
+    const bool day = DayDisplay();
+    SpinEdit1->SetVisible(day);
+    CheckBox1->SetVisible(day);
+    Panel26->SetVisible(day);
+    if (!day) CheckBox1->SetChecked(false);
+
+    // 6. The year of the tables from the main window's date label; the grid of the same year.
+    planners::SetAnnualYear(planners::YearOfDateLabel(::Controls().GetText("Label495")));
+
+    // 7. The help text.
+    Memo1->SetScrollBars(vcl::ssNone);
+    LoadHelp();
+
+    // 8. Colours, night first, then the day display's.
+    for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
+        e->SetColor(0x001133);
+        e->Font.SetColor(0x003377);
+    }
+    for (vcl::TPanel* p : {Panel4, Panel14, Panel5}) p->SetColor(0x001144);
+    Panel6->SetColor(0x002255);
+    for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) p->Font.SetColor(0x004488);
+    Panel26->SetColor(0x001144);
+    Panel1->SetColor(0x001144);
+    for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583}) l->Font.SetColor(0x003377);
+    Memo1->SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    Memo1->Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    ListBox1->SetColor(vcl::clSkyBlue);
+    ListBox2->SetColor(vcl::clSkyBlue);
+    SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+    Panel2->SetColor(static_cast<vcl::TColor>(NightPanelColour));
+    if (day) {
+        Panel2->SetColor(0x885522);
+        Memo1->SetColor(0x885522);
+        SetColor(0x885522);
+        Memo1->Font.SetColor(vcl::clWhite);
+        for (vcl::TPanel* p : {Panel4, Panel5, Panel6, Panel26, Panel1}) {
+            p->SetColor(0x006699);
+            p->Font.SetColor(0x552200);
+        }
+        for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583})
+            l->Font.SetColor(0x6697AA);
+        for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
+            e->SetColor(0xEE9933);
+            e->Font.SetColor(vcl::clBlack);
+        }
+    }
+
+    // 9. The year and the map centre.
+    Label4->SetCaption(vcl::IntToStr(AnnualYear));
+    AngleToFormat = CentreDec;
+    Astro()->Button6Click();
+    Label2->SetCaption("delta  = " + AngleText);
+    AngleToFormat = CentreRA;
+    Astro()->Button6Click();
+    Label1->SetCaption("alpha  = " + AngleText);
+    Panel5->Hide();
+
+    // 10. The grid's start (step 6 set it with the year): the main window at its first instant.
+    CurrentJD = BaseJD + TimeZoneHours / 24.0L;
+
+    // 11. The computer clock, as local time of the site.
+    LocalDateTimeFromClockReading(vcl::Clock().UtcNow());
+    Astro()->Button11Click();
+    ClockJD = CurrentJD;
+    ClockYear = LocalDateTime.Year;
+    ClockMonth = LocalDateTime.Month;
+    ClockDay = LocalDateTime.Day;
+    ClockHour = LocalDateTime.Hour;
+    ClockMinute = LocalDateTime.Minute;
+    ClockHourCopy = LocalDateTime.Hour;
+    ClockHalfHour = ClockMinute >= 30 ? 30 : 0;
+
+    // 12. The monthly diagram's month: a change draws the diagram behind the control panel.
+    SpinEdit2->SetValue(ClockMonth);
+
+    // 13. Captions by language.
+    if (Polish()) {
+        Label3->SetCaption("Nazwa obiektu w tytule mapy");
+        Panel4->SetCaption("Policz Słońce");
+        Panel5->SetCaption("Licz plan/aster/kom");
+        Panel6->SetCaption("Pokaż roczną widoczność");
+        Panel1->SetCaption("Zamknij");
+        Panel3->SetCaption("Powrót");
+        Panel20->SetCaption("Mapa dla wybranej daty");
+        Panel20->SetHint("  Wyświetl mapę nieba dla wybranej daty  ");
+        Panel26->SetCaption("Miesięczny diagram Księżyca");
+        Panel26->SetHint("  Czarne noce bezksiężycowe w miesiącu  ");
+    } else if (English()) {
+        Panel26->SetCaption("Lunar month in diagram");
+        Panel26->SetHint("  Lunar night position during one month  ");
+        Label3->SetCaption("Name of Object");
+        Panel4->SetCaption("Calculate the Sun");
+        Panel5->SetCaption("Calc. planet/aster/com");
+        Panel6->SetCaption("Display annular visib.");
+        Panel1->SetCaption("Close");
+        Panel3->SetCaption("Return");
+        Panel20->SetCaption("Sky map with this date");
+        Panel20->SetHint("  Display a sky map with choosen date and time  ");
+    }
+    for (const TLegendRow& r : kLegend)
+        if (Polish() || English()) LegendLabel[r.Shape - 1]->SetCaption(English() ? r.English : r.Polish);
+
+    // 14. The cache check, and the control panel.
+    Button5Click();
+    Panel2->Show();
+}
+
+// --- help text and notices -------------------------------------------------------------------
+
+void TAnnular::LoadHelp() {
+    Memo1->Clear();
+    const char* file = Polish() ? "avo_pol.txt" : English() ? "avo_eng.txt" : nullptr;
+    if (!file) return;
+    Memo1->Lines.Assign(vcl::LoadTextLines(vcl::ResolveName(file)));
+    memoShows_ = TMemoShows::Help;
+}
+
+void TAnnular::Refuse(const std::string& notice) {
+    Memo1->Clear();
+    Memo1->Lines.Assign(std::vector<std::string>{"", "", "", "", "  " + notice});
+    memoShows_ = TMemoShows::Notice;
+}
+
+void TAnnular::Memo1DblClick() {
+    // Only the help text is kept: a notice shown in its place never replaces it.
+    if (memoShows_ != TMemoShows::Help) return;
+    const char* file = Polish() ? "avo_pol.txt" : English() ? "avo_eng.txt" : nullptr;
+    if (file) vcl::SaveTextLinesWhole(vcl::ResolveName(file), Memo1->Lines.Lines());
+}
+
+// --- the cache check and the computations ------------------------------------------------------
+
+void TAnnular::Button5Click() {
+    const planners::TCacheCheck c = planners::AnnualCacheCheck();
+    checkedYear_ = AnnualYear;
+    Panel4->SetVisible(c.Panels.Sun);
+    Panel5->SetVisible(c.Panels.Body);
+    Panel6->SetVisible(c.Panels.Show);
+    Panel14->SetVisible(c.Panels.Moon);
+    if (c.KeyRefused) Refuse(planners::SiteKeyNotice(UiLanguage));
+    else LoadHelp();
+}
+
+void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
+    Panel2->SetCursor(vcl::crHourGlass);
+    panel->Hide();
+    Memo1->Clear();
+    Memo1->Lines.Assign(planners::ComputeNotice(table, UiLanguage));
+    memoShows_ = TMemoShows::Notice;
+    // Shown before the long computation starts.
+    Memo1->Flush();
+    Memo1->Repaint();
+    Panel2->Repaint();
+    try {
+        planners::ComputeAnnualTable(table, 0, TableDays);
+    } catch (...) {
+        // The panels as the caches now stand (the failed table's offered again) and the help
+        // text back; the error box says what went wrong.
+        Panel2->SetCursor(vcl::crDefault);
+        try {
+            Button5Click();
+        } catch (...) {
+            panel->Show();
+        }
+        throw;
+    }
+    Panel2->SetCursor(vcl::crDefault);
+    Button5Click();
+}
+
+void TAnnular::Button2Click() { Compute(planners::TAnnualTable::Sun, Panel4); }
+void TAnnular::Button3Click() { Compute(planners::TAnnualTable::Body, Panel5); }
+void TAnnular::Panel14Click() { Compute(planners::TAnnualTable::Moon, Panel14); }
+
+// --- the object choice -------------------------------------------------------------------------
+
+void TAnnular::PlanetClick(int kind) { ApplyChoice(planners::ChoosePlanet(kind)); }
+
+void TAnnular::Image160Click() {
+    VisibilityObjectKind = 12;
+    if (MoonCacheExists == 1) {
+        if (Polish()) Edit1->SetText("Księżyc");
+        if (English()) Edit1->SetText("Moon");
+    }
+    Button5Click();
+}
+
+void TAnnular::ApplyChoice(const planners::TObjectChoice& c) {
+    if (!c.Accepted) throw vcl::EConvertError(c.Notice);
+    Edit1->SetText(c.Name);
+    Label1->Hide();
+    Label2->Hide();
+    Button5Click();
+}
+
+void TAnnular::Image1Click() { ApplyChoice(planners::ChooseAsteroid(vcl::StrToInt(Edit2->Text()), UiLanguage)); }
+void TAnnular::Image62Click() { ApplyChoice(planners::ChooseComet(vcl::StrToInt(Edit3->Text()), UiLanguage)); }
+
+void TAnnular::Edit2Change() {
+    Label7->SetCaption(Edit2->Text());
+    // While typing, a number of a loaded asteroid becomes the choice's number; anything else
+    // waits for the choice, which says what is wrong.
+    int32_t n = 0;
+    if (vcl::TryStrToInt(Edit2->Text(), n) && !planners::AsteroidDesignation(n).empty()) {
+        SelectedAsteroid = n;
+        MinorBodyIndex = n;
+    }
+}
+
+void TAnnular::HideAsteroidControls() {
+    Image1->Hide();
+    Edit2->Hide();
+    Label7->Hide();
+}
+
+// --- panels --------------------------------------------------------------------------------
+
+void TAnnular::Panel1Click() {
+    HandBackFlag = 0;
+    Close();
+}
+
+void TAnnular::Panel3Click() {
+    for (vcl::TPanel* p : DiagramPanel) p->Hide();
+    SpinEdit2->Hide();
+    Panel2->SetColor(static_cast<vcl::TColor>(DayDisplay() ? 0x885522 : NightPanelColour));
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{ListBox1, ListBox2, RadioButton1, RadioButton2})
+        c->Hide();
+    CheckBox1->SetChecked(false);
+    HandBackFlag = 0;
+    // The month spin may have moved the year: the panels then offer that year's tables.
+    if (AnnualYear != checkedYear_) {
+        Label4->SetCaption(vcl::IntToStr(AnnualYear));
+        Button5Click();
+    }
+    Panel2->Show();
+}
+
+void TAnnular::Panel20Click() {
+    HandBackJD = CurrentJD;
+    HandBackFlag = 1;
+    Close();
+}
+
+void TAnnular::Panel24Click() {
+    // The main window's summer or winter time switch.
+    if (const vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr)
+        if (vcl::TControl* c = vcl::FindControl(*main, "Label465")) c->Click();
+    if (Polish()) Panel24->SetCaption(SummerTime == 1 ? "Ustawiłeś czas letni" : "Ustawiłeś czas zimowy");
+    if (English()) Panel24->SetCaption(SummerTime == 1 ? "Summer time is set" : "Winter time is set");
+    Button1Click();
+}
+
+void TAnnular::Panel26Click() {
+    CheckBox1->SetChecked(true);
+    if (MoonCacheExists == 1) {
+        if (Polish()) Edit1->SetText("Księżyc");
+        if (English()) Edit1->SetText("Moon");
+    }
+    VisibilityObjectKind = 12;
+    Panel2->Hide();
+    Button1Click();
+}
+
+void TAnnular::SpinEdit2Change() {
+    int month = SpinEdit2->Value();
+    if (month == 13 || month == 0) {
+        month = planners::WrapAnnualMonth(month);
+        SpinEdit2->SetValue(month);  // runs this handler again
+    }
+    SpinEdit1->SetValue(month);
+    Button1Click();
+}
+
+void TAnnular::Image2Click() { Image2->Hide(); }
+
+void TAnnular::Button4Click() {
+    Panel2->Hide();
+    Button1Click();
+}
+
+void TAnnular::Button1Click() { ++DrawCount; }

@@ -1,0 +1,338 @@
+#include "planners/model/annual_visibility.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/celvo_astro.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/redraw_state.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "state/text_catalogues.h"
+#include "vcl/runtime/errors.h"
+
+int32_t VisibilityObjectKind = 0;
+int32_t AnnualYear = 0;
+long double BaseJD = 0;
+int32_t ClockYear = 0, ClockMonth = 0, ClockDay = 0, ClockHour = 0, ClockMinute = 0, ClockHalfHour = 0,
+        ClockHourCopy = 0;
+long double ClockJD = 0;
+std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;
+int32_t MoonCacheExists = 0;
+
+namespace planners {
+
+namespace {
+
+bool English(const std::string& language) { return language == "english"; }
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The first n characters of a UTF-8 text (a character: a lead byte and its continuation bytes).
+std::string FirstCharacters(const std::string& s, size_t n) {
+    size_t at = 0;
+    for (size_t k = 0; k < n && at < s.size(); ++k) {
+        ++at;
+        while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
+    }
+    return s.substr(0, at);
+}
+
+bool AsteroidLoaded(int32_t n) {
+    return n >= 1 && n <= AsteroidCount && n < static_cast<int32_t>(MinorBodyElements.size());
+}
+bool CometLoaded(int32_t n) { return n >= 1 && n < static_cast<int32_t>(CometElements().size()); }
+
+// The name for the kind's cache of the current key and year; empty when there is none.
+std::string NameOfKind(int kind) {
+    if (kind >= 1 && kind <= 9) return BodyCacheFileName(kind, SiteFileKey, AnnualYear);
+    if (kind == 10) {
+        const std::string d = AsteroidDesignation(SelectedAsteroid);
+        return d.empty() ? std::string() : AsteroidCacheFileName(d, SiteFileKey, AnnualYear);
+    }
+    if (kind == 11) {
+        const std::string d = CometDesignation(SelectedComet);
+        return d.empty() ? std::string() : CometCacheFileName(d, SiteFileKey, AnnualYear);
+    }
+    return {};
+}
+
+}  // namespace
+
+void SetAnnualYear(int year) {
+    AnnualYear = year;
+    BaseJD = AnnualBaseJD(year, TimeZoneHours);
+}
+
+int WrapAnnualMonth(int value) {
+    if (value >= 13) {
+        SetAnnualYear(AnnualYear + 1);
+        return 1;
+    }
+    if (value <= 0) {
+        SetAnnualYear(AnnualYear - 1);
+        return 12;
+    }
+    return value;
+}
+
+TCacheSite CurrentCacheSite() { return {ObserverLatitude, ObserverLongitude, TimeZoneHours}; }
+
+std::string SiteKeyNotice(const std::string& language) {
+    if (PlainSiteKey(SiteFileKey)) return {};
+    if (English(language))
+        return "The short name of the site \"" + SiteFileKey +
+               "\" cannot be part of a file name (it is empty or holds \"/\", \"\\\", \"..\" or a control "
+               "character). Give the site another short name in the settings.";
+    return "Krótka nazwa miejsca obserwacji \"" + SiteFileKey +
+           "\" nie może być częścią nazwy pliku (jest pusta albo zawiera \"/\", \"\\\", \"..\" lub znak "
+           "sterujący). Nadaj miejscu inną krótką nazwę w ustawieniach.";
+}
+
+std::string AsteroidDesignation(int32_t record) {
+    if (!AsteroidLoaded(record)) return {};
+    const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(record)];
+    std::string d = PlainDesignation(a.Name);
+    if (d.empty() && a.Number > 0) d = std::to_string(a.Number);
+    return d;
+}
+
+std::string CometDesignation(int32_t line) {
+    if (!CometLoaded(line)) return {};
+    return PlainDesignation(CometElements()[static_cast<size_t>(line)].Name);
+}
+
+TCacheCheck AnnualCacheCheck() {
+    TCacheCheck c;
+    SunCacheName.clear();
+    MoonCacheName.clear();
+    if (!PlainSiteKey(SiteFileKey)) {
+        BodyCacheName.clear();
+        AsteroidCacheName.clear();
+        CometCacheName.clear();
+        MoonCacheExists = 0;
+        c.KeyRefused = true;
+        return c;
+    }
+    const TCacheSite site = CurrentCacheSite();
+    SunCacheName = SunCacheFileName(SiteFileKey, AnnualYear);
+    MoonCacheName = MoonCacheFileName(SiteFileKey, AnnualYear);
+    const bool sun = CacheReady(SunCacheName, site);
+    const bool moon = CacheReady(MoonCacheName, site);
+    MoonCacheExists = moon ? 1 : 0;
+    const int kind = VisibilityObjectKind;
+    if (kind >= 1 && kind <= 9) BodyCacheName = NameOfKind(kind);
+    if (kind == 10) AsteroidCacheName = NameOfKind(kind);
+    if (kind == 11) CometCacheName = NameOfKind(kind);
+    bool body = false;
+    if (kind >= 1 && kind <= 9) body = CacheReady(BodyCacheName, site);
+    if (kind == 10) body = CacheReady(AsteroidCacheName, site);
+    if (kind == 11) body = CacheReady(CometCacheName, site);
+    if (kind == 12) body = moon;
+    c.Panels = CachePanels(kind, sun, body, moon);
+    return c;
+}
+
+TObjectChoice ChoosePlanet(int kind) {
+    TObjectChoice c;
+    if (kind < 1 || kind > 9 || kind == 3) return c;
+    VisibilityObjectKind = kind;
+    BodyCacheName = PlainSiteKey(SiteFileKey) ? NameOfKind(kind) : std::string();
+    c.Accepted = true;
+    c.Name = BodyNames[kind];
+    return c;
+}
+
+TObjectChoice ChooseAsteroid(int32_t record, const std::string& language) {
+    TObjectChoice c;
+    if (!AsteroidLoaded(record)) {
+        c.Notice = English(language) ? "There is no asteroid record " + std::to_string(record) + " (records 1 to " +
+                                           std::to_string(AsteroidCount) + " are loaded)."
+                                     : "Nie ma planetoidy o numerze rekordu " + std::to_string(record) +
+                                           " (wczytano rekordy od 1 do " + std::to_string(AsteroidCount) + ").";
+        return c;
+    }
+    SelectedAsteroid = record;
+    MinorBodyIndex = record;
+    VisibilityObjectKind = 10;
+    AsteroidCacheName = PlainSiteKey(SiteFileKey) ? NameOfKind(10) : std::string();
+    const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(record)];
+    CurrentAsteroidName = a.Name;
+    c.Accepted = true;
+    c.Name = TrimRight(a.Name) + " ";
+    return c;
+}
+
+TObjectChoice ChooseComet(int32_t line, const std::string& language) {
+    TObjectChoice c;
+    const int32_t count = static_cast<int32_t>(CometElements().size()) - 1;
+    if (!CometLoaded(line)) {
+        c.Notice = English(language) ? "There is no comet " + std::to_string(line) + " (comets 1 to " +
+                                           std::to_string(std::max(count, 0)) + " are loaded)."
+                                     : "Nie ma komety o numerze " + std::to_string(line) + " (wczytano komety od 1 do " +
+                                           std::to_string(std::max(count, 0)) + ").";
+        return c;
+    }
+    const TCometElements& e = CometElements()[static_cast<size_t>(line)];
+    if (e.Errors > 0) {
+        c.Notice = English(language) ? "The elements of comet " + std::to_string(line) + " do not convert."
+                                     : "Elementy orbity komety " + std::to_string(line) + " są błędne.";
+        return c;
+    }
+    SelectedComet = line;
+    MinorBodyIndex = line;
+    VisibilityObjectKind = 11;
+    CometCacheName = PlainSiteKey(SiteFileKey) ? NameOfKind(11) : std::string();
+    MinorBodyNameText = e.Name;
+    c.Accepted = true;
+    c.Name = TrimRight(FirstCharacters(e.Name, 49)) + " ";
+    return c;
+}
+
+std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language) {
+    std::vector<std::string> lines(5, "");
+    if (table == TAnnualTable::Body && English(language)) {
+        lines.push_back("         Wait patiently about 1 minute - CALCULATION LASTS NOW");
+        lines.push_back("        -------------------------------------------------------");
+        lines.push_back("");
+        lines.push_back("");
+        lines.push_back("           Only once a year you have to wait for the city,");
+        lines.push_back("       to count the table of items of this planet/asteroid/comet.");
+    } else {
+        lines.push_back("         Czekaj cierpliwie około minuty - OBLICZENIA TRWAJĄ");
+        lines.push_back(table == TAnnualTable::Body ? "        ----------------------------------------------------"
+                                                    : "        -----------------------------------------------------");
+        lines.push_back("");
+        lines.push_back("");
+        lines.push_back("        Tylko raz w roku trzeba poczekać dla tej miejscowości,");
+        lines.push_back(table == TAnnualTable::Sun    ? "        aby policzyć tabelę pozycji Słońca."
+                        : table == TAnnualTable::Moon ? "        aby policzyć tabelę pozycji Księżyca."
+                                                      : "       aby policzyć pozycje tej planety/asteroidy/komety.");
+    }
+    lines.insert(lines.end(), 20, "");
+    return lines;
+}
+
+std::string ComputeTarget(TAnnualTable table) {
+    if (table == TAnnualTable::Sun) return SunCacheName;
+    if (table == TAnnualTable::Moon) return MoonCacheName;
+    const int kind = VisibilityObjectKind;
+    if (kind >= 1 && kind <= 9) return BodyCacheName;
+    if (kind == 10) return AsteroidCacheName;
+    if (kind == 11) return CometCacheName;
+    if (kind == 12) return MoonCacheName;
+    return {};
+}
+
+namespace {
+
+// The subject of a computation; false when the chosen body has none.
+bool SubjectOf(TAnnualTable table, TTableSubject& s) {
+    const int kind = VisibilityObjectKind;
+    if (table == TAnnualTable::Sun) {
+        s.Body = TTableBody::Sun;
+    } else if (table == TAnnualTable::Moon || kind == 12) {
+        s.Body = TTableBody::Moon;
+    } else if (kind >= 1 && kind <= 9 && kind != 3) {
+        s.Body = TTableBody::Planet;
+        s.Planet = kind;
+    } else if (kind == 10 && AsteroidLoaded(SelectedAsteroid)) {
+        s.Body = TTableBody::Asteroid;
+        s.Asteroid = MinorBodyElements[static_cast<size_t>(SelectedAsteroid)];
+    } else if (kind == 11 && CometLoaded(SelectedComet)) {
+        s.Body = TTableBody::Comet;
+        s.Comet = CometElements()[static_cast<size_t>(SelectedComet)];
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The main window's globals as the position procedures leave them at `jd`.
+void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
+    CurrentJD = jd;
+    const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), DisplayedSite());
+    switch (s.Body) {
+    case TTableBody::Sun:
+    case TTableBody::Planet: {
+        const TSeriesStep p = SeriesStepAt(s.Body == TTableBody::Sun ? 0 : s.Planet, jd);
+        EarthXYZ = p.Earth;
+        if (s.Body == TTableBody::Planet) BodyXYZ = p.Body;
+        WspLongitude = p.Longitude;
+        WspLatitude = p.Latitude;
+        WspDistance = p.Distance;
+        ElEqRA = p.RA;
+        ElEqDec = p.Dec;
+        DrawnObjectRA = p.RaHours;
+        DrawnObjectDec = p.DecDegrees;
+        if (s.Body == TTableBody::Sun) {
+            SunEqRA = p.RaHours;
+            SunEqDec = p.DecDegrees;
+            SunDec = static_cast<double>(p.DecDegrees);
+            PlanetDistance[SunSlot] = p.Distance;
+        }
+        ObjectRA = p.RaHours;
+        ObjectDec = p.DecDegrees;
+        break;
+    }
+    case TTableBody::Asteroid:
+    case TTableBody::Comet: {
+        // The Earth as the minor-body procedures expect it, then the body.
+        const TSeriesStep e = SeriesStepAt(0, jd);
+        EarthXYZ = e.Earth;
+        WspLongitude = e.Longitude;
+        WspLatitude = e.Latitude;
+        WspDistance = e.Distance;
+        EarthHelioVector = {static_cast<double>(e.Longitude), static_cast<double>(e.Latitude),
+                            static_cast<double>(e.Distance)};
+        const bool asteroid = s.Body == TTableBody::Asteroid;
+        MinorBodyIndex = asteroid ? SelectedAsteroid : SelectedComet;
+        const sky::TMinorBodyPlace p = asteroid ? AsteroidStepAt(s.Asteroid, frame) : CometStepAt(s.Comet, frame);
+        const TMinorBodyPosition position{p.RaHours, p.DecDegrees, p.Magnitude};
+        if (asteroid) {
+            AsteroidPosition = position;
+            CurrentAsteroidName = s.Asteroid.Name;
+        } else {
+            CometPosition = position;
+            CometPositioned = 1;
+            MinorBodyNameText = s.Comet.Name;
+            BodyXYZ = {p.HeliocentricEcliptic[0], p.HeliocentricEcliptic[1], p.HeliocentricEcliptic[2]};
+        }
+        ObjectRA = p.RaHours;
+        ObjectDec = p.DecDegrees;
+        break;
+    }
+    case TTableBody::Moon:
+        Astro()->Button51Click();
+        ObjectRA = MoonTopoPosition.RA;
+        ObjectDec = MoonTopoPosition.Dec;
+        break;
+    }
+    Astro()->Button8Click();
+}
+
+}  // namespace
+
+void ComputeAnnualTable(TAnnualTable table, unsigned threads, int days) {
+    // The names of the year and site in force, so that a name's year is always its grid's.
+    AnnualCacheCheck();
+    const std::string name = ComputeTarget(table);
+    TTableSubject subject;
+    if (name.empty() || !SubjectOf(table, subject))
+        throw vcl::EInOutError(UiLanguage == "english" ? "No table can be computed for the object chosen."
+                                                       : "Dla wybranego obiektu nie można policzyć tabeli.");
+    ObserverLongitudeCopy = ObserverLongitude;
+    const TVisibilityTable t = ComputeVisibilityTable(subject, BaseJD, days, DisplayedSite(), threads);
+    WriteVisibilityCache(name, t, CurrentCacheSite());
+    LeaveGlobalsAt(subject, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
+}
+
+}  // namespace planners

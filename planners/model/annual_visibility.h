@@ -1,0 +1,91 @@
+// The annual visibility window's state and the parts of its handlers that need no window:
+// the year and the grid, the clock noted at activation, the cache names of the site and year,
+// the cache check, the object choice and the three table computations.
+//
+// The window (planners/planner_windows.h, TAnnular) shows the results in its controls; the
+// diagrams read the state below.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "planners/model/annual_tables.h"
+
+// 0 the object at the map centre, 1 Mercury, 2 Venus, 4 Mars .. 8 Neptune, 9 Pluto, 10 the
+// asteroid SelectedAsteroid, 11 the comet SelectedComet, 12 the Moon.
+extern int32_t VisibilityObjectKind;
+// The year of the tables and cache names, and the instant of step (0, 0) of every table:
+// 12:00 local standard time on 1 January of that year. Set together (SetAnnualYear).
+extern int32_t AnnualYear;
+extern long double BaseJD;
+// The computer clock at activation: local date and hour, minute, the minute floored to 0 or
+// 30, the hour again, and the instant as a Julian day (UT).
+extern int32_t ClockYear, ClockMonth, ClockDay, ClockHour, ClockMinute, ClockHalfHour, ClockHourCopy;
+extern long double ClockJD;
+// The cache names (without the folder) of the last cache check or object choice; empty when
+// the site key is refused or the chosen body has none.
+extern std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;
+extern int32_t MoonCacheExists;  // 1 when the Moon's cache is ready
+
+namespace planners {
+
+// AnnualYear := year and BaseJD := its 12:00 local standard time on 1 January (TimeZoneHours).
+void SetAnnualYear(int year);
+// The month spin edit's value 0 .. 13: 13 is January of the next year, 0 December of the
+// previous one (the year and the grid follow); returns the month 1 .. 12.
+int WrapAnnualMonth(int value);
+
+// The observer of the caches: ObserverLatitude, ObserverLongitude, TimeZoneHours.
+TCacheSite CurrentCacheSite();
+
+// The site key's refusal, in the language: empty when SiteFileKey is a plain name.
+std::string SiteKeyNotice(const std::string& language);
+
+// The designation a cache of asteroid record n or comet line n is named after; empty when
+// the record or the line is not loaded.
+std::string AsteroidDesignation(int32_t record);
+std::string CometDesignation(int32_t line);
+
+// The cache check: SunCacheName, MoonCacheName and the name of the kind (BodyCacheName,
+// AsteroidCacheName or CometCacheName) from SiteFileKey and AnnualYear, MoonCacheExists, and
+// the panels to offer. With a refused site key no name is built, nothing is read and no panel
+// is offered.
+struct TCacheCheck {
+    bool KeyRefused = false;
+    TCachePanels Panels;
+};
+TCacheCheck AnnualCacheCheck();
+
+// The object choice. Accepted false: nothing changed, Notice says why (in the language).
+struct TObjectChoice {
+    bool Accepted = false;
+    std::string Name;    // the object's name for Edit1
+    std::string Notice;
+};
+// kind 1, 2, 4 .. 9: VisibilityObjectKind, BodyCacheName; the name from BodyNames.
+TObjectChoice ChoosePlanet(int kind);
+// The asteroid of record n (1 .. AsteroidCount): SelectedAsteroid, MinorBodyIndex,
+// AsteroidCacheName, kind 10; the name from its record, trailing blanks removed, plus a blank.
+TObjectChoice ChooseAsteroid(int32_t record, const std::string& language);
+// The comet of line n of the comet file: SelectedComet, MinorBodyIndex, CometCacheName, kind
+// 11; the name is the first 49 characters of its 50-character name field, trailing blanks
+// removed, plus a blank. A line whose fields do not convert is refused too.
+TObjectChoice ChooseComet(int32_t line, const std::string& language);
+
+// The three computations: the Sun into the Sun cache, the chosen body (the Moon included) into
+// its cache, the Moon into the Moon cache.
+enum class TAnnualTable { Sun, Body, Moon };
+// The notice shown in the memo while a table is computed.
+std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language);
+// The cache name a computation writes (as the last cache check built it); empty when there is none
+// (a refused site key, the map centre chosen, an unknown asteroid or comet).
+std::string ComputeTarget(TAnnualTable table);
+// Runs the cache check (the names of the key, year and kind in force) and computes the table
+// of AnnualYear for the site into its cache (the folder made when it is
+// missing) and leaves the main window's globals as the last step's position procedures leave
+// them (CurrentJD at day index 365, 11:55). `days` below 366 computes only the first days
+// (the same code, for tests). Raises an error, and writes nothing, when there is no target or
+// a step has no position; file errors raise EInOutError.
+void ComputeAnnualTable(TAnnualTable table, unsigned threads = 0, int days = VisibilityDays);
+
+}  // namespace planners

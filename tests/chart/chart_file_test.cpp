@@ -1,0 +1,270 @@
+// The printed chart as the written BMP file shows it: opened again with the bitmap loader,
+// 2000 x 2000 and 12,000,054 bytes, the page frame and white margins, the grid where the
+// projection puts it (the equator and the 0 h circle 3 pixels wide), the ecliptic's circle,
+// the satellite marker's minute, the page texts by their boxes, the legend and the magnitude
+// scale; and the draw command's file: an old chart kept whole when a run fails, the opener
+// called once for a chart written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "chart/chart_renderer.h"
+#include "chart/model/chart_globals.h"
+#include "chart/model/generator.h"
+#include "chart/model/page_layout.h"
+#include "core/time_globals.h"
+#include "state/colours.h"
+#include "state/control_store.h"
+#include "state/globals.h"
+#include "state/sites.h"
+#include "state/text_catalogues.h"
+#include "tests/runtime/temp_folder.h"
+#include "vcl/gui/testing.h"
+#include "vcl/runtime/errors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using chart::TChartPoint;
+
+constexpr vcl::TColor White = vcl::clWhite, Black = vcl::clBlack;
+constexpr vcl::TColor GridColour = 0x00A000, EclipticColour = 0x0000C0, SatelliteColour = 0xC000C0,
+                      PlanetaryPen = 0x404080, RemnantPen = 0x408040;
+
+class ChartFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"asterisms_big_pol.txt", "asteryzmy_pol.txt", "konst_opisy.txt",
+                                 "konstelacje_polski.txt", "vm_gran_kon_2000.txt"})
+            fs::copy_file(data / name, folder.path() / name);
+        fs::create_directory(folder.path() / "BMP");
+        shell::LoadConstellationBoundaries();
+        ControlStore().Clear();
+        Controls().SetText("Label591", "2024-03-02  21:30:00");
+        SiteTitle = "Warszawa";
+        for (int k = 1; k <= ColourTableSize; ++k) ColourTable[k] = 0x303030;
+        ColourTable[146] = GridColour;
+        ColourTable[147] = EclipticColour;
+        ColourTable[173] = SatelliteColour;
+        ColourTable[152] = PlanetaryPen;
+        ColourTable[155] = RemnantPen;
+        for (std::string& font : MapFontNames) font = "Arial";
+        PiConst = 3.14159265358979L;
+        EclipticObliquity = 23.4333333L * PiConst / 180;
+        ChartLanguage = "polski";
+        CurrentJD = 2460372.5L;
+        vcl::test::Opener().calls.clear();
+        // Every layer and text box cleared; a symmetric portrait page.
+        auto& s = g.Settings;
+        for (const char* box : {"CheckBox1", "CheckBox17", "CheckBox9", "CheckBox2", "CheckBox3", "CheckBox10",
+                                "CheckBox11", "CheckBox12", "CheckBox19", "CheckBox42", "CheckBox24", "CheckBox46",
+                                "CheckBox38", "CheckBox47", "CheckBox50", "CheckBox13", "CheckBox21"})
+            s.SetChecked(box, false);
+        s.SetChecked("CheckBox25", true);
+        s.SpinEdit22Click();
+        s.Button1Click();
+        Centre(6, 0, 4, false);
+    }
+    void TearDown() override {
+        ControlStore().Clear();
+        BoundaryOutlineCount = 0;
+    }
+    void Centre(int ra, int dec, int range, bool conic) {
+        auto& s = g.Settings;
+        s.SetValue("SpinEdit32", ra);
+        s.SetValue("SpinEdit35", 0);
+        s.SetValue("SpinEdit34", dec);
+        s.SetValue("SpinEdit36", 0);
+        s.SetValue("SpinEdit33", range);
+        s.SetValue("SpinEdit37", 0);
+        s.SetChecked(conic ? "RadioButton9" : "RadioButton10", true);
+    }
+    // Draws through "Rysuj mapę" and opens the written file.
+    vcl::TBitmap& Draw() {
+        g.Button64Click();
+        chart_ = chart::ChartParameters(g.Settings);
+        bitmap.LoadFromFile("./BMP/mapa_nieba.bmp");
+        return bitmap;
+    }
+    TChartPoint At(long double ra, long double dec) const { return chart::ProjectChartPoint(chart_, ra, dec); }
+    vcl::TColor Pixel(int x, int y) { return bitmap.Canvas().Pixel(x, y); }
+    // Pixels of the rectangle x1 <= x < x2, y1 <= y < y2 other than white.
+    int Inked(int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += Pixel(x, y) != White;
+        return n;
+    }
+    int Count(vcl::TColor colour, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += Pixel(x, y) == colour;
+        return n;
+    }
+
+    TempProgramFolder folder;
+    chart::TChartCommands g;
+    vcl::TBitmap bitmap;
+    chart::TChartParams chart_;
+};
+
+TEST_F(ChartFile, EveryBoxClearedGivesTheWhitePageWithItsFrameAndTexts) {
+    g.Settings.SetText("Edit2", "Mapa testowa z ramką   ");
+    Draw();
+    EXPECT_EQ(g.Settings.Text("Edit2"), "Mapa testowa z ramką");  // trailing blanks gone
+    EXPECT_TRUE(g.Settings.Enabled("Button48"));
+    EXPECT_TRUE(g.Settings.Enabled("Button57"));
+    EXPECT_EQ(bitmap.Width(), 2000);
+    EXPECT_EQ(bitmap.Height(), 2000);
+    EXPECT_EQ(fs::file_size(folder.path() / "BMP" / "mapa_nieba.bmp"), 12000054u);
+    const chart::TPageRect p = MapPageRect;
+    ASSERT_EQ(p, (chart::TPageRect{150, 1700, 1700, 150}));
+    const int right = p.Left + p.Width, bottom = p.Top + p.Height;
+    for (int k = 0; k < 1700; k += 17) {
+        EXPECT_EQ(Pixel(p.Left + k, p.Top), Black);
+        EXPECT_EQ(Pixel(p.Left + k, bottom - 1), Black);
+        EXPECT_EQ(Pixel(p.Left, p.Top + k), Black);
+        EXPECT_EQ(Pixel(right - 1, p.Top + k), Black);
+    }
+    EXPECT_EQ(Inked(p.Left + 1, p.Top + 1, right - 1, bottom - 1), 0);  // the page itself is white
+    // The margins are white but for the texts: nothing left or right of the page, nothing in
+    // the bitmap's outline.
+    EXPECT_EQ(Inked(0, 0, p.Left, 2000), 0);
+    EXPECT_EQ(Inked(right, 0, 2000, 2000), 0);
+    EXPECT_GT(Inked(chart::TitleLeft(g.Settings.Text("Edit2")), p.Top - 40, 1000, p.Top - 1), 50);  // the title
+    EXPECT_GT(Inked(p.Left, bottom + 6, p.Left + 150, bottom + 30), 50);                          // the footer
+    EXPECT_EQ(Inked(0, bottom + 36, 2000, 2000), 0);  // no second footer line, no legend
+    EXPECT_EQ(Inked(0, 0, 2000, p.Top - 45), 0);      // no site and date
+    ASSERT_EQ(vcl::test::Opener().calls.size(), 1u);
+    EXPECT_EQ(vcl::test::Opener().calls[0].verb, "open");
+    EXPECT_EQ(vcl::test::Opener().calls[0].target, "./BMP\\mapa_nieba.bmp");
+}
+
+TEST_F(ChartFile, PageTouchingTheTopLeavesTheOutlineThere) {
+    g.Settings.SetChecked("CheckBox25", false);  // top distance 0
+    Draw();
+    EXPECT_EQ(MapPageRect.Top, 0);
+    // The top margin is empty: the outline (and the page's frame) stay along the top edge,
+    // the side margins cover the outline beside the page.
+    EXPECT_EQ(Pixel(1000, 0), Black);
+    EXPECT_EQ(Pixel(MapPageRect.Left + 5, 0), Black);
+    EXPECT_EQ(Pixel(10, 0), White);
+    EXPECT_EQ(Pixel(0, 1000), White);
+    EXPECT_EQ(Pixel(1000, 1999), White);
+}
+
+TEST_F(ChartFile, GridStandsWhereTheProjectionPutsIt) {
+    Centre(0, 0, 4, false);
+    g.Settings.SetChecked("CheckBox11", true);
+    Draw();
+    const chart::TPageRect p = MapPageRect;
+    // The equator at several right ascensions between the hour circles, 3 pixels wide.
+    for (long double ra : {22.5L, 23.3L, 0.5L, 1.6L}) {
+        const TChartPoint q = At(ra, 0);
+        EXPECT_EQ(Pixel(q.X, q.Y), GridColour) << ra;
+        EXPECT_EQ(Pixel(q.X, q.Y - 1), GridColour) << ra;
+        EXPECT_EQ(Pixel(q.X, q.Y + 1), GridColour) << ra;
+        EXPECT_EQ(Pixel(q.X, q.Y - 2), White) << ra;
+        EXPECT_EQ(Pixel(q.X, q.Y + 2), White) << ra;
+        const TChartPoint t = At(ra, 10);  // a declination circle: 1 pixel
+        EXPECT_EQ(Pixel(t.X, t.Y), GridColour) << ra;
+        EXPECT_EQ(Pixel(t.X, t.Y - 1), White) << ra;
+        EXPECT_EQ(Pixel(t.X, t.Y + 1), White) << ra;
+    }
+    // The 0 h circle 3 pixels wide, the 1 h circle 1.
+    const TChartPoint zero = At(0, 25), one = At(1, 25);
+    EXPECT_EQ(Count(GridColour, zero.X - 1, zero.Y, zero.X + 2, zero.Y + 1), 3);
+    EXPECT_EQ(Pixel(zero.X - 2, zero.Y), White);
+    EXPECT_EQ(Pixel(zero.X + 2, zero.Y), White);
+    EXPECT_EQ(Pixel(one.X, one.Y), GridColour);
+    EXPECT_EQ(Pixel(one.X - 1, one.Y), White);
+    EXPECT_EQ(Pixel(one.X + 1, one.Y), White);
+    // Lines run past the page but the margins cover them.
+    EXPECT_EQ(Inked(0, 0, p.Left, 2000), 0);
+    EXPECT_EQ(Inked(p.Left + p.Width, 0, 2000, 2000), 0);
+    EXPECT_EQ(Count(GridColour, 0, p.Top + p.Height, 2000, 2000), 0);
+}
+
+TEST_F(ChartFile, EclipticCircleAndTheSatelliteMarkersMinute) {
+    Centre(6, 23, 2, false);
+    g.Settings.SetChecked("CheckBox12", true);
+    g.Settings.SetChecked("CheckBox47", true);
+    IridiumFlare.CentredRA = 6.3L;
+    IridiumFlare.CentredDec = 15;
+    IridiumFlare.Label = "Iridium";
+    IridiumFlare.CentredJD = CurrentJD + 59 / 86400.0L;
+    Draw();
+    // The solstice: the ecliptic runs level there, so the circle alone reaches 3 pixels above.
+    const TChartPoint solstice = At(6, 23.4333333L);
+    EXPECT_GT(Count(EclipticColour, solstice.X - 2, solstice.Y - 4, solstice.X + 2, solstice.Y - 2), 0);
+    const TChartPoint aside = At(5.8L, 23.4333333L);
+    EXPECT_EQ(Count(EclipticColour, aside.X - 2, aside.Y - 4, aside.X + 2, aside.Y - 2), 0);
+    const TChartPoint flare = At(6.3L, 15);
+    EXPECT_EQ(Pixel(flare.X, flare.Y), SatelliteColour);
+    IridiumFlare.CentredJD = CurrentJD + 61 / 86400.0L;
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_EQ(Count(SatelliteColour, flare.X - 12, flare.Y - 12, flare.X + 12, flare.Y + 12), 0);
+    IridiumFlare = {};
+}
+
+TEST_F(ChartFile, CentreCoordinatesAndEpochByTheirBoxes) {
+    struct Case {
+        bool coordinates, grid;
+        bool centreLines, epoch;
+    };
+    const Case cases[] = {{false, true, false, true}, {false, false, false, false}, {true, false, true, true}};
+    for (const Case& c : cases) {
+        g.Settings.SetChecked("CheckBox42", c.coordinates);
+        g.Settings.SetChecked("CheckBox11", c.grid);
+        fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+        Draw();
+        const int right = MapPageRect.Left + MapPageRect.Width, top = MapPageRect.Top;
+        EXPECT_EQ(Inked(right - 180, top - 80, right - 90, top - 25) > 0, c.centreLines) << c.coordinates << c.grid;
+        EXPECT_EQ(Inked(right - 85, top - 20, right, top - 1) > 0, c.epoch) << c.coordinates << c.grid;
+    }
+}
+
+TEST_F(ChartFile, LegendAndMagnitudeScale) {
+    g.Settings.SetChecked("CheckBox19", true);
+    Draw();
+    const chart::TPageRect p = MapPageRect;
+    const int bottom = p.Top + p.Height, y1 = bottom + 20, y3 = bottom + 108;
+    // Planetary nebulae and supernova remnants each in their own pen.
+    EXPECT_GT(Count(PlanetaryPen, p.Left + 840 - 8, y1 - 8, p.Left + 840 + 8, y1 + 8), 0);
+    EXPECT_GT(Count(RemnantPen, p.Left + 1040 - 8, y1 - 8, p.Left + 1040 + 8, y1 + 8), 0);
+    EXPECT_EQ(Count(PlanetaryPen, p.Left + 1040 - 8, y1 - 8, p.Left + 1040 + 8, y1 + 8), 0);
+    // Stars to 6,5: discs and captions 0 to 6 mag, nothing at 7.
+    EXPECT_EQ(Pixel(p.Left + 355, y3), Black);
+    EXPECT_GT(Inked(p.Left + 355 + 6 * 70 - 15, y3 - 32, p.Left + 355 + 6 * 70 + 30, y3 - 15), 0);
+    EXPECT_EQ(Inked(p.Left + 355 + 7 * 70 - 20, y3 - 35, p.Left + 355 + 12 * 70 + 30, y3 + 10), 0);
+    g.Settings.SetValue("SpinEdit22", 130);
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_GT(Inked(p.Left + 355 + 12 * 70 - 17, y3 - 32, p.Left + 355 + 12 * 70 + 30, y3 - 15), 0);
+}
+
+TEST_F(ChartFile, FailedRunKeepsTheOldChartAndOpensNothing) {
+    folder.Put("BMP/mapa_nieba.BMP", "stara mapa");
+    g.Settings.SetChecked("CheckBox9", true);
+    fs::remove(folder.path() / "konst_opisy.txt");
+    g.Button64Click();
+    EXPECT_TRUE(Controls().IsVisible("Mapa.Panel21"));  // asks first
+    EXPECT_THROW(g.Button65Click(), vcl::EInOutError);
+    EXPECT_EQ(folder.Get("BMP/mapa_nieba.BMP"), "stara mapa");
+    EXPECT_TRUE(vcl::test::Opener().calls.empty());
+    // Answered "TAK" with the layer's file back: the old chart is replaced, whatever its case.
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "konst_opisy.txt", folder.path() / "konst_opisy.txt");
+    g.Button64Click();
+    g.Button65Click();
+    EXPECT_EQ(fs::file_size(folder.path() / "BMP" / "mapa_nieba.BMP"), 12000054u);
+    EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
+    // A folder that does not exist: the save fails and nothing is opened.
+    g.Settings.SetText("Edit3", "BRAK\\");
+    EXPECT_THROW(g.Button64Click(), vcl::EInOutError);
+    EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder.path() / "BRAK"));
+}
+
+}  // namespace
