@@ -5,7 +5,14 @@
 #include "state/control_store.h"
 #include "state/sites.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <exception>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -71,6 +78,45 @@ int TCelvoEvents::SelectedRow(std::string_view listBox) {
     for (vcl::TListBox* l : {ListBox19, ListBox14, ListBox16, ListBox17})
         if (l && l->Name == listBox) return l->ItemIndex();
     return -1;
+}
+
+bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>& progress,
+                             const std::function<void()>& search) {
+    if (searching_) return false;
+    searching_ = true;
+    // The search runs on a thread of its own; the window's events go on here, and the label
+    // shows how far the search has come until it is done.
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            search();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    auto show = [&] {
+        const int percent = static_cast<int>(std::lround(100 * std::clamp(progress.load(), 0.0, 1.0)));
+        Controls().SetText(label, (UiLanguage == "english" ? "Computing... " : "Obliczanie... ") +
+                                      std::to_string(percent) + "%");
+    };
+    show();
+    Controls().SetVisible(label, true);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        show();
+        if (done) loop.quit();
+    });
+    poll.start(50);
+    if (!done) loop.exec();
+    poll.stop();
+    worker.join();
+    Controls().SetVisible(label, false);
+    searching_ = false;
+    if (failure) std::rethrow_exception(failure);
+    return true;
 }
 
 void TCelvoEvents::CreateJupiterPanel() {
@@ -479,6 +525,7 @@ void TCelvoEvents::CreateLunarConjunctionPanel() {
     Box(Panel257, "CheckBox22", "hs<0", 265, 72, 70);
     Box(Panel257, "CheckBox23", "dist<120`", 340, 72, 100);
     Button(Panel257, "Button63", "Oblicz", 680, 40, 100, [this] { Button63Click(); });
+    Text(Panel257, "LunarSearchProgress", "", 790, 44)->Hide();
     Text(Panel257, "Label395", "Księżycowe koniunkcje w czasie zimowym", 460, 75);
     Text(Panel257, "Label398", "w czasie zimowym", 460, 75)->Hide();
 
@@ -513,6 +560,7 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     auto* notice = Text(Panel270, "Label677", "", 650, 48);
     notice->Font.SetColor(0x0000FF);
     notice->Hide();
+    Text(Panel270, "PlanetarySearchProgress", "", 650, 48)->Hide();
     ListBox17 = ResultList(Panel270, "ListBox17", 80, {"Label420", "Label454", "Label455"},
                            [this] { ListBox17DblClick(); }, [this] { Label454Click(); });
 }

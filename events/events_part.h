@@ -40,6 +40,8 @@ public:
 
 protected:
     int SelectedRow(std::string_view listBox) override;
+    bool RunSearch(const std::string& label, const std::atomic<double>& progress,
+                   const std::function<void()>& search) override;
 
 private:
     vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
@@ -65,4 +67,5 @@ private:
     void Hint(vcl::TControl* control, const char* polish, const char* english);
 
     vcl::TForm& form_;
+    bool searching_ = false;
 };

@@ -99,6 +99,14 @@ void SetDisplayedInstantStandardTime(int year, int month, int day, int hour, int
                           TimeZoneHours / 24.0);
 }
 
+bool TCelvoEventCommands::RunSearch(const std::string& label, const std::atomic<double>& progress,
+                                    const std::function<void()>& search) {
+    (void)label;
+    (void)progress;
+    search();
+    return true;
+}
+
 // --- lunar conjunctions -------------------------------------------------------------------------
 
 void TCelvoEventCommands::Image116Click() {
@@ -124,7 +132,9 @@ void TCelvoEventCommands::Button63Click() {
     r.Targets = TickedTargets();
     r.Filters = {C().IsChecked("CheckBox21"), C().IsChecked("CheckBox22"), C().IsChecked("CheckBox23")};
     std::vector<std::string> lines{events::LunarTitleLine(SiteTitle, C().GetText("Label395"))};
-    const std::vector<std::string> found = events::LunarConjunctionLines(r);
+    std::vector<std::string> found;
+    events::TSearchProgress progress{0.0};
+    if (!RunSearch("LunarSearchProgress", progress, [&] { found = events::LunarConjunctionLines(r, 0, &progress); })) return;
     lines.insert(lines.end(), found.begin(), found.end());
     C().SetLines("ListBox16", lines);
     vcl::SaveTextLinesWhole(vcl::ResolveName(kLunarFile), lines);
@@ -173,7 +183,14 @@ void TCelvoEventCommands::Button67Click() {
     C().SetVisible("Label455", false);
     C().SetVisible("Label677", false);
     const int a = ConjunctionPlanetA, b = ConjunctionPlanetB;
-    const auto e = events::NextPlanetaryConjunction(a, b, CurrentJD + 1.0, events::ProgramEndJD(), DisplayedSite());
+    const double from = CurrentJD + 1.0;
+    const sky::TSite site = DisplayedSite();
+    std::optional<events::TPlanetaryEvent> e;
+    events::TSearchProgress progress{0.0};
+    if (!RunSearch("PlanetarySearchProgress", progress, [&] {
+            e = events::NextPlanetaryConjunction(a, b, from, events::ProgramEndJD(), site, 0, &progress);
+        }))
+        return;
     if (!e) {
         // Nothing more within the program's years: the instant stays where it was.
         C().SetText("Label677", English() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");

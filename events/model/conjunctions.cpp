@@ -73,6 +73,85 @@ sky::TApparentPlace SunPlace(const TSkyFrame& frame) {
     return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true));
 }
 
+// A planet's apparent direction from the Earth's centre taken without the light time: one
+// evaluation of its series in place of three.
+TVec3 DirectionWithoutLightTime(int body, const sky::TEarthState& earth) {
+    const TVec3 p = sky::HeliocentricJ2000(body, earth.TT);
+    const TVec3 geo{p[0] - earth.Position[0], p[1] - earth.Position[1], p[2] - earth.Position[2]};
+    return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
+}
+
+// The most by which that direction can differ from the one with the light time, radians: the
+// planet moves at most its perihelion speed during the light time, which is its distance over
+// c, so the angle is at most that speed over c (with a margin of a half).
+double LightTimeBound(int body) {
+    static constexpr double MaxSpeedAUPerDay[10] = {0,      0.0341, 0.0204, 0.0175, 0.0153,
+                                                    0.0080, 0.0059, 0.0042, 0.0032, 0.0037};
+    const double v = body >= 0 && body < 10 ? MaxSpeedAUPerDay[body] : 0.05;
+    return 1.5 * v / sky::LightAUPerDay;
+}
+
+// The heliocentric place of a slow planet on a straight line between places computed some
+// weeks apart (keyed by the node's index from a common origin, in terrestrial time). The line
+// is off by at most step^2 / 8 times the planet's largest acceleration, the Sun's pull at its
+// perihelion; seen from the Earth at its least distance that is an angle, which Bound()
+// doubles for the planets' pulls on one another.
+struct TPlanetNodes {
+    int Body = 0;
+    double Step = 0;  // 0: the planet is not taken this way
+    double Bound = 0;
+    std::unordered_map<long, TVec3> Places;
+
+    explicit TPlanetNodes(int body) : Body(body) {
+        struct TSlow {
+            double Step, Perihelion, LeastDistance;  // days, AU, AU
+        };
+        static constexpr TSlow Slow[10] = {{0, 0, 0},       {0, 0, 0},       {0, 0, 0},        {0, 0, 0},
+                                           {0, 0, 0},       {12, 4.95, 3.9}, {24, 9.0, 8.0},   {48, 18.3, 17.2},
+                                           {60, 29.8, 28.7}, {60, 29.6, 28.5}};
+        if (body < 0 || body >= 10 || Slow[body].Step == 0) return;
+        constexpr double SunGM = 2.9591220828559115e-4;  // AU^3 / day^2
+        const TSlow& p = Slow[body];
+        Step = p.Step;
+        Bound = 2 * Step * Step / 8 * SunGM / (p.Perihelion * p.Perihelion) / p.LeastDistance;
+    }
+    long Node(double tt) const { return static_cast<long>(std::floor((tt - sky::J2000JD) / Step)); }
+    // The nodes on either side of an instant are computed first (Need, then Fill).
+    void Need(double tt, std::vector<long>& missing) const {
+        for (long i : {Node(tt), Node(tt) + 1})
+            if (!Places.count(i) && std::find(missing.begin(), missing.end(), i) == missing.end()) missing.push_back(i);
+    }
+    TVec3 At(double tt) const {
+        const long i = Node(tt);
+        const TVec3& p0 = Places.at(i);
+        const TVec3& p1 = Places.at(i + 1);
+        const double f = (tt - sky::J2000JD) / Step - static_cast<double>(i);
+        return {p0[0] + (p1[0] - p0[0]) * f, p0[1] + (p1[1] - p0[1]) * f, p0[2] + (p1[2] - p0[2]) * f};
+    }
+};
+
+// The largest apparent motion of a planet against the stars, degrees a day (with a margin of
+// a fifth or more), and the spacing at which the lunar search takes its place (0: every sample).
+double MaxDailyMotion(int body) {
+    static constexpr double Motion[10] = {0, 3.0, 1.6, 0, 1.0, 0.3, 0.15, 0.08, 0.05, 0.05};
+    return body >= 0 && body < 10 ? Motion[body] : 3.0;
+}
+double PlaceStep(int body) {
+    static constexpr double Step[10] = {0, 0, 0, 0, 0.2, 0.5, 1, 2, 2, 2};
+    return body >= 0 && body < 10 ? Step[body] : 0;
+}
+
+// Whether the exact value at i is smaller than that at j, decided from rough values that lie
+// within `bound` of the exact ones when they differ by more than twice that, else from the
+// exact values.
+template <typename R, typename E>
+bool Smaller(long i, long j, double bound, R&& rough, E&& exact) {
+    const double d = rough(i) - rough(j);
+    if (d < -2 * bound) return true;
+    if (d > 2 * bound) return false;
+    return exact(i) < exact(j);
+}
+
 double Elongation(const TSkyFrame& frame, const TVec3& body, const TVec3& sun) {
     double lb, bb, ls, bs;
     frame.EclipticOfDate(body, lb, bb);
@@ -127,6 +206,14 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
 }
 
 std::string Fixed(double x, int width, int decimals) { return vcl::FixedStr(x, width, decimals); }
+
+// Adds a share to a progress figure shared by threads.
+void AddProgress(TSearchProgress* progress, double share) {
+    if (progress == nullptr || !(share > 0)) return;
+    double seen = progress->load();
+    while (!progress->compare_exchange_weak(seen, std::min(1.0, seen + share))) {
+    }
+}
 
 }  // namespace
 
@@ -224,17 +311,61 @@ double LunarSeparation(const TLunarTarget& target, double jdUT, const TSite& sit
     return Angle(s.Moon.Direction, s.Target);
 }
 
-std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site) {
+std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site,
+                                     TSearchProgress* progress, double share) {
     constexpr double Walk = 0.005;
     constexpr long Coarse = 20;     // 0.1 day in walk steps
     constexpr long Skip = 4400;     // 22 days
     TGridSamples samples(start, Walk);
     auto sep = [&](long k) { return samples.Get(k, [&](double jd) { return LunarSeparation(target, jd, site); }); };
+    // The bracket is first judged from rough places: the Moon without its light time of about
+    // a second (one evaluation of its series in place of two), a planet without its light
+    // time (a third of the cost); the exact samples decide where the two could differ. The
+    // slow planets' place is taken at the nearest of instants some hours or days apart, within
+    // their largest daily motion times half that spacing.
+    const bool planet = target.Kind == TLunarTargetKind::Planet;
+    const double nodeStep = planet ? PlaceStep(target.Body) : 0;
+    std::unordered_map<long, TVec3> nodes;
+    auto planetAt = [&](double jd, const TSkyFrame& frame) {
+        if (nodeStep == 0) return DirectionWithoutLightTime(target.Body, EarthOf(frame, true));
+        const long i = std::lround((jd - start) / nodeStep);
+        const auto it = nodes.find(i);
+        if (it != nodes.end()) return it->second;
+        const TSkyFrame nodeFrame = FrameAt(start + static_cast<double>(i) * nodeStep, site);
+        return nodes[i] = DirectionWithoutLightTime(target.Body, EarthOf(nodeFrame, true));
+    };
+    auto targetAt = [&](double jd, const TSkyFrame& frame) {
+        switch (target.Kind) {
+            case TLunarTargetKind::Star:
+                return sky::Aberrated(sky::UnitFromRaDec(target.RaHours, target.DecDegrees),
+                                      EarthOf(frame, false).Velocity);
+            case TLunarTargetKind::Sun:
+                return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true)).GeocentricDirection;
+            case TLunarTargetKind::Planet: break;
+        }
+        return planetAt(jd, frame);
+    };
+    TGridSamples rough(start, Walk);
+    auto roughSep = [&](long k) {
+        return rough.Get(k, [&](double jd) {
+            const TSkyFrame frame = FrameAt(jd, site);
+            const TVec3 geo = sky::MoonGeocentricJ2000Km(frame.Instant().TT);
+            const TVec3 obs = frame.ObserverJ2000Km();
+            const TVec3 moon = sky::Normalised({geo[0] - obs[0], geo[1] - obs[1], geo[2] - obs[2]});
+            return Angle(moon, targetAt(jd, frame));
+        });
+    };
+    // The Moon moves at most 1.1 km/s, about 1.5 km during its light time, at 350,000 km or more.
+    constexpr double MoonLightTimeBound = 1e-5;
+    const double bound =
+        MoonLightTimeBound +
+        (planet ? LightTimeBound(target.Body) + MaxDailyMotion(target.Body) * nodeStep / 2 * sky::DegreesToRadians : 0);
+    auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, sep); };
     std::vector<TLunarEvent> events;
     long n = 0;
     for (;;) {
         // Bracket: three samples 0.1 day apart, a net advance of 0.1 day per round.
-        while (!(sep(n + Coarse) < sep(n) && sep(n + 2 * Coarse) > sep(n + Coarse))) n += Coarse;
+        while (!(smaller(n + Coarse, n) && smaller(n + Coarse, n + 2 * Coarse))) n += Coarse;
         const long m = n + GridWalkMinimum([&](long j) { return sep(n + j); }, 2 * Coarse);
         TLunarEvent e;
         e.JD = samples.Instant(m);
@@ -257,6 +388,10 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
             e.Close = moonDiameter / 2 > e.SeparationArcmin;
         }
         events.push_back(e);
+        if (end > start) {
+            const double before = events.size() > 1 ? events[events.size() - 2].JD : start;
+            AddProgress(progress, share * (std::min(e.JD, end) - std::max(before, start)) / (end - start));
+        }
         if (!(end > e.JD)) break;
         n = m + Skip;
     }
@@ -284,7 +419,7 @@ std::string LunarTitleLine(const std::string& siteTitle, const std::string& capt
     return std::string(15, ' ') + siteTitle + ": " + caption;
 }
 
-std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads) {
+std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads, TSearchProgress* progress) {
     const double start = LunarSearchStart(r.Year, r.Month, r.TimeZoneHours);
     const double end = start + (r.Month == 0 ? 366.0 : 32.0);
     std::vector<std::vector<std::string>> perTarget(r.Targets.size());
@@ -298,7 +433,8 @@ std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned 
         const size_t t = order[i];
         const TLunarTarget& target = r.Targets[t];
         const bool sun = target.Kind == TLunarTargetKind::Sun;
-        for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site)) {
+        for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site, progress,
+                                                1.0 / static_cast<double>(r.Targets.size()))) {
             if (!LunarEventPasses(r.Filters, sun, e.Altitude, e.SunAltitude, e.SeparationArcmin)) continue;
             const TWorkDateTime local = StandardDateTime(e.JD, r.TimeZoneHours);
             if (static_cast<int>(local.Year) != r.Year) continue;
@@ -335,32 +471,64 @@ double PlanetarySeparation(int a, int b, double jdUT) {
 double ProgramEndJD() { return static_cast<double>(CalendarJulianDay(2151, 1, 1, 0, 0, 0)); }
 
 std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const TSite& site,
-                                                        unsigned threads) {
+                                                        unsigned threads, TSearchProgress* progress) {
     constexpr double Walk = 0.002;
     constexpr long Coarse = 1500;  // 3 days in walk steps
     constexpr long Skip = 1000;    // 2 days
     const unsigned n = ThreadCount(threads);
     const long block = 8 * static_cast<long>(n);
+    TPlanetNodes nodesA(a), nodesB(b);
     double phase = from;
     for (;;) {
         TGridSamples samples(phase, Walk);
         auto sep = [&](long k) {
             return samples.Get(k, [&](double jd) { return PlanetarySeparation(a, b, jd); });
         };
-        // Coarse samples of the next block are computed together on the workers.
-        auto coarse = [&](long c) {
-            const long k = c * Coarse;
-            if (!samples.Has(k)) {
+        // The coarse samples are first taken without the light time (a third of the cost), a
+        // block of them together on the workers; the exact samples decide where the two could
+        // differ.
+        TGridSamples rough(phase, Coarse * Walk);  // by coarse index
+        auto roughSep = [&](long c) {
+            if (!rough.Has(c)) {
+                std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
+                RunParallel(earths.size(), n, [&](size_t i) {
+                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
+                });
+                // The slow planets' nodes of the block, then each sample's directions.
+                std::vector<std::pair<TPlanetNodes*, long>> missing;
+                for (TPlanetNodes* p : {&nodesA, &nodesB}) {
+                    if (p->Step == 0) continue;
+                    std::vector<long> need;
+                    for (const sky::TEarthState& e : earths) p->Need(e.TT, need);
+                    for (long i : need) missing.emplace_back(p, i);
+                }
+                std::vector<TVec3> places(missing.size());
+                RunParallel(missing.size(), n, [&](size_t i) {
+                    const auto [p, node] = missing[i];
+                    places[i] = sky::HeliocentricJ2000(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
+                });
+                for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
+                auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
+                    if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth);
+                    const TVec3 h = p.At(earth.TT);
+                    const TVec3 geo{h[0] - earth.Position[0], h[1] - earth.Position[1], h[2] - earth.Position[2]};
+                    return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
+                };
                 std::vector<double> values(static_cast<size_t>(block));
                 RunParallel(values.size(), n, [&](size_t i) {
-                    values[i] = PlanetarySeparation(a, b, samples.Instant((c + static_cast<long>(i)) * Coarse));
+                    values[i] = Angle(direction(nodesA, earths[i]), direction(nodesB, earths[i]));
                 });
-                for (long i = 0; i < block; ++i) samples.Put((c + i) * Coarse, values[static_cast<size_t>(i)]);
+                for (long i = 0; i < block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
+                if (progress != nullptr && end > from)
+                    progress->store(std::clamp((samples.Instant(c * Coarse) - from) / (end - from), 0.0, 1.0));
             }
-            return sep(k);
+            return rough.Get(c, [](double) { return 0.0; });
         };
+        auto exactSep = [&](long c) { return sep(c * Coarse); };
+        const double bound = LightTimeBound(a) + LightTimeBound(b) + nodesA.Bound + nodesB.Bound;
+        auto smaller = [&](long i, long j) { return Smaller(i, j, bound, roughSep, exactSep); };
         long c = 0;
-        while (!(coarse(c + 1) < coarse(c) && coarse(c + 2) > coarse(c + 1))) {
+        while (!(smaller(c + 1, c) && smaller(c + 1, c + 2))) {
             if (samples.Instant(c * Coarse) > end) return std::nullopt;
             ++c;
         }

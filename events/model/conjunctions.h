@@ -9,6 +9,7 @@
 // seen from the site, the Sun and the planets from the Earth's centre; altitudes carry the
 // refraction.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@
 #include "core/time_globals.h"
 
 namespace events {
+
+// How far a long search has come, 0 .. 1: written by the search's threads, read by a
+// progress display on another thread.
+using TSearchProgress = std::atomic<double>;
 
 // --- the walk over a grid -------------------------------------------------------------------
 
@@ -102,8 +107,10 @@ double LunarSeparation(const TLunarTarget& target, double jdUT, const sky::TSite
 
 // Every closest approach of the target from `start` on: the bracket of three samples 0.1 day
 // apart, the walk of 0.005 day, and after each minimum a skip of 22 days, until a minimum at
-// or after `end`, which is the last one returned.
-std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const sky::TSite& site);
+// or after `end`, which is the last one returned. `share` of `progress` (when given) is added
+// as the search passes from `start` to `end`.
+std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const sky::TSite& site,
+                                     TSearchProgress* progress = nullptr, double share = 0);
 
 // The text of an instant in local standard time: "2011 03 05  07:04:09".
 std::string StandardTimeText(double jdUT, int timeZoneHours);
@@ -128,8 +135,9 @@ struct TLunarRequest {
 };
 // The result lines of every target that fall in the period and pass the filters, in time
 // order (as the sorted list shows them). Targets are searched on worker threads (0: one per
-// processor).
-std::vector<std::string> LunarConjunctionLines(const TLunarRequest& request, unsigned threads = 0);
+// processor). `progress`, when given, follows the share of the period searched.
+std::vector<std::string> LunarConjunctionLines(const TLunarRequest& request, unsigned threads = 0,
+                                               TSearchProgress* progress = nullptr);
 
 // A user date line from a result line: the event's date and time turned from local standard
 // time into the local civil time of that instant (`summerHours` 0 or 1), then `insert`
@@ -165,9 +173,10 @@ double PlanetarySeparation(int a, int b, double jdUT);
 // 3 days apart, the walk of 0.002 day (found by bisection), accepted below 700 arc minutes,
 // else the search goes on 2 days after that minimum. Nothing when no accepted minimum is
 // bracketed before `end`. Blocks of coarse samples are computed on worker threads (0: one
-// per processor).
+// per processor). `progress`, when given, follows the share of the time from `from` to `end`
+// scanned.
 std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const sky::TSite& site,
-                                                        unsigned threads = 0);
+                                                        unsigned threads = 0, TSearchProgress* progress = nullptr);
 // The result line.
 std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string& nameA, const std::string& nameB,
                                      int timeZoneHours);

@@ -5,6 +5,8 @@
 // class, creates the controls and fills in the hooks that reach the other parts: the
 // selected row of a list and the Sun and Moon GoTo steps.
 #pragma once
+#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,6 +166,11 @@ protected:
     virtual void MoonGoTo() {}
     // The "now" request of the date bar.
     virtual void NowRequest() {}
+    // Runs a long search, `progress` (0 .. 1) showing on the label named `label` as it goes;
+    // false when another search is still running (this one is then not run). Here the search
+    // runs at once; the window runs it off its thread and stays responsive.
+    virtual bool RunSearch(const std::string& label, const std::atomic<double>& progress,
+                           const std::function<void()>& search);
 
 private:
     void OpenEphemerisPanel();

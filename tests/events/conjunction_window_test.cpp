@@ -4,6 +4,8 @@
 // horizon.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cmath>
 
 #include "core/celvo_astro.h"
@@ -37,8 +39,18 @@ TEST_F(ConjunctionWindow, AMonthWithJupiterFillsTheListAndADoubleClickCentresThe
     Controls().SetValue("SpinEdit2", 3);
     Controls().SetChecked("RadioButton2", true);
     Controls().SetChecked("CheckBox5", true);
+    // While the search runs the window goes on handling its events and shows the progress.
+    bool progressShown = false;
+    std::string progressText;
+    QTimer::singleShot(0, [&] {
+        progressShown = Find("LunarSearchProgress")->Visible();
+        progressText = Controls().GetText("LunarSearchProgress");
+    });
     ClickOn("Button63");
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(progressText.substr(0, 13), "Obliczanie...");
+    EXPECT_FALSE(Find("LunarSearchProgress")->Visible());
     const auto lines = Controls().GetLines("ListBox16");
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines[1].find("Jowisz"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "core/apparent_places.h"
 #include "core/calendar.h"
@@ -80,6 +81,80 @@ TEST(ConjunctionWalk, BisectionMatchesThePlainWalkOnRealSeparations) {
     EXPECT_EQ(events::GridWalkMinimum(f, 40), events::PlainWalkMinimum(f));
 }
 
+// The searches with every sample exact: the brackets of three samples, the walk to its
+// smallest step (by bisection, which the test above holds to the plain walk).
+template <typename F>
+struct TMemo {
+    F Compute;
+    std::map<long, double> Values;
+    double operator()(long k) {
+        const auto it = Values.find(k);
+        return it != Values.end() ? it->second : Values[k] = Compute(k);
+    }
+};
+template <typename F>
+TMemo<F> Memo(F f) {
+    return {std::move(f), {}};
+}
+
+std::vector<double> ExactLunarMinima(const TLunarTarget& target, double start, double end) {
+    auto sep = Memo([&](long k) { return events::LunarSeparation(target, start + static_cast<double>(k) * 0.005, Warsaw); });
+    std::vector<double> found;
+    for (long n = 0;;) {
+        while (!(sep(n + 20) < sep(n) && sep(n + 40) > sep(n + 20))) n += 20;
+        const long m = n + events::GridWalkMinimum([&](long j) { return sep(n + j); }, 40);
+        found.push_back(start + static_cast<double>(m) * 0.005);
+        if (!(end > found.back())) return found;
+        n = m + 4400;
+    }
+}
+
+std::optional<double> ExactPlanetaryConjunction(int a, int b, double from, double end) {
+    for (double phase = from;;) {
+        auto sep = Memo([&](long k) { return events::PlanetarySeparation(a, b, phase + static_cast<double>(k) * 0.002); });
+        long c = 0;
+        while (!(sep((c + 1) * 1500) < sep(c * 1500) && sep((c + 2) * 1500) > sep((c + 1) * 1500))) {
+            if (phase + static_cast<double>(c * 1500) * 0.002 > end) return std::nullopt;
+            ++c;
+        }
+        const long base = c * 1500;
+        const long m = base + events::GridWalkMinimum([&](long j) { return sep(base + j); }, 3000);
+        const double jd = phase + static_cast<double>(m) * 0.002;
+        if (jd > end) return std::nullopt;
+        if (sep(m) * 10800 / sky::Pi < 700) return jd;
+        phase = jd + 1000 * 0.002;
+    }
+}
+
+TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
+    // The brackets judged first from rough places find what the exact samples find: fast
+    // and slow pairs, the flat minimum of 2020, a pair that never meets.
+    struct TPair {
+        int A, B;
+        double From, End;
+    };
+    const TPair pairs[] = {{1, 2, Jd(2024, 1, 10), events::ProgramEndJD()}, {2, 5, Jd(2025, 1, 1), events::ProgramEndJD()},
+                           {4, 6, Jd(2026, 3, 1), events::ProgramEndJD()},  {5, 6, Jd(2019, 6, 1), events::ProgramEndJD()},
+                           {1, 9, Jd(2030, 5, 5), events::ProgramEndJD()},  {7, 8, Jd(2141, 1, 1), events::ProgramEndJD()}};
+    for (const TPair& p : pairs) {
+        const auto fast = events::NextPlanetaryConjunction(p.A, p.B, p.From, p.End, Warsaw, 2);
+        const auto exact = ExactPlanetaryConjunction(p.A, p.B, p.From, p.End);
+        ASSERT_EQ(fast.has_value(), exact.has_value()) << p.A << "-" << p.B;
+        if (fast) {
+            EXPECT_EQ(fast->JD, *exact) << p.A << "-" << p.B;
+        }
+    }
+    // The Moon with the Sun, two stars and every planet over two months.
+    const double start = events::LunarSearchStart(2025, 4, 1);
+    std::vector<TLunarTarget> targets{{TLunarTargetKind::Sun, 0, 0, 0, "S"}, Star("Regulus"), Star("Antares")};
+    for (int body : events::LunarPlanetBodies) targets.push_back({TLunarTargetKind::Planet, body, 0, 0, "P"});
+    for (const TLunarTarget& t : targets) {
+        std::vector<double> fast;
+        for (const events::TLunarEvent& e : events::LunarMinima(t, start, start + 61, Warsaw)) fast.push_back(e.JD);
+        EXPECT_EQ(fast, ExactLunarMinima(t, start, start + 61)) << t.Name << " " << t.Body;
+    }
+}
+
 // --- the lunar search ---------------------------------------------------------------------------
 
 TEST(LunarConjunctions, MonthModeStartsTwoDaysEarlyAndListsOnlyTheMonth) {
@@ -105,6 +180,10 @@ TEST(LunarConjunctions, MonthModeStartsTwoDaysEarlyAndListsOnlyTheMonth) {
     const auto minima = events::LunarMinima(Star("Regulus"), s, s + 32, Warsaw);
     EXPECT_GE(minima.back().JD, s + 32);
     for (size_t i = 0; i + 1 < minima.size(); ++i) EXPECT_LT(minima[i].JD, s + 32);
+    // Followed by a progress figure and on one thread: the same lines, the figure at its end.
+    events::TSearchProgress progress{0.0};
+    EXPECT_EQ(events::LunarConjunctionLines(r, 1, &progress), lines);
+    EXPECT_NEAR(progress.load(), 1.0, 1e-9);
 }
 
 TEST(LunarConjunctions, YearModeKeepsTheLastHoursOfTheYearAndNotTheDaysBefore) {
@@ -212,7 +291,10 @@ TEST(PlanetaryConjunctions, SuccessiveSearchesAndTheBound) {
     ASSERT_TRUE(single);
     EXPECT_EQ(single->JD, first->JD);
     // Uranus and Neptune stay far apart: nothing before the bound.
-    EXPECT_FALSE(events::NextPlanetaryConjunction(7, 8, Jd(2148, 1, 1), events::ProgramEndJD(), Warsaw));
+    events::TSearchProgress progress{0.0};
+    EXPECT_FALSE(events::NextPlanetaryConjunction(7, 8, Jd(2148, 1, 1), events::ProgramEndJD(), Warsaw, 0, &progress));
+    EXPECT_GT(progress.load(), 0.5);
+    EXPECT_LE(progress.load(), 1.0);
 }
 
 // --- the landmark search ------------------------------------------------------------------------
