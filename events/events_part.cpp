@@ -227,18 +227,6 @@ void TCelvoEvents::CreateEclipsePanel() {
     Button(Panel240, "Panel241", "Close", 628, 482, 80, [this] { Panel241Click(); });
 }
 
-namespace {
-
-template <class T>
-T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-    auto* c = new T(parent);
-    c->Name = name;
-    c->SetBounds(left, top, width, height);
-    return c;
-}
-
-}  // namespace
-
 void TCelvoEvents::Hint(vcl::TControl* control, const char* polish, const char* english) {
     control->OnMouseMove = [polish, english](vcl::TShiftState, int, int) {
         Controls().SetVisible("Label252", false);
@@ -254,7 +242,7 @@ void TCelvoEvents::Hint(vcl::TControl* control, const char* polish, const char* 
 // The ephemeris panel: start, steps, step and label interval, the kind of body, the five
 // slots with their names and switches, the drawing options, the table.
 void TCelvoEvents::CreateEphemerisPanel() {
-    Panel308 = Make<vcl::TPanel>(&form_, "Panel308", 200, 60, 760, 560);
+    Panel308 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel308", 200, 60, 760, 560);
     Panel308->SetColor(kPanelColour);
     Panel308->Font.SetColor(kTextColour);
     Panel308->OnClick = [this] { Panel308Click(); };
@@ -276,7 +264,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
     int top = 40;
     for (const TField& f : fields) {
         Text(Panel308, f.Label, f.Caption, 12, top + 3);
-        auto* edit = Make<vcl::TEdit>(Panel308, f.Edit, 250, top, f.Width, 22);
+        auto* edit = vcl::MakeControl<vcl::TEdit>(Panel308, f.Edit, 250, top, f.Width, 22);
         edit->SetText(f.Text);
         edit->SetColor(kFieldColour);
         edit->Font.SetColor(kTextColour);
@@ -292,7 +280,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
     Button(Panel308, "Panel322", "Teraz", 470, 40, 70, [this] { Panel322Click(); });
 
     // The kind of body.
-    auto* kinds = Make<vcl::TPanel>(Panel308, "Panel312", 12, 156, 330, 84);
+    auto* kinds = vcl::MakeControl<vcl::TPanel>(Panel308, "Panel312", 12, 156, 330, 84);
     kinds->SetColor(kPanelColour);
     kinds->Font.SetColor(kTextColour);
     const struct {
@@ -303,7 +291,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
                       {"RadioButton12", "Asteroida", &TCelvoEventCommands::RadioButton12Click},
                       {"RadioButton19", "Kometa", &TCelvoEventCommands::RadioButton19Click}};
     for (int i = 0; i < 3; ++i) {
-        auto* r = Make<vcl::TRadioButton>(kinds, kindRadios[i].Name, 6, 4 + 26 * i, 318, 22);
+        auto* r = vcl::MakeControl<vcl::TRadioButton>(kinds, kindRadios[i].Name, 6, 4 + 26 * i, 318, 22);
         r->SetCaption(kindRadios[i].Caption);
         r->Font.SetColor(kTextColour);
         r->OnClick = [this, click = kindRadios[i].Click] { (this->*click)(); };
@@ -318,7 +306,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
     Text(Panel308, "", "1-5", 12, 248);
     for (int k = 1; k <= EphemerisTrackSlots; ++k) {
         const int y = 244 + 26 * k;
-        auto* radio = Make<vcl::TRadioButton>(Panel308, "RadioButton" + std::to_string(22 + k), 12, y, 22, 22);
+        auto* radio = vcl::MakeControl<vcl::TRadioButton>(Panel308, "RadioButton" + std::to_string(22 + k), 12, y, 22, 22);
         radio->OnClick = [this, k] {
             switch (k) {
                 case 1: RadioButton23Click(); break;
@@ -330,11 +318,11 @@ void TCelvoEvents::CreateEphemerisPanel() {
         };
         if (k == 1) radio->SetChecked(true);
         Hint(radio, "Wybierz tę efemerydę do nowych obliczeń", "Select this place to the new counting");
-        auto* name = Make<vcl::TEdit>(Panel308, "Edit" + std::to_string(96 + k), 40, y, 250, 22);
+        auto* name = vcl::MakeControl<vcl::TEdit>(Panel308, "Edit" + std::to_string(96 + k), 40, y, 250, 22);
         name->SetText("1");
         name->SetColor(kFieldColour);
         name->Font.SetColor(kTextColour);
-        auto* box = Make<vcl::TCheckBox>(Panel308, "CheckBox" + std::to_string(50 + k), 298, y, 22, 22);
+        auto* box = vcl::MakeControl<vcl::TCheckBox>(Panel308, "CheckBox" + std::to_string(50 + k), 298, y, 22, 22);
         box->OnClick = [] { Astro()->Redraw(); };
         Hint(box, "Włącz pokazywanie efemerydy tego obiektu", "Turn ON ephemeris line of this object");
     }
@@ -348,18 +336,18 @@ void TCelvoEvents::CreateEphemerisPanel() {
                    {"CheckBox26", "Linia łącząca"},
                    {"CheckBox27", "Jasność komety/asteroidy"}};
     for (int i = 0; i < 4; ++i) {
-        auto* box = Make<vcl::TCheckBox>(Panel308, options[i].Name, 350, 270 + 26 * i, 220, 22);
+        auto* box = vcl::MakeControl<vcl::TCheckBox>(Panel308, options[i].Name, 350, 270 + 26 * i, 220, 22);
         box->SetCaption(options[i].Caption);
         box->Font.SetColor(kTextColour);
         box->SetChecked(true);
         box->OnClick = [] { Astro()->Redraw(); };
     }
-    auto* formats = Make<vcl::TPanel>(Panel308, "Panel315", 580, 266, 168, 84);
+    auto* formats = vcl::MakeControl<vcl::TPanel>(Panel308, "Panel315", 580, 266, 168, 84);
     formats->SetColor(kPanelColour);
     formats->Font.SetColor(kTextColour);
     const char* const formatCaptions[] = {"YYYY MM  DD  hh:mm", "25 VII  02:15", "25 VII"};
     for (int i = 0; i < 3; ++i) {
-        auto* r = Make<vcl::TRadioButton>(formats, "RadioButton" + std::to_string(20 + i), 6, 4 + 26 * i, 156, 22);
+        auto* r = vcl::MakeControl<vcl::TRadioButton>(formats, "RadioButton" + std::to_string(20 + i), 6, 4 + 26 * i, 156, 22);
         r->SetCaption(formatCaptions[i]);
         r->Font.SetColor(kTextColour);
         if (i == 2) r->SetChecked(true);
@@ -372,7 +360,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
     Button(Panel308, "Panel314", "Zachowaj dane", 480, 380, 140, [this] { Panel314Click(); });
     auto* eye = Button(Panel308, "Image174", "oko", 630, 380, 50, [this] { Image174Click(); });
     Hint(eye, "Włącz/wyłącz linię efemeryd", "Turn on/off ephemeris line");
-    Shape73 = Make<vcl::TShape>(Panel308, "Shape73", 690, 384, 16, 16);
+    Shape73 = vcl::MakeControl<vcl::TShape>(Panel308, "Shape73", 690, 384, 16, 16);
     Shape73->SetShape(vcl::stCircle);
     auto* clear = Text(Panel308, "Label696", "Wyczyść OKNO", 12, 412);
     clear->SetCursor(vcl::crHandPoint);
@@ -382,7 +370,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
     info->OnClick = [this] { Label603Click(); };
     Text(Panel308, "Label697", "Zatwiedź wklejone współrzedne", 350, 412)->Hide();
 
-    Memo12 = Make<vcl::TMemo>(Panel308, "Memo12", 12, 436, 736, 112);
+    Memo12 = vcl::MakeControl<vcl::TMemo>(Panel308, "Memo12", 12, 436, 736, 112);
     Memo12->SetReadOnly(true);
     Memo12->SetColor(kFieldColour);
     Memo12->Font.SetColor(kTextColour);
@@ -393,7 +381,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
 // Panel24 with the scan's texts (the redraw hides it), and Panel426 with the jumps of the
 // object at the map centre.
 void TCelvoEvents::CreateRiseSetPanels() {
-    Panel24 = Make<vcl::TPanel>(&form_, "Panel24", 0, 34, 420, 110);
+    Panel24 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel24", 0, 34, 420, 110);
     Panel24->SetColor(kPanelColour);
     Panel24->Font.SetColor(kTextColour);
     Panel24->OnClick = [this] { Panel24Click(); };
@@ -403,7 +391,7 @@ void TCelvoEvents::CreateRiseSetPanels() {
     Text(Panel24, "Label69", "Następny zachód: ", 8, 50)->Font.SetName("Courier New");
     Text(Panel24, "Label70", "Nast. górowanie: ", 8, 72)->Font.SetName("Courier New");
 
-    Panel426 = Make<vcl::TPanel>(&form_, "Panel426", 360, 34, 420, 88);
+    Panel426 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel426", 360, 34, 420, 88);
     Panel426->SetColor(kPanelColour);
     Panel426->Font.SetColor(kTextColour);
     Panel426->OnClick = [this] { Panel426Click(); };
@@ -426,7 +414,7 @@ namespace {
 
 vcl::TCheckBox* Box(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
                     int width) {
-    auto* box = Make<vcl::TCheckBox>(parent, name, left, top, width, 22);
+    auto* box = vcl::MakeControl<vcl::TCheckBox>(parent, name, left, top, width, 22);
     box->SetCaption(caption);
     box->Font.SetColor(kTextColour);
     return box;
@@ -434,7 +422,7 @@ vcl::TCheckBox* Box(vcl::TWinControl* parent, const std::string& name, const std
 
 vcl::TRadioButton* Radio(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
                          int top, int width, bool checked, std::function<void()> click) {
-    auto* radio = Make<vcl::TRadioButton>(parent, name, left, top, width, 22);
+    auto* radio = vcl::MakeControl<vcl::TRadioButton>(parent, name, left, top, width, 22);
     radio->SetCaption(caption);
     radio->Font.SetColor(kTextColour);
     radio->SetChecked(checked);
@@ -443,7 +431,7 @@ vcl::TRadioButton* Radio(vcl::TWinControl* parent, const std::string& name, cons
 }
 
 vcl::TPanel* Group(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-    auto* group = Make<vcl::TPanel>(parent, name, left, top, width, height);
+    auto* group = vcl::MakeControl<vcl::TPanel>(parent, name, left, top, width, height);
     group->SetColor(kPanelColour);
     group->Font.SetColor(kTextColour);
     return group;
@@ -459,7 +447,7 @@ vcl::TPanel* HiddenPanel(vcl::TWinControl* parent, const std::string& name, int 
 }
 
 vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left, int top, int lo, int hi, int value) {
-    auto* spin = Make<vcl::TSpinEdit>(parent, name, left, top, 70, 24);
+    auto* spin = vcl::MakeControl<vcl::TSpinEdit>(parent, name, left, top, 70, 24);
     spin->SetMinValue(lo);
     spin->SetMaxValue(hi);
     spin->SetValue(value);
@@ -571,7 +559,7 @@ void TCelvoEvents::CreateLandmarkPanel() {
     Text(Panel260, "Label406", "Koniunkcje  z obiektami na widnokręgu", 8, 6);
     Text(Panel260, "Label404", "h=", 8, 36);
     for (auto [name, text, left] : {std::tuple{"Edit57", "1,32", 34}, std::tuple{"Edit58", "-33,4", 160}}) {
-        auto* edit = Make<vcl::TEdit>(Panel260, name, left, 32, 90, 24);
+        auto* edit = vcl::MakeControl<vcl::TEdit>(Panel260, name, left, 32, 90, 24);
         edit->SetText(text);
         edit->SetColor(kFieldColour);
         edit->Font.SetColor(kTextColour);

@@ -84,9 +84,7 @@ private:
     // A control of the part, named and placed (the part's files make every kind through it).
     template <class T>
     T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-        T* control = new T(parent);
-        control->Name = name;
-        control->SetBounds(left, top, width, height);
+        T* control = vcl::MakeControl<T>(parent, name, left, top, width, height);
         controls_.push_back(control);
         return control;
     }

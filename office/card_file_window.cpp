@@ -1,18 +1,16 @@
 // The card file window's controls and their handlers.
-#include "office/office_controls.h"
+#include "vcl/gui/controls.h"
 #include "office/office_windows.h"
-
 
 namespace {
 
 using namespace office::cardlayout;
-using office::Make;
 
 constexpr vcl::TColor kMaroon = 0x000080;
 
 vcl::TButton* MakeButton(vcl::TWinControl* parent, const std::string& name, const char* caption, int left, int top,
                          int width, vcl::TNotifyEvent click) {
-    auto* b = Make<vcl::TButton>(parent, name, left, top, width, 25);
+    auto* b = vcl::MakeControl<vcl::TButton>(parent, name, left, top, width, 25);
     b->SetCaption(caption);
     b->SetCursor(vcl::crHandPoint);
     b->OnClick = std::move(click);
@@ -20,14 +18,14 @@ vcl::TButton* MakeButton(vcl::TWinControl* parent, const std::string& name, cons
 }
 
 vcl::TLabel* MakeLabel(vcl::TWinControl* parent, const std::string& name, const char* caption, int left, int top) {
-    auto* l = Make<vcl::TLabel>(parent, name, left, top, 10, 15);
+    auto* l = vcl::MakeControl<vcl::TLabel>(parent, name, left, top, 10, 15);
     l->SetCaption(caption);
     return l;
 }
 
 vcl::TSpinEdit* MakeSpin(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int lo,
                          int hi, int value) {
-    auto* s = Make<vcl::TSpinEdit>(parent, name, left, top, width, 22);
+    auto* s = vcl::MakeControl<vcl::TSpinEdit>(parent, name, left, top, width, 22);
     s->SetMinValue(lo);
     s->SetMaxValue(hi);
     s->SetValue(value);
@@ -65,7 +63,7 @@ TKartot::TKartot() {
         Widths[i] = MakeSpin(this, "SpinEdit" + std::to_string(f), WidthColumnLeft, top + 16, 48, office::CardMinWidth,
                              office::CardMaxWidth, 10);
         Widths[i]->OnChange = [this, f] { WidthChange(f); };
-        Marks[i] = Make<vcl::TCheckBox>(this, "CheckBox" + std::to_string(f + 3), 58, top + 19, 17, 17);
+        Marks[i] = vcl::MakeControl<vcl::TCheckBox>(this, "CheckBox" + std::to_string(f + 3), 58, top + 19, 17, 17);
         Marks[i]->SetChecked(true);
         Marks[i]->SetCursor(vcl::crHandPoint);
         FieldLabels[i] = MakeLabel(this, "Label" + std::to_string(f + 9), "", 80, top + 19);
@@ -75,29 +73,29 @@ TKartot::TKartot() {
         FieldLabels[i]->OnClick = [this, f] { HintLabelClick(f); };
         Descriptions[i] = MakeLabel(this, "Label" + std::to_string(f), "", ItemEditLeft, top);
         Descriptions[i]->Font.SetColor(kMaroon);
-        ItemEdits[i] = Make<vcl::TEdit>(this, "Edit" + std::to_string(f), ItemEditLeft, top + 16, 150, 22);
+        ItemEdits[i] = vcl::MakeControl<vcl::TEdit>(this, "Edit" + std::to_string(f), ItemEditLeft, top + 16, 150, 22);
         ItemEdits[i]->OnChange = [this, f] { ItemEditChange(f); };
     }
-    Panel1 = Make<vcl::TPanel>(this, "Panel1", 0, RowsBottom, ItemAreaWidth, 0);
-    Panel2 = Make<vcl::TPanel>(this, "Panel2", WidthColumnLeft, RowTop(1), WidthColumnWidth, RowsBottom - RowTop(1));
+    Panel1 = vcl::MakeControl<vcl::TPanel>(this, "Panel1", 0, RowsBottom, ItemAreaWidth, 0);
+    Panel2 = vcl::MakeControl<vcl::TPanel>(this, "Panel2", WidthColumnLeft, RowTop(1), WidthColumnWidth, RowsBottom - RowTop(1));
 
     // --- card file choice and layout ---------------------------------------------------------------
-    GroupBox1 = Make<vcl::TGroupBox>(this, "GroupBox1", DescriptionLeft, 38, DescriptionWidth, 118);
+    GroupBox1 = vcl::MakeControl<vcl::TGroupBox>(this, "GroupBox1", DescriptionLeft, 38, DescriptionWidth, 118);
     GroupBox1->SetCaption("K A R T O T E K I");
     for (int k = 1; k <= office::CardFileCount; ++k) {
         const int column = (k - 1) / 4, row = (k - 1) % 4;
-        auto* radio = Make<vcl::TRadioButton>(GroupBox1, "RadioButton" + std::to_string(k), 10 + 172 * column,
+        auto* radio = vcl::MakeControl<vcl::TRadioButton>(GroupBox1, "RadioButton" + std::to_string(k), 10 + 172 * column,
                                               20 + 25 * row, 165, 20);
         radio->SetCursor(vcl::crHandPoint);
         radio->OnClick = [this, k] { RadioButtonClick(k); };
         RadioButtons[static_cast<size_t>(k - 1)] = radio;
     }
-    CheckBox1 = Make<vcl::TCheckBox>(this, "CheckBox1", DescriptionLeft + 8, DescriptionTop - 18, 220, 17);
+    CheckBox1 = vcl::MakeControl<vcl::TCheckBox>(this, "CheckBox1", DescriptionLeft + 8, DescriptionTop - 18, 220, 17);
     CheckBox1->SetCaption("Opisy szerokości pól");
     CheckBox1->SetCursor(vcl::crHandPoint);
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
     MakeLabel(this, "Label21", "Nazwa kartoteki", DescriptionLeft + 8, DescriptionTop + 6);
-    Edit10 = Make<vcl::TEdit>(this, "Edit10", DescriptionLeft + 130, DescriptionTop + 2, 220, 22);
+    Edit10 = vcl::MakeControl<vcl::TEdit>(this, "Edit10", DescriptionLeft + 130, DescriptionTop + 2, 220, 22);
     Edit10->OnChange = [this] { Edit10Change(); };
     MakeLabel(this, "Label22", "Ilość pól", DescriptionLeft + 8, DescriptionTop + 32);
     SpinEdit10 = MakeSpin(this, "SpinEdit10", DescriptionLeft + 130, DescriptionTop + 28, 50, office::CardMinFieldCount,
@@ -108,11 +106,11 @@ TKartot::TKartot() {
         const int top = DescriptionRowTop(f);
         MakeLabel(this, "Label" + std::to_string(24 + f), "", DescriptionLeft + 8, top + 3)
             ->SetCaption(std::to_string(f) + ".");
-        auto* edit = Make<vcl::TEdit>(this, "Edit" + std::to_string(10 + f), DescriptionLeft + 30, top, 320, 22);
+        auto* edit = vcl::MakeControl<vcl::TEdit>(this, "Edit" + std::to_string(10 + f), DescriptionLeft + 30, top, 320, 22);
         edit->OnChange = [this, f] { DescriptionEditChange(f); };
         DescriptionEdits[static_cast<size_t>(f - 1)] = edit;
     }
-    Panel3 = Make<vcl::TPanel>(this, "Panel3", DescriptionLeft, DescriptionTop, DescriptionWidth,
+    Panel3 = vcl::MakeControl<vcl::TPanel>(this, "Panel3", DescriptionLeft, DescriptionTop, DescriptionWidth,
                                RowsBottom - DescriptionTop);
     for (vcl::TPanel* cover : {Panel1, Panel2, Panel3}) {
         cover->SetBevelOuter(vcl::bvNone);
@@ -120,9 +118,9 @@ TKartot::TKartot() {
     }
 
     // --- the bottom bar ------------------------------------------------------------------------------
-    Panel4 = Make<vcl::TPanel>(this, "Panel4", 0, BarTop, 1032, 120);
+    Panel4 = vcl::MakeControl<vcl::TPanel>(this, "Panel4", 0, BarTop, 1032, 120);
     Panel4->SetBevelOuter(vcl::bvNone);
-    CheckBox2 = Make<vcl::TCheckBox>(Panel4, "CheckBox2", 8, 10, 72, 17);
+    CheckBox2 = vcl::MakeControl<vcl::TCheckBox>(Panel4, "CheckBox2", 8, 10, 72, 17);
     CheckBox2->SetCaption("blokada");
     CheckBox2->SetChecked(true);
     CheckBox2->SetCursor(vcl::crHandPoint);
@@ -130,7 +128,7 @@ TKartot::TKartot() {
     Button2 = MakeButton(Panel4, "Button2", "Usuń ten element", 82, 6, 124, [this] { Button2Click(); });
     Button3 = MakeButton(Panel4, "Button3", "Dodaj", 210, 6, 64, [this] { Button3Click(); });
     Button38 = MakeButton(Panel4, "Button38", "Klonuj", 278, 6, 64, [this] { Button38Click(); });
-    Edit20 = Make<vcl::TEdit>(Panel4, "Edit20", 356, 8, 150, 22);
+    Edit20 = vcl::MakeControl<vcl::TEdit>(Panel4, "Edit20", 356, 8, 150, 22);
     Button25 = MakeButton(Panel4, "Button25", "Wyszukaj", 510, 6, 76, [this] { Button25Click(); });
     MakeButton(Panel4, "Button28", "Pocz", 590, 6, 56, [this] { Button27Click(); });
     Button23 = MakeButton(Panel4, "Button23", "Sortuj wg dwóch pól", 660, 6, 150, [this] { Button23Click(); });
@@ -157,7 +155,7 @@ TKartot::TKartot() {
 
     Button29 = MakeButton(Panel4, "Button29", "Zgaś podpowiedź", 466, 66, 150, [this] { Button29Click(); });
     Button19 = MakeButton(Panel4, "Button19", "Zgaś planszę", 700, 66, 120, [this] { Button19Click(); });
-    CheckBox14 = Make<vcl::TCheckBox>(Panel4, "CheckBox14", 826, 70, 72, 17);
+    CheckBox14 = vcl::MakeControl<vcl::TCheckBox>(Panel4, "CheckBox14", 826, 70, 72, 17);
     CheckBox14->SetCaption("blokada");
     CheckBox14->SetChecked(true);
     CheckBox14->SetCursor(vcl::crHandPoint);
@@ -180,7 +178,7 @@ TKartot::TKartot() {
     label47->Hide();
 
     // --- over the rest when asked for: the board, the help text, the hint list --------------------------
-    Memo1 = Make<vcl::TMemo>(this, "Memo1", 15, 4, 994, 515);
+    Memo1 = vcl::MakeControl<vcl::TMemo>(this, "Memo1", 15, 4, 994, 515);
     Memo1->SetReadOnly(true);
     Memo1->SetScrollBars(vcl::ssBoth);
     Memo1->SetWordWrap(false);
@@ -188,12 +186,12 @@ TKartot::TKartot() {
     Memo1->Font.SetSize(9);
     Memo1->OnDblClick = [this] { Memo1DblClick(); };
     Memo1->Hide();
-    Memo2 = Make<vcl::TMemo>(this, "Memo2", 4, 4, 688, 560);
+    Memo2 = vcl::MakeControl<vcl::TMemo>(this, "Memo2", 4, 4, 688, 560);
     Memo2->SetReadOnly(true);
     Memo2->SetScrollBars(vcl::ssVertical);
     Memo2->OnDblClick = [this] { Memo2DblClick(); };
     Memo2->Hide();
-    ListBox2 = Make<vcl::TListBox>(this, "ListBox2", 680, 48, 333, 424);
+    ListBox2 = vcl::MakeControl<vcl::TListBox>(this, "ListBox2", 680, 48, 333, 424);
     ListBox2->SetSorted(true);
     ListBox2->OnDblClick = [this] { ListBox2DblClick(); };
     ListBox2->Hide();

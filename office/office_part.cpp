@@ -1,7 +1,7 @@
 #include "office/office_part.h"
 
 #include "office/model/link_sets.h"
-#include "office/office_controls.h"
+#include "vcl/gui/controls.h"
 #include "office/office_windows.h"
 
 namespace {
@@ -52,8 +52,6 @@ void DrawClose(vcl::TImage& image) {
 
 }  // namespace
 
-using office::Make;
-
 TCelvoOffice::TCelvoOffice(vcl::TForm& window) : form_(window) {
     CreateOfficePanel();
     CreateLinksPanel();
@@ -62,14 +60,14 @@ TCelvoOffice::TCelvoOffice(vcl::TForm& window) : form_(window) {
 vcl::TPanel* TCelvoOffice::Tile(const std::string& name, const std::string& caption, int left, int top,
                                 const char* picture, const char* label, const char* icon, int iconLeft,
                                 int iconWidth, std::function<void()> entry) {
-    auto* tile = Make<vcl::TPanel>(Panel394, name, left, top, 185, 78);
+    auto* tile = vcl::MakeControl<vcl::TPanel>(Panel394, name, left, top, 185, 78);
     tile->SetBevelOuter(vcl::bvNone);
     tile->SetCursor(vcl::crHandPoint);
     tile->OnClick = entry;
-    auto* back = Make<vcl::TImage>(tile, picture, 30, 0, 185, 78);
+    auto* back = vcl::MakeControl<vcl::TImage>(tile, picture, 30, 0, 185, 78);
     back->SetCursor(vcl::crHandPoint);
     back->OnClick = entry;
-    auto* text = Make<vcl::TLabel>(tile, label, 12, 8, 170, 22);
+    auto* text = vcl::MakeControl<vcl::TLabel>(tile, label, 12, 8, 170, 22);
     text->SetCaption(caption);
     text->SetTransparent(true);
     text->Font.SetName("Tahoma");
@@ -78,7 +76,7 @@ vcl::TPanel* TCelvoOffice::Tile(const std::string& name, const std::string& capt
     text->Font.SetColor(vcl::clWhite);
     text->SetCursor(vcl::crHandPoint);
     text->OnClick = entry;
-    auto* picture24 = Make<vcl::TImage>(tile, icon, iconLeft, 40, iconWidth, 24);
+    auto* picture24 = vcl::MakeControl<vcl::TImage>(tile, icon, iconLeft, 40, iconWidth, 24);
     picture24->SetCursor(vcl::crHandPoint);
     picture24->OnClick = entry;
     return tile;
@@ -86,26 +84,26 @@ vcl::TPanel* TCelvoOffice::Tile(const std::string& name, const std::string& capt
 
 void TCelvoOffice::CreateOfficePanel() {
     // The backdrop first, so that the office panel lies on it.
-    Panel406 = Make<vcl::TPanel>(&form_, "Panel406", 0, 0, 2200, 2500);
+    Panel406 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel406", 0, 0, 2200, 2500);
     Panel406->SetBevelOuter(vcl::bvNone);
     Panel406->SetColor(kOfficeColour);
     Panel406->Hide();
 
-    Panel394 = Make<vcl::TPanel>(&form_, "Panel394", 0, 0, 485, 320);
+    Panel394 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel394", 0, 0, 485, 320);
     Panel394->SetBevelOuter(vcl::bvNone);
     Panel394->SetColor(kOfficeColour);
     Panel394->OnClick = [this] { Panel394Click(); };
     Panel394->Hide();
-    Image390 = Make<vcl::TImage>(Panel394, "Image390", -121, 0, 700, 79);
+    Image390 = vcl::MakeControl<vcl::TImage>(Panel394, "Image390", -121, 0, 700, 79);
     DrawHeader(*Image390);
-    Label629 = Make<vcl::TLabel>(Panel394, "Label629", 85, 21, 380, 30);
+    Label629 = vcl::MakeControl<vcl::TLabel>(Panel394, "Label629", 85, 21, 380, 30);
     Label629->SetCaption("BIURO - pomoc podręczna");
     Label629->SetTransparent(true);
     Label629->Font.SetName("Tahoma");
     Label629->Font.SetHeight(24);
     Label629->Font.SetStyle(vcl::fsBold);
     Label629->Font.SetColor(vcl::clWhite);
-    Image397 = Make<vcl::TImage>(Panel394, "Image397", 445, 291, 23, 19);
+    Image397 = vcl::MakeControl<vcl::TImage>(Panel394, "Image397", 445, 291, 23, 19);
     Image397->SetCursor(vcl::crHandPoint);
     Image397->OnClick = [this] { Image397Click(); };
     DrawClose(*Image397);
@@ -120,11 +118,11 @@ void TCelvoOffice::CreateOfficePanel() {
     Panel401 = Tile("Panel401", "Linki", 250, 199, "Image375", "Label630", "Image274", 77, 31,
                     [this] { Panel401Click(); });
     // "Terminarz": the diary, a low tile along the bottom edge.
-    Panel399 = Make<vcl::TPanel>(Panel394, "Panel399", 44, 286, 200, 26);
+    Panel399 = vcl::MakeControl<vcl::TPanel>(Panel394, "Panel399", 44, 286, 200, 26);
     Panel399->SetBevelOuter(vcl::bvNone);
     Panel399->SetCursor(vcl::crHandPoint);
     Panel399->OnClick = [this] { Panel399Click(); };
-    auto* label628 = Make<vcl::TLabel>(Panel399, "Label628", 40, 4, 150, 18);
+    auto* label628 = vcl::MakeControl<vcl::TLabel>(Panel399, "Label628", 40, 4, 150, 18);
     label628->SetCaption("Terminarz");
     label628->SetTransparent(true);
     label628->Font.SetName("Tahoma");
@@ -133,22 +131,22 @@ void TCelvoOffice::CreateOfficePanel() {
     label628->Font.SetColor(vcl::clWhite);
     label628->SetCursor(vcl::crHandPoint);
     label628->OnClick = [this] { Label628Click(); };
-    auto* image341 = Make<vcl::TImage>(Panel399, "Image341", 6, 3, 30, 20);
+    auto* image341 = vcl::MakeControl<vcl::TImage>(Panel399, "Image341", 6, 3, 30, 20);
     image341->SetCursor(vcl::crHandPoint);
     image341->OnClick = [this] { Image341Click(); };
 }
 
 void TCelvoOffice::CreateLinksPanel() {
-    Panel359 = Make<vcl::TPanel>(&form_, "Panel359", 0, 0, 815, 439);
+    Panel359 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel359", 0, 0, 815, 439);
     Panel359->SetBevelOuter(vcl::bvNone);
     Panel359->SetCursor(vcl::crHandPoint);
     Panel359->SetColor(kOfficeColour);
     Panel359->OnClick = [this] { Panel359Click(); };
     Panel359->Hide();
-    Image398 = Make<vcl::TImage>(Panel359, "Image398", 0, 0, 815, 32);
+    Image398 = vcl::MakeControl<vcl::TImage>(Panel359, "Image398", 0, 0, 815, 32);
     DrawHeader(*Image398);
     Image398->OnClick = [this] { Image383Click(); };
-    Label642 = Make<vcl::TLabel>(Panel359, "Label642", 290, 3, 400, 26);
+    Label642 = vcl::MakeControl<vcl::TLabel>(Panel359, "Label642", 290, 3, 400, 26);
     Label642->SetCaption("LINKI - zestaw nr 1");
     Label642->SetTransparent(true);
     Label642->Font.SetName("Verdana");
@@ -158,7 +156,7 @@ void TCelvoOffice::CreateLinksPanel() {
 
     auto button = [this](const std::string& name, const std::string& caption, int left, int top, int width,
                          int height, std::function<void()> click) {
-        auto* b = Make<vcl::TButton>(Panel359, name, left, top, width, height);
+        auto* b = vcl::MakeControl<vcl::TButton>(Panel359, name, left, top, width, height);
         b->SetCaption(caption);
         b->SetCursor(vcl::crHandPoint);
         b->Font.SetName("Calibri");
@@ -183,16 +181,16 @@ void TCelvoOffice::CreateLinksPanel() {
             button(office::LinkButtons[static_cast<size_t>(k - 1)], "", left ? 39 : 429, 66 + 30 * (left ? k - 1 : k - 13),
                    350, 25, [this, k] { LinkClick(k); });
     }
-    Image275 = Make<vcl::TImage>(Panel359, "Image275", 785, 402, 23, 19);
+    Image275 = vcl::MakeControl<vcl::TImage>(Panel359, "Image275", 785, 402, 23, 19);
     Image275->SetCursor(vcl::crHandPoint);
     Image275->OnClick = [this] { Image275Click(); };
 
     // The three further addresses of "./net_link.txt" and the link editing panel are never
     // shown; the save-and-close icon writes the addresses back.
-    for (const char* name : {"Edit89", "Edit90", "Edit91"}) Make<vcl::TEdit>(Panel359, name, 0, 0, 10, 10)->Hide();
-    Panel320 = Make<vcl::TPanel>(&form_, "Panel320", 0, 0, 300, 200);
+    for (const char* name : {"Edit89", "Edit90", "Edit91"}) vcl::MakeControl<vcl::TEdit>(Panel359, name, 0, 0, 10, 10)->Hide();
+    Panel320 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel320", 0, 0, 300, 200);
     Panel320->Hide();
-    Make<vcl::TLabel>(Panel320, "Label504", 8, 8, 200, 16)->OnClick = [this] { Label504Click(); };
+    vcl::MakeControl<vcl::TLabel>(Panel320, "Label504", 8, 8, 200, 16)->OnClick = [this] { Label504Click(); };
 }
 
 void TCelvoOffice::BindOffice() {

@@ -1,6 +1,6 @@
 #include "office/office_windows.h"
 
-#include "office/office_controls.h"
+#include "vcl/gui/controls.h"
 #include "vcl/runtime/numtext.h"
 
 TKartot* Kartot = nullptr;
@@ -13,27 +13,25 @@ constexpr vcl::TColor kMaroon = 0x000080;
 
 }  // namespace
 
-using office::Make;
-
 TNotatnik::TNotatnik() {
     SetCaption("Notatnik");
     SetBorderStyle(vcl::bsDialog);
     SetBounds(40, 40, kLayoutWidth + 20, kLayoutHeight + 60);
-    Panel1 = Make<vcl::TPanel>(this, "Panel1", 0, 0, kLayoutWidth, kLayoutHeight);
+    Panel1 = vcl::MakeControl<vcl::TPanel>(this, "Panel1", 0, 0, kLayoutWidth, kLayoutHeight);
     Panel1->SetBevelOuter(vcl::bvNone);
-    Label1 = Make<vcl::TLabel>(Panel1, "Label1", 116, 5, 560, 26);
+    Label1 = vcl::MakeControl<vcl::TLabel>(Panel1, "Label1", 116, 5, 560, 26);
     Label1->Font.SetName("Verdana");
     Label1->Font.SetHeight(21);
-    Memo1 = Make<vcl::TMemo>(Panel1, "Memo1", 20, 36, 661, kLayoutHeight - 100);
+    Memo1 = vcl::MakeControl<vcl::TMemo>(Panel1, "Memo1", 20, 36, 661, kLayoutHeight - 100);
     Memo1->SetScrollBars(vcl::ssVertical);
     Memo1->SetWordWrap(true);
     Memo1->SetText("Memo1");
     Memo1->Font.SetName("Courier New");
     Memo1->Font.SetSize(10);
 
-    Panel2 = Make<vcl::TPanel>(Panel1, "Panel2", 691, 20, 233, 497);
+    Panel2 = vcl::MakeControl<vcl::TPanel>(Panel1, "Panel2", 691, 20, 233, 497);
     Panel2->SetBevelOuter(vcl::bvNone);
-    Panel4 = Make<vcl::TPanel>(Panel2, "Panel4", 8, 4, 217, 349);
+    Panel4 = vcl::MakeControl<vcl::TPanel>(Panel2, "Panel4", 8, 4, 217, 349);
     Panel4->SetBevelOuter(vcl::bvNone);
     Panel4->SetHint("Wybierz zeszyt");
     Panel4->SetShowHint(true);
@@ -42,42 +40,42 @@ TNotatnik::TNotatnik() {
                                                             13, 14, 23, 24, 25, 26, 27, 28, 29, 30};
     for (int k = 1; k <= office::NotebookCount; ++k) {
         const int top = 320 - 16 * (k - 1);
-        auto* radio = Make<vcl::TRadioButton>(Panel4, "RadioButton" + std::to_string(k), 24, top, 185, 17);
+        auto* radio = vcl::MakeControl<vcl::TRadioButton>(Panel4, "RadioButton" + std::to_string(k), 24, top, 185, 17);
         radio->SetCaption(k < 10 ? "0" + std::to_string(k) : std::to_string(k));
         radio->SetCursor(vcl::crHandPoint);
         radio->OnClick = [this, k] { SelectNotebook(k); };
         RadioButtons[static_cast<size_t>(k - 1)] = radio;
-        auto* number = Make<vcl::TLabel>(Panel4, "Label" + std::to_string(numberLabels[k - 1]), 4, top + 2, 18, 12);
+        auto* number = vcl::MakeControl<vcl::TLabel>(Panel4, "Label" + std::to_string(numberLabels[k - 1]), 4, top + 2, 18, 12);
         number->SetCaption(std::to_string(k));
         number->Font.SetColor(kMaroon);
         number->Font.SetHeight(8);
     }
-    SpinEdit1 = Make<vcl::TSpinEdit>(Panel2, "SpinEdit1", 8, 360, 41, 22);
+    SpinEdit1 = vcl::MakeControl<vcl::TSpinEdit>(Panel2, "SpinEdit1", 8, 360, 41, 22);
     SpinEdit1->SetMinValue(1);
     SpinEdit1->SetMaxValue(office::NotebookCount);
     SpinEdit1->SetValue(1);
     SpinEdit1->Font.SetColor(kMaroon);
     SpinEdit1->SetCursor(vcl::crHandPoint);
     SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
-    Edit1 = Make<vcl::TEdit>(Panel2, "Edit1", 56, 360, 169, 21);
+    Edit1 = vcl::MakeControl<vcl::TEdit>(Panel2, "Edit1", 56, 360, 169, 21);
     Edit1->SetCursor(vcl::crHandPoint);
-    Panel3 = Make<vcl::TPanel>(Panel2, "Panel3", 44, 400, 153, 57);
+    Panel3 = vcl::MakeControl<vcl::TPanel>(Panel2, "Panel3", 44, 400, 153, 57);
     Panel3->SetColor(vcl::clBlue);
-    Button4 = Make<vcl::TButton>(Panel3, "Button4", 16, 15, 121, 30);
+    Button4 = vcl::MakeControl<vcl::TButton>(Panel3, "Button4", 16, 15, 121, 30);
     Button4->SetCaption("Zapisz zmiany");
     Button4->SetCursor(vcl::crHandPoint);
     Button4->OnClick = [this] { Button4Click(); };
-    CheckBox1 = Make<vcl::TCheckBox>(Panel2, "CheckBox1", 40, 472, 68, 17);
+    CheckBox1 = vcl::MakeControl<vcl::TCheckBox>(Panel2, "CheckBox1", 40, 472, 68, 17);
     CheckBox1->SetCaption("blokada");
     CheckBox1->SetChecked(true);
     CheckBox1->SetCursor(vcl::crHandPoint);
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
-    Button3 = Make<vcl::TButton>(Panel2, "Button3", 114, 468, 83, 25);
+    Button3 = vcl::MakeControl<vcl::TButton>(Panel2, "Button3", 114, 468, 83, 25);
     Button3->SetCaption("Drukuj");
     Button3->SetEnabled(false);
     Button3->SetCursor(vcl::crHandPoint);
     Button3->OnClick = [this] { Button3Click(); };
-    Button1 = Make<vcl::TButton>(Panel1, "Button1", kLayoutWidth - 110, kLayoutHeight - 80, 62, 26);
+    Button1 = vcl::MakeControl<vcl::TButton>(Panel1, "Button1", kLayoutWidth - 110, kLayoutHeight - 80, 62, 26);
     Button1->SetCaption("Zamknij");
     Button1->Font.SetStyle(vcl::fsBold);
     Button1->SetCursor(vcl::crHandPoint);

@@ -109,9 +109,7 @@ void DrawCompass(vcl::TCanvas& c) {
 
 template <class T>
 T* TCelvoTime::Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
-    T* control = new T(parent);
-    control->Name = name;
-    control->SetBounds(left, top, width, height);
+    T* control = vcl::MakeControl<T>(parent, name, left, top, width, height);
     controls_.push_back(control);
     return control;
 }

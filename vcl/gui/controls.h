@@ -227,4 +227,13 @@ protected:
 // when there is none.
 TControl* FindControl(const TWinControl& parent, std::string_view name);
 
+// A control made on its parent, named and placed (the parent owns it).
+template <class T>
+T* MakeControl(TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    T* control = new T(parent);
+    control->Name = name;
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 }  // namespace vcl
