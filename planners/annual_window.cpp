@@ -181,7 +181,8 @@ TAnnular::TAnnular() {
     Panel24->SetHeight(21);
     Panel24->SetCursor(vcl::crHandPoint);
     Panel24->OnClick = [this] { Panel24Click(); };
-    Image2 = MakeImage(this, "Image2", 752, 227, 201, 201);
+    // Over the legend: a picture lies below the window's panels, so it is the legend's own.
+    Image2 = MakeImage(Panel21, "Image2", 0, 0, 201, 201);
     Image2->SetHint("  Kliknij i zobacz opis kolorów  ");
     Image2->OnClick = [this] { Image2Click(); };
     SpinEdit2 = new vcl::TSpinEdit(this);

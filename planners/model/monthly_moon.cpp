@@ -66,6 +66,27 @@ TSeriesStep SunAtCurrentJD() {
     return s;
 }
 
+// Altitude and azimuth (Button8Click), then ecliptic longitude and latitude (Button54Click) of
+// a place; the place is set again before the second, since the first leaves ObjectDec in
+// radians.
+struct TPlaceSteps {
+    long double Altitude = 0, Azimuth = 0, Longitude = 0, Latitude = 0;
+};
+TPlaceSteps AltAzAndEcliptic(long double raHours, long double decDegrees) {
+    TPlaceSteps p;
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button8Click();
+    p.Altitude = ObjectAltitude;
+    p.Azimuth = ObjectAzimuth;
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button54Click();
+    p.Longitude = EclipticLongitude;
+    p.Latitude = EclipticLatitude;
+    return p;
+}
+
 // One cell from its instant, as pure functions of a frame (any thread).
 TMonthlyCell CellAt(double jd, const sky::TSite& site) {
     const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), site);
@@ -233,27 +254,16 @@ std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table,
 TMoonAndSun MoonAndSunAtCurrentJD() {
     TMoonAndSun v;
     Astro()->Button51Click();
-    ObjectRA = MoonTopoPosition.RA;
-    ObjectDec = MoonTopoPosition.Dec;
-    Astro()->Button8Click();
-    v.MoonAltitude = ObjectAltitude;
-    v.MoonAzimuth = ObjectAzimuth;
-    ObjectRA = MoonTopoPosition.RA;
-    ObjectDec = MoonTopoPosition.Dec;
-    Astro()->Button54Click();
-    TargetEclipticLon = EclipticLongitude;
-    TargetEclipticLat = EclipticLatitude;
-
+    const TPlaceSteps moon = AltAzAndEcliptic(MoonTopoPosition.RA, MoonTopoPosition.Dec);
+    v.MoonAltitude = moon.Altitude;
+    v.MoonAzimuth = moon.Azimuth;
+    TargetEclipticLon = moon.Longitude;
+    TargetEclipticLat = moon.Latitude;
     const TSeriesStep sun = SunAtCurrentJD();
-    ObjectRA = sun.RaHours;
-    ObjectDec = sun.DecDegrees;
-    Astro()->Button8Click();
-    v.SunAltitude = ObjectAltitude;
-    ObjectRA = sun.RaHours;
-    ObjectDec = sun.DecDegrees;
-    Astro()->Button54Click();
-    SunEclipticLon = EclipticLongitude;
-    SunEclipticLat = EclipticLatitude;
+    const TPlaceSteps sunSteps = AltAzAndEcliptic(sun.RaHours, sun.DecDegrees);
+    v.SunAltitude = sunSteps.Altitude;
+    SunEclipticLon = sunSteps.Longitude;
+    SunEclipticLat = sunSteps.Latitude;
 
     v.Elongation = FoldElongation(TargetEclipticLon, SunEclipticLon);
     ElongationWork = v.Elongation;
