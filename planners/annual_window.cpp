@@ -893,6 +893,8 @@ void TAnnular::FormMouseDown(int x, int y) {
         if (const auto jd = planners::AnnualPick(ClientWidth(), ClientHeight(), BaseJD, x, y)) {
             HandBackJD = *jd;
             HandBackFlag = 1;
+        } else {
+            HandBackFlag = 0;
         }
         Close();
         return;

@@ -271,6 +271,17 @@ TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) 
     });
     EXPECT_EQ(HandBackFlag, 1);
     EXPECT_NEAR(CurrentJD, static_cast<double>(picked), 1.0 / 1440);
+
+    // A press above the band closes the window without a pick: the instant is the old one.
+    const double shown = CurrentJD;
+    Open([] {
+        Annular->PlanetImage[4]->Click();
+        Annular->Panel6->Click();
+        Annular->FormMouseDown(300, 20);
+        EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
+    });
+    EXPECT_EQ(HandBackFlag, 0);
+    EXPECT_EQ(CurrentJD, shown);
 }
 
 TEST_F(AnnualWindowUse, ADiagramWithoutItsTablesReturnsToTheControlPanelSayingWhy) {
