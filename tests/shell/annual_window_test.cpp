@@ -1,6 +1,7 @@
 // The annual visibility window opened from the main window: what its activation draws and
 // shows, the object choice, the table computations with the cache check and the help text,
-// and the answers that hand nothing back.
+// the annual and the monthly Moon diagrams (the saved picture, the presses on them), and the
+// answers that hand an instant back or nothing.
 #include <gtest/gtest.h>
 
 #include <cerrno>
