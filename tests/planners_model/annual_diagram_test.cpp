@@ -19,6 +19,7 @@
 #include "skymap/model/redraw_state.h"
 #include "state/globals.h"
 #include "state/sites.h"
+#include "tests/planners_model/annual_site.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
@@ -30,19 +31,7 @@ using namespace planners;
 
 class AnnualDiagram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetTimeControlGlobals();
-        PiConst = 3.14159265358979L;
-        UiLanguage = "polski";
-        ObserverLatitude = 52.25L;
-        ObserverLongitude = 21.0L;
-        ObserverLongitudeCopy = 21.0L;
-        TimeZoneHours = 1;
-        SummerTime = 0;
-        SiteFileKey = "WARSZAWA";
-        VisibilityObjectKind = 0;
-        SetAnnualYear(2012);
-    }
+    void SetUp() override { UseAnnualTestSite(); }
     TempProgramFolder folder;
 };
 
