@@ -106,6 +106,14 @@ TMonthlyCell CellAt(double jd, const sky::TSite& site) {
 
 }  // namespace
 
+TCellInstant CellInstant(int year, int month, const TCellTime& t) {
+    TCellInstant at;
+    const long double local = CalendarJulianDay(year, month, t.Day, t.Hour, t.Minute, 0);
+    at.JD = static_cast<double>(local - (TimeZoneHours + SummerTime) / 24.0L);
+    at.Weekday = WeekdayOfDayNumber(CalendarJulianDay(year, month, t.Day, 0, 0, 0) + 0.5L);
+    return at;
+}
+
 TCellTime MonthlyCellTime(int day, int column) {
     const int halfHours = column - 1 + 24;  // from midnight of day d
     TCellTime t;
@@ -167,14 +175,15 @@ std::string WeekdayName(int weekday) {
 }
 
 TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
-    // The instants and weekdays through the main window's conversion (zone and summer time).
+    // The instants and weekdays as the main window's conversion gives them (zone and summer
+    // time).
     std::array<std::array<double, MonthlyColumns>, MonthlyRows> jd{};
     TMonthlyCells cells{};
     for (int d = 1; d <= MonthlyRows; ++d)
         for (int c = 1; c <= MonthlyColumns; ++c) {
-            SetLocalTime(year, month, MonthlyCellTime(d, c));
-            jd[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)] = CurrentJD;
-            cells[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)].Weekday = static_cast<int>(WeekdayNumber);
+            const TCellInstant at = CellInstant(year, month, MonthlyCellTime(d, c));
+            jd[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)] = at.JD;
+            cells[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)].Weekday = at.Weekday;
         }
     ObserverLongitudeCopy = ObserverLongitude;
     const sky::TSite site = DisplayedSite();
@@ -194,7 +203,8 @@ TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
     for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
     work();
     for (std::thread& w : workers) w.join();
-    // The globals as the last cell's procedures leave them (CurrentJD is already there).
+    // The globals as the last cell's procedures leave them.
+    SetLocalTime(year, month, MonthlyCellTime(MonthlyRows, MonthlyColumns));
     MoonAndSunAtCurrentJD();
     return cells;
 }

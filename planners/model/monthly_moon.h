@@ -26,6 +26,14 @@ struct TCellTime {
     int Day = 1, Hour = 12, Minute = 0;
 };
 TCellTime MonthlyCellTime(int day, int column);
+// The instant (Julian day, UT) and the weekday (1 Monday .. 7 Sunday) of a local time of the
+// month in the main window's zone and summer-time setting: CurrentJD and WeekdayNumber as the
+// main window's conversion of that local time gives them.
+struct TCellInstant {
+    double JD = 0;
+    int Weekday = 0;
+};
+TCellInstant CellInstant(int year, int month, const TCellTime& t);
 
 // A press at (x, y) on the grid: the day (row r = Round(y / 15 + 0.5), halves to even) and
 // the local hour of the column (12, 12.5 .. 23.5, then 0 .. 11.5 of day r + 1). Nothing for

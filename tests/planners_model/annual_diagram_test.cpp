@@ -380,6 +380,26 @@ TEST(MonthlyMoon, TextsAndThePhaseList) {
     EXPECT_EQ(PlanetsAboveHorizon({-1, -1, -1, -1, -1, -1, 3}), "       NEPTUN  3");
 }
 
+TEST_F(AnnualDiagram, CellInstantsAreThoseOfTheMainWindowsConversion) {
+    struct Case {
+        int year, month, day, column, zone, summer;
+    };
+    const Case cases[] = {{2024, 3, 1, 1, 1, 0},   {2024, 3, 31, 48, 1, 1},  {2024, 12, 31, 30, -5, 0},
+                          {2023, 2, 29, 25, 13, 0}, {2024, 1, 1, 26, 12, 0},  {2024, 1, 1, 1, -11, 1},
+                          {2150, 12, 31, 48, 2, 1}, {1700, 1, 1, 20, 3, 0}};
+    for (const Case& c : cases) {
+        TimeZoneHours = c.zone;
+        SummerTime = c.summer;
+        const TCellTime t = MonthlyCellTime(c.day, c.column);
+        const TCellInstant at = CellInstant(c.year, c.month, t);
+        LocalDateTime = {static_cast<uint16_t>(c.year), static_cast<uint16_t>(c.month), static_cast<uint16_t>(t.Day),
+                         static_cast<uint16_t>(t.Hour), static_cast<uint16_t>(t.Minute), 0, 0};
+        Astro()->Button11Click();
+        EXPECT_NEAR(at.JD, CurrentJD, 1e-9) << c.year << "-" << c.month << "-" << c.day << " " << c.column;
+        EXPECT_EQ(at.Weekday, static_cast<int>(WeekdayNumber)) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST_F(AnnualDiagram, MonthlyCellsFollowTheCalendarAndTheSummerTimeSetting) {
     const TMonthlyCells february = ComputeMonthlyCells(2024, 2, 0);
     const TMonthlyCells march = ComputeMonthlyCells(2024, 3, 1);  // one worker: the same values
