@@ -353,6 +353,7 @@ void CreateWindows(vcl::TApplication& app) {
     if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
     app.CreateForm(Mapa)->Name = "Mapa";
     Mapa->SunPosition = [] { return chart::TSkyPlace{SunRA, static_cast<long double>(SunDec)}; };
+    Mapa->MinorBodies = {[] { return Celvo->Button61Click(); }, [] { return Celvo->Button71Click(); }};
     app.CreateForm(EDYT)->Name = "EDYT";
     app.CreateForm(DSO)->Name = "DSO";
     app.CreateForm(Kartot)->Name = "Kartot";
