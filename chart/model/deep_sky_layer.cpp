@@ -160,25 +160,21 @@ std::vector<TDsoMark> DeepSkyLayer(const TChartParams& chart, const TPageRect& p
             out.push_back(std::move(m));
         }
 
-        if (starLike) {
+        // Star-like objects and galaxy clusters: a mark in the colour of their one label,
+        // which stands 13 pixels below (and below the outline of a cluster).
+        const auto small = [&](TDsoSymbol symbol, int32_t colour, int32_t half) {
             TDsoMark m;
             m.P = p;
-            m.Symbol = TDsoSymbol::StarMark;
-            m.Drawn = true;
-            m.Pen = 132;
-            m.SmallFont = true;
-            label(m.Labels, 132, -14, 13, r.Name);
-            out.push_back(std::move(m));
-        }
+            m.Symbol = symbol;
+            m.Drawn = m.SmallFont = true;
+            m.Pen = colour;
+            m.R = half;
+            label(m.Labels, colour, -14, 13 + half, r.Name);
+            return m;
+        };
+        if (starLike) out.push_back(small(TDsoSymbol::StarMark, 132, 0));
         if (cluster) {
-            TDsoMark m;
-            m.P = p;
-            m.Symbol = TDsoSymbol::Octagon;
-            m.Drawn = true;
-            m.Pen = 170;
-            m.SmallFont = true;
-            m.R = std::max(w, 10);
-            label(m.Labels, 170, -14, 13 + m.R, r.Name);
+            TDsoMark m = small(TDsoSymbol::Octagon, 170, std::max(w, 10));
             const int32_t s = m.R, d = R(0.7L * s);
             m.Pixels = {{p.X - s, p.Y},     {p.X - d, p.Y - d}, {p.X, p.Y - s}, {p.X + d, p.Y - d},
                         {p.X + s, p.Y},     {p.X + d, p.Y + d}, {p.X, p.Y + s}, {p.X - d, p.Y + d},

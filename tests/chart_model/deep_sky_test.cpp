@@ -12,6 +12,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
+#include "tests/chart_model/test_chart.h"
 
 namespace {
 
@@ -38,16 +39,8 @@ TLine Object(std::string_view type, std::string_view magnitude = " 8,0") {
 }
 chart::TDsoLabelRecord Read(const TLine& l) { return chart::ReadDsoLabelLine(l.text); }
 
-// 1000 pixels an hour, 66.7 a degree, 0.01 pixel an arc second: the middle at (1000, 1000).
-chart::TChartParams Chart() {
-    chart::TMapSettings s;
-    s.SetValue("SpinEdit32", 6);
-    s.SetValue("SpinEdit34", 0);
-    s.SetValue("SpinEdit33", 2);
-    s.SetChecked("RadioButton10", true);
-    return chart::ChartParameters(s);
-}
-const chart::TPageRect Page{100, 1800, 1700, 150};
+using chart_test::Chart;
+using chart_test::Page;
 
 TDeepSkyOptions Options() {
     TDeepSkyOptions o;

@@ -7,21 +7,14 @@
 #include "chart/model/minor_body_layers.h"
 #include "core/calendar.h"
 #include "core/time_globals.h"
+#include "tests/chart_model/test_chart.h"
 
 namespace {
 
 using chart::TChartPoint;
 
-// 1000 pixels an hour, 66.7 a degree: 6 h, +0 at (1000, 1000).
-chart::TChartParams Chart() {
-    chart::TMapSettings s;
-    s.SetValue("SpinEdit32", 6);
-    s.SetValue("SpinEdit34", 0);
-    s.SetValue("SpinEdit33", 2);
-    s.SetChecked("RadioButton10", true);
-    return chart::ChartParameters(s);
-}
-const chart::TPageRect Page{100, 1800, 1700, 150};
+using chart_test::Chart;
+using chart_test::Page;
 
 TEST(ChartMinorBodies, StrictlyBrighterThanTheLimitInsideThePageWithLabelsBesideTheCross) {
     const std::vector<chart::TMinorBodySighting> bodies = {
