@@ -17,12 +17,34 @@
 // The panel is hidden until the editor is opened (TCelvoAppearance::Label279Click).
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "vcl/gui/stdctrls.h"
 
 class TCelvoAppearance;
+
+// The editor's working part, the same on the main window's panel and on the chart generator's
+// print-colour panel: the six digits with their up and down buttons, "F" and "0", the working
+// colour Edit50 and its preview Panel157, the hidden component texts Label276..Label278, the
+// hidden compose and decompose buttons, and the sixteen-colour palette, at the form's places.
+struct TColourDigitHandlers {
+    std::function<void(int)> Up, Down;  // digit 0..5
+    std::function<void()> F, Zero, Compose, Decompose;
+    std::function<void(const std::string&)> Palette;  // the palette panel's name
+};
+struct TColourDigitBlock {
+    std::array<vcl::TLabel*, 6> Digits{};
+    std::array<vcl::TPanel*, 6> Up{}, Down{};
+    vcl::TPanel *Panel160 = nullptr, *Panel161 = nullptr, *Panel157 = nullptr;
+    vcl::TEdit* Edit50 = nullptr;
+    vcl::TLabel *Label276 = nullptr, *Label277 = nullptr, *Label278 = nullptr;
+    std::array<vcl::TPanel*, 16> PalettePanels{};
+};
+// `composeButton` names the hidden compose button (the decompose button is Button56).
+TColourDigitBlock MakeColourDigitBlock(vcl::TWinControl* parent, const TColourDigitHandlers& handlers,
+                                       const std::string& composeButton);
 
 class TColourControls {
 public:

@@ -139,6 +139,24 @@ TEST_F(Commands, SetRangeMinutesOfSixtyCarryIntoTheHours) {
     EXPECT_EQ(V("SpinEdit37"), 0);
 }
 
+TEST_F(Commands, ShippedSetsLoadWhole) {
+    const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+    const struct {
+        int n, stars, hours, minutes;
+    } sets[] = {{1, 65, 6, 0}, {2, 90, 3, 0}, {3, 100, 1, 30}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.n);
+        const std::string name = "parametry_" + std::to_string(set.n) + ".txt";
+        fs::copy_file(data / name, folder.path() / name);
+        map.LoadParameterSet(set.n);
+        EXPECT_EQ(V("SpinEdit22"), set.stars);
+        EXPECT_EQ(V("SpinEdit33"), set.hours);
+        EXPECT_EQ(V("SpinEdit37"), set.minutes);
+        // The limits read last agree with their settings lines.
+        EXPECT_EQ(vcl::ReadAllLines("./" + name)[50 + 2], vcl::IntToStr(V("SpinEdit47")));
+    }
+}
+
 TEST_F(Commands, DamagedOrMissingFilesChangeNothing) {
     s().SetChecked("CheckBox27", false);
     map.SaveParameterSet(3);
