@@ -137,18 +137,7 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
     h.Compose = [c] { c->Button55Click(); };
     h.Decompose = [c] { c->Button56Click(); };
     h.Palette = [c](const std::string& panel) { c->PaletteClick(panel); };
-    const TColourDigitBlock block = MakeColourDigitBlock(Panel117, h, "Button55");
-    Digits = block.Digits;
-    Up = block.Up;
-    Down = block.Down;
-    Panel160 = block.Panel160;
-    Panel161 = block.Panel161;
-    Panel157 = block.Panel157;
-    Edit50 = block.Edit50;
-    Label276 = block.Label276;
-    Label277 = block.Label277;
-    Label278 = block.Label278;
-    PalettePanels = block.PalettePanels;
+    static_cast<TColourDigitBlock&>(*this) = MakeColourDigitBlock(Panel117, h, "Button55");
 
     // The colour files: load on the left, save on the right of each set; then "Odśwież".
     constexpr int left = 566, wide = 108, save = left + wide + 4, narrow = 56, height = 26;

@@ -46,7 +46,8 @@ struct TColourDigitBlock {
 TColourDigitBlock MakeColourDigitBlock(vcl::TWinControl* parent, const TColourDigitHandlers& handlers,
                                        const std::string& composeButton);
 
-class TColourControls {
+// The digit block's controls are the inherited members.
+class TColourControls : public TColourDigitBlock {
 public:
     TColourControls(vcl::TWinControl* window, TCelvoAppearance& commands);
     TColourControls(const TColourControls&) = delete;
@@ -60,13 +61,6 @@ public:
     // The swatches and store labels by name.
     std::map<std::string, vcl::TPanel*> Swatches;
     std::map<std::string, vcl::TLabel*> StoreLabels;
-    // The digit block.
-    std::array<vcl::TLabel*, 6> Digits{};
-    std::array<vcl::TPanel*, 6> Up{}, Down{};
-    vcl::TPanel *Panel160 = nullptr, *Panel161 = nullptr, *Panel157 = nullptr;
-    vcl::TEdit* Edit50 = nullptr;
-    vcl::TLabel *Label276 = nullptr, *Label277 = nullptr, *Label278 = nullptr;
-    std::array<vcl::TPanel*, 16> PalettePanels{};
     vcl::TPanel *Panel201 = nullptr, *Panel159 = nullptr;
     vcl::TImage* Image256 = nullptr;
 };
