@@ -257,7 +257,18 @@ void TMapa::BuildCentrePanel() {
     b41->SetShowHint(true);
     b41->OnClick = [this] { Handle([this] { Button41Click(); }); };
     Text(p, "Najpierw policz efemerydę: Functions -> Efemerydy", 10, 420, "Label35");
-    Button(p, "Button5", "Ustawianie centrum ekranu VM na środku mapy", 10, 446, 410, 26)->OnClick = [this] {
+    // The object of the last GoTo: its cross and its label's offset.
+    Check(p, "CheckBox48", 10, 446, 140);
+    Check(p, "CheckBox49", 220, 446, 140);
+    const std::pair<const char*, const char*> offsets[] = {
+        {"SpinEdit66", "  Ustaw przesunięcie opisu obiektu w poziomie    "},
+        {"SpinEdit67", "  Ustaw przesunięcie opisu obiektu w pionie  "}};
+    for (int k = 0; k < 2; ++k) {
+        vcl::TSpinEdit* spin = Spin(p, offsets[k].first, 150 + 210 * k, 444, 60);
+        spin->SetHint(offsets[k].second);
+        spin->SetShowHint(true);
+    }
+    Button(p, "Button5", "Ustawianie centrum ekranu VM na środku mapy", 10, 466, 410, 22)->OnClick = [this] {
         Handle([this] { Button5Click(); });
     };
 }
