@@ -245,11 +245,18 @@ void TWidok::FormActivate() {
     SetFormStyle(vcl::fsStayOnTop);
     Panel1->SetLeft(ClientWidth() - Panel1->Width() - 10);
     Panel1->SetTop(ClientHeight() - Panel1->Height() - 15);
-    // The first drawing's map redraw may change the day colours; the second uses them.
+    // Two drawings: the first one's map redraw may change the day colours, and the second,
+    // the picture that stays, uses them. Of the first drawing only the centre from the view
+    // and the map's redraw outlast it (the second writes everything else again), so only
+    // they are done; the second drawing then skips its redraw, which would draw the same map
+    // again, unless the first redraw moved the displayed instant (the clock's "now"): then the
+    // map is redrawn for the instant put back, as the second drawing always did.
     const long double saved = CurrentJD;
-    Button1Click();
+    planners::ChartCentreFromView();
+    Astro()->Redraw();
+    const bool sameInstant = CurrentJD == saved;
     CurrentJD = saved;
-    Button1Click();
+    Draw(!sameInstant);
     CurrentJD = saved;
 }
 
@@ -265,7 +272,9 @@ void TWidok::FormMouseDown(int x, int y) {
     Close();
 }
 
-void TWidok::Button1Click() {
+void TWidok::Button1Click() { Draw(true); }
+
+void TWidok::Draw(bool redrawMap) {
     using planners::TChartColour;
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     const int W = ClientWidth(), Hw = ClientHeight();
@@ -295,7 +304,7 @@ void TWidok::Button1Click() {
     c.Font.SetName("Courier");
 
     // The main window follows the displayed instant; WorkDateTime is its UT date and time.
-    Astro()->Redraw();
+    if (redrawMap) Astro()->Redraw();
     Astro()->LayOutJupiterMoons();
     Astro()->Button19Click();
     const TWorkDateTime shown = WorkDateTime;

@@ -188,6 +188,10 @@ public:
     int ChartSpan = 0;
     int ChartHorizonRow = 0;
     long double ChartStartJD = 0;
+
+private:
+    // The drawing, with or without the main map's redraw.
+    void Draw(bool redrawMap);
 };
 // Yearly visibility grid (unit rocznik): days of the year across, hours of the day down.
 // Created at start and kept; nothing in the program shows it. Its Mercury button sweeps the

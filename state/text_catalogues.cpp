@@ -1,6 +1,7 @@
 #include "state/text_catalogues.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/orbit_files.h"
 #include "core/window_globals.h"
@@ -81,6 +82,26 @@ int32_t LunarPartialEclipseCount = 0;
 long double SolarPartialEclipses[SolarPartialEclipseCapacity + 1];
 int32_t SolarPartialEclipseCount = 0;
 
+bool TLineBlock::AppendText(std::string text, size_t capacity) {
+    std::vector<uint32_t> ends;
+    size_t kept = 0;
+    bool fits = true;
+    vcl::ForEachTextLine(text, [&](std::string_view line) {
+        if (size() - 1 + ends.size() >= capacity) return fits = false;
+        // Lines only move towards the front, over line ends already passed.
+        std::memmove(text.data() + kept, line.data(), line.size());
+        kept += line.size();
+        ends.push_back(static_cast<uint32_t>(text_.size() + kept));
+        return true;
+    });
+    if (!fits) return false;
+    text.resize(kept);
+    if (text_.empty()) text_ = std::move(text);
+    else text_ += text;
+    ends_.insert(ends_.end(), ends.begin(), ends.end());
+    return true;
+}
+
 namespace shell {
 namespace {
 
@@ -155,8 +176,10 @@ TLineTable ReadLineTable(const std::string& name, long capacity) {
 }
 
 TLineBlock ReadLineBlock(const std::string& name, long capacity) {
+    // The whole file in one buffer, its lines kept where they lie.
     TLineBlock t;
-    AppendLines(t, name, capacity);
+    if (!t.AppendText(vcl::ReadDecodedText(name), static_cast<size_t>(std::max(capacity, 0L))))
+        TooLong(name, capacity);
     t.shrink_to_fit();
     return t;
 }

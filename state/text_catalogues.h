@@ -48,6 +48,10 @@ public:
         text_.shrink_to_fit();
         ends_.shrink_to_fit();
     }
+    // The lines of a whole text (split as text files are read) after those kept, moved
+    // together inside the text's own buffer; false, keeping nothing of it, when that would
+    // make more than `capacity` lines.
+    bool AppendText(std::string text, size_t capacity);
 
 private:
     std::string text_;

@@ -422,3 +422,42 @@ TEST(Controls, ShapesAndLabelsLieBelowPanelsAndRestackAmongThemselves) {
     EXPECT_EQ(at(60, 20), qRgb(0xF0, 0xF0, 0xF0));  // the form's colour
     w.form->Hide();
 }
+
+TEST(Controls, FindByNameFollowsControlsMadeDroppedAndRenamed) {
+    Window w;
+    auto* outer = new TPanel(w.form.get());
+    outer->Name = "Outer";
+    auto* label = new TLabel(outer);
+    label->Name = "Label1";
+    EXPECT_EQ(FindControl(*w.form, "Label1"), label);
+    EXPECT_EQ(FindControl(*w.form, "Label1"), label);  // found again, the same
+    EXPECT_EQ(FindControl(*outer, "Label1"), label);
+    EXPECT_EQ(FindControl(*w.form, "Nothing"), nullptr);
+
+    // Dropped and made again under the same name: the new one is found.
+    delete label;
+    EXPECT_EQ(FindControl(*w.form, "Label1"), nullptr);
+    auto* again = new TLabel(outer);
+    again->Name = "Label1";
+    EXPECT_EQ(FindControl(*w.form, "Label1"), again);
+
+    // Renamed: found under its new name only.
+    again->Name = "Label2";
+    EXPECT_EQ(FindControl(*w.form, "Label1"), nullptr);
+    EXPECT_EQ(FindControl(*w.form, "Label2"), again);
+
+    // A name looked for in vain is found once a control carrying it is made.
+    EXPECT_EQ(FindControl(*w.form, "Late"), nullptr);
+    auto* late = new TPanel(w.form.get());
+    late->Name = "Late";
+    EXPECT_EQ(FindControl(*w.form, "Late"), late);
+
+    // The depth-first first one wins when two carry a name, as before.
+    auto* first = new TLabel(outer);
+    first->Name = "Twice";
+    auto* second = new TLabel(w.form.get());
+    second->Name = "Twice";
+    EXPECT_EQ(FindControl(*w.form, "Twice"), first);
+    delete first;
+    EXPECT_EQ(FindControl(*w.form, "Twice"), second);
+}

@@ -133,10 +133,10 @@ protected:
 TEST_F(ChartThroughTheScan, ClosingLeavesTheViewAndTheInstant) {
     ScanWith([](TWidok& w) { w.Panel1Click(); });
     EXPECT_EQ(shown, 1);
-    // Each of the activation's two drawings refreshes the map and the Jupiter-moons panel;
-    // the scan redraws once more at its end.
-    EXPECT_EQ(main->layouts, 2);
-    EXPECT_EQ(main->redraws, 3);
+    // The activation refreshes the map and the Jupiter-moons panel once (the second
+    // drawing would draw the same map again); the scan redraws once more at its end.
+    EXPECT_EQ(main->layouts, 1);
+    EXPECT_EQ(main->redraws, 2);
     EXPECT_EQ(ChartTimePicked, 0);
     EXPECT_EQ(CurrentJD, 2460400.3);
     EXPECT_EQ(ViewAltitude, 30);

@@ -143,6 +143,37 @@ TEST_F(Loaders, TheEnglishStarFileGivesTheCount) {
     EXPECT_FALSE(BrightStars[1][2].Valid);  // the star layer raises the conversion error there
 }
 
+// The star zones' one-buffer reader gives the lines the line-by-line reader gives, whatever
+// the line ends, and refuses a file one line longer than its table.
+TEST_F(Loaders, ALineBlockHoldsTheLinesOfTheLineReader) {
+    const std::string texts[] = {
+        "a\r\nbb\r\n\r\nccc\r\n",  // CR LF, an empty line
+        "a\nbb\rccc\r\n\n",           // LF, CR, then an empty last line
+        "no end",                     // a last line without its end
+        "\xB9\xE6\r\n  1,0 \xA3\r",     // Windows-1250 letters decoded
+        "",
+        "\r\n\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        folder.Put("zone.txt", text);
+        const TLineTable table = shell::ReadLineTable("./zone.txt", 10);
+        const TLineBlock block = shell::ReadLineBlock("./zone.txt", 10);
+        ASSERT_EQ(block.size(), table.size());
+        for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(block[k], table[k]) << k;
+    }
+    folder.Put("zone.txt", "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(shell::ReadLineBlock("./zone.txt", 3).size(), 4u);
+    EXPECT_THROW(shell::ReadLineBlock("./zone.txt", 2), vcl::EInOutError);
+    TLineBlock kept;
+    kept.push_back("first");
+    EXPECT_TRUE(kept.AppendText("second\nthird", 3));
+    EXPECT_FALSE(kept.AppendText("fourth", 3));
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[1], "first");
+    EXPECT_EQ(kept[3], "third");
+}
+
 // A file longer than its table is refused with the input/output error naming it.
 TEST_F(Loaders, AFileLongerThanItsTableIsRefused) {
     auto many = [](int n, const std::string& line) { return Lines(std::vector<std::string>(static_cast<size_t>(n), line)); };

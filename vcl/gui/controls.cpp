@@ -3,6 +3,10 @@
 #include <QCursor>
 #include <QPalette>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/forms.h"
@@ -100,7 +104,18 @@ void TComponent::DestroyComponents() {
 }
 
 // ---------------------------------------------------------------------------------
+namespace {
+
+// Bumped whenever a control is made or dropped anywhere: what a look-up by name finds can
+// only change then (a control's parent is fixed when it is made), or by a rename.
+std::atomic<uint64_t> controlTreeChanges{0};
+
+void ControlTreeChanged() { controlTreeChanges.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace
+
 TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
+    ControlTreeChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         Font.Assign(parent_->Font);
@@ -109,10 +124,12 @@ TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
 }
 
 TControl::TControl(std::nullptr_t) : TComponent(nullptr) {
+    ControlTreeChanged();
     Font.SetOnChange([this] { FontChanged(); });
 }
 
 TControl::~TControl() {
+    ControlTreeChanged();
     DestroyComponents();
     if (link_) link_->control = nullptr;
     if (parent_) {
@@ -387,13 +404,43 @@ void TControl::MouseLeft() {
     }
 }
 
-TControl* FindControl(const TWinControl& parent, std::string_view name) {
+namespace {
+
+TControl* SearchControl(const TWinControl& parent, std::string_view name) {
     for (TControl* c : parent.Controls()) {
         if (c->Name == name) return c;
         if (auto* w = dynamic_cast<TWinControl*>(c))
-            if (TControl* found = FindControl(*w, name)) return found;
+            if (TControl* found = SearchControl(*w, name)) return found;
     }
     return nullptr;
+}
+
+// Look-ups by name under a parent, kept while no control is made or dropped (the main window
+// holds thousands of controls, and the program looks names up many times a redraw, many of
+// them names of the control store that no control carries). A kept control that no longer
+// carries the name is searched for again. Controls are named as they are made, before any
+// look-up could miss them.
+struct TFoundControls {
+    uint64_t Changes = ~uint64_t{0};
+    std::unordered_map<const TWinControl*, std::unordered_map<std::string, TControl*>> ByParent;
+};
+
+}  // namespace
+
+TControl* FindControl(const TWinControl& parent, std::string_view name) {
+    thread_local TFoundControls found;
+    const uint64_t changes = controlTreeChanges.load(std::memory_order_relaxed);
+    if (found.Changes != changes) {
+        found.ByParent.clear();
+        found.Changes = changes;
+    }
+    auto& names = found.ByParent[&parent];
+    std::string key(name);
+    if (const auto it = names.find(key); it != names.end() && (!it->second || it->second->Name == name))
+        return it->second;
+    TControl* c = SearchControl(parent, name);
+    names[std::move(key)] = c;
+    return c;
 }
 
 }  // namespace vcl

@@ -169,15 +169,10 @@ int RemoveStaleTemporaries() {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    ForEachTextLine(text, [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
     return lines;
 }
 
@@ -263,9 +258,11 @@ void TextFile::Close() {
     Discard();
 }
 
-std::vector<std::string> ReadAllLines(std::string_view name) {
+std::vector<std::string> ReadAllLines(std::string_view name) { return SplitLines(ReadDecodedText(name)); }
+
+std::string ReadDecodedText(std::string_view name) {
     const std::string n(name);
-    return SplitLines(Cp1250ToUtf8(ReadBytes(ResolveName(name), n)));
+    return Cp1250ToUtf8(ReadBytes(ResolveName(name), n));
 }
 
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {

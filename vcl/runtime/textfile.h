@@ -63,11 +63,28 @@ inline void WriteLn(TextFile& f, std::string_view text = {}) { f.WriteLn(text); 
 inline bool Eof(const TextFile& f) { return f.Eof(); }
 inline void CloseFile(TextFile& f) { f.Close(); }
 
+// Gives each line of text to `each` (a view into `text`), split at CR LF, LF or CR; a last
+// line without its end counts. `each` returns false to stop.
+template <typename F>
+void ForEachTextLine(std::string_view text, F each) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            if (!each(text.substr(start, i - start))) return;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) each(text.substr(start));
+}
+
 // Splits text into lines at CR LF, LF or CR; a last line without its end counts.
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Whole-file helpers (Windows-1250 on disk, CR LF written).
 std::vector<std::string> ReadAllLines(std::string_view name);
+// The whole file decoded as one text, as TextFile and ReadAllLines read it.
+std::string ReadDecodedText(std::string_view name);
 // Writes the lines beside the target and renames over it: a failure leaves the old file.
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 // Adds lines at the end of an existing file (a missing one raises EInOutError): the whole
