@@ -608,6 +608,8 @@ def main():
     write("hd.txt", ["1280", "800", "1280", "800"])
     write("konf_kwadrat.txt", CHART_SETTINGS)
     write("ogran_mapa.txt", [str(v) for v in CHART_LIMITS])
+    # The star label editor's preview sizes: name, Bayer letter, Flamsteed number, star dot.
+    write("edyt.txt", ["12", "12", "12", "12"])
     write("startmax.txt", ["0", "0", "1", "1", "0", "0", "0", "0", "0"])  # night mode, maximised
     write("corvax.txt", ["0", "0"])
     # Home preset: names, Bayer letters, constellations, horizon, lines, Messier, planets.
