@@ -27,7 +27,9 @@ protected:
         fixture::ResetModel();
         fixture::WriteCompleteFolder(folder);
         const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
-        for (const char* name : {"greckie.txt", "konstelacje_polski.txt", "edyt.txt"})
+        for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
+                                 "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
+                                 "asteryzmy_eng.txt", "greckie.txt", "edyt.txt"})
             std::filesystem::copy_file(data / name, folder.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
         std::string regulus(120, ' ');
@@ -37,7 +39,9 @@ protected:
         vcl::WriteAllLines("./opisy_gwiazd_tot.txt", {regulus + "+06+08    -10+00    +00+00",
                                                       denebola + "+00+00    +00+00    +00+00"});
         std::string m31(106, ' ');
-        Put(m31, 1, "NGC  224  GALXY   00 42,7 +41 16  3,4      178,0 m  63,0 m  35 Mess 031");
+        Put(m31, 1, "NGC  224  GALXY");
+        Put(m31, 18, " 0 42,7 +41 16  3,4");
+        Put(m31, 44, "178,0 m  63,0 m    35 Mess 031");
         Put(m31, 101, "+04-06");
         vcl::WriteAllLines("./NGC_Messier_IC_tot.txt", {m31});
     }
