@@ -57,13 +57,13 @@ template <class Editor>
 vcl::TPanel* OffsetPanel(vcl::TWinControl* parent, Editor& editor, const std::string& name, const std::string& caption,
                          int left, int top, const std::string& vertical, const std::string& horizontal, int limit,
                          int firstButton) {
-    auto* p = MakeControl<vcl::TPanel>(parent, name, left, top, 176, 96);
+    auto* p = MakeControl<vcl::TPanel>(parent, name, left, top, 186, 96);
     p->SetCaption("");
     Text(p, "", caption, 8, 4)->Font.SetStyle(vcl::fsBold);
     Text(p, "", "pion", 8, 28);
-    Text(p, "", "poziom", 92, 28);
-    auto* v = Spin(p, vertical, 36, 24, -limit, limit, 2, 0);
-    auto* h = Spin(p, horizontal, 120, 24, -limit, limit, 2, 0);
+    Text(p, "", "poziom", 90, 28);
+    auto* v = Spin(p, vertical, 34, 24, -limit, limit, 2, 0);
+    auto* h = Spin(p, horizontal, 130, 24, -limit, limit, 2, 0);
     v->SetWidth(50);
     h->SetWidth(50);
     GiveHint(v, "  Ustaw pionowe położenie  ");
@@ -71,7 +71,7 @@ vcl::TPanel* OffsetPanel(vcl::TWinControl* parent, Editor& editor, const std::st
     const char* captions[4] = {"G", "D", "L", "P"};
     for (int k = 0; k < 4; ++k) {
         const int number = firstButton + k;
-        Button(p, "Button" + std::to_string(number), captions[k], 8 + k * 41, 58, 36, 28)->OnClick = [&editor, number] {
+        Button(p, "Button" + std::to_string(number), captions[k], 8 + k * 44, 58, 38, 28)->OnClick = [&editor, number] {
             editor.OffsetButtonClick(number);
         };
     }
@@ -113,9 +113,11 @@ TEDYT::TEDYT() {
     ListBox4->OnClick = [this] { if (auto s = Picked(ListBox4)) Editor.ListBox4Click(*s); };
     ListBox5->OnClick = [this] { if (auto s = Picked(ListBox5)) Editor.ListBox5Click(*s); };
 
-    OffsetPanel(this, e, "Panel2", "Oznacznie Bayera", 454, 44, "SpinEdit1", "SpinEdit2", 98, 13);
-    OffsetPanel(this, e, "Panel1", "Nazwa własna", 454, 148, "SpinEdit3", "SpinEdit4", 98, 9);
-    OffsetPanel(this, e, "Panel3", "Flamsteed", 454, 252, "SpinEdit5", "SpinEdit6", 98, 17);
+    OffsetPanel(this, e, "Panel2", "Oznacznie Bayera", 448, 44, "SpinEdit1", "SpinEdit2", 98, 13);
+    OffsetPanel(this, e, "Panel1", "Nazwa własna", 448, 148, "SpinEdit3", "SpinEdit4", 98, 9);
+    OffsetPanel(this, e, "Panel3", "Flamsteed", 448, 252, "SpinEdit5", "SpinEdit6", 98, 17);
+    // Shown once a constellation is chosen.
+    for (const char* name : {"Panel1", "Panel2", "Panel3"}) vcl::FindControl(*this, name)->SetVisible(false);
     for (int k = 1; k <= 6; ++k)
         dynamic_cast<vcl::TSpinEdit*>(vcl::FindControl(*this, "SpinEdit" + std::to_string(k)))->OnChange = [this] {
             Editor.SpinEdit1Change();

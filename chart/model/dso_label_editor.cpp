@@ -129,15 +129,16 @@ std::pair<long double, long double> DsoSizesArcsec(std::string_view line) {
 int DsoPreviewRadius(std::string_view line, long double crossFieldHours) {
     const auto [major, minor] = DsoSizesArcsec(line);
     const long double scale = 1 / (50 * crossFieldHours);
-    // A range of 0 (or a size beyond any screen) gives a symbol far too large, never an overflow.
+    // A range of 0 (no chart drawn yet) or a size beyond any screen gives a symbol far too
+    // large, held at MaxPreviewRadius, never an overflow.
     const auto pixels = [&](long double arcsec) {
         const long double p = arcsec * scale;
-        return std::isfinite(p) ? std::max<int64_t>(vcl::Round(std::clamp(p, -1e6L, 1e6L)), 5) : int64_t{1000000};
+        return std::isfinite(p) ? std::max<int64_t>(vcl::Round(std::clamp(p, 0.0L, 1e6L)), 5) : int64_t{1000000};
     };
     int64_t w = pixels(major);
     const int64_t h = pixels(minor);
     if (w < h) w = h;
-    return static_cast<int>(w);
+    return static_cast<int>(std::min<int64_t>(w, MaxPreviewRadius));
 }
 
 std::string DsoLineFault(std::string_view line) {
@@ -213,6 +214,12 @@ void TDsoLabelEditor::FormActivate() {
     C().SetBounds("DSO.Memo2", panel);
     C().SetVisible("DSO.Memo2", false);
     C().SetValue("DSO.SpinEdit10", 5);
+    // No object is chosen in a new showing.
+    chosen_ = false;
+    EnableSave(false);
+    C().SetVisible("DSO.Label13", false);
+    C().SetVisible("DSO.Panel5", true);
+    C().SetVisible("DSO.Panel2", false);
     FillLists();
 }
 

@@ -456,7 +456,7 @@ TEST_F(DsoEditor, SymbolRadiusFromTheSizesAndTheRange) {
     EXPECT_EQ(chart::DsoPreviewRadius(lines[3], 0.1L), 5);  // no sizes: 4" by 4"
     EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 0.1L), 26);
     EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 1.0L), 5);
-    EXPECT_GT(chart::DsoPreviewRadius(lines[1], 0.0L), 90);  // no range: too large, no overflow
+    EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 0.0L), chart::MaxPreviewRadius);  // no chart drawn yet
     editor.FormActivate();
     editor.ListClick(chart::TDsoCatalogue::Ngc, "  10");
     EXPECT_EQ(editor.Radius(), 120);
