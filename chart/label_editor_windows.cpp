@@ -78,6 +78,21 @@ vcl::TPanel* OffsetPanel(vcl::TWinControl* parent, Editor& editor, const std::st
     return p;
 }
 
+// The editor's window events: its activation loads once per showing (the generator's
+// folder and file name known by then), closing it marks the next showing.
+template <class Editor>
+void BindEditor(vcl::TForm& form, Editor& editor) {
+    editor.CloseWindow = [&form] { form.Close(); };
+    form.OnActivate = [&editor] {
+        if (!editor.Generator && Mapa) editor.Generator = &Mapa->Settings;
+        editor.FormActivate();
+    };
+    form.OnCloseQuery = [&editor] {
+        editor.MarkShowing();
+        return true;
+    };
+}
+
 }  // namespace
 
 TEDYT::TEDYT() {
@@ -188,16 +203,7 @@ TEDYT::TEDYT() {
     GiveHint(Button21, "  Pokaż ostatnio wygenerowaną mapę  ");
     Button21->OnClick = [this] { Editor.Button21Click(); };
 
-    e.CloseWindow = [this] { Close(); };
-    if (Mapa) e.Generator = &Mapa->Settings;
-    OnActivate = [this] {
-        if (!Editor.Generator && Mapa) Editor.Generator = &Mapa->Settings;
-        Editor.FormActivate();
-    };
-    OnCloseQuery = [this] {
-        Editor.MarkShowing();
-        return true;
-    };
+    BindEditor(*this, e);
 }
 
 TDSO::TDSO() {
@@ -293,14 +299,6 @@ TDSO::TDSO() {
     Memo2->SetVisible(false);
     Memo2->OnDblClick = [this] { Editor.Memo2DblClick(); };
 
-    e.CloseWindow = [this] { Close(); };
     e.ClientSize = [this] { return std::pair{ClientWidth(), ClientHeight()}; };
-    OnActivate = [this] {
-        if (!Editor.Generator && Mapa) Editor.Generator = &Mapa->Settings;
-        Editor.FormActivate();
-    };
-    OnCloseQuery = [this] {
-        Editor.MarkShowing();
-        return true;
-    };
+    BindEditor(*this, e);
 }
