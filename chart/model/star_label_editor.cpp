@@ -46,7 +46,7 @@ std::string SavedStarLine(std::string_view line, const TStarOffsets& o) {
            LabelOffsetText(o.FlamsteedH) + std::string(LineTail(line, 147));
 }
 
-void ReadStarLabels(const std::string& file) {
+void LoadStarLabelArray(const std::string& file) {
     std::vector<std::string> lines;
     shell::ForEachLine(file, [&](std::string& line, long k) {
         if (k > StarLabelCapacity) shell::TooLong(file, StarLabelCapacity);
@@ -185,7 +185,7 @@ void TStarLabelEditor::FormActivate() {
     });
     C().SetLines("EDYT.ListBox1", constellations);
     C().SetLines("EDYT.ListBox2", Sorted(vcl::ReadAllLines(GreekLettersFile)));
-    ReadStarLabels();
+    LoadStarLabelArray();
 }
 
 void TStarLabelEditor::ListBox1Click(const std::string& constellation) {
@@ -207,7 +207,7 @@ void TStarLabelEditor::ListBox1Click(const std::string& constellation) {
 
 void TStarLabelEditor::Button4Click() {
     std::vector<std::string> bayer, flamsteed, names;
-    ReadStarLabels();
+    LoadStarLabelArray();
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
         if (StarConstellation(line) != key_.Constellation) continue;
@@ -233,7 +233,7 @@ void TStarLabelEditor::ListBox2Click(const std::string& bayer) {
 
 void TStarLabelEditor::Button5Click() {
     std::vector<std::string> digits, flamsteed;
-    ReadStarLabels();
+    LoadStarLabelArray();
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
         if (StarConstellation(line) != key_.Constellation || PadField(StarBayer(line), 3) != key_.Bayer) continue;
@@ -268,7 +268,7 @@ void TStarLabelEditor::Button3Click() {
 }
 
 void TStarLabelEditor::Button6Click() {
-    ReadStarLabels();
+    LoadStarLabelArray();
     stored_ = SpinOffsets();
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
@@ -299,7 +299,7 @@ void TStarLabelEditor::ListBox3Click(const std::string& digit) {
     ShowDigit(digit);
     C().SetVisible("EDYT.Label5", true);
     C().SetVisible("EDYT.Label20", true);
-    ReadStarLabels();
+    LoadStarLabelArray();
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
         if (StarConstellation(line) == key_.Constellation && PadField(StarBayer(line), 3) == key_.Bayer &&
@@ -337,7 +337,7 @@ void TStarLabelEditor::FindByField(bool byName, const std::string& entry) {
     C().SetVisible("EDYT.ListBox3", false);
     C().SetVisible("EDYT.ListBox4", false);
     EnableSave(false);
-    ReadStarLabels();
+    LoadStarLabelArray();
     const std::string wanted = byName ? PadField(entry, 10) : PadField(entry, 3);
     const std::string* found = nullptr;
     for (int k = 1; k <= StarLabelCount; ++k) {
@@ -415,7 +415,7 @@ void TStarLabelEditor::Button1Click() {
     }
     vcl::WriteAllLines(StarLabelWorkFile, lines);
     vcl::WriteAllLines(StarLabelFile, vcl::ReadAllLines(StarLabelWorkFile));
-    ReadStarLabels();
+    LoadStarLabelArray();
     EnableSave(false);
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];

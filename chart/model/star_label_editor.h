@@ -55,7 +55,7 @@ std::string SavedStarLine(std::string_view line, const TStarOffsets& offsets);
 
 // The label file's lines; a file longer than StarLabelArray holds is refused with the
 // input/output error naming it. Publishes them in StarLabelArray and StarLabelCount.
-void ReadStarLabels(const std::string& file = StarLabelFile);
+void LoadStarLabelArray(const std::string& file = StarLabelFile);
 
 // Preview places in the preview panel's pixels (the star's centre at 165, 113).
 struct TPreviewPlace {
