@@ -245,6 +245,17 @@ void TMapa::BuildCentrePanel() {
     Check(p, "CheckBox14", 10, 390, 200);
     Button(p, "Button41", "centruj efemerydę", 220, 388, 150)->SetHint("  Ustaw policzoną efemerydę na środku mapy  ");
     Text(p, "Najpierw policz efemerydę: Functions -> Efemerydy", 10, 420, "Label35");
+    // The object of the last GoTo: its cross and its label's offset.
+    Check(p, "CheckBox48", 10, 446, 140);
+    Check(p, "CheckBox49", 220, 446, 140);
+    const std::pair<const char*, const char*> offsets[] = {
+        {"SpinEdit66", "  Ustaw przesunięcie opisu obiektu w poziomie    "},
+        {"SpinEdit67", "  Ustaw przesunięcie opisu obiektu w pionie  "}};
+    for (int k = 0; k < 2; ++k) {
+        vcl::TSpinEdit* spin = Spin(p, offsets[k].first, 150 + 210 * k, 444, 60);
+        spin->SetHint(offsets[k].second);
+        spin->SetShowHint(true);
+    }
 }
 
 void TMapa::BuildPagePanel() {

@@ -2,6 +2,7 @@
 
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+#include "state/colours.h"
 #include "state/control_store.h"
 #include "state/sites.h"
 
@@ -23,6 +24,11 @@ constexpr vcl::TColor kTileColour = 0x604020;
 constexpr vcl::TColor kFieldColour = 0x000000;
 constexpr vcl::TColor kMoonColour = 0xFFFFFF;
 constexpr vcl::TColor kJupiterColour = 0x5AA0D8;  // ochre
+// The search progress label by day and by night.
+constexpr vcl::TColor kProgressDayGround = 0x602000;   // dark blue
+constexpr vcl::TColor kProgressDayText = 0xFFFFFF;
+constexpr vcl::TColor kProgressNightGround = 0x000000;
+constexpr vcl::TColor kProgressNightText = 0x0000FF;   // red
 
 }  // namespace
 
@@ -81,40 +87,58 @@ int TCelvoEvents::SelectedRow(std::string_view listBox) {
 }
 
 bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>& progress,
-                             const std::function<void()>& search) {
+                             const std::function<void(const std::atomic<bool>& cancel)>& search) {
     if (searching_) return false;
+    const auto found = progressLabels_.find(label);
+    vcl::TLabel* shown = found != progressLabels_.end() ? found->second : nullptr;
     searching_ = true;
     // The search runs on a thread of its own; the window's events go on here, and the label
-    // shows how far the search has come until it is done.
-    std::atomic<bool> done{false};
+    // shows how far the search has come until it is done. Closing the window or the search's
+    // panel meanwhile cancels the search: the thread stops at its next sample and nothing of
+    // it is kept.
+    std::atomic<bool> done{false}, cancel{false};
     std::exception_ptr failure;
     std::thread worker([&] {
         try {
-            search();
+            search(cancel);
         } catch (...) {
             failure = std::current_exception();
         }
         done = true;
     });
+    auto closed = [&] { return !form_.Visible() || (shown && shown->Parent() && !shown->Parent()->Visible()); };
     auto show = [&] {
         const int percent = static_cast<int>(std::lround(100 * std::clamp(progress.load(), 0.0, 1.0)));
         Controls().SetText(label, (UiLanguage == "english" ? "Computing... " : "Obliczanie... ") +
                                       std::to_string(percent) + "%");
     };
+    if (shown) {
+        // Light on a dark ground of its own, red on black by night: readable on the panel in
+        // either display.
+        const bool day = DisplayMode == 2;
+        shown->SetTransparent(false);
+        shown->SetColor(day ? kProgressDayGround : kProgressNightGround);
+        shown->Font.SetColor(day ? kProgressDayText : kProgressNightText);
+    }
     show();
     Controls().SetVisible(label, true);
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (closed()) cancel = true;
         show();
         if (done) loop.quit();
     });
     poll.start(50);
     if (!done) loop.exec();
+    // The loop also ends when the application quits (the main window closed): the search
+    // is then cancelled too.
+    if (!done) cancel = true;
     poll.stop();
     worker.join();
     Controls().SetVisible(label, false);
     searching_ = false;
+    if (cancel) return false;
     if (failure) std::rethrow_exception(failure);
     return true;
 }
@@ -513,7 +537,8 @@ void TCelvoEvents::CreateLunarConjunctionPanel() {
     Box(Panel257, "CheckBox22", "hs<0", 265, 72, 70);
     Box(Panel257, "CheckBox23", "dist<120`", 340, 72, 100);
     Button(Panel257, "Button63", "Oblicz", 680, 40, 100, [this] { Button63Click(); });
-    Text(Panel257, "LunarSearchProgress", "", 790, 44)->Hide();
+    progressLabels_["LunarSearchProgress"] = Text(Panel257, "LunarSearchProgress", "", 790, 44);
+    progressLabels_["LunarSearchProgress"]->Hide();
     Text(Panel257, "Label395", "Księżycowe koniunkcje w czasie zimowym", 460, 75);
     Text(Panel257, "Label398", "w czasie zimowym", 460, 75)->Hide();
 
@@ -548,7 +573,8 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     auto* notice = Text(Panel270, "Label677", "", 650, 48);
     notice->Font.SetColor(0x0000FF);
     notice->Hide();
-    Text(Panel270, "PlanetarySearchProgress", "", 650, 48)->Hide();
+    progressLabels_["PlanetarySearchProgress"] = Text(Panel270, "PlanetarySearchProgress", "", 650, 48);
+    progressLabels_["PlanetarySearchProgress"]->Hide();
     ListBox17 = ResultList(Panel270, "ListBox17", 80, {"Label420", "Label454", "Label455"},
                            [this] { ListBox17DblClick(); }, [this] { Label454Click(); });
 }

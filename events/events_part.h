@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "events/model/event_commands.h"
@@ -41,7 +42,7 @@ public:
 protected:
     int SelectedRow(std::string_view listBox) override;
     bool RunSearch(const std::string& label, const std::atomic<double>& progress,
-                   const std::function<void()>& search) override;
+                   const std::function<void(const std::atomic<bool>& cancel)>& search) override;
 
 private:
     vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left,
@@ -68,4 +69,6 @@ private:
 
     vcl::TForm& form_;
     bool searching_ = false;
+    // The progress labels of the long searches, by name.
+    std::map<std::string, vcl::TLabel*> progressLabels_;
 };

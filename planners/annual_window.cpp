@@ -10,6 +10,8 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
+#include "planners/model/annual_diagram.h"
+#include "planners/model/monthly_moon.h"
 #include "planners/planner_windows.h"
 #include "state/colours.h"
 #include "state/control_store.h"
@@ -114,7 +116,20 @@ TAnnular::TAnnular() {
     Font.SetHeight(11);
     SetShowHint(true);
 
-    // --- the diagram area's controls, on the window (the control panel covers them) ---
+    // --- the diagram area: the picture at the bottom, its controls over it (the control
+    // panel covers them all) ---
+    DiagramImage = new vcl::TImage(this);
+    DiagramImage->Name = "DiagramImage";
+    DiagramImage->SetBounds(0, 0, 960, 576);
+    // The picture covers the window's surface: a press on it is a press on the diagram.
+    DiagramImage->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { FormMouseDown(x, y); };
+    OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { FormMouseDown(x, y); };
+    for (int k = 0; k < 7; ++k) {
+        const std::string name = "Panel" + std::to_string(7 + k);
+        Swatch[k] = MakePanel(this, name.c_str(), 100 * (k + 1), 576 - 38, 50, 14);
+        Swatch[k]->SetBevelOuter(vcl::bvNone);
+        Swatch[k]->Hide();
+    }
     const int diagramTops[11] = {493, 514, 51, 94, 8, 198, 227, 469, 0, 436, 539};
     for (int k = 0; k < 11; ++k) {
         const std::string name = "Panel" + std::to_string(15 + k);
@@ -166,7 +181,8 @@ TAnnular::TAnnular() {
     Panel24->SetHeight(21);
     Panel24->SetCursor(vcl::crHandPoint);
     Panel24->OnClick = [this] { Panel24Click(); };
-    Image2 = MakeImage(this, "Image2", 752, 227, 201, 201);
+    // Over the legend: a picture lies below the window's panels, so it is the legend's own.
+    Image2 = MakeImage(Panel21, "Image2", 0, 0, 201, 201);
     Image2->SetHint("  Kliknij i zobacz opis kolorów  ");
     Image2->OnClick = [this] { Image2Click(); };
     SpinEdit2 = new vcl::TSpinEdit(this);
@@ -631,4 +647,271 @@ void TAnnular::Button4Click() {
     Button1Click();
 }
 
-void TAnnular::Button1Click() { ++DrawCount; }
+// --- the diagrams ------------------------------------------------------------------------------
+
+void TAnnular::BackToControlPanel(const std::string& notice) {
+    Panel3Click();
+    Button5Click();
+    if (!notice.empty()) Refuse(notice);
+}
+
+void TAnnular::Button1Click() {
+    ++DrawCount;
+    const int W = ClientWidth(), H = ClientHeight();
+    const int kind = VisibilityObjectKind;
+    // 1 - 3. The cell details' picture and texts, the Moon's name, the summer-time panel.
+    Image2->Hide();
+    ListBox2->Hide();
+    if (kind == 12) {
+        if (Polish()) Edit1->SetText("Księżyc");
+        if (English()) Edit1->SetText("Moon");
+    }
+    DiagramPanel[10]->SetCaption("");
+    if (Polish()) {
+        Panel24->SetCaption(SummerTime == 1 ? "Ustawiłeś czas letni" : "Ustawiłeś czas zimowy");
+        Panel24->SetHint("  Aby zmienić czas kliknij na ten panel  ");
+    } else if (English()) {
+        Panel24->SetCaption(SummerTime == 1 ? "Summer time is set" : "Winter time is set");
+        Panel24->SetHint("  Click on this panel to change this time  ");
+    }
+    // 4. The monthly diagram's panels, only for the Moon in monthly mode.
+    const bool monthlyPanels = CheckBox1->Checked() && kind == 12;
+    for (vcl::TPanel* p : DiagramPanel) p->SetVisible(monthlyPanels);
+    SpinEdit2->SetVisible(monthlyPanels);
+    Panel20->Hide();
+    // 5. The map centre's coordinates as its name.
+    if (Edit1->Text().empty() && kind == 0) Edit1->SetText(planners::CentreTitleName(Label1->Caption(), Label2->Caption()));
+    // 6.
+    WorkDateTime.Year = AnnualYear;
+    if (Polish()) DiagramPanel[0]->SetCaption("Kliknij w kwadracik na wykresie, aby uzyskać szczegółowe informacje");
+    if (English()) DiagramPanel[0]->SetCaption("Click on the diagram squares ");
+    DiagramPanel[1]->SetCaption("");
+    // 7. The bitmap.
+    vcl::TBitmap bitmap(W, H);
+    vcl::TCanvas& c = bitmap.Canvas();
+    c.Brush.SetColor(0x885522);
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+    c.Pen.SetWidth(1);
+    c.Font.SetName("Courier");
+    c.FillRect(vcl::TRect{0, 0, W, H});
+    c.Pen.SetStyle(vcl::psClear);
+    // 8 - 9.
+    Panel2->SetColor(static_cast<vcl::TColor>(DayDisplay() ? 0x885522 : NightPanelColour));
+    for (vcl::TControl* ctl : std::initializer_list<vcl::TControl*>{ListBox1, ListBox2, RadioButton1, RadioButton2})
+        ctl->Hide();
+    // 10.
+    if (kind == 12 && CheckBox1->Checked() && DayDisplay()) {
+        DrawMonthly(bitmap);
+    } else if (!DrawAnnual(bitmap)) {
+        return;
+    }
+    // Saved, then kept on the window (it survives being covered).
+    bitmap.SaveToFile("./mapa_av.bmp");
+    DiagramImage->Picture.Assign(bitmap);
+}
+
+bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
+    const int W = bitmap.Width(), H = bitmap.Height();
+    const bool day = DayDisplay();
+    const int kind = VisibilityObjectKind;
+
+    // The tables first: a diagram is drawn only from the tables of its own year and site.
+    const planners::TDiagramTables tables = planners::LoadDiagramTables();
+    if (tables.Status != planners::TDiagramTables::Ready) {
+        BackToControlPanel(planners::DiagramTablesNotice(tables, UiLanguage));
+        return false;
+    }
+    planners::TVisibilityTable centre;
+    if (kind == 0) centre = planners::CentreVisibilityTable();
+    const planners::TVisibilityTable& object = kind == 0 ? centre : BodyVisibilityTable;
+    const planners::TVisibilityTable& sun = SunVisibilityTable;
+
+    vcl::TCanvas& c = bitmap.Canvas();
+    // 1. The legend: the swatches under the picture, their texts in it.
+    const int top = planners::LegendSwatchTop(H);
+    const auto legend = planners::AnnualLegend(UiLanguage);
+    for (size_t k = 0; k < legend.size(); ++k) {
+        const planners::TLegendSwatch& l = legend[k];
+        Swatch[k]->SetBounds(l.Left, top, 50, 14);
+        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : l.Night));
+        Swatch[k]->Show();
+        c.TextOut(l.AboveX, top - 17, l.Above);
+        if (!l.Below.empty()) c.TextOut(l.BelowX, top + 23, l.Below);
+    }
+
+    // 4. The Sun's dots, 5 - 6. the object's marks.
+    std::vector<int> xs(planners::VisibilityDays), ys(planners::VisibilitySteps);
+    for (int S = 0; S < planners::VisibilityDays; ++S) xs[static_cast<size_t>(S)] = planners::AnnualCellX(W, S);
+    for (int U = 0; U < planners::VisibilitySteps; ++U) ys[static_cast<size_t>(U)] = planners::AnnualCellY(H, U);
+    c.Pen.SetStyle(vcl::psClear);
+    auto disc = [&](int S, int U, uint32_t colour) {
+        c.Brush.SetColor(static_cast<vcl::TColor>(colour));
+        const int x = xs[static_cast<size_t>(S)], y = ys[static_cast<size_t>(U)];
+        c.Ellipse(x - 3, y - 3, x + 3, y + 3);
+    };
+    for (int S = 0; S < planners::VisibilityDays; ++S)
+        for (int U = 0; U < planners::VisibilitySteps; ++U) disc(S, U, planners::SunDotColour(sun.AltitudeAt(S, U), day));
+    const double window = kind == 0 ? planners::CentreCulminationWindow : planners::CachedCulminationWindow;
+    for (int S = 0; S < planners::VisibilityDays; ++S)
+        for (int U = 0; U < planners::VisibilitySteps; ++U)
+            if (const auto mark = planners::ObjectMarkColour(object.AltitudeAt(S, U), object.AzimuthAt(S, U),
+                                                             sun.AltitudeAt(S, U), static_cast<double>(ObserverLatitude),
+                                                             window, day))
+                disc(S, U, *mark);
+
+    // 7. Month boundaries.
+    const vcl::TColor lines = day ? 0x888888 : 0x1122;
+    c.Pen.SetColor(lines);
+    c.Pen.SetStyle(vcl::psSolid);
+    c.Pen.SetWidth(1);
+    for (int D : planners::MonthBoundaryDays(AnnualYear)) {
+        const int x = planners::AnnualCellX(W, D);
+        c.MoveTo(x, 30);
+        c.LineTo(x, H - 60);
+    }
+    // 8. Title.
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(14);
+    c.Font.SetColor(day ? vcl::clWhite : vcl::clMaroon);
+    c.TextOut(100, 2, planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear));
+    // 9. Noon, midnight and noon; the frame.
+    c.Pen.SetWidth(3);
+    for (int h : {0, 12, 24}) {
+        const int y = planners::AnnualHourY(H, h);
+        c.MoveTo(0, y);
+        c.LineTo(W, y);
+    }
+    for (int x : {1, 958}) {
+        c.MoveTo(x, H - 60);
+        c.LineTo(x, 30);
+    }
+    // 10. The hour grid and its labels.
+    c.Font.SetName("Courier");
+    c.Font.SetSize(6);
+    c.Font.SetColor(day ? vcl::clWhite : 0x1166AA);
+    c.Brush.SetStyle(vcl::bsClear);
+    for (int h = 1; h <= 23; ++h) {
+        const int y = planners::AnnualHourY(H, h);
+        c.Pen.SetWidth(h == 6 || h == 18 ? 2 : 1);
+        c.MoveTo(0, y);
+        c.LineTo(W, y);
+        if (h % 2 == 0) c.TextOut(3, y - 7, planners::HourLabel(h));
+    }
+    // 11. The present moment.
+    const planners::TNowMarker now = planners::AnnualNowMarker(W, H, ClockYear, AnnualYear, ClockJD, BaseJD);
+    if (now.Shown) {
+        const vcl::TColor marker = day ? 0x3333FF : 0x115599;
+        c.Pen.SetColor(marker);
+        c.Brush.SetColor(marker);
+        c.Brush.SetStyle(vcl::bsSolid);
+        c.Pen.SetStyle(vcl::psSolid);
+        c.Pen.SetWidth(2);
+        c.MoveTo(now.X, H - 62);
+        c.LineTo(now.X, 32);
+        c.Ellipse(now.X - 5, now.Y - 5, now.X + 5, now.Y + 5);
+    }
+    // 12. Month labels.
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetColor(day ? 0x4488 : 0x1155AA);
+    const auto labelXs = planners::MonthLabelXs(W);
+    for (int m = 0; m < 12; ++m) c.TextOut(labelXs[static_cast<size_t>(m)], H - 76, planners::MonthLabel(m + 1, UiLanguage));
+    return true;
+}
+
+void TAnnular::DrawMonthly(vcl::TBitmap& bitmap) {
+    using planners::MonthlyCellSize;
+    const int month = SpinEdit1->Value();
+    for (vcl::TPanel* p : Swatch) p->Hide();
+    // 1 - 2. The phase list of the month.
+    ListBox1->Show();
+    RadioButton1->Show();
+    RadioButton2->Show();
+    ListBox2->Hide();
+    ListBox1->Items.Clear();
+    if (Polish() || English())
+        ListBox1->Items.Assign(planners::MonthlyPhaseList(
+            vcl::ReadAllLines(English() ? "./fazy_VM_eng.txt" : "./fazy_VM_pol.txt"), AnnualYear, month, UiLanguage));
+    // 3. Month and site.
+    DiagramPanel[3]->SetCaption(planners::MonthPanelCaption(month, AnnualYear, UiLanguage));
+    DiagramPanel[2]->SetCaption(SiteTitle);
+    // 4. The grid.
+    vcl::TCanvas& c = bitmap.Canvas();
+    c.Pen.SetStyle(vcl::psSolid);
+    c.Pen.SetColor(0x330011);
+    c.Pen.SetWidth(1);
+    for (int k = 0; k <= 49; ++k) {
+        c.MoveTo(k * 15 - 15, 0);
+        c.LineTo(k * 15 - 15, 465);
+    }
+    for (int k = 0; k <= 32; ++k) {
+        c.MoveTo(0, k * 15 - 15);
+        c.LineTo(720, k * 15 - 15);
+    }
+    c.Brush.SetStyle(vcl::bsSolid);
+    // 5. The Moon's cache of the year.
+    MoonCacheName = planners::PlainSiteKey(SiteFileKey) ? planners::MoonCacheFileName(SiteFileKey, AnnualYear) : "";
+    // 6. The cells.
+    const planners::TMonthlyCells cells = planners::ComputeMonthlyCells(AnnualYear, month);
+    // 7 - 8. The Sun's colours, then the Moon's where it is up in the dark.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int d = 1; d <= planners::MonthlyRows; ++d)
+            for (int col = 1; col <= planners::MonthlyColumns; ++col) {
+                const planners::TMonthlyCell& cell = cells[static_cast<size_t>(d - 1)][static_cast<size_t>(col - 1)];
+                uint32_t colour = 0;
+                if (pass == 0) {
+                    colour = planners::MonthlySunColour(cell, col);
+                } else if (const auto moon = planners::MonthlyMoonColour(cell, col)) {
+                    colour = *moon;
+                } else {
+                    continue;
+                }
+                const int px = col * MonthlyCellSize - MonthlyCellSize, py = d * MonthlyCellSize - MonthlyCellSize;
+                c.Brush.SetColor(static_cast<vcl::TColor>(colour));
+                c.Rectangle(px + 1, py + 1, px + 16, py + 16);
+            }
+    // 9. The present moment.
+    const planners::TMonthlyMarker now =
+        planners::MonthlyNowMarker(ClockYear, ClockMonth, ClockDay, ClockHour, ClockHalfHour, AnnualYear, month);
+    if (now.Shown) {
+        c.Pen.SetColor(vcl::clRed);
+        c.Pen.SetWidth(2);
+        c.Brush.SetColor(vcl::clRed);
+        c.Brush.SetStyle(vcl::bsSolid);
+        c.Ellipse(now.PX + 4, now.PY, now.PX + 13, now.PY + 9);
+        c.MoveTo(0, now.PY + 4);
+        c.LineTo(720, now.PY + 4);
+    }
+}
+
+void TAnnular::FormMouseDown(int x, int y) {
+    if (!CheckBox1->Checked()) {
+        // The annual diagram: the instant under the press, then close (outside the band
+        // without a pick).
+        if (const auto jd = planners::AnnualPick(ClientWidth(), ClientHeight(), BaseJD, x, y)) {
+            HandBackJD = *jd;
+            HandBackFlag = 1;
+        } else {
+            HandBackFlag = 0;
+        }
+        Close();
+        return;
+    }
+    const auto pick = planners::MonthlyCellAt(x, y);
+    if (!pick) return;
+    Panel20->Show();
+    const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick);
+    DiagramPanel[0]->SetCaption(d.Panel15);
+    DiagramPanel[1]->SetCaption(d.Panel16);
+    DiagramPanel[10]->SetCaption(d.Panel25);
+    // The phase picture, wanted or not, last: the panels are complete whatever happens.
+    if (RadioButton2->Checked()) {
+        Image2->Show();
+        ListBox2->Hide();
+    } else {
+        Image2->Hide();
+    }
+    Image2->Picture.LoadFromFile(d.Picture);
+}

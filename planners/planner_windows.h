@@ -246,9 +246,13 @@ public:
     void Button5Click();   // the cache check: panels and help text
     void Button4Click();   // shows the diagram area (Panel6)
     int TableDays = planners::VisibilityDays;  // day indices a computation covers (tests take fewer)
-    // The diagram's drawing. It is not built yet: it only counts the drawings asked for.
+    // The diagram: the annual one, or the monthly Moon diagram (the Moon in monthly mode in
+    // the day display); saved as "mapa_av.bmp" and kept in DiagramImage.
     void Button1Click();
-    int DrawCount = 0;
+    int DrawCount = 0;  // drawings asked for (tests)
+    // A press on the diagram: the annual pick (handed back, window closed) or a monthly cell's
+    // details.
+    void FormMouseDown(int x, int y);
     // Without the asteroid file the asteroid choice is hidden.
     void HideAsteroidControls();
 
@@ -292,8 +296,15 @@ public:
     vcl::TListBox* ListBox1 = nullptr;
     vcl::TListBox* ListBox2 = nullptr;
     vcl::TListBox* ListBox3 = nullptr;
+    vcl::TImage* DiagramImage = nullptr;  // the last diagram, over the window's surface
+    vcl::TPanel* Swatch[7] = {};          // Panel7 .. Panel13: the annual diagram's legend
 
 private:
+    // The two diagrams into the bitmap; false when the annual one could not be drawn (the
+    // control panel is back, saying why).
+    bool DrawAnnual(vcl::TBitmap& bitmap);
+    void DrawMonthly(vcl::TBitmap& bitmap);
+    void BackToControlPanel(const std::string& notice);
     enum class TMemoShows { Help, Notice };
     void LoadHelp();
     void Compute(planners::TAnnualTable table, vcl::TPanel* panel);

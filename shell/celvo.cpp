@@ -10,8 +10,11 @@
 #include "appearance/site_controls.h"
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
+#include "chart/model/chart_globals.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
+#include "skymap/model/display_flags.h"
+#include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_globals.h"
@@ -353,6 +356,9 @@ void CreateWindows(vcl::TApplication& app) {
     if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
     app.CreateForm(Mapa)->Name = "Mapa";
     Mapa->SunPosition = [] { return chart::TSkyPlace{SunRA, static_cast<long double>(SunDec)}; };
+    ChartMainValues = [] {
+        return TChartMainValues{SunRA, SunDec, MoonDistanceKm, SavedCentre.RA, SavedCentre.Dec, VariableTypeFilter};
+    };
     app.CreateForm(EDYT)->Name = "EDYT";
     app.CreateForm(DSO)->Name = "DSO";
     app.CreateForm(Kartot)->Name = "Kartot";

@@ -106,7 +106,10 @@ void TCelvoSkyMap::Button1Click() {
     if (!weekday.empty()) c.SetText("Label251", weekday);
 
     c.SetVisible("Panel121", NightVisObjMode == 1);  // 16
-    if (NightVisObjMode == 1) c.SetVisible("Panel357", false);
+    if (NightVisObjMode == 1) {
+        Panel121->BringToFront();  // over the status line it reaches into
+        c.SetVisible("Panel357", false);
+    }
 
     CentreTrackedBody();                   // 17
 

@@ -45,9 +45,11 @@ void BM_PlanetaryConjunction(benchmark::State& state) {
         benchmark::DoNotOptimize(e);
     }
 }
-// Venus-Jupiter, Jupiter-Saturn (2040), Uranus-Neptune (none to the end of 2150).
-BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5})->Args({5, 6})->Args({7, 8})->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Venus-Jupiter, Jupiter-Saturn (2040), Uranus-Neptune (none to the end of 2150). The last
+// is timed once: it asks the series for few enough instants that a repeat would find them all
+// among the values each thread keeps.
+BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5})->Args({5, 6})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanetaryConjunction)->Args({7, 8})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LandmarkSearch(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 // reads.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "chart/model/map_settings.h"
@@ -18,3 +19,19 @@ extern std::string ChartLanguage;
 // The margin round the chart within which line ends must lie, as the last layer that uses it
 // set it; kept from one drawing to the next.
 extern int32_t ChartClipMargin;
+
+// What the chart reads of the main window's own state: where its last redraw put the Sun and
+// how far the Moon stood, the map centre kept when the generator window opened (a GoTo's
+// object), and the variable-star type typed in the limits panel ("" for every type).
+struct TChartMainValues {
+    long double SunRA = 0;   // hours
+    long double SunDec = 0;  // degrees
+    long double MoonDistanceKm = 0;
+    long double SavedCentreRA = 0;   // hours
+    long double SavedCentreDec = 0;  // degrees
+    std::string VariableTypeFilter;
+};
+// The main window installs it; without it the Sun's slot of the planet positions serves and
+// the rest stays as the defaults above.
+extern std::function<TChartMainValues()> ChartMainValues;
+TChartMainValues CurrentChartMainValues();

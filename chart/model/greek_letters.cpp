@@ -7,7 +7,8 @@ namespace {
 constexpr std::array<std::string_view, 24> Abbreviations = {
     "Alp", "Bet", "Gam", "Del", "Eps", "Zet", "Eta", "The", "Iot", "Kap", "Lam", "Mu ",
     "Nu ", "Xi ", "Omi", "Pi ", "Rho", "Sig", "Tau", "Ups", "Phi", "Chi", "Psi", "Ome"};
-constexpr std::string_view Glyphs = "abgdezhqiklmnxoprstufcyw";
+constexpr std::array<char, 24> Glyphs = {'a', 'b', 'g', 'd', 'e', 'z', 'h', 'q', 'i', 'k', 'l', 'm',
+                                         'n', 'x', 'o', 'p', 'r', 's', 't', 'u', 'f', 'c', 'y', 'w'};
 
 }  // namespace
 

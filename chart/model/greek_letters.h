@@ -1,5 +1,5 @@
-// The Bayer letters of the star label file: each three-character abbreviation and the
-// letter that shows its Greek glyph in the Symbol font.
+// The Bayer letters of the star label file: the three-character abbreviations ("Alp", "Mu ")
+// and the Latin letter whose glyph in the "Symbol" font is the Greek letter.
 #pragma once
 #include <array>
 #include <optional>
@@ -7,10 +7,9 @@
 
 namespace chart {
 
-// The glyph letter for a Bayer abbreviation ("Alp" -> 'a', "Mu " -> 'm'); nullopt for an
-// abbreviation that is not one of the 24.
+// The Symbol-font letter of an abbreviation; nothing for one the table does not know.
 std::optional<char> GreekGlyph(std::string_view abbreviation);
-// The 24 abbreviations in the order of the Greek alphabet.
+// The 24 abbreviations from alpha to omega, each three characters wide.
 const std::array<std::string_view, 24>& GreekAbbreviations();
 
 }  // namespace chart

@@ -139,6 +139,10 @@ const std::vector<TMapField>& Table() {
         // Fields no line of that file carries.
         Spin("SpinEdit62", 3, 16, 1, 5, "Wielkość planet"),
         Spin("SpinEdit63", 4, 18, 1, 9, "Jasność gwiazd podwójnych"),
+        Flag("CheckBox48", false, "Krzyż obiektu     X:"),
+        Flag("CheckBox49", false, "Opis obiektu       Y:"),
+        Spin("SpinEdit66", -200, 200, 1, 10, ""),
+        Spin("SpinEdit67", -200, 200, 1, 10, ""),
         Flag("CheckBox42", true, "współrzędne środka mapy"),
         Flag("CheckBox35", false, "Automatyczny dobór parametrów mapy"),
         Flag("CheckBox44", false, "Zapisuj automatycznie parametry"),

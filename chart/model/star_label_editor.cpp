@@ -414,7 +414,7 @@ void TStarLabelEditor::Button1Click() {
         lines.push_back(StarLineMatches(line, key_, 10) ? SavedStarLine(line, offsets) : line);
     }
     vcl::WriteAllLines(StarLabelWorkFile, lines);
-    vcl::WriteAllLines(StarLabelFile, vcl::ReadAllLines(StarLabelWorkFile));
+    vcl::WriteAllLines(StarLabelFileName, vcl::ReadAllLines(StarLabelWorkFile));
     LoadStarLabelArray();
     EnableSave(false);
     for (int k = 1; k <= StarLabelCount; ++k) {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "chart/model/map_settings.h"
+#include "chart/model/star_labels.h"
 #include "state/control_store.h"
 
 namespace chart {
 
-inline constexpr const char* StarLabelFile = "./opisy_gwiazd_tot.txt";
 inline constexpr const char* StarLabelWorkFile = "./sao_roboczy.txt";
 inline constexpr const char* StarEditorSizesFile = "./edyt.txt";
 inline constexpr const char* GreekLettersFile = "./greckie.txt";
@@ -55,7 +55,7 @@ std::string SavedStarLine(std::string_view line, const TStarOffsets& offsets);
 
 // The label file's lines; a file longer than StarLabelArray holds is refused with the
 // input/output error naming it. Publishes them in StarLabelArray and StarLabelCount.
-void LoadStarLabelArray(const std::string& file = StarLabelFile);
+void LoadStarLabelArray(const std::string& file = StarLabelFileName);
 
 // Preview places in the preview panel's pixels (the star's centre at 165, 113).
 struct TPreviewPlace {

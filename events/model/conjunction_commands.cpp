@@ -100,10 +100,11 @@ void SetDisplayedInstantStandardTime(int year, int month, int day, int hour, int
 }
 
 bool TCelvoEventCommands::RunSearch(const std::string& label, const std::atomic<double>& progress,
-                                    const std::function<void()>& search) {
+                                    const std::function<void(const std::atomic<bool>& cancel)>& search) {
     (void)label;
     (void)progress;
-    search();
+    const std::atomic<bool> cancel{false};
+    search(cancel);
     return true;
 }
 
@@ -134,7 +135,10 @@ void TCelvoEventCommands::Button63Click() {
     std::vector<std::string> lines{events::LunarTitleLine(SiteTitle, C().GetText("Label395"))};
     std::vector<std::string> found;
     events::TSearchProgress progress{0.0};
-    if (!RunSearch("LunarSearchProgress", progress, [&] { found = events::LunarConjunctionLines(r, 0, &progress); })) return;
+    if (!RunSearch("LunarSearchProgress", progress, [&](const std::atomic<bool>& cancel) {
+            found = events::LunarConjunctionLines(r, 0, &progress, &cancel);
+        }))
+        return;
     lines.insert(lines.end(), found.begin(), found.end());
     C().SetLines("ListBox16", lines);
     vcl::SaveTextLinesWhole(vcl::ResolveName(kLunarFile), lines);
@@ -187,8 +191,8 @@ void TCelvoEventCommands::Button67Click() {
     const sky::TSite site = DisplayedSite();
     std::optional<events::TPlanetaryEvent> e;
     events::TSearchProgress progress{0.0};
-    if (!RunSearch("PlanetarySearchProgress", progress, [&] {
-            e = events::NextPlanetaryConjunction(a, b, from, events::ProgramEndJD(), site, 0, &progress);
+    if (!RunSearch("PlanetarySearchProgress", progress, [&](const std::atomic<bool>& cancel) {
+            e = events::NextPlanetaryConjunction(a, b, from, events::ProgramEndJD(), site, 0, &progress, &cancel);
         }))
         return;
     if (!e) {

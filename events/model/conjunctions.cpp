@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -187,7 +188,8 @@ unsigned ThreadCount(unsigned threads) {
     return threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Runs work(i) for i = 0 .. count - 1 on up to `threads` threads.
+// Runs work(i) for i = 0 .. count - 1 on up to `threads` threads. An error raised by one
+// item stops the others taking new items and is raised again here once all have stopped.
 template <typename F>
 void RunParallel(size_t count, unsigned threads, F&& work) {
     const unsigned n = static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
@@ -196,13 +198,27 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
         return;
     }
     std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    std::mutex failureLock;
     auto run = [&] {
-        for (size_t i = next++; i < count; i = next++) work(i);
+        try {
+            for (size_t i = next++; i < count && !failed; i = next++) work(i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            failed = true;
+        }
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < n; ++t) pool.emplace_back(run);
     run();
     for (std::thread& th : pool) th.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void CheckCancel(const TSearchCancel* cancel) {
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) throw ESearchCancelled();
 }
 
 std::string Fixed(double x, int width, int decimals) { return vcl::FixedStr(x, width, decimals); }
@@ -312,12 +328,17 @@ double LunarSeparation(const TLunarTarget& target, double jdUT, const TSite& sit
 }
 
 std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const TSite& site,
-                                     TSearchProgress* progress, double share) {
+                                     TSearchProgress* progress, double share, const TSearchCancel* cancel) {
     constexpr double Walk = 0.005;
     constexpr long Coarse = 20;     // 0.1 day in walk steps
     constexpr long Skip = 4400;     // 22 days
     TGridSamples samples(start, Walk);
-    auto sep = [&](long k) { return samples.Get(k, [&](double jd) { return LunarSeparation(target, jd, site); }); };
+    auto sep = [&](long k) {
+        return samples.Get(k, [&](double jd) {
+            CheckCancel(cancel);
+            return LunarSeparation(target, jd, site);
+        });
+    };
     // The bracket is first judged from rough places: the Moon without its light time of about
     // a second (one evaluation of its series in place of two), a planet without its light
     // time (a third of the cost); the exact samples decide where the two could differ. The
@@ -348,6 +369,7 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
     TGridSamples rough(start, Walk);
     auto roughSep = [&](long k) {
         return rough.Get(k, [&](double jd) {
+            CheckCancel(cancel);
             const TSkyFrame frame = FrameAt(jd, site);
             const TVec3 geo = sky::MoonGeocentricJ2000Km(frame.Instant().TT);
             const TVec3 obs = frame.ObserverJ2000Km();
@@ -419,7 +441,8 @@ std::string LunarTitleLine(const std::string& siteTitle, const std::string& capt
     return std::string(15, ' ') + siteTitle + ": " + caption;
 }
 
-std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads, TSearchProgress* progress) {
+std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned threads, TSearchProgress* progress,
+                                               const TSearchCancel* cancel) {
     const double start = LunarSearchStart(r.Year, r.Month, r.TimeZoneHours);
     const double end = start + (r.Month == 0 ? 366.0 : 32.0);
     std::vector<std::vector<std::string>> perTarget(r.Targets.size());
@@ -434,7 +457,7 @@ std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned 
         const TLunarTarget& target = r.Targets[t];
         const bool sun = target.Kind == TLunarTargetKind::Sun;
         for (const TLunarEvent& e : LunarMinima(target, start, end, r.Site, progress,
-                                                1.0 / static_cast<double>(r.Targets.size()))) {
+                                                1.0 / static_cast<double>(r.Targets.size()), cancel)) {
             if (!LunarEventPasses(r.Filters, sun, e.Altitude, e.SunAltitude, e.SeparationArcmin)) continue;
             const TWorkDateTime local = StandardDateTime(e.JD, r.TimeZoneHours);
             if (static_cast<int>(local.Year) != r.Year) continue;
@@ -470,19 +493,104 @@ double PlanetarySeparation(int a, int b, double jdUT) {
 
 double ProgramEndJD() { return static_cast<double>(CalendarJulianDay(2151, 1, 1, 0, 0, 0)); }
 
+namespace {
+// A planet beyond the Earth's orbit: a little less than its least distance from the Sun and a
+// little more than its largest speed about it (AU, AU per day); false for Mercury and Venus.
+bool OuterPlanet(int body, double& leastDistance, double& speed) {
+    struct TOuter {
+        double LeastDistance, Speed;
+    };
+    static constexpr TOuter Outer[10] = {{0, 0},         {0, 0},         {0, 0},          {0, 0},
+                                         {1.37, 0.0153}, {4.94, 0.0080}, {8.95, 0.0059},  {18.2, 0.0042},
+                                         {29.7, 0.0032}, {29.5, 0.0037}};
+    if (body < 0 || body >= 10 || Outer[body].LeastDistance == 0) return false;
+    leastDistance = Outer[body].LeastDistance;
+    speed = 1.1 * Outer[body].Speed;
+    return true;
+}
+// The angular speed about the Sun, radians a day, at most.
+double HeliocentricTurn(double leastDistance, double speed) { return speed / leastDistance; }
+}  // namespace
+
+namespace {
+// The separation floor at an instant, less the motion: the heliocentric angle of the two less
+// the most the Earth's place, the light time and the aberration turn the two directions; and
+// the most the heliocentric angle changes a day.
+struct TFloorAt {
+    double AtInstant = 0, TurnPerDay = 0;
+    // The floor over the instants within halfWidth days. Delta T changes by far less than a
+    // second a day: a hundredth of a day covers the step between the terrestrial times.
+    double Over(double halfWidth) const { return AtInstant - TurnPerDay * (halfWidth + 0.01); }
+};
+
+std::optional<TFloorAt> FloorAt(int a, int b, double jdUT) {
+    double qa, va, qb, vb;
+    if (!OuterPlanet(a, qa, va) || !OuterPlanet(b, qb, vb)) return std::nullopt;
+    const double tt = sky::TInstant::FromUT(jdUT).TT;
+    const double heliocentric = Angle(sky::Normalised(sky::HeliocentricJ2000(a, tt)),
+                                      sky::Normalised(sky::HeliocentricJ2000(b, tt)));
+    constexpr double EarthFarthest = 1.0170;  // AU
+    constexpr double Aberration = 1.1e-4;     // the Earth's speed over c, radians
+    auto turn = [](double q, double v) {
+        // The Earth's place seen from the planet, and the planet's motion in its light time
+        // (the distance over c, so at most twice v over c for a planet beyond the Earth).
+        return std::asin(EarthFarthest / q) + 2 * v / sky::LightAUPerDay + Aberration;
+    };
+    return TFloorAt{heliocentric - turn(qa, va) - turn(qb, vb), HeliocentricTurn(qa, va) + HeliocentricTurn(qb, vb)};
+}
+}  // namespace
+
+std::optional<double> SeparationFloor(int a, int b, double jdUT, double halfWidth) {
+    const std::optional<TFloorAt> f = FloorAt(a, b, jdUT);
+    if (!f) return std::nullopt;
+    return f->Over(halfWidth);
+}
+
+std::optional<double> LastPossibleApproach(int a, int b, double from, double end, double limitArcmin,
+                                           const TSearchCancel* cancel) {
+    const double limit = limitArcmin / RadToArcmin + 1e-9;
+    // Back from the end: each instant's floor stays above the limit for as many days as the
+    // motion takes to use up the difference; the next instant is that many days earlier.
+    constexpr double LeastStep = 0.5;  // days
+    for (double t = end;;) {
+        CheckCancel(cancel);
+        const std::optional<TFloorAt> f = FloorAt(a, b, t);
+        if (!f) return end;
+        const double reach = (f->AtInstant - limit) / f->TurnPerDay - 0.01;
+        if (!(reach >= LeastStep)) return t;
+        if (t - reach < from) return std::nullopt;
+        t -= reach;
+    }
+}
+
 std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const TSite& site,
-                                                        unsigned threads, TSearchProgress* progress) {
+                                                        unsigned threads, TSearchProgress* progress,
+                                                        const TSearchCancel* cancel) {
     constexpr double Walk = 0.002;
     constexpr long Coarse = 1500;  // 3 days in walk steps
     constexpr long Skip = 1000;    // 2 days
+    constexpr double Accept = 700.0;
     const unsigned n = ThreadCount(threads);
     const long block = 8 * static_cast<long>(n);
+    // An accepted minimum lies where the separation is below the acceptance: once the scan
+    // has passed the last instant where the pair may come that close, nothing more is found,
+    // and the minima it would still walk to are not needed.
+    const std::optional<double> lastPossible = LastPossibleApproach(a, b, from, end, Accept, cancel);
+    auto nothingMore = [&](double phase) {
+        if (lastPossible && phase <= *lastPossible) return false;
+        if (progress != nullptr) progress->store(1.0);
+        return true;
+    };
     TPlanetNodes nodesA(a), nodesB(b);
     double phase = from;
     for (;;) {
+        if (nothingMore(phase)) return std::nullopt;
         TGridSamples samples(phase, Walk);
         auto sep = [&](long k) {
-            return samples.Get(k, [&](double jd) { return PlanetarySeparation(a, b, jd); });
+            return samples.Get(k, [&](double jd) {
+                CheckCancel(cancel);
+                return PlanetarySeparation(a, b, jd);
+            });
         };
         // The coarse samples are first taken without the light time (a third of the cost), a
         // block of them together on the workers; the exact samples decide where the two could
@@ -492,6 +600,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
             if (!rough.Has(c)) {
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
                 RunParallel(earths.size(), n, [&](size_t i) {
+                    CheckCancel(cancel);
                     earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
                 });
                 // The slow planets' nodes of the block, then each sample's directions.
@@ -537,7 +646,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         const double jd = samples.Instant(m);
         if (jd > end) return std::nullopt;
         const double dmin = sep(m) * RadToArcmin;
-        if (dmin < 700.0) {
+        if (dmin < Accept) {
             TPlanetaryEvent e;
             e.JD = jd;
             e.SeparationArcmin = dmin;

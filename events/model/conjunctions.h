@@ -11,6 +11,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ namespace events {
 // How far a long search has come, 0 .. 1: written by the search's threads, read by a
 // progress display on another thread.
 using TSearchProgress = std::atomic<double>;
+// Set by another thread to stop a long search: the search then raises ESearchCancelled.
+using TSearchCancel = std::atomic<bool>;
+struct ESearchCancelled : std::exception {
+    const char* what() const noexcept override { return "search cancelled"; }
+};
 
 // --- the walk over a grid -------------------------------------------------------------------
 
@@ -108,9 +114,10 @@ double LunarSeparation(const TLunarTarget& target, double jdUT, const sky::TSite
 // Every closest approach of the target from `start` on: the bracket of three samples 0.1 day
 // apart, the walk of 0.005 day, and after each minimum a skip of 22 days, until a minimum at
 // or after `end`, which is the last one returned. `share` of `progress` (when given) is added
-// as the search passes from `start` to `end`.
+// as the search passes from `start` to `end`; `cancel`, when given and set, stops it.
 std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, double end, const sky::TSite& site,
-                                     TSearchProgress* progress = nullptr, double share = 0);
+                                     TSearchProgress* progress = nullptr, double share = 0,
+                                     const TSearchCancel* cancel = nullptr);
 
 // The text of an instant in local standard time: "2011 03 05  07:04:09".
 std::string StandardTimeText(double jdUT, int timeZoneHours);
@@ -135,9 +142,11 @@ struct TLunarRequest {
 };
 // The result lines of every target that fall in the period and pass the filters, in time
 // order (as the sorted list shows them). Targets are searched on worker threads (0: one per
-// processor). `progress`, when given, follows the share of the period searched.
+// processor). `progress`, when given, follows the share of the period searched; `cancel`,
+// when given and set, stops the search (ESearchCancelled).
 std::vector<std::string> LunarConjunctionLines(const TLunarRequest& request, unsigned threads = 0,
-                                               TSearchProgress* progress = nullptr);
+                                               TSearchProgress* progress = nullptr,
+                                               const TSearchCancel* cancel = nullptr);
 
 // A user date line from a result line: the event's date and time turned from local standard
 // time into the local civil time of that instant (`summerHours` 0 or 1), then `insert`
@@ -174,9 +183,26 @@ double PlanetarySeparation(int a, int b, double jdUT);
 // else the search goes on 2 days after that minimum. Nothing when no accepted minimum is
 // bracketed before `end`. Blocks of coarse samples are computed on worker threads (0: one
 // per processor). `progress`, when given, follows the share of the time from `from` to `end`
-// scanned.
+// scanned; `cancel`, when given and set, stops the search (ESearchCancelled).
 std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double from, double end, const sky::TSite& site,
-                                                        unsigned threads = 0, TSearchProgress* progress = nullptr);
+                                                        unsigned threads = 0, TSearchProgress* progress = nullptr,
+                                                        const TSearchCancel* cancel = nullptr);
+
+// A floor of the separation of planets a and b seen from the Earth (PlanetarySeparation)
+// over the instants t - halfWidth .. t + halfWidth, radians, proven from their heliocentric
+// places at t alone: the most the Earth's place can turn each direction (the Earth within
+// 1.0168 AU of the Sun, the planet at its perihelion distance or farther), the light time,
+// the aberration, and the most both can move in halfWidth. Nothing for a pair with Mercury
+// or Venus, whose directions from the Earth are not bounded that way.
+std::optional<double> SeparationFloor(int a, int b, double jdUT, double halfWidth);
+
+// The last instant up to `end` at which planets a and b may be seen closer than
+// `limitArcmin`, from the floors above, scanned back from `end` in steps as long as each floor
+// allows; nothing when they are certainly farther apart at every instant from `from` to
+// `end`. A pair without floors may come close at any instant: `end` is returned.
+std::optional<double> LastPossibleApproach(int a, int b, double from, double end, double limitArcmin,
+                                           const TSearchCancel* cancel = nullptr);
+
 // The result line.
 std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string& nameA, const std::string& nameB,
                                      int timeZoneHours);

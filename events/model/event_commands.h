@@ -167,10 +167,12 @@ protected:
     // The "now" request of the date bar.
     virtual void NowRequest() {}
     // Runs a long search, `progress` (0 .. 1) showing on the label named `label` as it goes;
-    // false when another search is still running (this one is then not run). Here the search
-    // runs at once; the window runs it off its thread and stays responsive.
+    // false when another search is still running (this one is then not run) or when the
+    // search was cancelled (the window or its panel closed meanwhile): the caller then
+    // changes nothing. The search is handed the flag that cancels it. Here the search runs
+    // at once; the window runs it off its thread and stays responsive.
     virtual bool RunSearch(const std::string& label, const std::atomic<double>& progress,
-                           const std::function<void()>& search);
+                           const std::function<void(const std::atomic<bool>& cancel)>& search);
 
 private:
     void OpenEphemerisPanel();

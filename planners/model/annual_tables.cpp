@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "core/apparent_places.h"
@@ -105,6 +106,10 @@ bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, lon
         decDegrees = m.DecDegrees;
         return true;
     }
+    case TTableBody::Fixed:
+        raHours = subject.RaHours;
+        decDegrees = subject.DecDegrees;
+        return true;
     }
     return false;
 }
@@ -216,8 +221,25 @@ std::vector<std::string> CompanionLines(const TCacheSite& site) {
     return {vcl::FloatToStr(site.Latitude), vcl::FloatToStr(site.Longitude), vcl::IntToStr(site.ZoneHours)};
 }
 
+namespace {
+
+// Caches found damaged in this run whose companion could not be removed.
+std::set<std::string>& DiscardedCaches() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void DiscardCache(const std::string& name) {
+    if (name.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(vcl::ResolveName(CompanionPath(name)), ec);
+    DiscardedCaches().insert(name);
+}
+
 bool CacheReady(const std::string& name, const TCacheSite& site) {
-    if (name.empty()) return false;
+    if (name.empty() || DiscardedCaches().count(name) > 0) return false;
     try {
         if (!vcl::FileExists(CachePath(name)) || !vcl::FileExists(CompanionPath(name))) return false;
         return vcl::ReadAllLines(CompanionPath(name)) == CompanionLines(site);
@@ -246,6 +268,7 @@ void WriteVisibilityCache(const std::string& name, const TVisibilityTable& table
     }
     f.Close();
     vcl::WriteAllLines(CompanionPath(name), CompanionLines(site));
+    DiscardedCaches().erase(name);
 }
 
 TVisibilityTable ReadVisibilityCache(const std::string& name, int days) {

@@ -67,10 +67,12 @@ sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFra
 sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame);
 
 // What a table is computed for.
-enum class TTableBody { Sun, Planet, Asteroid, Comet, Moon };
+// Fixed: a catalogue place that does not move (the object at the map centre).
+enum class TTableBody { Sun, Planet, Asteroid, Comet, Moon, Fixed };
 struct TTableSubject {
     TTableBody Body = TTableBody::Sun;
     int Planet = 0;  // 1, 2, 4 .. 9 for a planet or Pluto
+    long double RaHours = 0, DecDegrees = 0;  // the fixed place
     TMinorBodyElements Asteroid;
     TCometElements Comet;
 };
@@ -132,6 +134,9 @@ std::vector<std::string> CompanionLines(const TCacheSite& site);
 
 // The cache `name` exists and its companion names this site.
 bool CacheReady(const std::string& name, const TCacheSite& site);
+// A cache that could not be read: its companion is removed, so that it counts as missing
+// (and is offered for computing again) until it is written anew.
+void DiscardCache(const std::string& name);
 
 // Writes the table as the cache `name` and then its companion, creating the folder when it
 // is missing. The old companion goes first, so that a write that fails half way leaves no

@@ -24,6 +24,7 @@ int32_t ClockYear = 0, ClockMonth = 0, ClockDay = 0, ClockHour = 0, ClockMinute 
 long double ClockJD = 0;
 std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;
 int32_t MoonCacheExists = 0;
+planners::TVisibilityTable SunVisibilityTable, BodyVisibilityTable;
 
 namespace planners {
 
@@ -315,6 +316,10 @@ void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
         ObjectRA = MoonTopoPosition.RA;
         ObjectDec = MoonTopoPosition.Dec;
         break;
+    case TTableBody::Fixed:
+        ObjectRA = s.RaHours;
+        ObjectDec = s.DecDegrees;
+        break;
     }
     Astro()->Button8Click();
 }
@@ -333,6 +338,81 @@ void ComputeAnnualTable(TAnnualTable table, unsigned threads, int days) {
     const TVisibilityTable t = ComputeVisibilityTable(subject, BaseJD, days, DisplayedSite(), threads);
     WriteVisibilityCache(name, t, CurrentCacheSite());
     LeaveGlobalsAt(subject, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
+}
+
+TDiagramTables LoadDiagramTables() {
+    TDiagramTables r;
+    if (AnnualCacheCheck().KeyRefused) {
+        r.Status = TDiagramTables::KeyRefused;
+        return r;
+    }
+    const TCacheSite site = CurrentCacheSite();
+    if (!CacheReady(SunCacheName, site)) {
+        r.Status = TDiagramTables::SunMissing;
+        r.Name = SunCacheName;
+        return r;
+    }
+    const int kind = VisibilityObjectKind;
+    const std::string body = kind == 12 ? MoonCacheName : kind == 0 ? std::string() : NameOfKind(kind);
+    if (kind != 0 && !CacheReady(body, site)) {
+        r.Status = TDiagramTables::BodyMissing;
+        r.Name = body;
+        return r;
+    }
+    TVisibilityTable sun, object;
+    for (const std::string* name : std::initializer_list<const std::string*>{&SunCacheName, &body}) {
+        if (name->empty()) continue;
+        try {
+            (name == &body ? object : sun) = ReadVisibilityCache(*name);
+        } catch (const std::exception& e) {
+            DiscardCache(*name);
+            r.Status = TDiagramTables::Damaged;
+            r.Name = *name;
+            r.Message = e.what();
+            return r;
+        }
+    }
+    SunVisibilityTable = std::move(sun);
+    if (kind != 0) BodyVisibilityTable = std::move(object);
+    return r;
+}
+
+std::string DiagramTablesNotice(const TDiagramTables& t, const std::string& language) {
+    const bool english = English(language);
+    const std::string file = CachePath(t.Name);
+    switch (t.Status) {
+    case TDiagramTables::Ready:
+        return {};
+    case TDiagramTables::KeyRefused:
+        return SiteKeyNotice(language);
+    case TDiagramTables::SunMissing:
+        return english ? "There is no table of the Sun for " + std::to_string(AnnualYear) + " and this site (" + file +
+                             "). Compute it first (\"Calculate the Sun\")."
+                       : "Brak tabeli pozycji Słońca na rok " + std::to_string(AnnualYear) +
+                             " dla tego miejsca (" + file + "). Najpierw ją policz (\"Policz Słońce\").";
+    case TDiagramTables::BodyMissing:
+        return english ? "There is no table of the object for " + std::to_string(AnnualYear) + " and this site (" +
+                             file + "). Compute it first."
+                       : "Brak tabeli pozycji obiektu na rok " + std::to_string(AnnualYear) + " dla tego miejsca (" +
+                             file + "). Najpierw ją policz.";
+    case TDiagramTables::Damaged:
+        return english ? "The table " + file + " cannot be read (" + t.Message +
+                             "). It was not used; compute it again."
+                       : "Tabeli " + file + " nie da się odczytać (" + t.Message +
+                             "). Nie została użyta; policz ją ponownie.";
+    }
+    return {};
+}
+
+TVisibilityTable CentreVisibilityTable(unsigned threads, int days) {
+    TTableSubject centre;
+    centre.Body = TTableBody::Fixed;
+    centre.RaHours = CentreRA;
+    centre.DecDegrees = CentreDec;
+    ObserverLongitudeCopy = ObserverLongitude;
+    TVisibilityTable t = ComputeVisibilityTable(centre, BaseJD, days, DisplayedSite(), threads);
+    LeaveGlobalsAt(centre, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
+    return t;
 }
 
 }  // namespace planners

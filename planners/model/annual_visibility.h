@@ -26,6 +26,9 @@ extern long double ClockJD;
 // the site key is refused or the chosen body has none.
 extern std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;
 extern int32_t MoonCacheExists;  // 1 when the Moon's cache is ready
+// The tables the annual diagram draws: the Sun's and the chosen body's, as last loaded from
+// their caches (both together, or neither).
+extern planners::TVisibilityTable SunVisibilityTable, BodyVisibilityTable;
 
 namespace planners {
 
@@ -87,5 +90,22 @@ std::string ComputeTarget(TAnnualTable table);
 // (the same code, for tests). Raises an error, and writes nothing, when there is no target or
 // a step has no position; file errors raise EInOutError.
 void ComputeAnnualTable(TAnnualTable table, unsigned threads = 0, int days = VisibilityDays);
+
+// Loads the annual diagram's tables: the Sun's cache and the chosen body's (none for the map
+// centre), by the names of the site key, the year and the kind in force (the cache check is
+// run first). The tables are replaced only when both caches belong to this year and site and
+// read whole; a cache that does not read is discarded (it counts as missing from then on).
+struct TDiagramTables {
+    enum TStatus { Ready, KeyRefused, SunMissing, BodyMissing, Damaged } Status = Ready;
+    std::string Name;     // the cache concerned
+    std::string Message;  // what was wrong with it
+};
+TDiagramTables LoadDiagramTables();
+// Why the diagram was not drawn, in the language.
+std::string DiagramTablesNotice(const TDiagramTables& t, const std::string& language);
+// The altitude and azimuth of the object at the map centre (CentreRA, CentreDec) for every
+// cell of the year, on `threads` workers (0: one per core); leaves CurrentJD, ObjectRA,
+// ObjectDec, ObjectAltitude and ObjectAzimuth at the last cell's values.
+TVisibilityTable CentreVisibilityTable(unsigned threads = 0, int days = VisibilityDays);
 
 }  // namespace planners

@@ -10,6 +10,11 @@
 
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
+#include "chart/model/star_label_editor.h"
+#include "chart/model/star_labels.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "state/columns.h"
 #include "chart/model/generator.h"
 #include "chart/model/page_layout.h"
 #include "core/time_globals.h"
@@ -39,6 +44,7 @@ protected:
                                  "konstelacje_polski.txt", "vm_gran_kon_2000.txt"})
             fs::copy_file(data / name, folder.path() / name);
         fs::create_directory(folder.path() / "BMP");
+        folder.Put("opisy_gwiazd_tot.txt", "");  // no star labels
         shell::LoadConstellationBoundaries();
         ControlStore().Clear();
         Controls().SetText("Label591", "2024-03-02  21:30:00");
@@ -265,6 +271,279 @@ TEST_F(ChartFile, FailedRunKeepsTheOldChartAndOpensNothing) {
     EXPECT_THROW(g.Button64Click(), vcl::EInOutError);
     EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
     EXPECT_FALSE(fs::exists(folder.path() / "BRAK"));
+}
+
+// The later layers on the written file: the stars of the zone files, their labels, the
+// figures, the bodies and the object mark.
+class ChartStars : public ChartFile {
+protected:
+    void SetUp() override {
+        ChartFile::SetUp();
+        const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"opisy_gwiazd_tot.txt", "gw_podwojne.txt", "konst_linie2.txt"})
+            fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
+        // The zones about the equator and the northernmost one.
+        for (int z : {1, 14, 15, 16, 17}) {
+            fs::copy_file(data / StarZoneFileNames[z].substr(2), folder.path() / StarZoneFileNames[z].substr(2));
+            StarZoneLines[z] = shell::ReadLineBlock(StarZoneFileNames[z], StarZoneCapacity);
+            StarZones[z] = {TStarRecord{}};
+            for (size_t k = 1; k < StarZoneLines[z].size(); ++k)
+                StarZones[z].push_back(shell::ParseStarLine(StarZoneLines[z][k], 41));
+            StarZoneLineCount[z] = static_cast<int32_t>(StarZoneLines[z].size()) - 1;
+        }
+        ColourTable[140] = SaturnColour;
+        ColourTable[174] = ObjectColour;
+        ColourTable[145] = FigureColour;
+        ChartMainValues = [this] {
+            TChartMainValues v;
+            v.SunRA = 18;
+            v.SavedCentreRA = saved.RaHours;
+            v.SavedCentreDec = saved.DecDegrees;
+            return v;
+        };
+        TargetTitle.clear();
+        for (int k = 1; k <= PlanetSlotCount; ++k) {
+            PlanetRA[k] = 18;  // all far off the charts
+            PlanetDistance[k] = 2;
+        }
+        MoonTopoPosition = {18, 0};
+    }
+    void TearDown() override {
+        for (int z = 0; z <= StarZoneCount; ++z) {
+            StarZones[z].clear();
+            StarZoneLines[z] = {};
+            StarZoneLineCount[z] = 0;
+        }
+        ChartMainValues = nullptr;
+        TargetTitle.clear();
+        ChartFile::TearDown();
+    }
+    // Orion's shoulder and feet, and Polaris.
+    static constexpr chart::TSkyPoint Betelgeuse{5.9195293L, 7.407063L}, Rigel{5.2422979L, -8.201641L},
+        Bellatrix{5.4188507L, 6.349703L}, Alnilam{5.6035591L, -1.201919L}, Polaris{2.5303028L, 89.2641111L};
+    static constexpr vcl::TColor SaturnColour = 0x2080E0, ObjectColour = 0xE02080, FigureColour = 0x10C010;
+    chart::TSkyPoint saved;
+};
+
+TEST_F(ChartStars, BrightStarsAreBlackDiscsWithTheirBayerLetters) {
+    g.Settings.SetChecked("CheckBox3", true);  // Bayer letters only
+    Centre(5, 0, 4, false);
+    g.Settings.SetValue("SpinEdit35", 30);
+    Draw();
+    const int r = chart::StarSizeRadius(0.5L, g.Settings);  // Betelgeuse's disc
+    ASSERT_GE(r, 2);
+    for (chart::TSkyPoint s : {Betelgeuse, Rigel, Bellatrix, Alnilam}) {
+        const TChartPoint p = At(s.RaHours, s.DecDegrees);
+        ASSERT_TRUE(chart::InsidePage(p, MapPageRect));
+        EXPECT_EQ(Pixel(p.X, p.Y), Black) << s.RaHours;
+        EXPECT_EQ(Pixel(p.X - 1, p.Y - 1), Black) << s.RaHours;
+        // A disc's width to the left (the labels stand to the right) the sky is empty.
+        EXPECT_EQ(Pixel(p.X - 3 * r, p.Y), White) << s.RaHours;
+        EXPECT_EQ(Pixel(p.X, p.Y + 3 * r), White) << s.RaHours;
+    }
+    // Alpha's glyph where the label file puts it, in the Bayer colour.
+    chart::TStarLabelLine alpha;
+    for (const chart::TStarLabelLine& l : chart::ReadStarLabels("./opisy_gwiazd_tot.txt"))
+        if (l.Constellation == "Ori" && l.Bayer == "Alp") alpha = l;
+    const TChartPoint p = At(alpha.RaHours, alpha.DecDegrees);
+    const int x = p.X + alpha.BayerOffset.X, y = p.Y + alpha.BayerOffset.Y;
+    EXPECT_GT(Inked(x, y, x + 20, y + 20), 10);
+}
+
+// A save in the star label editor moves the label on the next chart: Betelgeuse's Bayer
+// letter, in a colour of its own, stands where the saved offsets put it and no longer at the
+// old place.
+TEST_F(ChartStars, StarLabelEditorSaveMovesTheLetterOnTheNextChart) {
+    constexpr vcl::TColor Letter = 0x2040F0;
+    ColourTable[122] = Letter;
+    g.Settings.SetChecked("CheckBox3", true);
+    Centre(5, 0, 4, false);
+    g.Settings.SetValue("SpinEdit35", 30);
+    chart::TStarLabelEditor editor;
+    editor.ListBox1Click("Ori");
+    editor.ListBox2Click("Alp");
+    ASSERT_TRUE(editor.SaveEnabled());
+    chart::TStarLabelLine alpha;
+    for (const chart::TStarLabelLine& l : chart::ReadStarLabels("./opisy_gwiazd_tot.txt"))
+        if (l.Constellation == "Ori" && l.Bayer == "Alp") alpha = l;
+    Draw();
+    const TChartPoint p = At(alpha.RaHours, alpha.DecDegrees);
+    const int oldX = p.X + alpha.BayerOffset.X, oldY = p.Y + alpha.BayerOffset.Y;
+    const int newX = p.X - 60, newY = p.Y + 40;
+    ASSERT_GT(Count(Letter, oldX, oldY, oldX + 20, oldY + 24), 5);
+    ASSERT_EQ(Count(Letter, newX, newY, newX + 20, newY + 24), 0);
+
+    Controls().SetValue("EDYT.SpinEdit1", 40);
+    Controls().SetValue("EDYT.SpinEdit2", -60);
+    editor.Button1Click();
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_GT(Count(Letter, newX, newY, newX + 20, newY + 24), 5);
+    EXPECT_EQ(Count(Letter, oldX, oldY, oldX + 20, oldY + 24), 0);
+}
+
+TEST_F(ChartStars, PolarisOnANorthernConicChart) {
+    Centre(2, 70, 12, true);
+    Draw();
+    const TChartPoint p = At(Polaris.RaHours, Polaris.DecDegrees);
+    ASSERT_TRUE(chart::InsidePage(p, MapPageRect));
+    EXPECT_EQ(Pixel(p.X, p.Y), Black);
+    EXPECT_EQ(Pixel(p.X - 8, p.Y), White);
+    EXPECT_EQ(Pixel(p.X, p.Y - 8), White);
+}
+
+TEST_F(ChartStars, StarTooFaintForADiscIsOnePixel) {
+    // Alone in its zone, at magnitude 6.4 with the range 6.5: the size rule gives 0.
+    for (int z : {1, 14, 15, 16, 17}) StarZoneLineCount[z] = 0;
+    TStarRecord faint;
+    faint.RaHours = 6;
+    faint.DecDegrees = 1;
+    faint.Magnitude = 6.4;
+    faint.Valid = true;
+    StarZones[15] = {TStarRecord{}, faint};
+    StarZoneLineCount[15] = 1;
+    ASSERT_LE(chart::StarSizeRadius(6.4L, g.Settings), 0);
+    Draw();
+    const TChartPoint p = At(6, 1);
+    EXPECT_EQ(Pixel(p.X, p.Y), Black);
+    EXPECT_EQ(Inked(p.X - 5, p.Y - 5, p.X + 6, p.Y + 6), 1);
+}
+
+TEST_F(ChartStars, SaturnCentredByItsLabelInItsColourWithItsRing) {
+    PlanetRA[5] = 5.5L;
+    PlanetDec[5] = 21;
+    g.Settings.SetChecked("CheckBox10", true);
+    g.CentreOnBodyLabel("Label60");
+    g.Settings.SetText("Edit1", "mapa_nieba");
+    Draw();
+    const TChartPoint p = At(5.5L, 21);
+    EXPECT_EQ(Pixel(p.X, p.Y), SaturnColour);
+    const int size = g.Settings.Value("SpinEdit62");
+    for (int dx : {-(size + 12), -(size + 8), size + 8, size + 12}) EXPECT_EQ(Pixel(p.X + dx, p.Y), SaturnColour) << dx;
+    EXPECT_EQ(Pixel(p.X, p.Y - size - 8), White);  // the ring is flat
+    // "Układ Słon." cleared: no body and no name, names checked or not.
+    g.Settings.SetChecked("CheckBox10", false);
+    g.Settings.SetChecked("CheckBox20", true);
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_EQ(Count(SaturnColour, p.X - 40, p.Y - 40, p.X + 40, p.Y + 60), 0);
+    EXPECT_EQ(Inked(p.X - 40, p.Y - 20, p.X + 40, p.Y + 60), 0);
+}
+
+TEST_F(ChartStars, ObjectCrossOnlyWithATitleAndItsLabelAlways) {
+    saved = {5.5L, 21};
+    g.Settings.SetChecked("CheckBox48", true);
+    g.Settings.SetChecked("CheckBox49", true);
+    Draw();
+    const TChartPoint p = At(5.5L, 21);
+    // Pixels in colour, the label's (its edges blended) and the cross's; the double-star
+    // strokes of the labelled stars are black.
+    const auto tinted = [&](int x1, int y1, int x2, int y2) {
+        return Inked(x1, y1, x2, y2) - Count(Black, x1, y1, x2, y2);
+    };
+    EXPECT_EQ(tinted(p.X - 40, p.Y - 40, p.X + 120, p.Y + 60), 0);  // nothing without a title
+    TargetTitle = "Messier M 1";
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    for (TChartPoint q : {TChartPoint{p.X - 20, p.Y}, {p.X + 20, p.Y}, {p.X, p.Y - 20}, {p.X, p.Y + 20}})
+        EXPECT_EQ(Pixel(q.X, q.Y), ObjectColour);
+    EXPECT_EQ(Count(ObjectColour, p.X - 14, p.Y - 14, p.X + 9, p.Y + 9), 0);  // the middle stays open
+    EXPECT_GT(tinted(p.X + 10, p.Y + 10, p.X + 120, p.Y + 30), 10);  // the label
+    // The label without the cross: an empty title writes nothing visible, and a title
+    // without the cross box draws only the label.
+    g.Settings.SetChecked("CheckBox48", false);
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_EQ(tinted(p.X - 40, p.Y - 40, p.X + 9, p.Y + 40), 0);
+    EXPECT_GT(tinted(p.X + 10, p.Y + 10, p.X + 120, p.Y + 30), 10);
+}
+
+TEST_F(ChartStars, FiguresJoinOrionsStars) {
+    g.Settings.SetChecked("CheckBox1", true);
+    Centre(5, 0, 4, false);
+    g.Settings.SetValue("SpinEdit35", 30);
+    ChartClipMargin = 0;
+    Draw();
+    EXPECT_EQ(ChartClipMargin, 1000);
+    // Halfway between Rigel and Mintaka (one stick of the figure) the line passes.
+    const TChartPoint a = At(Rigel.RaHours, Rigel.DecDegrees), b = At(5.53345L, -0.2991L);
+    const int mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+    EXPECT_GT(Count(FigureColour, mx - 2, my - 2, mx + 3, my + 3), 0);
+    EXPECT_GT(Count(FigureColour, 0, 0, 2000, 2000), 3000);
+}
+
+// The double-star strokes of labelled stars: the list read once gives the pixels that
+// reading it again for every label line gives.
+TEST_F(ChartStars, DoubleStarStrokesAsTheLineByLineReadingDrawsThem) {
+    for (int z : {1, 14, 15, 16, 17}) StarZoneLineCount[z] = 0;
+    std::string labels;
+    const auto label = [&](const char* ra, const char* dec, const char* mag, const char* key) {
+        std::string s(146, ' ');
+        s.replace(0, 12, ra);
+        s.replace(13, 12, dec);
+        s.replace(27, 3, mag);
+        s.replace(77, 6, key);
+        s.replace(120, 26, "-14+05    +06+07    -12+03");
+        labels += s + "\r\n";
+    };
+    label(" 5,000000000", "   1,0000000", "050", "   111");  // its key on two lines
+    label(" 6,000000000", "   2,0000000", "250", "   222");  // on one
+    label(" 7,000000000", "   3,0000000", "450", "   333");  // on none
+    label(" 6,500000000", "-  4,0000000", "-20", "   111");  // the first key again
+    folder.Put("opisy_gwiazd_tot.txt", labels);
+    const std::string doubles = "STF 1              111  05 00,0 +01 00    1,0\r\n"
+                                "STF 2              222  06 00,0 +02 00    1,0\r\n"
+                                "STF 3              111  05 00,0 +01 00    2,0\r\n"
+                                "STF 4              444  07 00,0 +03 00    1,0\r\n";
+    folder.Put("gw_podwojne.txt", doubles);
+    Draw();
+    vcl::TBitmap chart;
+    chart.LoadFromFile("./BMP/mapa_nieba.bmp");
+
+    // The reference: the chart without labels, and the strokes drawn by scanning the list
+    // for each label line.
+    folder.Put("opisy_gwiazd_tot.txt", "");
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    vcl::TCanvas& c = bitmap.Canvas();
+    c.Pen.SetColor(Black);
+    c.Pen.SetWidth(1);
+    int strokes = 0;
+    std::vector<chart::TStarLabelLine> lines;
+    for (size_t at = 0; at < labels.size();) {
+        const size_t end = labels.find("\r\n", at);
+        lines.push_back(chart::ParseStarLabelLine(std::string_view(labels).substr(at, end - at)));
+        at = end + 2;
+    }
+    for (const chart::TStarLabelLine& l : lines) {
+        for (size_t at = 0; at < doubles.size();) {
+            const size_t end = doubles.find("\r\n", at);
+            if (shell::Cols(std::string_view(doubles).substr(at, end - at), 17, 22) == l.Key) {
+                const TChartPoint p = At(l.RaHours, l.DecDegrees);
+                const int d = chart::StarSizeRadius(l.WholeMagnitude, g.Settings) + 3;
+                c.MoveTo(p.X - d, p.Y);
+                c.LineTo(p.X + d, p.Y);
+                ++strokes;
+            }
+            at = end + 2;
+        }
+    }
+    EXPECT_EQ(strokes, 5);
+    int differ = 0;
+    for (int y = 0; y < 2000; ++y)
+        for (int x = 0; x < 2000; ++x) differ += chart.Canvas().Pixel(x, y) != Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(chart.Canvas().Pixel(At(5, 1).X, At(5, 1).Y), Black);
+}
+
+TEST_F(ChartStars, MissingLabelOrDoubleListEndsTheRun) {
+    fs::remove(folder.path() / "gw_podwojne.txt");
+    EXPECT_THROW(g.Button64Click(), vcl::EInOutError);
+    EXPECT_FALSE(fs::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
+    // An empty label file never needs the list.
+    folder.Put("opisy_gwiazd_tot.txt", "");
+    g.Button64Click();
+    EXPECT_TRUE(fs::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
         const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
         for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
                                  "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
-                                 "asteryzmy_eng.txt", "colours_to_print.txt", "konf_kwadrat.txt", "ogran_mapa.txt"})
+                                 "asteryzmy_eng.txt", "colours_to_print.txt", "konf_kwadrat.txt", "ogran_mapa.txt",
+                                 "opisy_gwiazd_tot.txt", "gw_podwojne.txt", "gw_podw_struve.txt", "gw_zmienne_ssw.txt"})
             std::filesystem::copy_file(data / name, folder.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
     }

@@ -107,8 +107,8 @@ protected:
         });
         editor.CloseWindow = [this] { ++closed; };
     }
-    void WriteLabels(const std::vector<std::string>& lines) { vcl::WriteAllLines(chart::StarLabelFile, lines); }
-    std::vector<std::string> Labels() { return vcl::ReadAllLines(chart::StarLabelFile); }
+    void WriteLabels(const std::vector<std::string>& lines) { vcl::WriteAllLines(chart::StarLabelFileName, lines); }
+    std::vector<std::string> Labels() { return vcl::ReadAllLines(chart::StarLabelFileName); }
     void SetOffsets(chart::TStarOffsets o) {
         const int values[6] = {o.BayerV, o.BayerH, o.NameV, o.NameH, o.FlamsteedV, o.FlamsteedH};
         for (int k = 0; k < 6; ++k) Controls().SetValue("EDYT.SpinEdit" + std::to_string(k + 1), values[k]);

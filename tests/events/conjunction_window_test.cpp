@@ -4,9 +4,13 @@
 // horizon.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "core/celvo_astro.h"
 #include "core/moon_report.h"
@@ -15,6 +19,7 @@
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "shell/celvo.h"
+#include "state/colours.h"
 #include "state/control_store.h"
 #include "state/globals.h"
 #include "tests/shell/shipped_window.h"
@@ -67,6 +72,81 @@ TEST_F(ConjunctionWindow, AMonthWithJupiterFillsTheListAndADoubleClickCentresThe
     Celvo->Button84Click();
     EXPECT_NEAR(ViewAltitude, MoonAltitude, 0.2);
     EXPECT_NEAR(std::remainder(static_cast<double>(ViewAzimuth) - 90 - MoonAzimuth, 360.0), 0, 0.3);
+}
+
+TEST_F(ConjunctionWindow, ClosingTheWindowOrThePanelDuringASearchCancelsIt) {
+    // A whole year with every target: the search is still running when the window's close
+    // box, the panel's "Zamknij" or the application's end arrives. Each cancels it: nothing
+    // is listed or saved and the label goes; after a close the next search runs.
+    auto searchClosedBy = [&](const char* what, const std::function<void()>& close) {
+        if (!Celvo->Visible()) Celvo->Show();
+        if (!Find("Panel257")->Visible()) Celvo->Image116Click();
+        ASSERT_TRUE(Find("Panel257")->Visible());
+        Controls().SetValue("SpinEdit1", 2025);
+        Controls().SetChecked("RadioButton2", false);
+        Controls().SetChecked("RadioButton1", true);
+        Celvo->Button65Click();
+        const auto listed = Controls().GetLines("ListBox16");
+        const auto saved = vcl::ReadAllLines("./conjunctions.txt");
+        bool searching = false;
+        QTimer::singleShot(100, [&] {
+            searching = Find("LunarSearchProgress")->Visible();
+            close();
+        });
+        ClickOn("Button63");
+        ASSERT_TRUE(errors.entries.empty()) << what << ": " << FirstError();
+        EXPECT_TRUE(searching) << what;
+        EXPECT_FALSE(Find("LunarSearchProgress")->Visible()) << what;
+        EXPECT_EQ(Controls().GetLines("ListBox16"), listed) << what;
+        EXPECT_EQ(vcl::ReadAllLines("./conjunctions.txt"), saved) << what;
+    };
+    searchClosedBy("the close box", [] { Celvo->Widget()->close(); });
+    searchClosedBy("the panel's Zamknij", [this] { ClickOn("Label402"); });
+
+    Celvo->Show();
+    Celvo->Image116Click();
+    Controls().SetChecked("RadioButton1", false);
+    Controls().SetChecked("RadioButton2", true);
+    Controls().SetValue("SpinEdit2", 3);
+    Celvo->Button66Click();
+    Controls().SetChecked("CheckBox5", true);
+    ClickOn("Button63");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_GE(Controls().GetLines("ListBox16").size(), 2u);
+    // The application's end comes last: no event loop runs after it until the next start.
+    searchClosedBy("the application's end", [] { QCoreApplication::exit(0); });
+}
+
+TEST_F(ConjunctionWindow, TheProgressIsReadableByDayAndByNight) {
+    // The label's own ground against its text, by the contrast of their luminances.
+    auto luminance = [](uint32_t bgr) {
+        auto channel = [](uint32_t c) {
+            const double v = static_cast<double>(c & 0xFF) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(bgr) + 0.7152 * channel(bgr >> 8) + 0.0722 * channel(bgr >> 16);
+    };
+    Celvo->Image116Click();
+    Controls().SetValue("SpinEdit1", 2025);
+    Controls().SetValue("SpinEdit2", 3);
+    Controls().SetChecked("RadioButton2", true);
+    Celvo->Button66Click();
+    Controls().SetChecked("CheckBox5", true);
+    for (int mode : {1, 2}) {
+        DisplayMode = mode;
+        auto* label = static_cast<vcl::TLabel*>(Find("LunarSearchProgress"));
+        double contrast = 0;
+        bool opaque = false;
+        QTimer::singleShot(0, [&] {
+            const double a = luminance(label->Font.Color()), b = luminance(label->Color());
+            contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            opaque = !label->Transparent();
+        });
+        ClickOn("Button63");
+        ASSERT_TRUE(errors.entries.empty()) << FirstError();
+        EXPECT_TRUE(opaque) << mode;
+        EXPECT_GE(contrast, 4.5) << mode;
+    }
 }
 
 TEST_F(ConjunctionWindow, TheNextMoonriseOverALandmarkOnTheEasternHorizon) {

@@ -142,6 +142,10 @@ TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
         ASSERT_EQ(fast.has_value(), exact.has_value()) << p.A << "-" << p.B;
         if (fast) {
             EXPECT_EQ(fast->JD, *exact) << p.A << "-" << p.B;
+            // The scan back from the end never rules out an approach the search finds.
+            const auto last = events::LastPossibleApproach(p.A, p.B, p.From, *exact + 400, 700);
+            ASSERT_TRUE(last) << p.A << "-" << p.B;
+            EXPECT_GE(*last, *exact) << p.A << "-" << p.B;
         }
     }
     // The Moon with the Sun, two stars and every planet over two months.
@@ -153,6 +157,59 @@ TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
         for (const events::TLunarEvent& e : events::LunarMinima(t, start, start + 61, Warsaw)) fast.push_back(e.JD);
         EXPECT_EQ(fast, ExactLunarMinima(t, start, start + 61)) << t.Name << " " << t.Body;
     }
+}
+
+TEST(ConjunctionScans, SeparationFloorsHoldAndEndTheSearchesOfPairsThatNeverMeet) {
+    // The floor from the heliocentric places at the middle of a stretch lies below every
+    // separation seen from the Earth within it: outer pairs near and far from conjunction,
+    // with Mars close to the Earth (opposition of January 2025) and near Pluto's perihelion.
+    struct TStretch {
+        int A, B;
+        double Middle, HalfWidth;
+    };
+    const TStretch stretches[] = {{5, 6, Jd(2020, 12, 21), 15}, {4, 5, Jd(2025, 1, 16), 2},   {7, 8, Jd(2100, 6, 1), 300},
+                                  {6, 8, Jd(2026, 2, 20), 15},  {7, 9, Jd(1989, 9, 5), 60},   {4, 7, Jd(2026, 11, 21), 5}};
+    for (const TStretch& s : stretches) {
+        const auto floor = events::SeparationFloor(s.A, s.B, s.Middle, s.HalfWidth);
+        ASSERT_TRUE(floor);
+        for (double f : {-1.0, -0.6, -0.2, 0.0, 0.3, 0.7, 1.0}) {
+            const double jd = s.Middle + f * s.HalfWidth;
+            EXPECT_LT(*floor, events::PlanetarySeparation(s.A, s.B, jd)) << s.A << "-" << s.B << " at " << jd;
+        }
+    }
+    // Pairs with Mercury or Venus have no floor: they may come close at any instant.
+    EXPECT_FALSE(events::SeparationFloor(1, 5, Jd(2025, 1, 1), 1));
+    EXPECT_FALSE(events::SeparationFloor(6, 2, Jd(2025, 1, 1), 1));
+    EXPECT_EQ(events::LastPossibleApproach(2, 5, Jd(2025, 1, 1), Jd(2030, 1, 1), 700), Jd(2030, 1, 1));
+    // Uranus and Neptune never come within 700' again before the end of 2150: the search ends
+    // at once, whatever the rejected minima on the way.
+    EXPECT_FALSE(events::LastPossibleApproach(7, 8, Jd(2025, 1, 1), events::ProgramEndJD(), 700));
+    events::TSearchProgress progress{0.0};
+    EXPECT_FALSE(events::NextPlanetaryConjunction(7, 8, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, 2, &progress));
+    EXPECT_EQ(progress.load(), 1.0);
+    // Jupiter and Saturn meet again in 2140: the scan back stops there.
+    const auto last = events::LastPossibleApproach(5, 6, Jd(2025, 1, 1), events::ProgramEndJD(), 700);
+    ASSERT_TRUE(last);
+    EXPECT_GT(*last, Jd(2138, 1, 1));
+}
+
+TEST(ConjunctionScans, ACancelledSearchStopsWithItsOwnError) {
+    events::TSearchCancel cancel{true};
+    EXPECT_THROW(events::NextPlanetaryConjunction(2, 5, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, 4, nullptr,
+                                                  &cancel),
+                 events::ESearchCancelled);
+    EXPECT_THROW(events::LastPossibleApproach(7, 8, Jd(2025, 1, 1), events::ProgramEndJD(), 700, &cancel),
+                 events::ESearchCancelled);
+    // Raised on the worker threads of the targets and handed back to the caller.
+    events::TLunarRequest r;
+    r.Year = 2025;
+    r.Month = 3;
+    r.TimeZoneHours = 1;
+    r.Site = Warsaw;
+    for (int body : events::LunarPlanetBodies) r.Targets.push_back({TLunarTargetKind::Planet, body, 0, 0, "P"});
+    EXPECT_THROW(events::LunarConjunctionLines(r, 4, nullptr, &cancel), events::ESearchCancelled);
+    cancel = false;
+    EXPECT_FALSE(events::LunarConjunctionLines(r, 4, nullptr, &cancel).empty());
 }
 
 // --- the lunar search ---------------------------------------------------------------------------

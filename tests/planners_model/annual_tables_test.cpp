@@ -18,6 +18,7 @@
 #include "state/globals.h"
 #include "state/sites.h"
 #include "state/text_catalogues.h"
+#include "tests/planners_model/annual_site.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
@@ -52,16 +53,7 @@ void LoadMinorBodies(int asteroids, int comets) {
 class AnnualTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetTimeControlGlobals();
-        PiConst = 3.14159265358979L;
-        UiLanguage = "polski";
-        ObserverLatitude = 52.25L;
-        ObserverLongitude = 21.0L;
-        ObserverLongitudeCopy = 21.0L;
-        TimeZoneHours = 1;
-        SiteFileKey = "WARSZAWA";
-        VisibilityObjectKind = 0;
-        SetAnnualYear(2012);
+        UseAnnualTestSite();
         LoadMinorBodies(13, 3);
         SelectedAsteroid = 1;
         SelectedComet = 1;

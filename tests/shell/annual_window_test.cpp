@@ -1,6 +1,7 @@
 // The annual visibility window opened from the main window: what its activation draws and
 // shows, the object choice, the table computations with the cache check and the help text,
-// and the answers that hand nothing back.
+// the annual and the monthly Moon diagrams (the saved picture, the presses on them), and the
+// answers that hand an instant back or nothing.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,6 +9,9 @@
 #include <functional>
 
 #include "core/annual_handoff.h"
+#include "core/calendar.h"
+#include "planners/model/annual_diagram.h"
+#include "planners/model/monthly_moon.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/annual_visibility.h"
@@ -33,9 +37,11 @@ protected:
         const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
         for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt",
                                  "asterisms_big_eng.txt", "sac_ciemne_mgl.txt", "konstelacje_polski.txt",
-                                 "horizon.txt", "asteryzmy_pol.txt", "asteryzmy_eng.txt"})
+                                 "horizon.txt", "asteryzmy_pol.txt", "asteryzmy_eng.txt", "fazy_VM_pol.txt",
+                                 "fazy_VM_eng.txt"})
             std::filesystem::copy_file(data / name, folder.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(data / "faza", folder.path() / "faza", std::filesystem::copy_options::recursive);
         StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0});  // the clock's month: March
         Annular->TableDays = 1;
     }
@@ -46,10 +52,42 @@ protected:
         scripted.OnTimer = [&] {
             scripted.SetEnabled(false);
             script();
-            if (Annular->Visible()) Annular->Panel1->Click();
+            if (Annular->Visible() && Annular->ModalResult() == vcl::mrNone) Annular->Panel1->Click();
         };
         scripted.SetEnabled(true);
         Celvo->Button59Click();
+    }
+    // A year's table: `fill` gives each cell's altitude and azimuth.
+    static planners::TVisibilityTable Table(const std::function<std::pair<double, double>(int, int)>& fill) {
+        planners::TVisibilityTable t;
+        t.Days = planners::VisibilityDays;
+        for (int S = 0; S < planners::VisibilityDays; ++S)
+            for (int U = 0; U < planners::VisibilitySteps; ++U) {
+                const auto [h, z] = fill(S, U);
+                t.Altitude.push_back(h);
+                t.Azimuth.push_back(z);
+            }
+        return t;
+    }
+    static bool Inside(int v, int lo, int hi) { return v >= lo && v <= hi; }
+    // The Sun: night, with days 100 to 110 in twilight; Saturn below the horizon but for two
+    // blocks of night, one in the east and one on the meridian.
+    void WriteCaches(const std::string& body) {
+        planners::WriteVisibilityCache(planners::SunCacheFileName(SiteFileKey, 2024), Table([](int S, int) {
+                                           return std::pair{Inside(S, 100, 110) ? -10.0 : -30.0, 0.0};
+                                       }),
+                                       planners::CurrentCacheSite());
+        planners::WriteVisibilityCache(body, Table([](int S, int U) {
+                                           if (Inside(U, 120, 170) && Inside(S, 200, 215)) return std::pair{10.0, 90.0};
+                                           // the meridian on the side of the pole (north or south)
+                                           if (Inside(U, 120, 170) && Inside(S, 250, 265))
+                                               return std::pair{10.0, ObserverLatitude > 0 ? 0.5 : 179.5};
+                                           return std::pair{-5.0, 0.0};
+                                       }),
+                                       planners::CurrentCacheSite());
+    }
+    static vcl::TColor CellPixel(const vcl::TBitmap& b, int S, int U) {
+        return const_cast<vcl::TBitmap&>(b).Canvas().Pixel(planners::AnnualCellX(960, S), planners::AnnualCellY(576, U));
     }
     TempProgramFolder folder;
 };
@@ -159,6 +197,7 @@ TEST_F(AnnualWindowUse, TheSunTableOffersTheDiagramAndTheHelpTextSurvivesADouble
 }
 
 TEST_F(AnnualWindowUse, ReturnAndCloseHandNothingBack) {
+    DisplayMode = 2;
     Open([] {
         Annular->Panel26->Click();  // the monthly diagram (day display only; here it draws anyway)
         EXPECT_FALSE(Annular->Panel2->Visible());
@@ -193,6 +232,168 @@ TEST_F(AnnualWindowUse, TheMonthSpinsWrapMovesTheYearAndTheGrid) {
         EXPECT_EQ(SunCacheName, "sun_" + SiteFileKey + "_2025.txt");
         EXPECT_EQ(Annular->Label4->Caption(), "2025");
     });
+}
+
+TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    long double picked = 0;
+    Open([this, &picked] {
+        Annular->PlanetImage[4]->Click();  // Saturn
+        ASSERT_TRUE(Annular->Panel6->Visible());
+        Annular->Panel6->Click();
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_FALSE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Swatch[6]->Color(), 0x50EF);
+        EXPECT_TRUE(Annular->Swatch[0]->Visible());
+        EXPECT_FALSE(Annular->ListBox1->Visible());
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+
+        vcl::TBitmap saved;
+        saved.LoadFromFile("./mapa_av.bmp");
+        ASSERT_EQ(saved.Width(), 960);
+        ASSERT_EQ(saved.Height(), 576);
+        const int U = 150;  // between the hour lines of 12 and 13 hours after noon
+        EXPECT_EQ(CellPixel(saved, 50, U), vcl::clNavy);    // night
+        EXPECT_EQ(CellPixel(saved, 105, U), vcl::clBlue);   // twilight
+        EXPECT_EQ(CellPixel(saved, 207, U), 0xAAEE);        // Saturn up at night
+        EXPECT_EQ(CellPixel(saved, 257, U), 0x50EF);        // and culminating
+        EXPECT_EQ(CellPixel(saved, 207, 100), vcl::clNavy);  // below the horizon: the Sun's dot
+        EXPECT_EQ(CellPixel(saved, 207, U), Annular->DiagramImage->Picture.Bitmap().Canvas().Pixel(
+                                                planners::AnnualCellX(960, 207), planners::AnnualCellY(576, U)));
+        // The month boundary of the leap year's end of February (day index 60).
+        EXPECT_EQ(saved.Canvas().Pixel(planners::AnnualCellX(960, 60), 400), 0x888888);
+
+        // A press on the diagram hands its instant back.
+        const int x = planners::AnnualCellX(960, 207), y = planners::AnnualCellY(576, U);
+        picked = *planners::AnnualPick(960, 576, BaseJD, x, y);
+        guitest::Click(Annular->DiagramImage->Widget(), QPoint(x, y));
+        EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
+    });
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(picked), 1.0 / 1440);
+
+    // A press above the band closes the window without a pick: the instant is the old one.
+    const double shown = CurrentJD;
+    Open([] {
+        Annular->PlanetImage[4]->Click();
+        Annular->Panel6->Click();
+        Annular->FormMouseDown(300, 20);
+        EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
+    });
+    EXPECT_EQ(HandBackFlag, 0);
+    EXPECT_EQ(CurrentJD, shown);
+}
+
+TEST_F(AnnualWindowUse, ADiagramWithoutItsTablesReturnsToTheControlPanelSayingWhy) {
+    DisplayMode = 2;
+    const std::string saturn = planners::BodyCacheFileName(6, SiteFileKey, 2024);
+    WriteCaches(saturn);
+    std::filesystem::remove(folder.path() / ("AV/" + planners::SunCacheFileName(SiteFileKey, 2024)));
+    Open([this, &saturn] {
+        Annular->PlanetImage[4]->Click();
+        Annular->Button4Click();  // as if offered
+        EXPECT_EQ(FirstError(), "");
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_TRUE(Annular->Panel4->Visible());
+        EXPECT_NE(Annular->Memo1->Text().find("sun_" + SiteFileKey + "_2024"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+
+        // A Saturn table cut short: named, and offered for computing again.
+        WriteCaches(saturn);
+        std::vector<std::string> lines = vcl::ReadAllLines("./AV/" + saturn);
+        lines.resize(5000);
+        vcl::WriteAllLines("./AV/" + saturn, lines);
+        Annular->Button5Click();
+        Annular->Panel6->Click();
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_TRUE(Annular->Panel5->Visible());
+        EXPECT_FALSE(Annular->Panel6->Visible());
+        EXPECT_NE(Annular->Memo1->Text().find(saturn), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+    });
+}
+
+TEST_F(AnnualWindowUse, UnderTheNightDisplayTheMoonGetsTheAnnualDiagram) {
+    DisplayMode = 1;
+    WriteCaches(planners::MoonCacheFileName(SiteFileKey, 2024));
+    Open([this] {
+        Annular->Image160->Click();
+        Annular->CheckBox1->SetChecked(true);
+        Annular->Button4Click();
+        EXPECT_EQ(FirstError(), "");
+        EXPECT_FALSE(Annular->ListBox1->Visible());
+        EXPECT_TRUE(Annular->Swatch[0]->Visible());
+        EXPECT_TRUE(Annular->DiagramPanel[0]->Visible());  // the monthly panels shown all the same
+        vcl::TBitmap saved;
+        saved.LoadFromFile("./mapa_av.bmp");
+        EXPECT_EQ(CellPixel(saved, 207, 150), 0x4411);  // the night display's colours
+        EXPECT_EQ(CellPixel(saved, 50, 150), 0x3366);
+    });
+}
+
+TEST_F(AnnualWindowUse, TheMonthlyMoonDiagramItsCellsAndTheHandBack) {
+    DisplayMode = 2;
+    long double cellJD = 0;
+    Open([this, &cellJD] {
+        Annular->Panel26->Click();
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_FALSE(Annular->Panel2->Visible());
+        EXPECT_FALSE(Annular->Swatch[0]->Visible());
+        EXPECT_EQ(Annular->DiagramPanel[3]->Caption(), "Marzec 2024");
+        // The phase list: the header and the four phases of March 2024.
+        const std::vector<std::string>& phases = Annular->ListBox1->Items.Lines();
+        ASSERT_EQ(phases.size(), 5u);
+        EXPECT_EQ(phases[0], "Fazy w UT --- latem+2h --- zimą+1h ---");
+        EXPECT_EQ(phases[1].substr(0, 8), "2024 03 ");
+        // 1 March 12:00 is day: sky blue; 2 March 00:00 is night (with or without the Moon).
+        vcl::TBitmap saved;
+        saved.LoadFromFile("./mapa_av.bmp");
+        EXPECT_EQ(saved.Canvas().Pixel(7, 7), 0xF0CAA6);
+        const vcl::TColor midnight = saved.Canvas().Pixel(24 * 15 + 7, 7);
+        EXPECT_TRUE(midnight == vcl::clNavy || midnight == 0xA4A0A0 || midnight == vcl::clWhite || midnight == 0xAA5555)
+            << std::hex << midnight;
+        // 3 March 2024 is a Sunday: the last two cells of row 2 and the first two of row 3.
+        EXPECT_EQ(saved.Canvas().Pixel(47 * 15 - 8, 2 * 15 - 13), 0x8888);  // above the present-moment line
+        EXPECT_EQ(saved.Canvas().Pixel(7, 3 * 15 - 8), 0x8888);
+        EXPECT_EQ(saved.Canvas().Pixel(3 * 15 - 8, 3 * 15 - 8), 0xF0CAA6);
+
+        // A press outside the grid does nothing.
+        const std::string before = Annular->DiagramPanel[0]->Caption();
+        Annular->FormMouseDown(800, 100);
+        EXPECT_TRUE(Annular->Visible());
+        EXPECT_EQ(Annular->DiagramPanel[0]->Caption(), before);
+        // Column 24 of row 3: 00:00 of 4 March; the picture of the phase when asked for.
+        Annular->RadioButton2->SetChecked(true);
+        guitest::Click(Annular->DiagramImage->Widget(), QPoint(24 * 15 + 5, 44));
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_EQ(Annular->DiagramPanel[0]->Caption().substr(0, 44), "miesiąc: 3      dzień: 4      godz. 0:00  ");
+        EXPECT_NE(Annular->DiagramPanel[0]->Caption().find("PONIEDZIAŁEK"), std::string::npos);
+        EXPECT_NE(Annular->DiagramPanel[1]->Caption().find("Elong. = "), std::string::npos);
+        EXPECT_TRUE(Annular->Panel20->Visible());
+        EXPECT_TRUE(Annular->Image2->Visible());
+        EXPECT_EQ(Annular->Image2->Picture.Width(), 200);
+        const int summer = SummerTime;
+        const long double local = CalendarJulianDay(2024, 3, 4, 0, 0, 0);
+        EXPECT_NEAR(CurrentJD, static_cast<double>(local - (TimeZoneHours + summer) / 24.0L), 1e-6);
+
+        // The summer-time panel redraws with every cell an hour moved. (The main window's
+        // switch flips its settings field and takes the flag from it.)
+        Celvo->SetControlText("Edit8", std::to_string(summer));
+        const int draws = Annular->DrawCount;
+        Annular->Panel24->Click();
+        EXPECT_EQ(SummerTime, 1 - summer);
+        EXPECT_EQ(Annular->DrawCount, draws + 1);
+        EXPECT_EQ(Annular->DiagramPanel[9]->Caption(), summer == 0 ? "Ustawiłeś czas letni" : "Ustawiłeś czas zimowy");
+        EXPECT_FALSE(Annular->Panel20->Visible());
+        Annular->FormMouseDown(24 * 15 + 5, 44);
+        EXPECT_NEAR(CurrentJD, static_cast<double>(local - (TimeZoneHours + 1 - summer) / 24.0L), 1e-6);
+        cellJD = CurrentJD;
+        Annular->Panel20->Click();
+        EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
+    });
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(cellJD), 1e-6);
 }
 
 }  // namespace

@@ -94,6 +94,30 @@ TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
     for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
 }
 
+TEST_F(Descriptions, EnglishNotesAreOfTheObjectsListedNow) {
+    // A copy left by an earlier listing, the memo listing other objects now.
+    List(" NGC  224   galaktyka\r\n");
+    Controls().SetLines("Memo3", {" Gwiazda:  10.5  -20.1", " NGC 1234A  galaktyka", " IC   434  mgławica"});
+    const std::vector<std::string> expected = {"NGC 1234A", "  part A", "  *****", "IC 0434 ", "  Horsehead", "  *****"};
+    w.Image262Click();
+    std::vector<std::string> memo = Memo();
+    ASSERT_GE(memo.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(memo.begin() + 3, memo.end()), expected);
+    // Pressed again over its own notes, the command keeps the copy of the list.
+    w.Image262Click();
+    memo = Memo();
+    ASSERT_GE(memo.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(memo.begin() + 3, memo.end()), expected);
+    // With no copy at all, a fresh listing is enough.
+    std::filesystem::remove(folder.path() / "roboczy.txt");
+    Controls().SetLines("Memo3", {" IC   434  mgławica"});
+    w.Image262Click();
+    memo = Memo();
+    ASSERT_GE(memo.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(memo.begin() + 3, memo.end()),
+              (std::vector<std::string>{"IC 0434 ", "  Horsehead", "  *****"}));
+}
+
 TEST_F(Descriptions, OutsideTheListingModeNothingIsAdded) {
     InfoMode = 1;
     List(" Messier   42  mgławica\r\n Palomar  3  gromada\r\n NGC 1234A  galaktyka\r\n IC   434  mgławica\r\n");

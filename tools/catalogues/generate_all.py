@@ -12,6 +12,7 @@ import constellations
 import deepsky
 import galaxy_clusters
 import stars
+import star_labels
 import variables
 import sao_doubles
 import pulsars_carbon
@@ -23,7 +24,7 @@ import object_notes
 
 def build(source):
     files = {}
-    for module in (stars, constellations, deepsky, asterisms, galaxy_clusters,
+    for module in (stars, star_labels, constellations, deepsky, asterisms, galaxy_clusters,
                    sao_doubles, variables, pulsars_carbon, meteors, constellation_guides, theme_lists, object_notes):
         part = module.build(source)
         overlap = set(files) & set(part)

@@ -125,6 +125,22 @@ def sao_line(sao, r):
     return row.text()
 
 
+def keep_primary(table, hip, s, field):
+    """Notes a field of a Hipparcos star from a star-list row: the first row that has it,
+    replaced by a later row of component A or of no component."""
+    if s[field] and (hip not in table or s["comp"] in ("", "A")):
+        table[hip] = s[field]
+
+
+def primary_sao_numbers(source, hips):
+    """The SAO number of each Hipparcos star of `hips` as the double-star keys take it."""
+    sao = {}
+    for s in catfmt.iter_tsv(source, "stars.tsv.gz"):
+        if s["hip"] in hips:
+            keep_primary(sao, s["hip"], s, "sao")
+    return sao
+
+
 def scan_stars(source, pairs):
     """One pass over the star list: the brightest row of every SAO number, SAO number and
     spectral type of every primary, and the magnitude of the star at each companion's
@@ -155,10 +171,8 @@ def scan_stars(source, pairs):
                 best[number] = (key, sao_line(number, s))
         hip = s["hip"]
         if hip in hips:
-            if s["sao"] and (hip not in sao or s["comp"] in ("", "A")):
-                sao[hip] = s["sao"]
-            if s["sptype"] and (hip not in sptype or s["comp"] in ("", "A")):
-                sptype[hip] = s["sptype"]
+            keep_primary(sao, hip, s, "sao")
+            keep_primary(sptype, hip, s, "sptype")
         if "u" in s["flags"]:
             continue
         v = unit(float(s["ra_h"]), float(s["dec_deg"]))

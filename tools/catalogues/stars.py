@@ -93,6 +93,15 @@ def position_fields(row, ra_text, dec_text):
     row.field(14, 25, fixed(float(dec_text), 12, 8), "right")
 
 
+def proper_names(r):
+    """A bright star's proper name in Polish and in English ("" for none)."""
+    english = catfmt.plain(r["name_en"])
+    polish = catfmt.plain(r["name_pl"]) if r["name_pl"] else english
+    if REJECTED_POLISH_STAR_NAMES.get(english) == polish or english in PLEIADES:
+        polish = english
+    return polish, english
+
+
 def bright_star_lines(source):
     rows = catfmt.read_tsv(source, "bright_stars.tsv")
     rows.sort(key=lambda r: int(r["hr"]))
@@ -118,10 +127,7 @@ def bright_star_lines(source):
             if r["bayer_sup"]:
                 row.field(93, 93, r["bayer_sup"])
         row.field(95, 97, r["con"])
-        english = catfmt.plain(r["name_en"])
-        polish = catfmt.plain(r["name_pl"]) if r["name_pl"] else english
-        if REJECTED_POLISH_STAR_NAMES.get(english) == polish or english in PLEIADES:
-            polish = english
+        polish, english = proper_names(r)
         base = row.text()
         pol.append(Row().put(1, base).tail(99, polish).text() if polish else base)
         eng.append(Row().put(1, base).tail(99, english).text() if english else base)

@@ -1,6 +1,7 @@
 // The mouse on the map: a press re-centres the map on the clicked point, measures the angular
 // distance to it or picks objects for the information panel; the wheel zooms; the pointer
 // at the window's edges brings hidden panels in.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -262,6 +263,15 @@ void TCelvoInteractionCommands::Image261Click() {
 }
 
 void TCelvoInteractionCommands::Image262Click() {
+    // The notes are those of the objects the memo lists now: while it shows a list (not the
+    // descriptions or notes an earlier command put in its place) its copy is brought up to
+    // date first, as the Polish command does.
+    const std::vector<std::string> memo = Controls().GetLines("Memo3");
+    const bool listing = std::any_of(memo.begin(), memo.end(), [](const std::string& line) {
+        return objects::IsNgcLine(line) || objects::IsIcNotesLine(line) || objects::IsMessierLine(line) ||
+               objects::IsPalomarLine(line);
+    });
+    if (listing) vcl::WriteAllLines("./roboczy.txt", memo);
     OpenDescriptions("Close");
     AddEnglishNotes(" " + std::string(116, '-'));
 }

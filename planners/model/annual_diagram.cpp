@@ -1,0 +1,112 @@
+#include "planners/model/annual_diagram.h"
+
+#include <cmath>
+
+#include "vcl/runtime/numtext.h"
+
+namespace planners {
+
+namespace {
+
+int RoundToInt(long double v) { return static_cast<int>(vcl::Round(v)); }
+
+constexpr uint32_t clNavy = 0x800000, clBlue = 0xFF0000, clSkyBlue = 0xF0CAA6, clYellow = 0x00FFFF;
+
+}  // namespace
+
+int AnnualCellX(int width, int day) { return RoundToInt(static_cast<long double>(width) * day / 366.0L); }
+
+int AnnualCellY(int height, int step) {
+    return height - RoundToInt(static_cast<long double>(step) * (height - 90) / 288.0L) - 60;
+}
+
+int AnnualHourY(int height, long double hours) { return height - RoundToInt(hours * (height - 90) / 24.0L) - 60; }
+
+std::array<int, 11> MonthBoundaryDays(int year) {
+    const int f = year % 4 == 0 ? 29 : 28;
+    return {31, 31 + f, 62 + f, 92 + f, 123 + f, 153 + f, 184 + f, 215 + f, 245 + f, 276 + f, 306 + f};
+}
+
+std::array<int, 12> MonthLabelXs(int width) {
+    // The labels sit at the months of a common year; February's a little to the left.
+    static const int firstDays[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    std::array<int, 12> xs{};
+    for (int m = 0; m < 12; ++m) xs[static_cast<size_t>(m)] = AnnualCellX(width, firstDays[m]) + (m == 1 ? 26 : 30);
+    return xs;
+}
+
+std::string MonthLabel(int month, const std::string& language) {
+    static const char* const polish[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
+                                           "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
+    static const char* const english[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (month < 1 || month > 12) return {};
+    return language == "english" ? english[month - 1] : polish[month - 1];
+}
+
+std::optional<long double> AnnualPick(int width, int height, long double baseJD, int x, int y) {
+    if (!(y > 30 && y < height - 60)) return std::nullopt;
+    const long double d = static_cast<long double>(vcl::Round(static_cast<long double>(x) * 366.0L / width));
+    const long double h = static_cast<long double>(height - 60 - y) * 24.0L / (height - 90);
+    return baseJD + d + h / 24.0L;
+}
+
+uint32_t SunDotColour(double a, bool day) {
+    uint32_t c = 0;
+    if (a < -18) c = day ? clNavy : 0x3366;
+    if (a >= -18 && a < -6) c = day ? clBlue : 0x2255;
+    if (a >= -6) c = day ? clSkyBlue : 0x1144;
+    if (a >= -1 && a < 1) c = day ? clYellow : 0x4477;
+    return c;
+}
+
+std::optional<uint32_t> ObjectMarkColour(double h, double z, double a, double latitude, double window, bool day) {
+    std::optional<uint32_t> c;
+    if (h > 0 && a >= -18 && a < -6) c = day ? 0x55BBFF : 0x5522;
+    if (h > 0 && a < -18) c = day ? 0xAAEE : 0x4411;
+    const uint32_t culmination = day ? 0x50EF : 0x40CF;
+    if (h > 0 && z > -window && z < window && latitude > 0 && a < 0) c = culmination;
+    if (h > 0 && (z < -(180 - window) || z > 180 - window) && latitude < 0 && a < 0) c = culmination;
+    return c;
+}
+
+std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language) {
+    const bool english = language == "english";
+    return {{
+        {100, clYellow, 0x4477, "hS=0", 110, "", 0},
+        {200, clSkyBlue, 0x1144, "hS>0", 210, "", 0},
+        {300, clBlue, 0x2255, "hS<-6", 310, "", 0},
+        {400, clNavy, 0x3366, "hS<-18", 404, "", 0},
+        {500, 0x55BBFF, 0x5522, "hS<-6", 510, "hO>0", 515},
+        {600, 0xAAEE, 0x4411, "hS<-18", 604, "hO>0", 615},
+        {700, 0x50EF, 0x40CF, english ? "Transit" : "Górowanie", english ? 700 : 692, "", 0},
+    }};
+}
+
+std::string CentreTitleName(const std::string& alphaText, const std::string& deltaText) {
+    return alphaText + "   " + deltaText;
+}
+
+std::string AnnualTitle(const std::string& name, const std::string& site, int year) {
+    return name + "     " + site + "     " + std::to_string(year);
+}
+
+std::string HourLabel(int h) {
+    int c = h + 12;
+    if (c > 23) c -= 24;
+    return std::to_string(c) + "h";
+}
+
+TNowMarker AnnualNowMarker(int width, int height, int clockYear, int year, long double clockJD, long double baseJD) {
+    TNowMarker m;
+    if (clockYear != year) return m;
+    const long double days = clockJD - baseJD;
+    m.Shown = true;
+    m.X = RoundToInt(days * width / 366.0L);
+    // The rows run in local standard time from noon: the hour of the same instant there.
+    const long double hours = (days - std::floor(days)) * 24.0L;
+    m.Y = AnnualHourY(height, hours);
+    return m;
+}
+
+}  // namespace planners

@@ -1,0 +1,329 @@
+#include "planners/model/monthly_moon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <atomic>
+#include <thread>
+
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/horizontal.h"
+#include "core/moon_report.h"
+#include "core/moon_sun_altitude.h"
+#include "core/sky_frame.h"
+#include "core/time_globals.h"
+#include "core/transforms.h"
+#include "events/model/event_lists.h"
+#include "planners/model/annual_tables.h"
+#include "skymap/model/moon_layer.h"
+#include "skymap/model/planets.h"
+#include "skymap/model/redraw_state.h"
+#include "state/globals.h"
+#include "vcl/runtime/numtext.h"
+
+namespace planners {
+
+namespace {
+
+constexpr uint32_t clNavy = 0x800000, clBlue = 0xFF0000, clSkyBlue = 0xF0CAA6, clYellow = 0x00FFFF,
+                   clMedGray = 0xA4A0A0, clWhite = 0xFFFFFF, SundayColour = 0x8888;
+
+bool EdgeColumn(int c) { return c == 1 || c == 2 || c == 47 || c == 48; }
+
+// A value rounded to `decimals` places in the general format with the decimal comma.
+std::string Rounded(long double v, int decimals) {
+    const long double scale = decimals == 0 ? 1.0L : std::pow(10.0L, decimals);
+    return vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale);
+}
+
+// Sets the main window's local date and time to the cell's and converts it (CurrentJD, the
+// weekday ..).
+void SetLocalTime(int year, int month, const TCellTime& t) {
+    LocalDateTime.Year = static_cast<uint16_t>(year);
+    LocalDateTime.Month = static_cast<uint16_t>(month);
+    LocalDateTime.Day = static_cast<uint16_t>(t.Day);
+    LocalDateTime.Hour = static_cast<uint16_t>(t.Hour);
+    LocalDateTime.Minute = static_cast<uint16_t>(t.Minute);
+    LocalDateTime.Second = 0;
+    LocalDateTime.Millisecond = 0;
+    Astro()->Button11Click();
+}
+
+// The Sun's place of the series at CurrentJD, left in the globals as the Sun's steps do.
+TSeriesStep SunAtCurrentJD() {
+    const TSeriesStep s = SeriesStepAt(0, CurrentJD);
+    EarthXYZ = s.Earth;
+    WspLongitude = s.Longitude;
+    WspLatitude = s.Latitude;
+    WspDistance = s.Distance;
+    ElEqRA = s.RA;
+    ElEqDec = s.Dec;
+    SunEqRA = s.RaHours;
+    SunEqDec = s.DecDegrees;
+    DrawnObjectRA = s.RaHours;
+    DrawnObjectDec = s.DecDegrees;
+    PlanetDistance[SunSlot] = s.Distance;
+    return s;
+}
+
+// Altitude and azimuth (Button8Click), then ecliptic longitude and latitude (Button54Click) of
+// a place; the place is set again before the second, since the first leaves ObjectDec in
+// radians.
+struct TPlaceSteps {
+    long double Altitude = 0, Azimuth = 0, Longitude = 0, Latitude = 0;
+};
+TPlaceSteps AltAzAndEcliptic(long double raHours, long double decDegrees) {
+    TPlaceSteps p;
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button8Click();
+    p.Altitude = ObjectAltitude;
+    p.Azimuth = ObjectAzimuth;
+    ObjectRA = raHours;
+    ObjectDec = decDegrees;
+    Astro()->Button54Click();
+    p.Longitude = EclipticLongitude;
+    p.Latitude = EclipticLatitude;
+    return p;
+}
+
+// One cell from its instant, as pure functions of a frame (any thread).
+TMonthlyCell CellAt(double jd, const sky::TSite& site) {
+    const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), site);
+    TMonthlyCell cell;
+    const sky::TRaDec moon = MoonStepAt(frame);
+    cell.MoonAltitude = ObjectAltAz(frame, moon.RaHours, moon.DecDegrees).Altitude;
+    double moonLongitude = 0, moonLatitude = 0;
+    frame.EclipticOfDate(sky::UnitFromRaDec(moon.RaHours, moon.DecDegrees), moonLongitude, moonLatitude);
+    const TSeriesStep sun = SeriesStepAt(0, jd);
+    cell.SunAltitude = ObjectAltAz(frame, sun.RaHours, sun.DecDegrees).Altitude;
+    double sunLongitude = 0, sunLatitude = 0;
+    frame.EclipticOfDate(sky::UnitFromRaDec(static_cast<double>(sun.RaHours), static_cast<double>(sun.DecDegrees)),
+                         sunLongitude, sunLatitude);
+    cell.Elongation = static_cast<double>(FoldElongation(moonLongitude, sunLongitude));
+    return cell;
+}
+
+}  // namespace
+
+TCellInstant CellInstant(int year, int month, const TCellTime& t) {
+    TCellInstant at;
+    const long double local = CalendarJulianDay(year, month, t.Day, t.Hour, t.Minute, 0);
+    at.JD = static_cast<double>(local - (TimeZoneHours + SummerTime) / 24.0L);
+    at.Weekday = WeekdayOfDayNumber(CalendarJulianDay(year, month, t.Day, 0, 0, 0) + 0.5L);
+    return at;
+}
+
+TCellTime MonthlyCellTime(int day, int column) {
+    const int halfHours = column - 1 + 24;  // from midnight of day d
+    TCellTime t;
+    t.Day = day + halfHours / 48;
+    t.Hour = (halfHours % 48) / 2;
+    t.Minute = halfHours % 2 == 1 ? 30 : 0;
+    return t;
+}
+
+std::optional<TMonthlyPick> MonthlyCellAt(int x, int y) {
+    if (y >= 465 || x >= 720 || x < 0 || y < 0) return std::nullopt;
+    TMonthlyPick p;
+    p.Day = static_cast<int>(vcl::Round(y / 15.0L + 0.5L));
+    p.Hour = (x / 15) / 2.0L + 12.0L;
+    if (p.Hour >= 24) {
+        p.Day += 1;
+        p.Hour -= 24;
+    }
+    return p;
+}
+
+long double FoldElongation(long double moonLongitude, long double sunLongitude) {
+    long double e = moonLongitude - sunLongitude;
+    for (int k = 0; k < 2 && e <= -360; ++k) e += 360;
+    for (int k = 0; k < 2 && e >= 360; ++k) e -= 360;
+    if (std::fabs(e) > 180) e = e > 0 ? e - 360 : e + 360;
+    return static_cast<long double>(vcl::Round(e * 100)) / 100;
+}
+
+std::string PhaseName(long double e) {
+    if (e <= -170 || e >= 170) return "Pełnia";
+    if (e > -10 && e < 10) return "Nów";
+    if (e >= 10 && e < 45) return "Po nowiu";
+    if (e >= 45 && e < 80) return "Przed I kwadrą";
+    if (e >= 80 && e < 100) return "I kwadra";
+    if (e >= 100 && e < 135) return "Po I kwadrze";
+    if (e >= 135) return "Przed pełnią";
+    if (e < -135) return "Po pełni";
+    if (e < -100) return "Przed ost. kwadrą";
+    if (e < -80) return "Ostatnia kwadra";
+    if (e < -45) return "Po ost. kwadrze";
+    return "Przed nowiem";  // -45 <= e <= -10 (-10 itself lies between the two open ranges)
+}
+
+std::string PhasePictureName(long double e) {
+    const long double a = std::fabs(e);
+    const long double step = a < 27.5L ? 5 : 10;
+    int n = static_cast<int>(std::floor(a / step + 0.5L) * step);
+    n = std::min(n, 180);
+    const char* side = (e >= 0 || n == 0 || n == 180) ? "p" : "m";
+    return std::string("faza\\ks_elo_") + side + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".jpg";
+}
+
+std::string WeekdayName(int weekday) {
+    static const char* const names[7] = {"PONIEDZIAŁEK", "WTOREK", "ŚRODA", "CZWARTEK",
+                                         "PIĄTEK",       "SOBOTA", "NIEDZIELA"};
+    if (weekday < 1 || weekday > 7) return {};
+    return names[weekday - 1];
+}
+
+TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
+    // The instants and weekdays as the main window's conversion gives them (zone and summer
+    // time).
+    std::array<std::array<double, MonthlyColumns>, MonthlyRows> jd{};
+    TMonthlyCells cells{};
+    for (int d = 1; d <= MonthlyRows; ++d)
+        for (int c = 1; c <= MonthlyColumns; ++c) {
+            const TCellInstant at = CellInstant(year, month, MonthlyCellTime(d, c));
+            jd[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)] = at.JD;
+            cells[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)].Weekday = at.Weekday;
+        }
+    ObserverLongitudeCopy = ObserverLongitude;
+    const sky::TSite site = DisplayedSite();
+    std::atomic<int> nextRow{0};
+    auto work = [&] {
+        for (int r = nextRow++; r < MonthlyRows; r = nextRow++)
+            for (size_t c = 0; c < MonthlyColumns; ++c) {
+                TMonthlyCell& cell = cells[static_cast<size_t>(r)][c];
+                const int weekday = cell.Weekday;
+                cell = CellAt(jd[static_cast<size_t>(r)][c], site);
+                cell.Weekday = weekday;
+            }
+    };
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, MonthlyRows);
+    std::vector<std::thread> workers;
+    for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    // The globals as the last cell's procedures leave them.
+    SetLocalTime(year, month, MonthlyCellTime(MonthlyRows, MonthlyColumns));
+    MoonAndSunAtCurrentJD();
+    return cells;
+}
+
+uint32_t MonthlySunColour(const TMonthlyCell& cell, int column) {
+    const double a = cell.SunAltitude;
+    uint32_t c = 0;
+    if (a < -18) c = clNavy;
+    if (a >= -18 && a < -6) c = clBlue;
+    if (a >= -6) c = clSkyBlue;
+    if (a >= -2.2 && a <= 2.2) c = clYellow;
+    if (EdgeColumn(column) && cell.Weekday == 7) c = SundayColour;
+    return c;
+}
+
+std::optional<uint32_t> MonthlyMoonColour(const TMonthlyCell& cell, int column) {
+    if (!(cell.MoonAltitude > 0 && cell.SunAltitude <= -6)) return std::nullopt;
+    const double e = std::fabs(cell.Elongation);
+    uint32_t c = e > 90 ? (e > 165 ? clWhite : clMedGray) : 0xAA5555;
+    if (EdgeColumn(column) && cell.Weekday == 7) c = SundayColour;
+    return c;
+}
+
+TMonthlyMarker MonthlyNowMarker(int clockYear, int clockMonth, int clockDay, int clockHour, int clockHalfHour,
+                                int year, int month) {
+    TMonthlyMarker m;
+    if (clockYear != year || clockMonth != month) return m;
+    m.Shown = true;
+    m.PY = clockDay * 15 - 11;
+    m.PX = (clockHour - 12) * 30;
+    if (clockHour < 12) {
+        m.PX = (clockHour + 12) * 30;
+        m.PY = clockDay * 15 - 26;
+    }
+    if (clockHalfHour == 30) m.PX += 15;
+    return m;
+}
+
+std::string MonthPanelCaption(int month, int year, const std::string& language) {
+    static const char* const polish[12] = {"Styczeń ", "Luty ",     "Marzec ",   "Kwiecień ",    "Maj ",      "Czerwiec ",
+                                           "Lipiec ",  "Sierpień ", "Wrzesień ", "Październik ", "Listopad ", "Grudzień "};
+    static const char* const english[12] = {"January ", "February ", "March ",     "April ",   "May ",      "June ",
+                                            "July ",    "August ",   "September ", "October ", "November ", "December "};
+    if (month < 1 || month > 12) return std::to_string(year);
+    return (language == "english" ? english : polish)[month - 1] + std::to_string(year);
+}
+
+std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table, int year, int month,
+                                          const std::string& language) {
+    std::vector<std::string> list{language == "english" ? "--- UT --- summer+2h --- winter+1h ---"
+                                                        : "Fazy w UT --- latem+2h --- zimą+1h ---"};
+    for (const std::string& line : table)
+        if (events::LineInMonth(line, year, month)) list.push_back(line);
+    return list;
+}
+
+TMoonAndSun MoonAndSunAtCurrentJD() {
+    TMoonAndSun v;
+    Astro()->Button51Click();
+    const TPlaceSteps moon = AltAzAndEcliptic(MoonTopoPosition.RA, MoonTopoPosition.Dec);
+    v.MoonAltitude = moon.Altitude;
+    v.MoonAzimuth = moon.Azimuth;
+    TargetEclipticLon = moon.Longitude;
+    TargetEclipticLat = moon.Latitude;
+    const TSeriesStep sun = SunAtCurrentJD();
+    const TPlaceSteps sunSteps = AltAzAndEcliptic(sun.RaHours, sun.DecDegrees);
+    v.SunAltitude = sunSteps.Altitude;
+    SunEclipticLon = sunSteps.Longitude;
+    SunEclipticLat = sunSteps.Latitude;
+
+    v.Elongation = FoldElongation(TargetEclipticLon, SunEclipticLon);
+    ElongationWork = v.Elongation;
+    return v;
+}
+
+std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes) {
+    static const char* const texts[7] = {"MERKURY  ",      "       WENUS  ", "       MARS  ",  "       JOWISZ  ",
+                                         "       SATURN  ", "       URAN  ",  "       NEPTUN  "};
+    std::string panel;
+    for (size_t k = 0; k < 7; ++k)
+        if (altitudes[k] >= 0) panel += texts[k] + Rounded(altitudes[k], 1);
+    return panel;
+}
+
+TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick) {
+    TMonthlyCellDetails d;
+    const int hour = static_cast<int>(vcl::Trunc(pick.Hour));
+    const bool half = pick.Hour != hour;
+    d.Panel15 = "miesiąc: " + std::to_string(month) + "      dzień: " + std::to_string(pick.Day) + "      godz. " +
+                std::to_string(hour) + (half ? ":30   " : ":00  ");
+    SetLocalTime(year, month, {pick.Day, hour, half ? 30 : 0});
+    // The weekday of the local date, in any time zone.
+    d.Weekday = static_cast<int>(WeekdayNumber);
+    d.Values = MoonAndSunAtCurrentJD();
+    d.Picture = PhasePictureName(d.Values.Elongation);
+    d.Panel15 += "       " + WeekdayName(d.Weekday) + "        Wys. Sł. = " + Rounded(d.Values.SunAltitude, 1);
+    d.Panel16 = " Wys. Ks. = " + Rounded(d.Values.MoonAltitude, 0) + "      Azym. Ks. = " + Rounded(d.Values.MoonAzimuth, 0) +
+                "      Elong. = " + Rounded(d.Values.Elongation, 0) + "   " + "    " + PhaseName(d.Values.Elongation);
+
+    static const int bodies[7] = {1, 2, 4, 5, 6, 7, 8};
+    std::array<long double, 7> altitudes{};
+    for (size_t k = 0; k < 7; ++k) {
+        const TSeriesStep s = SeriesStepAt(bodies[k], CurrentJD);
+        EarthXYZ = s.Earth;
+        BodyXYZ = s.Body;
+        WspLongitude = s.Longitude;
+        WspLatitude = s.Latitude;
+        WspDistance = s.Distance;
+        ElEqRA = s.RA;
+        ElEqDec = s.Dec;
+        DrawnObjectRA = s.RaHours;
+        DrawnObjectDec = s.DecDegrees;
+        ObjectRA = s.RaHours;
+        ObjectDec = s.DecDegrees;
+        Astro()->Button8Click();
+        altitudes[k] = ObjectAltitude;
+    }
+    d.Panel25 = PlanetsAboveHorizon(altitudes);
+    return d;
+}
+
+}  // namespace planners
