@@ -571,3 +571,20 @@ TEST_F(DsoEditor, MemoReplacesTheFileOnlyWhenEveryLineReads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped star label file as the editor takes it: within the table, every line with its
+// six offsets, and a save with a line's own offsets giving the line back unchanged.
+TEST(ShippedLabelFiles, StarLabelsFitTheTableAndSurviveASave) {
+    const auto lines = vcl::LoadTextLines(std::filesystem::path(VELMORA_SOURCE_DIR) / "data/opisy_gwiazd_tot.txt");
+    ASSERT_GT(lines.size(), 3000u);
+    ASSERT_LE(lines.size(), static_cast<size_t>(StarLabelCapacity));
+    for (size_t k = 0; k < lines.size(); ++k) {
+        chart::TStarOffsets o;
+        ASSERT_NO_THROW(chart::ReadStarOffsets(lines[k], o)) << "line " << k + 1;
+        EXPECT_EQ(chart::SavedStarLine(lines[k], o), lines[k]) << "line " << k + 1;
+    }
+}
+
+}  // namespace

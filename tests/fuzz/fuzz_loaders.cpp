@@ -124,9 +124,12 @@ std::vector<TTarget> Targets() {
         {"herschel", {"hershel_saguaroastro_catalogue.txt"}, [] { LoadHerschel(); }},
         {"melotte", {"melotte.txt"}, [] { LoadMelotte(); }},
         {"caldwell", {"caldwell_new.txt"}, [] { LoadCaldwell(); }},
-        {"star_label_editor", {"edyt.txt", "greckie.txt", "konstelacje_polski.txt"}, [] {
+        {"star_label_editor", {"edyt.txt", "greckie.txt", "konstelacje_polski.txt", "opisy_gwiazd_tot.txt"}, [] {
              chart::TStarLabelEditor editor;
              editor.FormActivate();
+             editor.ListBox1Click("Ori");
+             editor.ListBox2Click("Alp");
+             editor.ListBox4Click(" 58");
          }},
     };
 }
