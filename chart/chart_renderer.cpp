@@ -8,11 +8,12 @@
 namespace chart {
 
 void TChartCommands::Button30Click() {
-    TChartRenderer renderer(Settings);
+    TChartRenderer renderer(Settings, MinorBodies);
     renderer.Run();
 }
 
-TChartRenderer::TChartRenderer(TMapSettings& settings) : settings_(settings) {}
+TChartRenderer::TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies)
+    : settings_(settings), procedures_(std::move(minorBodies)) {}
 
 void TChartRenderer::Run() {
     file_ = CheckedChartFileName(settings_);

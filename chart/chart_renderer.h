@@ -7,6 +7,7 @@
 
 #include "chart/model/generator.h"
 #include "chart/model/map_settings.h"
+#include "chart/model/minor_body_layers.h"
 #include "chart/model/projection.h"
 #include "vcl/gui/graphics.h"
 
@@ -14,7 +15,8 @@ namespace chart {
 
 class TChartRenderer {
 public:
-    explicit TChartRenderer(TMapSettings& settings);
+    // `minorBodies`: the main window's asteroid and comet procedures (none: no minor bodies).
+    explicit TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies = {});
 
     // The whole run. A failure of a layer or of the save raises its error; then no chart file
     // is written (an old one stays whole) and nothing is opened.
@@ -39,6 +41,7 @@ private:
     void DrawAsteroids();           // 10
     void DrawComets();              // 11
     void DrawEphemerisTracks();     // 12
+    void DrawMinorBodies(const std::vector<TMinorBodyMark>& marks, bool comet);
     void DrawBodies();              // 13
     void DrawObjectMark();          // 14
     void DrawFigures();             // 15
@@ -55,6 +58,7 @@ private:
     void Line(TChartPoint a, TChartPoint b);
 
     TMapSettings& settings_;
+    TMinorBodyProcedures procedures_;
     vcl::TBitmap bitmap_;
     TChartParams chart_;
     TPageRect page_;
@@ -66,6 +70,8 @@ private:
 class TChartCommands : public TMapaCommands {
 public:
     void Button30Click() override;
+    // The main window's asteroid and comet position procedures; it installs them.
+    TMinorBodyProcedures MinorBodies;
 };
 
 }  // namespace chart

@@ -240,6 +240,7 @@ void TMapa::BuildCentrePanel() {
     CaptionedSpin(track, "SpinEdit31", 8, 16, 60);
     CaptionedSpin(track, "SpinEdit44", 140, 16, 156);
     CaptionedSpin(track, "SpinEdit45", 240, 16, 256);
+    CaptionedSpin(track, "SpinEdit68", 318, 16, 360);
     Check(p, "CheckBox15", 10, 368, 200);
     Check(p, "CheckBox22", 220, 368, 200);
     Check(p, "CheckBox14", 10, 390, 200);

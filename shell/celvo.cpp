@@ -356,6 +356,7 @@ void CreateWindows(vcl::TApplication& app) {
     if (AsteroidFileLoaded == 0) Annular->HideAsteroidControls();
     app.CreateForm(Mapa)->Name = "Mapa";
     Mapa->SunPosition = [] { return chart::TSkyPlace{SunRA, static_cast<long double>(SunDec)}; };
+    Mapa->MinorBodies = {[] { return Celvo->Button61Click(); }, [] { return Celvo->Button71Click(); }};
     ChartMainValues = [] {
         return TChartMainValues{SunRA, SunDec, MoonDistanceKm, SavedCentre.RA, SavedCentre.Dec, VariableTypeFilter};
     };

@@ -1,7 +1,9 @@
 // One printed chart from start to the written file: the shipped program folder (data/)
 // copied into a temporary folder and loaded by the start-up loader, the print colours, a fixed
 // instant, site and centre, every layer box of the generator checked, stars to magnitude 8,
-// the chart 2000 x 2000 saved as a BMP and handed to a recording opener. Both projections.
+// the shipped asteroids and comets placed by the main window's position procedures, the five
+// stored tracks in use, the chart 2000 x 2000 saved as a BMP and handed to a recording opener.
+// Both projections.
 #include <benchmark/benchmark.h>
 
 #include "appearance/model/colours.h"
@@ -9,6 +11,8 @@
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
 #include "core/time_globals.h"
+#include "objects/model/objects_commands.h"
+#include "state/control_store.h"
 #include "vcl/runtime/platform.h"
 
 namespace {
@@ -32,6 +36,20 @@ void BM_Chart(benchmark::State& state) {
     ChartLanguage = "polski";
     PiConst = 3.14159265358979L;
     chart::TChartCommands g;
+    TCelvoObjectCommands main;
+    g.MinorBodies = {[&] { return main.Button61Click(); }, [&] { return main.Button71Click(); }};
+    // Five tracks of 100 steps through the chart, every label and mark on.
+    for (int k = 1; k <= EphemerisTrackSlots; ++k) {
+        TEphemerisTrack& t = EphemerisTrack[k];
+        t.Steps = 100;
+        t.LabelEvery = 2;
+        t.PointCount = 2001;
+        for (int i = 1; i <= t.PointCount; ++i)
+            t.Points[static_cast<size_t>(i)] = {2460325.0 + i / 20.0, 3.5 + i / 500.0, 10.0 * k - 20, 11.5};
+        Controls().SetChecked("CheckBox" + std::to_string(50 + k), true);
+    }
+    for (const char* box : {"CheckBox24", "CheckBox25", "CheckBox26", "CheckBox27", "RadioButton20"})
+        Controls().SetChecked(box, true);
     chart::TMapSettings& s = g.Settings;
     for (const chart::TMapField& f : chart::MapFields())
         if (f.kind == chart::TFieldKind::Flag && std::string(f.control).rfind("CheckBox", 0) == 0)
@@ -45,6 +63,8 @@ void BM_Chart(benchmark::State& state) {
     s.SetValue("SpinEdit33", 4);
     s.SetChecked(conic ? "RadioButton9" : "RadioButton10", true);
     s.SetValue("SpinEdit22", 80);
+    s.SetEnabled("CheckBox15", true);
+    s.SetChecked("CheckBox15", true);
     s.Button1Click();
     for (auto _ : state) g.Button30Click();
     vcl::SetOpener(nullptr);

@@ -179,6 +179,14 @@ std::string DsoLineFault(std::string_view line) {
         long double number = 0;
         if ((u == 'm' || u == 's') && !IsBlank(text) && !shell::TryNumField(text, number)) return fault(from, text);
     }
+    // Whatever else the chart's own reading refuses.
+    try {
+        (void)ReadDsoLabelLine(line);
+        (void)LabelOffsetOf(Cols(line, 101, 103));
+        (void)LabelOffsetOf(Cols(line, 104, 106));
+    } catch (const vcl::EConvertError& e) {
+        return std::string("kolumny 1-119: ") + e.what();
+    }
     return {};
 }
 

@@ -18,11 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "chart/model/dso_labels.h"
 #include "chart/model/map_settings.h"
 
 namespace chart {
 
-inline constexpr const char* DeepSkyLabelFile = "./NGC_Messier_IC_tot.txt";
+inline constexpr const char* DeepSkyLabelFile = DsoLabelFile;
 inline constexpr const char* DeepSkyLabelWorkFile = "./roboczy_DSO.txt";
 
 enum class TDsoCatalogue { Messier, Ngc, Ic, Additional };
@@ -52,8 +53,9 @@ std::pair<long double, long double> DsoSizesArcsec(std::string_view line);
 inline constexpr int MaxPreviewRadius = 1000;
 int DsoPreviewRadius(std::string_view line, long double crossFieldHours);
 
-// The first fault of a line as the chart reads it: the number fields that must convert and
-// the two offsets. Empty when the line is sound; otherwise "kolumna N: ...".
+// The first fault of a line as the chart reads it (ReadDsoLabelLine and both offsets): the
+// number fields that must convert and the two offsets, named by their first column. Empty
+// when the line is sound; otherwise "kolumna N: ...".
 std::string DsoLineFault(std::string_view line);
 
 class TDsoLabelEditor {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "chart/model/dso_labels.h"
 #include "state/columns.h"
 
 namespace chart {
@@ -12,7 +13,7 @@ std::string LabelOffsetText(int offset) {
     return std::string(offset < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
 }
 
-int ReadLabelOffset(std::string_view field) { return shell::IntField(field); }
+int ReadLabelOffset(std::string_view field) { return LabelOffsetOf(field); }
 
 std::string LineHead(std::string_view line, size_t count) { return PadField(line, count); }
 

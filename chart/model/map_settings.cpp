@@ -143,6 +143,7 @@ const std::vector<TMapField>& Table() {
         Flag("CheckBox49", false, "Opis obiektu       Y:"),
         Spin("SpinEdit66", -200, 200, 1, 10, ""),
         Spin("SpinEdit67", -200, 200, 1, 10, ""),
+        Spin("SpinEdit68", 1, 5, 1, 2, "grubość"),
         Flag("CheckBox42", true, "współrzędne środka mapy"),
         Flag("CheckBox35", false, "Automatyczny dobór parametrów mapy"),
         Flag("CheckBox44", false, "Zapisuj automatycznie parametry"),

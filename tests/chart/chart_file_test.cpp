@@ -10,6 +10,10 @@
 
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
+#include "chart/model/deep_sky_layer.h"
+#include "core/orbit_files.h"
+#include "objects/model/objects_commands.h"
+#include "chart/model/dso_label_editor.h"
 #include "chart/model/star_label_editor.h"
 #include "chart/model/star_labels.h"
 #include "core/moon_report.h"
@@ -26,6 +30,8 @@
 #include "tests/runtime/temp_folder.h"
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/numtext.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -74,6 +80,8 @@ protected:
     }
     void TearDown() override {
         ControlStore().Clear();
+        MinorBodyElements.assign(1, TMinorBodyElements{});
+        AsteroidCount = 0;
         BoundaryOutlineCount = 0;
     }
     void Centre(int ra, int dec, int range, bool conic) {
@@ -271,6 +279,147 @@ TEST_F(ChartFile, FailedRunKeepsTheOldChartAndOpensNothing) {
     EXPECT_THROW(g.Button64Click(), vcl::EInOutError);
     EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
     EXPECT_FALSE(fs::exists(folder.path() / "BRAK"));
+}
+
+// The deep-sky lines of M 31 and M 42 as the shipped label file holds them.
+std::vector<std::string> ShippedLines(const fs::path& folder, const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "NGC_Messier_IC_tot.txt", folder / "shipped_labels.txt");
+    for (const std::string& l : vcl::ReadAllLines("./shipped_labels.txt"))
+        for (const std::string& k : keys)
+            if (l.size() > 73 && l.compare(65, 8, k) == 0) out.push_back(l);
+    return out;
+}
+
+// A save in the deep-sky label editor moves the label on the next chart: M 31's label, in a
+// colour of its own, stands where the saved offsets put it and no longer at the old place.
+TEST_F(ChartFile, DeepSkyEditorSaveMovesTheLabelOnTheNextChart) {
+    constexpr vcl::TColor LabelColour = 0x2040F0;
+    ColourTable[129] = LabelColour;
+    const std::vector<std::string> lines = ShippedLines(folder.path(), {"Mess 031"});
+    ASSERT_EQ(lines.size(), 1u);
+    vcl::WriteAllLines("./NGC_Messier_IC_tot.txt", lines);
+    auto& s = g.Settings;
+    s.SetChecked("CheckBox7", true);
+    s.SetChecked("CheckBox18", true);
+    s.SetValue("SpinEdit61", 10);
+    Centre(0, 41, 2, false);
+    Draw();
+    const auto m31 = chart::ReadDsoLabelLine(lines[0]);
+    const TChartPoint p = At(m31.RaHours, m31.DecDegrees);
+    const int h = static_cast<int>(vcl::Round(*m31.Minor * chart_.SizeScale));
+    const int oldX = p.X - 12 + chart::LabelOffsetOf(m31.OffsetX), oldY = p.Y + 8 + chart::LabelOffsetOf(m31.OffsetY) + 2 * h;
+    const int newX = p.X - 12 - 60, newY = p.Y + 8 + 40 + 2 * h;
+    ASSERT_GT(Count(LabelColour, oldX, oldY, oldX + 40, oldY + 24), 5);
+    ASSERT_EQ(Count(LabelColour, newX, newY, newX + 40, newY + 24), 0);
+
+    chart::TDsoLabelEditor editor;
+    editor.ListClick(chart::TDsoCatalogue::Messier, "031");
+    Controls().SetValue("DSO.SpinEdit1", 40);
+    Controls().SetValue("DSO.SpinEdit2", -60);
+    editor.Button1Click();
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_GT(Count(LabelColour, newX, newY, newX + 40, newY + 24), 5);
+    EXPECT_EQ(Count(LabelColour, oldX, oldY, oldX + 40, oldY + 24), 0);
+}
+
+TEST_F(ChartFile, GalaxyRingAndNebulaSquareWhereTheProjectionPutsThem) {
+    constexpr vcl::TColor Ring = 0x10E020, Square = 0xE02010;
+    ColourTable[149] = Ring;
+    ColourTable[153] = Square;
+    const std::vector<std::string> lines = ShippedLines(folder.path(), {"Mess 031", "Mess 042"});
+    ASSERT_EQ(lines.size(), 2u);
+    vcl::WriteAllLines("./NGC_Messier_IC_tot.txt", lines);
+    auto& s = g.Settings;
+    s.SetChecked("CheckBox7", true);
+    s.SetChecked("CheckBox18", true);
+    s.SetValue("SpinEdit61", 10);
+    s.SetValue("SpinEdit11", 10);
+    const long double pi = PiConst;
+
+    // M 31: the ring of single pixels, every one of them where the outline puts it.
+    Centre(0, 41, 2, false);
+    Draw();
+    const auto m31 = chart::ReadDsoLabelLine(lines[0]);
+    const TChartPoint p31 = At(m31.RaHours, m31.DecDegrees);
+    const int w = static_cast<int>(vcl::Round(*m31.Major * chart_.SizeScale));
+    const int h = static_cast<int>(vcl::Round(*m31.Minor * chart_.SizeScale));
+    const auto outline = chart::GalaxyOutline(p31, w, h, m31.PositionAngle, pi);
+    int on = 0;
+    for (const TChartPoint& q : outline) on += Pixel(q.X, q.Y) == Ring;
+    EXPECT_GE(on, static_cast<int>(outline.size()) * 95 / 100);
+    EXPECT_EQ(Count(Ring, 0, 0, 2000, 2000), Count(Ring, p31.X - w - 1, p31.Y - w - 1, p31.X + w + 2, p31.Y + w + 2));
+    EXPECT_NE(Pixel(p31.X, p31.Y), Ring);
+    EXPECT_GT(Inked(p31.X - 12, p31.Y + 8 + 2 * h, p31.X + 20, p31.Y + 8 + 2 * h + 20), 0);  // "M31"
+
+    // M 42: the square outline of a bright nebula, clear inside.
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Centre(5, 5, 2, false);
+    g.Settings.SetChecked("RadioButton4", true);  // south
+    Draw();
+    const auto m42 = chart::ReadDsoLabelLine(lines[1]);
+    const TChartPoint p42 = At(m42.RaHours, m42.DecDegrees);
+    const int r = static_cast<int>(vcl::Round(*m42.Major * chart_.SizeScale));
+    EXPECT_EQ(Pixel(p42.X - r, p42.Y), Square);
+    EXPECT_EQ(Pixel(p42.X, p42.Y - r), Square);
+    EXPECT_EQ(Pixel(p42.X + r - 1, p42.Y - 5), Square);
+    EXPECT_EQ(Pixel(p42.X, p42.Y), White);
+    EXPECT_EQ(Count(Ring, 0, 0, 2000, 2000), 0);
+}
+
+TEST_F(ChartFile, TrackDrawnOnlyWhileItsBoxOnTheMainWindowIsChecked) {
+    ColourTable[148] = 0x2030D0;
+    ColourTable[164] = 0xD03020;
+    for (int k : {1, 2}) {
+        TEphemerisTrack& t = EphemerisTrack[k];
+        t.Steps = 1;
+        t.LabelEvery = 1;
+        t.PointCount = 21;
+        for (int i = 1; i <= 21; ++i) t.Points[static_cast<size_t>(i)] = {2460372.5 + i, 5.5 + i / 40.0, k * 2.0, 9999};
+    }
+    Controls().SetChecked("CheckBox51", true);
+    Controls().SetChecked("CheckBox52", false);
+    Controls().SetChecked("CheckBox24", true);
+    Controls().SetChecked("CheckBox26", true);
+    g.Settings.SetEnabled("CheckBox15", true);
+    g.Settings.SetChecked("CheckBox15", true);
+    Draw();
+    EXPECT_GT(Count(ColourTable[148], 0, 0, 2000, 2000), 100);
+    EXPECT_EQ(Count(ColourTable[164], 0, 0, 2000, 2000), 0);
+    for (int k : {1, 2}) EphemerisTrack[k] = TEphemerisTrack{};
+}
+
+TEST_F(ChartFile, AsteroidsThroughTheMainWindowsProcedureLeavePiConstAsItWas) {
+    // The first four asteroids of the shipped orbit file.
+    fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / "MPCORBcr.dat", folder.path() / "MPCORBcr.dat");
+    const auto orbit = vcl::ReadAllLines("./MPCORBcr.dat");
+    MinorBodyElements.assign(1, TMinorBodyElements{});
+    for (size_t k = AsteroidHeaderLines; k < orbit.size() && MinorBodyElements.size() < 5; ++k) {
+        TMinorBodyElements e;
+        if (orbits::ParseAsteroidLine(orbit[k], e)) MinorBodyElements.push_back(e);
+    }
+    ASSERT_EQ(MinorBodyElements.size(), 5u);
+    AsteroidCount = 4;
+    AsteroidLimit = 100;  // beyond the records loaded
+    TCelvoObjectCommands main;
+    g.MinorBodies = {[&] { return main.Button61Click(); }, [&] { return main.Button71Click(); }};
+    MinorBodyIndex = 4;
+    ASSERT_TRUE(main.Button61Click());
+    const TMinorBodyPosition vesta = AsteroidPosition;
+    ColourTable[125] = 0x8020A0;
+    Centre(static_cast<int>(vesta.RA), static_cast<int>(std::lround(vesta.Dec)), 4, false);
+    g.Settings.SetValue("SpinEdit35", static_cast<int>((vesta.RA - static_cast<int>(vesta.RA)) * 60));
+    if (vesta.Dec < 0) g.Settings.SetChecked("RadioButton4", true);
+    g.Settings.SetChecked("CheckBox8", true);
+    g.Settings.SetValue("SpinEdit6", 15);
+    PiConst = 3.14159265358979L;
+    Draw();
+    EXPECT_EQ(PiConst, 3.14159265358979L);
+    const TChartPoint v = At(vesta.RA, vesta.Dec);
+    EXPECT_EQ(Pixel(v.X + 3, v.Y + 3), ColourTable[125]);  // the oblique cross
+    EXPECT_EQ(Pixel(v.X - 3, v.Y + 3), ColourTable[125]);
+    EXPECT_EQ(MinorBodyIndex, 4);  // the loop ended at the last record loaded
 }
 
 // The later layers on the written file: the stars of the zone files, their labels, the

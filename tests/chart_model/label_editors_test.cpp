@@ -588,3 +588,19 @@ TEST(ShippedLabelFiles, StarLabelsFitTheTableAndSurviveASave) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped deep-sky label file as the memo check reads it: every line sound, and a save
+// with a line's own offsets giving the line back unchanged.
+TEST(ShippedLabelFiles, DeepSkyLabelsPassTheMemoCheckAndSurviveASave) {
+    const auto lines = vcl::LoadTextLines(std::filesystem::path(VELMORA_SOURCE_DIR) / "data/NGC_Messier_IC_tot.txt");
+    ASSERT_GT(lines.size(), 100u);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(chart::DsoLineFault(lines[k]), "") << "line " << k + 1;
+        const int v = chart::ReadLabelOffset(Cols(lines[k], 101, 103)), h = chart::ReadLabelOffset(Cols(lines[k], 104, 106));
+        EXPECT_EQ(chart::SavedDsoLine(lines[k], v, h), lines[k]) << "line " << k + 1;
+    }
+}
+
+}  // namespace

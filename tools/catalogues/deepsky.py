@@ -42,6 +42,19 @@ Writes (1-based columns, decimal comma, J2000):
                        min, 43 ",", 44 tenths, 47 sign, 48-49 deg, 51-52 arcmin, 55-58 the
                        opacity class 1-6 (dark nebulae have no magnitude), 67-69 major and
                        72-74 minor size (arcmin), 76- name
+  NGC_Messier_IC_tot.txt
+                       the printed chart's deep-sky objects with their label offsets: one
+                       line per NGC object (by number), then per IC object without an NGC
+                       number, then the Messier and Caldwell objects without either, then
+                       the galaxy clusters. Columns 1-64 as in ngc_2000_sac.txt (blank 1-8
+                       on a line without an NGC number; 19,0 for an unknown magnitude),
+                       66-70 "Mess " and 71-73 the Messier number with zeros, 75-78 "IC  "
+                       and 79-82 the IC number, 83-100 the name of an object without a
+                       catalogue number, 101-106 the label offsets "+00+00", 108-119 the
+                       Caldwell text ("Caldwell  41"). Only the kinds the chart draws:
+                       galaxies, clusters, nebulae, remnants ("GRGAL" for galaxy clusters);
+                       a Messier or Caldwell object of another kind (a double star, an
+                       asterism) is drawn as an open cluster
 """
 
 import math
@@ -49,6 +62,7 @@ import re
 import sys
 
 import catfmt
+import galaxy_clusters
 from catfmt import Row, fixed, plain
 
 NGC_MAX, IC_MAX = 7840, 5386
@@ -253,6 +267,21 @@ def caldwell_lines(dso, report):
 # NGC and IC
 
 
+def sac_row(row, desig, r, type_, unknown_magnitude):
+    """Columns 11-64 of a SAC line: type, position, magnitude, sizes and position angle.
+    Returns False when the magnitude is unknown (and the filler, if any, was written)."""
+    row.field(11, 15, type_)
+    put_ra_tenths(row, float(r["ra_h"]), 18, 21, 24)
+    put_dec_minutes(row, float(r["dec_deg"]), 26, 27, 30)
+    m = magnitude(r)
+    if m is not None:
+        row.field(34, 37, fixed(m, 4, 1), "right")
+    elif unknown_magnitude:
+        row.field(34, 37, unknown_magnitude)
+    put_sizes(row, r, (44, 48), (52, 56), (62, 64))
+    return m is not None
+
+
 def sac_lines(dso, cat, maxn, capacity, report):
     lines = []
     skipped = []
@@ -266,18 +295,10 @@ def sac_lines(dso, cat, maxn, capacity, report):
         row = Row()
         row.field(1, 3, cat)
         row.field(5, 8, str(n), "right")
-        row.field(11, 15, type_of(desig, r))
-        put_ra_tenths(row, float(r["ra_h"]), 18, 21, 24)
-        put_dec_minutes(row, float(r["dec_deg"]), 26, 27, 30)
-        m = magnitude(r)
-        if m is not None:
-            row.field(34, 37, fixed(m, 4, 1), "right")
-        elif cat == "NGC":
-            # The loader needs a number in these columns; 19 is what the map takes for
-            # an NGC object without magnitude.
-            row.field(34, 37, NGC_UNKNOWN_MAGNITUDE)
-            unknown_mag += 1
-        put_sizes(row, r, (44, 48), (52, 56), (62, 64))
+        # The loader needs a number in the magnitude columns of an NGC line; 19 is what
+        # the map takes for an NGC object without magnitude.
+        if not sac_row(row, desig, r, type_of(desig, r), NGC_UNKNOWN_MAGNITUDE if cat == "NGC" else None):
+            unknown_mag += cat == "NGC"
         extras = [name_of(r)] if name_of(r) else []
         extras += [d for d in dso.designations(desig) if d.split()[0] in ("M", "C")]
         if extras:
@@ -498,6 +519,125 @@ def dark_nebula_lines(dso, report):
     return lines
 
 
+# ---------------------------------------------------------------------------
+# The printed chart's deep-sky label file
+
+# The kinds the chart draws.
+CHART_TYPES = {"GALXY", "GLOCL", "GX+GC", "OPNCL", "SMCOC", "LMCOC", "BRTNB", "CL+NB", "G+C+N",
+               "PLNNB", "SNREM", "DRKNB"}
+NO_OFFSETS = "+00+00"
+
+
+def number_of(dso, desig, catalogue):
+    d = dso.first_id(desig, (catalogue,))
+    return int(d.split()[1]) if d else 0
+
+
+def caldwell_text(n):
+    return f"Caldwell{n:4d}" if n else ""
+
+
+def label_line(dso, desig, r, ngc, ic, messier, caldwell, name, type_):
+    row = Row()
+    if ngc:
+        row.field(1, 3, "NGC")
+        row.field(5, 8, str(ngc), "right")
+    sac_row(row, desig, r, type_, NGC_UNKNOWN_MAGNITUDE)
+    if messier:
+        row.field(66, 73, f"Mess {messier:03d}")
+    if ic:
+        row.field(75, 82, f"IC  {ic:4d}")
+    row.field(83, 100, name)
+    row.field(101, 106, NO_OFFSETS)
+    row.field(108, 119, caldwell_text(caldwell))
+    return row.text(106)
+
+
+def chart_type(desig, r, messier, caldwell, report):
+    t = type_of(desig, r)
+    if t in CHART_TYPES:
+        return t
+    if messier or caldwell:
+        report.append(f"chart label file: {desig} ({t}) drawn as an open cluster")
+        return "OPNCL"
+    return None
+
+
+# Names chosen where the Polish source name is wrong or does not fit 18 columns.
+LABEL_NAMES = {"C 41": "Hiady", "C 99": "Worek Węglowy"}
+
+
+def label_name(desig, r):
+    """A name for columns 83-100: the Polish one when there is one, cut to 18 characters."""
+    if desig in LABEL_NAMES:
+        return LABEL_NAMES[desig]
+    name = catfmt.plain(r["name_pl"]) if r["name_pl"] else name_of(r, limit=18)
+    return name[:18]
+
+
+def chart_label_lines(dso, source, report):
+    objects = []  # (ngc, ic, desig)
+    for r in dso.rows:
+        desig = f"{r['catalogue']} {r['number']}"
+        if r["catalogue"] not in ("NGC", "IC") or r["dup_of"] or not r["ra_h"]:
+            continue
+        ngc = number_of(dso, desig, "NGC")
+        ic = 0 if ngc else number_of(dso, desig, "IC")
+        if ngc or ic:
+            objects.append((ngc == 0, ngc or ic, desig))
+    objects.sort()
+    lines = []
+    left_out = 0
+    for no_ngc, number, desig in objects:
+        r = dso.get(desig)
+        messier, caldwell = number_of(dso, desig, "M"), number_of(dso, desig, "C")
+        t = chart_type(desig, r, messier, caldwell, report)
+        if t is None:
+            left_out += 1
+            continue
+        ngc, ic = (0, number) if no_ngc else (number, 0)
+        lines.append(label_line(dso, desig, r, ngc, ic, messier, caldwell, "", t))
+    numbered = len(lines)
+    # The Messier and Caldwell objects without an NGC or IC number, named.
+    extra = []
+    for cat, count in (("M", 110), ("C", 109)):
+        for n in range(1, count + 1):
+            desig = f"{cat} {n}"
+            if dso.first_id(desig, ("NGC", "IC")) or dso.primary_of(desig) in extra:
+                continue
+            extra.append(dso.primary_of(desig))
+            r = dso.get(desig)
+            messier, caldwell = number_of(dso, desig, "M"), number_of(dso, desig, "C")
+            t = chart_type(desig, r, messier, caldwell, report)
+            lines.append(label_line(dso, desig, r, 0, 0, messier, caldwell, label_name(desig, r), t))
+    # The galaxy clusters, by right ascension.
+    clusters = catfmt.read_tsv(source, "galaxy_clusters.tsv")
+    clusters.sort(key=lambda c: float(c["ra_h"]))
+    for c in clusters:
+        row = Row()
+        row.field(11, 15, "GRGAL")
+        put_ra_tenths(row, float(c["ra_h"]), 18, 21, 24)
+        put_dec_minutes(row, float(c["dec_deg"]), 26, 27, 30)
+        mag = catfmt.num(c["brightest_mag"])
+        if mag is None:
+            mag = catfmt.num(c["m10"])
+        row.field(34, 37, fixed(mag, 4, 1) if mag is not None else NGC_UNKNOWN_MAGNITUDE, "right")
+        size = catfmt.num(c["size_arcmin"])
+        if size:
+            text, unit = catfmt.size_field(size)
+            row.field(44, 48, text, "right")
+            row.field(50, 50, unit)
+        name = catfmt.plain(galaxy_clusters.polish_name(c))
+        if len(name) > 18 and c["designation"]:
+            name = c["designation"]
+        row.field(83, 100, name[:18])
+        row.field(101, 106, NO_OFFSETS)
+        lines.append(row.text(106))
+    report.append(f"chart label file: {numbered} NGC/IC objects ({left_out} stars, asterisms, galaxy groups "
+                  f"and missing objects left out), {len(extra)} named objects, {len(clusters)} galaxy clusters")
+    return lines
+
+
 def build(source):
     report = []
     dso = Dso(source)
@@ -511,6 +651,7 @@ def build(source):
     files["melotte.txt"], files["melotte_size.txt"] = cluster_list_lines(dso, MELOTTE)
     files["hershel_saguaroastro_catalogue.txt"] = herschel_lines(source, dso)
     files["sac_ciemne_mgl.txt"] = dark_nebula_lines(dso, report)
+    files["NGC_Messier_IC_tot.txt"] = chart_label_lines(dso, source, report)
     for line in report:
         print(line)
     return files
