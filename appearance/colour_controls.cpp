@@ -35,6 +35,57 @@ vcl::TPanel* Key(vcl::TWinControl* parent, const std::string& name, const std::s
 
 }  // namespace
 
+TColourDigitBlock MakeColourDigitBlock(vcl::TWinControl* parent, const TColourDigitHandlers& h,
+                                       const std::string& composeButton) {
+    TColourDigitBlock b;
+    // The digit block: a wider gap after each pair of digits.
+    constexpr int digitLeft[6] = {221, 241, 266, 286, 311, 331};
+    for (size_t k = 0; k < 6; ++k) {
+        const int x = digitLeft[k], digit = static_cast<int>(k);
+        b.Up[k] = Key(parent, TColourEditor::UpButtons[k], "+", x + 1, 45, 17, 18, [h, digit] { h.Up(digit); });
+        b.Digits[k] = PanelText(parent, TColourEditor::DigitLabels[k], "B", x, 64, 20, 32);
+        b.Digits[k]->SetAutoSize(false);
+        b.Digits[k]->SetAlignment(vcl::taCenter);
+        b.Digits[k]->Font.SetStyle(vcl::fsBold);
+        b.Digits[k]->Font.SetSize(16);
+        b.Digits[k]->SetBounds(x, 64, 20, 32);  // the size the caption gave it at first no longer holds
+        b.Down[k] = Key(parent, TColourEditor::DownButtons[k], "-", x + 1, 97, 17, 18, [h, digit] { h.Down(digit); });
+    }
+    b.Panel160 = Key(parent, "Panel160", "F", 357, 37, 28, 36, h.F);
+    b.Panel161 = Key(parent, "Panel161", "0", 357, 85, 28, 36, h.Zero);
+    b.Edit50 = MakeEdit(parent, "Edit50", 239, 129, 100);
+    b.Edit50->SetColor(vcl::clWhite);
+    b.Edit50->Font.SetColor(vcl::clBlack);
+    b.Edit50->SetText("$FFAABB");
+    b.Panel157 = Swatch(parent, "Panel157", 391, 39, 136, 92, vcl::clGreen, {});
+    b.Label276 = PanelText(parent, "Label276", "RE=", 221, 155, 40, 14);
+    b.Label277 = PanelText(parent, "Label277", "GR=", 266, 155, 40, 14);
+    b.Label278 = PanelText(parent, "Label278", "BL=", 311, 155, 40, 14);
+    for (vcl::TLabel* l : {b.Label276, b.Label277, b.Label278}) l->Hide();
+    auto* button55 = new vcl::TButton(parent);
+    button55->Name = composeButton;
+    button55->SetCaption("Button55");
+    button55->OnClick = h.Compose;
+    auto* button56 = new vcl::TButton(parent);
+    button56->Name = "Button56";
+    button56->SetCaption("Button56");
+    button56->OnClick = h.Decompose;
+    for (vcl::TButton* button : {button55, button56}) {
+        button->SetBounds(221, 175, 60, 20);
+        button->Hide();
+    }
+
+    // The palette, two rows of eight; all but white and black are painted at start.
+    for (size_t k = 0; k < Palette.size(); ++k) {
+        const TPaletteSwatch& s = Palette[k];
+        const std::string panel = s.Panel;
+        const int left = 370 + 20 * static_cast<int>(k % 8), top = k < 8 ? 137 : 161;
+        b.PalettePanels[k] = Swatch(parent, panel, left, top, 18, 22, s.FromForm ? s.Colour : vcl::clSilver,
+                                    [h, panel] { h.Palette(panel); });
+    }
+    return b;
+}
+
 TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& commands) {
     TCelvoAppearance* c = &commands;
     Panel117 = new vcl::TPanel(window);
@@ -78,51 +129,15 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
         if (!r.LabelHidden) ++row;
     }
 
-    // The digit block: a wider gap after each pair of digits.
-    constexpr int digitLeft[6] = {221, 241, 266, 286, 311, 331};
-    for (size_t k = 0; k < 6; ++k) {
-        const int x = digitLeft[k], digit = static_cast<int>(k);
-        Up[k] = Key(Panel117, TColourEditor::UpButtons[k], "+", x + 1, 45, 17, 18, [c, digit] { c->DigitUpClick(digit); });
-        Digits[k] = PanelText(Panel117, TColourEditor::DigitLabels[k], "B", x, 64, 20, 32);
-        Digits[k]->SetAutoSize(false);
-        Digits[k]->SetAlignment(vcl::taCenter);
-        Digits[k]->Font.SetStyle(vcl::fsBold);
-        Digits[k]->Font.SetSize(16);
-        Digits[k]->SetBounds(x, 64, 20, 32);  // the size the caption gave it at first no longer holds
-        Down[k] = Key(Panel117, TColourEditor::DownButtons[k], "-", x + 1, 97, 17, 18, [c, digit] { c->DigitDownClick(digit); });
-    }
-    Panel160 = Key(Panel117, "Panel160", "F", 357, 37, 28, 36, [c] { c->Panel160Click(); });
-    Panel161 = Key(Panel117, "Panel161", "0", 357, 85, 28, 36, [c] { c->Panel161Click(); });
-    Edit50 = MakeEdit(Panel117, "Edit50", 239, 129, 100);
-    Edit50->SetColor(vcl::clWhite);
-    Edit50->Font.SetColor(vcl::clBlack);
-    Edit50->SetText("$FFAABB");
-    Panel157 = Swatch(Panel117, "Panel157", 391, 39, 136, 92, vcl::clGreen, {});
-    Label276 = PanelText(Panel117, "Label276", "RE=", 221, 155, 40, 14);
-    Label277 = PanelText(Panel117, "Label277", "GR=", 266, 155, 40, 14);
-    Label278 = PanelText(Panel117, "Label278", "BL=", 311, 155, 40, 14);
-    for (vcl::TLabel* l : {Label276, Label277, Label278}) l->Hide();
-    auto* button55 = new vcl::TButton(Panel117);
-    button55->Name = "Button55";
-    button55->SetCaption("Button55");
-    button55->OnClick = [c] { c->Button55Click(); };
-    auto* button56 = new vcl::TButton(Panel117);
-    button56->Name = "Button56";
-    button56->SetCaption("Button56");
-    button56->OnClick = [c] { c->Button56Click(); };
-    for (vcl::TButton* b : {button55, button56}) {
-        b->SetBounds(221, 175, 60, 20);
-        b->Hide();
-    }
-
-    // The palette, two rows of eight; all but white and black are painted at start.
-    for (size_t k = 0; k < Palette.size(); ++k) {
-        const TPaletteSwatch& s = Palette[k];
-        const std::string panel = s.Panel;
-        const int left = 370 + 20 * static_cast<int>(k % 8), top = k < 8 ? 137 : 161;
-        PalettePanels[k] = Swatch(Panel117, panel, left, top, 18, 22, s.FromForm ? s.Colour : vcl::clSilver,
-                                  [c, panel] { c->PaletteClick(panel); });
-    }
+    TColourDigitHandlers h;
+    h.Up = [c](int digit) { c->DigitUpClick(digit); };
+    h.Down = [c](int digit) { c->DigitDownClick(digit); };
+    h.F = [c] { c->Panel160Click(); };
+    h.Zero = [c] { c->Panel161Click(); };
+    h.Compose = [c] { c->Button55Click(); };
+    h.Decompose = [c] { c->Button56Click(); };
+    h.Palette = [c](const std::string& panel) { c->PaletteClick(panel); };
+    static_cast<TColourDigitBlock&>(*this) = MakeColourDigitBlock(Panel117, h, "Button55");
 
     // The colour files: load on the left, save on the right of each set; then "Odśwież".
     constexpr int left = 566, wide = 108, save = left + wide + 4, narrow = 56, height = 26;

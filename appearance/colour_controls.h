@@ -17,6 +17,7 @@
 // The panel is hidden until the editor is opened (TCelvoAppearance::Label279Click).
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,7 +25,29 @@
 
 class TCelvoAppearance;
 
-class TColourControls {
+// The editor's working part, the same on the main window's panel and on the chart generator's
+// print-colour panel: the six digits with their up and down buttons, "F" and "0", the working
+// colour Edit50 and its preview Panel157, the hidden component texts Label276..Label278, the
+// hidden compose and decompose buttons, and the sixteen-colour palette, at the form's places.
+struct TColourDigitHandlers {
+    std::function<void(int)> Up, Down;  // digit 0..5
+    std::function<void()> F, Zero, Compose, Decompose;
+    std::function<void(const std::string&)> Palette;  // the palette panel's name
+};
+struct TColourDigitBlock {
+    std::array<vcl::TLabel*, 6> Digits{};
+    std::array<vcl::TPanel*, 6> Up{}, Down{};
+    vcl::TPanel *Panel160 = nullptr, *Panel161 = nullptr, *Panel157 = nullptr;
+    vcl::TEdit* Edit50 = nullptr;
+    vcl::TLabel *Label276 = nullptr, *Label277 = nullptr, *Label278 = nullptr;
+    std::array<vcl::TPanel*, 16> PalettePanels{};
+};
+// `composeButton` names the hidden compose button (the decompose button is Button56).
+TColourDigitBlock MakeColourDigitBlock(vcl::TWinControl* parent, const TColourDigitHandlers& handlers,
+                                       const std::string& composeButton);
+
+// The digit block's controls are the inherited members.
+class TColourControls : public TColourDigitBlock {
 public:
     TColourControls(vcl::TWinControl* window, TCelvoAppearance& commands);
     TColourControls(const TColourControls&) = delete;
@@ -38,13 +61,6 @@ public:
     // The swatches and store labels by name.
     std::map<std::string, vcl::TPanel*> Swatches;
     std::map<std::string, vcl::TLabel*> StoreLabels;
-    // The digit block.
-    std::array<vcl::TLabel*, 6> Digits{};
-    std::array<vcl::TPanel*, 6> Up{}, Down{};
-    vcl::TPanel *Panel160 = nullptr, *Panel161 = nullptr, *Panel157 = nullptr;
-    vcl::TEdit* Edit50 = nullptr;
-    vcl::TLabel *Label276 = nullptr, *Label277 = nullptr, *Label278 = nullptr;
-    std::array<vcl::TPanel*, 16> PalettePanels{};
     vcl::TPanel *Panel201 = nullptr, *Panel159 = nullptr;
     vcl::TImage* Image256 = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "chart/chart_windows.h"
 
+#include "appearance/colour_controls.h"
 #include "appearance/control_kit.h"
+#include "chart/model/print_colours.h"
 #include "chart/model/map_settings.h"
 
 TMapa* Mapa = nullptr;
@@ -172,6 +174,13 @@ void TMapa::BuildLayersPanel() {
         Control(name)->Font.SetStyle(vcl::fsBold);
     }
 
+    Button53 = Button(p, "Button53", "Kolory  i  ograniczenia", 10, 458, 185, 26);
+    Button53->OnClick = [this] { Handle([this] { Button53Click(); }); };
+    Button33 = Button(p, "Button33", "Powrót do VM", 205, 458, 185, 26);
+    Button33->SetHint("  Wyjdź z generatora map bez zapisywania ustawień  ");
+    Button33->SetShowHint(true);
+    Button33->OnClick = [this] { Handle([this] { Button33Click(); }); };
+
     // The font panel: its three names change only through the settings files.
     auto* fonts = Put(new vcl::TPanel(p), "Panel5", 10, 460, 380, 24);
     fonts->SetCaption("");
@@ -244,7 +253,10 @@ void TMapa::BuildCentrePanel() {
     Check(p, "CheckBox15", 10, 368, 200);
     Check(p, "CheckBox22", 220, 368, 200);
     Check(p, "CheckBox14", 10, 390, 200);
-    Button(p, "Button41", "centruj efemerydę", 220, 388, 150)->SetHint("  Ustaw policzoną efemerydę na środku mapy  ");
+    auto* b41 = Button(p, "Button41", "centruj efemerydę", 220, 388, 150);
+    b41->SetHint("  Ustaw policzoną efemerydę na środku mapy  ");
+    b41->SetShowHint(true);
+    b41->OnClick = [this] { Handle([this] { Button41Click(); }); };
     Text(p, "Najpierw policz efemerydę: Functions -> Efemerydy", 10, 420, "Label35");
     // The object of the last GoTo: its cross and its label's offset.
     Check(p, "CheckBox48", 10, 446, 140);
@@ -257,6 +269,9 @@ void TMapa::BuildCentrePanel() {
         spin->SetHint(offsets[k].second);
         spin->SetShowHint(true);
     }
+    Button(p, "Button5", "Ustawianie centrum ekranu VM na środku mapy", 10, 466, 410, 22)->OnClick = [this] {
+        Handle([this] { Button5Click(); });
+    };
 }
 
 void TMapa::BuildPagePanel() {
@@ -278,8 +293,12 @@ void TMapa::BuildPagePanel() {
     Button64->SetShowHint(true);
     Button64->OnClick = [this] { Handle([this] { Button64Click(); }); };
     // The label editors' buttons, enabled by the first chart drawn; shown with the editors.
-    Button(p, "Button48", "Edytor położenia opisów gwiazd", 224, 52, 186, 22)->SetVisible(false);
-    Button(p, "Button57", "Edytor położenia opisów mgławic", 224, 76, 186, 22)->SetVisible(false);
+    auto* b48 = Button(p, "Button48", "Edytor położenia opisów gwiazd", 224, 52, 186, 22);
+    b48->OnClick = [this] { Handle([this] { Button48Click(); }); };
+    b48->SetVisible(false);
+    auto* b57 = Button(p, "Button57", "Edytor położenia opisów mgławic", 224, 76, 186, 22);
+    b57->OnClick = [this] { Handle([this] { Button57Click(); }); };
+    b57->SetVisible(false);
 
     Text(p, "Tytuł mapy", 10, 128);
     Put(new vcl::TEdit(p), "Edit2", 10, 144, 205, 22);
@@ -292,31 +311,51 @@ void TMapa::BuildPagePanel() {
     Button23->SetShowHint(true);
     Button23->OnClick = [this] { Handle([this] { Button23Click(); }); };
 
-    vcl::TGroupBox* manual = Group(p, "  Ustawienie ręczne map  ", 6, 256, 206, 88);
+    vcl::TGroupBox* manual = Group(p, "  Ustawienie ręczne map  ", 6, 256, 206, 112);
     CaptionedSpin(manual, "SpinEdit51", 8, 18, 110);
     CaptionedSpin(manual, "SpinEdit52", 8, 42, 110);
-    Check(manual, "CheckBox26", 8, 66, 190);
-    vcl::TGroupBox* sets = Group(p, "  Wczytanie i zapis  ", 218, 256, 196, 88);
+    Check(manual, "CheckBox26", 8, 64, 190);
+    auto* b25 = Button(manual, "Button25", "ustaw na środek mapy", 8, 84, 190, 22);
+    b25->SetHint("  ustaw te współrzędne na środku mapy  ");
+    b25->SetShowHint(true);
+    b25->OnClick = [this] { Handle([this] { Button25Click(); }); };
+    vcl::TGroupBox* sets = Group(p, "  Wczytanie i zapis  ", 218, 256, 196, 112);
     Check(sets, "CheckBox27", 8, 18, 170);
-    int x = 8;
-    for (const char* name : {"Button61", "Button62", "Button63"}) {
-        auto* b = Button(sets, name, std::string(1, name[7]), x, 44, 40);
-        b->SetHint("  Zapisz aktualne parametry mapy  ");
-        b->SetEnabled(false);
-        x += 46;
+    for (int n = 1; n <= 3; ++n) {
+        const int x = 8 + (n - 1) * 46;
+        auto* load = Button(sets, "Button" + std::to_string(57 + n), std::to_string(n), x, 40, 40, 26);
+        load->SetHint("  Wczytaj zapisane parametry mapy  ");
+        load->SetShowHint(true);
+        load->OnClick = [this, n] { Handle([this, n] { LoadParameterSet(n); }); };
+        auto* save = Button(sets, "Button" + std::to_string(60 + n), std::to_string(n), x, 76, 40, 26);
+        save->SetHint("  Zapisz aktualne parametry mapy  ");
+        save->SetShowHint(true);
+        save->SetEnabled(false);
+        save->OnClick = [this, n] { Handle([this, n] { SaveParameterSet(n); }); };
     }
-    vcl::TGroupBox* constellations = Group(p, "  Gwiazdozbiory  ", 6, 348, 408, 70);
-    ComboBox4 = Put(new vcl::TComboBox(constellations), "ComboBox4", 8, 18, 290, 22);
+    Text(sets, "wczytaj", 146, 46);
+    Text(sets, "zapisz", 146, 82);
+    vcl::TGroupBox* constellations = Group(p, "  Gwiazdozbiory  ", 6, 372, 408, 66);
+    ComboBox4 = Put(new vcl::TComboBox(constellations), "ComboBox4", 8, 16, 290, 22);
     ComboBox4->SetStyle(vcl::csDropDownList);
     ComboBox4->SetDropDownCount(30);
     ComboBox4->OnChange = [this] { Handle([this] { ComboBox4Change(ComboBox4->ItemIndex()); }); };
-    Check(constellations, "CheckBox30", 310, 20, 90);
-    auto* b35 = Button(constellations, "Button35", "Zapisz ustawienia mapy dla tego gwiazdozbioru", 8, 42, 300, 22);
+    Check(constellations, "CheckBox30", 310, 18, 90);
+    auto* b35 = Button(constellations, "Button35", "Zapisz ustawienia mapy dla tego gwiazdozbioru", 8, 40, 300, 22);
     b35->SetHint("  Zapisz ustawienia dla tego gwiazdozbioru  ");
+    b35->SetShowHint(true);
     b35->SetEnabled(false);
-    Check(p, "CheckBox35", 10, 424, 400);
-    Check(p, "CheckBox44", 10, 444, 400);
-    Check(p, "CheckBox42", 10, 464, 400);
+    b35->OnClick = [this] { Handle([this] { Button35Click(); }); };
+    // The list's two steps as hidden buttons: the preset, and the default centring.
+    auto* b40 = Button(constellations, "Button40", "Button40", 310, 40, 90, 22);
+    b40->OnClick = [this] { Handle([this] { Button40Click(); }); };
+    b40->SetVisible(false);
+    auto* b50 = Button(constellations, "Button50", "ustaw gwiazdozbiór", 310, 40, 90, 22);
+    b50->OnClick = [this] { Handle([this] { Button50Click(); }); };
+    b50->SetVisible(false);
+    Check(p, "CheckBox35", 10, 440, 400);
+    Check(p, "CheckBox44", 10, 456, 400);
+    Check(p, "CheckBox42", 10, 472, 400);
 }
 
 void TMapa::BuildLimitsPanel() {
@@ -330,14 +369,66 @@ void TMapa::BuildLimitsPanel() {
         y += 24;
     }
     CaptionedSpin(Panel2, "SpinEdit63", 560, y, 820);
-    // The print-colour editor's fixed swatches.
-    int x = 10;
-    for (int k = 221; k <= 235; ++k) {
-        if (k == 227) continue;
-        Put(new vcl::TPanel(Panel2), "Panel" + std::to_string(k), x, 450, 30, 24)->SetCaption("");
-        x += 34;
-    }
+    BuildPrintColours();
     Panel2->SetVisible(false);
+}
+
+// The print colours: the editor's digit block and palette at their form places, and the
+// swatches with their store labels in five groups: labels and planets down the left edge, lines
+// below the digits, outlines and fills beside them.
+void TMapa::BuildPrintColours() {
+    auto* title = Text(Panel2, "K O L O R Y    M A P Y", 10, 6, "Label99");
+    title->Font.SetStyle(vcl::fsBold);
+    title->Font.SetSize(10);
+    TColourDigitHandlers h;
+    h.Up = [this](int digit) { Handle([this, digit] { PrintDigitUpClick(digit); }); };
+    h.Down = [this](int digit) { Handle([this, digit] { PrintDigitDownClick(digit); }); };
+    h.F = [this] { Handle([this] { PrintPanel160Click(); }); };
+    h.Zero = [this] { Handle([this] { PrintPanel161Click(); }); };
+    h.Compose = [this] { Handle([this] { Button51Click(); }); };
+    h.Decompose = [this] { Handle([this] { Button56Click(); }); };
+    h.Palette = [this](const std::string& panel) { Handle([this, panel] { PrintPaletteClick(panel); }); };
+    MakeColourDigitBlock(Panel2, h, "Button51");
+
+    struct TColumn {
+        int Left, Top;
+    };
+    // Group k starts in column Columns[k].
+    const TColumn columns[] = {{4, 30}, {221, 196}, {392, 196}, {392, 330}, {4, 258}};
+    constexpr int pitch = 16;
+    const auto& groups = chart::PrintColourGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const TColumn at = columns[g];
+        Text(Panel2, groups[g].Heading, at.Left, at.Top)->Font.SetStyle(vcl::fsBold);
+        int top = at.Top + pitch;
+        for (const appearance::TColourStoreRow& r : groups[g].Rows) {
+            const std::string swatch = r.Swatch, label = r.Label;
+            if (chart::IsFillSwatch(swatch)) {
+                auto* shape = Put(new vcl::TShape(Panel2), swatch, at.Left, top, 18, 14);
+                shape->OnMouseDown = [this, swatch](vcl::TMouseButton, vcl::TShiftState, int, int) {
+                    Handle([this, swatch] { PrintSwatchClick(swatch); });
+                };
+            } else {
+                auto* panel = Put(new vcl::TPanel(Panel2), swatch, at.Left, top, 18, 14);
+                panel->SetCaption("");
+                panel->OnClick = [this, swatch] { Handle([this, swatch] { PrintSwatchClick(swatch); }); };
+            }
+            auto* store = Text(Panel2, r.Caption, at.Left + 22, top, label);
+            store->SetCursor(vcl::crHandPoint);
+            store->OnClick = [this, label] { Handle([this, label] { PrintStoreClick(label); }); };
+            top += pitch;
+        }
+    }
+    auto* save = Put(new vcl::TPanel(Panel2), "Panel218", 221, 424, 150, 30);
+    save->SetCaption("Zapisz");
+    save->Font.SetStyle(vcl::fsBold);
+    save->SetColor(0xD8D8D8);
+    save->OnClick = [this] { Handle([this] { Panel218Click(); }); };
+}
+
+void TMapa::ShowLabelEditor(bool deepSky) {
+    vcl::TForm* editor = deepSky ? static_cast<vcl::TForm*>(DSO) : static_cast<vcl::TForm*>(EDYT);
+    if (editor) editor->ShowModal();
 }
 
 void TMapa::BuildLabelOptions() {

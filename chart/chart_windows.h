@@ -29,6 +29,8 @@ public:
     vcl::TLabel* Label7 = nullptr;   // the star range in words
     vcl::TButton* Button23 = nullptr;
     vcl::TButton* Button64 = nullptr;  // "Rysuj mapę"
+    vcl::TButton* Button53 = nullptr;  // "Kolory  i  ograniczenia": Panel2 shown and hidden
+    vcl::TButton* Button33 = nullptr;  // "Powrót do VM"
 
     // The control of that name on the window, nullptr when none.
     vcl::TControl* Control(const std::string& name) const;
@@ -37,12 +39,15 @@ public:
 
 protected:
     std::pair<int, int> ClientSize() override { return {ClientWidth(), ClientHeight()}; }
+    void CloseWindow() override { Close(); }
+    void ShowLabelEditor(bool deepSky) override;
 
 private:
     void BuildLayersPanel();
     void BuildCentrePanel();
     void BuildPagePanel();
     void BuildLimitsPanel();
+    void BuildPrintColours();
     void BuildLabelOptions();
     void BuildPrompt();
     void BindFields();

@@ -37,6 +37,7 @@ int32_t NightVisObjMode = 0;
 int32_t TrackTarget = 0;
 std::string TrackTargetName;
 std::string TargetTitle;
+TSavedCentre SavedCentre;
 int32_t WheelUpCount = 0;
 int32_t WheelDownCount = 0;
 int32_t ThanksPanelOn = 0;

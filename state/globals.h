@@ -47,6 +47,14 @@ extern int32_t NightVisObjMode;
 extern int32_t TrackTarget;
 extern std::string TrackTargetName;
 extern std::string TargetTitle;
+// The map centre and the centre cross's field that the chart generator's openers keep while
+// the generator is open (each chart sets them to its own); the generator centres on it.
+struct TSavedCentre {
+    long double RA = 0;   // hours
+    long double Dec = 0;  // degrees
+    long double CrossFieldHours = 0;
+};
+extern TSavedCentre SavedCentre;
 extern int32_t WheelUpCount;
 extern int32_t WheelDownCount;
 extern int32_t ThanksPanelOn;

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 #include "appearance/model/colours.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/page_layout.h"
+#include "chart/model/parameter_sets.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/globals.h"
 #include "state/text_catalogues.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -95,14 +100,6 @@ constexpr TSwatch FixedSwatches[] = {
     {"Mapa.Panel231", 0xFF0000}, {"Mapa.Panel232", 0x00FF00}, {"Mapa.Panel233", 0x0000FF},
     {"Mapa.Panel234", 0x888800}, {"Mapa.Panel235", 0x008888},
 };
-
-bool IsConstellation(const std::string& abbr) {
-    if (abbr.size() != 3 || !std::all_of(abbr.begin(), abbr.end(), [](unsigned char ch) { return std::isalpha(ch); }))
-        return false;
-    for (int k = 1; k <= ConstellationCount; ++k)
-        if (ConstellationAbbrevs[k] == abbr) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -219,13 +216,161 @@ void TMapaCommands::Label11Click() {
 void TMapaCommands::ComboBox4Change(int itemIndex) {
     const std::vector<std::string> items = C().GetLines("Mapa.ComboBox4");
     if (itemIndex < 0 || itemIndex >= static_cast<int>(items.size())) return;
-    const std::string& line = items[itemIndex];
+    constellationLine_ = items[itemIndex];
     // The letters name a file: only one of the constellations' own abbreviations is taken.
-    const std::string abbr = line.size() >= 41 ? line.substr(38, 3) : std::string();
-    if (!IsConstellation(abbr)) return;
+    const std::string abbr = AbbreviationOfListLine(constellationLine_);
+    if (abbr.empty()) return;
     ChartConstellationAbbr = abbr;
-    if (vcl::FileExists("gwiazdozbiory\\gw_" + ChartConstellationAbbr + "_new.txt")) Button40Click();
+    if (vcl::FileExists(PresetFileName(ChartConstellationAbbr))) Button40Click();
     else Button50Click();
 }
+
+std::string TMapaCommands::ChosenConstellation() const {
+    const std::string abbr = AbbreviationOfListLine(constellationLine_);
+    if (abbr.empty())
+        throw vcl::EInOutError("Nie wybrano gwiazdozbioru: wybierz go z listy \"Gwiazdozbiory\".");
+    return abbr;
+}
+
+// --- parameter sets and constellation presets ----------------------------------------------
+
+void TMapaCommands::LoadParameterSet(int n) {
+    const std::string file = ParameterSetFileName(n);
+    Settings.ApplyLines(ReadingLayout(ParameterSetLayout(), ParameterSetLinesNotRead), vcl::ReadAllLines(file), file);
+}
+
+void TMapaCommands::SaveParameterSet(int n) {
+    if (Settings.Checked("CheckBox27")) return;  // "blokada zapisu"
+    vcl::WriteAllLines(ParameterSetFileName(n), Settings.Lines(ParameterSetLayout()));
+    Settings.SetChecked("CheckBox27", true);
+}
+
+void TMapaCommands::Button40Click() {
+    const std::string file = PresetFileName(ChartConstellationAbbr);
+    const std::vector<std::string> lines = vcl::ReadAllLines(file);
+    const auto line = [&](int k) { return k <= static_cast<int>(lines.size()) ? lines[k - 1] : std::string(); };
+    // The abbreviation names the chart file: only one of the constellations' own is taken.
+    const std::string abbr = line(PresetAbbreviationLine);
+    if (!IsConstellationAbbreviation(abbr))
+        throw vcl::EConvertError("'" + abbr + "' nie jest skrótem gwiazdozbioru" +
+                                 vcl::FileLineText(file, PresetAbbreviationLine));
+    Settings.ApplyLines(ReadingLayout(PresetLayout(), PresetLinesNotRead), lines, file);
+    ChartConstellationAbbr = abbr;
+    Settings.SetText("Edit1", ConstellationChartName(abbr));
+    Settings.SetChecked(line(PresetHemisphereLine) == "N" ? "RadioButton3" : "RadioButton4", true);
+}
+
+void TMapaCommands::Button35Click() {
+    if (Settings.Checked("CheckBox30")) return;  // "blokada"
+    ChartConstellationAbbr = ChosenConstellation();
+    std::vector<std::string> lines = Settings.Lines(PresetLayout());
+    lines[PresetAbbreviationLine - 1] = ChartConstellationAbbr;
+    lines[PresetHemisphereLine - 1] = Settings.Checked("RadioButton3") ? "N" : "S";
+    vcl::WriteAllLines(PresetFileName(ChartConstellationAbbr), lines);
+    Settings.SetChecked("CheckBox30", true);
+}
+
+namespace {
+
+long double Whole(long double x) { return vcl::Trunc(x); }
+int32_t Minutes(long double x) { return static_cast<int32_t>(vcl::Trunc((x - vcl::Trunc(x)) * 60)); }
+
+void SetRA(TMapSettings& s, long double hours) {
+    s.SetValue("SpinEdit32", static_cast<int32_t>(Whole(hours)));
+    s.SetValue("SpinEdit35", Minutes(hours));
+}
+void SetDec(TMapSettings& s, long double degrees) {
+    s.SetValue("SpinEdit34", static_cast<int32_t>(Whole(degrees)));
+    s.SetValue("SpinEdit36", Minutes(degrees));
+}
+void SetRange(TMapSettings& s, TRangeSpins r) {
+    s.SetValue("SpinEdit33", r.Hours);
+    s.SetValue("SpinEdit37", r.Minutes);
+}
+
+}  // namespace
+
+void TMapaCommands::Button50Click() {
+    const std::string abbr = ChosenConstellation();
+    const TDefaultCentring d = ReadDefaultCentring(DefaultCentringFileName(abbr));
+    ChartConstellationAbbr = abbr;
+    Settings.SetChecked("CheckBox25", true);
+    Settings.SetText("Edit2", d.Title);
+    Settings.SetText("Edit1", ConstellationChartName(abbr));
+    if (d.Hemisphere == 'S') Settings.SetChecked("RadioButton4", true);
+    if (d.Hemisphere == 'N') Settings.SetChecked("RadioButton3", true);
+    // The hemisphere is line 3's: the degrees and minutes are those of the size.
+    SetDec(Settings, std::fabs(d.Dec));
+    SetRA(Settings, d.RA);
+    SetRange(Settings, {static_cast<int32_t>(Whole(d.Range)), Minutes(d.Range)});
+    Settings.SetValue("SpinEdit48", 0);
+    Settings.SetValue("SpinEdit50", 0);
+    Settings.SetChecked(std::fabs(d.Dec) > 45 ? "RadioButton9" : "RadioButton10", true);
+}
+
+// --- centring ------------------------------------------------------------------------------
+
+void TMapaCommands::Button25Click() {
+    const int32_t h = Settings.Value("SpinEdit51"), d = Settings.Value("SpinEdit52");
+    Settings.SetChecked(std::abs(d) <= 55 ? "RadioButton10" : "RadioButton9", true);
+    Settings.SetChecked("RadioButton2", true);
+    Settings.SetValue("SpinEdit32", h);
+    Settings.SetValue("SpinEdit35", 0);
+    Settings.SetValue("SpinEdit34", std::abs(d));
+    Settings.SetValue("SpinEdit36", 0);
+    Settings.SetChecked(d < 0 ? "RadioButton4" : "RadioButton3", true);
+}
+
+void TMapaCommands::Button5Click() {
+    for (const char* box : {"CheckBox15", "CheckBox14", "CheckBox22"}) Settings.SetChecked(box, false);
+    CentreRA = SavedCentre.RA;
+    CentreDec = SavedCentre.Dec;
+    SetRA(Settings, CentreRA);
+    SetDec(Settings, std::fabs(CentreDec));
+    Settings.SetChecked(CentreDec >= 0 ? "RadioButton3" : "RadioButton4", true);
+    Settings.SetText("Label21", "");
+    Settings.SetText("Edit2", "");
+    Settings.SetText("Edit1", "mapa_nieba");
+    Settings.SetText("Edit2", TargetTitle);
+    const long double p = MapScale / 90;
+    if (!Settings.Checked("CheckBox35")) return;
+    const TAutomaticRange a = AutomaticRange(std::fabs(CentreDec), p);
+    Settings.SetChecked(a.Conic ? "RadioButton9" : "RadioButton10", true);
+    Settings.SetValue("SpinEdit48", 570);
+    Settings.SetChecked("RadioButton2", true);
+    Settings.SetChecked("CheckBox25", true);
+    // The range rules never leave 0 h 0 min.
+    SetRange(Settings, RangeSpinsCutToTens(a.Hours));
+}
+
+void TMapaCommands::Button41Click() {
+    Settings.SetChecked("RadioButton10", true);
+    Settings.SetChecked("RadioButton2", true);
+    EphemerisAvailable = 1;
+    std::vector<TTrackPoint> points;
+    const char* const boxes[] = {"CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"};
+    for (int k = 1; k <= EphemerisTrackSlots; ++k) {
+        if (!C().IsChecked(boxes[k - 1])) continue;
+        const TEphemerisTrack& t = EphemerisTrack[k];
+        // 20 points a step, never more than the track holds.
+        const int count = std::min({20 * std::max(t.Steps, 0), EphemerisPointCapacity,
+                                    static_cast<int>(t.Points.size()) - 1});
+        for (int i = 1; i <= count; ++i) points.push_back({t.Points[i].RaHours, t.Points[i].DecDegrees});
+    }
+    const TTrackCentring c = TrackCentring(points);
+    SetRA(Settings, c.CentreRA);
+    SetDec(Settings, std::fabs(c.CentreDec));
+    Settings.SetChecked(c.CentreDec >= 0 ? "RadioButton3" : "RadioButton4", true);
+    SetRange(Settings, TrackRangeSpins(c.Range));
+    Settings.SetChecked("CheckBox15", true);
+}
+
+void TMapaCommands::Button33Click() {
+    if (Settings.Checked("CheckBox44")) Button23Click();
+    CloseWindow();
+}
+
+void TMapaCommands::Button48Click() { ShowLabelEditor(false); }
+void TMapaCommands::Button57Click() { ShowLabelEditor(true); }
 
 }  // namespace chart

@@ -65,8 +65,50 @@ public:
     void Label119Click();  // "INFORMACJE"
     void Memo1Click();
     void Label11Click();   // "Konstelacje": the constellation-name position file
-    // A line of the constellation list chosen (its index in the list).
+    // A line of the constellation list chosen (its index in the list): the constellation's
+    // stored preset when it has one, its default centring otherwise.
     void ComboBox4Change(int itemIndex);
+
+    // The parameter sets "./parametry_1.txt" .. "./parametry_3.txt": load (Button58 ..
+    // Button60) and save (Button61 .. Button63, only while "blokada zapisu" is open, which
+    // each save closes again). A load reads and checks the whole file first: a missing file
+    // or a bad number line changes nothing and the error names the file and line.
+    void LoadParameterSet(int n);
+    void SaveParameterSet(int n);
+    // The constellation chosen in the list: its preset loaded (Button40Click), saved
+    // (Button35Click, only while "blokada" is open, which the save closes again), and its
+    // default centring from the "_ob" file (Button50Click). Loads change nothing on an error.
+    virtual void Button40Click();
+    void Button35Click();
+    virtual void Button50Click();
+    // The centring commands: the typed centre (Button25Click), the main window's view as the
+    // generator found it, with the automatic range when chosen (Button5Click), and the box
+    // round the checked stored ephemeris tracks (Button41Click).
+    void Button25Click();
+    void Button5Click();
+    void Button41Click();
+    // "Powrót do VM": the settings saved first when "Zapisuj automatycznie parametry" is
+    // checked, then the window closed.
+    void Button33Click();
+    // The label editors, shown modally.
+    void Button48Click();
+    void Button57Click();
+
+    // The print colours and limits panel Panel2 (print_colours.cpp).
+    void Button53Click();  // "Kolory  i  ograniczenia": swatches painted, entry 120, shown/hidden
+    void Panel15Click();   // the swatch of entry 120
+    void PrintSwatchClick(const std::string& swatch);  // a swatch panel or fill shape
+    void PrintStoreClick(const std::string& label);    // a store label
+    void PrintPaletteClick(const std::string& panel);  // Panel220 .. Panel235
+    void PrintDigitUpClick(int digit);                 // Panel145 .. Panel150
+    void PrintDigitDownClick(int digit);               // Panel151 .. Panel156
+    void Button51Click();   // compose (hidden)
+    void Button56Click();   // decompose (hidden)
+    void PrintPanel160Click();  // "F"
+    void PrintPanel161Click();  // "0"
+    // "Zapisz": every colour entry to "./colours_to_print.txt", the fifteen limits to
+    // "./ogran_mapa.txt" (each file replaced whole or not at all), the panel hidden.
+    void Panel218Click();
 
     // "Rysuj mapę": draws at once, or first asks through the prompt Panel21 when a chart of
     // that name exists (whatever the case of its name). A blank name, or one leading out of
@@ -82,10 +124,10 @@ public:
 protected:
     // The renderer: draws the chart of the settings and saves it; the window fills it.
     virtual void Button30Click() {}
-    // The preset of the chosen constellation and its default centring; the parameter-set
-    // part of the window fills them.
-    virtual void Button40Click() {}
-    virtual void Button50Click() {}
+    // The window closed (modal result), and a label editor shown modally (false: stars,
+    // true: deep-sky objects); the window fills them.
+    virtual void CloseWindow() {}
+    virtual void ShowLabelEditor(bool /*deepSky*/) {}
     // The window's client area (width, height).
     virtual std::pair<int, int> ClientSize();
 
@@ -94,6 +136,10 @@ private:
     void LayOut();
     TSkyPlace BodyPlace(int slot);
 
+    // The chosen constellation's three letters, from the list line the user picked last.
+    std::string ChosenConstellation() const;
+
+    std::string constellationLine_;  // the list line the user picked last
     bool loadPending_ = false;
     bool showingDoubleStarLimit_ = false;  // the activation shows the main window's limit
 };

@@ -320,7 +320,7 @@ void TMapSettings::ApplyFieldText(std::string_view control, const std::string& l
 std::vector<std::string> TMapSettings::Lines(const std::vector<const char*>& layout) const {
     std::vector<std::string> lines;
     lines.reserve(layout.size());
-    for (const char* control : layout) lines.push_back(FieldText(control));
+    for (const char* control : layout) lines.push_back(control ? FieldText(control) : std::string());
     return lines;
 }
 
@@ -332,10 +332,11 @@ void TMapSettings::ApplyLines(const std::vector<const char*>& layout, const std:
         return k < lines.size() ? lines[k] : empty;
     };
     for (size_t k = 0; k < layout.size(); ++k)
-        if (Table()[Index(layout[k])].kind == K::Integer)
+        if (layout[k] && Table()[Index(layout[k])].kind == K::Integer)
             vcl::FileInt(line(k), file, static_cast<long>(k + 1), std::numeric_limits<int32_t>::min(),
                          std::numeric_limits<int32_t>::max());
-    for (size_t k = 0; k < layout.size(); ++k) ApplyFieldText(layout[k], line(k));
+    for (size_t k = 0; k < layout.size(); ++k)
+        if (layout[k]) ApplyFieldText(layout[k], line(k));
 }
 
 int32_t TMapSettings::Increment(std::string_view spin) const {

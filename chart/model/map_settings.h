@@ -82,7 +82,8 @@ public:
     // A field from / to its text form. A bad integer raises vcl::EConvertError.
     std::string FieldText(std::string_view control) const;
     void ApplyFieldText(std::string_view control, const std::string& line);
-    // Lines of a layout as written; and a layout read in order: every integer line is checked
+    // Lines of a layout as written (a nullptr entry: an empty line); and a layout read in
+    // order (a nullptr entry: the line is read and ignored): every integer line is checked
     // first (the conversion error names `file` and the line) and nothing is applied when one
     // is wrong; then each line is applied through its setter, in file order.
     std::vector<std::string> Lines(const std::vector<const char*>& layout) const;

@@ -9,6 +9,9 @@
 
 #include "chart/chart_windows.h"
 #include "chart/model/chart_globals.h"
+#include "chart/model/first_layers.h"
+#include "chart/model/layer_files.h"
+#include "chart/model/projection.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "state/control_store.h"
@@ -27,7 +30,7 @@ protected:
         fixture::WriteCompleteFolder(folder);
         const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
         for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
-                                 "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "horizon.txt", "asteryzmy_pol.txt",
+                                 "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "konstelacje.txt", "horizon.txt", "asteryzmy_pol.txt",
                                  "asteryzmy_eng.txt", "colours_to_print.txt", "konf_kwadrat.txt", "ogran_mapa.txt",
                                  "opisy_gwiazd_tot.txt", "gw_podwojne.txt", "gw_podw_struve.txt", "gw_zmienne_ssw.txt"})
             std::filesystem::copy_file(data / name, folder.path() / name,
@@ -39,6 +42,16 @@ protected:
         vcl::WriteAllLines("./vm.cfg", lines);
     }
     void Start() { StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0}); }
+    // Picks a constellation in the list as the user does.
+    void Choose(const std::string& abbr) {
+        for (int k = 0; k < Mapa->ComboBox4->Items.Count(); ++k)
+            if (Mapa->ComboBox4->Items[k].substr(38, 3) == abbr) {
+                Mapa->ComboBox4->SetItemIndex(k);
+                Mapa->ComboBox4->OnChange();
+                return;
+            }
+        ADD_FAILURE() << abbr;
+    }
     // Opens the generator from the main window's "Map" panel; `script` runs inside it and the
     // generator is closed after it.
     void OpenGenerator(const std::function<void()>& script) {
@@ -228,6 +241,134 @@ TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     ASSERT_EQ(opener.calls.size(), 2u);
     EXPECT_EQ(opener.calls[1].target, "./BMP\\mapa_nieba.bmp");
+}
+
+TEST_F(GeneratorWindow, ConstellationListLoadsThePresetOrTheDefaultCentring) {
+    const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
+    std::filesystem::create_directory(folder.path() / "gwiazdozbiory");
+    for (const char* abbr : {"Crv", "Cas"})
+        std::filesystem::copy_file(data / "gwiazdozbiory" / ("gw_" + std::string(abbr) + "_ob.txt"),
+                                   folder.path() / "gwiazdozbiory" / ("gw_" + std::string(abbr) + "_ob.txt"));
+    Start();
+    OpenGenerator([&] {
+        Choose("Crv");  // no preset: the default centring, southern
+        EXPECT_EQ(Get<vcl::TEdit>("Edit1")->Text(), "gwiazdozbior_crv");
+        EXPECT_EQ(Get<vcl::TEdit>("Edit2")->Text(), "Kruk");
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton4")->Checked());
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton10")->Checked());
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit32")->Value(), 12);
+        EXPECT_GT(Get<vcl::TSpinEdit>("SpinEdit34")->Value(), 10);
+        EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox25")->Checked());
+        // The preset is saved only with its lock open, which the save closes again.
+        auto* save = Get<vcl::TButton>("Button35");
+        EXPECT_FALSE(save->Enabled());
+        Get<vcl::TCheckBox>("CheckBox30")->SetChecked(false);
+        ASSERT_TRUE(save->Enabled());
+        Get<vcl::TSpinEdit>("SpinEdit48")->SetValue(300);
+        Get<vcl::TEdit>("Edit2")->SetText("Kruk i Puchar");
+        save->Click();
+        EXPECT_TRUE(Get<vcl::TCheckBox>("CheckBox30")->Checked());
+        EXPECT_FALSE(save->Enabled());
+        Choose("Cas");  // default centring: northern and conic
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton3")->Checked());
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton9")->Checked());
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit48")->Value(), 0);
+        Choose("Crv");  // the preset now
+        EXPECT_EQ(Get<vcl::TEdit>("Edit2")->Text(), "Kruk i Puchar");
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit48")->Value(), 300);
+        EXPECT_TRUE(Get<vcl::TRadioButton>("RadioButton4")->Checked());
+        // The parameter sets: saved with their lock open, loaded back.
+        Get<vcl::TCheckBox>("CheckBox27")->SetChecked(false);
+        Get<vcl::TSpinEdit>("SpinEdit22")->SetValue(90);
+        Get<vcl::TButton>("Button62")->Click();
+        EXPECT_FALSE(Get<vcl::TButton>("Button62")->Enabled());
+        Get<vcl::TSpinEdit>("SpinEdit22")->SetValue(70);
+        Get<vcl::TButton>("Button59")->Click();
+        EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit22")->Value(), 90);
+        EXPECT_EQ(Mapa->Label7->Caption(), "do 9 mag");
+    });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(vcl::ReadAllLines("./gwiazdozbiory/gw_Crv_new.txt").size(), 121u);
+    EXPECT_EQ(vcl::ReadAllLines("./parametry_2.txt").size(), 114u);
+}
+
+TEST_F(GeneratorWindow, ReturnSavesTheSettingsOnlyWithTheAutoSave) {
+    Start();
+    const std::string before = vcl::ReadAllLines("./konf_kwadrat.txt")[30];
+    OpenGenerator([&] {
+        Get<vcl::TSpinEdit>("SpinEdit22")->SetValue(120);
+        Mapa->Button33->Click();  // "Powrót do VM"
+    });
+    EXPECT_EQ(vcl::ReadAllLines("./konf_kwadrat.txt")[30], before);
+    OpenGenerator([&] {
+        Get<vcl::TSpinEdit>("SpinEdit22")->SetValue(120);
+        Get<vcl::TCheckBox>("CheckBox44")->SetChecked(true);
+        Mapa->Button33->Click();
+    });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(vcl::ReadAllLines("./konf_kwadrat.txt")[30], "120");
+}
+
+TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
+    std::filesystem::create_directory(folder.path() / "BMP");
+    Start();
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    constexpr vcl::TColor Chosen = 0x00FE01;
+    std::vector<chart::TSmallAsterismMark> marks;
+    vcl::TColor hollow = 0, filled = 0, fill = 0;
+    OpenGenerator([&] {
+        Mapa->Button53->Click();  // "Kolory  i  ograniczenia"
+        EXPECT_TRUE(Mapa->Panel2->Visible());
+        EXPECT_EQ(EditedColourSlot, 120);
+        // Entry 160 (small asterism fill): green from the palette, its low digit one down (the
+        // fourth digit's down button), red's low digit one up.
+        Get<vcl::TPanel>("Panel232")->Click();
+        EXPECT_EQ(Get<vcl::TEdit>("Edit50")->Text(), "$00FF00");
+        Get<vcl::TPanel>("Panel154")->Click();
+        EXPECT_EQ(Get<vcl::TLabel>("Label272")->Caption(), "E");
+        Get<vcl::TPanel>("Panel150")->Click();
+        EXPECT_EQ(Get<vcl::TEdit>("Edit50")->Text(), "$00FE01");
+        Get<vcl::TLabel>("Label89")->Click();
+        EXPECT_EQ(ColourTable[160], static_cast<int32_t>(Chosen));
+        EXPECT_EQ(Get<vcl::TShape>("Shape48")->Brush.Color(), Chosen);
+        Get<vcl::TShape>("Shape44")->OnMouseDown(vcl::mbLeft, {}, 2, 2);  // a fill swatch pressed
+        EXPECT_EQ(EditedColourSlot, 156);
+        Mapa->Button53->Click();
+        EXPECT_FALSE(Mapa->Panel2->Visible());
+        // Only the small asterisms, round "Gromada E.T." (1 h 19 min, +58 17').
+        for (const chart::TMapField& f : chart::MapFields())
+            if (f.kind == chart::TFieldKind::Flag && std::string(f.control).rfind("CheckBox", 0) == 0 &&
+                Mapa->Settings.Checked(f.control))
+                if (auto* box = Get<vcl::TCheckBox>(f.control)) box->SetChecked(false);
+        Get<vcl::TCheckBox>("CheckBox38")->SetChecked(true);
+        Get<vcl::TSpinEdit>("SpinEdit32")->SetValue(1);
+        Get<vcl::TSpinEdit>("SpinEdit35")->SetValue(19);
+        Get<vcl::TSpinEdit>("SpinEdit34")->SetValue(58);
+        Get<vcl::TSpinEdit>("SpinEdit33")->SetValue(1);
+        Get<vcl::TRadioButton>("RadioButton10")->SetChecked(true);
+        Mapa->Settings.Button1Click();
+        marks = chart::SmallAsterismLayer(chart::ChartParameters(Mapa->Settings), MapPageRect,
+                                          chart::ReadSmallAsterisms("./asteryzmy_pol.txt"),
+                                          Mapa->Settings.Value("SpinEdit12"));
+        ASSERT_FALSE(marks.empty());
+        vcl::TBitmap chartFile;
+        const auto centre = [&] {
+            chartFile.LoadFromFile("./BMP/mapa_nieba.bmp");
+            return chartFile.Canvas().Pixel(marks[0].P.X, marks[0].P.Y);
+        };
+        Mapa->Button64->Click();  // "Kolorowe wypełnienia" cleared: hollow
+        hollow = centre();
+        Get<vcl::TCheckBox>("CheckBox39")->SetChecked(true);
+        Mapa->Button64->Click();
+        Get<vcl::TButton>("Button65")->Click();
+        filled = centre();
+        fill = Chosen;
+    });
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(hollow, vcl::clWhite);
+    EXPECT_EQ(filled, fill);
 }
 
 }  // namespace

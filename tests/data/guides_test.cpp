@@ -73,20 +73,32 @@ TEST(Guides, ConstellationCentresInBothLayoutsLieInsideTheirOutlines) {
         EXPECT_EQ(map[2], abbr);
         EXPECT_EQ(map[1], chart[1]);
         EXPECT_TRUE(map[3] == "N" || map[3] == "S");
-        EXPECT_EQ(map[3], chart[2]);
         const double dec = Num(map[4]) * (map[3] == "S" ? -1 : 1);
         const double ra = Num(map[5]);
-        EXPECT_EQ(Num(chart[3]), Num(map[4]));
-        EXPECT_EQ(Num(chart[4]), ra);
         EXPECT_GE(ra, 0.0);
         EXPECT_LT(ra, 24.0);
         EXPECT_TRUE(InsideConstellation(outlines, map[1], ra, dec)) << ra << " " << dec;
         const double extent = Num(map[6]), range = Num(chart[5]);
         EXPECT_GT(extent, 0.0);
         EXPECT_LE(extent, 24.0);
-        EXPECT_GT(range, extent - 1e-9);
-        EXPECT_LE(range, 24.0);
+        // The chart's centre (the middle of the outline's spans) and its range, which holds
+        // at least the right-ascension span of an outline that goes round no pole.
+        EXPECT_TRUE(chart[2] == "N" || chart[2] == "S");
+        EXPECT_GE(Num(chart[3]), 0.0);
+        EXPECT_LE(Num(chart[3]), 90.0);
+        EXPECT_GE(Num(chart[4]), 0.0);
+        EXPECT_LT(Num(chart[4]), 24.0);
+        if (extent < 24) EXPECT_GT(range, extent - 1e-9);
+        EXPECT_LE(range, 28.0);
     }
+    // Serpens from both its parts: the middle lies between Caput and Cauda.
+    const auto serpens = ReadLines("gwiazdozbiory/gw_Ser_ob.txt");
+    EXPECT_NEAR(Num(serpens[4]), 17.1, 0.2);
+    EXPECT_GT(Num(serpens[5]), 3.5);
+    // A southern constellation names its hemisphere; Octans, round the pole, keeps its centre
+    // near it.
+    EXPECT_EQ(ReadLines("gwiazdozbiory/gw_Crv_ob.txt")[2], "S");
+    EXPECT_GT(Num(ReadLines("gwiazdozbiory/gw_Oct_ob.txt")[3]), 75.0);
     // Orion and the two polar constellations, whose outlines go round a pole.
     EXPECT_EQ(ReadLines("gw_Ori_ob.txt")[3], "N");
     EXPECT_NEAR(Num(ReadLines("gw_Ori_ob.txt")[5]), 5.6, 0.2);

@@ -15,10 +15,18 @@ Writes, for each of the 88 constellations (abbreviation XXX as the IAU writes it
                                 hemisphere of the centre, its declination in degrees without
                                 sign, its right ascension in hours, the extent in hours
   gwiazdozbiory/gw_XXX_ob.txt   the default centring of the printed chart, six lines: the
-                                title (the Polish name), the Latin name, "N" or "S", the
-                                declination without sign, the right ascension, the range of
-                                the chart in hours (the extent with half an hour each side,
-                                at most 24)
+                                title (the Polish name), the Latin name, "N" or "S" by the
+                                sign of the middle declination, the middle declination
+                                without sign, the middle right ascension, the range of the
+                                chart in hours. The middle is that of the outline's spans of
+                                right ascension (the shortest, so across 0 h where it crosses)
+                                and declination; for an outline round a pole, the span runs
+                                from its point farthest from the pole to the pole, along that
+                                point's hour. The range is the right-ascension span plus half
+                                an hour each side, widened in steps of ten minutes until the
+                                whole outline lies on the page of a chart so centred (conic
+                                beyond 45 degrees, page 1800 x 1700 in the middle of the
+                                2000 x 2000 chart, 40 pixels kept free), at most 28 h
   gwiazdozbiory/gw_XXX.txt      a short description in Polish, from the tables only: names
                                 and genitive, area (square degrees, from the outline), the
                                 hemisphere of the centre, the month in which the centre
@@ -166,6 +174,84 @@ def centres(source):
 
 
 # ---------------------------------------------------------------------------
+# The default centring of the printed chart
+
+CHART_SIZE = 2000
+CHART_PAGE = (100, 150, 1900, 1850)  # left, top, right, bottom: 1800 x 1700 in the middle
+CHART_FREE = 40
+CHART_PI = 3.1415926
+CHART_MAX_RANGE_H = 28.0
+
+
+def chart_point(ra_c, dec_c, north, range_h, conic, ra, dec):
+    """Where the chart puts a point: the generator's cylindrical or conic projection."""
+    w = h = float(CHART_SIZE)
+    da = ra - ra_c
+    if da < -12:
+        da += 24
+    if da > 12:
+        da -= 24
+    theta = da * CHART_PI / 12
+    if conic:
+        cone = math.cos(dec_c * CHART_PI / 180) * range_h * 15
+        pole = (90 - dec_c) * h / (cone + 0.005)
+        off = pole - h / 2
+        polar = 90 - dec if north else dec + 90
+        x = w / 2 - math.sin(theta) * polar * w / (cone + 0.01)
+        r = math.cos(theta) * polar * h / (cone + 0.01)
+        return x, (r - off if north else h - (r - off))
+    per_hour = w / range_h
+    dy = dec - dec_c if north else dec + dec_c
+    return w / 2 - da * per_hour, h / 2 - dy * per_hour / 15
+
+
+def chart_centring(parts):
+    """(ra_h, dec_deg signed, range_h) of the default chart of an outline."""
+    points = [p for part in parts for p in part]
+    pole = any(abs(net_turn(part)) > 12.0 for part in parts)
+    if pole:
+        north = sum(p[1] for p in points) > 0
+        far = min(points, key=lambda p: p[1]) if north else max(points, key=lambda p: p[1])
+        ra = far[0] % 24.0
+        dec = (far[1] + (90.0 if north else -90.0)) / 2
+        span = 0.0
+    else:
+        ras = sorted(p[0] % 24.0 for p in points)
+        gaps = [(ras[i + 1] - ras[i], ras[i + 1]) for i in range(len(ras) - 1)] + [(ras[0] + 24.0 - ras[-1], ras[0])]
+        gap, start = max(gaps)
+        span = 24.0 - gap
+        ra = (start + span / 2) % 24.0
+        decs = [p[1] for p in points]
+        dec = (min(decs) + max(decs)) / 2
+    # The centre as the generator sets it: whole minutes, cut toward zero.
+    def cut(x):
+        return int(x) + int((x - int(x)) * 60) / 60.0
+    ra_c, dec_c, north = cut(ra), cut(abs(dec)), dec >= 0
+    conic = abs(dec) > 45
+    # Densified so that no stretch of the outline leaves the page between two points.
+    dense = []
+    for part in parts:
+        for i, (ra1, d1) in enumerate(part):
+            ra2, d2 = part[(i + 1) % len(part)]
+            step = wrap_hours(ra2 - ra1)
+            for k in range(10):
+                dense.append((ra1 + step * k / 10, d1 + (d2 - d1) * k / 10))
+    left, top, right, bottom = CHART_PAGE
+    range_h = math.ceil((span + 2 * CHART_MARGIN_H) * 6) / 6
+    while range_h < CHART_MAX_RANGE_H:
+        fits = True
+        for p in dense:
+            x, y = chart_point(ra_c, dec_c, north, range_h, conic, *p)
+            if not (left + CHART_FREE <= x <= right - CHART_FREE and top + CHART_FREE <= y <= bottom - CHART_FREE):
+                fits = False
+                break
+        if fits:
+            break
+        range_h += 1 / 6
+    return ra, dec, min(range_h, CHART_MAX_RANGE_H)
+
+
+# ---------------------------------------------------------------------------
 # Texts
 
 
@@ -282,6 +368,7 @@ def caldwell_pol(source, names):
 
 def build(source):
     centre = centres(source)
+    outlines = outlines_by_constellation(source)
     names = {r["abbr"]: r for r in catfmt.read_tsv(source, "constellation_names.tsv")}
     if sorted(centre) != sorted(names):
         raise catfmt.FormatError("the outlines and the names cover different constellations")
@@ -291,8 +378,9 @@ def build(source):
         half = "N" if dec >= 0 else "S"
         dec_text, ra_text = number(abs(dec), 2), number(ra, 3)
         files[f"gw_{abbr}_ob.txt"] = [polish, latin, abbr, half, dec_text, ra_text, number(extent, 2)]
-        chart_range = min(24.0, extent + 2 * CHART_MARGIN_H)
-        files[f"gwiazdozbiory/gw_{abbr}_ob.txt"] = [polish, latin, half, dec_text, ra_text,
+        chart_ra, chart_dec, chart_range = chart_centring(outlines[abbr])
+        files[f"gwiazdozbiory/gw_{abbr}_ob.txt"] = [polish, latin, "N" if chart_dec >= 0 else "S",
+                                                    number(abs(chart_dec), 2), number(chart_ra, 3),
                                                     number(chart_range, 2)]
     for abbr, lines in descriptions(source, centre).items():
         files[f"gwiazdozbiory/gw_{abbr}.txt"] = lines

@@ -595,6 +595,43 @@ CHART_SETTINGS = (
 CHART_LIMITS = [40, 100, 55, 9, 11, 12, 12, 7, 7, 7, 4, 7, 7, 5, 5]
 
 
+# The konf lines that also hold one of the fifteen limits (None: planet size, limits only).
+LIMIT_KONF_LINES = [51, 83, 32, 41, 52, 47, 87, 82, 33, 59, 84, 56, 50, 39, None]
+
+
+def parameter_set(range_h, range_min, konf_changes, limits):
+    """A parameter set "./parametry_N.txt", 114 lines: the range, konf lines 1-59, 64-95, the
+    fifteen limits and konf lines 96-101, from the form values with `konf_changes` (konf line:
+    value) and the limits (also written into their konf lines)."""
+    konf = list(CHART_SETTINGS)
+    changes = dict(konf_changes)
+    changes[64], changes[65] = range_h, range_min
+    for line, value in zip(LIMIT_KONF_LINES, limits):
+        if line:
+            changes[line] = value
+    for line, value in changes.items():
+        konf[line - 1] = str(value)
+    return ([str(range_h), str(range_min)] + konf[0:59] + konf[63:95] + [str(v) for v in limits]
+            + konf[95:101])
+
+
+# Three useful sets: a naked-eye chart (stars to 6,5 mag, names, Bayer letters, figures, the
+# ecliptic and the grid, wide); a binocular chart (stars to 9, Flamsteed numbers, Messier and
+# NGC objects with their labels); a telescopic chart (stars to 10, NGC and IC objects, double
+# and variable stars with their labels, narrow).
+PARAMETER_SETS = {
+    1: parameter_set(6, 0, {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 0, 8: 0, 9: 0, 10: 1, 11: 1, 12: 1, 15: 1,
+                            26: 1, 31: 65, 101: 1},
+                     [30, 60, 50, 7, 9, 8, 9, 6, 6, 6, 4, 7, 7, 5, 6]),
+    2: parameter_set(3, 0, {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 8: 1, 9: 1, 10: 1, 11: 1, 14: 1, 15: 1,
+                            26: 1, 31: 90, 36: 10, 40: 12},
+                     [40, 80, 65, 9, 11, 11, 10, 9, 9, 10, 4, 7, 7, 5, 5]),
+    3: parameter_set(1, 30, {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 8: 1, 9: 1, 10: 1, 11: 1, 14: 1, 15: 1,
+                             20: 1, 21: 1, 22: 1, 31: 100, 98: 1, 99: 1},
+                     [45, 100, 80, 11, 13, 12, 13, 12, 12, 12, 4, 6, 6, 4, 6]),
+}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare data/ with what would be written")
@@ -608,6 +645,8 @@ def main():
     write("hd.txt", ["1280", "800", "1280", "800"])
     write("konf_kwadrat.txt", CHART_SETTINGS)
     write("ogran_mapa.txt", [str(v) for v in CHART_LIMITS])
+    for number, lines in PARAMETER_SETS.items():
+        write(f"parametry_{number}.txt", lines)
     # The star label editor's preview sizes: name, Bayer letter, Flamsteed number, star dot.
     write("edyt.txt", ["12", "12", "12", "12"])
     write("startmax.txt", ["0", "0", "1", "1", "0", "0", "0", "0", "0"])  # night mode, maximised

@@ -5,4 +5,3 @@ int32_t LastClickY = 0;
 int32_t MouseX = 0;
 int32_t MouseY = 0;
 int32_t& DistanceLineHidden = DistanceMeasuring.Skip;
-TSavedCentre SavedCentre;

@@ -19,12 +19,5 @@ extern int32_t MouseY;
 // distance tool.
 extern int32_t& DistanceLineHidden;
 
-// The map centre and the centre cross's field that the chart generator's openers keep while
-// the generator is open (each chart sets them to its own).
-struct TSavedCentre {
-    long double RA = 0;   // hours
-    long double Dec = 0;  // degrees
-    long double CrossFieldHours = 0;
-};
-extern TSavedCentre SavedCentre;
+// SavedCentre, the map centre the chart generator's openers keep, is in state/globals.h.
 
