@@ -537,5 +537,3 @@ void TMapa::ShowSettings() {
     showing_ = false;
 }
 
-TEDYT::TEDYT() { SetCaption("Opisy gwiazd"); }
-TDSO::TDSO() { SetCaption("Opisy obiektów"); }

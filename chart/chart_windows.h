@@ -1,10 +1,11 @@
-// The chart generator window and its two label editors. The editors are opened only from
-// the generator; their contents come later.
+// The chart generator window and its two label editors (chart/label_editor_windows.h). The
+// editors are opened only from the generator.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "chart/chart_renderer.h"
+#include "chart/label_editor_windows.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -54,14 +55,6 @@ private:
     void Handle(const std::function<void()>& handler);
 
     bool showing_ = false;
-};
-class TEDYT : public vcl::TForm {  // star label editor (unit edycja_pas)
-public:
-    TEDYT();
-};
-class TDSO : public vcl::TForm {  // deep-sky label editor (unit DSO_pas)
-public:
-    TDSO();
 };
 
 extern TMapa* Mapa;

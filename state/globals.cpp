@@ -45,6 +45,8 @@ int32_t ShowBuildings = 0;
 int32_t PulsarMinScale = 350;
 int32_t ShowDescriptions = 0;
 int32_t StarLabelSwitch = 0;
+std::string StarLabelArray[StarLabelCapacity + 1];
+int32_t StarLabelCount = 0;
 int32_t LiveMode = 0;
 int32_t ShowStarsTo12Lamp = 0;
 double SatelliteZoom = 1.0;

@@ -328,3 +328,9 @@ extern std::string AsteroidNames[AsteroidNameCount + 11];  // 1..20,000
 // English descriptions) stop: all but the stopwatch (Timer1, Timer2), the big clock (Timer3)
 // and the information table (Timer12), which touch neither the map nor the information list.
 inline constexpr int InformationPanelStopsTimers[] = {4, 5, 6, 7, 8, 9, 10, 11};
+
+// The lines of the star label file as the star label editor last read them (1-based), and
+// their count, 0 until the editor has read the file in this run. A longer file is refused.
+constexpr int StarLabelCapacity = 4000;
+extern std::string StarLabelArray[StarLabelCapacity + 1];
+extern int32_t StarLabelCount;

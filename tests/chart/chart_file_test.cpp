@@ -13,6 +13,8 @@
 #include "chart/model/deep_sky_layer.h"
 #include "core/orbit_files.h"
 #include "objects/model/objects_commands.h"
+#include "chart/model/dso_label_editor.h"
+#include "chart/model/star_label_editor.h"
 #include "chart/model/star_labels.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
@@ -289,6 +291,39 @@ std::vector<std::string> ShippedLines(const fs::path& folder, const std::vector<
     return out;
 }
 
+// A save in the deep-sky label editor moves the label on the next chart: M 31's label, in a
+// colour of its own, stands where the saved offsets put it and no longer at the old place.
+TEST_F(ChartFile, DeepSkyEditorSaveMovesTheLabelOnTheNextChart) {
+    constexpr vcl::TColor LabelColour = 0x2040F0;
+    ColourTable[129] = LabelColour;
+    const std::vector<std::string> lines = ShippedLines(folder.path(), {"Mess 031"});
+    ASSERT_EQ(lines.size(), 1u);
+    vcl::WriteAllLines("./NGC_Messier_IC_tot.txt", lines);
+    auto& s = g.Settings;
+    s.SetChecked("CheckBox7", true);
+    s.SetChecked("CheckBox18", true);
+    s.SetValue("SpinEdit61", 10);
+    Centre(0, 41, 2, false);
+    Draw();
+    const auto m31 = chart::ReadDsoLabelLine(lines[0]);
+    const TChartPoint p = At(m31.RaHours, m31.DecDegrees);
+    const int h = static_cast<int>(vcl::Round(*m31.Minor * chart_.SizeScale));
+    const int oldX = p.X - 12 + chart::LabelOffsetOf(m31.OffsetX), oldY = p.Y + 8 + chart::LabelOffsetOf(m31.OffsetY) + 2 * h;
+    const int newX = p.X - 12 - 60, newY = p.Y + 8 + 40 + 2 * h;
+    ASSERT_GT(Count(LabelColour, oldX, oldY, oldX + 40, oldY + 24), 5);
+    ASSERT_EQ(Count(LabelColour, newX, newY, newX + 40, newY + 24), 0);
+
+    chart::TDsoLabelEditor editor;
+    editor.ListClick(chart::TDsoCatalogue::Messier, "031");
+    Controls().SetValue("DSO.SpinEdit1", 40);
+    Controls().SetValue("DSO.SpinEdit2", -60);
+    editor.Button1Click();
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_GT(Count(LabelColour, newX, newY, newX + 40, newY + 24), 5);
+    EXPECT_EQ(Count(LabelColour, oldX, oldY, oldX + 40, oldY + 24), 0);
+}
+
 TEST_F(ChartFile, GalaxyRingAndNebulaSquareWhereTheProjectionPutsThem) {
     constexpr vcl::TColor Ring = 0x10E020, Square = 0xE02010;
     ColourTable[149] = Ring;
@@ -462,6 +497,38 @@ TEST_F(ChartStars, BrightStarsAreBlackDiscsWithTheirBayerLetters) {
     const TChartPoint p = At(alpha.RaHours, alpha.DecDegrees);
     const int x = p.X + alpha.BayerOffset.X, y = p.Y + alpha.BayerOffset.Y;
     EXPECT_GT(Inked(x, y, x + 20, y + 20), 10);
+}
+
+// A save in the star label editor moves the label on the next chart: Betelgeuse's Bayer
+// letter, in a colour of its own, stands where the saved offsets put it and no longer at the
+// old place.
+TEST_F(ChartStars, StarLabelEditorSaveMovesTheLetterOnTheNextChart) {
+    constexpr vcl::TColor Letter = 0x2040F0;
+    ColourTable[122] = Letter;
+    g.Settings.SetChecked("CheckBox3", true);
+    Centre(5, 0, 4, false);
+    g.Settings.SetValue("SpinEdit35", 30);
+    chart::TStarLabelEditor editor;
+    editor.ListBox1Click("Ori");
+    editor.ListBox2Click("Alp");
+    ASSERT_TRUE(editor.SaveEnabled());
+    chart::TStarLabelLine alpha;
+    for (const chart::TStarLabelLine& l : chart::ReadStarLabels("./opisy_gwiazd_tot.txt"))
+        if (l.Constellation == "Ori" && l.Bayer == "Alp") alpha = l;
+    Draw();
+    const TChartPoint p = At(alpha.RaHours, alpha.DecDegrees);
+    const int oldX = p.X + alpha.BayerOffset.X, oldY = p.Y + alpha.BayerOffset.Y;
+    const int newX = p.X - 60, newY = p.Y + 40;
+    ASSERT_GT(Count(Letter, oldX, oldY, oldX + 20, oldY + 24), 5);
+    ASSERT_EQ(Count(Letter, newX, newY, newX + 20, newY + 24), 0);
+
+    Controls().SetValue("EDYT.SpinEdit1", 40);
+    Controls().SetValue("EDYT.SpinEdit2", -60);
+    editor.Button1Click();
+    fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
+    Draw();
+    EXPECT_GT(Count(Letter, newX, newY, newX + 20, newY + 24), 5);
+    EXPECT_EQ(Count(Letter, oldX, oldY, oldX + 20, oldY + 24), 0);
 }
 
 TEST_F(ChartStars, PolarisOnANorthernConicChart) {

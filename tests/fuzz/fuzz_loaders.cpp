@@ -22,6 +22,7 @@
 
 #include "appearance/model/colours.h"
 #include "appearance/model/sites.h"
+#include "chart/model/star_label_editor.h"
 #include "core/clock.h"
 #include "core/minor_body_places.h"
 #include "office/model/card_window.h"
@@ -123,6 +124,13 @@ std::vector<TTarget> Targets() {
         {"herschel", {"hershel_saguaroastro_catalogue.txt"}, [] { LoadHerschel(); }},
         {"melotte", {"melotte.txt"}, [] { LoadMelotte(); }},
         {"caldwell", {"caldwell_new.txt"}, [] { LoadCaldwell(); }},
+        {"star_label_editor", {"edyt.txt", "greckie.txt", "konstelacje_polski.txt", "opisy_gwiazd_tot.txt"}, [] {
+             chart::TStarLabelEditor editor;
+             editor.FormActivate();
+             editor.ListBox1Click("Ori");
+             editor.ListBox2Click("Alp");
+             editor.ListBox4Click(" 58");
+         }},
     };
 }
 

@@ -647,6 +647,8 @@ def main():
     write("ogran_mapa.txt", [str(v) for v in CHART_LIMITS])
     for number, lines in PARAMETER_SETS.items():
         write(f"parametry_{number}.txt", lines)
+    # The star label editor's preview sizes: name, Bayer letter, Flamsteed number, star dot.
+    write("edyt.txt", ["12", "12", "12", "12"])
     write("startmax.txt", ["0", "0", "1", "1", "0", "0", "0", "0", "0"])  # night mode, maximised
     write("corvax.txt", ["0", "0"])
     # Home preset: names, Bayer letters, constellations, horizon, lines, Messier, planets.

@@ -208,7 +208,7 @@ void TLabel::AdjustSize() {
     const QFontMetrics fm(Font.ToQFont());
     int w = 0;
     const auto lines = CaptionLines(caption_);
-    for (const auto& line : lines) w = std::max(w, fm.horizontalAdvance(ToQ(line)));
+    for (const auto& line : lines) w = std::max(w, fm.horizontalAdvance(ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line)));
     const int h = fm.height() * static_cast<int>(lines.size());
     int x = widget_->x();
     if (alignment_ == taRightJustify) x += widget_->width() - w;
@@ -224,7 +224,7 @@ void TLabel::Paint(QPainter& p) {
     const QFontMetrics fm(f);
     int y = 0;
     for (const auto& line : CaptionLines(caption_)) {
-        const QString s = ToQ(line);
+        const QString s = ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line);  // the Symbol font shows Greek letters
         int x = 0;
         if (alignment_ == taCenter) x = (r.width() - fm.horizontalAdvance(s)) / 2;
         else if (alignment_ == taRightJustify) x = r.width() - fm.horizontalAdvance(s);
