@@ -292,13 +292,11 @@ void TMapa::BuildPagePanel() {
     Button64->SetHint("  Poczekaj cierpliwie na wydruk mapy  ");
     Button64->SetShowHint(true);
     Button64->OnClick = [this] { Handle([this] { Button64Click(); }); };
-    // The label editors' buttons, enabled by the first chart drawn; shown with the editors.
+    // The label editors' buttons, enabled by the first chart drawn.
     auto* b48 = Button(p, "Button48", "Edytor położenia opisów gwiazd", 224, 52, 186, 22);
     b48->OnClick = [this] { Handle([this] { Button48Click(); }); };
-    b48->SetVisible(false);
     auto* b57 = Button(p, "Button57", "Edytor położenia opisów mgławic", 224, 76, 186, 22);
     b57->OnClick = [this] { Handle([this] { Button57Click(); }); };
-    b57->SetVisible(false);
 
     Text(p, "Tytuł mapy", 10, 128);
     Put(new vcl::TEdit(p), "Edit2", 10, 144, 205, 22);

@@ -223,6 +223,8 @@ TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
         EXPECT_EQ(opener.calls.size(), 1u);
         EXPECT_TRUE(Get<vcl::TButton>("Button48")->Enabled());
         EXPECT_TRUE(Get<vcl::TButton>("Button57")->Enabled());
+        EXPECT_TRUE(Get<vcl::TButton>("Button48")->Visible());
+        EXPECT_TRUE(Get<vcl::TButton>("Button57")->Visible());
         Mapa->Button64->Click();  // the chart is there now: the prompt
         EXPECT_TRUE(Mapa->Panel21->Visible());
         Get<vcl::TButton>("Button66")->Click();  // "NIE"
