@@ -2,6 +2,7 @@
 
 #include "appearance/colour_controls.h"
 #include "appearance/control_kit.h"
+#include "chart/chart_controls.h"
 #include "chart/model/print_colours.h"
 #include "chart/model/map_settings.h"
 
@@ -46,13 +47,7 @@ vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left
 
 vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& caption, int left, int top,
                   const std::string& name = "") {
-    auto* label = new vcl::TLabel(parent);
-    label->Name = name;
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->SetTransparent(true);
-    label->SetCaption(caption);
-    return label;
+    return chart::CaptionLabel(parent, caption, left, top, name);
 }
 
 // A spin with its caption on the left.

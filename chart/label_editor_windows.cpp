@@ -1,5 +1,6 @@
 #include "chart/label_editor_windows.h"
 
+#include "chart/chart_controls.h"
 #include "chart/chart_windows.h"
 
 namespace {
@@ -7,13 +8,7 @@ namespace {
 using vcl::MakeControl;
 
 vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-    auto* label = new vcl::TLabel(parent);
-    label->Name = name;
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->SetTransparent(true);
-    label->SetCaption(caption);
-    return label;
+    return chart::CaptionLabel(parent, caption, left, top, name);
 }
 
 vcl::TButton* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
