@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chart/model/map_settings.h"
+#include "state/columns.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
@@ -80,7 +81,8 @@ bool IsConstellationAbbreviation(const std::string& abbr) {
 }
 
 std::string AbbreviationOfListLine(const std::string& line) {
-    const std::string abbr = line.size() >= 41 ? line.substr(38, 3) : std::string();
+    // Columns are characters: the Polish names before the abbreviation hold letters of two bytes.
+    const std::string abbr(shell::Cols(line, 39, 41));
     return IsConstellationAbbreviation(abbr) ? abbr : std::string();
 }
 

@@ -15,6 +15,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/colours.h"
+#include "state/columns.h"
 #include "state/control_store.h"
 #include "state/globals.h"
 #include "state/text_catalogues.h"
@@ -52,7 +53,7 @@ protected:
         EphemerisAvailable = 0;
         PrinterColoursActive = 1;  // as the generator's openers leave it
         const auto list = vcl::ReadAllLines("./konstelacje_polski.txt");
-        for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k] = list[k - 1].substr(38, 3);
+        for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k] = std::string(shell::Cols(list[k - 1], 39, 41));
         for (int k = 1; k <= EphemerisTrackSlots; ++k) EphemerisTrack[k] = TEphemerisTrack{};
         map.MarkShowing();
         map.FormActivate();
@@ -154,6 +155,20 @@ TEST_F(Commands, ShippedSetsLoadWhole) {
         EXPECT_EQ(V("SpinEdit37"), set.minutes);
         // The limits read last agree with their settings lines.
         EXPECT_EQ(vcl::ReadAllLines("./" + name)[50 + 2], vcl::IntToStr(V("SpinEdit47")));
+    }
+}
+
+// The constellation list counts its columns in characters: Polish names such as "Łabędź" hold
+// letters of two bytes before the abbreviation.
+TEST_F(Commands, EveryLineOfTheShippedConstellationListsNamesItsAbbreviation) {
+    const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+    for (const char* language : {"polski", "english", "latin"}) {
+        SCOPED_TRACE(language);
+        const std::string name = std::string("konstelacje_") + language + ".txt";
+        fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
+        const auto lines = vcl::ReadAllLines("./" + name);
+        ASSERT_EQ(lines.size(), 88u);
+        for (const std::string& line : lines) EXPECT_EQ(chart::AbbreviationOfListLine(line).size(), 3u) << line;
     }
 }
 
