@@ -1,6 +1,7 @@
 // The canvas: geometry of the primitives, pen/brush/font state, text, colours, clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -321,6 +322,68 @@ TEST(Canvas, WidePolylineCoversWhatItsSegmentsCover) {
                 for (int x = 0; x < 80; ++x) differ += one.Ink(x, y) != steps.Ink(x, y);
             EXPECT_EQ(differ, 0) << "width " << width << ", " << points->size() << " points";
         }
+}
+
+TEST(Canvas, TwoPixelLinesCoverWhatQtsRoundPenCovers) {
+    // Polylines and single lines of every direction and length, some leaving the picture and
+    // some with repeated points: the canvas fills a 2-pixel line itself; Qt's stroke of a
+    // round-ended 2-pixel pen may differ only at pixels whose centres lie on the pen's edge
+    // (one pixel from the line, to Qt's fixed-point precision).
+    uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    int drawn = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<TPoint> points;
+        int x = next(140) - 20, y = next(140) - 20;
+        const int count = round % 3 == 0 ? 2 : 2 + next(8);
+        for (int i = 0; i < count; ++i) {
+            points.push_back({x, y});
+            if (round % 5 == 0 && i % 2 == 0) continue;  // the same point again
+            x += next(61) - 30, y += next(61) - 30;
+        }
+        Board canvas(100, 100);
+        canvas.c().Pen.SetWidth(2);
+        if (round % 2) {
+            canvas.c().Polyline(points);
+        } else {
+            for (size_t i = 1; i < points.size(); ++i) {
+                canvas.c().MoveTo(points[i - 1].X, points[i - 1].Y);
+                canvas.c().LineTo(points[i].X, points[i].Y);
+            }
+        }
+        QImage qt(100, 100, QImage::Format_RGB32);
+        qt.fill(Qt::white);
+        {
+            QPainter p(&qt);
+            QPen pen(Qt::black);
+            pen.setWidth(2);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            for (size_t i = 1; i < points.size(); ++i)
+                if (points[i - 1].X != points[i].X || points[i - 1].Y != points[i].Y)
+                    p.drawLine(QPoint(points[i - 1].X, points[i - 1].Y), QPoint(points[i].X, points[i].Y));
+        }
+        for (int py = 0; py < 100; ++py)
+            for (int px = 0; px < 100; ++px) {
+                const bool ours = canvas.Ink(px, py), theirs = qt.pixel(px, py) != qRgb(255, 255, 255);
+                drawn += ours;
+                if (ours == theirs) continue;
+                double nearest = 1e9;
+                for (size_t i = 1; i < points.size(); ++i) {
+                    const double ax = points[i - 1].X, ay = points[i - 1].Y;
+                    const double dx = points[i].X - ax, dy = points[i].Y - ay, l2 = dx * dx + dy * dy;
+                    const double cx = px + 0.5, cy = py + 0.5;
+                    const double t = l2 > 0 ? std::clamp(((cx - ax) * dx + (cy - ay) * dy) / l2, 0.0, 1.0) : 0;
+                    nearest = std::min(nearest, std::hypot(ax + t * dx - cx, ay + t * dy - cy));
+                }
+                EXPECT_NEAR(nearest, 1.0, 0.01) << "round " << round << " at " << px << "," << py;
+            }
+    }
+    EXPECT_GT(drawn, 10000);
 }
 
 TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {

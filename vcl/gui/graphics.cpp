@@ -71,6 +71,54 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, do
     return true;
 }
 
+// A line of a 2-pixel pen with round ends between whole-pixel points covers the pixels
+// whose centres lie within one pixel of the segment: filled row by row here, it gives the
+// pixels Qt's stroke gives (up to centres a few hundredths of a pixel from that distance)
+// at a small part of the cost. A segment of no length draws nothing, as Qt's does not.
+void FillRoundLine2(QImage& image, double ax, double ay, double bx, double by, QRgb rgb) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    if (l2 == 0) return;
+    const double l = std::sqrt(l2);
+    const int w = image.width(), h = image.height();
+    const int yFirst = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - 1.5)));
+    const int yLast = std::min(h - 1, static_cast<int>(std::ceil(std::max(ay, by) + 0.5)));
+    uchar* bits = image.bits();
+    const qsizetype bpl = image.bytesPerLine();
+    for (int y = yFirst; y <= yLast; ++y) {
+        const double cy = y + 0.5;
+        // The row's centres within reach: the two end disks and the band along the segment.
+        double lo = INFINITY, hi = -INFINITY;
+        for (const auto& [px, py] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+            const double e = cy - py, q = 1 - e * e;
+            if (q < 0) continue;
+            const double half = std::sqrt(q);
+            lo = std::min(lo, px - half);
+            hi = std::max(hi, px + half);
+        }
+        const double e = cy - ay;
+        double bandLo = -INFINITY, bandHi = INFINITY;
+        if (dy != 0) {
+            const double x1 = ax + (e * dx - l) / dy, x2 = ax + (e * dx + l) / dy;
+            bandLo = std::min(x1, x2), bandHi = std::max(x1, x2);
+        } else if (std::fabs(e) > 1) {
+            bandLo = 1, bandHi = 0;
+        }
+        if (dx != 0) {
+            const double t1 = ax - e * dy / dx, t2 = ax + (l2 - e * dy) / dx;
+            bandLo = std::max(bandLo, std::min(t1, t2));
+            bandHi = std::min(bandHi, std::max(t1, t2));
+        } else if (e * dy < 0 || e * dy > l2) {
+            bandLo = 1, bandHi = 0;
+        }
+        if (bandLo <= bandHi) lo = std::min(lo, bandLo), hi = std::max(hi, bandHi);
+        if (lo > hi) continue;
+        const int xa = std::max(0, static_cast<int>(std::ceil(lo - 0.5)));
+        const int xb = std::min(w - 1, static_cast<int>(std::floor(hi - 0.5)));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * bpl);
+        for (int x = xa; x <= xb; ++x) row[x] = rgb;
+    }
+}
+
 // Sutherland-Hodgman clipping of a polygon to a rectangle.
 std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& in, double xmin, double ymin, double xmax,
                                  double ymax) {
@@ -418,7 +466,21 @@ void TCanvas::LineSegment(int x1, int y1, int x2, int y2) {
     if (Huge(x1) || Huge(y1) || Huge(x2) || Huge(y2)) {
         if (!ClipSegment(fx1, fy1, fx2, fy2, -m, -m, w + m, h + m)) return;
     }
+    if (PlainRoundLine2()) {
+        FillRoundLine2(*active_, fx1, fy1, fx2, fy2, detail::ToQRgb(Pen.Color()));
+        return;
+    }
     painter_->drawLine(QPointF(fx1, fy1), QPointF(fx2, fy2));
+}
+
+// Whether a wide line may be filled straight into the picture: a 2-pixel pen, drawn
+// without antialiasing, clipping or transformation onto a 32-bit picture.
+bool TCanvas::PlainRoundLine2() const {
+    if (penWidth_ != 2 || painter_->testRenderHint(QPainter::Antialiasing) || painter_->hasClipping() ||
+        !painter_->transform().isIdentity() || painter_->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QImage::Format f = active_->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -518,6 +580,18 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
         for (const TPoint& p : points) huge = huge || Huge(p.X) || Huge(p.Y);
         // A wide pen has round ends and joins: the stroke of the whole line covers what the
         // strokes of its segments cover.
+        if (PlainRoundLine2()) {
+            const QRgb rgb = detail::ToQRgb(Pen.Color());
+            const int w = active_->width(), h = active_->height();
+            for (size_t i = 1; i < points.size(); ++i) {
+                double x1 = points[i - 1].X, y1 = points[i - 1].Y, x2 = points[i].X, y2 = points[i].Y;
+                if (std::max(x1, x2) < -2 || std::min(x1, x2) > w + 2 || std::max(y1, y2) < -2 || std::min(y1, y2) > h + 2)
+                    continue;
+                if (huge && !ClipSegment(x1, y1, x2, y2, -6, -6, w + 6, h + 6)) continue;
+                FillRoundLine2(*active_, x1, y1, x2, y2, rgb);
+            }
+            return;
+        }
         if (penWidth_ > 1 && !huge) {
             static_assert(sizeof(TPoint) == sizeof(QPoint));
             painter_->drawPolyline(reinterpret_cast<const QPoint*>(points.data()), static_cast<int>(points.size()));

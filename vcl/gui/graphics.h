@@ -239,6 +239,7 @@ public:
 private:
     bool Begin();
     void ApplyShapeState();
+    bool PlainRoundLine2() const;
     void ApplyTextState();
     void ApplyBrush();
     void LineSegment(int x1, int y1, int x2, int y2);
