@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QHash>
 #include <QThread>
 #include <QCoreApplication>
 #include <QImage>
@@ -16,6 +15,9 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/gui/detail.h"
@@ -340,27 +342,117 @@ bool TCanvas::Begin() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     penVersion_ = brushVersion_ = fontVersion_ = 0;
-    appliedFontBuild_ = 0;
+    appliedFont_ = 0;
     textPen_ = false;
     target_->CanvasDrawn();
     return true;
 }
 
+namespace detail {
+struct TKeptFont {
+    QFont Font;
+    std::unique_ptr<QFontMetrics> Metrics;
+    int Ascent = 0, Height = 0;
+    uint32_t Number = 0;  // from 1, one for every font made
+};
+}  // namespace detail
+
+namespace {
+
+// A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
+// ascent and its width. The map writes the same labels at every redraw, so the shaping
+// (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
+// the line itself would draw.
+struct TShapedText {
+    QList<QGlyphRun> Runs;
+    qreal Ascent = 0;
+    int Width = 0;
+};
+
+// The fonts and shaped texts of this thread, kept while the application that made them
+// runs: their glyphs belong to its fonts, so when it ends they are let go (a later
+// application starts afresh). Fonts are found by what they are made of; a text by its
+// font's number and its bytes, so a text written again is found without converting it.
+struct TKept {
+    std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const detail::TKeptFont>> Fonts;
+    std::unordered_map<std::string, TShapedText> Texts;
+    std::string Key;  // the look-up key, reused
+};
+
+TKept& Kept() {
+    thread_local TKept kept;
+    thread_local uint32_t keptFor = 0;
+    static std::atomic<uint32_t> applications{1};
+    static QCoreApplication* registered = nullptr;
+    if (QCoreApplication::instance() != registered && QThread::currentThread() == qApp->thread()) {
+        registered = QCoreApplication::instance();
+        qAddPostRoutine([] {
+            Kept() = TKept{};
+            ++applications;
+            registered = nullptr;
+        });
+    }
+    if (keptFor != applications) {
+        kept = TKept{};
+        keptFor = applications;
+    }
+    return kept;
+}
+
+std::shared_ptr<const detail::TKeptFont> KeptFont(const TFont& font) {
+    TKept& kept = Kept();
+    auto& entry = kept.Fonts[{font.Name(), font.Height(), font.Style()}];
+    if (!entry) {
+        static std::atomic<uint32_t> made{0};
+        auto f = std::make_shared<detail::TKeptFont>();
+        f->Font = font.ToQFont();
+        const QFontMetrics metrics(f->Font);
+        f->Metrics = std::make_unique<QFontMetrics>(metrics);
+        f->Ascent = metrics.ascent();
+        f->Height = metrics.height();
+        f->Number = ++made;
+        entry = std::move(f);
+    }
+    return entry;
+}
+
+const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::string_view text) {
+    TKept& kept = Kept();
+    constexpr size_t MostKept = 20000;
+    std::string& key = kept.Key;
+    key.assign(reinterpret_cast<const char*>(&font.Number), sizeof font.Number);
+    key += symbol ? 'S' : 'T';
+    key += text;
+    const auto found = kept.Texts.find(key);
+    if (found != kept.Texts.end()) return found->second;
+    if (kept.Texts.size() >= MostKept) kept.Texts.clear();
+    const QString s = symbol ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
+    TShapedText shaped;
+    QTextLayout layout(s, font.Font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.Runs = line.glyphRuns();
+        shaped.Ascent = line.ascent();
+        shaped.Width = qRound(line.horizontalAdvance());
+    }
+    return kept.Texts.emplace(key, std::move(shaped)).first->second;
+}
+
+}  // namespace
+
 void TCanvas::UpdateMetrics() const {
-    if (metricsVersion_ == Font.Version() && qfont_) return;
+    if (metricsVersion_ == Font.Version() && font_) return;
     auto* self = const_cast<TCanvas*>(this);
     self->metricsVersion_ = Font.Version();
     // A change of colour alone keeps the font.
-    if (qfont_ && fontName_ == Font.Name() && fontPixels_ == Font.Height() && fontStyle_ == Font.Style()) return;
+    if (font_ && fontName_ == Font.Name() && fontPixels_ == Font.Height() && fontStyle_ == Font.Style()) return;
     self->fontName_ = Font.Name();
     self->fontPixels_ = Font.Height();
     self->fontStyle_ = Font.Style();
-    ++self->fontBuilds_;
-    self->qfont_ = std::make_unique<QFont>(Font.ToQFont());
-    self->metrics_ = std::make_unique<QFontMetrics>(*qfont_);
-    self->fontAscent_ = metrics_->ascent();
-    self->fontHeight_ = metrics_->height();
-    self->fontKey_ = std::make_unique<QString>(qfont_->key());
+    self->font_ = KeptFont(Font);
 }
 
 void TCanvas::ApplyShapeState() {
@@ -402,9 +494,9 @@ void TCanvas::ApplyTextState() {
     UpdateMetrics();
     if (fontVersion_ != Font.Version()) {
         fontVersion_ = Font.Version();
-        if (appliedFontBuild_ != fontBuilds_) {
-            painter_->setFont(*qfont_);
-            appliedFontBuild_ = fontBuilds_;
+        if (appliedFont_ != font_->Number) {
+            painter_->setFont(font_->Font);
+            appliedFont_ = font_->Number;
         }
         textPen_ = false;
     }
@@ -648,64 +740,6 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
 }
 
-namespace {
-
-// A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
-// ascent and its width. The map writes the same labels at every redraw, so the shaping
-// (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
-// the line itself would draw.
-struct TShapedText {
-    QList<QGlyphRun> Runs;
-    qreal Ascent = 0;
-    int Width = 0;
-};
-
-// The kept texts of this thread. Their glyphs belong to the fonts of the running
-// application: when it ends they are let go (a later application starts afresh).
-QHash<QString, TShapedText>& KeptTexts() {
-    thread_local QHash<QString, TShapedText> kept;
-    thread_local uint32_t keptFor = 0;
-    static std::atomic<uint32_t> applications{1};
-    static QCoreApplication* registered = nullptr;
-    if (QCoreApplication::instance() != registered && QThread::currentThread() == qApp->thread()) {
-        registered = QCoreApplication::instance();
-        qAddPostRoutine([] {
-            KeptTexts().clear();
-            ++applications;
-            registered = nullptr;
-        });
-    }
-    if (keptFor != applications) {
-        kept.clear();
-        keptFor = applications;
-    }
-    return kept;
-}
-
-const TShapedText& ShapedText(const QFont& font, const QString& fontKey, const QString& text) {
-    QHash<QString, TShapedText>& kept = KeptTexts();
-    constexpr qsizetype MostKept = 20000;
-    QString key = fontKey;
-    key += QChar(0x1f);
-    key += text;
-    const auto found = kept.constFind(key);
-    if (found != kept.cend()) return *found;
-    if (kept.size() >= MostKept) kept.clear();
-    TShapedText shaped;
-    QTextLayout layout(text, font);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (line.isValid()) {
-        shaped.Runs = line.glyphRuns();
-        shaped.Ascent = line.ascent();
-        shaped.Width = qRound(line.horizontalAdvance());
-    }
-    return *kept.insert(key, std::move(shaped));
-}
-
-}  // namespace
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!Begin()) {
@@ -720,13 +754,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(Font.Color()));
         return;
     }
-    const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    const TShapedText& shaped = ShapedText(*qfont_, *fontKey_, s);
+    const TShapedText& shaped = ShapedText(*font_, Font.IsSymbol(), text);
     penPos_ = {x + shaped.Width, y};
     const int w = active_->width(), h = active_->height();
-    if (x > w || y > h || y + fontHeight_ < 0 || x + shaped.Width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, fontHeight_), painter_->brush());
-    const QPointF origin(x, y + fontAscent_ - shaped.Ascent);
+    if (x > w || y > h || y + font_->Height < 0 || x + shaped.Width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, font_->Height), painter_->brush());
+    const QPointF origin(x, y + font_->Ascent - shaped.Ascent);
     for (const QGlyphRun& run : shaped.Runs) painter_->drawGlyphRun(origin, run);
 }
 
@@ -734,13 +767,13 @@ int TCanvas::TextWidth(std::string_view text) const {
     if (boxedText) return BoxedWidth(Font, text);
     UpdateMetrics();
     const QString s = Font.IsSymbol() ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
-    return metrics_->horizontalAdvance(s);
+    return font_->Metrics->horizontalAdvance(s);
 }
 
 int TCanvas::TextHeight(std::string_view) const {
     if (boxedText) return Font.Height();
     UpdateMetrics();
-    return fontHeight_;
+    return font_->Height;
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

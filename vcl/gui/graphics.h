@@ -166,6 +166,8 @@ private:
 };
 
 namespace detail {
+// A font made for the canvases, with its metrics and its number (kept in graphics.cpp).
+struct TKeptFont;
 // What a canvas draws on: an image owned by a bitmap or a form.
 class CanvasTarget {
 public:
@@ -254,16 +256,13 @@ private:
     int penWidth_ = 1;         // effective pen width (0 drawn as 1)
     bool penClear_ = false;
     bool brushClear_ = false;
-    int fontAscent_ = 0, fontHeight_ = 0;
-    std::unique_ptr<QFont> qfont_;
-    std::unique_ptr<QString> fontKey_;  // the font's description, the key of its shaped texts
-    std::unique_ptr<QFontMetrics> metrics_;
+    std::shared_ptr<const detail::TKeptFont> font_;
     uint32_t metricsVersion_ = 0;
-    // What qfont_ was made of, how many fonts were made, and which of them the painter has.
+    // What font_ was made of, and the number of the font the painter has.
     std::string fontName_;
     int fontPixels_ = 0;
     TFontStyles fontStyle_ = 0;
-    uint32_t fontBuilds_ = 0, appliedFontBuild_ = 0;
+    uint32_t appliedFont_ = 0;
     void UpdateMetrics() const;
 };
 
