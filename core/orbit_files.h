@@ -25,6 +25,8 @@ struct TMinorBodyElements {
     double SemiMajorAxis = 0;
     int32_t Number = 0;  // the asteroid's number from columns 1-7, 0 when it has none
     std::string Name;    // columns 167-193 without leading blanks, blank-padded to 27
+
+    bool operator==(const TMinorBodyElements&) const = default;
 };
 
 // One comet line: H and K of the magnitude H + 5 log Delta + 2.5 K log r, the perihelion

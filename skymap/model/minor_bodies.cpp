@@ -67,12 +67,34 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
     const double limit = LimitMagnitudes.Asteroids;
     const int32_t last = std::min<int32_t>(AsteroidLimit, std::min<int32_t>(AsteroidCount, static_cast<int32_t>(MinorBodyElements.size()) - 1));
     const bool english = UiLanguage == "english";
+    // The places for the last observer are kept with the elements they came from: the layer
+    // asks at every redraw, mostly for the same instant.
+    struct TKeptPlace {
+        TMinorBodyElements Elements;
+        sky::TMinorBodyPlace Place;
+        bool Known = false;
+    };
+    thread_local struct {
+        sky::TObserverState Observer{std::nan(""), {}};
+        std::vector<TKeptPlace> Places;
+    } kept;
+    if (!(kept.Observer.TT == observer.TT) || kept.Observer.Position != observer.Position) {
+        kept.Places.clear();
+        kept.Observer = observer;
+    }
+    if (last >= 1 && kept.Places.size() <= static_cast<size_t>(last)) kept.Places.resize(static_cast<size_t>(last) + 1);
     for (int32_t i = 1; i <= last; ++i) {
         const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(i)];
         MinorBodyIndex = i;
         // Never as bright as the limit: nothing of it would be drawn.
         if (sky::AsteroidBrightestMagnitude(a) >= limit) continue;
-        const sky::TMinorBodyPlace p = sky::AsteroidPlace(a, observer);
+        TKeptPlace& k = kept.Places[static_cast<size_t>(i)];
+        if (!k.Known || !(k.Elements == a)) {
+            k.Place = sky::AsteroidPlace(a, observer);
+            k.Elements = a;
+            k.Known = true;
+        }
+        const sky::TMinorBodyPlace& p = k.Place;
         if (!p.Positioned) continue;
         AsteroidPosition = {p.RaHours, p.DecDegrees, p.Magnitude};
         CurrentAsteroidName = a.Name;

@@ -149,6 +149,16 @@ TEST_F(MinorBodyLayers, AnAsteroidIsDrawnOnlyWhenFainterThanNothingButTheLimit) 
     AsteroidLimit = 5000;
     Look(h.Altitude, h.Azimuth + 90, 3000);
     EXPECT_EQ(skymap::ComputeAsteroidLayer(Centre()).size(), 1u);
+
+    // Places are kept for the instant, but not past a change of the elements: another
+    // orbit at the same instant is placed anew.
+    const skymap::TMinorBodyItem before = skymap::ComputeAsteroidLayer(Centre()).at(0);
+    MinorBodyElements[1].MeanAnomaly += 0.5;
+    const std::vector<skymap::TMinorBodyItem> moved = skymap::ComputeAsteroidLayer(Centre());
+    EXPECT_TRUE(moved.empty() || std::abs(moved[0].P.X - before.P.X) + std::abs(moved[0].P.Y - before.P.Y) > 20);
+    MinorBodyElements[1] = Ceres();
+    ASSERT_EQ(skymap::ComputeAsteroidLayer(Centre()).size(), 1u);
+    EXPECT_EQ(skymap::ComputeAsteroidLayer(Centre())[0].P.X, before.P.X);
 }
 
 TEST_F(MinorBodyLayers, ThePassOverSkipsOnlyBodiesThatCanNeverReachTheLimit) {
