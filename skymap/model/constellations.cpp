@@ -1,5 +1,6 @@
 #include "skymap/model/constellations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -68,53 +69,88 @@ TFigurePoint ParseFigurePoint(std::string_view line) {
     return p;
 }
 
+namespace {
+
+// The boundary corners as unit vectors, with the first place of every corner that several
+// outlines share, worked out again only when the table changes.
+struct TBoundaryCorners {
+    std::vector<TBoundaryPoint> Points;  // outline after outline
+    std::vector<sky::TVec3> Units;
+    std::vector<int32_t> First;  // the first index of the same corner
+    std::vector<int32_t> Start;  // the first index of each outline, and the end
+};
+
+const TBoundaryCorners& BoundaryCorners() {
+    thread_local TBoundaryCorners kept;
+    const int32_t outlines = std::min(BoundaryOutlineCount, BoundaryOutlineCapacity);
+    bool same = static_cast<int32_t>(kept.Start.size()) == std::max(outlines, 0) + 2;
+    for (int32_t o = 1; same && o <= outlines; ++o) {
+        const int32_t count = std::min(BoundaryPointCount[o], BoundaryPointCapacity);
+        same = kept.Start[o + 1] - kept.Start[o] == std::max(count, 0);
+        for (int32_t k = 1; same && k <= count; ++k) {
+            const TBoundaryPoint& a = kept.Points[static_cast<size_t>(kept.Start[o] + k - 1)];
+            const TBoundaryPoint& b = ConstellationBoundaries[o][k];
+            same = a.RaHours == b.RaHours && a.DecDegrees == b.DecDegrees;
+        }
+    }
+    if (same) return kept;
+    kept = TBoundaryCorners{};
+    kept.Start.assign(2, 0);
+    std::map<std::pair<double, double>, int32_t> first;
+    for (int32_t o = 1; o <= outlines; ++o) {
+        for (int32_t k = 1; k <= std::min(BoundaryPointCount[o], BoundaryPointCapacity); ++k) {
+            const TBoundaryPoint& b = ConstellationBoundaries[o][k];
+            const int32_t index = static_cast<int32_t>(kept.Points.size());
+            kept.Points.push_back(b);
+            kept.Units.push_back(sky::UnitFromRaDec(b.RaHours, b.DecDegrees));
+            kept.First.push_back(first.emplace(std::make_pair(b.RaHours, b.DecDegrees), index).first->second);
+        }
+        kept.Start.push_back(static_cast<int32_t>(kept.Points.size()));
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::vector<TSegment> ComputeBoundaries() {
     std::vector<TSegment> out;
     struct TScreen {
         TMapPoint P;
         long double Altitude;
     };
-    // Every point is projected before any segment is drawn.
-    std::vector<std::vector<TScreen>> screen(BoundaryOutlineCount + 1);
+    const TBoundaryCorners& corners = BoundaryCorners();
+    // Every point is projected before any segment is drawn; a corner that outlines share
+    // is placed once.
+    std::vector<TScreen> screen(corners.Points.size());
     // A point certainly below the horizon or far off the map ends no drawn segment.
     const TLinePreTest mayShow(2000);
     const sky::TSkyFrame& frame = DisplayedSkyFrame();
     const TProjection projection = TProjection::Current();
-    std::map<std::pair<double, double>, TScreen> placed;
-    for (int32_t o = 1; o <= BoundaryOutlineCount && o <= BoundaryOutlineCapacity; ++o) {
-        screen[o].reserve(BoundaryPointCount[o]);
-        for (int32_t k = 1; k <= BoundaryPointCount[o] && k <= BoundaryPointCapacity; ++k) {
-            long double alt = 0;
-            const TBoundaryPoint& b = ConstellationBoundaries[o][k];
-            if (!mayShow.MayShow(b.RaHours, b.DecDegrees)) {
-                screen[o].push_back({{}, -90});
-                continue;
-            }
-            // Neighbouring outlines share their corners: a point is placed once.
-            const auto key = std::make_pair(b.RaHours, b.DecDegrees);
-            const auto known = placed.find(key);
-            if (known != placed.end()) {
-                screen[o].push_back(known->second);
-                continue;
-            }
-            // The turn comes with the segments below; the projection itself is unturned.
-            const sky::THorizontal h = frame.Horizontal(
-                sky::UnitFromRaDec(static_cast<double>(b.RaHours), static_cast<double>(b.DecDegrees)), true);
-            alt = h.Altitude;
-            screen[o].push_back({projection.ToMapUnturned(h.Altitude, h.Azimuth), alt});
-            placed.emplace(key, screen[o].back());
+    for (size_t i = 0; i < screen.size(); ++i) {
+        const sky::TVec3& u = corners.Units[i];
+        if (!mayShow.MayShow(u)) {
+            screen[i] = {{}, -90};
+            continue;
         }
+        const size_t first = static_cast<size_t>(corners.First[i]);
+        if (first != i) {
+            screen[i] = screen[first];
+            continue;
+        }
+        // The turn comes with the segments below; the projection itself is unturned.
+        const sky::THorizontal h = frame.Horizontal(u, true);
+        screen[i] = {projection.ToMapUnturned(h.Altitude, h.Azimuth), h.Altitude};
     }
-    for (int32_t o = 1; o < static_cast<int32_t>(screen.size()); ++o) {
-        const auto& pts = screen[o];
-        if (pts.empty()) continue;
-        TMapPoint previous = pts[0].P;
+    for (size_t o = 1; o + 1 < corners.Start.size(); ++o) {
+        const size_t begin = static_cast<size_t>(corners.Start[o]), end = static_cast<size_t>(corners.Start[o + 1]);
+        if (begin == end) continue;
+        TMapPoint previous = screen[begin].P;
         TurnIfUpsideDown(previous);
-        int64_t previousAlt = vcl::Round(pts[0].Altitude);
-        for (size_t k = 1; k < pts.size(); ++k) {
-            TMapPoint p = pts[k].P;
+        int64_t previousAlt = vcl::Round(screen[begin].Altitude);
+        for (size_t k = begin + 1; k < end; ++k) {
+            TMapPoint p = screen[k].P;
             TurnIfUpsideDown(p);
-            const int64_t alt = vcl::Round(pts[k].Altitude);
+            const int64_t alt = vcl::Round(screen[k].Altitude);
             LineMargin = 2000;
             if (previousAlt > 0 && alt > 0 && InsideMargin(previous, 2000) && InsideMargin(p, 2000) &&
                 Near(previous, p, 800))

@@ -73,7 +73,10 @@ bool THorizonPreTest::SurelyBelow(const sky::TVec3& unit) const {
 TLinePreTest::TLinePreTest(int32_t margin) : frame_(&DisplayedSkyFrame()), view_(MapWidth, MapHeight, margin) {}
 
 bool TLinePreTest::MayShow(long double raHours, long double decDegrees) const {
-    const sky::TVec3 u = sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees));
+    return MayShow(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+}
+
+bool TLinePreTest::MayShow(const sky::TVec3& u) const {
     if (frame_->HorizonVector(u)[2] < -0.026176948307873) return false;  // as THorizonPreTest
     return view_.MayBeOnMap({static_cast<float>(u[0]), static_cast<float>(u[1]), static_cast<float>(u[2])});
 }

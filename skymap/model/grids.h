@@ -61,6 +61,7 @@ class TLinePreTest {
 public:
     explicit TLinePreTest(int32_t margin);  // for the displayed instant, site, view and map
     bool MayShow(long double raHours, long double decDegrees) const;
+    bool MayShow(const sky::TVec3& unit) const;  // the same for the unit vector of the place
 
 private:
     const sky::TSkyFrame* frame_;
