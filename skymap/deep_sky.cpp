@@ -12,11 +12,14 @@
 namespace skymap {
 
 void PaintDsoItems(vcl::TCanvas& canvas, const std::vector<TDsoItem>& items, int32_t colour) {
+    std::vector<vcl::TPoint> pixels;
     for (const TDsoItem& item : items) {
         if (item.Symbol) {
             canvas.Brush.SetStyle(vcl::bsClear);
             if (item.Class == DsoGalaxy) {
-                for (const TMapPoint& p : item.Pixels) canvas.SetPixel(p.X, p.Y, colour);
+                pixels.clear();
+                for (const TMapPoint& p : item.Pixels) pixels.push_back({p.X, p.Y});
+                canvas.SetPixels(pixels, colour);
             } else {
                 const TSymbolShapes s = SymbolShapes(item);
                 for (const TSegment& e : s.Ellipses) canvas.Ellipse(e.A.X, e.A.Y, e.B.X, e.B.Y);

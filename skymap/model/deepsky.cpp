@@ -113,6 +113,7 @@ TDsoRecord DecodeSacLine(std::string_view line, bool ic) {
         const auto pa = Cols(line, 62, 64);
         if (!IsBlank(pa)) r.PositionAngle = NumField(pa);
         r.Label = std::string(Cols(line, 1, 9));
+        r.Unit = sky::UnitFromRaDec(static_cast<double>(r.RaHours), static_cast<double>(r.DecDegrees));
     } catch (const vcl::EConvertError& e) {
         r.Error = e.what();
     }
@@ -200,6 +201,11 @@ TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees) {
     return ProjectSkyPoint(raHours, decDegrees, altitude);
 }
 
+TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees, const sky::TVec3& unit) {
+    long double altitude = 0;
+    return ProjectSkyPoint(raHours, decDegrees, unit, altitude);
+}
+
 bool CatalogueScaleShown() { return MapScale >= PulsarMinScale; }
 
 TCataloguePreTest::TCataloguePreTest()
@@ -271,9 +277,9 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
         if (parsed[n].Line != line) parsed[n] = {line, DecodeSacLine(line, ic)};
         const TDsoRecord& r = parsed[n].Record;
         if (!r.Error.empty()) Raise(r.Error);
-        if (r.Magnitude > limit || !DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
+        if (r.Magnitude > limit || !DsoClassShown(r.Class) || pre.Skip(r.Unit)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
-        const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
+        const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees, r.Unit);
         if (!Placeable(p)) continue;
         AddInfo(pick, p, " " + line);
         TDsoItem item = Item(p, r.Class, W, H, r.PositionAngle, ic ? 0.004L : 0.002L);

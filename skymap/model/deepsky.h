@@ -64,6 +64,7 @@ struct TDsoRecord {
     long double Major = 0;  // arc seconds
     long double Minor = 0;
     long double PositionAngle = 0;
+    sky::TVec3 Unit{1, 0, 0};  // the place as a unit vector
     std::string Label;
     std::string Error;
 };
@@ -130,6 +131,7 @@ private:
 // Shared by the Messier and Caldwell layers: places an object (the turn included) and tells
 // whether it lies on the map at a scale that shows catalogue objects.
 TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees);
+TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees, const sky::TVec3& unit);
 bool CatalogueScaleShown();
 
 }  // namespace skymap

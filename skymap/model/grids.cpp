@@ -44,9 +44,12 @@ void AltitudeCircle(long double altitude, int steps, std::vector<TSegment>& out,
 }  // namespace
 
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude) {
-    const TPlacedPoint placed =
-        PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(),
-                   sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
+    return ProjectSkyPoint(raHours, decDegrees,
+                           sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)), altitude);
+}
+
+TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, const sky::TVec3& unit, long double& altitude) {
+    const TPlacedPoint placed = PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(), unit);
     altitude = placed.Altitude;
     // The layers read the place back as "WysAzy" leaves it.
     ObjectRA = raHours;

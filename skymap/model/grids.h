@@ -36,6 +36,8 @@ struct TLabel {
 // projection, turned. The altitude is left in `altitude`; ObjectRA, ObjectDec (radians),
 // ObjectAltitude and ObjectAzimuth are left as "WysAzy" leaves them.
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
+// The same with the point's unit vector (sky::UnitFromRaDec of the same place) worked out before.
+TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, const sky::TVec3& unit, long double& altitude);
 // An altitude and azimuth on the map, turned when the map is upside down.
 TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth);
 // A quick test, before the exact placement, that finds the sky points certainly below the

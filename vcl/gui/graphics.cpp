@@ -740,6 +740,16 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
 }
 
+void TCanvas::SetPixels(std::span<const TPoint> points, TColor color) {
+    if (points.empty() || !Begin()) return;
+    const int w = active_->width(), h = active_->height();
+    const QRgb rgb = detail::ToQRgb(color);
+    uchar* bits = active_->bits();
+    const qsizetype bpl = active_->bytesPerLine();
+    for (const TPoint& p : points)
+        if (p.X >= 0 && p.Y >= 0 && p.X < w && p.Y < h) reinterpret_cast<QRgb*>(bits + p.Y * bpl)[p.X] = rgb;
+}
+
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!Begin()) {

@@ -220,6 +220,7 @@ public:
     // 0x00BBGGRR; outside the bitmap -1.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);  // outside the bitmap: ignored
+    void SetPixels(std::span<const TPoint> points, TColor color);  // the same for each point
 
     void TextOut(int x, int y, std::string_view text);
     int TextWidth(std::string_view text) const;

@@ -230,9 +230,7 @@ std::string PointsToCommas(std::string_view text) {
     return s;
 }
 
-int64_t Round(long double x) {
-    // The processor's conversion in its default mode (halves to even) is the fast path; it
-    // serves every value whose result fits easily (the map rounds every pixel through here).
+int64_t RoundBeyondFastRange(long double x) {
     if (std::fabs(x) < 4.0e18L) return static_cast<int64_t>(std::llrintl(x));
     const long double r = std::nearbyintl(x);  // default rounding: halves to even
     if (!(r >= static_cast<long double>(INT64_MIN) && r <= static_cast<long double>(INT64_MAX)))

@@ -29,8 +29,22 @@ std::string FixedStr(long double x, int width, int decimals);
 // Typed points become commas (number fields).
 std::string PointsToCommas(std::string_view text);
 
-// Rounding as the processor does by default: halves to the even neighbour.
-int64_t Round(long double x);
+// Rounding as the processor does by default: halves to the even neighbour. A value too
+// large for 64 bits (or not a number) raises EConvertError.
+int64_t RoundBeyondFastRange(long double x);
+inline int64_t Round(long double x) {
+    // The map rounds every pixel through here: the processor's own conversion, inline.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (__builtin_fabsl(x) < 4.0e18L) {
+        long long r;
+        __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
+        return r;
+    }
+#else
+    if (__builtin_fabsl(x) < 4.0e18L) return static_cast<int64_t>(__builtin_llrintl(x));
+#endif
+    return RoundBeyondFastRange(x);
+}
 int64_t Trunc(long double x);      // towards zero
 long double Int(long double x);    // whole part, as a real
 long double Frac(long double x);   // x - Int(x)
