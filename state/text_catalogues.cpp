@@ -8,6 +8,7 @@
 #include "state/columns.h"
 #include "state/control_store.h"
 #include "vcl/runtime/paths.h"
+#include "vcl/runtime/parallel.h"
 #include "vcl/runtime/textfile.h"
 
 TLineTable BrightStarLines[2];
@@ -209,15 +210,35 @@ void LoadBrightStars() {
 }
 
 void LoadStarZones() {
-    for (int k = 1; k <= StarZoneCount; ++k) {
-        StarZoneLines[k] = ReadLineBlock(StarZoneFileNames[k], StarZoneCapacity);
-        StarZones[k] = ParseStars(StarZoneLines[k], 41);
-        StarZoneLineCount[k] = Count(StarZoneLines[k]);
-    }
-    for (int k = 1; k <= StarZoneCount; ++k) {
-        StarZoneLines12[k] = ReadLineBlock(StarZoneFileNames12[k], StarZoneCapacity12);
-        StarZones12[k] = ParseStars(StarZoneLines12[k], 41);
-        StarZoneLineCount12[k] = Count(StarZoneLines12[k]);
+    // The zone files do not depend on each other: they are read and parsed on worker
+    // threads, then taken into the tables in file order, so a file that cannot be read stops
+    // the loading where reading them one after another would, with the same error.
+    struct TZone {
+        TLineBlock Lines;
+        std::vector<TStarRecord> Stars;
+        std::exception_ptr Error;
+    };
+    std::vector<TZone> zones(2 * StarZoneCount);
+    vcl::RunParallel(zones.size(), 0, [&zones](size_t i) {
+        const bool faint = i >= StarZoneCount;
+        const int k = static_cast<int>(i % StarZoneCount) + 1;
+        TZone& z = zones[i];
+        try {
+            z.Lines = faint ? ReadLineBlock(StarZoneFileNames12[k], StarZoneCapacity12)
+                            : ReadLineBlock(StarZoneFileNames[k], StarZoneCapacity);
+            z.Stars = ParseStars(z.Lines, 41);
+        } catch (...) {
+            z.Error = std::current_exception();
+        }
+    });
+    for (size_t i = 0; i < zones.size(); ++i) {
+        TZone& z = zones[i];
+        if (z.Error) std::rethrow_exception(z.Error);
+        const int k = static_cast<int>(i % StarZoneCount) + 1;
+        const bool faint = i >= StarZoneCount;
+        (faint ? StarZoneLines12 : StarZoneLines)[k] = std::move(z.Lines);
+        (faint ? StarZones12 : StarZones)[k] = std::move(z.Stars);
+        (faint ? StarZoneLineCount12 : StarZoneLineCount)[k] = Count((faint ? StarZoneLines12 : StarZoneLines)[k]);
     }
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "state/deep_sky.h"
 #include "state/text_catalogues.h"
 #include "tests/data/catalogue_reader.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 
 using namespace catalogue_test;
@@ -70,6 +74,39 @@ TEST_F(ShippedFolder, StarCataloguesLoadWithinCapacity) {
     }
     EXPECT_GT(total, 350000);
     EXPECT_GT(total12, 600000);
+}
+
+TEST(StarZoneFiles, AZoneThatCannotBeReadStopsTheLoadingInFileOrder) {
+    // Every zone file of a small folder holds one star, but bright zone 7 and faint zone 2
+    // are missing: the loading (spread over threads) fails on zone 7 of the bright set, the
+    // first in file order, whichever thread meets which file first; zones 1-6 are taken and
+    // zone 7 on keep what they held.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora_zones_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string star = " 5,000000000  10,00000000 01000   1,67   ";
+    for (int k = 1; k <= StarZoneCount; ++k)
+        for (const std::string* names : {StarZoneFileNames, StarZoneFileNames12}) {
+            if ((names == StarZoneFileNames && k == 7) || (names == StarZoneFileNames12 && k == 2)) continue;
+            std::ofstream(folder / names[k].substr(2)) << star << "\r\n";
+        }
+    vcl::SetProgramFolder(folder);
+    for (int k = 1; k <= StarZoneCount; ++k) StarZoneLineCount[k] = -1;
+    for (int round = 0; round < 5; ++round) {
+        try {
+            shell::LoadStarZones();
+            ADD_FAILURE() << "no error";
+        } catch (const vcl::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(StarZoneFileNames[7].substr(2)), std::string::npos) << e.what();
+        }
+    }
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(StarZoneLineCount[k], 1) << k;
+        EXPECT_TRUE(StarZones[k][1].Valid) << k;
+        EXPECT_NEAR(StarZones[k][1].Magnitude, 1.0, 1e-9) << k;
+    }
+    EXPECT_EQ(StarZoneLineCount[7], -1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ShippedFolder, ConstellationFilesLoad) {
