@@ -68,8 +68,16 @@ int ByteOf(uint32_t cp) {
 }  // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
+    // The text's exact length first: the catalogues keep it as it comes out of here.
+    size_t length = bytes.size();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) continue;
+        const uint32_t cp = kHigh[b - 0x80] ? kHigh[b - 0x80] : b;
+        length += cp < 0x800 ? 1 : 2;
+    }
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    out.reserve(length);
     size_t i = 0;
     while (i < bytes.size()) {
         // A run of ASCII goes over as it stands.
