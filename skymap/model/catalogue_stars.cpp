@@ -79,7 +79,7 @@ std::vector<TMarkItem> PlaceRecords(const TDecodedFile<Record>& file, Keep keep,
         const std::string& line = file.Lines->Lines[i];
         if (!keep(r, line) || pre.Skip(file.Units[i])) continue;
         long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, altitude);
+        const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, file.Units[i], altitude);
         if (!drawable(p, altitude)) continue;
         TMarkItem item;
         item.P = p;

@@ -112,18 +112,21 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
         long double Altitude = 0;
     };
     TCrossing crossings[17][24];
-    auto place = [&](long double ra, long double dec, long double& altitude) {
+    auto place = [&](long double ra, long double dec, const sky::TVec3& unit, long double& altitude) {
         const long double k = dec / 10.0L;
         if (ra == vcl::Int(ra) && ra >= 0 && ra < 24 && k == vcl::Int(k) && k >= -8 && k <= 8) {
             TCrossing& c = crossings[static_cast<int>(k) + 8][static_cast<int>(ra)];
             if (!c.Placed) {
-                c.P = ProjectSkyPoint(ra, dec, c.Altitude);
+                c.P = ProjectSkyPoint(ra, dec, unit, c.Altitude);
                 c.Placed = true;
             }
             altitude = c.Altitude;
             return c.P;
         }
-        return ProjectSkyPoint(ra, dec, altitude);
+        return ProjectSkyPoint(ra, dec, unit, altitude);
+    };
+    auto unitOf = [](long double ra, long double dec) {
+        return sky::UnitFromRaDec(static_cast<double>(ra), static_cast<double>(dec));
     };
 
     if (gridMode == 2) {
@@ -131,11 +134,12 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
         std::vector<std::pair<TMapPoint, long double>> points;
         for (int k = -8; k <= 8; ++k)
             for (int hour = 0; hour <= 23; ++hour) {
-                if (!onMap.MayShow(hour, 10.0L * k)) {
+                const sky::TVec3 unit = unitOf(hour, 10.0L * k);
+                if (!onMap.MayShow(unit)) {
                     points.push_back({{}, -90});
                     continue;
                 }
-                const TMapPoint p = place(hour, 10.0L * k, alt);
+                const TMapPoint p = place(hour, 10.0L * k, unit, alt);
                 if (alt > 0 && InsideMap(p) && DeclinationLabelAtHour(k, hour))
                     grid.Labels.push_back({{p.X + 5, p.Y - 16}, DeclinationLabelText(k)});
                 points.push_back({p, alt});
@@ -150,17 +154,26 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
 
     // A segment is drawn only when its end is above the horizon and both ends are within
     // the margin: a point is placed exactly when it or the point after it may be such an end.
+    // The points' unit vectors do not change with the instant or the site: worked out once.
+    static const std::vector<sky::TVec3> lineUnits = [&unitOf] {
+        std::vector<sky::TVec3> units;
+        for (int d = -80; d <= 80; d += 10)
+            for (int step = 0; step < 361; ++step) units.push_back(unitOf(step / 15.0L, d));
+        for (int hour = 0; hour <= 23; ++hour)
+            for (int i = 0; i < 161; ++i) units.push_back(unitOf(hour, -80 + i));
+        return units;
+    }();
+    size_t nextUnit = 0;
     auto polyline = [&](int count, auto point, int32_t limit, int32_t width) {
+        const sky::TVec3* units = lineUnits.data() + nextUnit;
+        nextUnit += static_cast<size_t>(count);
         std::vector<char> maybeUp(count + 1, 0);
-        for (int i = 0; i < count; ++i) {
-            const auto [ra, dec] = point(i);
-            maybeUp[i] = nearMap.MayShow(ra, dec);
-        }
+        for (int i = 0; i < count; ++i) maybeUp[i] = nearMap.MayShow(units[i]);
         TMapPoint previous{};
         for (int i = 0; i < count; ++i) {
             if (!maybeUp[i] && !maybeUp[i + 1]) continue;
             const auto [ra, dec] = point(i);
-            const TMapPoint p = place(ra, dec, alt);
+            const TMapPoint p = place(ra, dec, units[i], alt);
             if (i >= 1 && maybeUp[i] && alt > 0 && Close(previous, p, limit) && InsideMargin(previous, LineMargin) &&
                 InsideMargin(p, LineMargin))
                 grid.Segments.push_back({previous, p, width});

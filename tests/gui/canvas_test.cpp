@@ -386,6 +386,39 @@ TEST(Canvas, TwoPixelLinesCoverWhatQtsRoundPenCovers) {
     EXPECT_GT(drawn, 10000);
 }
 
+TEST(Canvas, OutlinedRectanglesMatchThePainters) {
+    // Clear-brush outlines of a 1-pixel pen, inside the picture and past its right and
+    // bottom edges, against QPainter's own rectangle over the same pixels.
+    const TRect cases[] = {{3, 4, 20, 9}, {0, 0, 40, 30}, {30, 20, 60, 50}, {7, 7, 9, 9}, {5, 5, 7, 20}, {12, 2, 15, 40}};
+    for (const TRect& r : cases) {
+        Board ours(40, 30);
+        ours.c().Brush.SetStyle(bsClear);
+        ours.c().Rectangle(r);
+        QImage qt(40, 30, QImage::Format_RGB32);
+        qt.fill(Qt::white);
+        {
+            QPainter p(&qt);
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
+        }
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(ours.Ink(x, y), qt.pixel(x, y) != qRgb(255, 255, 255))
+                    << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << " at " << x << "," << y;
+    }
+    // One that starts above and left of the picture has its whole outline, the corner at
+    // the bottom right too (Qt's own stroke leaves that pixel out there).
+    Board across(40, 30);
+    across.c().Brush.SetStyle(bsClear);
+    across.c().Rectangle(-5, -5, 10, 10);
+    for (int k = 0; k <= 9; ++k) {
+        EXPECT_TRUE(across.Ink(9, k)) << k;
+        EXPECT_TRUE(across.Ink(k, 9)) << k;
+    }
+    EXPECT_FALSE(across.Ink(8, 8));
+    EXPECT_FALSE(across.Ink(10, 9));
+}
+
 TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
     // Plain, bold, underlined, Greek of the Symbol font, Polish letters, spaces at the end.
     struct Case {

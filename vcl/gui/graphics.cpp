@@ -565,15 +565,18 @@ void TCanvas::LineSegment(int x1, int y1, int x2, int y2) {
     painter_->drawLine(QPointF(fx1, fy1), QPointF(fx2, fy2));
 }
 
-// Whether a wide line may be filled straight into the picture: a 2-pixel pen, drawn
-// without antialiasing, clipping or transformation onto a 32-bit picture.
-bool TCanvas::PlainRoundLine2() const {
-    if (penWidth_ != 2 || painter_->testRenderHint(QPainter::Antialiasing) || painter_->hasClipping() ||
+// Whether pixels may be written straight into the picture: no antialiasing, clipping or
+// transformation, plain painting, a 32-bit picture.
+bool TCanvas::PlainPixels() const {
+    if (painter_->testRenderHint(QPainter::Antialiasing) || painter_->hasClipping() ||
         !painter_->transform().isIdentity() || painter_->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QImage::Format f = active_->format();
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
+
+// Whether a wide line may be filled straight into the picture: a 2-pixel pen, plain pixels.
+bool TCanvas::PlainRoundLine2() const { return penWidth_ == 2 && PlainPixels(); }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (!Begin()) return;
@@ -593,6 +596,25 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         return;
     }
     if (penWidth_ == 1) {
+        // An outline of a solid pen without a fill: its four edges written straight in.
+        if (brushClear_ && Pen.Style() == psSolid && x2 - x1 > 1 && y2 - y1 > 1 && PlainPixels()) {
+            const QRgb rgb = detail::ToQRgb(Pen.Color());
+            const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
+            uchar* bits = active_->bits();
+            const qsizetype bpl = active_->bytesPerLine();
+            auto row = [&](int y) {
+                if (y < 0 || y >= h) return;
+                auto* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+                for (int x = std::max(left, 0); x <= std::min(right, w - 1); ++x) line[x] = rgb;
+            };
+            auto column = [&](int x) {
+                if (x < 0 || x >= w) return;
+                for (int y = std::max(top, 0); y <= std::min(bottom, h - 1); ++y)
+                    reinterpret_cast<QRgb*>(bits + y * bpl)[x] = rgb;
+            };
+            row(top), row(bottom), column(left), column(right);
+            return;
+        }
         painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         return;
     }

@@ -242,6 +242,7 @@ public:
 private:
     bool Begin();
     void ApplyShapeState();
+    bool PlainPixels() const;
     bool PlainRoundLine2() const;
     void ApplyTextState();
     void ApplyBrush();
