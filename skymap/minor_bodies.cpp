@@ -6,6 +6,7 @@
 #include "state/theme.h"
 #include "core/horizontal.h"
 #include "state/control_store.h"
+#include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "skymap/skymap_part.h"
 
@@ -85,6 +86,12 @@ void TCelvoSkyMap::DrawAsteroids() {
 
 void TCelvoSkyMap::FillCometList() {
     cometPlaces_ = skymap::ComputeCometPlaces();
+    // The list holds the magnitudes and names of the comets placed: made again only when
+    // those change (the same instant redrawn keeps them).
+    std::vector<double> key{static_cast<double>(CometElementsGeneration())};
+    for (const sky::TMinorBodyPlace& p : cometPlaces_) key.push_back(p.Positioned ? p.Magnitude : 1e300);
+    if (cometListShown_ && key == cometListKey_) return;
+    cometListKey_ = std::move(key);
     std::vector<std::string> lines = skymap::CometListLines(cometPlaces_);
     // The list is set again only when its lines change, so a selection stays put.
     if (cometListShown_ && lines == cometListLines_) return;

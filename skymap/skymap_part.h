@@ -179,5 +179,6 @@ private:
     // list's lines as last shown.
     std::vector<sky::TMinorBodyPlace> cometPlaces_;
     std::vector<std::string> cometListLines_;
+    std::vector<double> cometListKey_;  // what cometListLines_ was made from
     bool cometListShown_ = false;
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "series/extended_trig.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -29,27 +31,33 @@ using shell::NumField;
 
 std::shared_ptr<const TFileLines> CachedFileLines(const std::string& name) {
     struct TEntry {
+        std::filesystem::path Folder;  // the program folder the name was found in
         std::filesystem::path Path;
-        uintmax_t Size = 0;
-        std::filesystem::file_time_type Time;
+        struct stat Seen {};
         std::shared_ptr<const TFileLines> Lines;
     };
     static std::map<std::string, TEntry> cache;
     static uint64_t versions = 0;
-
-    const std::filesystem::path path = vcl::ResolveName(name);
-    std::error_code ec1, ec2;
-    const uintmax_t size = std::filesystem::file_size(path, ec1);
-    const auto time = std::filesystem::last_write_time(path, ec2);
+    // The file as it lies (a link is not followed): the same plain file of the same size and
+    // time is the file read before. The layers ask at every redraw, so the name is looked up
+    // in the folder again only when that is not so.
+    auto same = [](const struct stat& a, const struct stat& b) {
+        return S_ISREG(a.st_mode) && a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    };
     auto it = cache.find(name);
-    if (!ec1 && !ec2 && it != cache.end() && it->second.Path == path && it->second.Size == size &&
-        it->second.Time == time)
+    struct stat now {};
+    if (it != cache.end() && it->second.Folder == vcl::ProgramFolder() &&
+        ::lstat(it->second.Path.c_str(), &now) == 0 && same(now, it->second.Seen))
         return it->second.Lines;
 
+    const std::filesystem::path path = vcl::ResolveName(name);
+    struct stat before {};
+    const bool known = ::lstat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode);
     auto lines = std::make_shared<TFileLines>();
     lines->Lines = vcl::ReadAllLines(name);  // a missing file raises the input/output error
     lines->Version = ++versions;
-    if (!ec1 && !ec2) cache[name] = TEntry{path, size, time, lines};
+    if (known) cache[name] = TEntry{vcl::ProgramFolder(), path, before, lines};
     else cache.erase(name);
     return lines;
 }

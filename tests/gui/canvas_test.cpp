@@ -420,7 +420,8 @@ TEST(Canvas, OutlinedRectanglesMatchThePainters) {
 }
 
 TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
-    // Plain, bold, underlined, Greek of the Symbol font, Polish letters, spaces at the end.
+    // Plain, bold, underlined, Greek of the Symbol font, Polish letters, blanks at the ends
+    // and blanks alone.
     struct Case {
         const char* font;
         int size;
@@ -429,7 +430,8 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
     };
     const Case cases[] = {{"Arial", 8, 0, "Alpha Centauri 12h"}, {"Tahoma", 14, fsBold, "M 31  "},
                           {"Arial", 10, fsUnderline, "Wega +38°"},  {"Symbol", 12, 0, "abg"},
-                          {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""}};
+                          {"Arial", 9, fsItalic, "Żuraw, Łabędź"}, {"Courier New", 11, 0, ""},
+                          {"Arial", 8, 0, "  R Leo  8,2m  "}, {"Arial", 8, 0, "   "}};
     // The second pass writes the texts the first one shaped and kept.
     for (int pass = 0; pass < 2; ++pass)
     for (const Case& k : cases) {

@@ -94,6 +94,14 @@ TEST_F(MinorBodyWindow, TheShippedCometListFillsAndItsGoToCentresTheChosenComet)
     ASSERT_TRUE(Celvo->Timer[8]->Fire());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_NEAR(static_cast<double>(CentreRA), Selected(true).RA, 1e-9);
+
+    // The list stays as it is while the instant does, and follows it when it changes.
+    const std::string before = Celvo->ListBox18->Items[RowHolding(Celvo->ListBox18, "2P/Encke")];
+    Celvo->Button1Click();
+    EXPECT_EQ(Celvo->ListBox18->Items[RowHolding(Celvo->ListBox18, "2P/Encke")], before);
+    CurrentJD += 60;
+    Celvo->Button1Click();
+    EXPECT_NE(Celvo->ListBox18->Items[RowHolding(Celvo->ListBox18, "2P/Encke")], before);
 }
 
 }  // namespace

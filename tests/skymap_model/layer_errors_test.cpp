@@ -2,6 +2,7 @@
 // changes or after it has drawn in between; the other layers draw all the same.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "skymap/model/deepsky.h"
@@ -43,6 +44,27 @@ TEST(LayerErrors, AMissingFileIsReportedOnceUntilItChanges) {
     EXPECT_THROW(errors.ThrowNew(), vcl::EConvertError);
     // Errors that are not of a file or a value are not swallowed.
     EXPECT_THROW(errors.Run("x", [] { throw std::logic_error("bug"); }), std::logic_error);
+}
+
+TEST(LayerFiles, AFileIsReadAgainWhenItChangesAndNeverThroughALinkOut) {
+    TempProgramFolder folder;
+    folder.Put("pulsary.txt", "ab\r\n");
+    const auto first = skymap::CachedFileLines("./pulsary.txt");
+    EXPECT_EQ(skymap::CachedFileLines("./pulsary.txt")->Version, first->Version);  // kept
+    // Rewritten in place with the same size: new lines.
+    folder.Put("pulsary.txt", "cd\r\n");
+    std::filesystem::last_write_time(folder.path() / "pulsary.txt",
+                                     std::filesystem::last_write_time(folder.path() / "pulsary.txt") + std::chrono::seconds(2));
+    const auto second = skymap::CachedFileLines("./pulsary.txt");
+    EXPECT_NE(second->Version, first->Version);
+    EXPECT_EQ(second->Lines, std::vector<std::string>{"cd"});
+    // Replaced by a link to a file outside the folder: refused, not read.
+    TempProgramFolder outside;
+    outside.Put("elsewhere.txt", "ef\r\n");
+    std::filesystem::remove(folder.path() / "pulsary.txt");
+    std::filesystem::create_symlink(outside.path() / "elsewhere.txt", folder.path() / "pulsary.txt");
+    vcl::SetProgramFolder(folder.path());
+    EXPECT_THROW(skymap::CachedFileLines("./pulsary.txt"), vcl::EInOutError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
@@ -437,6 +438,24 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
         shaped.Runs = line.glyphRuns();
         shaped.Ascent = line.ascent();
         shaped.Width = qRound(line.horizontalAdvance());
+        // Glyphs without ink (the blanks that pad many labels) are left out of plain runs:
+        // they draw nothing, but cost as much to draw as a letter.
+        for (QGlyphRun& run : shaped.Runs) {
+            if (run.underline() || run.overline() || run.strikeOut()) continue;
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            QList<quint32> inkGlyphs;
+            QList<QPointF> inkPositions;
+            for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+                if (raw.boundingRect(glyphs[g]).isEmpty()) continue;
+                inkGlyphs.push_back(glyphs[g]);
+                inkPositions.push_back(positions[g]);
+            }
+            if (inkGlyphs.size() == glyphs.size()) continue;
+            run.setGlyphIndexes(inkGlyphs);
+            run.setPositions(inkPositions);
+        }
     }
     return kept.Texts.emplace(key, std::move(shaped)).first->second;
 }
