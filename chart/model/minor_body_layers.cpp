@@ -66,21 +66,6 @@ std::vector<TMinorBodyMark> MinorBodyLayer(const TChartParams& chart, const TPag
     return out;
 }
 
-TTrackPanel TTrackPanel::FromControls() {
-    TControls& c = Controls();
-    TTrackPanel t;
-    for (int k = 1; k <= EphemerisTrackSlots; ++k) t.InUse[k] = c.IsChecked("CheckBox" + std::to_string(50 + k));
-    t.Marks = c.IsChecked("CheckBox24");
-    t.Labels = c.IsChecked("CheckBox25");
-    t.Line = c.IsChecked("CheckBox26");
-    t.Magnitude = c.IsChecked("CheckBox27");
-    t.Format = c.IsChecked("RadioButton20")   ? 20
-               : c.IsChecked("RadioButton21") ? 21
-               : c.IsChecked("RadioButton22") ? 22
-                                              : 0;
-    return t;
-}
-
 std::string TrackLabelText(const TEphemerisPoint& point, int32_t format, bool magnitude) {
     const TWorkDateTime d = DateTimeOfJulianDay(point.JD + 1.0 / 4320.0);
     const int month = static_cast<int>(d.Month);

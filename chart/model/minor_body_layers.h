@@ -11,6 +11,7 @@
 #include "chart/model/first_layers.h"
 #include "chart/model/projection.h"
 #include "state/globals.h"
+#include "state/track_panel.h"
 
 namespace chart {
 
@@ -51,15 +52,7 @@ std::vector<TMinorBodyMark> MinorBodyLayer(const TChartParams& chart, const TPag
 
 // --- stored ephemeris tracks -------------------------------------------------------------
 // The main window's ephemeris panel.
-struct TTrackPanel {
-    bool InUse[EphemerisTrackSlots + 1] = {};  // CheckBox51 .. CheckBox55
-    bool Marks = false;      // CheckBox24 "Znaczniki czasu"
-    bool Labels = false;     // CheckBox25 "Opis znaczników"
-    bool Line = false;       // CheckBox26 "Linia łącząca"
-    bool Magnitude = false;  // CheckBox27 "Jasność komety/asteroidy"
-    int32_t Format = 0;      // 20 "YYYY MM  DD  hh:mm", 21 "25 VII  02:15", 22 "25 VII", 0 none
-    static TTrackPanel FromControls();
-};
+using ::TTrackPanel;
 // The colour table entries of tracks 1 to 5.
 inline constexpr int32_t TrackColours[EphemerisTrackSlots + 1] = {0, 148, 164, 161, 162, 163};
 

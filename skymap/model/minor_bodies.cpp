@@ -184,17 +184,6 @@ std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyP
     return items;
 }
 
-TTrackOptions TTrackOptions::FromControls() {
-    TControls& c = Controls();
-    TTrackOptions o;
-    o.Marks = c.IsChecked("CheckBox24");
-    o.Labels = c.IsChecked("CheckBox25");
-    o.Line = c.IsChecked("CheckBox26");
-    o.Magnitude = c.IsChecked("CheckBox27");
-    o.Format = c.IsChecked("RadioButton20") ? 20 : c.IsChecked("RadioButton21") ? 21 : c.IsChecked("RadioButton22") ? 22 : 0;
-    return o;
-}
-
 std::string TrackDateText(double jd) {
     const TWorkDateTime d = DateTimeOfJulianDay(jd + 1.0 / 4320.0);
     return vcl::FloatToStr(d.Year) + "-" + Padded(d.Month) + "-" + Padded(d.Day) + " " + Padded(d.Hour) + ":" +

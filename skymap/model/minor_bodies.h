@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "state/track_panel.h"
+
 #include "core/minor_body_places.h"
 #include "state/globals.h"
 #include "skymap/model/redraw_state.h"
@@ -47,14 +49,7 @@ std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyP
 
 // --- ephemeris tracks ------------------------------------------------------------------
 // The switches of the ephemeris panel.
-struct TTrackOptions {
-    bool Marks = false;      // CheckBox24 "Znaczniki czasu"
-    bool Labels = false;     // CheckBox25 "Opis znaczników"
-    bool Line = false;       // CheckBox26 "Linia łącząca"
-    bool Magnitude = false;  // CheckBox27 "Jasność komety/asteroidy"
-    int32_t Format = 0;      // 20 "YYYY MM  DD  hh:mm", 21 "25 VII  02:15", 22 "25 VII", 0 none
-    static TTrackOptions FromControls();
-};
+using TTrackOptions = ::TTrackPanel;
 struct TTrackText {
     TMapPoint At;
     std::string Text;
