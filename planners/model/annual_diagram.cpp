@@ -70,6 +70,12 @@ std::optional<uint32_t> ObjectMarkColour(double h, double z, double a, double la
     return c;
 }
 
+TDiagramInks AnnualDiagramInks(bool day) {
+    constexpr uint32_t Ground = 0x885522, White = 0xFFFFFF, Black = 0x000000, NightRed = 0x0000FF;
+    if (day) return {Ground, White, White, White, Ground};
+    return {Black, NightRed, NightRed, NightRed, Black};
+}
+
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language) {
     const bool english = language == "english";
     return {{
