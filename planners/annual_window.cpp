@@ -415,12 +415,15 @@ void TAnnular::FormActivate() {
         Memo1->SetColor(0x885522);
         SetColor(0x885522);
         Memo1->Font.SetColor(vcl::clWhite);
-        for (vcl::TPanel* p : {Panel4, Panel5, Panel6, Panel26, Panel1}) {
+        // White on the amber buttons (4.9:1; the dark blue read at 3.1:1), "Policz Księżyc"
+        // with them (it kept its night colours, dark red on dark red), and a light amber for
+        // the labels on the blue ground (5.4:1; the darker one read at 2.7:1).
+        for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) {
             p->SetColor(0x006699);
-            p->Font.SetColor(0x552200);
+            p->Font.SetColor(vcl::clWhite);
         }
         for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583})
-            l->Font.SetColor(0x6697AA);
+            l->Font.SetColor(0x80D2FF);
         for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
             e->SetColor(0xEE9933);
             e->Font.SetColor(vcl::clBlack);
@@ -765,7 +768,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     for (size_t k = 0; k < legend.size(); ++k) {
         const planners::TLegendSwatch& l = legend[k];
         Swatch[k]->SetBounds(l.Left, top, 50, 14);
-        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : l.Night));
+        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : planners::NightShade(l.Night)));
         Swatch[k]->Show();
         c.TextOut(l.AboveX, top - 17, l.Above);
         if (!l.Below.empty()) c.TextOut(l.BelowX, top + 23, l.Below);

@@ -1,5 +1,6 @@
 #include "planners/model/annual_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vcl/runtime/numtext.h"
@@ -74,6 +75,10 @@ TDiagramInks AnnualDiagramInks(bool day) {
     constexpr uint32_t Ground = 0x885522, White = 0xFFFFFF, Black = 0x000000, NightRed = 0x0000FF;
     if (day) return {Ground, White, White, White, Ground};
     return {Black, NightRed, NightRed, NightRed, Black};
+}
+
+uint32_t NightShade(uint32_t colour) {
+    return std::max({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
 }
 
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language) {

@@ -58,6 +58,10 @@ struct TLegendSwatch {
     int BelowX;
 };
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language);
+// A colour as the night display shows the picture: the night red at the brightness of the
+// colour's brightest channel. The legend's swatches (controls, not part of the picture) take
+// it by night, so that they match the marks they explain.
+uint32_t NightShade(uint32_t colour);
 constexpr int LegendSwatchTop(int height) { return height - 38; }
 
 // --- the texts drawn in the picture -----------------------------------------------------------

@@ -146,11 +146,12 @@ TEST(AnnualDiagramTexts, TitleAndLegend) {
 // brightest channel. The hour and month labels stand on their plates, the title and legend on
 // the ground; the plate also keeps the label clear of every dot colour under it.
 TEST(AnnualDiagramTexts, EveryTextReadsOnItsGroundInBothModes) {
-    const auto shown = [](uint32_t colour, bool day) -> uint32_t {
-        if (day) return colour;
-        // The night red (0x0000FF) at the brightness of the brightest channel.
-        return std::max({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
-    };
+    const auto shown = [](uint32_t colour, bool day) { return day ? colour : NightShade(colour); };
+    // The night red (0x0000FF) at the brightness of the brightest channel.
+    EXPECT_EQ(NightShade(0x5522), 0x55u);
+    EXPECT_EQ(NightShade(0x885522), 0x88u);
+    EXPECT_EQ(NightShade(0xFFFFFF), 0xFFu);
+    for (const TLegendSwatch& l : AnnualLegend("polski")) EXPECT_TRUE(appearance::InNightPalette(NightShade(l.Night)));
     for (const bool day : {true, false}) {
         SCOPED_TRACE(day ? "day" : "night");
         const TDiagramInks ink = AnnualDiagramInks(day);
