@@ -394,16 +394,20 @@ void TAnnular::FormActivate() {
     LoadHelp();
 
     // 8. Colours, night first, then the day display's.
+    // By night the night text on the night grounds: the fields on the dark panel colour, the
+    // buttons on the dark red of the main window's tiles (4.8:1); the browns they had read at
+    // 2:1 or less.
+    const auto nightText = static_cast<vcl::TColor>(ThemeTextColour);
+    constexpr vcl::TColor NightField = 0x000014, NightButton = 0x000028;
     for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
-        e->SetColor(0x001133);
-        e->Font.SetColor(0x003377);
+        e->SetColor(NightField);
+        e->Font.SetColor(nightText);
     }
-    for (vcl::TPanel* p : {Panel4, Panel14, Panel5}) p->SetColor(0x001144);
-    Panel6->SetColor(0x002255);
-    for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) p->Font.SetColor(0x004488);
-    Panel26->SetColor(0x001144);
-    Panel1->SetColor(0x001144);
-    for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583}) l->Font.SetColor(0x003377);
+    for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) {
+        p->SetColor(NightButton);
+        p->Font.SetColor(nightText);
+    }
+    for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583}) l->Font.SetColor(nightText);
     Memo1->SetColor(static_cast<vcl::TColor>(ThemeBackColour));
     Memo1->Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
     ListBox1->SetColor(vcl::clSkyBlue);
