@@ -13,6 +13,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
     static const std::vector<TPhrase> phrases = {
         {"Jasności graniczne", "Magnitude limits"},
         {"Podwójne", "Doubles"},
+        {"Cały rok - ograniczone", "Whole year - limited"},
         {"Ciemne mgł.", "Dark neb."},
         {"Gwiazdy podwójne (przecinek jako separator dziesiętny)", "Double stars (decimal comma)"},
         {"Typ zmienności", "Variability type"},

@@ -149,9 +149,7 @@ protected:
     }
 };
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(Readability, DISABLED_EveryTextReadsByNightAndByDayInEveryWindow) {
+TEST_F(Readability, EveryTextReadsByNightAndByDayInEveryWindow) {
     ASSERT_EQ(DisplayMode, 1);
     std::vector<std::string> night = Unreadable();
     EXPECT_TRUE(night.empty()) << night.size() << " unreadable by night:" << Lines(night);
@@ -295,9 +293,7 @@ std::vector<std::string> OtherLanguage(bool english) {
     return out;
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(Readability, DISABLED_EveryWindowSpeaksTheLanguageInForce) {
+TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
     std::vector<std::string> polish = OtherLanguage(false);
     EXPECT_TRUE(polish.empty()) << polish.size() << " English captions in the Polish display:" << Lines(polish);

@@ -90,9 +90,11 @@ protected:
         EXPECT_EQ(Box("Panel276").Right(), ow);
         EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
         EXPECT_EQ(Box("Panel103"), centred("Panel103"));
-        // the sky map part's object-layer panel at the bottom right
-        EXPECT_EQ(Box("Panel113").Right(), cw);
-        EXPECT_EQ(Box("Panel113").Bottom(), ch - 2);
+        // the sky map part's object-layer panel at the bottom right: above the command bar
+        // and left of the "Graphs" tile at the window's edge, 2 pixels from each
+        const bool tile = Controls().IsVisible("Panel276");
+        EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, Box("Panel276").Left - 2) : cw);
+        EXPECT_EQ(Box("Panel113").Bottom(), Controls().IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
         // the time control's clock panel under the top bar
         EXPECT_EQ(Box("Panel282").Left, 0);
         EXPECT_EQ(Box("Panel282").Top, 34);
@@ -107,9 +109,7 @@ protected:
     std::optional<std::string> previousPlatform;
 };
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(LayoutWindow, DISABLED_EveryResizeLaysThePanelsOutForTheNewSize) {
+TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     for (auto [w, h] : {std::pair{1024, 700}, {1600, 1000}, {1920, 1080}, {1280, 800}}) {
         Celvo->Timer[5]->SetEnabled(false);
         KeepTimer8 = 0;
@@ -128,9 +128,7 @@ TEST_F(LayoutWindow, DISABLED_EveryResizeLaysThePanelsOutForTheNewSize) {
     EXPECT_EQ(Box("Panel126").Bottom(), 900 - 2);
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(LayoutWindow, DISABLED_MaximisingAndRestoringFollowTheNewSize) {
+TEST_F(LayoutWindow, MaximisingAndRestoringFollowTheNewSize) {
     ResizeClient(1024, 700);
     Celvo->SetWindowState(vcl::wsMaximized);
     Settle();
