@@ -100,7 +100,7 @@ TEST_F(Tracking, ANameOfEitherLanguageTracksItsBody) {
         ViewAzimuth = 90.001L;
         ViewAltitude = 33;
         TrackTargetName = c.name;
-        BelowHorizonTarget = {};
+        skymap::BelowHorizonTarget = {};
         skymap::CentreViewBeforeDrawing(nullptr);
         const long double altitude = ObjectAltitude;  // the body's, as the aim found it
         const TMapPoint p = BodyOnMap(c.entry);
@@ -109,15 +109,15 @@ TEST_F(Tracking, ANameOfEitherLanguageTracksItsBody) {
         if (altitude >= 0) {
             ++above;
             EXPECT_NEAR(p.Y, 400, 1) << c.name;
-            EXPECT_EQ(BelowHorizonTarget.Active, 0) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Active, 0) << c.name;
         } else {
             // Below the horizon the view looks at the horizon in the body's direction, the
             // body under the centre and marked for the redraw.
             ++below;
             EXPECT_EQ(ViewAltitude, 0) << c.name;
             EXPECT_GT(p.Y, 400 + 5) << c.name;
-            EXPECT_EQ(BelowHorizonTarget.Active, 1) << c.name;
-            EXPECT_EQ(BelowHorizonTarget.Altitude, altitude) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Active, 1) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Altitude, altitude) << c.name;
         }
     }
     // The instant has bodies on both sides of the horizon (the Sun and Mercury below it).

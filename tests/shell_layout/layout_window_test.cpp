@@ -91,9 +91,12 @@ protected:
         EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
         EXPECT_EQ(Box("Panel103"), centred("Panel103"));
         // the sky map part's object-layer panel at the bottom right: above the command bar
-        // and left of the "Graphs" tile at the window's edge, 2 pixels from each
+        // and left of the "Graphs" tile, 2 pixels from each (the tile's edge is where the icon
+        // bar keeps it: the outer width, less the frame's margin of 7 on a framed window)
         const bool tile = Controls().IsVisible("Panel276");
-        EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, Box("Panel276").Left - 2) : cw);
+        const int tileLeft = ow - (cw == ow ? 0 : 7) - Box("Panel276").Width;
+        EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, tileLeft - 2) : cw);
+        if (tile) EXPECT_LT(Box("Panel113").Right(), Box("Panel276").Left);  // never over the tile
         EXPECT_EQ(Box("Panel113").Bottom(), Controls().IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
         // the time control's clock panel under the top bar
         EXPECT_EQ(Box("Panel282").Left, 0);
