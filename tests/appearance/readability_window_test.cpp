@@ -307,6 +307,27 @@ TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     EXPECT_TRUE(back.empty()) << back.size() << " English captions back in the Polish display:" << Lines(back);
 }
 
+// The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of
+// language paints them again at once, so a menu opened from the keyboard or by a click (the
+// pointer never over it) is already in the new language.
+TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
+    auto painted = [](const char* name) {
+        const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
+        EXPECT_NE(image, nullptr) << name;
+        return image ? image->Picture.Bitmap().Image().copy() : QImage();
+    };
+    for (const char* entry : {"Image168", "Image156"}) {  // MENU's "Ustawienia", FUNKCJE's "Efemerydy"
+        const QImage polish = painted(entry);
+        ASSERT_FALSE(polish.isNull()) << entry;
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "english");
+        EXPECT_NE(painted(entry), polish) << entry << " still shows its Polish caption";
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "polski");
+        EXPECT_EQ(painted(entry), polish) << entry;
+    }
+}
+
 // The dictionary shows a headword and its explanation, not the file's separator.
 TEST_F(Readability, TheDictionaryShowsNoSeparator) {
     EXPECT_EQ(objects::DictionaryLine("ZENIT #Punkt sfery niebieskiej"), "ZENIT - Punkt sfery niebieskiej");
