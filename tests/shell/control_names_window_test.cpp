@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -17,6 +18,10 @@
 #include <vector>
 
 #include "appearance/model/theme_table.h"
+#include "shell/celvo.h"
+#include "skymap/model/display_flags.h"
+#include "state/globals.h"
+#include "vcl/gui/stdctrls.h"
 #include "shell/celvo_controls.h"
 #include "tests/shell/shipped_window.h"
 
@@ -141,8 +146,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label660", "Label661", "Label67", "Label709", "Label711", "Label714", "Label715", "Label732", "Label733",
         "Label734", "ListBox38", "Memo18", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128", "Panel139",
         "Panel256", "Panel321", "Panel326", "Panel398", "Panel416", "Panel417", "Panel461", "Panel462",
-        "Shape46", "Shape50", "Shape52", "Shape53", "Shape89", "Shape95",
          }},
+        {"second lamps of a state that one lamp already shows (Shape11 beside \"12 mag\" for the deep stars, "
+         "Shape52 on the \"Night/Day\" tile for day mode), and a lamp lit always whatever the user does: the "
+         "lamp table colours them, but a second lamp or one that never changes tells the user nothing",
+         {"Shape46", "Shape53", "Shape95"}},
     };
     return lists;
 }
@@ -206,4 +214,41 @@ TEST_F(ControlNames, EveryNameTheCodeUsesIsAControlOfTheRunningWindows) {
             EXPECT_FALSE(carried(name)) << name << " is made now: take it off the list";
             EXPECT_TRUE(names.count(name)) << name << " is no longer used: take it off the list";
         }
+}
+
+// The lamps made in the bars show their switches once the map is redrawn: "Night/Day" lit in
+// day mode, the night-visibility icon's lamp in that mode, and a press on the "Reverse" lamp
+// turns the map upside down as its tile does.
+TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    auto colour = [&](const char* name) -> int32_t {
+        const auto* lamp = dynamic_cast<const vcl::TShape*>(Find(name));
+        return lamp ? static_cast<int32_t>(lamp->Brush.Color()) : -1;
+    };
+    const struct {
+        const char* Lamp;
+        std::function<void()> Switch;
+        int32_t On;
+    } cases[] = {
+        {"Shape52", [] { Celvo->Panel444Click(); Celvo->Label178Click(); }, skymap::LampOn},
+        {"Shape50", [] { Celvo->Image70Click(); }, skymap::LampOn},
+        {"Shape89",
+         [&] {
+             vcl::TControl* lamp = Find("Shape89");
+             ASSERT_TRUE(lamp && lamp->OnMouseDown);
+             lamp->OnMouseDown(vcl::mbLeft, {}, 2, 2);
+         },
+         skymap::LampUpsideDown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lamp);
+        Celvo->Button1Click();
+        EXPECT_EQ(colour(c.Lamp), skymap::LampOff);
+        c.Switch();
+        Celvo->Button1Click();
+        EXPECT_EQ(colour(c.Lamp), c.On);
+    }
+    EXPECT_EQ(UpsideDownMap, 1);
 }
