@@ -20,7 +20,9 @@
 #include "appearance/model/theme_table.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
+#include "state/control_store.h"
 #include "state/globals.h"
+#include "core/window_globals.h"
 #include "vcl/gui/stdctrls.h"
 #include "shell/celvo_controls.h"
 #include "tests/shell/shipped_window.h"
@@ -138,19 +140,22 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Image392", "Image40", "Image407", "Image408", "Image49", "Image58", "Image59", "Image63", "Image65",
         "Image67", "Image85", "Image88", "Image99", "Label102", "Label108", "Label134", "Label139", "Label140",
         "Label142", "Label163", "Label166", "Label168", "Label185", "Label186", "Label188", "Label190", "Label191",
-        "Label192", "Label210", "Label211", "Label212", "Label228", "Label230", "Label231", "Label232", "Label233",
-        "Label234", "Label235", "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250",
-        "Label324", "Label384", "Label46", "Label48", "Label491", "Label492", "Label493", "Label497", "Label498",
-        "Label499", "Label500", "Label501", "Label502", "Label503", "Label51", "Label52",
-        "Label591", "Label622", "Label64", "Label653", "Label654", "Label655", "Label656", "Label659", "Label66",
-        "Label660", "Label661", "Label67", "Label709", "Label711", "Label714", "Label715", "Label732", "Label733",
-        "Label734", "ListBox38", "Memo18", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128", "Panel139",
-        "Panel256", "Panel321", "Panel326", "Panel398", "Panel416", "Panel417", "Panel461", "Panel462",
+        "Label192", "Label210", "Label228", "Label230", "Label231", "Label232", "Label233", "Label234", "Label235",
+        "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250", "Label324", "Label384",
+        "Label46", "Label48", "Label51", "Label52", "Label591", "Label64", "Label653", "Label654", "Label655",
+        "Label656", "Label659", "Label66", "Label660", "Label661", "Label67", "Label709", "Label711", "Label714",
+        "Label715", "Label732", "Label733", "Label734", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128",
+        "Panel139", "Panel256", "Panel321", "Panel326", "Panel398", "Panel417", "Panel461", "Panel462",
          }},
         {"second lamps of a state that one lamp already shows (Shape11 beside \"12 mag\" for the deep stars, "
          "Shape52 on the \"Night/Day\" tile for day mode), and a lamp lit always whatever the user does: the "
          "lamp table colours them, but a second lamp or one that never changes tells the user nothing",
          {"Shape46", "Shape53", "Shape95"}},
+        {"work lists the program fills and reads but never shows: the office link captions kept beside their "
+         "addresses, the diary's lines while a day's notes are replaced and its list while it is read and saved back; "
+         "the control store holds their lines, so each use works without a control",
+         {"Label491", "Label492", "Label493", "Label497", "Label498", "Label499", "Label500", "Label501", "Label502",
+          "Label503", "ListBox38", "Memo18"}},
     };
     return lists;
 }
@@ -251,4 +256,37 @@ TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
         EXPECT_EQ(colour(c.Lamp), c.On);
     }
     EXPECT_EQ(UpsideDownMap, 1);
+}
+
+// The notices made in the main window show what their code writes and answer a click: the
+// diary's alarm for today comes up at start with the words of its line and a click closes
+// it; the centre under the horizon brings up its notice, whose last line finds the centred
+// object's next rise, transit and set.
+TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
+    CopyShippedFolder();
+    std::ofstream(folder.path() / "PRIVATE" / "memo.txt") << "2024-03-01  ALARM yesterday\n"
+                                                           << "2024-03-02  ALARM Mars close to the Moon\n";
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    auto* alarm = dynamic_cast<vcl::TPanel*>(Find("Panel416"));
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_TRUE(alarm->Visible());
+    EXPECT_EQ(alarm->Caption(), "ALARM Mars close to the Moon");
+    ASSERT_TRUE(alarm->OnClick);
+    alarm->OnClick();
+    EXPECT_FALSE(alarm->Visible());
+
+    ChartOnRiseSet = 0;  // the rise and set times only, no chart window over the test
+    ViewAltitude = -20;
+    Celvo->Button1Click();
+    ASSERT_TRUE(Find("Panel119") && Find("Panel119")->Visible());
+    auto* under = dynamic_cast<vcl::TLabel*>(Find("Label211"));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->Visible());
+    EXPECT_EQ(under->Caption(), UiLanguage == "english" ? "Object is below the horizon" : "Obiekt jest pod horyzontem");
+    Controls().SetText("Label68", "");
+    vcl::TControl* daily = Find("Label622");
+    ASSERT_TRUE(daily && daily->OnClick);
+    daily->OnClick();
+    EXPECT_NE(Controls().GetText("Label68"), "");
 }
