@@ -117,7 +117,7 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Edit23", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Image102", "Image103", "Image110",
         "Image111", "Image112", "Image122", "Image123", "Image124", "Image370", "Image371", "Image379", "Image380",
         "Image381", "Image382", "Image388", "Image78", "Label103", "Label104", "Label105", "Label106", "Label107",
-        "Label111", "Label113", "Label169", "Label170", "Label171", "Label187", "Label215", "Label219", "Label220",
+        "Label111", "Label113", "Label169", "Label170", "Label171", "Label187", "Label210", "Label215", "Label219", "Label220",
         "Label224", "Label225", "Label257", "Label259", "Label260", "Label327", "Label328", "Label330", "Label331",
         "Label332", "Label333", "Label335", "Label336", "Label37", "Label38", "Label386", "Label389", "Label39",
         "Label410", "Label411", "Label412", "Label413", "Label414", "Label415", "Label416", "Label417", "Label418",
@@ -135,13 +135,12 @@ const std::vector<TAbsentNames>& AbsentNames() {
          "indicator or a read-out) but no window makes it, so that use does nothing; left to be made",
          {
         "CheckBox81", "ComboBox1", "Edit73", "Edit74", "Image125", "Image136", "Image137", "Image203", "Image216",
-        "Image228", "Image241", "Image242", "Image251", "Image260", "Image272", "Image273", "Image276", "Image318",
-        "Image337", "Image349", "Image372", "Image373", "Image374", "Image385", "Image386", "Image39", "Image391",
-        "Image392", "Image40", "Image407", "Image408", "Image49", "Image58", "Image59", "Image63", "Image65",
-        "Image67", "Image85", "Image88", "Image99", "Label102", "Label108", "Label134", "Label139", "Label140",
-        "Label142", "Label163", "Label166", "Label168", "Label185", "Label186", "Label188", "Label190", "Label191",
-        "Label192", "Label210", "Label228", "Label230", "Label231", "Label232", "Label233", "Label234", "Label235",
-        "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250", "Label324", "Label384",
+        "Image228", "Image251", "Image260", "Image272", "Image273", "Image276", "Image349", "Image372", "Image373",
+        "Image374", "Image385", "Image386", "Image39", "Image391", "Image392", "Image40", "Image407", "Image408",
+        "Image49", "Image58", "Image63", "Image65", "Image67", "Image88", "Label102", "Label108", "Label134",
+        "Label139", "Label140", "Label142", "Label163", "Label166", "Label168", "Label185", "Label186", "Label188",
+        "Label190", "Label191", "Label192", "Label228", "Label230", "Label231", "Label232", "Label233", "Label234",
+        "Label235", "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250", "Label384",
         "Label46", "Label48", "Label51", "Label52", "Label591", "Label64", "Label653", "Label654", "Label655",
         "Label656", "Label659", "Label66", "Label660", "Label661", "Label67", "Label709", "Label711", "Label714",
         "Label715", "Label732", "Label733", "Label734", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128",
@@ -156,6 +155,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
          "the control store holds their lines, so each use works without a control",
          {"Label491", "Label492", "Label493", "Label497", "Label498", "Label499", "Label500", "Label501", "Label502",
           "Label503", "ListBox38", "Memo18"}},
+        {"pictures of the top bar whose place the bar gives to captioned tiles that run the same handlers: "
+         "\"__\" (Panel454) minimises, \"MENU\" (Panel439), \"Map\" (Panel448), \"H\" (Panel455), \"B\" "
+         "(Panel441, the office), \"A\" (Panel440, the news), and \">Real Sky\"/\">Unreal Sky\" "
+         "(Panel450/Panel449) flip the sky mode that Label324 and its picture Image99 would offer",
+         {"Image241", "Image242", "Image318", "Image85", "Image59", "Image337", "Label324", "Image99"}},
     };
     return lists;
 }
