@@ -176,6 +176,9 @@ for (const t of theirs) {
     worstT = Math.max(worstT, Math.abs(dt));
     worstPA = Math.max(worstPA, dpa);
     const off = Math.abs(limb(t.star, o.ut)) / DEG * 3600;
+    // The named bright stars are listed one by one.
+    if (!'SDH'.includes(o.line[23]))
+        console.log('named: ' + o.line.slice(0, 33) + '  dt ' + dt.toFixed(2) + ' s  dPA ' + dpa.toFixed(2) + ' deg');
     worstLimb = Math.max(worstLimb, off);
     // The file rounds the angle to whole degrees.
     if (off > 4 || dpa > 1.5) {
