@@ -514,7 +514,7 @@ std::vector<std::string> PredictionFileLines(const TPredictionSite& site, const 
     lines.push_back("E. Longitude" + dms(site.Longitude) + "   Latitude" + dms(site.Latitude) + "   Altitude " +
                     std::to_string(static_cast<int>(std::lround(site.Height))) + " m");
     lines.push_back("");
-    lines.push_back(" y  m   d  h  m  s    P   Star  Sp   Mag         %  Elon Sun     Moon   CA  PA  VA");
+    lines.push_back(" y  m   d  h  m  s   P    Star Sp  Mag         %  Elon Sun   Moon   CA  PA  VA");
     for (const TOccultationEvent& e : events) lines.push_back(EventLine(e, stars[e.Star]));
     return lines;
 }
