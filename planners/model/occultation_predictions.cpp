@@ -111,7 +111,7 @@ const std::map<int, const char*>& NamedIdentifiers() {
 }
 
 // Columns a..b (from 1) of a line, trimmed; empty past its end.
-std::string Field(const std::string& line, size_t a, size_t b) {
+std::string CatalogueField(const std::string& line, size_t a, size_t b) {
     if (line.size() < a) return {};
     std::string s = line.substr(a - 1, b - a + 1);
     const size_t f = s.find_first_not_of(' ');
@@ -294,8 +294,8 @@ std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& lin
     for (const std::string& line : lines) {
         TPredictionStar s;
         double mag = 0;
-        if (!ParseNumber(Field(line, 1, 12), s.RaHours) || !ParseNumber(Field(line, 14, 25), s.DecDegrees) ||
-            !ParseNumber(Field(line, 27, 31), mag))
+        if (!ParseNumber(CatalogueField(line, 1, 12), s.RaHours) || !ParseNumber(CatalogueField(line, 14, 25), s.DecDegrees) ||
+            !ParseNumber(CatalogueField(line, 27, 31), mag))
             continue;
         s.Magnitude = mag / 1000.0;
         if (!(s.Magnitude < limit) || s.RaHours < 0 || s.RaHours >= 24 || std::fabs(s.DecDegrees) > 90) continue;
@@ -303,8 +303,8 @@ std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& lin
         const double sinBeta = u[2] * std::cos(obliquity) - u[1] * std::sin(obliquity);
         if (std::fabs(sinBeta) > std::sin(7.0 * DegreesToRadians)) continue;
 
-        const int hip = ParseInt(Field(line, 57, 62)), hd = ParseInt(Field(line, 64, 69)),
-                  sao = ParseInt(Field(line, 78, 83));
+        const int hip = ParseInt(CatalogueField(line, 57, 62)), hd = ParseInt(CatalogueField(line, 64, 69)),
+                  sao = ParseInt(CatalogueField(line, 78, 83));
         for (const TProperMotion& p : ProperMotions)
             if (p.Hip == hip && hip != 0) {
                 s.PmRaMasPerYear = p.PmRa;
@@ -319,7 +319,7 @@ std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& lin
             const char letter = sao ? 'S' : hd ? 'D' : 'H';
             const int number = sao ? sao : hd ? hd : hip;
             if (number <= 0 || number > 999999) continue;
-            std::string sp = Field(line, 49, 55);
+            std::string sp = CatalogueField(line, 49, 55);
             sp = sp.size() >= 2 && sp[1] >= '0' && sp[1] <= '9' ? sp.substr(0, 2) : sp.substr(0, sp.empty() ? 0 : 1);
             sp.resize(2, ' ');
             s.Identifier = std::string(1, letter) + Digits(number, 6) + " " + sp;
