@@ -1,0 +1,117 @@
+// Lunar occultation predictions for one observing site, written in the layout of the
+// prediction files that the occultation window reads from "./OCCULT/" (see occultations.h):
+// four header lines, then one line per disappearance or reappearance, in time order.
+//
+// The Moon is the program's own (ELP/MPP02, core/apparent_places.h), seen from the site
+// (topocentric, light time applied), its limb a circle of the mean lunar radius. The stars
+// come from the bright-star catalogue lines of the program folder ("cat_mis_65.txt"), with
+// a few published proper motions for stars whose motion shows within a decade, and their
+// annual aberration. Plain values only; no Qt.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/sky_frame.h"
+
+namespace occult {
+
+// Stars brighter than this V magnitude are predicted (the window's default limit).
+inline constexpr double PredictionMagnitudeLimit = 6.5;
+inline constexpr double MoonMeanRadiusKm = 1737.4;
+inline constexpr const char* PredictionCatalogueFile = "./cat_mis_65.txt";
+
+// A star the Moon can cover.
+struct TPredictionStar {
+    std::string Identifier;  // the file's ten star columns: number, flag, spectral type
+    double RaHours = 0, DecDegrees = 0;  // J2000, epoch 2000.0
+    double PmRaMasPerYear = 0;           // mu alpha times cos delta
+    double PmDecMasPerYear = 0;
+    double Magnitude = 0;
+};
+
+// The stars of the bright-star catalogue lines brighter than `limit` within 7 degrees of
+// the ecliptic (all the Moon can reach from any site). Lines that are not star lines are
+// skipped.
+std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& catalogueLines,
+                                             double limit = PredictionMagnitudeLimit);
+// The star's J2000 unit vector at a Julian day, proper motion applied.
+sky::TVec3 StarDirection(const TPredictionStar& star, double jd);
+
+// Terrestrial minus universal time used for the predictions, seconds: the measured value of
+// recent years (IERS, 69.1 to 69.4 s from 2019 to 2025) held from 2019 on, else the
+// program's delta T.
+double PredictionDeltaTSeconds(double jdUT);
+
+// The Moon's geocentric place (km, J2000 equator) sampled every two hours of terrestrial
+// time over a span, and the Earth's velocity (AU per day) sampled daily, both interpolated
+// between the samples.
+class TLunarTrack {
+public:
+    TLunarTrack(double firstTT, double lastTT);
+    sky::TVec3 At(double tt) const;
+    sky::TVec3 EarthVelocity(double tt) const;
+    sky::TVec3 EarthPosition(double tt) const;  // heliocentric, AU
+    double First() const { return first_; }
+    double Last() const { return last_; }
+
+private:
+    double first_, last_;
+    std::vector<sky::TVec3> samples_;
+    std::vector<sky::TVec3> velocities_, positions_;
+};
+
+// A close geocentric approach of the Moon to a star: the candidates for every site.
+struct TApproach {
+    int Star = 0;          // index into the star list
+    double TT = 0;         // instant of the least geocentric distance
+    double Separation = 0; // degrees
+};
+std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std::vector<TPredictionStar>& stars);
+
+struct TPredictionSite {
+    std::string Key;        // short name, the file's name
+    std::string Name;
+    double Latitude = 0;    // degrees, north positive
+    double Longitude = 0;   // degrees, east positive
+    double Height = 0;      // metres
+};
+
+// One disappearance or reappearance.
+struct TOccultationEvent {
+    double UT = 0;               // Julian day
+    int Star = 0;
+    bool Reappearance = false;
+    bool BrightLimb = false;
+    int IlluminatedPercent = 0;
+    bool Waxing = true;
+    bool Eclipse = false;        // the Moon's disc reaches into the Earth's umbra
+    double Elongation = 0;       // degrees
+    double SunAltitude = 0;      // degrees, geometric
+    double MoonAltitude = 0;     // degrees, apparent
+    double MoonAzimuth = 0;      // degrees from the north through the east
+    double CuspAngle = 0;        // degrees from the nearer cusp, negative on the lit limb
+    bool NorthCusp = true;
+    double PositionAngle = 0;    // degrees from the north point of the disc through the east
+    double VertexAngle = 0;      // degrees from the zenith point of the disc
+};
+
+// The events seen from the site: the Moon above the horizon, and the Sun more than 6 degrees
+// below it, or any Sun for stars brighter than magnitude 3. In time order.
+std::vector<TOccultationEvent> SiteEvents(const TPredictionSite& site, const TLunarTrack& track,
+                                          const std::vector<TPredictionStar>& stars,
+                                          const std::vector<TApproach>& approaches, double firstUT, double lastUT);
+
+// The event's line in the prediction file layout.
+std::string EventLine(const TOccultationEvent& e, const TPredictionStar& star);
+// The whole file: four header lines and the event lines.
+std::vector<std::string> PredictionFileLines(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
+                                             const std::vector<TOccultationEvent>& events, int firstYear,
+                                             int lastYear);
+// Julian day of 0h UT of a Gregorian date.
+double JulianDayOfDate(int year, int month, int day);
+// The file for one site and the years firstYear..lastYear, from nothing but the star list.
+std::vector<std::string> MakePredictionFile(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
+                                            int firstYear, int lastYear);
+
+}  // namespace occult
