@@ -1,0 +1,207 @@
+#include "core/fitted_positions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/body_dispatcher.h"
+#include "core/pluto.h"
+#include "vcl/runtime/parallel.h"
+
+namespace sky {
+
+namespace {
+
+constexpr long double Epoch = 2451545.0L;  // segments are counted from J2000
+constexpr long double PiL = 3.141592653589793238462643383279502884L;
+
+}  // namespace
+
+TChebyshevFit::TChebyshevFit(TFunction function, double segmentDays, int degree, double directFrom)
+    : function_(std::move(function)),
+      length_(segmentDays),
+      degree_(degree),
+      directFirst_(std::isfinite(directFrom) ? SegmentIndex(directFrom) : std::numeric_limits<long>::max()) {}
+
+long TChebyshevFit::SegmentIndex(long double jd) const {
+    return static_cast<long>(std::floor((jd - Epoch) / static_cast<long double>(length_)));
+}
+
+TChebyshevFit::TSegment TChebyshevFit::Fit(long index) const {
+    // Interpolation at the n Chebyshev nodes of the first kind: c_m = 2/n sum f(x_j) cos(m theta_j),
+    // with x_j = cos theta_j, theta_j = pi (j + 1/2) / n; the first coefficient halved.
+    const int n = degree_ + 1;
+    const long double half = static_cast<long double>(length_) / 2;
+    const long double middle = Epoch + static_cast<long double>(index) * length_ + half;
+    std::vector<std::array<long double, 3>> values(static_cast<size_t>(n));
+    std::vector<long double> theta(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        theta[static_cast<size_t>(j)] = PiL * (j + 0.5L) / n;
+        values[static_cast<size_t>(j)] = function_(middle + half * std::cos(theta[static_cast<size_t>(j)]));
+    }
+    TSegment s;
+    s.Coefficients.assign(static_cast<size_t>(3 * n), 0.0);
+    for (int c = 0; c < 3; ++c)
+        for (int m = 0; m < n; ++m) {
+            long double sum = 0;
+            for (int j = 0; j < n; ++j)
+                sum += values[static_cast<size_t>(j)][static_cast<size_t>(c)] * std::cos(m * theta[static_cast<size_t>(j)]);
+            sum *= 2.0L / n;
+            if (m == 0) sum /= 2;
+            s.Coefficients[static_cast<size_t>(c * n + m)] = static_cast<double>(sum);
+        }
+    return s;
+}
+
+void TChebyshevFit::Prepare(double from, double to, unsigned threads) {
+    if (!(to >= from)) return;
+    const long first = SegmentIndex(from), last = std::min(SegmentIndex(to), directFirst_ - 1);
+    if (last < first) return;
+    std::vector<TSegment> segments(static_cast<size_t>(last - first + 1));
+    vcl::RunParallel(segments.size(), threads, [&](size_t i) {
+        const long index = first + static_cast<long>(i);
+        if (index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size())) {
+            segments[i] = prepared_[static_cast<size_t>(index - preparedFirst_)];
+            return;
+        }
+        segments[i] = Fit(index);
+    });
+    preparedFirst_ = first;
+    prepared_ = std::move(segments);
+}
+
+const TChebyshevFit::TSegment& TChebyshevFit::Segment(long index) const {
+    if (index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size()))
+        return prepared_[static_cast<size_t>(index - preparedFirst_)];
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        const auto it = made_.find(index);
+        if (it != made_.end()) return it->second;
+    }
+    // Fitted outside the lock: a segment is a function of its index alone, so when two threads
+    // fit the same one, either result is the same.
+    TSegment s = Fit(index);
+    const std::lock_guard<std::mutex> guard(lock_);
+    return made_.try_emplace(index, std::move(s)).first->second;
+}
+
+std::array<double, 3> TChebyshevFit::At(long double jd) const {
+    const long index = SegmentIndex(jd);
+    if (index >= directFirst_) {
+        const std::array<long double, 3> v = function_(jd);
+        return {static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2])};
+    }
+    const TSegment& s = Segment(index);
+    const long double start = Epoch + static_cast<long double>(index) * length_;
+    const double x = static_cast<double>(2 * (jd - start) / static_cast<long double>(length_) - 1);
+    const int n = degree_ + 1;
+    std::array<double, 3> out{};
+    for (int c = 0; c < 3; ++c) {
+        // Clenshaw's recurrence.
+        const double* k = s.Coefficients.data() + c * n;
+        double b1 = 0, b2 = 0;
+        for (int m = n - 1; m >= 1; --m) {
+            const double b = k[m] + 2 * x * b1 - b2;
+            b2 = b1;
+            b1 = b;
+        }
+        out[static_cast<size_t>(c)] = k[0] + x * b1 - b2;
+    }
+    return out;
+}
+
+// --- every body -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int MoonFit = BodyMoonNumber;  // 10
+constexpr int PlutoJ2000Fit = 11;
+
+struct TFitShape {
+    double SegmentDays;
+    int Degree;
+};
+// Index: 1 .. 9 the planets and Pluto (3 the Earth), 10 the Moon; 0 unused. Chosen from the
+// largest differences from the series over 1700 .. 2150: the Earth's monthly wobble about the
+// Earth-Moon barycentre keeps its segments short, Neptune's series has terms of a few weeks.
+// Largest differences seen, AU: Mercury 2e-13, Venus 2e-15, the Earth 7e-14, Mars 3e-13,
+// Jupiter 4e-14, Saturn 4e-12, Uranus 7e-12, Neptune 1e-13; the Moon 6e-11 of its distance,
+// which is the rounding of its own series.
+constexpr TFitShape Shapes[11] = {{0, 0},   {16, 16}, {32, 16}, {16, 16}, {64, 16}, {64, 16},
+                                  {64, 16}, {64, 16}, {32, 16}, {64, 16}, {4, 14}};
+
+}  // namespace
+
+double TFittedPositions::SegmentDaysOf(int body) { return body >= 1 && body <= 10 ? Shapes[body].SegmentDays : 0; }
+int TFittedPositions::DegreeOf(int body) { return body >= 1 && body <= 10 ? Shapes[body].Degree : 0; }
+
+bool TFittedPositions::Pays(const std::vector<int>& bodies, double days, size_t instants) {
+    double fitted = 0;
+    for (int body : bodies)
+        if (body >= BodyMercury && body <= BodyMoonNumber)
+            fitted += (days / SegmentDaysOf(body) + 1) * (DegreeOf(body) + 1);
+    return fitted < static_cast<double>(instants);
+}
+
+TFittedPositions::TFittedPositions() {
+    for (int body = BodyMercury; body <= BodyPluto; ++body)
+        fits_[static_cast<size_t>(body)] = std::make_unique<TChebyshevFit>(
+            [body](long double jd) {
+                std::array<long double, 3> v;
+                VsopHeliocentric(body, jd, v[0], v[1], v[2]);
+                return v;
+            },
+            Shapes[body].SegmentDays, Shapes[body].Degree,
+            body == BodyPluto ? static_cast<double>(PlutoBlendStartJD) : HUGE_VAL);
+    fits_[MoonFit] = std::make_unique<TChebyshevFit>(
+        [](long double jd) {
+            const TVec3 v = MoonGeocentricJ2000Km(static_cast<double>(jd));
+            return std::array<long double, 3>{v[0], v[1], v[2]};
+        },
+        Shapes[MoonFit].SegmentDays, Shapes[MoonFit].Degree);
+    fits_[PlutoJ2000Fit] = std::make_unique<TChebyshevFit>(
+        [](long double jd) {
+            std::array<long double, 3> v;
+            // The series' own argument: a double instant, as HeliocentricJ2000 passes it.
+            PlutoEquatorial(v[0], v[1], v[2], static_cast<double>(jd));
+            return v;
+        },
+        Shapes[BodyPluto].SegmentDays, Shapes[BodyPluto].Degree, static_cast<double>(PlutoBlendStartJD));
+}
+
+void TFittedPositions::Prepare(const std::vector<int>& bodies, double from, double to, unsigned quantities,
+                               unsigned threads) {
+    for (int body : bodies) {
+        if (body == BodyMoonNumber) {
+            fits_[MoonFit]->Prepare(from, to, threads);
+            continue;
+        }
+        if (body < BodyMercury || body > BodyPluto) continue;
+        const bool plutoJ2000 = body == BodyPluto && (quantities & J2000Places) != 0;
+        if (body != BodyPluto || (quantities & EclipticPlaces) != 0)
+            fits_[static_cast<size_t>(body)]->Prepare(from, to, threads);
+        if (plutoJ2000) fits_[PlutoJ2000Fit]->Prepare(from, to, threads);
+    }
+}
+
+TVec3 TFittedPositions::Heliocentric(int body, double jdTT) const {
+    if (body == BodyPluto) return fits_[PlutoJ2000Fit]->At(jdTT);
+    if (body < BodyMercury || body > BodyNeptune) return {0, 0, 0};
+    const std::array<double, 3> v = fits_[static_cast<size_t>(body)]->At(jdTT);
+    return EquatorialFromEclipticJ2000(v[0], v[1], v[2]);
+}
+
+TVec3 TFittedPositions::MoonKm(double jdTT) const { return fits_[MoonFit]->At(jdTT); }
+
+void TFittedPositions::Ecliptic(int body, long double jd, long double& x, long double& y, long double& z) const {
+    if (body < BodyMercury || body > BodyPluto) {
+        x = y = z = 0;
+        return;
+    }
+    const std::array<double, 3> v = fits_[static_cast<size_t>(body)]->At(jd);
+    x = v[0];
+    y = v[1];
+    z = v[2];
+}
+
+}  // namespace sky
