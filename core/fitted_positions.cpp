@@ -1,6 +1,7 @@
 #include "core/fitted_positions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +22,10 @@ TChebyshevFit::TChebyshevFit(TFunction function, double segmentDays, int degree,
     : function_(std::move(function)),
       length_(segmentDays),
       degree_(degree),
-      directFirst_(std::isfinite(directFrom) ? SegmentIndex(directFrom) : std::numeric_limits<long>::max()) {}
+      directFirst_(std::isfinite(directFrom) ? SegmentIndex(directFrom) : std::numeric_limits<long>::max()) {
+    static std::atomic<unsigned long> count{0};
+    id_ = ++count;
+}
 
 long TChebyshevFit::SegmentIndex(long double jd) const {
     return static_cast<long>(std::floor((jd - Epoch) / static_cast<long double>(length_)));
@@ -70,9 +74,33 @@ void TChebyshevFit::Prepare(double from, double to, unsigned threads) {
     prepared_ = std::move(segments);
 }
 
-const TChebyshevFit::TSegment& TChebyshevFit::Segment(long index) const {
-    if (index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size()))
-        return prepared_[static_cast<size_t>(index - preparedFirst_)];
+void TChebyshevFit::Fill(double from, double to, unsigned threads) {
+    if (!(to >= from)) return;
+    const long first = SegmentIndex(from), last = std::min(SegmentIndex(to), directFirst_ - 1);
+    if (last < first) return;
+    vcl::RunParallel(static_cast<size_t>(last - first + 1), threads,
+                     [&](size_t i) { (void)Shared(first + static_cast<long>(i)); });
+}
+
+const TChebyshevFit::TSegment* TChebyshevFit::Made(long index) const {
+    // Each thread keeps the segments it used last at hand, so that the threads of a search do
+    // not queue for the lock at every instant.
+    struct TAtHand {
+        unsigned long Fit = 0;
+        long Index = 0;
+        std::shared_ptr<const TSegment> Segment;
+    };
+    constexpr size_t AtHand = 32;
+    thread_local std::array<TAtHand, AtHand> atHand;
+    TAtHand& slot = atHand[(id_ * 7 + static_cast<unsigned long>(index)) % AtHand];
+    if (slot.Fit == id_ && slot.Index == index) return slot.Segment.get();
+    slot.Segment = Shared(index);
+    slot.Fit = id_;
+    slot.Index = index;
+    return slot.Segment.get();
+}
+
+std::shared_ptr<const TChebyshevFit::TSegment> TChebyshevFit::Shared(long index) const {
     {
         const std::lock_guard<std::mutex> guard(lock_);
         const auto it = made_.find(index);
@@ -80,8 +108,9 @@ const TChebyshevFit::TSegment& TChebyshevFit::Segment(long index) const {
     }
     // Fitted outside the lock: a segment is a function of its index alone, so when two threads
     // fit the same one, either result is the same.
-    TSegment s = Fit(index);
+    auto s = std::make_shared<const TSegment>(Fit(index));
     const std::lock_guard<std::mutex> guard(lock_);
+    if (made_.size() >= MadeLimit) made_.clear();
     return made_.try_emplace(index, std::move(s)).first->second;
 }
 
@@ -91,7 +120,12 @@ std::array<double, 3> TChebyshevFit::At(long double jd) const {
         const std::array<long double, 3> v = function_(jd);
         return {static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2])};
     }
-    const TSegment& s = Segment(index);
+    if (index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size()))
+        return Evaluate(prepared_[static_cast<size_t>(index - preparedFirst_)], index, jd);
+    return Evaluate(*Made(index), index, jd);
+}
+
+std::array<double, 3> TChebyshevFit::Evaluate(const TSegment& s, long index, long double jd) const {
     const long double start = Epoch + static_cast<long double>(index) * length_;
     const double x = static_cast<double>(2 * (jd - start) / static_cast<long double>(length_) - 1);
     const int n = degree_ + 1;
@@ -169,19 +203,32 @@ TFittedPositions::TFittedPositions() {
         Shapes[BodyPluto].SegmentDays, Shapes[BodyPluto].Degree, static_cast<double>(PlutoBlendStartJD));
 }
 
-void TFittedPositions::Prepare(const std::vector<int>& bodies, double from, double to, unsigned quantities,
-                               unsigned threads) {
+template <typename Method>
+void TFittedPositions::ForFits(const std::vector<int>& bodies, unsigned quantities, Method method) {
     for (int body : bodies) {
         if (body == BodyMoonNumber) {
-            fits_[MoonFit]->Prepare(from, to, threads);
+            method(*fits_[MoonFit]);
             continue;
         }
         if (body < BodyMercury || body > BodyPluto) continue;
-        const bool plutoJ2000 = body == BodyPluto && (quantities & J2000Places) != 0;
-        if (body != BodyPluto || (quantities & EclipticPlaces) != 0)
-            fits_[static_cast<size_t>(body)]->Prepare(from, to, threads);
-        if (plutoJ2000) fits_[PlutoJ2000Fit]->Prepare(from, to, threads);
+        if (body != BodyPluto || (quantities & EclipticPlaces) != 0) method(*fits_[static_cast<size_t>(body)]);
+        if (body == BodyPluto && (quantities & J2000Places) != 0) method(*fits_[PlutoJ2000Fit]);
     }
+}
+
+void TFittedPositions::Prepare(const std::vector<int>& bodies, double from, double to, unsigned quantities,
+                               unsigned threads) {
+    ForFits(bodies, quantities, [&](TChebyshevFit& f) { f.Prepare(from, to, threads); });
+}
+
+void TFittedPositions::Fill(const std::vector<int>& bodies, double from, double to, unsigned quantities,
+                            unsigned threads) {
+    ForFits(bodies, quantities, [&](TChebyshevFit& f) { f.Fill(from, to, threads); });
+}
+
+TFittedPositions& SearchPositions() {
+    static TFittedPositions positions;
+    return positions;
 }
 
 TVec3 TFittedPositions::Heliocentric(int body, double jdTT) const {

@@ -36,6 +36,8 @@ public:
     // Fits every segment that meets [from, to] now, on up to `threads` threads (0: one per
     // processor). Not to be called while another thread uses the fit.
     void Prepare(double from, double to, unsigned threads);
+    // The same for a fit in use by other threads: the segments go with those made on demand.
+    void Fill(double from, double to, unsigned threads);
     std::array<double, 3> At(long double jd) const;
 
     double SegmentDays() const { return length_; }
@@ -47,16 +49,23 @@ private:
     };
     long SegmentIndex(long double jd) const;
     TSegment Fit(long index) const;
-    const TSegment& Segment(long index) const;
+    // Through the thread's segments at hand: valid until the thread's next call.
+    const TSegment* Made(long index) const;
+    std::shared_ptr<const TSegment> Shared(long index) const;  // through the lock
+    std::array<double, 3> Evaluate(const TSegment& s, long index, long double jd) const;
 
     TFunction function_;
     double length_;
     int degree_;
     long directFirst_;
+    unsigned long id_;  // tells the fits apart in each thread's segments at hand
     long preparedFirst_ = 0;
     std::vector<TSegment> prepared_;
     mutable std::mutex lock_;
-    mutable std::unordered_map<long, TSegment> made_;
+    // Segments made on demand, at most MadeLimit of them (then they start afresh: a search
+    // over centuries keeps no more than a few megabytes).
+    static constexpr size_t MadeLimit = 4096;
+    mutable std::unordered_map<long, std::shared_ptr<const TSegment>> made_;
 };
 
 // Fitted positions of every body. One object serves any number of threads at once.
@@ -81,10 +90,19 @@ public:
     static double SegmentDaysOf(int body);
     static int DegreeOf(int body);
 
+    // Fills the segments of `bodies` over [from, to] for a fit in use by other threads.
+    void Fill(const std::vector<int>& bodies, double from, double to, unsigned quantities, unsigned threads = 0);
+
 private:
+    template <typename Method>
+    void ForFits(const std::vector<int>& bodies, unsigned quantities, Method method);
     // [1 .. 9]: VsopHeliocentric of the planets and Pluto; [10]: the Moon (J2000 equator, km);
     // [11]: Pluto on the J2000 equator.
     std::array<std::unique_ptr<TChebyshevFit>, 12> fits_;
 };
+
+// The fit the searches share (the conjunction finders): its segments are kept from one search
+// to the next.
+TFittedPositions& SearchPositions();
 
 }  // namespace sky
