@@ -156,13 +156,14 @@ struct TFitShape {
     int Degree;
 };
 // Index: 1 .. 9 the planets and Pluto (3 the Earth), 10 the Moon; 0 unused. Chosen from the
-// largest differences from the series at random instants of 1700 .. 2150, the segments as
-// long as a degree of about 30 at most allows: the Earth's monthly wobble about the Earth-Moon
-// barycentre keeps its segments short, and Neptune's series has terms of a few weeks.
-// Largest differences seen, AU: Mercury 1e-14, Venus 3e-15, the Earth 7e-14, Mars 3e-13,
+// largest differences from the series at random instants of 1700 .. 2150, the segments long
+// and the degrees high (a segment costs degree + 1 evaluations of the series, an instant only
+// the recurrence): the Earth's monthly wobble about the Earth-Moon barycentre asks for the
+// highest degree, and Neptune's series has terms of a few weeks.
+// Largest differences seen, AU: Mercury 1e-14, Venus 3e-15, the Earth 2e-14, Mars 3e-13,
 // Jupiter 2e-13, Saturn 1.5e-12, Uranus 2.4e-12, Neptune 6e-13, Pluto (to its hand-over)
 // 7e-13; the Moon 7e-11 of its distance, which is the rounding of its own series.
-constexpr TFitShape Shapes[11] = {{0, 0},    {32, 28},  {64, 24},  {16, 16},  {64, 16}, {128, 24},
+constexpr TFitShape Shapes[11] = {{0, 0},    {32, 28},  {64, 24},  {64, 44},  {64, 16}, {128, 24},
                                   {128, 28}, {128, 28}, {64, 24},  {128, 24}, {16, 26}};
 
 }  // namespace
