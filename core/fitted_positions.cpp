@@ -101,17 +101,19 @@ const TChebyshevFit::TSegment* TChebyshevFit::Made(long index) const {
 }
 
 std::shared_ptr<const TChebyshevFit::TSegment> TChebyshevFit::Shared(long index) const {
+    std::shared_ptr<TMade> made;
     {
         const std::lock_guard<std::mutex> guard(lock_);
-        const auto it = made_.find(index);
-        if (it != made_.end()) return it->second;
+        auto it = made_.find(index);
+        if (it == made_.end()) {
+            if (made_.size() >= MadeLimit) made_.clear();
+            it = made_.emplace(index, std::make_shared<TMade>()).first;
+        }
+        made = it->second;
     }
-    // Fitted outside the lock: a segment is a function of its index alone, so when two threads
-    // fit the same one, either result is the same.
-    auto s = std::make_shared<const TSegment>(Fit(index));
-    const std::lock_guard<std::mutex> guard(lock_);
-    if (made_.size() >= MadeLimit) made_.clear();
-    return made_.try_emplace(index, std::move(s)).first->second;
+    // Fitted outside the lock, once: threads that want other segments go on meanwhile.
+    std::call_once(made->Once, [&] { made->Segment = Fit(index); });
+    return std::shared_ptr<const TSegment>(made, &made->Segment);
 }
 
 std::array<double, 3> TChebyshevFit::At(long double jd) const {

@@ -65,7 +65,11 @@ private:
     // Segments made on demand, at most MadeLimit of them (then they start afresh: a search
     // over centuries keeps no more than a few megabytes).
     static constexpr size_t MadeLimit = 4096;
-    mutable std::unordered_map<long, std::shared_ptr<const TSegment>> made_;
+    struct TMade {
+        std::once_flag Once;  // one thread fits, the others wanting the segment wait for it
+        TSegment Segment;
+    };
+    mutable std::unordered_map<long, std::shared_ptr<TMade>> made_;
 };
 
 // Fitted positions of every body. One object serves any number of threads at once.

@@ -577,9 +577,6 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         return true;
     };
     TPlanetNodes nodesA(a), nodesB(b);
-    // The rough samples a day or more apart take the series themselves: a fit's segment would
-    // cost more evaluations than it saves there.
-    const sky::TPositionSource& roughSource = Coarse * Walk >= 1 ? sky::FullSeries() : Positions();
     double phase = from;
     for (;;) {
         if (nothingMore(phase)) return std::nullopt;
@@ -599,8 +596,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
                 RunParallel(earths.size(), n, [&](size_t i) {
                     CheckCancel(cancel);
-                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true,
-                                        roughSource);
+                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
                 });
                 // The slow planets' nodes of the block, then each sample's directions.
                 std::vector<std::pair<TPlanetNodes*, long>> missing;
@@ -613,11 +609,11 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                 std::vector<TVec3> places(missing.size());
                 RunParallel(missing.size(), n, [&](size_t i) {
                     const auto [p, node] = missing[i];
-                    places[i] = sky::HeliocentricJ2000(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
+                    places[i] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
                 });
                 for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
                 auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
-                    if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth, roughSource);
+                    if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth);
                     const TVec3 h = p.At(earth.TT);
                     const TVec3 geo{h[0] - earth.Position[0], h[1] - earth.Position[1], h[2] - earth.Position[2]};
                     return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
