@@ -74,12 +74,12 @@ void TChebyshevFit::Prepare(double from, double to, unsigned threads) {
     prepared_ = std::move(segments);
 }
 
-void TChebyshevFit::Fill(double from, double to, unsigned threads) {
-    if (!(to >= from)) return;
-    const long first = SegmentIndex(from), last = std::min(SegmentIndex(to), directFirst_ - 1);
-    if (last < first) return;
-    vcl::RunParallel(static_cast<size_t>(last - first + 1), threads,
-                     [&](size_t i) { (void)Shared(first + static_cast<long>(i)); });
+std::vector<long> TChebyshevFit::SegmentsOver(double from, double to) const {
+    std::vector<long> segments;
+    if (!(to >= from)) return segments;
+    const long last = std::min(SegmentIndex(to), directFirst_ - 1);
+    for (long i = SegmentIndex(from); i <= last; ++i) segments.push_back(i);
+    return segments;
 }
 
 const TChebyshevFit::TSegment* TChebyshevFit::Made(long index) const {
@@ -227,7 +227,11 @@ void TFittedPositions::Prepare(const std::vector<int>& bodies, double from, doub
 
 void TFittedPositions::Fill(const std::vector<int>& bodies, double from, double to, unsigned quantities,
                             unsigned threads) {
-    ForFits(bodies, quantities, [&](TChebyshevFit& f) { f.Fill(from, to, threads); });
+    std::vector<std::pair<const TChebyshevFit*, long>> segments;
+    ForFits(bodies, quantities, [&](TChebyshevFit& f) {
+        for (long i : f.SegmentsOver(from, to)) segments.emplace_back(&f, i);
+    });
+    vcl::RunParallel(segments.size(), threads, [&](size_t i) { segments[i].first->Fill(segments[i].second); });
 }
 
 TFittedPositions& SearchPositions() {

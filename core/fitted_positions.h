@@ -36,8 +36,11 @@ public:
     // Fits every segment that meets [from, to] now, on up to `threads` threads (0: one per
     // processor). Not to be called while another thread uses the fit.
     void Prepare(double from, double to, unsigned threads);
-    // The same for a fit in use by other threads: the segments go with those made on demand.
-    void Fill(double from, double to, unsigned threads);
+    // The segments that meet [from, to], for Fill.
+    std::vector<long> SegmentsOver(double from, double to) const;
+    // Makes a segment now, as if asked for (thread-safe): to fill a span for a fit in use by
+    // other threads, the segments of several fits spread over the threads together.
+    void Fill(long segment) const { (void)Shared(segment); }
     std::array<double, 3> At(long double jd) const;
 
     double SegmentDays() const { return length_; }
