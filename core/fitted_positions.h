@@ -5,9 +5,10 @@
 // fitted value depends only on the body and the instant (never on the span asked for, the
 // order of the requests or the thread that makes them). Each segment is fitted once from the
 // full series at the Chebyshev nodes of its degree and evaluated by Clenshaw's recurrence.
-// Segment lengths and degrees keep the fit within 1e-12 of the series' value (AU for the
-// planets, relative to the distance for the Moon), far below what the series themselves
-// are good for.
+// Segment lengths and degrees keep the fit within a few 1e-12 AU of the planetary series
+// (1e-7" seen from the Earth) and the Moon within the rounding of its own series (2e-5"),
+// far below what the series themselves are good for; the tables and searches that take the
+// fit give the series' results to their last printed digit.
 #pragma once
 #include <array>
 #include <cmath>
