@@ -7,8 +7,7 @@
 // full series at the Chebyshev nodes of its degree and evaluated by Clenshaw's recurrence.
 // Segment lengths and degrees keep the fit within a few 1e-12 AU of the planetary series
 // (1e-7" seen from the Earth) and the Moon within the rounding of its own series (2e-5"),
-// far below what the series themselves are good for; the tables and searches that take the
-// fit give the series' results to their last printed digit.
+// far below what the series themselves are good for and than the digits the tables print.
 #pragma once
 #include <array>
 #include <cmath>
