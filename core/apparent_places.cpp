@@ -13,10 +13,16 @@ namespace {
 // The dynamical ecliptic of J2000 of the planetary and lunar theories to the J2000 equator.
 constexpr double EclipticObliquityJ2000 = 84381.41136 / 206264.80624709636;
 
-TVec3 EquatorialFromEcliptic(double x, double y, double z) {
+}  // namespace
+
+TVec3 EquatorialFromEclipticJ2000(double x, double y, double z) {
     static const double c = std::cos(EclipticObliquityJ2000), s = std::sin(EclipticObliquityJ2000);
     return {x, c * y - s * z, s * y + c * z};
 }
+
+namespace {
+
+TVec3 EquatorialFromEcliptic(double x, double y, double z) { return EquatorialFromEclipticJ2000(x, y, z); }
 
 TVec3 Minus(const TVec3& a, const TVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
@@ -70,14 +76,27 @@ TVec3 HeliocentricJ2000(int body, double jdTT) {
     return Memo().Get(body, jdTT, [&] { return ComputeHeliocentricJ2000(body, jdTT); });
 }
 
-TEarthState EarthStateAt(double jdTT) {
+TVec3 TPositionSource::Heliocentric(int body, double jdTT) const { return HeliocentricJ2000(body, jdTT); }
+TVec3 TPositionSource::MoonKm(double jdTT) const { return MoonGeocentricJ2000Km(jdTT); }
+void TPositionSource::Ecliptic(int body, long double jd, long double& x, long double& y, long double& z) const {
+    VsopHeliocentric(body, jd, x, y, z);
+}
+
+const TPositionSource& FullSeries() {
+    static const TPositionSource series;
+    return series;
+}
+
+TEarthState EarthStateAt(double jdTT) { return EarthStateAt(jdTT, FullSeries()); }
+
+TEarthState EarthStateAt(double jdTT, const TPositionSource& source) {
     TEarthState e;
     e.TT = jdTT;
-    e.Position = HeliocentricJ2000(BodyEarth, jdTT);
+    e.Position = source.Heliocentric(BodyEarth, jdTT);
     // The series' own velocity, by a central difference over an hour.
     constexpr double h = 1.0 / 48.0;
-    const TVec3 a = HeliocentricJ2000(BodyEarth, jdTT - h);
-    const TVec3 b = HeliocentricJ2000(BodyEarth, jdTT + h);
+    const TVec3 a = source.Heliocentric(BodyEarth, jdTT - h);
+    const TVec3 b = source.Heliocentric(BodyEarth, jdTT + h);
     for (int i = 0; i < 3; ++i) e.Velocity[i] = (b[i] - a[i]) / (2 * h);
     return e;
 }
@@ -112,13 +131,17 @@ TVec3 Aberrated(const TVec3& u, const TVec3& velocity) {
 }
 
 TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState& earth) {
+    return ApparentPlace(body, frame, earth, FullSeries());
+}
+
+TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState& earth, const TPositionSource& source) {
     TApparentPlace p;
     const double tt = frame.Instant().TT;
     if (body == BodyMoonNumber) {
         // The Moon moves with the Earth: its light time is its own motion about the Earth
         // during the light's 1.3 s, and no annual aberration applies.
-        const TVec3 now = MoonGeocentricJ2000Km(tt);
-        const TVec3 geo = MoonGeocentricJ2000Km(tt - Length(now) / (LightAUPerDay * KmPerAU));
+        const TVec3 now = source.MoonKm(tt);
+        const TVec3 geo = source.MoonKm(tt - Length(now) / (LightAUPerDay * KmPerAU));
         const TVec3 topo = Minus(geo, frame.ObserverJ2000Km());
         p.GeocentricDistance = Length(geo);
         p.GeocentricDirection = Normalised(geo);
@@ -133,10 +156,10 @@ TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState
         return p;
     }
     // Light time: the body where it was when the light now arriving left it.
-    TVec3 geo = Minus(HeliocentricJ2000(body, tt), earth.Position);
+    TVec3 geo = Minus(source.Heliocentric(body, tt), earth.Position);
     for (int i = 0; i < 2 && body != BodySunNumber; ++i) {
         const double tau = Length(geo) / LightAUPerDay;
-        geo = Minus(HeliocentricJ2000(body, tt - tau), earth.Position);
+        geo = Minus(source.Heliocentric(body, tt - tau), earth.Position);
     }
     const TVec3 obs = frame.ObserverJ2000Km();
     const TVec3 topo = Minus(geo, {obs[0] / KmPerAU, obs[1] / KmPerAU, obs[2] / KmPerAU});

@@ -45,6 +45,27 @@ struct TApparentPlace {
 TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState& earth);
 TApparentPlace ApparentPlace(int body, const TSkyFrame& frame);
 
+// The positions tables and searches take: the series themselves (FullSeries) or a fit of
+// them (core/fitted_positions.h).
+class TPositionSource {
+public:
+    virtual ~TPositionSource() = default;
+    // HeliocentricJ2000 above.
+    virtual TVec3 Heliocentric(int body, double jdTT) const;
+    // MoonGeocentricJ2000Km above.
+    virtual TVec3 MoonKm(double jdTT) const;
+    // VsopHeliocentric of core/body_dispatcher.h: ecliptic and equinox J2000, the instant as given.
+    virtual void Ecliptic(int body, long double jd, long double& x, long double& y, long double& z) const;
+};
+const TPositionSource& FullSeries();
+
+// EarthStateAt and ApparentPlace with the positions of a source.
+TEarthState EarthStateAt(double jdTT, const TPositionSource& source);
+TApparentPlace ApparentPlace(int body, const TSkyFrame& frame, const TEarthState& earth, const TPositionSource& source);
+
+// Ecliptic and equinox J2000 (of the series) to the J2000 equator.
+TVec3 EquatorialFromEclipticJ2000(double x, double y, double z);
+
 // The annual aberration of a unit direction for an observer moving at `velocity` (AU/day).
 TVec3 Aberrated(const TVec3& direction, const TVec3& velocity);
 

@@ -10,6 +10,7 @@
 
 #include "core/apparent_places.h"
 #include "core/calendar.h"
+#include "core/fitted_positions.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/parallel.h"
@@ -33,12 +34,16 @@ double Angle(const TVec3& a, const TVec3& b) {
 
 TSkyFrame FrameAt(double jdUT, const TSite& site) { return TSkyFrame(sky::TInstant::FromUT(jdUT), site); }
 
-// The Earth of the frame's instant: the series' position once, and the velocity the frame
-// uses for its aberration (no further evaluations of the series).
-sky::TEarthState EarthOf(const TSkyFrame& frame, bool needPosition) {
+// The searches' positions: the series fitted (core/fitted_positions.h), the fits shared by the
+// searches and kept between them.
+const sky::TPositionSource& Positions() { return sky::SearchPositions(); }
+
+// The Earth of the frame's instant: the position once, and the velocity the frame uses for
+// its aberration (no further evaluations of the series).
+sky::TEarthState EarthOf(const TSkyFrame& frame, bool needPosition, const sky::TPositionSource& source = Positions()) {
     sky::TEarthState e;
     e.TT = frame.Instant().TT;
-    if (needPosition) e.Position = sky::HeliocentricJ2000(3, e.TT);
+    if (needPosition) e.Position = source.Heliocentric(3, e.TT);
     const TVec3& v = frame.AberrationVelocity();
     for (int i = 0; i < 3; ++i) e.Velocity[i] = v[i] * sky::LightAUPerDay;
     return e;
@@ -56,10 +61,10 @@ TLunarSample SampleLunar(const TLunarTarget& target, const TSkyFrame& frame) {
     TLunarSample s;
     const bool body = target.Kind != TLunarTargetKind::Star;
     const sky::TEarthState earth = EarthOf(frame, body);
-    s.Moon = sky::ApparentPlace(sky::BodyMoonNumber, frame, earth);
+    s.Moon = sky::ApparentPlace(sky::BodyMoonNumber, frame, earth, Positions());
     if (body) {
         const int number = target.Kind == TLunarTargetKind::Sun ? sky::BodySunNumber : target.Body;
-        const sky::TApparentPlace p = sky::ApparentPlace(number, frame, earth);
+        const sky::TApparentPlace p = sky::ApparentPlace(number, frame, earth, Positions());
         s.Target = p.GeocentricDirection;
         s.TargetAstrometric = p.Astrometric;
         s.SunDistanceAU = p.GeocentricDistance;
@@ -72,13 +77,13 @@ TLunarSample SampleLunar(const TLunarTarget& target, const TSkyFrame& frame) {
 
 // Apparent direction of the Sun from the Earth's centre and its astrometric place.
 sky::TApparentPlace SunPlace(const TSkyFrame& frame) {
-    return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true));
+    return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true), Positions());
 }
 
 // A planet's apparent direction from the Earth's centre taken without the light time: one
 // evaluation of its series in place of three.
-TVec3 DirectionWithoutLightTime(int body, const sky::TEarthState& earth) {
-    const TVec3 p = sky::HeliocentricJ2000(body, earth.TT);
+TVec3 DirectionWithoutLightTime(int body, const sky::TEarthState& earth, const sky::TPositionSource& source = Positions()) {
+    const TVec3 p = source.Heliocentric(body, earth.TT);
     const TVec3 geo{p[0] - earth.Position[0], p[1] - earth.Position[1], p[2] - earth.Position[2]};
     return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
 }
@@ -332,7 +337,7 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
                 return sky::Aberrated(sky::UnitFromRaDec(target.RaHours, target.DecDegrees),
                                       EarthOf(frame, false).Velocity);
             case TLunarTargetKind::Sun:
-                return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true)).GeocentricDirection;
+                return sky::ApparentPlace(sky::BodySunNumber, frame, EarthOf(frame, true), Positions()).GeocentricDirection;
             case TLunarTargetKind::Planet: break;
         }
         return planetAt(jd, frame);
@@ -342,7 +347,7 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
         return rough.Get(k, [&](double jd) {
             CheckCancel(cancel);
             const TSkyFrame frame = FrameAt(jd, site);
-            const TVec3 geo = sky::MoonGeocentricJ2000Km(frame.Instant().TT);
+            const TVec3 geo = Positions().MoonKm(frame.Instant().TT);
             const TVec3 obs = frame.ObserverJ2000Km();
             const TVec3 moon = sky::Normalised({geo[0] - obs[0], geo[1] - obs[1], geo[2] - obs[2]});
             return Angle(moon, targetAt(jd, frame));
@@ -416,6 +421,12 @@ std::vector<std::string> LunarConjunctionLines(const TLunarRequest& r, unsigned 
                                                const TSearchCancel* cancel) {
     const double start = LunarSearchStart(r.Year, r.Month, r.TimeZoneHours);
     const double end = start + (r.Month == 0 ? 366.0 : 32.0);
+    // The fits of the period (and of the month after it, where the last minima lie) are made
+    // on every thread first.
+    std::vector<int> bodies{3, sky::BodyMoonNumber};
+    for (const TLunarTarget& t : r.Targets)
+        if (t.Kind == TLunarTargetKind::Planet) bodies.push_back(t.Body);
+    sky::SearchPositions().Fill(bodies, start - 1, end + 32, sky::TFittedPositions::J2000Places, threads);
     std::vector<std::vector<std::string>> perTarget(r.Targets.size());
     // The planets cost the most: they go first so that the threads finish together.
     std::vector<size_t> order(r.Targets.size());
@@ -458,8 +469,8 @@ int PlanetBefore(int b) {
 double PlanetarySeparation(int a, int b, double jdUT) {
     const TSkyFrame frame = FrameAt(jdUT, TSite{});
     const sky::TEarthState earth = EarthOf(frame, true);
-    return Angle(sky::ApparentPlace(a, frame, earth).GeocentricDirection,
-                 sky::ApparentPlace(b, frame, earth).GeocentricDirection);
+    return Angle(sky::ApparentPlace(a, frame, earth, Positions()).GeocentricDirection,
+                 sky::ApparentPlace(b, frame, earth, Positions()).GeocentricDirection);
 }
 
 double ProgramEndJD() { return static_cast<double>(CalendarJulianDay(2151, 1, 1, 0, 0, 0)); }
@@ -598,7 +609,7 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                 std::vector<TVec3> places(missing.size());
                 RunParallel(missing.size(), n, [&](size_t i) {
                     const auto [p, node] = missing[i];
-                    places[i] = sky::HeliocentricJ2000(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
+                    places[i] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
                 });
                 for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
                 auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
@@ -656,9 +667,9 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
             e.SeparationArcmin = dmin;
             const TSkyFrame frame = FrameAt(jd, site);
             const sky::TEarthState earth = EarthOf(frame, true);
-            const sky::TApparentPlace pa = sky::ApparentPlace(a, frame, earth);
-            const sky::TApparentPlace pb = sky::ApparentPlace(b, frame, earth);
-            const sky::TApparentPlace sun = sky::ApparentPlace(sky::BodySunNumber, frame, earth);
+            const sky::TApparentPlace pa = sky::ApparentPlace(a, frame, earth, Positions());
+            const sky::TApparentPlace pb = sky::ApparentPlace(b, frame, earth, Positions());
+            const sky::TApparentPlace sun = sky::ApparentPlace(sky::BodySunNumber, frame, earth, Positions());
             const sky::THorizontal h = frame.Horizontal(pa.Astrometric, true);
             e.AltitudeA = h.Altitude;
             e.AzimuthA = h.Azimuth;
@@ -685,7 +696,8 @@ std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string
 
 double LandmarkDistance(int body, double altitude, double azimuth, double jdUT, const TSite& site) {
     const TSkyFrame frame = FrameAt(jdUT, site);
-    const sky::TApparentPlace p = sky::ApparentPlace(body, frame, EarthOf(frame, body != sky::BodyMoonNumber));
+    const sky::TApparentPlace p =
+        sky::ApparentPlace(body, frame, EarthOf(frame, body != sky::BodyMoonNumber), Positions());
     const sky::THorizontal h = frame.Horizontal(p.Astrometric, true);
     const double d = sky::DegreesToRadians;
     const double hl = altitude * d, al = azimuth * d, hb = h.Altitude * d, ab = h.Azimuth * d;

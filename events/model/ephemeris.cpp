@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/apparent_places.h"
+#include "core/fitted_positions.h"
 #include "core/minor_body_places.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
@@ -28,17 +29,17 @@ std::string Piece(const std::string& text, size_t from, size_t to) {
 // velocity serves the aberration alone, so the planets take the Earth's position once and
 // one light-time pass (the second pass moves a planet by under a milliarcsecond); the Moon's
 // place takes the frame's velocity of the Earth (to 1%, 0.2" of aberration).
-sky::TVec3 BodyPlace(int body, const sky::TSkyFrame& frame) {
+sky::TVec3 BodyPlace(int body, const sky::TSkyFrame& frame, const sky::TPositionSource& source) {
     const sky::TVec3 beta = frame.AberrationVelocity();
     sky::TEarthState earth;
     earth.TT = frame.Instant().TT;
     for (int i = 0; i < 3; ++i) earth.Velocity[i] = beta[i] * sky::LightAUPerDay;
-    if (body == sky::BodyMoonNumber) return sky::ApparentPlace(body, frame, earth).Astrometric;
+    if (body == sky::BodyMoonNumber) return sky::ApparentPlace(body, frame, earth, source).Astrometric;
     const double tt = earth.TT;
-    const sky::TVec3 e = sky::HeliocentricJ2000(EarthBody, tt);
+    const sky::TVec3 e = source.Heliocentric(EarthBody, tt);
     auto minusEarth = [&e](const sky::TVec3& v) { return sky::TVec3{v[0] - e[0], v[1] - e[1], v[2] - e[2]}; };
-    sky::TVec3 geo = minusEarth(sky::HeliocentricJ2000(body, tt));
-    if (body != sky::BodySunNumber) geo = minusEarth(sky::HeliocentricJ2000(body, tt - sky::Length(geo) / sky::LightAUPerDay));
+    sky::TVec3 geo = minusEarth(source.Heliocentric(body, tt));
+    if (body != sky::BodySunNumber) geo = minusEarth(source.Heliocentric(body, tt - sky::Length(geo) / sky::LightAUPerDay));
     const sky::TVec3 obs = frame.ObserverJ2000Km();
     return sky::Normalised({geo[0] - obs[0] / sky::KmPerAU, geo[1] - obs[1] / sky::KmPerAU, geo[2] - obs[2] / sky::KmPerAU});
 }
@@ -65,14 +66,15 @@ double StartJulianDay(const std::string& text) {
            b;
 }
 
-bool EphemerisPointAt(const TEphemerisRequest& r, double jdUT, TEphemerisPoint& point) {
+bool EphemerisPointAt(const TEphemerisRequest& r, double jdUT, TEphemerisPoint& point,
+                      const sky::TPositionSource& source) {
     const sky::TSkyFrame frame(sky::TInstant::FromUT(jdUT), r.Site);
     point.JD = jdUT;
     point.Value = 9999.0;
     switch (r.Kind) {
         case TEphemerisKind::Planet: {
             if (r.Body < 0 || r.Body > 10 || r.Body == 3) return false;
-            const sky::TRaDec p = sky::RaDecFromVector(BodyPlace(r.Body, frame));
+            const sky::TRaDec p = sky::RaDecFromVector(BodyPlace(r.Body, frame, source));
             point.RaHours = p.RaHours;
             point.DecDegrees = p.DecDegrees;
             return true;
@@ -125,14 +127,29 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
         jd += stepDays / 20.0;
         t = jd;
     }
+    unsigned n = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    n = static_cast<unsigned>(std::min<size_t>(n, (points.size() + 15) / 16));
+    // The Earth and the body fitted over the table's instants in terrestrial time, with a day
+    // on either side for delta T and the light time, when the instants are close enough for
+    // the fit to cost less than the series at every instant.
+    sky::TFittedPositions fit;
+    const sky::TPositionSource* source = &sky::FullSeries();
+    if (request.Kind == TEphemerisKind::Planet && request.Body >= 0 && request.Body <= 10 && request.Body != EarthBody) {
+        const double first = std::min(instants.front(), instants.back()) - 1;
+        const double last = std::max(instants.front(), instants.back()) + 1;
+        const std::vector<int> bodies =
+            request.Body == sky::BodyMoonNumber ? std::vector<int>{request.Body} : std::vector<int>{EarthBody, request.Body};
+        if (sky::TFittedPositions::Pays(bodies, last - first, instants.size())) {
+            fit.Prepare(bodies, first, last, sky::TFittedPositions::J2000Places, n);
+            source = &fit;
+        }
+    }
     auto work = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             TEphemerisPoint& p = points[i];
-            if (!EphemerisPointAt(request, instants[i], p)) p = TEphemerisPoint{instants[i], 0, 0, 9999.0};
+            if (!EphemerisPointAt(request, instants[i], p, *source)) p = TEphemerisPoint{instants[i], 0, 0, 9999.0};
         }
     };
-    unsigned n = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
-    n = static_cast<unsigned>(std::min<size_t>(n, (points.size() + 15) / 16));
     if (n <= 1) {
         work(0, points.size());
         return points;

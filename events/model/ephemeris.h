@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/apparent_places.h"
 #include "core/sky_frame.h"
 #include "state/globals.h"
 
@@ -36,13 +37,17 @@ double StartJulianDay(const std::string& text);
 // topocentric), as the map keeps every place; Value the magnitude of an asteroid or a
 // comet, 9999 for the others. False when the body cannot be placed (the Earth, a record
 // that does not exist, a comet line that does not convert or whose orbit does not solve).
-bool EphemerisPointAt(const TEphemerisRequest& request, double jdUT, TEphemerisPoint& point);
+// The Sun's, the planets' and the Moon's positions come from `source`.
+bool EphemerisPointAt(const TEphemerisRequest& request, double jdUT, TEphemerisPoint& point,
+                      const sky::TPositionSource& source = sky::FullSeries());
 
 // Whether the request can be tabulated at all (the body exists and can be placed at jdUT).
 bool EphemerisRequestUsable(const TEphemerisRequest& request, double jdUT);
 
 // Points i = 1 .. count at jd0 + (i - 1) x stepDays / 20 (index 0 of the result is point 1).
-// `threads` 0 takes the machine's; the result does not depend on it.
+// `threads` 0 takes the machine's; the result does not depend on it. The Sun, the planets and
+// the Moon are taken from a fit of their series over the table's instants
+// (core/fitted_positions.h).
 std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& request, double jd0, double stepDays,
                                                     int count, unsigned threads = 0);
 

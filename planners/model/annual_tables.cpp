@@ -12,6 +12,7 @@
 #include "core/apparent_places.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
+#include "core/fitted_positions.h"
 #include "core/minor_body_places.h"
 #include "core/time_globals.h"
 #include "vcl/runtime/errors.h"
@@ -40,11 +41,11 @@ int YearOfDateLabel(std::string_view label) {
     return vcl::StrToInt(label.substr(std::min(start, label.size()), at - std::min(start, label.size())));
 }
 
-TSeriesStep SeriesStepAt(int body, long double jd) {
+TSeriesStep SeriesStepAt(int body, long double jd, const sky::TPositionSource& source) {
     TSeriesStep s;
     TCelvoAstro* astro = Astro();
-    VsopHeliocentric(BodyEarth, jd, s.Earth.X, s.Earth.Y, s.Earth.Z);
-    if (body != 0) VsopHeliocentric(body, jd, s.Body.X, s.Body.Y, s.Body.Z);
+    source.Ecliptic(BodyEarth, jd, s.Earth.X, s.Earth.Y, s.Earth.Z);
+    if (body != 0) source.Ecliptic(body, jd, s.Body.X, s.Body.Y, s.Body.Z);
     astro->Wsp(s.Longitude, s.Latitude, s.Body.X, s.Body.Y, s.Body.Z, s.Earth.X, s.Earth.Y, s.Earth.Z, s.Distance);
     astro->ElEq2000(s.RA, s.Dec, s.Longitude, s.Latitude);
     s.RaHours = s.RA * 12 / PiConst;
@@ -70,7 +71,7 @@ sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFra
     return sky::CometPlace(comet, ObserverAt(frame));
 }
 
-sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame) {
+sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame, const sky::TPositionSource& source) {
     // The Moon's catalogue place takes the Earth's velocity only to undo the annual aberration
     // that the frame then adds. The frame's own velocity makes the two cancel exactly and spares
     // the three evaluations of the Earth's series per step that the Earth's state costs (the
@@ -79,16 +80,16 @@ sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame) {
     earth.TT = frame.Instant().TT;
     const sky::TVec3& v = frame.AberrationVelocity();
     earth.Velocity = {v[0] * sky::LightAUPerDay, v[1] * sky::LightAUPerDay, v[2] * sky::LightAUPerDay};
-    return sky::RaDecFromVector(sky::ApparentPlace(sky::BodyMoonNumber, frame, earth).Astrometric);
+    return sky::RaDecFromVector(sky::ApparentPlace(sky::BodyMoonNumber, frame, earth, source).Astrometric);
 }
 
 bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, long double& raHours,
-                  long double& decDegrees) {
+                  long double& decDegrees, const sky::TPositionSource& source) {
     switch (subject.Body) {
     case TTableBody::Sun:
     case TTableBody::Planet: {
         const TSeriesStep s =
-            SeriesStepAt(subject.Body == TTableBody::Sun ? 0 : subject.Planet, frame.Instant().UT);
+            SeriesStepAt(subject.Body == TTableBody::Sun ? 0 : subject.Planet, frame.Instant().UT, source);
         raHours = s.RaHours;
         decDegrees = s.DecDegrees;
         return true;
@@ -102,7 +103,7 @@ bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, lon
         return p.Positioned;
     }
     case TTableBody::Moon: {
-        const sky::TRaDec m = MoonStepAt(frame);
+        const sky::TRaDec m = MoonStepAt(frame, source);
         raHours = m.RaHours;
         decDegrees = m.DecDegrees;
         return true;
@@ -123,6 +124,17 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
     t.Altitude.assign(n, 0.0);
     t.Azimuth.assign(n, 0.0);
 
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max(days, 1)));
+    // The series are fitted over the table's days (a day more on either side: the Moon's
+    // terrestrial time and light time) on the workers' threads, before the steps begin.
+    sky::TFittedPositions fit;
+    const double first = static_cast<double>(baseJD) - 1, last = static_cast<double>(baseJD) + days + 1;
+    if (subject.Body == TTableBody::Sun || subject.Body == TTableBody::Planet)
+        fit.Prepare({BodyEarth, subject.Body == TTableBody::Sun ? 0 : subject.Planet}, first, last,
+                    sky::TFittedPositions::EclipticPlaces, threads);
+    if (subject.Body == TTableBody::Moon) fit.Prepare({sky::BodyMoonNumber}, first, last, 0, threads);
+
     std::atomic<int> nextDay{0};
     std::atomic<bool> failed{false};
     std::mutex errorLock;
@@ -133,7 +145,7 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
                 const long double jd = VisibilityStepJD(baseJD, i, j);
                 const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), site);
                 long double ra = 0, dec = 0;
-                if (!SubjectPlace(subject, frame, ra, dec)) {
+                if (!SubjectPlace(subject, frame, ra, dec, fit)) {
                     std::lock_guard<std::mutex> lock(errorLock);
                     if (!failed.exchange(true))
                         error = "Brak pozycji obiektu w dniu juliańskim " + vcl::FloatToStr(jd) + " (dzień " +
@@ -147,8 +159,6 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
             }
         }
     };
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max(days, 1)));
     std::vector<std::thread> workers;
     for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
     work();

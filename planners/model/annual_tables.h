@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/apparent_places.h"
 #include "core/body_dispatcher.h"
 #include "core/horizontal.h"
 #include "core/orbit_files.h"
@@ -56,7 +57,8 @@ struct TSeriesStep {
     long double RA = 0, Dec = 0;                            // ElEq2000, radians
     long double RaHours = 0, DecDegrees = 0;
 };
-TSeriesStep SeriesStepAt(int body, long double jd);
+// The positions come from `source` (the series themselves unless a fit of them is given).
+TSeriesStep SeriesStepAt(int body, long double jd, const sky::TPositionSource& source = sky::FullSeries());
 
 // An asteroid or a comet seen from the frame's site at the frame's instant, as the asteroid
 // and comet position procedures place them (Positioned false: no place there).
@@ -64,7 +66,7 @@ sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sk
 sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame);
 // The Moon seen from the frame's site (topocentric, as a catalogue place of J2000), as the
 // Moon procedure's MoonTopoPosition gives it (to 0.2").
-sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame);
+sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame, const sky::TPositionSource& source = sky::FullSeries());
 
 // What a table is computed for.
 // Fixed: a catalogue place that does not move (the object at the map centre).
@@ -80,7 +82,7 @@ struct TTableSubject {
 // The subject's catalogue place at the frame's instant (hours, degrees); false when an
 // asteroid or a comet has no place there.
 bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, long double& raHours,
-                  long double& decDegrees);
+                  long double& decDegrees, const sky::TPositionSource& source = sky::FullSeries());
 
 // --- tables -----------------------------------------------------------------------------
 
@@ -94,7 +96,8 @@ struct TVisibilityTable {
 
 // The table of `days` day indices from baseJD for the site (latitude, longitude east, degrees),
 // the days shared among `threads` workers (0: one per processor core); the values do not depend
-// on the number of workers. An asteroid or comet step without a place raises an exception
+// on the number of workers. The Sun, the planets and the Moon are taken from a fit of their
+// series (core/fitted_positions.h) made for the table's days before the workers start. An asteroid or comet step without a place raises an exception
 // naming the instant.
 TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long double baseJD, int days,
                                         const sky::TSite& site, unsigned threads = 0);
