@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
 #include <QPlainTextEdit>
@@ -405,6 +406,27 @@ TEST(MonthCalendar, DateIsSetAndRead) {
     EXPECT_THROW(cal->SetDate(2023, 2, 29), EConvertError);
     emit static_cast<QCalendarWidget*>(cal->Widget())->clicked(QDate(2024, 3, 1));
     EXPECT_EQ(clicks, 1);
+}
+
+// The calendar names its month and weekdays in the language in force, also when the
+// language changes while it is shown; numbers stay as they are.
+TEST(MonthCalendar, NamesTheMonthInTheLanguageInForce) {
+    Window w;
+    SetMessagesInPolish(true);
+    auto* cal = new TMonthCalendar(w.form.get());
+    cal->SetDate(2026, 12, 14);
+    auto* month = static_cast<QCalendarWidget*>(cal->Widget())->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text().toLower().toStdString(), "grudzień");
+    SetMessagesInPolish(false);
+    EXPECT_EQ(month->text().toStdString(), "December");
+    auto* later = new TMonthCalendar(w.form.get());
+    later->SetDate(2027, 1, 5);
+    auto* laterMonth = static_cast<QCalendarWidget*>(later->Widget())->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(laterMonth, nullptr);
+    EXPECT_EQ(laterMonth->text().toStdString(), "January");
+    SetMessagesInPolish(true);
+    EXPECT_EQ(laterMonth->text().toLower().toStdString(), "styczeń");
 }
 
 // Every text of the calendar reads on what it stands on (4.5:1), by day (black on white, in a

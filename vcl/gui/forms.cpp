@@ -1,6 +1,8 @@
 #include "vcl/gui/forms.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLocale>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDialog>
@@ -731,7 +733,19 @@ namespace {
 bool gPolishMessages = true;
 }
 
-void SetMessagesInPolish(bool polish) { gPolishMessages = polish; }
+void SetMessagesInPolish(bool polish) {
+    gPolishMessages = polish;
+    // The calendars already made name their months and weekdays anew; later ones take the
+    // language when they are made.
+    if (!qApp) return;
+    const QLocale locale = InterfaceLocale();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) calendar->setLocale(locale);
+}
+
+QLocale InterfaceLocale() {
+    return gPolishMessages ? QLocale(QLocale::Polish, QLocale::Poland) : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
 
 std::string ShownMessage(const std::string& message) {
     if (!gPolishMessages) return message;

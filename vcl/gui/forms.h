@@ -72,6 +72,7 @@
 class QEventLoop;
 class QTimer;
 class QImage;
+class QLocale;
 class QMessageBox;
 class QApplication;
 class QKeyEvent;
@@ -181,7 +182,11 @@ QImage ShownPicture(const QImage& picture);
 
 // The language of the messages the error box shows: the layer's own messages (file errors)
 // are written in English and shown in Polish while the Polish display is in force.
+// The same language names the months and weekdays of every calendar.
 void SetMessagesInPolish(bool polish);
+// The locale of the language in force, for the calendars' names only (numbers keep the
+// program's own format).
+QLocale InterfaceLocale();
 // A message as the error box shows it in the language in force.
 std::string ShownMessage(const std::string& message);
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QTextCharFormat>
 #include <QCheckBox>
 #include <QClipboard>
@@ -814,6 +815,7 @@ TMonthCalendar::TMonthCalendar(TWinControl* parent) : TControl(parent) {
     auto* w = new Hosted<QCalendarWidget>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(267, 160);
     w->setFirstDayOfWeek(Qt::Monday);
+    w->setLocale(InterfaceLocale());
     Attach(w, w, false);
     ApplyCalendarColours();
     QObject::connect(w, &QCalendarWidget::clicked, w, [this] { Guard([this] { Click(); }); });
