@@ -174,7 +174,6 @@ const TThemeRow kSingle[] = {
     {kFont, C(kNightText), C(0x00568B), "Label335"},
     {kFont, C(kNightText), C(0x00568B), "Label336"},
     {kFont, C(kNightText), C(0x60DFFF), "Label337"},
-    {kFont, C(kNightText), C(0x112266), "Label346"},
     {kFont, C(kNightText), C(0x112266), "Label347"},
     {kColour, kUnchanged, C(0x5588DD), "Label515"},
     {kFont, C(kNightText), C(0x60DFFF), "Label587"},
@@ -279,9 +278,12 @@ const TThemeRow kReadable[] = {
     {kFont, C(kNightText), C(0xE8E8E8),
      "Label18, Label19, Label213, Label214, Label673, Memo9, Panel241-244, Panel246, "
      "Panel358, Panel411, Panel439-457, PrzegZak.Label4-8"},
-    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's maroon
+    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's
+    // maroon axes (its day and hour labels)
     {kFont, C(kNightText), C(0xFFFFFF),
-     "Annular.Label17-22, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
+     "Annular.Label17-22, Annular.Label584-588, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
+    // the file-name note on the green panel: its dark brown made darker
+    {kFont, C(kNightText), C(0x001144), "Label346"},
 };
 
 TThemeStage StageOf(const std::string& control, TThemeProperty property) {

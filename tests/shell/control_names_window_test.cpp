@@ -117,7 +117,7 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label429", "Label430", "Label446", "Label447", "Label448", "Label449", "Label451", "Label452", "Label467",
         "Label478", "Label480", "Label482", "Label484", "Label486", "Label488", "Label489", "Label49", "Label496",
         "Label507", "Label508", "Label510", "Label539", "Label540", "Label545", "Label551", "Label552", "Label553",
-        "Label575", "Label576", "Label588", "Label592", "Label593", "Label623", "Label63", "Label638", "Label662",
+        "Label575", "Label576", "Label592", "Label593", "Label623", "Label63", "Label638", "Label662",
         "Label663", "Label665", "Label667", "Label686", "Label691", "Label692", "Label693", "Label694", "Label699",
         "Label700", "Label712", "Label713", "Label716", "Label717", "Label718", "Label719", "Label720", "Label721",
         "Label722", "Label727", "Label728", "Label731", "Label735", "Label742", "Label746", "Label747", "Label748",
@@ -136,11 +136,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label192", "Label210", "Label211", "Label212", "Label228", "Label230", "Label231", "Label232", "Label233",
         "Label234", "Label235", "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250",
         "Label324", "Label384", "Label46", "Label48", "Label491", "Label492", "Label493", "Label497", "Label498",
-        "Label499", "Label500", "Label501", "Label502", "Label503", "Label51", "Label52", "Label570", "Label571",
+        "Label499", "Label500", "Label501", "Label502", "Label503", "Label51", "Label52",
         "Label591", "Label622", "Label64", "Label653", "Label654", "Label655", "Label656", "Label659", "Label66",
         "Label660", "Label661", "Label67", "Label709", "Label711", "Label714", "Label715", "Label732", "Label733",
         "Label734", "ListBox38", "Memo18", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128", "Panel139",
-        "Panel256", "Panel321", "Panel326", "Panel398", "Panel416", "Panel417", "Panel461", "Panel462", "Panel467",
+        "Panel256", "Panel321", "Panel326", "Panel398", "Panel416", "Panel417", "Panel461", "Panel462",
         "Shape46", "Shape50", "Shape52", "Shape53", "Shape89", "Shape95",
          }},
     };
@@ -157,17 +157,24 @@ const TAbsentNames* ListedAbsent(const std::string& name) {
 
 class ControlNames : public ShippedFolderWindow {};
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(ControlNames, DISABLED_EveryNameTheCodeUsesIsAControlOfTheRunningWindows) {
+TEST_F(ControlNames, EveryNameTheCodeUsesIsAControlOfTheRunningWindows) {
     CopyShippedFolder();
     StartMainWindow();
     ASSERT_NE(Celvo, nullptr);
 
     std::map<std::string, std::string> names = NamesInCode();
     ASSERT_GT(names.size(), 1000u) << "the sources were not found under " << VELMORA_SOURCE_DIR;
-    for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments())
-        names.emplace(a.Control, "the theme's assignment table");
+    // A row of the theme may name the captions on a panel that carry no name of their own
+    // ("Panel10/captions"): the panel is the control it names.
+    for (const appearance::TThemeAssignment& a : appearance::ThemeAssignments()) {
+        const std::string selector = "/captions";
+        const bool captions = a.Control.size() > selector.size() &&
+                              a.Control.compare(a.Control.size() - selector.size(), selector.size(), selector) == 0;
+        if (captions)
+            names.emplace(a.Control.substr(0, a.Control.size() - selector.size()),
+                          "the theme's assignment table, the captions on it");
+        else names.emplace(a.Control, "the theme's assignment table");
+    }
 
     // A plain name is a control of any window (the other windows' own code names their
     // controls without the window); a name with a window in front must be that window's.
