@@ -114,7 +114,8 @@ const TThemeRow kShared[] = {
      "Panel86, Panel133-135, Panel247"},
     {kFont, C(kNightText), C(0x000000),  // 4
      "Label198-201"},
-    {kFont, C(kNightText), E(180),  // 4
+    // (the below-horizon box's own notice, light on its dark ground as the box's other lines)
+    {kFont, C(kNightText), C(0xE8E8E8),  // 4
      "Label211-212"},
     {kFont, C(kNightText), C(0x33AAFF),  // 4
      "Label330-333"},
@@ -177,7 +178,8 @@ const TThemeRow kSingle[] = {
     {kFont, C(kNightText), C(0x112266), "Label347"},
     {kColour, kUnchanged, C(0x5588DD), "Label515"},
     {kFont, C(kNightText), C(0x60DFFF), "Label587"},
-    {kFont, C(kNightText), C(0x991100), "Label622"},
+    // (a light blue: the below-horizon box it stands on is dark by day too)
+    {kFont, C(kNightText), C(0xFFCC66), "Label622"},
     {kFont, C(kNightText), C(0x60DFFF), "Label648"},
     {kColour, kUnchanged, E(105), "ListBox12"},
     {kFont, kUnchanged, C(0x000000), "ListBox12"},
