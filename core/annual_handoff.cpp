@@ -36,9 +36,9 @@ void TCelvoAstro::Button59Click() {
 
     ViewAltitude = SavedViewAltitude;
     ViewAzimuth = SavedViewAzimuth;
-    if (HandBackFlag == 0) CurrentJD = static_cast<double>(SavedJD);
+    if (HandBackFlag == 0) MoveDisplayedInstant(static_cast<double>(SavedJD));
     if (HandBackFlag == 1) {
-        CurrentJD = static_cast<double>(HandBackJD);
+        MoveDisplayedInstant(static_cast<double>(HandBackJD));
         Button19Click();
         // The local time in the summer time of the instant handed back, which the apply
         // step takes for it in turn.

@@ -27,6 +27,16 @@ public:
     // Clock and the displayed instant (core/clock.cpp)
     void Button10Click();  // "now": LocalDateTime from the computer clock, NowJD, SummerTime, clock texts
     void Button73Click();  // the clock from a new CurrentJD: local time, apply, view kept, redraw
+    // The displayed instant moves to jdUT (UT) and the clock follows: Button73Click. What
+    // moves the displayed instant to an instant it found (a jump to an event, a step of the
+    // clock) goes through here.
+    void ShowInstant(double jdUT);
+    // The apply step from LocalDateTime (local civil time), the edits left out: the instant
+    // (ConvertLocalDateTime), the fields normalised and shown in Edit27..Edit32, Redraw unless
+    // FilmRecording, "now" when AlwaysNow is still 1, Panel64 hidden, the date bar
+    // Label202..Label207 from the edits. ApplyTypedDate reads the edits into LocalDateTime
+    // and runs it.
+    void ApplyLocalDateTime();
     // LocalDateTime (local civil time) -> CurrentJD and DeltaT through Button11Click, in the
     // summer time in force at that local time; SummerTime and Edit8 follow the instant found.
     // A local time in the hour that summer time skips is read as the hour after it.

@@ -141,17 +141,24 @@ void TCelvoAstro::Button10Click() {
 
 
 // The clock from a new CurrentJD (UT): local date and time with the zone and the summer
-// time of that instant, applied through the typed-date step, the view kept, redrawn.
+// time of that instant, applied as the typed-date step applies a typed date (straight from
+// the fields, which the edits show), the view kept, redrawn.
 void TCelvoAstro::Button73Click() {
     Button19Click();
     SummerTime = SummerTimeAt(CurrentJD);
     SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
     LocalDateTimeFromWorkDateTime();
-    ShowLocalDateTimeInEdits(*this);
-    ApplyTypedDate();
+    ApplyLocalDateTime();
     ViewCentreFromAltAz();
     if (FilmRecording == 0) Redraw();
 }
+
+void TCelvoAstro::ShowInstant(double jdUT) {
+    CurrentJD = jdUT;
+    Button73Click();
+}
+
+void MoveDisplayedInstant(double jdUT) { CurrentJD = jdUT; }
 
 // Convert with the flag in force; when the instant found has the other flag, convert again
 // with that one. When neither flag gives an instant that has it, the local time lies in the
@@ -203,20 +210,26 @@ void TCelvoAstro::ApplyTypedDate() {
         LocalDateTime.Hour = fields[3];
         LocalDateTime.Minute = fields[4];
         LocalDateTime.Second = fields[5];
-        // The typed time is local civil time in the summer time of its own date.
-        ConvertLocalDateTime();
-        // A date past its month (month 13, day 40, hour 25) is the date it stands for: the
-        // fields and the form show that date.
-        Button19Click();
-        LocalDateTimeFromWorkDateTime();
+        ApplyLocalDateTime();
+        return;
+    }
+    for (int i = 0; i < 6; ++i) SetControlText(kDateBarLabels[i], ControlText(kTypedDateEdits[i]));
+}
+
+void TCelvoAstro::ApplyLocalDateTime() {
+    // The local time is civil time in the summer time of its own date.
+    ConvertLocalDateTime();
+    // A date past its month (month 13, day 40, hour 25) is the date it stands for: the
+    // fields and the form show that date.
+    Button19Click();
+    LocalDateTimeFromWorkDateTime();
+    ShowLocalDateTimeInEdits(*this);
+    if (FilmRecording == 0) Redraw();
+    if (AlwaysNow == 1) {
+        Button10Click();
         ShowLocalDateTimeInEdits(*this);
         if (FilmRecording == 0) Redraw();
-        if (AlwaysNow == 1) {
-            Button10Click();
-            ShowLocalDateTimeInEdits(*this);
-            if (FilmRecording == 0) Redraw();
-        }
-        SetControlVisible("Panel64", false);
     }
+    SetControlVisible("Panel64", false);
     for (int i = 0; i < 6; ++i) SetControlText(kDateBarLabels[i], ControlText(kTypedDateEdits[i]));
 }

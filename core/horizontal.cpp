@@ -1,5 +1,5 @@
 // Sidereal time, hour angle, altitude and azimuth with refraction. Every conversion
-// between degrees, hours and radians goes through PiConst, whatever value it holds.
+// between degrees, hours and radians goes through PiConst.
 #include "core/horizontal.h"
 
 #include <cmath>
@@ -40,7 +40,7 @@ void TCelvoAstro::Button7Click() {
 }
 
 sky::TSite DisplayedSite() {
-    return {static_cast<double>(ObserverLatitude), static_cast<double>(ObserverLongitudeCopy), 0.0};
+    return {static_cast<double>(ObserverLatitude), static_cast<double>(ObserverLongitude), 0.0};
 }
 
 const sky::TSkyFrame& DisplayedSkyFrame() {
@@ -48,7 +48,8 @@ const sky::TSkyFrame& DisplayedSkyFrame() {
     static sky::TSite site;
     static sky::TSkyFrame frame;
     const sky::TSite now = DisplayedSite();
-    if (!(CurrentJD == jd) || now.Latitude != site.Latitude || now.Longitude != site.Longitude) {
+    if (!(CurrentJD == jd) || now.Latitude != site.Latitude || now.Longitude != site.Longitude ||
+        now.Height != site.Height) {
         jd = CurrentJD;
         site = now;
         frame = sky::TSkyFrame(sky::TInstant::FromUT(CurrentJD), site);
@@ -66,6 +67,21 @@ const sky::TEarthState& DisplayedEarthState() {
         earth = sky::EarthStateAt(tt);
     }
     return earth;
+}
+
+const sky::TSkyContext& DisplayedSkyContext() {
+    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    static sky::TSkyContext context;
+    static bool made = false;
+    const sky::TSite& site = context.Site();
+    if (!made || !(context.Instant().UT == frame.Instant().UT) || site.Latitude != frame.Site().Latitude ||
+        site.Longitude != frame.Site().Longitude || site.Height != frame.Site().Height) {
+        context.Frame = frame;
+        context.Earth = DisplayedEarthState();
+        context.Sun = sky::ApparentPlace(sky::BodySunNumber, context.Frame, context.Earth);
+        made = true;
+    }
+    return context;
 }
 
 sky::TObserverState DisplayedObserver() { return sky::ObserverOf(DisplayedSkyFrame(), DisplayedEarthState().Position); }
@@ -88,6 +104,11 @@ void StoreHourAngle(double H) {
 }
 
 }  // namespace
+
+TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body) {
+    const sky::TRaDec place = sky::RaDecFromVector(sky.PlaceOf(body).Astrometric);
+    return ObjectAltAz(sky.Frame, place.RaHours, place.DecDegrees);
+}
 
 TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees) {
     const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees));
@@ -114,10 +135,10 @@ void TCelvoAstro::Button9Click() {
 }
 
 // "WysAzy": altitude (with refraction) and azimuth (from the south, west positive) of the
-// catalogue place ObjectRA, ObjectDec at the displayed instant and site.
+// catalogue place ObjectRA, ObjectDec at the displayed instant and site. The place read is
+// left as it was (declination in degrees).
 void TCelvoAstro::Button8Click() {
     const TObjectAltAz h = ObjectAltAz(DisplayedSkyFrame(), ObjectRA, ObjectDec);
-    ObjectDec = ObjectDec * PiConst / 180.0L;
     Button7Click();
     StoreHourAngle(h.HourAngle);
     ZenithDistance = (90.0L - h.Geometric) * PiConst / 180.0L;

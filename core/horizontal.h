@@ -3,8 +3,7 @@
 // 0h UT), Button9Click (hour angle) and Button8Click ("WysAzy"), in core/horizontal.cpp.
 //
 // Calling order: ObjectRA := hours, ObjectDec := degrees, Astro()->Button8Click(), read
-// ObjectAltitude and ObjectAzimuth. The call leaves ObjectDec in radians, so store the
-// declination in degrees again before every call.
+// ObjectAltitude and ObjectAzimuth. The call changes neither ObjectRA nor ObjectDec.
 //
 // The right ascension and declination are catalogue (J2000) places; the procedures go
 // through the sky frame of the displayed instant (core/sky_frame.h), which holds the
@@ -13,10 +12,11 @@
 #pragma once
 #include "core/apparent_places.h"
 #include "core/minor_body_places.h"
+#include "core/sky_context.h"
 #include "core/sky_frame.h"
 
 extern long double ObjectRA;        // in: hours
-extern long double ObjectDec;       // in: degrees; out: radians
+extern long double ObjectDec;       // in: degrees
 extern long double ObjectAltitude;  // out: degrees, refraction included
 extern long double ObjectAzimuth;   // out: degrees from the south, west positive, -180..180
 
@@ -40,9 +40,16 @@ struct TObjectAltAz {
     double HourAngle = 0;   // radians 0..2pi
 };
 TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees);
+// The same for a body (sky::BodySunNumber, 1..9, sky::BodyMoonNumber) seen from the site of a
+// context: its place as a catalogue right ascension and declination, then ObjectAltAz, the
+// steps that Button83Click (the Sun) and Button84Click (the Moon, topocentric) take.
+TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body);
 
-// The sky frame of the displayed instant and site: CurrentJD (UT), ObserverLatitude and
-// ObserverLongitudeCopy. Built again when one of them changes (GUI thread).
+// The context of the displayed instant and site: CurrentJD (UT), ObserverLatitude and
+// ObserverLongitude. Made again when one of them changes (GUI thread); a redraw takes it
+// once and hands it to its layers.
+const sky::TSkyContext& DisplayedSkyContext();
+// Its frame and its Earth.
 const sky::TSkyFrame& DisplayedSkyFrame();
 // The displayed site as the frame takes it.
 sky::TSite DisplayedSite();

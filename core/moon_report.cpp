@@ -74,7 +74,6 @@ void TCelvoAstro::Button51Click() {
 
     // The topocentric place by vectors: the Moon's geocentric position less the observer's,
     // as a catalogue place (J2000 axes) for the frame.
-    ObserverLongitudeCopy = ObserverLongitude;
     const sky::TRaDec topo = sky::RaDecFromVector(DisplayedPlaceOf(sky::BodyMoonNumber).Astrometric);
     MoonTopoPosition = {topo.RaHours, topo.DecDegrees};
     ObjectRA = alpha0;

@@ -14,7 +14,6 @@ int32_t SummerTimePeriodCount = 0;
 
 long double ObserverLatitude = 52.2297L;
 long double ObserverLongitude = 21.0122L;
-long double ObserverLongitudeCopy = 21.0122L;
+const long double& ObserverLongitudeCopy = ObserverLongitude;
 
-long double PiConst = 3.14159265358979L;
 long double EclipticObliquity = (23.0L + 13.0L / 30.0L) * 3.14159265358979L / 180.0L;

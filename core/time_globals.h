@@ -35,8 +35,10 @@ extern TSummerTimePeriod SummerTimePeriods[SummerTimePeriodCapacity + 1];  // 1-
 extern int32_t SummerTimePeriodCount;
 
 extern long double ObserverLatitude;     // degrees, north positive
-extern long double ObserverLongitude;    // degrees, east positive
-extern long double ObserverLongitudeCopy;
+extern long double ObserverLongitude;    // degrees, east positive: the one longitude
+// The same longitude under the second name other code reads; a read-only view of it.
+extern const long double& ObserverLongitudeCopy;
 
-extern long double PiConst;              // set by the start-up loader
+// Pi as the program's own formulas take it (long double, 15 digits); fixed.
+inline constexpr long double PiConst = 3.14159265358979L;
 extern long double EclipticObliquity;    // radians, 23 deg 26 min

@@ -32,7 +32,6 @@ long double SafeAcos(long double x) { return std::acos(std::clamp(x, -1.0L, 1.0L
 }  // namespace
 
 void SetPiConstAndObliquity() {
-    PiConst = 3.14159265358979L;
     EclipticObliquity = (23.0L + 13.0L / 30.0L) * PiConst / 180.0L;
 }
 

@@ -24,6 +24,6 @@ extern std::string AngleText;      // out of Button6Click: "  12 30 56,25"
 // Obliquity of J2000 used by ElEq2000 for the planets and the Sun (radians).
 constexpr long double J2000Obliquity = 0.409092804L;
 
-// What the start-up loader sets at every activation of the main window: PiConst to
-// 3.14159265358979 and then EclipticObliquity to 23 deg 26 min with that PiConst.
+// What the start-up loader sets at every activation of the main window: EclipticObliquity
+// to 23 deg 26 min with PiConst (which is fixed; the name keeps the step's old name).
 void SetPiConstAndObliquity();

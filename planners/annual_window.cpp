@@ -444,9 +444,6 @@ void TAnnular::FormActivate() {
     Label1->SetCaption("alpha  = " + AngleText);
     Panel5->Hide();
 
-    // 10. The grid's start (step 6 set it with the year): the main window at its first instant.
-    CurrentJD = BaseJD + TimeZoneHours / 24.0L;
-
     // 11. The computer clock, as local time of the site.
     LocalDateTimeFromClockReading(vcl::Clock().UtcNow());
     Astro()->Button11Click();

@@ -352,38 +352,14 @@ bool TEfemerydy::julek() {
     const auto d = occult::FormDay(FormYear, month, day);
     Label17->SetVisible(!d.has_value());
     if (!d) return false;
-    WorkDateTime.Year = d->Year;
-    WorkDateTime.Month = d->Month;
-    WorkDateTime.Day = d->Day;
-    WorkDateTime.Hour = 12;
-    WorkDateTime.Minute = 0;
-    WorkDateTime.Second = 0;
-    WorkDate = TWorkDate{d->Day, d->Month, d->Year};
-    CurrentJD = static_cast<double>(occult::FormJulianDay(d->Year, d->Month, d->Day, 12, 0, 0));
+    DayJD = static_cast<double>(occult::FormJulianDay(d->Year, d->Month, d->Day, 12, 0, 0));
     return true;
 }
 
 void TEfemerydy::Button2Click() {
     Modyf();
-    // The chosen night moves the time globals; the displayed instant comes back afterwards.
-    const double savedJD = CurrentJD;
-    const TWorkDateTime savedWork = WorkDateTime;
-    const TLocalDateTime savedLocal = LocalDateTime;
-    const TWorkDate savedDate = WorkDate;
-    struct TRestore {
-        const double& jd;
-        const TWorkDateTime& work;
-        const TLocalDateTime& local;
-        const TWorkDate& date;
-        ~TRestore() {
-            CurrentJD = jd;
-            WorkDateTime = work;
-            LocalDateTime = local;
-            WorkDate = date;
-        }
-    } restore{savedJD, savedWork, savedLocal, savedDate};
+    // The chosen night is the form's own instant: the displayed one is not touched.
     if (!julek()) return;
-    DayJD = CurrentJD;
     const std::vector<std::string> form = occult::ObservationForm(
         SiteFileKey, vcl::ReadAllLines(occult::FilteredListFile), static_cast<double>(DayJD));
     vcl::WriteAllLines(occult::FormFile, form);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -255,9 +256,8 @@ void TWidok::FormActivate() {
     planners::ChartCentreFromView();
     Astro()->Redraw();
     const bool sameInstant = CurrentJD == saved;
-    CurrentJD = saved;
+    MoveDisplayedInstant(static_cast<double>(saved));
     Draw(!sameInstant);
-    CurrentJD = saved;
 }
 
 void TWidok::Panel1Click() { Close(); }
@@ -323,9 +323,8 @@ void TWidok::Draw(bool redrawMap) {
     ChartSpan = g.Span;
     Panel1->SetCaption(english ? "CLOSE" : "ZAMKNIJ");
     ChartHorizonRow = g.HorizonRow;
-    const long double saved = CurrentJD;
     ChartStartJD = std::floor(CurrentJD + 0.5L) - 0.5L;
-    const planners::TChartSweeps sweeps = planners::SweepDay(ChartStartJD, CentreRA, CentreDec);
+    const planners::TChartSweeps sweeps = planners::SweepDay(DisplayedSite(), ChartStartJD, CentreRA, CentreDec);
     const bool day = DisplayMode == 2;
 
     // The sky bands after the Sun's altitude at the end of each six minutes.
@@ -380,7 +379,6 @@ void TWidok::Draw(bool redrawMap) {
     curve(sweeps.Object, TChartColour::Object, 3);
     curve(sweeps.Sun, TChartColour::Sun, 2);
     curve(sweeps.Moon, TChartColour::Moon, 2);
-    (void)saved;
 
     // The legends.
     if (polish || english) {

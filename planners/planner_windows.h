@@ -40,8 +40,8 @@ public:
     void Modyf();
     // Today's key from the computer clock: "2025 05 07 ".
     std::string Teraz() const;
-    // The chosen night (the activation's year, Edit3, Edit4) into the time globals at noon
-    // UT; false, with "Błąd" beside the fields, for a month or day out of range.
+    // The chosen night (the activation's year, Edit3, Edit4) into DayJD at noon UT; false,
+    // with "Błąd" beside the fields, for a month or day out of range.
     bool julek();
 
     // The prediction file read (the one the main window's opener admitted).

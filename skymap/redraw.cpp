@@ -148,7 +148,7 @@ void TCelvoSkyMap::Button1Click() {
     ChooseSkyColours();                    // 23
     PrepareBitmap();                       // 24
     if (AlwaysNow == 1) Astro()->Button10Click();  // 25
-    DrawLayers();                          // 26
+    DrawLayers(DisplayedSkyContext());     // 26: the sky of the instant drawn, "now" included
     // 27: a frame that cannot be written ends the recording; the map still reaches the
     // window and the error is shown once, after it.
     std::exception_ptr frameError;
@@ -284,10 +284,15 @@ void TCelvoSkyMap::PrepareBitmap() {
     pickY_ = pick.Y;
 }
 
-void TCelvoSkyMap::DrawLayers() {
+void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
+    // The layers draw one sky: a copy of the context, which no layer's work can change.
+    const sky::TSkyContext sky = displayed;
     // A layer that cannot draw leaves its part of the map empty and says so once.
     auto Layer = [this](const char* name, void (TCelvoSkyMap::*draw)()) {
         layerErrors_.Run(name, [this, draw] { (this->*draw)(); });
+    };
+    auto LayerOfSky = [this, &sky](const char* name, void (TCelvoSkyMap::*draw)(const sky::TSkyContext&)) {
+        layerErrors_.Run(name, [this, draw, &sky] { (this->*draw)(sky); });
     };
     const bool nvo = NightVisObjMode == 1;
     skymap::MapFurniture().clear();
@@ -307,8 +312,8 @@ void TCelvoSkyMap::DrawLayers() {
     if (!nvo) Layer("DrawSatelliteEvents", &TCelvoSkyMap::DrawSatelliteEvents);
     if (ShowBigAsterisms != 0 && !nvo) Layer("DrawBigAsterisms", &TCelvoSkyMap::DrawBigAsterisms);
     if (!nvo) {
-        Layer("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
-        Layer("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
+        LayerOfSky("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
+        LayerOfSky("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
         if (ShowPulsars != 0) Layer("DrawPulsars", &TCelvoSkyMap::DrawPulsars);
         if (ShowCarbonStars != 0) Layer("DrawCarbonStars", &TCelvoSkyMap::DrawCarbonStars);
         if (ShowNgc != 0) Layer("DrawNgc", &TCelvoSkyMap::DrawNgc);

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "core/minor_body_places.h"
+#include "core/sky_context.h"
 #include "core/window_globals.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
@@ -105,7 +106,8 @@ private:
     void ShowRedrawCaptions();
     void ChooseSkyColours();
     void PrepareBitmap();
-    void DrawLayers();
+    // The layers, for the displayed sky's context, made once for the redraw.
+    void DrawLayers(const sky::TSkyContext& sky);
     // While recording: the captions, then the next frame file; an error leaves the number
     // as it was. A request of the captions alone paints them and writes nothing.
     void SaveFilmFrame();
@@ -139,8 +141,8 @@ private:
     void DrawConstellationLines();    // constellations.cpp
     void DrawSatelliteEvents();       // satellites.cpp
     void DrawBigAsterisms();          // constellations.cpp
-    void DrawBrightStars();           // stars.cpp
-    void DrawZoneStars();             // stars.cpp
+    void DrawBrightStars(const sky::TSkyContext& sky);  // stars.cpp
+    void DrawZoneStars(const sky::TSkyContext& sky);    // stars.cpp
     void DrawFaintZoneStars();        // stars.cpp
     void DrawPulsars();               // pulsars_carbon.cpp
     void DrawCarbonStars();           // pulsars_carbon.cpp
@@ -181,7 +183,8 @@ private:
 
     // The star layer: one catalogue star of the bright pass, one of a zone pass.
     void DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p);
-    void DrawZoneStars(const TLineBlock& lines, const std::vector<TStarRecord>& stars, int32_t count, bool faintSet);
+    void DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& lines, const std::vector<TStarRecord>& stars,
+                       int32_t count, bool faintSet);
 
     std::unique_ptr<TWindowControls> windowControls_;
     std::unique_ptr<vcl::TBitmap> bitmap_;

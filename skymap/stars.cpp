@@ -64,7 +64,7 @@ void Disc(vcl::TCanvas& canvas, int x, int y, int r, int32_t colour) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawBrightStars() {
+void TCelvoSkyMap::DrawBrightStars(const sky::TSkyContext& sky) {
     MapCanvas().Pen.SetWidth(1);
     skymap::SetBrightStarBand(MapScale);
     const int set = UiLanguage == "english" ? 1 : 0;
@@ -72,7 +72,7 @@ void TCelvoSkyMap::DrawBrightStars() {
     const std::vector<TStarRecord>& stars = BrightStars[set];
     const skymap::TStarCull cull(MapWidth, MapHeight);
     const auto& units = skymap::StarUnitVectors(stars);
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const sky::TSkyFrame& frame = sky.Frame;
     const skymap::TProjection projection = skymap::TProjection::Current();
     for (int32_t i = 1; i <= BrightStarCount; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
@@ -145,30 +145,29 @@ void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star
     if (S < 5000 && m < StarBandLimits.Limit) Disc(canvas, p.X, p.Y, R, colour);
 }
 
-void TCelvoSkyMap::DrawZoneStars() {
+void TCelvoSkyMap::DrawZoneStars(const sky::TSkyContext& sky) {
     if (ShowStarsTo12 == 1) {
         skymap::SetFaintZoneBand();
         const skymap::TZoneRange zones = skymap::FaintZoneRange(CentreDec);
         for (int z = zones.First; z <= zones.Last; ++z)
-            DrawZoneStars(StarZoneLines12[z], StarZones12[z], StarZoneLineCount12[z], true);
+            DrawZoneStars(sky.Frame, StarZoneLines12[z], StarZones12[z], StarZoneLineCount12[z], true);
         return;
     }
     if (MapScale < 5000) return;
     skymap::SetZoneStarBand(MapScale);
     const skymap::TZoneRange zones = skymap::ZoneRange(CentreDec);
     for (int z = zones.First; z <= zones.Last; ++z)
-        DrawZoneStars(StarZoneLines[z], StarZones[z], StarZoneLineCount[z], false);
+        DrawZoneStars(sky.Frame, StarZoneLines[z], StarZones[z], StarZoneLineCount[z], false);
 }
 
-void TCelvoSkyMap::DrawZoneStars(const TLineBlock& lines, const std::vector<TStarRecord>& stars, int32_t count,
-                                 bool faintSet) {
+void TCelvoSkyMap::DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& lines,
+                                 const std::vector<TStarRecord>& stars, int32_t count, bool faintSet) {
     const long double S = MapScale;
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Font.SetName("Arial");
     canvas.Font.SetSize(10);
     const skymap::TStarCull cull(MapWidth, MapHeight);
     const auto& units = skymap::StarUnitVectors(stars);
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
     const skymap::TProjection projection = skymap::TProjection::Current();
     const bool labels = ShowDeepStarLabels == 1 && (faintSet || S >= 12000);
     const std::string caption1 = skymap::StarCaption(UiLanguage);

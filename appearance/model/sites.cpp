@@ -354,7 +354,6 @@ void ApplyObserver(const TObserver& o) {
     TimeZoneHours = o.TimeZone;
     SummerTime = o.SummerTime;
     ObserverLongitude = o.Longitude;
-    ObserverLongitudeCopy = o.Longitude;
     ObserverLatitude = o.Latitude;
 }
 
@@ -397,9 +396,6 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
         throw ECoordinateRange(RangeMessage(true, longitudeText), "Edit7");
     if (latitude > 90 || latitude < -90)
         throw ECoordinateRange(RangeMessage(false, latitudeText), "Edit6");
-    ObserverLatitude = latitude;
-    ObserverLongitude = longitude;
-    ObserverLongitudeCopy = longitude;
     auto withPoint = [](long double x) {
         std::string s = vcl::FloatToStr(x);
         std::replace(s.begin(), s.end(), ',', '.');

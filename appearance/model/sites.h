@@ -165,7 +165,7 @@ public:
 // exactly 0 made 0.01, negative for "S". A text that is not a number raises vcl::EConvertError
 // naming its field; a coordinate out of range raises ECoordinateRange.
 TObserver ObserverFromTexts(const TObserverTexts& texts);
-// TimeZoneHours, SummerTime, ObserverLongitude, ObserverLongitudeCopy and ObserverLatitude.
+// TimeZoneHours, SummerTime, ObserverLongitude (ObserverLongitudeCopy reads the same) and ObserverLatitude.
 void ApplyObserver(const TObserver& observer);
 // Both steps: every text is converted and checked before anything is set, so an error leaves
 // the observer as it was, never half of one site and half of another.
@@ -180,9 +180,8 @@ void NormaliseCoordinateText(std::string& text);
 void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
 
 // Location page: normalises the coordinate edit texts in place (points become commas, every
-// character but digits and commas is dropped), stores ObserverLatitude, ObserverLongitude and
-// ObserverLongitudeCopy (negative for "S" / "W") and returns the page address for the opener.
-// An empty edit raises vcl::EConvertError, a coordinate out of range ECoordinateRange; either
-// way the observer stays as it was.
+// character but digits and commas is dropped) and returns the page address of the typed
+// coordinates (negative for "S" / "W") for the opener. The displayed site is not touched.
+// An empty edit raises vcl::EConvertError, a coordinate out of range ECoordinateRange.
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
                                 std::string& latitudeText, const std::string& latitudeSide);

@@ -15,7 +15,6 @@ using namespace planners;
 
 void BM_AnnualTable(benchmark::State& state) {
     TempProgramFolder folder;
-    PiConst = 3.14159265358979L;
     TTableSubject subject;
     const int which = static_cast<int>(state.range(0));
     subject.Body = which == 0 ? TTableBody::Sun : which == 1 ? TTableBody::Planet : TTableBody::Moon;

@@ -34,7 +34,6 @@ void BM_Chart(benchmark::State& state) {
     vcl::SetOpener(&opener);
     CurrentJD = 2460325.3333333L;
     ChartLanguage = "polski";
-    PiConst = 3.14159265358979L;
     chart::TChartCommands g;
     TCelvoObjectCommands main;
     g.MinorBodies = {[&] { return main.Button61Click(); }, [&] { return main.Button71Click(); }};

@@ -13,7 +13,7 @@ namespace {
 
 void Warsaw() {
     ObserverLatitude = 52.23;
-    ObserverLongitude = ObserverLongitudeCopy = 21.01;
+    ObserverLongitude = 21.01;
     TimeZoneHours = 1;
     SummerTime = 0;
     CentreRA = 5.92;  // Betelgeuse

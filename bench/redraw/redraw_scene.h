@@ -126,7 +126,7 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
     CurrentJD = 2460325.3333333;
     AlwaysNow = 0;
     ObserverLatitude = 52.23L;
-    ObserverLongitude = ObserverLongitudeCopy = 21.01L;
+    ObserverLongitude = 21.01L;
     DisplayMode = 1;
     ThemeTextColour = 0x000099;
     ThemeBackColour = 0;

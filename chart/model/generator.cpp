@@ -145,7 +145,6 @@ void TMapaCommands::FormActivate() {
     ChartLanguage = "polski";
     C().SetColour("Mapa", 0xAAAAAA);
     C().SetColour("Mapa.Panel2", 0xAAAAAA);
-    PiConst = 3.14159265358979L;
     C().SetBounds("Mapa.Panel21", {7, 92, 322, 202});
     showingDoubleStarLimit_ = true;
     Settings.SetValue("SpinEdit63", static_cast<int32_t>(vcl::Round(LimitMagnitudes.DoubleStars)));

@@ -165,8 +165,7 @@ void TCelvoEventCommands::Panel313Click() {
         track.PointCount = 0;
     }
 
-    CurrentJD = EphemerisSavedJD;
-    Astro()->Button73Click();
+    Astro()->ShowInstant(static_cast<double>(EphemerisSavedJD));
     Panel314Click();
 }
 
@@ -184,8 +183,7 @@ void TCelvoEventCommands::Panel314Click() {
     vcl::WriteAllLines(TrackFile, events::TrackFileLines(EphemerisTrack));
     // Before any computation there is no saved instant: the displayed one stays.
     if (EphemerisComputed) {
-        CurrentJD = EphemerisSavedJD;
-        Astro()->Button73Click();
+        Astro()->ShowInstant(static_cast<double>(EphemerisSavedJD));
     } else {
         Astro()->Redraw();
     }

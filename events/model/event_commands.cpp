@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/galilean.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -38,8 +39,7 @@ const char* const kJupiterLabels[4] = {"Label116", "Label117", "Label118", "Labe
 void SetDisplayedInstantUT(double jdUT) {
     AlwaysNow = 0;
     C().SetText("Panel78", "NIE");
-    CurrentJD = jdUT;
-    Astro()->Button73Click();
+    Astro()->ShowInstant(jdUT);
 }
 
 // --- Jupiter's moons ---------------------------------------------------------------------------
@@ -130,7 +130,7 @@ void TCelvoEventCommands::licz_polozenieClick() {
 }
 
 void TCelvoEventCommands::StepJupiter(double days) {
-    CurrentJD += days;
+    MoveDisplayedInstant(CurrentJD + days);
     Button28Click();
 }
 

@@ -69,13 +69,12 @@ void TCelvoEventCommands::Button18Click() {
     Astro()->DropStayOnTop();
     SavedViewAltitude = ViewAltitude;
     SavedViewAzimuth = ViewAzimuth;
-    CurrentJD = RiseSetScan.SavedJD;
     ChartTimePicked = 0;
     if (ChartOnRiseSet == 1 && AltitudeChartWindow() != nullptr) AltitudeChartWindow()->ShowModal();
     if (ChartTimePicked == 0) {
         ViewAltitude = SavedViewAltitude;
         ViewAzimuth = SavedViewAzimuth;
-        CurrentJD = RiseSetScan.SavedJD;
+        MoveDisplayedInstant(static_cast<double>(RiseSetScan.SavedJD));
         WorkDateTime = savedDate;
     }
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
@@ -95,7 +94,7 @@ void TCelvoEventCommands::BodyJump(int body, int event) {
     const sky::TRiseSetTimes found = NearestSeconds(
         sky::NextRiseSet({body, {}}, DisplayedSite(), static_cast<double>(SavedJD), 1702.0 / 1440.0));
     const double jd = event == 0 ? found.Rise : event == 1 ? found.Transit : found.Set;
-    CurrentJD = jd != 0 ? static_cast<long double>(jd) : SavedJD;
+    MoveDisplayedInstant(static_cast<double>(jd != 0 ? static_cast<long double>(jd) : SavedJD));
     AnchorOnBody(body == sky::BodySunNumber ? 10 : 11);
     // The clock procedure writes the local time in the summer time of the instant found and
     // applies it; the view follows the anchored body.

@@ -27,18 +27,14 @@ std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 // The displayed instant from a date and time in universal time: the clock procedure turns it
 // into the local time of the instant, with the summer time in force then.
 void SetUniversalTime(const objects::TUtMoment& m) {
-    CurrentJD = static_cast<double>(CalendarJulianDay(m.Year, m.Month, m.Day, m.Hour, m.Minute, m.Second));
     AlwaysNow = 0;
     C().SetText("Panel78", "NIE");
-    Astro()->Button73Click();
+    Astro()->ShowInstant(static_cast<double>(CalendarJulianDay(m.Year, m.Month, m.Day, m.Hour, m.Minute, m.Second)));
 }
 
 // The UT date of a Julian day, "dd-mm-yyyy".
 std::string DayText(double jd) {
-    const double saved = CurrentJD;
-    CurrentJD = jd;
-    Astro()->Button19Click();
-    CurrentJD = saved;
+    WorkDateTime = DateTimeOfJulianDay(jd);
     return Two(static_cast<int>(WorkDateTime.Day)) + "-" + Two(static_cast<int>(WorkDateTime.Month)) + "-" +
            std::to_string(static_cast<int>(WorkDateTime.Year));
 }

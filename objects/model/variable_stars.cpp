@@ -130,17 +130,15 @@ std::optional<double> FirstExtremum(double epoch, double period, double now) {
 
 std::vector<std::string> ExtremumLines(double first, double period) {
     std::vector<std::string> lines;
-    const double saved = CurrentJD;
-    CurrentJD = first;
+    double jd = first;
     for (int k = 0; k <= 20; ++k) {
-        if (k > 0) CurrentJD += period;
-        Astro()->Button19Click();
+        if (k > 0) jd += period;
+        WorkDateTime = DateTimeOfJulianDay(jd);
         const TWorkDateTime& w = WorkDateTime;
         lines.push_back(ExtremumText({static_cast<int>(w.Year), static_cast<int>(w.Month), static_cast<int>(w.Day),
                                       static_cast<int>(w.Hour), static_cast<int>(w.Minute),
                                       static_cast<int>(w.Second)}));
     }
-    CurrentJD = saved;
     return lines;
 }
 

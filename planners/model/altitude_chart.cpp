@@ -118,18 +118,18 @@ uint32_t ChartColour(TChartColour e, bool day, uint32_t themeText) {
     return day ? p.Day : p.Night;
 }
 
-TChartSweeps SweepDay(long double startJD, long double ra, long double dec) {
+TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec) {
+    // The altitude with refraction, summed as "WysAzy" sums it.
+    const auto altitude = [](const TObjectAltAz& h) {
+        return static_cast<double>(static_cast<long double>(h.Geometric) + h.Refraction);
+    };
     TChartSweeps s;
     for (int j = 1; j <= 240; ++j) {
-        CurrentJD = startJD + j / 240.0L;
-        ObjectRA = ra;
-        ObjectDec = dec;
-        Astro()->Button8Click();
-        s.Object[j] = static_cast<double>(ObjectAltitude);
-        Astro()->Button83Click();
-        s.Sun[j] = SunAltitude;
-        Astro()->Button84Click();
-        s.Moon[j] = MoonAltitude;
+        const double jd = static_cast<double>(startJD + j / 240.0L);
+        const sky::TSkyContext sky = sky::SkyContextAt(jd, site);
+        s.Object[j] = altitude(ObjectAltAz(sky.Frame, ra, dec));
+        s.Sun[j] = altitude(BodyAltAz(sky, sky::BodySunNumber));
+        s.Moon[j] = altitude(BodyAltAz(sky, sky::BodyMoonNumber));
     }
     return s;
 }
@@ -161,27 +161,25 @@ bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {
     const std::optional<int> altitude = PickAltitude(g, y);
     if (!altitude) return false;
     ViewAltitude = *altitude;
-    CurrentJD = PickJD(startJD, x, g.Width);
+    const double picked = static_cast<double>(PickJD(startJD, x, g.Width));
     Controls().SetText("Panel78", "NIE");
     AlwaysNow = 0;
-    Astro()->Button19Click();
+    WorkDateTime = DateTimeOfJulianDay(picked);
     // The local time in the summer time of the instant picked, which the apply step takes
     // for it in turn.
-    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
+    SummerTime = SummerTimeAt(picked);
     const TWorkDateTime& w = WorkDateTime;
     const TCivilTime local = ShiftHours({static_cast<int>(w.Year), static_cast<int>(w.Month), static_cast<int>(w.Day),
                                          static_cast<int>(w.Hour), static_cast<int>(w.Minute), static_cast<int>(w.Second)},
                                         TimeZoneHours + SummerTime);
-    const int fields[] = {local.Year, local.Month, local.Day, local.Hour, local.Minute, local.Second};
     LocalDateTime.Year = static_cast<uint16_t>(local.Year);
     LocalDateTime.Month = static_cast<uint16_t>(local.Month);
     LocalDateTime.Day = static_cast<uint16_t>(local.Day);
     LocalDateTime.Hour = static_cast<uint16_t>(local.Hour);
     LocalDateTime.Minute = static_cast<uint16_t>(local.Minute);
     LocalDateTime.Second = static_cast<uint16_t>(local.Second);
-    const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
-    for (int i = 0; i < 6; ++i) Astro()->SetControlText(edits[i], std::to_string(fields[i]));
-    Astro()->ApplyTypedDate();
+    // Applied straight from the fields; the edits show them.
+    Astro()->ApplyLocalDateTime();
     // The view keeps its altitude and azimuth at the new instant.
     skymap::RecomputeViewCentre(skymap::StepPoleGuard);
     ChartTimePicked = 1;

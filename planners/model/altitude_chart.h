@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/sky_frame.h"
+
 namespace planners {
 
 // Pixels of a chart window of width x height: Span covers altitudes -90 to +90, the horizon
@@ -54,8 +56,9 @@ uint32_t ChartColour(TChartColour element, bool day, uint32_t themeText);
 struct TChartSweeps {
     std::array<double, 241> Object{}, Sun{}, Moon{};
 };
-// The three sweeps; CurrentJD is left at the last step, as the Sun and Moon procedures run on it.
-TChartSweeps SweepDay(long double startJD, long double ra, long double dec);
+// The three sweeps over the day from startJD (UT) at a site: one sky context per step, the
+// displayed instant and the places other code reads left alone.
+TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec);
 
 // The pick: the view altitude of row y, or none outside the band below the header down to
 // altitude -90; held at 90 at most.
@@ -70,7 +73,8 @@ struct TCivilTime {
 TCivilTime ShiftHours(TCivilTime t, int hours);
 
 // The whole pick at window row y and column x of the last drawing: ViewAltitude, the
-// instant through the typed-date edits and the apply step, the view centre again.
+// instant's local time applied by the apply step (which shows it in the typed-date edits),
+// the view centre again.
 // False (nothing changed) outside the band.
 bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y);
 

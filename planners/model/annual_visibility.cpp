@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/celvo_astro.h"
+#include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
@@ -257,9 +258,9 @@ bool SubjectOf(TAnnualTable table, TTableSubject& s) {
     return true;
 }
 
-// The main window's globals as the position procedures leave them at `jd`.
+// The main window's places as the position procedures leave them at `jd` (the displayed
+// instant is not moved there).
 void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
-    CurrentJD = jd;
     const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), DisplayedSite());
     switch (s.Body) {
     case TTableBody::Sun:
@@ -311,17 +312,23 @@ void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
         ObjectDec = p.DecDegrees;
         break;
     }
-    case TTableBody::Moon:
-        Astro()->Button51Click();
+    case TTableBody::Moon: {
+        const sky::TRaDec topo = sky::RaDecFromVector(sky::ApparentPlace(sky::BodyMoonNumber, frame).Astrometric);
+        MoonTopoPosition = {topo.RaHours, topo.DecDegrees};
         ObjectRA = MoonTopoPosition.RA;
         ObjectDec = MoonTopoPosition.Dec;
         break;
+    }
     case TTableBody::Fixed:
         ObjectRA = s.RaHours;
         ObjectDec = s.DecDegrees;
         break;
     }
-    Astro()->Button8Click();
+    // "WysAzy" in the frame of jd.
+    const TObjectAltAz h = ObjectAltAz(frame, ObjectRA, ObjectDec);
+    Refraction = h.Refraction;
+    ObjectAzimuth = h.Azimuth;
+    ObjectAltitude = h.Geometric + h.Refraction;
 }
 
 }  // namespace
@@ -334,7 +341,6 @@ void ComputeAnnualTable(TAnnualTable table, unsigned threads, int days) {
     if (name.empty() || !SubjectOf(table, subject))
         throw vcl::EInOutError(UiLanguage == "english" ? "No table can be computed for the object chosen."
                                                        : "Dla wybranego obiektu nie można policzyć tabeli.");
-    ObserverLongitudeCopy = ObserverLongitude;
     const TVisibilityTable t = ComputeVisibilityTable(subject, BaseJD, days, DisplayedSite(), threads);
     WriteVisibilityCache(name, t, CurrentCacheSite());
     LeaveGlobalsAt(subject, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
@@ -409,7 +415,6 @@ TVisibilityTable CentreVisibilityTable(unsigned threads, int days) {
     centre.Body = TTableBody::Fixed;
     centre.RaHours = CentreRA;
     centre.DecDegrees = CentreDec;
-    ObserverLongitudeCopy = ObserverLongitude;
     TVisibilityTable t = ComputeVisibilityTable(centre, BaseJD, days, DisplayedSite(), threads);
     LeaveGlobalsAt(centre, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
     return t;

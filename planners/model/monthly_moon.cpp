@@ -67,8 +67,7 @@ TSeriesStep SunAtCurrentJD() {
 }
 
 // Altitude and azimuth (Button8Click), then ecliptic longitude and latitude (Button54Click) of
-// a place; the place is set again before the second, since the first leaves ObjectDec in
-// radians.
+// a place.
 struct TPlaceSteps {
     long double Altitude = 0, Azimuth = 0, Longitude = 0, Latitude = 0;
 };
@@ -185,7 +184,6 @@ TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
             jd[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)] = at.JD;
             cells[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)].Weekday = at.Weekday;
         }
-    ObserverLongitudeCopy = ObserverLongitude;
     const sky::TSite site = DisplayedSite();
     std::atomic<int> nextRow{0};
     auto work = [&] {

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/galilean.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -171,7 +172,7 @@ void TSaturnCommands::Panel51Click() {
 }
 
 void TSaturnCommands::Step(double days) {
-    CurrentJD += days;
+    MoveDisplayedInstant(CurrentJD + days);
     Button2Click();
 }
 

@@ -1,6 +1,7 @@
 // The yearly grid of a planet's visibility: the altitudes of Mercury and of the Sun every
 // five minutes of a year, and the grid's lines (days across, hours down).
 #pragma once
+#include "core/sky_frame.h"
 #include <string>
 
 namespace planners {
@@ -28,10 +29,11 @@ std::string MercuryGridTitle(int year);
 
 // The Mercury sweep: YearGridBaseJD from the year of LocalDateTime, then for day i = 1..days
 // and step j = 1..288 at YearGridBaseJD + i + j / 288 the altitudes (refraction included)
-// of Mercury and of the Sun into YearGridMercuryAltitude[i][j] and YearGridSunAltitude[i][j],
-// through the planets' series, Wsp, ElEq2000 and Button8Click. YearGridPlanet := 1. The
-// displayed instant and what the sweep writes on the way (the Mercury and Sun slots, the
-// Earth's and the body's positions, the object in hand) are put back at the end.
+// of Mercury and of the Sun seen from `site` into YearGridMercuryAltitude[i][j] and
+// YearGridSunAltitude[i][j], through the planets' series, Wsp, ElEq2000 and the frame of each
+// step. YearGridPlanet := 1. The displayed instant and the places other code reads are not
+// touched. Without a site: the displayed site.
+void SweepMercuryYear(const sky::TSite& site, int days = YearGridDays);
 void SweepMercuryYear(int days = YearGridDays);
 
 }  // namespace planners

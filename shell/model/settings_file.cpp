@@ -77,11 +77,7 @@ const std::vector<TSettingsLine>& Table() {
         add(IntLine(FovCrossHair));               // 6
         add(IntLine(HorizonMode));                // 7
         add(FloatLine(ObserverLatitude));         // 8
-        add({[] { return Float(ObserverLongitude); },  // 9
-             [](const std::string& s) {
-                 ObserverLongitude = ToFloat(s);
-                 ObserverLongitudeCopy = ObserverLongitude;
-             }});
+        add(FloatLine(ObserverLongitude));        // 9
         add(IntLine(TimeZoneHours));              // 10
         add(IntLine(SummerTime));                 // 11
         add(IntLine(ConstellationNameMode));      // 12

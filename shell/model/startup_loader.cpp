@@ -378,7 +378,6 @@ void RunStartupLoader(TStartupWindow& w) {
     DsoTypeFilter.Galaxies = galaxies;
     // 45 .. 48
     n.Optional("the help texts", LoadHelpTexts);
-    PiConst = 3.14159265358979L;
     w.Label4Click();
     C().SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
@@ -427,7 +426,6 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("the map", [&w] { w.Label87Click(); });
     ShowStarsTo12 = 1 - ShowStarsTo12;
     n.Optional("the map", [&w] { w.Label3Click(); });
-    ObserverLongitudeCopy = ObserverLongitude;
     // 57
     n.Optional("./pamiec.txt", LoadStopwatchMemory);
     w.Button2Click();

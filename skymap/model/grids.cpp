@@ -53,7 +53,7 @@ TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, const sky
     altitude = placed.Altitude;
     // The layers read the place back as "WysAzy" leaves it.
     ObjectRA = raHours;
-    ObjectDec = decDegrees * PiConst / 180.0L;
+    ObjectDec = decDegrees;
     ObjectAltitude = placed.Altitude;
     ObjectAzimuth = placed.Azimuth;
     return placed.P;

@@ -33,7 +33,7 @@ struct TLabel {
 };
 
 // A catalogue point (hours, degrees) on the map through the displayed sky frame and the
-// projection, turned. The altitude is left in `altitude`; ObjectRA, ObjectDec (radians),
+// projection, turned. The altitude is left in `altitude`; ObjectRA, ObjectDec (degrees),
 // ObjectAltitude and ObjectAzimuth are left as "WysAzy" leaves them.
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
 // The same with the point's unit vector (sky::UnitFromRaDec of the same place) worked out before.

@@ -7,6 +7,7 @@
 
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -15,12 +16,20 @@ namespace skymap {
 
 namespace {
 
+// The instant of a step as the displayed instant would hold it.
+long double HeldJD(long double jd) { return static_cast<double>(jd); }
+
+// The frame of an instant at the displayed site.
+sky::TSkyFrame FrameAt(long double jd) {
+    return sky::TSkyFrame(sky::TInstant::FromUT(static_cast<double>(jd)), DisplayedSite());
+}
+
 // The Sun's catalogue place (hours, degrees) at the Julian day jd by the chain of the
-// horizontal procedure's callers; leaves CurrentJD at jd and EarthXYZ at the Earth's place.
+// horizontal procedure's callers; leaves EarthXYZ at the Earth's place.
 void SunPlaceAt(long double jd, long double& raHours, long double& decDegrees) {
-    CurrentJD = static_cast<double>(jd);
+    const double held = static_cast<double>(jd);
     TCelvoAstro& a = *Astro();
-    VsopHeliocentric(BodyEarth, CurrentJD, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
+    VsopHeliocentric(BodyEarth, held, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
     long double l = 0, b = 0, r = 0, ra = 0, dec = 0;
     a.Wsp(l, b, 0, 0, 0, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z, r);
     a.ElEq2000(ra, dec, l, b);
@@ -44,7 +53,7 @@ public:
         const double lat = static_cast<double>(ObserverLatitude) * sky::DegreesToRadians;
         sinLat_ = std::sin(lat);
         cosLat_ = std::cos(lat);
-        longitude_ = static_cast<double>(ObserverLongitudeCopy) * sky::DegreesToRadians;
+        longitude_ = static_cast<double>(ObserverLongitude) * sky::DegreesToRadians;
         // Chebyshev nodes of the stretch and their barycentric weights.
         for (int j = 0; j < Nodes; ++j) {
             const double theta = (2 * j + 1) * sky::Pi / (2 * Nodes);
@@ -108,7 +117,7 @@ private:
         long double ra = 0, dec = 0;
         SunPlaceAt(jd, ra, dec);
         const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(ra), static_cast<double>(dec));
-        const sky::TSkyFrame& frame = DisplayedSkyFrame();
+        const sky::TSkyFrame frame = FrameAt(jd);
         const sky::TVec3& ab = frame.AberrationVelocity();
         const sky::TVec3 d = frame.J2000ToTrueOfDate() * sky::TVec3{place[0] + ab[0], place[1] + ab[1], place[2] + ab[2]};
         const sky::TNutation& n = frame.Nutation();
@@ -173,14 +182,20 @@ TSunSides SidesAt(const TSunTrack& track, long double jd) {
 
 long double StepJD(long double start, int i) { return start + static_cast<long double>(i) / SunScanSteps; }
 
-// The instant of a step as CurrentJD holds it.
-long double HeldJD(long double jd) { return static_cast<double>(jd); }
+// "WysAzy" of ObjectRA, ObjectDec in the frame of jd: ObjectAltitude, ObjectAzimuth and
+// Refraction as it leaves them.
+void PlaceObjectAt(long double jd) {
+    const TObjectAltAz h = ObjectAltAz(FrameAt(jd), ObjectRA, ObjectDec);
+    Refraction = h.Refraction;
+    ObjectAzimuth = h.Azimuth;
+    ObjectAltitude = h.Geometric + h.Refraction;
+}
 
 }  // namespace
 
 void SunAltAzAt(long double jd, long double& altitude, long double& azimuth) {
     SunPlaceAt(jd, ObjectRA, ObjectDec);
-    Astro()->Button8Click();
+    PlaceObjectAt(jd);
     altitude = ObjectAltitude;
     azimuth = ObjectAzimuth;
 }
@@ -213,7 +228,7 @@ void ScanSunDay(TRiseSetScan& scan, long double savedJD, bool plain) {
         for (int i = 2; i <= SunScanSteps; ++i) {
             long double alt = 0, az = 0;
             SunAltAzAt(StepJD(start, i), alt, az);
-            const long double jd = CurrentJD;
+            const long double jd = HeldJD(StepJD(start, i));
             if (prevAlt <= 0 && alt > 0) scan.RiseJD = jd;
             if (prevAlt >= 0 && alt < 0) scan.SetJD = jd;
             if (az >= 0 && prevAz < 0) scan.AzimuthCrossJD = jd;
@@ -241,7 +256,6 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
         bool dark = false;
         if (sunTrack) {
             dark = AltitudeSide(sunTrack->HorizonVector(when), when, -10.0L) <= 0;
-            CurrentJD = static_cast<double>(when);
         } else {
             long double sun = 0, sunAz = 0;
             SunAltAzAt(when, sun, sunAz);
@@ -249,11 +263,11 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
         }
         ObjectRA = ra;
         ObjectDec = dec;
-        Astro()->Button8Click();
+        PlaceObjectAt(when);
         const long double alt = ObjectAltitude;
         const long double az = ObjectAzimuth;
         if (!(dark && alt > 5.0L)) continue;
-        const long double jd = CurrentJD;
+        const long double jd = HeldJD(when);
         long double hour = (jd - std::floor(jd) + 0.5L) * 24.0L + TimeZoneHours + SummerTime;
         for (int k = 0; k < 3 && hour >= 24.0L; ++k) hour -= 24.0L;
         track[++count] = {hour, az, alt, jd};
@@ -265,7 +279,7 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
         SunAltAzAt(sampleJD(NightVisibilityCapacity), sun, sunAz);
         ObjectRA = ra;
         ObjectDec = dec;
-        Astro()->Button8Click();
+        PlaceObjectAt(sampleJD(NightVisibilityCapacity));
     }
     return count;
 }
@@ -273,14 +287,20 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
 void SwitchNightVisibility(bool plain) {
     NightVisObjMode = NightVisObjMode == 0 ? 1 : 0;
     if (NightVisObjMode == 0) {
-        CurrentJD = static_cast<double>(RiseSetScan.SavedJD);
+        MoveDisplayedInstant(static_cast<double>(RiseSetScan.SavedJD));
     } else {
         ScanSunDay(RiseSetScan, CurrentJD, plain);
         NightVisibilityCount = SampleNightVisibility(RiseSetScan.AzimuthCrossJD, CentreRA, CentreDec,
                                                      NightVisibilityTrack, plain);
-        // With no passage through the meridian there is no night to sample: the displayed
-        // instant stays where it was.
-        if (RiseSetScan.AzimuthCrossJD == 0) CurrentJD = static_cast<double>(RiseSetScan.SavedJD);
+        // The mode shows the night's last sample instant, with the centre's place there. With
+        // no passage through the meridian there is no night to sample: the displayed instant
+        // stays where it was.
+        if (RiseSetScan.AzimuthCrossJD != 0) {
+            MoveDisplayedInstant(static_cast<double>(RiseSetScan.AzimuthCrossJD + 1.0L));
+            ObjectRA = CentreRA;
+            ObjectDec = CentreDec;
+            Astro()->Button8Click();
+        }
         ShowBuildings = 0;
     }
     HorizonMode = 1;

@@ -14,8 +14,8 @@ namespace skymap {
 constexpr int SunScanSteps = 24000;
 // The Sun's refracted altitude and azimuth (degrees, azimuth from the south, west positive)
 // at the Julian day (UT) jd, through the heliocentric Earth, the horizontal procedure and
-// the displayed site. Leaves CurrentJD at jd and ObjectRA, ObjectDec, ObjectAltitude and
-// ObjectAzimuth at the Sun's values.
+// the displayed site (the frame of jd; the displayed instant is not touched). Leaves ObjectRA,
+// ObjectDec, ObjectAltitude, ObjectAzimuth and Refraction at the Sun's values.
 void SunAltAzAt(long double jd, long double& altitude, long double& azimuth);
 
 // The Sun scan from savedJD: steps i = 1 .. SunScanSteps at savedJD - step + i x step. The

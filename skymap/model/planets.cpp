@@ -141,7 +141,7 @@ void PlaceBody(const TPlanetBody& body) {
         SunDec = static_cast<double>(dec);
     }
     ObjectRA = ra;
-    ObjectDec = dec * PiConst / 180.0L;  // as "WysAzy" leaves it
+    ObjectDec = dec;
     const sky::THorizontal h = DisplayedSkyFrame().Horizontal(place.Astrometric, true);
     ObjectAltitude = h.Altitude;
     ObjectAzimuth = h.Azimuth;

@@ -292,6 +292,8 @@ TEST(LocationPage, AddressFromTheCoordinateEdits) {
         {"70.4042 deg", "W", "-24.6272", "S", "?lat=-24.6272&lng=-70.4042&loc=Unspecified&alt=0&tz=CET",
          "70,4042", "24,6272", -24.6272L, -70.4042L},
     };
+    ObserverLatitude = 52.25L;
+    ObserverLongitude = 21.0122L;
     for (const auto& c : cases) {
         std::string lon = c.lon, lat = c.lat;
         const std::string address = LocationPageAddress(lon, c.lonSide, lat, c.latSide);
@@ -299,9 +301,9 @@ TEST(LocationPage, AddressFromTheCoordinateEdits) {
         EXPECT_EQ(address.rfind("https://", 0), 0u);
         EXPECT_EQ(lon, c.lonAfter);
         EXPECT_EQ(lat, c.latAfter);
-        EXPECT_EQ(ObserverLatitude, c.latitude);
-        EXPECT_EQ(ObserverLongitude, c.longitude);
-        EXPECT_EQ(ObserverLongitudeCopy, c.longitude);
+        // Building an address leaves the displayed site alone.
+        EXPECT_EQ(ObserverLatitude, 52.25L);
+        EXPECT_EQ(ObserverLongitude, 21.0122L);
     }
     std::string empty = "abc", lat = "50";
     EXPECT_THROW(LocationPageAddress(empty, "E", lat, "N"), vcl::EConvertError);

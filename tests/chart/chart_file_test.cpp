@@ -65,7 +65,6 @@ protected:
         ColourTable[152] = PlanetaryPen;
         ColourTable[155] = RemnantPen;
         for (std::string& font : MapFontNames) font = "Arial";
-        PiConst = 3.14159265358979L;
         EclipticObliquity = 23.4333333L * PiConst / 180;
         ChartLanguage = "polski";
         CurrentJD = 2460372.5L;
@@ -416,7 +415,6 @@ TEST_F(ChartFile, AsteroidsThroughTheMainWindowsProcedureLeavePiConstAsItWas) {
     if (vesta.Dec < 0) g.Settings.SetChecked("RadioButton4", true);
     g.Settings.SetChecked("CheckBox8", true);
     g.Settings.SetValue("SpinEdit6", 15);
-    PiConst = 3.14159265358979L;
     Draw();
     EXPECT_EQ(PiConst, 3.14159265358979L);
     const TChartPoint v = At(vesta.RA, vesta.Dec);

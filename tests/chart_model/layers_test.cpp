@@ -34,7 +34,6 @@ chart::TChartParams Cylindrical(int ra, int dec, int range) {
 const chart::TPageRect FullPage{100, 1800, 1700, 150};
 
 TEST(ChartLayers, EclipticMarksOnlyTheSolsticesAndEquinoxesAfterTheStart) {
-    PiConst = 3.14159265358979L;
     EclipticObliquity = 23.4333333L * PiConst / 180;
     // A chart wide enough to hold the whole ecliptic within the margin.
     const auto steps = chart::EclipticLayer(Cylindrical(12, 0, 28), chart::EclipticMargin);

@@ -26,10 +26,7 @@ protected:
         jd_ = CurrentJD;
         lat_ = ObserverLatitude;
         lon_ = ObserverLongitude;
-        lonCopy_ = ObserverLongitudeCopy;
-        pi_ = PiConst;
         deltaT_ = DeltaT;
-        PiConst = 3.14159265358979L;
         DeltaT = 69;
         ObserverLatitude = 52.2297L;
         ObserverLongitude = 21.0122L;
@@ -38,8 +35,6 @@ protected:
         CurrentJD = jd_;
         ObserverLatitude = lat_;
         ObserverLongitude = lon_;
-        ObserverLongitudeCopy = lonCopy_;
-        PiConst = pi_;
         DeltaT = deltaT_;
     }
     static long double HoursApart(long double a, long double b) {
@@ -48,7 +43,7 @@ protected:
 
 private:
     double jd_;
-    long double lat_, lon_, lonCopy_, pi_, deltaT_;
+    long double lat_, lon_, deltaT_;
 };
 
 TEST(MoonReport, ClearSetsEveryFieldToZero) {
@@ -85,7 +80,6 @@ TEST(MoonReport, ApparentDiameterFollowsTheParallax) {
 
 TEST_F(MoonFixture, Button51ClickLeavesTheGeocentricJ2000Place) {
     CurrentJD = 2460310.75;
-    ObserverLongitudeCopy = 0;
     Astro()->Button51Click();
     TCelvoAstro* astro = Astro();
     EXPECT_EQ(ObjectRA, MoonPosition2000.RA);
@@ -217,8 +211,7 @@ TEST_F(MoonFixture, SunAltitudeAndItsSideResults) {
     EXPECT_EQ(DrawnObjectRA, PlanetRA[SunSlot]);
     EXPECT_EQ(DrawnObjectDec, PlanetDec[SunSlot]);
     EXPECT_EQ(ObjectRA, DrawnObjectRA);
-    EXPECT_NEAR(static_cast<double>(ObjectDec * 180.0L / PiConst),
-                static_cast<double>(PlanetDec[SunSlot]), 1e-12);
+    EXPECT_EQ(ObjectDec, DrawnObjectDec);  // "WysAzy" leaves its input as it was
     EXPECT_EQ(SunAltitude, static_cast<double>(ObjectAltitude));
     EXPECT_EQ(SunAzimuth, static_cast<double>(ObjectAzimuth));
     // Warsaw at noon UT in midwinter: the Sun low in the south-south-west.
@@ -246,7 +239,7 @@ TEST_F(MoonFixture, MoonAltitudeUsesTheTopocentricPlace) {
         CurrentJD = jd;
         Astro()->Button84Click();
         EXPECT_EQ(ObjectRA, MoonTopoPosition.RA);
-        EXPECT_EQ(ObjectDec, MoonTopoPosition.Dec * PiConst / 180.0L);  // radians after "WysAzy"
+        EXPECT_EQ(ObjectDec, MoonTopoPosition.Dec);  // in degrees, as "WysAzy" found it
         EXPECT_EQ(MoonAltitude, static_cast<double>(ObjectAltitude));
         EXPECT_EQ(MoonAzimuth, static_cast<double>(ObjectAzimuth));
         const double geometricTopocentric = MoonAltitude - static_cast<double>(Refraction);

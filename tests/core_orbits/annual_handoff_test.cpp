@@ -75,7 +75,6 @@ private:
 class AnnualHandOffTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PiConst = 3.14159265358979L;
         TimeZoneHours = 1;
         SummerTime = 0;
         SummerTimePeriodCount = 0;
@@ -84,7 +83,6 @@ protected:
         DeltaT = 69;
         ObserverLatitude = 52;
         ObserverLongitude = 21;
-        ObserverLongitudeCopy = 21;
         ViewAltitude = 30;
         ViewAzimuth = 135;
         HandBackFlag = 1;  // left over from an earlier opening

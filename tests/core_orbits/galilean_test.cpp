@@ -12,17 +12,13 @@ class GalileanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedJD_ = CurrentJD;
-        savedPi_ = PiConst;
         savedInput_ = SaturnRingInput;
-        PiConst = 3.14159265358979L;
     }
     void TearDown() override {
         CurrentJD = savedJD_;
-        PiConst = savedPi_;
         SaturnRingInput = savedInput_;
     }
     double savedJD_ = 0;
-    long double savedPi_ = 0;
     TSaturnRingInput savedInput_;
 };
 

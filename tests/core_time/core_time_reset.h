@@ -17,5 +17,4 @@ inline void ResetCoreTimeGlobals() {
     UiLanguage = "polski";
     ObserverLatitude = 52;
     ObserverLongitude = 21;
-    ObserverLongitudeCopy = 21;
 }

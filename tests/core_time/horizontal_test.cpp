@@ -20,7 +20,7 @@ protected:
         CurrentJD = 2460000.25;
         DeltaT = 69;
         ObserverLatitude = 52;
-        ObserverLongitudeCopy = 21;
+        ObserverLongitude = 21;
     }
 };
 
@@ -39,8 +39,9 @@ TEST_F(Example2460000, AltitudeAzimuthAndTheirSteps) {
     EXPECT_NEAR(Refraction * 60, 3.77, 0.05);  // standard refraction at 14.6 degrees
     EXPECT_NEAR(ObjectAzimuth, -51.12968, 2e-4);  // east of south
     EXPECT_NEAR(PiConst / 2 - ZenithDistance, (ObjectAltitude - Refraction) * PiConst / 180, 1e-15);
-    // The declination is left in radians.
-    EXPECT_EQ(ObjectDec, -10 * PiConst / 180);
+    // The place read is left as it was.
+    EXPECT_EQ(ObjectRA, 9);
+    EXPECT_EQ(ObjectDec, -10);
 
     ObjectRA = 8;
     ObjectDec = -10;
@@ -50,12 +51,11 @@ TEST_F(Example2460000, AltitudeAzimuthAndTheirSteps) {
 }
 
 TEST_F(Example2460000, ConversionsFollowPiConst) {
-    PiConst = 3.1415926L;
     ObjectRA = 9;
     ObjectDec = 20;
     astro.Button8Click();
-    EXPECT_EQ(ObjectDec, 20 * 3.1415926L / 180);
-    EXPECT_EQ(HourAngle, HourAngleHours * 3.1415926L / 12);
+    EXPECT_EQ(ObjectDec, 20);
+    EXPECT_EQ(HourAngle, HourAngleHours * PiConst / 12);
 }
 
 // The catalogue right ascension whose hour angle is `hours` at the declination `dec`.
@@ -117,7 +117,7 @@ TEST_F(TimeTest, HourAngleJustAfterMidnightUt) {
     CurrentJD = 2460000.5 + 10.0 / 86400.0;
     DeltaT = 69;
     for (long double longitude : {-180.0L, -20.0L, 0.0L, 21.0L, 180.0L}) {
-        ObserverLongitudeCopy = longitude;
+        ObserverLongitude = longitude;
         for (long double ra : {0.0L, 6.0L, 12.0L, 18.0L, 23.999L}) {
             ObjectRA = ra;
             ObjectDec = 0;

@@ -119,7 +119,6 @@ TEST_F(TimeTest, SexagesimalText) {
 }
 
 TEST_F(TimeTest, StartUpObliquityIs23Degrees26Minutes) {
-    PiConst = 3.1415926L;
     EclipticObliquity = 0;
     SetPiConstAndObliquity();
     EXPECT_EQ(PiConst, 3.14159265358979L);

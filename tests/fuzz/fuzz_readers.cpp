@@ -69,7 +69,7 @@ void LookAtTheSky() {
     SetPiConstAndObliquity();
     UiLanguage = "polski";
     ObserverLatitude = 90;
-    ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+    ObserverLongitude = 21.0122L;
     CurrentJD = 2460542.60416667;
     DeltaT = 69;
     DisplayMode = 1;

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         SetPiConstAndObliquity();
         ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+        ObserverLongitude = 21.0122L;
         CurrentJD = 2460542.60416667;  // 2024-08-20 02:30 UT
         DeltaT = 69;
         TimeZoneHours = 0;

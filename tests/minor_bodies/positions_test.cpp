@@ -131,7 +131,7 @@ protected:
     void SetUp() override {
         SetPiConstAndObliquity();
         ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+        ObserverLongitude = 21.0122L;
         CurrentJD = 2460229.5;
         const std::string ceres =
             "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
@@ -158,7 +158,6 @@ protected:
 };
 
 TEST_F(PositionSteps, TheAsteroidStepLeavesPiAloneAndMatchesTheDirectPlace) {
-    PiConst = 3.14159265358979L;
     MinorBodyIndex = 1;
     for (int k = 0; k < 20000; ++k) steps.Button61Click();
     EXPECT_EQ(PiConst, 3.14159265358979L);

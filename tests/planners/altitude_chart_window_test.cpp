@@ -24,14 +24,13 @@ protected:
     void SetUp() override {
         ControlStore().Clear();
         ResetTimeControlGlobals();
-        PiConst = 3.14159265358979323846L;
         UiLanguage = "polski";
         DisplayMode = 2;
         ThemeBackColour = 0;
         ThemeTextColour = 0xFFFFFF;
         ThemeDimColour = 0x999999;
         ObserverLatitude = 52;
-        ObserverLongitudeCopy = 21;
+        ObserverLongitude = 21;
         TimeZoneHours = 1;
         CurrentJD = 2460309.5L + 0.5L;  // 31 December 2023, 12h UT
         ChartTimePicked = 0;
@@ -50,7 +49,7 @@ TEST_F(AltitudeChartWindow, DrawsACircumpolarCentreAboveTheHorizonAndKeepsThePic
     EXPECT_EQ(window->ChartSpan, 333);
     EXPECT_EQ(window->ChartHorizonRow, 196);
     EXPECT_NEAR(static_cast<double>(window->ChartStartJD), 2460309.5, 1e-9);
-    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(window->ChartStartJD + 1), 1e-9);
+    EXPECT_EQ(CurrentJD, 2460309.5L + 0.5L);  // the sweeps leave the displayed instant alone
     const vcl::TBitmap& b = window->Image1->Picture.Bitmap();
     ASSERT_EQ(b.Width(), 815);
     ASSERT_EQ(b.Height(), 423);

@@ -22,11 +22,10 @@ protected:
     void SetUp() override {
         ControlStore().Clear();
         ResetTimeControlGlobals();
-        PiConst = 3.14159265358979323846L;
         ThemeBackColour = 0x000000;
         ThemeTextColour = 0x00FFFF;  // yellow
         ObserverLatitude = 52.23L;
-        ObserverLongitudeCopy = 21.01L;
+        ObserverLongitude = 21.01L;
         TimeZoneHours = 1;
         LocalDateTime = {2025, 3, 10, 21, 0, 0};
         CurrentJD = 2460745.375;

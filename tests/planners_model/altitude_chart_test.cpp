@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         ControlStore().Clear();
         ResetTimeControlGlobals();
-        PiConst = 3.14159265358979323846L;
     }
 };
 
@@ -50,7 +49,7 @@ TEST_F(AltitudeChart, ViewAzimuthIsBroughtIntoTheChartRange) {
 // altitude and azimuth, in every century the program shows and in every quarter of the sky.
 TEST_F(AltitudeChart, CentreIsTheMapsCentreInEveryCentury) {
     ObserverLatitude = 52.23L;
-    ObserverLongitudeCopy = 21.01L;
+    ObserverLongitude = 21.01L;
     const struct {
         int Year;
         long double JD;
@@ -86,7 +85,7 @@ TEST_F(AltitudeChart, CentreIsTheMapsCentreInEveryCentury) {
 
 TEST_F(AltitudeChart, CentreFromViewStaysFiniteAtThePoles) {
     ObserverLatitude = 52;
-    ObserverLongitudeCopy = 21;
+    ObserverLongitude = 21;
     CurrentJD = 2460000.25L;
     for (long double altitude : {-52.0L, 52.0L})
         for (long double azimuth : {90.0L, 270.0L}) {
@@ -170,7 +169,7 @@ TEST_F(AltitudeChart, LocalTimeCrossesDayMonthAndYearEnds) {
 
 TEST_F(AltitudeChart, PickWritesTheLocalTimeIntoTheEditsAndAppliesIt) {
     ObserverLatitude = 52;
-    ObserverLongitudeCopy = 21;
+    ObserverLongitude = 21;
     TimeZoneHours = 1;
     SummerTime = 0;
     AlwaysNow = 1;
@@ -196,14 +195,15 @@ TEST_F(AltitudeChart, PickWritesTheLocalTimeIntoTheEditsAndAppliesIt) {
 
 TEST_F(AltitudeChart, SweepOfACircumpolarCentreStaysUp) {
     ObserverLatitude = 52;
-    ObserverLongitudeCopy = 21;
-    const TChartSweeps s = SweepDay(2460309.5L, 3, 80);  // declination 80 at latitude 52
+    ObserverLongitude = 21;
+    CurrentJD = 2460000.25;
+    const TChartSweeps s = SweepDay(DisplayedSite(), 2460309.5L, 3, 80);  // declination 80 at latitude 52
     const TChartGeometry g = ChartGeometry(815, 423);
     for (int j = 1; j <= 240; ++j) {
         EXPECT_GT(s.Object[j], 0) << j;
         EXPECT_LT(AltitudeRow(g, s.Object[j]), g.HorizonRow) << j;
     }
-    EXPECT_NEAR(static_cast<double>(CurrentJD), 2460310.5, 1e-9);
+    EXPECT_EQ(CurrentJD, 2460000.25);  // the displayed instant is not the sweep's
 }
 
 }  // namespace

@@ -274,9 +274,10 @@ TEST_F(AnnualDiagram, TheMapCentreIsComputedForEveryCell) {
         EXPECT_NEAR(t.AltitudeAt(1, step), static_cast<double>(ObjectAltitude), 1e-9) << step;
         EXPECT_NEAR(t.AzimuthAt(1, step), static_cast<double>(ObjectAzimuth), 1e-9) << step;
     }
+    CurrentJD = 2451545.0;
     CentreVisibilityTable(0, 2);
-    // The last cell's values are left behind.
-    EXPECT_NEAR(CurrentJD, static_cast<double>(VisibilityStepJD(BaseJD, 1, 287)), 1e-9);
+    // The last cell's values are left behind; the displayed instant stays.
+    EXPECT_EQ(CurrentJD, 2451545.0);
     EXPECT_NEAR(static_cast<double>(ObjectAltitude), t.AltitudeAt(1, 287), 1e-9);
 }
 

@@ -10,11 +10,9 @@
 
 inline void UseAnnualTestSite() {
     ResetTimeControlGlobals();
-    PiConst = 3.14159265358979L;
     UiLanguage = "polski";
     ObserverLatitude = 52.25L;
     ObserverLongitude = 21.0L;
-    ObserverLongitudeCopy = 21.0L;
     TimeZoneHours = 1;
     SummerTime = 0;
     SiteFileKey = "WARSZAWA";

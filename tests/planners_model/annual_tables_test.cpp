@@ -209,11 +209,12 @@ TEST_F(AnnualTables, CacheCheckPanels) {
 // Moon's computation (also through the body panel) hides the Moon panel until its file goes.
 TEST_F(AnnualTables, ComputedCachesAndTheCacheCheck) {
     ASSERT_FALSE(Exists("AV"));
+    const double displayed = CurrentJD;
     ComputeAnnualTable(TAnnualTable::Sun, 0, 1);  // no folder yet: it is made
     EXPECT_TRUE(Exists("AV/sun_WARSZAWA_2012.txt"));
     EXPECT_EQ(folder.Get("AV/sun_WARSZAWA_2012.site"), "52,25\r\n21\r\n1\r\n");
-    // The globals as the last step leaves them.
-    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(BaseJD + 287.0L / 288), 1e-9);
+    // The places as the last step leaves them; the displayed instant stays.
+    EXPECT_EQ(CurrentJD, displayed);
     EXPECT_NEAR(SunDec, -22.9, 0.3);
     EXPECT_NEAR(static_cast<double>(PlanetDistance[SunSlot]), 0.983, 0.002);
 

@@ -25,9 +25,8 @@ protected:
     void SetUp() override {
         ControlStore().Clear();
         ResetTimeControlGlobals();
-        PiConst = 3.14159265358979323846L;
         ObserverLatitude = 52.23L;
-        ObserverLongitudeCopy = 21.01L;
+        ObserverLongitude = 21.01L;
         TimeZoneHours = 1;
         YearGridPlanet = 0;
         YearGridTitle.clear();

@@ -78,7 +78,7 @@ TEST_F(Mouse, ALeftPressBringsTheClickedPointToTheMiddleOfTheMap) {
 TEST_F(Mouse, AClickOnAStarCentresTheMapOnIt) {
     CurrentJD = 2460325.3333333;
     ObserverLatitude = 52.23L;
-    ObserverLongitude = ObserverLongitudeCopy = 21.01L;
+    ObserverLongitude = 21.01L;
     const sky::TVec3 vega = sky::UnitFromRaDec(18.615649, 38.783689);
     for (int turned : {0, 1})
         for (long double scale : {1000.0L, 5000.0L, 20000.0L}) {

@@ -278,7 +278,6 @@ void ResetModel() {
     UiLanguage.clear();
     ObserverLatitude = 52.2297L;
     ObserverLongitude = 21.0122L;
-    ObserverLongitudeCopy = ObserverLongitude;
     TimeZoneHours = 1;
     SummerTime = 0;
     AlwaysNow = 0;
@@ -289,7 +288,6 @@ void ResetModel() {
     CylindricalProjection = 0;
     ShowStarsTo12 = 0;
     MapScale = 1000;
-    PiConst = 3.14159265358979L;
 }
 
 }  // namespace fixture

@@ -47,7 +47,7 @@ protected:
         for (int k = 1; k <= 3; ++k) FovCircleArcmin[k] = 10 * k;
         TimeZoneHours = 1;
         SummerTime = 0;
-        ObserverLongitude = ObserverLongitudeCopy = 21;
+        ObserverLongitude = 21;
         ObserverLatitude = 52.2L;
         StarSizeMax = 8;
         StarSizeMin = 1;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         SetPiConstAndObliquity();
         ObserverLatitude = 52.2297L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.0122L;
+        ObserverLongitude = 21.0122L;
         CurrentJD = 2460542.60416667;  // 2024-08-20 02:30 UT: the Moon a day past full, low in the south-west
         DeltaT = 69;
         AlwaysNow = 0;

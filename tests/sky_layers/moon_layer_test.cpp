@@ -203,7 +203,7 @@ protected:
     // Angle in degrees between the drawn lit side and the way to the Sun on the map.
     double LimbErrorAt(long double latitude, long double longitude, double jd) {
         ObserverLatitude = latitude;
-        ObserverLongitude = ObserverLongitudeCopy = longitude;
+        ObserverLongitude = longitude;
         CurrentJD = jd;
         ComputeSunEclipticPlace();
         ObjectRA = SunRA;

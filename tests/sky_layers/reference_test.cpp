@@ -80,7 +80,7 @@ TEST_F(ReferenceTest, BodiesAgreeWithAnIndependentComputation) {
             CurrentJD = r.JD;
             DeltaT = r.DeltaT;
             ObserverLatitude = r.Latitude;
-            ObserverLongitude = ObserverLongitudeCopy = r.Longitude;
+            ObserverLongitude = r.Longitude;
             Look(30, 90.001L, 250);
             ComputePoleScreenPoint();
             ComputePlanetsLayer(Centre());

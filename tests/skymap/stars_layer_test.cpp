@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SetPiConstAndObliquity();
         ObserverLatitude = 52.23L;
-        ObserverLongitude = ObserverLongitudeCopy = 21.01L;
+        ObserverLongitude = 21.01L;
         CurrentJD = 2460325.3333333;  // 2024-01-15 20:00 UT
         DeltaT = 0;
         AlwaysNow = 0;

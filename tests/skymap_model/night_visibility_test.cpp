@@ -31,7 +31,7 @@ protected:
     }
     static void Site(double latitude, double longitude) {
         ObserverLatitude = latitude;
-        ObserverLongitude = ObserverLongitudeCopy = longitude;
+        ObserverLongitude = longitude;
     }
     static double UT(int y, int mo, int d, int h) { return static_cast<double>(CalendarJulianDay(y, mo, d, h, 0, 0)); }
 };

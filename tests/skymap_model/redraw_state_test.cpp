@@ -118,7 +118,7 @@ TEST(StarCull, NeverLeavesOutAStarTheMapShows) {
     CurrentJD = 2460372.9;
     DeltaT = 69;
     ObserverLatitude = 52.2L;
-    ObserverLongitude = ObserverLongitudeCopy = 21;
+    ObserverLongitude = 21;
     UpsideDownMap = 0;
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> ra(0, 24), sinDec(-1, 1), alt(-10, 89), az(-90, 270);

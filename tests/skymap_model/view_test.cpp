@@ -31,7 +31,7 @@ protected:
         CurrentJD = 2460000.25;  // 2023-02-24 18:00 UT
         DeltaT = 0;
         ObserverLatitude = 52;
-        ObserverLongitude = ObserverLongitudeCopy = 21;
+        ObserverLongitude = 21;
         MapScale = 250;
         UpsideDownMap = 0;
         BaseViewAltitude = 30;

@@ -77,10 +77,7 @@ void TCelvoTimeControl::ShowTypedDateForm() {
 
 // The instant moves by a number of days; the clock procedure derives the local time with
 // the summer time of the new instant, applies it, keeps the view direction and redraws.
-void TCelvoTimeControl::StepClock(double days) {
-    CurrentJD = CurrentJD + days;
-    Astro()->Button73Click();
-}
+void TCelvoTimeControl::StepClock(double days) { Astro()->ShowInstant(CurrentJD + days); }
 
 void TCelvoTimeControl::Label563Click() { StepClock(-1.0); }
 void TCelvoTimeControl::Label564Click() { StepClock(-1.0 / 24.0); }
@@ -97,7 +94,7 @@ void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
 // stands (not decided again for the new instant); the seconds' fraction stays in CurrentJD.
 void TCelvoTimeControl::StepByNamedStep(int direction) {
     if (const auto days = timectl::NamedStepDays(Astro()->ControlText("Label183")))
-        CurrentJD = CurrentJD + direction * *days;
+        MoveDisplayedInstant(CurrentJD + direction * *days);
     Astro()->SetControlText("Panel78", "NIE");
     AlwaysNow = 0;
     Astro()->Button19Click();
@@ -194,8 +191,7 @@ void TCelvoTimeControl::Label353Click() {
 // One tick: the clock procedure draws twice (once while film frames are recorded: not at
 // all) and the tick draws once more, the frame that the film recorder keeps.
 void TCelvoTimeControl::Timer10Timer() {
-    CurrentJD = CurrentJD + timectl::SelectedTimeStepDays();
-    Astro()->Button73Click();
+    Astro()->ShowInstant(CurrentJD + timectl::SelectedTimeStepDays());
     Astro()->Redraw();
 }
 
