@@ -289,6 +289,10 @@ void TCelvo::Button49Click() {
     TCelvoAppearance::Button49Click();
     const bool english = UiLanguage == "english";
     for (vcl::TForm* f : ProgramWindows()) TranslateCaptions(*f, english);
+    if (auto* note = dynamic_cast<vcl::TMemo*>(vcl::FindControl(*this, "Memo25"))) {
+        const auto& lines = english ? appearance::NightModeNoteLinesEnglish : appearance::NightModeNoteLines;
+        note->Lines.Assign(std::vector<std::string>(std::begin(lines), std::end(lines)));
+    }
     vcl::SetMessagesInPolish(!english);
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
 }

@@ -377,6 +377,20 @@ const char* const NightModeNoteLines[11] = {
     "                                   Kliknij w ten tekst, aby go zgasić.",
 };
 
+const char* const NightModeNoteLinesEnglish[11] = {
+    "  ",
+    "                                           NIGHT MODE",
+    "",
+    "             Not every function may be available in this mode.",
+    "",
+    "  Click the Top Bar or press [Del] and the Top Bar and the other panels",
+    "                        will disappear, so that they do not dazzle.",
+    "",
+    "  To bring them back, click at the top of the screen or press [Del].",
+    "",
+    "                                   Click this text to hide it.",
+};
+
 const std::vector<TThemeRow>& ThemeRows() {
     static const std::vector<TThemeRow> rows = [] {
         std::vector<TThemeRow> all(std::begin(kShared), std::end(kShared));

@@ -88,7 +88,8 @@ extern const TThemeList ThemeLists[7];
 // The navigation picture of the mode.
 const char* NavigationPicture(int32_t displayMode);
 
-// The lines of the night-mode note Memo25.
+// The lines of the night-mode note Memo25, in Polish and in English.
 extern const char* const NightModeNoteLines[11];
+extern const char* const NightModeNoteLinesEnglish[11];
 
 }  // namespace appearance

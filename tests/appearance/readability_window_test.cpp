@@ -340,6 +340,22 @@ TEST_F(Readability, TheDictionaryShowsNoSeparator) {
     for (const std::string& line : memo) EXPECT_EQ(line.find('#'), std::string::npos) << line;
 }
 
+// The night-mode note is written in the language in force, and back again.
+TEST_F(Readability, TheNightModeNoteSpeaksTheLanguageInForce) {
+    const auto title = [] {
+        const auto* note = dynamic_cast<const vcl::TMemo*>(vcl::FindControl(*Celvo, "Memo25"));
+        EXPECT_NE(note, nullptr);
+        if (!note || note->Lines.Count() < 2) return std::string();
+        const std::string line = note->Lines[1];
+        return line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    };
+    EXPECT_EQ(title(), "TRYB NOCNY");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(title(), "NIGHT MODE");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(title(), "TRYB NOCNY");
+}
+
 // The layer's file messages, written in English, are shown in the language in force.
 TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
     const std::string message = "Folder not found for file: ./NOWY\\gwiazdozbior_ori.bmp";
