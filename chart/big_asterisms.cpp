@@ -18,7 +18,8 @@ void TChartRenderer::DrawBigAsterisms() {
     const auto figures = ReadBigAsterisms(BigAsterismFile(ChartLanguage));
     for (const TBigAsterismFigure& f : BigAsterismLayer(chart_, page_, figures)) {
         for (const TChartSegment& s : f.Segments) Line(s.A, s.B);
-        if (f.Name) c.TextOut(f.Name->At.X, f.Name->At.Y, f.Name->Text);
+        // The name stands 50 pixels up and left of the figure's point it names.
+        if (f.Name) QueueLabel(*f.Name, {f.Name->At.X + 50, f.Name->At.Y + 50}, 6, AsterismNamePriority, true);
     }
 }
 

@@ -26,7 +26,48 @@ void TChartRenderer::Line(TChartPoint a, TChartPoint b) {
     Canvas().LineTo(b.X, b.Y);
 }
 
+void TChartRenderer::QueueLabel(const TChartLabel& label, TChartPoint object, int32_t clearance, long double priority,
+                                bool region) {
+    TQueuedLabel q;
+    // The label files pad names with blanks: the cell ends with the last letter.
+    q.Text = label.Text;
+    while (!q.Text.empty() && q.Text.back() == ' ') q.Text.pop_back();
+    q.Request.At = label.At;
+    q.Request.Width = Canvas().TextWidth(q.Text);
+    q.Request.Height = Canvas().TextHeight(q.Text);
+    q.Request.Object = object;
+    q.Request.Clearance = clearance;
+    q.Request.Priority = priority;
+    q.Request.Region = region;
+    q.Font = Canvas().Font;
+    queued_.push_back(std::move(q));
+}
+
+void TChartRenderer::DrawLabels() {
+    std::vector<TLabelRequest> requests;
+    requests.reserve(queued_.size());
+    for (const TQueuedLabel& q : queued_) requests.push_back(q.Request);
+    const std::vector<TLabelPlace> places = PlaceLabels(requests, stars_, page_);
+    vcl::TCanvas& c = Canvas();
+    // The later layers find the canvas's font as the labels' layers left it.
+    const vcl::TFont font = c.Font;
+    const vcl::TBrushStyle brush = c.Brush.Style();
+    c.Brush.SetStyle(vcl::bsClear);
+    for (size_t k = 0; k < queued_.size(); ++k) {
+        if (!places[k].Shown) continue;
+        c.Font = queued_[k].Font;
+        c.TextOut(places[k].At.X, places[k].At.Y, queued_[k].Text);
+        drawnLabels_.push_back({queued_[k].Text, places[k].Box});
+    }
+    c.Font = font;
+    c.Brush.SetStyle(brush);
+    queued_.clear();
+}
+
 void TChartRenderer::Start() {
+    queued_.clear();
+    drawnLabels_.clear();
+    stars_.clear();
     bitmap_.SetSize(ChartWidth, ChartHeight);
     std::string title = settings_.Text("Edit2");
     while (!title.empty() && title.back() == ' ') title.pop_back();
@@ -69,6 +110,7 @@ void TChartRenderer::Draw() {
     DrawStarLabels();
     DrawDoubleStars();
     DrawVariableStars();
+    DrawLabels();
     DrawPage();
     if (Checked("CheckBox19")) DrawLegend();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/model/generator.h"
+#include "chart/model/label_placement.h"
 #include "chart/model/map_settings.h"
 #include "chart/model/minor_body_layers.h"
 #include "chart/model/projection.h"
@@ -26,6 +27,13 @@ public:
     vcl::TBitmap& Bitmap() { return bitmap_; }
     const TChartParams& Chart() const { return chart_; }
     const std::string& File() const { return file_; }
+    // What the last drawing wrote: each label shown with its cell, and the star discs.
+    struct TDrawnLabel {
+        std::string Text;
+        TLabelBox Box;
+    };
+    const std::vector<TDrawnLabel>& DrawnLabels() const { return drawnLabels_; }
+    const std::vector<TStarDisc>& DrawnStars() const { return stars_; }
 
 private:
     void Start();
@@ -49,6 +57,7 @@ private:
     void DrawStarLabels();          // 17
     void DrawDoubleStars();         // 18
     void DrawVariableStars();       // 19
+    void DrawLabels();              // the labels of layers 2 to 4, 9 and 17 to 19, placed clear of each other
     void DrawPage();                // 20: outline, margins, texts
     void DrawLegend();              // 20: legend and magnitude scale
     void SaveAndOpen();             // 21
@@ -56,6 +65,11 @@ private:
     vcl::TCanvas& Canvas() { return bitmap_.Canvas(); }
     bool Checked(const char* control) const { return settings_.Checked(control); }
     void Line(TChartPoint a, TChartPoint b);
+    // A label in the canvas's font as it stands, measured now and written by DrawLabels where
+    // the placement puts it; `object` and `clearance` give the labelled object's centre and
+    // half-size, `priority` its magnitude; `region` marks the name of a region.
+    void QueueLabel(const TChartLabel& label, TChartPoint object, int32_t clearance, long double priority,
+                    bool region = false);
 
     TMapSettings& settings_;
     TMinorBodyProcedures procedures_;
@@ -63,6 +77,14 @@ private:
     TChartParams chart_;
     TPageRect page_;
     std::string file_;
+    struct TQueuedLabel {
+        TLabelRequest Request;
+        std::string Text;
+        vcl::TFont Font;
+    };
+    std::vector<TQueuedLabel> queued_;
+    std::vector<TDrawnLabel> drawnLabels_;
+    std::vector<TStarDisc> stars_;
 };
 
 // The generator's handlers with the renderer: "Rysuj mapę" and "TAK" draw the chart of the

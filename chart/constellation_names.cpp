@@ -14,8 +14,11 @@ void TChartRenderer::DrawConstellationNames() {
     c.Brush.SetStyle(vcl::bsClear);
     const auto points = ReadConstellationLabelPoints("./konst_opisy.txt");
     const auto names = [] { return ReadConstellationFullNames("./konstelacje_" + ChartLanguage + ".txt"); };
-    for (const TChartLabel& l : ConstellationNameLayer(chart_, page_, points, Checked("RadioButton5"), names))
-        c.TextOut(l.At.X, l.At.Y, l.Text);
+    for (const TChartLabel& l : ConstellationNameLayer(chart_, page_, points, Checked("RadioButton5"), names)) {
+        // A name stands for no object: its other places are about its own middle.
+        const TChartPoint middle{l.At.X + c.TextWidth(l.Text) / 2, l.At.Y + c.TextHeight(l.Text) / 2};
+        QueueLabel(l, middle, 0, ConstellationNamePriority, true);
+    }
 }
 
 }  // namespace chart

@@ -1,5 +1,8 @@
 // Layer 4: the deep-sky objects of the label file with their labels, the star-like objects
 // and the galaxy clusters. The labels keep the font name the earlier layers left.
+#include <algorithm>
+#include <cstdlib>
+
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/deep_sky_layer.h"
@@ -50,9 +53,13 @@ void TChartRenderer::DrawDeepSky() {
             }
         c.Brush.SetStyle(vcl::bsClear);
         c.Pen.SetWidth(1);
+        // The labels keep clear of the whole symbol (a galaxy's outline may reach past R).
+        int32_t clearance = m.R;
+        for (const TChartPoint& p : m.Pixels)
+            clearance = std::max({clearance, std::abs(p.X - x), std::abs(p.Y - y)});
         for (const TDsoLabel& l : m.Labels) {
             c.Font.SetColor(ColourTable[l.Colour]);
-            c.TextOut(l.Text.At.X, l.Text.At.Y, l.Text.Text);
+            QueueLabel(l.Text, m.P, clearance, m.Magnitude);
         }
     }
 }

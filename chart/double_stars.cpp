@@ -27,7 +27,7 @@ void TChartRenderer::DrawDoubleStars() {
         c.Brush.SetStyle(vcl::bsClear);
         c.Pen.SetWidth(1);
         c.Pen.SetColor(ColourTable[128]);
-        if (Checked("CheckBox32")) c.TextOut(m.P.X + 8, m.P.Y - 6, "  " + m.Label);
+        if (Checked("CheckBox32")) QueueLabel({{m.P.X + 8, m.P.Y - 6}, "  " + m.Label}, m.P, 10, m.Magnitude);
         for (const TChartSegment& s : OpenCross(m.P, 10, 5)) Line(s.A, s.B);
     }
 }

@@ -33,10 +33,10 @@ void TChartRenderer::DrawStarLabels() {
         return it == keys->end() ? 0 : it->second;
     };
     const auto radius = [this](long double m) { return StarSizeRadius(m, settings_); };
-    const auto write = [&c](const std::vector<TChartLabel>& labels) {
-        for (const TChartLabel& l : labels) c.TextOut(l.At.X, l.At.Y, l.Text);
-    };
     for (const TStarLabelDraw& d : StarLabelLayer(chart_, page_, lines, o, radius, doubles)) {
+        const auto write = [&](const std::vector<TChartLabel>& labels) {
+            for (const TChartLabel& l : labels) QueueLabel(l, d.Star, d.Radius, d.Magnitude);
+        };
         if (d.NameStep) {
             c.Font.SetSize(settings_.Value("SpinEdit13"));
             c.Font.SetColor(ColourTable[121]);

@@ -10,7 +10,8 @@ namespace chart {
 void TChartRenderer::DrawStars() {
     vcl::TCanvas& c = Canvas();
     const auto radius = [this](long double m) { return StarSizeRadius(m, settings_); };
-    for (const TStarDisc& s : StarLayer(chart_, ChartStarLimit, radius)) {
+    stars_ = StarLayer(chart_, ChartStarLimit, radius);
+    for (const TStarDisc& s : stars_) {
         c.Pen.SetColor(vcl::clBlack);
         c.Brush.SetColor(vcl::clBlack);
         if (s.R > 0)

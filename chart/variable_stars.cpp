@@ -19,7 +19,7 @@ void TChartRenderer::DrawVariableStars() {
     const std::string filter = CurrentChartMainValues().VariableTypeFilter;
     for (const TCatalogueMark& m :
          VariableStarLayer(chart_, page_, "./gw_zmienne_ssw.txt", settings_.Value("SpinEdit12"), filter)) {
-        if (Checked("CheckBox23")) c.TextOut(m.P.X + 8, m.P.Y - 6, "  " + m.Label);
+        if (Checked("CheckBox23")) QueueLabel({{m.P.X + 8, m.P.Y - 6}, "  " + m.Label}, m.P, 10, m.Magnitude);
         const std::vector<TChartPoint> t = VariableStarTriangle(m.P);
         c.MoveTo(t[0].X, t[0].Y);
         for (size_t k = 1; k < t.size(); ++k) c.LineTo(t[k].X, t[k].Y);

@@ -177,14 +177,18 @@ TAnnular::TAnnular() {
             int Cell;
         } hours[5] = {{"Label584", "12h", 0}, {"Label585", "18h", 12}, {"Label586", "0h", 24},
                       {"Label587", "6h", 36}, {"Label588", "11h", 46}};
-        for (const auto& h : hours) HourAxisLabel.push_back(MakeLabel(axis, h.Name, 15 * h.Cell + 1, 2, h.Text));
+        // White on the maroon axes (11:1).
+        for (const auto& h : hours) {
+            HourAxisLabel.push_back(MakeLabel(axis, h.Name, 15 * h.Cell + 1, 2, h.Text));
+            HourAxisLabel.back()->Font.SetColor(vcl::clWhite);
+        }
         vcl::TPanel* days = DiagramPanel[8];  // Panel23: the day axis
         days->SetBounds(724, 0, 21, 465);
         days->SetColor(vcl::clMaroon);
         const int tops[6] = {44, 119, 197, 271, 346, 419};
         for (int k = 0; k < 6; ++k) {
             const std::string name = "Label" + std::to_string(17 + k);
-            MakeLabel(days, name.c_str(), 2, tops[k], std::to_string(5 * (k + 1)).c_str());
+            MakeLabel(days, name.c_str(), 2, tops[k], std::to_string(5 * (k + 1)).c_str())->Font.SetColor(vcl::clWhite);
         }
     }
     Panel24 = DiagramPanel[9];
@@ -390,16 +394,20 @@ void TAnnular::FormActivate() {
     LoadHelp();
 
     // 8. Colours, night first, then the day display's.
+    // By night the night text on the night grounds: the fields on the dark panel colour, the
+    // buttons on the dark red of the main window's tiles (4.8:1); the browns they had read at
+    // 2:1 or less.
+    const auto nightText = static_cast<vcl::TColor>(ThemeTextColour);
+    constexpr vcl::TColor NightField = 0x000014, NightButton = 0x000028;
     for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
-        e->SetColor(0x001133);
-        e->Font.SetColor(0x003377);
+        e->SetColor(NightField);
+        e->Font.SetColor(nightText);
     }
-    for (vcl::TPanel* p : {Panel4, Panel14, Panel5}) p->SetColor(0x001144);
-    Panel6->SetColor(0x002255);
-    for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) p->Font.SetColor(0x004488);
-    Panel26->SetColor(0x001144);
-    Panel1->SetColor(0x001144);
-    for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583}) l->Font.SetColor(0x003377);
+    for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) {
+        p->SetColor(NightButton);
+        p->Font.SetColor(nightText);
+    }
+    for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583}) l->Font.SetColor(nightText);
     Memo1->SetColor(static_cast<vcl::TColor>(ThemeBackColour));
     Memo1->Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
     ListBox1->SetColor(vcl::clSkyBlue);
@@ -411,12 +419,15 @@ void TAnnular::FormActivate() {
         Memo1->SetColor(0x885522);
         SetColor(0x885522);
         Memo1->Font.SetColor(vcl::clWhite);
-        for (vcl::TPanel* p : {Panel4, Panel5, Panel6, Panel26, Panel1}) {
+        // White on the amber buttons (4.9:1; the dark blue read at 3.1:1), "Policz Księżyc"
+        // with them (it kept its night colours, dark red on dark red), and a light amber for
+        // the labels on the blue ground (5.4:1; the darker one read at 2.7:1).
+        for (vcl::TPanel* p : {Panel4, Panel14, Panel5, Panel6, Panel26, Panel1}) {
             p->SetColor(0x006699);
-            p->Font.SetColor(0x552200);
+            p->Font.SetColor(vcl::clWhite);
         }
         for (vcl::TLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label583})
-            l->Font.SetColor(0x6697AA);
+            l->Font.SetColor(0x80D2FF);
         for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
             e->SetColor(0xEE9933);
             e->Font.SetColor(vcl::clBlack);
@@ -710,7 +721,7 @@ void TAnnular::Button1Click() {
     // 7. The bitmap.
     vcl::TBitmap bitmap(W, H);
     vcl::TCanvas& c = bitmap.Canvas();
-    c.Brush.SetColor(0x885522);
+    c.Brush.SetColor(static_cast<vcl::TColor>(planners::AnnualDiagramInks(DayDisplay()).Ground));
     c.Brush.SetStyle(vcl::bsSolid);
     c.Pen.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
     c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
@@ -750,13 +761,18 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     const planners::TVisibilityTable& sun = SunVisibilityTable;
 
     vcl::TCanvas& c = bitmap.Canvas();
+    const planners::TDiagramInks inks = planners::AnnualDiagramInks(day);
     // 1. The legend: the swatches under the picture, their texts in it.
     const int top = planners::LegendSwatchTop(H);
+    c.Font.SetName("Courier");
+    c.Font.SetHeight(planners::DiagramScalePixels);
+    c.Font.SetColor(static_cast<vcl::TColor>(inks.Legend));
+    c.Brush.SetStyle(vcl::bsClear);
     const auto legend = planners::AnnualLegend(UiLanguage);
     for (size_t k = 0; k < legend.size(); ++k) {
         const planners::TLegendSwatch& l = legend[k];
         Swatch[k]->SetBounds(l.Left, top, 50, 14);
-        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : l.Night));
+        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : planners::NightShade(l.Night)));
         Swatch[k]->Show();
         c.TextOut(l.AboveX, top - 17, l.Above);
         if (!l.Below.empty()) c.TextOut(l.BelowX, top + 23, l.Below);
@@ -796,7 +812,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     c.Brush.SetStyle(vcl::bsClear);
     c.Font.SetName("Arial");
     c.Font.SetSize(14);
-    c.Font.SetColor(day ? vcl::clWhite : vcl::clMaroon);
+    c.Font.SetColor(static_cast<vcl::TColor>(inks.Title));
     c.TextOut(100, 2, planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear));
     // 9. Noon, midnight and noon; the frame.
     c.Pen.SetWidth(3);
@@ -809,18 +825,21 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
         c.MoveTo(x, H - 60);
         c.LineTo(x, 30);
     }
-    // 10. The hour grid and its labels.
+    // 10. The hour grid and its labels, each on its plate over its line.
     c.Font.SetName("Courier");
-    c.Font.SetSize(6);
-    c.Font.SetColor(day ? vcl::clWhite : 0x1166AA);
-    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetHeight(planners::DiagramScalePixels);
+    c.Font.SetColor(static_cast<vcl::TColor>(inks.Scale));
     for (int h = 1; h <= 23; ++h) {
         const int y = planners::AnnualHourY(H, h);
         c.Pen.SetWidth(h == 6 || h == 18 ? 2 : 1);
         c.MoveTo(0, y);
         c.LineTo(W, y);
-        if (h % 2 == 0) c.TextOut(3, y - 7, planners::HourLabel(h));
     }
+    c.Brush.SetColor(static_cast<vcl::TColor>(inks.Plate));
+    c.Brush.SetStyle(vcl::bsSolid);
+    for (int h = 2; h <= 22; h += 2)
+        c.TextOut(3, planners::AnnualHourY(H, h) - planners::DiagramScalePixels / 2, planners::HourLabel(h));
+    c.Brush.SetStyle(vcl::bsClear);
     // 11. The present moment.
     const planners::TNowMarker now = planners::AnnualNowMarker(W, H, ClockYear, AnnualYear, ClockJD, BaseJD);
     if (now.Shown) {
@@ -834,11 +853,17 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
         c.LineTo(now.X, 32);
         c.Ellipse(now.X - 5, now.Y - 5, now.X + 5, now.Y + 5);
     }
-    // 12. Month labels.
-    c.Brush.SetStyle(vcl::bsClear);
-    c.Font.SetColor(day ? 0x4488 : 0x1155AA);
+    // 12. Month labels, on their plates above the noon line.
+    c.Font.SetName("Courier");
+    c.Font.SetHeight(planners::DiagramScalePixels);
+    c.Font.SetColor(static_cast<vcl::TColor>(inks.Scale));
+    c.Brush.SetColor(static_cast<vcl::TColor>(inks.Plate));
+    c.Brush.SetStyle(vcl::bsSolid);
     const auto labelXs = planners::MonthLabelXs(W);
-    for (int m = 0; m < 12; ++m) c.TextOut(labelXs[static_cast<size_t>(m)], H - 76, planners::MonthLabel(m + 1, UiLanguage));
+    for (int m = 0; m < 12; ++m)
+        c.TextOut(labelXs[static_cast<size_t>(m)], H - 63 - planners::DiagramScalePixels,
+                  planners::MonthLabel(m + 1, UiLanguage));
+    c.Brush.SetStyle(vcl::bsClear);
     return true;
 }
 

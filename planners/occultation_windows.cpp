@@ -232,7 +232,7 @@ void TEfemerydy::FormActivate() {
                 {Label3, "mies.", "month"},
                 {Label2, "dzień", "day"},
                 {YearLabel, "rok", "year"},
-                {WholeYearPanel, "Cały rok - ograniczone", "All year limited"},
+                {WholeYearPanel, "Cały rok - ograniczone", "Whole year - limited"},
                 {Panel9, "Formularz", "Form"},
                 {Panel10, "Powrót", "Return"},
                 {GrazingPanel, "Brzegowe", "Grazing"},

@@ -290,6 +290,7 @@ void TCelvo::Button49Click() {
     const bool english = UiLanguage == "english";
     for (vcl::TForm* f : ProgramWindows()) TranslateCaptions(*f, english);
     vcl::SetMessagesInPolish(!english);
+    RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
 }
 
 void TCelvo::ApplyDisplayPalette() {

@@ -94,6 +94,13 @@ void TCelvoSkyMap::CreateCentrePanels() {
     MakeLabel(Panel119, "Label214", "", 6, 24, 280);
     MakeLabel(Panel119, "Label18", "", 6, 54, 290);
     MakeLabel(Panel119, "Label19", "", 6, 74, 290);
+    // The notice itself (its captions are set with the language) and the way on: the
+    // daily visibility of the centred object, to see when it comes above the horizon.
+    vcl::TLabel* under = MakeLabel(Panel119, "Label211", "Obiekt jest pod horyzontem", 6, 98, 290);
+    under->Font.SetStyle(vcl::fsBold);
+    MakeLabel(Panel119, "Label212", " ", 6, 114, 290);
+    vcl::TLabel* daily = MakeLabel(Panel119, "Label622", "Zobacz widoczność dobową", 6, 130, 290);
+    daily->SetCursor(vcl::crHandPoint);
     // The notice of the night-visibility mode (the redraw shows it while the mode is on).
     Panel121 = MakePanel(window_, "Panel121", 360, 28);
     Panel121->SetCaption("Kliknij TU, aby powrócić do mapy");

@@ -492,6 +492,9 @@ void TCelvoTime::CreateCalendar() {
     Image393 = Icon(Panel388, "Image393", "x", 248, 1, [this] { Image393Click(); });
     Image393->SetBounds(248, 1, 18, 16);
     MonthCalendar1 = Make<vcl::TMonthCalendar>(Panel388, "MonthCalendar1", 0, 22, 267, 160);
+    // Its days stand on the calendar's own white ground, not on the panel: the panel's light
+    // caption colour would be pale grey on white there.
+    MonthCalendar1->Font.SetColor(vcl::clBlack);
     MonthCalendar1->OnClick = [this] {
         MonthCalendar1Click(MonthCalendar1->Year(), MonthCalendar1->Month(), MonthCalendar1->Day());
     };

@@ -269,6 +269,7 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
+    appearance::ShowTipInLanguage();
     SaveSettingsPanel();
 }
 

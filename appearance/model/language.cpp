@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string_view>
 
 #include "core/window_globals.h"
 #include "state/columns.h"
@@ -135,8 +136,39 @@ std::vector<std::string> NextTip() {
     while (shown[static_cast<size_t>(k)] != 0) k = draw();
     shown[static_cast<size_t>(k)] = 1;
     ++TipsShownCount;
+    return TipMemoLines(k, english);
+}
+
+std::vector<std::string> TipMemoLines(int32_t k, bool english) {
+    const TLineTable& tips = english ? TipLinesEng : TipLinesPol;
+    const int32_t n = static_cast<int32_t>(tips.size()) - 1;
+    if (k < 1 || k > n) return {};
     const std::string number = std::to_string(k) + "/" + std::to_string(n);
     return {tips[static_cast<size_t>(k)], " ", english ? " Tip no: " + number : " Porada numer: " + number};
+}
+
+std::optional<int32_t> TipNumberShown(const std::vector<std::string>& memo) {
+    if (memo.size() != 3) return std::nullopt;
+    for (const std::string_view lead : {" Tip no: ", " Porada numer: "}) {
+        const std::string& line = memo[2];
+        if (line.compare(0, lead.size(), lead) != 0) continue;
+        const size_t slash = line.find('/', lead.size());
+        if (slash == std::string::npos || slash == lead.size()) return std::nullopt;
+        int32_t k = 0;
+        for (size_t i = lead.size(); i < slash; ++i) {
+            if (line[i] < '0' || line[i] > '9' || k > 100000) return std::nullopt;
+            k = k * 10 + (line[i] - '0');
+        }
+        return k;
+    }
+    return std::nullopt;
+}
+
+void ShowTipInLanguage() {
+    const std::optional<int32_t> k = TipNumberShown(Controls().GetLines("Memo15"));
+    if (!k) return;
+    const std::vector<std::string> lines = TipMemoLines(*k, UiLanguage == "english");
+    if (!lines.empty()) Controls().SetLines("Memo15", lines);
 }
 
 std::string ConstellationFileOf(const std::string& word) { return "./konstelacje_" + word + ".txt"; }

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ void SetTipRandom(TTipRandom random);
 // this language flagged while the shared count is still below N): the flags are then cleared
 // and the count is 0.
 std::vector<std::string> NextTip();
+// The three lines the tip memo shows for tip k of a language, and the number of the tip a
+// memo shows (none when it shows no tip of either language).
+std::vector<std::string> TipMemoLines(int32_t k, bool english);
+std::optional<int32_t> TipNumberShown(const std::vector<std::string>& memo);
+// After a language switch: the tip the memo Memo15 shows, in the language now in force (the
+// tips files of both languages hold the same tips in the same order). The draw's flags and
+// count are left as they are.
+void ShowTipInLanguage();
 
 // A Polish caption and its English text.
 struct TPhrase {

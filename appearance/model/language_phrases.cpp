@@ -13,6 +13,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
     static const std::vector<TPhrase> phrases = {
         {"Jasności graniczne", "Magnitude limits"},
         {"Podwójne", "Doubles"},
+        {"Cały rok - ograniczone", "Whole year - limited"},
         {"Ciemne mgł.", "Dark neb."},
         {"Gwiazdy podwójne (przecinek jako separator dziesiętny)", "Double stars (decimal comma)"},
         {"Typ zmienności", "Variability type"},
@@ -65,7 +66,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Wsp. powiększenia", "Zoom factor"},
         {"Czułość kółka myszy", "Mouse wheel sensitivity"},
         {"Kontakt kursora z krawędziami okna", "Pointer at the window edges"},
-        {"SKRÓTY / PEŁNE NAZWY KONST.", "ABBREVIATIONS / FULL CONST. NAMES"},
+        {"SKRÓTY / PEŁNE NAZWY KONST.", "ABBREV. / FULL CONST. NAMES"},  // clear of the fonts icon beside it
         {"Nazwa do zakryć", "Name for occultations"},
         {"Nazwa miejsca obs.", "Observing site name"},
         {"Długość geograficzna", "Longitude"},

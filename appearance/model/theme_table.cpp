@@ -114,7 +114,8 @@ const TThemeRow kShared[] = {
      "Panel86, Panel133-135, Panel247"},
     {kFont, C(kNightText), C(0x000000),  // 4
      "Label198-201"},
-    {kFont, C(kNightText), E(180),  // 4
+    // (the below-horizon box's own notice, light on its dark ground as the box's other lines)
+    {kFont, C(kNightText), C(0xE8E8E8),  // 4
      "Label211-212"},
     {kFont, C(kNightText), C(0x33AAFF),  // 4
      "Label330-333"},
@@ -174,11 +175,11 @@ const TThemeRow kSingle[] = {
     {kFont, C(kNightText), C(0x00568B), "Label335"},
     {kFont, C(kNightText), C(0x00568B), "Label336"},
     {kFont, C(kNightText), C(0x60DFFF), "Label337"},
-    {kFont, C(kNightText), C(0x112266), "Label346"},
     {kFont, C(kNightText), C(0x112266), "Label347"},
     {kColour, kUnchanged, C(0x5588DD), "Label515"},
     {kFont, C(kNightText), C(0x60DFFF), "Label587"},
-    {kFont, C(kNightText), C(0x991100), "Label622"},
+    // (a light blue: the below-horizon box it stands on is dark by day too)
+    {kFont, C(kNightText), C(0xFFCC66), "Label622"},
     {kFont, C(kNightText), C(0x60DFFF), "Label648"},
     {kColour, kUnchanged, E(105), "ListBox12"},
     {kFont, kUnchanged, C(0x000000), "ListBox12"},
@@ -279,9 +280,12 @@ const TThemeRow kReadable[] = {
     {kFont, C(kNightText), C(0xE8E8E8),
      "Label18, Label19, Label213, Label214, Label673, Memo9, Panel241-244, Panel246, "
      "Panel358, Panel411, Panel439-457, PrzegZak.Label4-8"},
-    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's maroon
+    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's
+    // maroon axes (its day and hour labels)
     {kFont, C(kNightText), C(0xFFFFFF),
-     "Annular.Label17-22, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
+     "Annular.Label17-22, Annular.Label584-588, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
+    // the file-name note on the green panel: its dark brown made darker
+    {kFont, C(kNightText), C(0x001144), "Label346"},
 };
 
 TThemeStage StageOf(const std::string& control, TThemeProperty property) {

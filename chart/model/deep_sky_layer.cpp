@@ -134,6 +134,7 @@ std::vector<TDsoMark> DeepSkyLayer(const TChartParams& chart, const TPageRect& p
         if (kind && (!kind->Limit || r.Magnitude < o.*(kind->Limit))) {
             TDsoMark m;
             m.P = p;
+            m.Magnitude = r.Magnitude;
             m.Symbol = kind->Symbol;
             m.Pen = kind->Pen;
             m.Fill = o.Fills ? kind->Fill : 0;
@@ -165,6 +166,7 @@ std::vector<TDsoMark> DeepSkyLayer(const TChartParams& chart, const TPageRect& p
         const auto small = [&](TDsoSymbol symbol, int32_t colour, int32_t half) {
             TDsoMark m;
             m.P = p;
+            m.Magnitude = r.Magnitude;
             m.Symbol = symbol;
             m.Drawn = m.SmallFont = true;
             m.Pen = colour;

@@ -52,6 +52,7 @@ struct TDsoMark {
     int32_t R = 0;         // radius of the round and square symbols, half-size of the octagon
     std::vector<TChartPoint> Pixels;  // the galaxy's outline, or the octagon's corners
     bool SmallFont = false;           // labels in the small-asterism font size
+    long double Magnitude = 0;        // the record's
     std::vector<TDsoLabel> Labels;
 };
 

@@ -1,5 +1,6 @@
 #include "chart/model/star_layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/model/chart_globals.h"
@@ -144,7 +145,11 @@ std::vector<TStarLabelDraw> StarLabelLayer(const TChartParams& chart, const TPag
                     d.Flamsteed.push_back({at(s.FlamsteedOffset), s.Flamsteed});
             }
         }
-        const int32_t half = radius(s.WholeMagnitude) + 3;
+        d.Star = p;
+        d.Magnitude = s.Magnitude;
+        const int32_t whole = radius(s.WholeMagnitude);
+        d.Radius = std::max(whole, radius(s.Magnitude));
+        const int32_t half = whole + 3;
         d.Stroke = {{p.X - half, p.Y}, {p.X + half, p.Y}};
         d.Strokes = doubles(s.Key);
         out.push_back(std::move(d));
@@ -177,7 +182,7 @@ std::vector<TCatalogueMark> DoubleStarLayer(const TChartParams& chart, const TPa
         const TChartPoint p = ProjectChartPoint(chart, d.Place.RaHours, d.Place.DecDegrees);
         if (d.Primary <= f.Limit && InsidePage(p, page) && f.SeparationMin <= d.Separation &&
             d.Separation <= f.SeparationMax && std::fabs(d.Primary - d.Secondary) <= f.MaxDelta)
-            out.push_back({p, d.Label});
+            out.push_back({p, d.Label, d.Primary});
         return true;
     });
     return out;
@@ -211,7 +216,7 @@ std::vector<TCatalogueMark> VariableStarLayer(const TChartParams& chart, const T
         const TVariableStarLine v = ParseVariableStarLine(line);
         const TChartPoint p = ProjectChartPoint(chart, v.Place.RaHours, v.Place.DecDegrees);
         const bool type = typeFilter.empty() || Cols(line, 30, 29 + typeFilter.size()) == typeFilter;
-        if (v.Magnitude <= limit && InsidePage(p, page) && type) out.push_back({p, v.Name});
+        if (v.Magnitude <= limit && InsidePage(p, page) && type) out.push_back({p, v.Name, v.Magnitude});
         return true;
     });
     return out;

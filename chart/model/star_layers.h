@@ -70,6 +70,9 @@ struct TStarLabelDraw {
     std::vector<TChartLabel> Flamsteed;
     TChartSegment Stroke;            // the double-star stroke through the star
     int32_t Strokes = 0;             // drawn this many times
+    TChartPoint Star;                // the labelled star, its magnitude and its disc's radius
+    long double Magnitude = 0;
+    int32_t Radius = 0;
 };
 // The cluster's name written beside Taygeta while the Pleiades' names are off.
 std::string PleiadesName(const std::string& language);
@@ -99,6 +102,7 @@ TDoubleStarLine ParseDoubleStarLine(std::string_view line);
 struct TCatalogueMark {
     TChartPoint P;
     std::string Label;  // written at (x + 8, y - 6) with two blanks before it
+    long double Magnitude = 0;  // the star's (the primary's of a double)
 };
 std::vector<TCatalogueMark> DoubleStarLayer(const TChartParams& chart, const TPageRect& page, const std::string& file,
                                             const TDoubleStarFilter& filter);

@@ -1,5 +1,6 @@
 #include "planners/model/annual_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vcl/runtime/numtext.h"
@@ -68,6 +69,16 @@ std::optional<uint32_t> ObjectMarkColour(double h, double z, double a, double la
     if (h > 0 && z > -window && z < window && latitude > 0 && a < 0) c = culmination;
     if (h > 0 && (z < -(180 - window) || z > 180 - window) && latitude < 0 && a < 0) c = culmination;
     return c;
+}
+
+TDiagramInks AnnualDiagramInks(bool day) {
+    constexpr uint32_t Ground = 0x885522, White = 0xFFFFFF, Black = 0x000000, NightRed = 0x0000FF;
+    if (day) return {Ground, White, White, White, Ground};
+    return {Black, NightRed, NightRed, NightRed, Black};
+}
+
+uint32_t NightShade(uint32_t colour) {
+    return std::max({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
 }
 
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language) {

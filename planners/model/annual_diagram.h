@@ -58,7 +58,30 @@ struct TLegendSwatch {
     int BelowX;
 };
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language);
+// A colour as the night display shows the picture: the night red at the brightness of the
+// colour's brightest channel. The legend's swatches (controls, not part of the picture) take
+// it by night, so that they match the marks they explain.
+uint32_t NightShade(uint32_t colour);
 constexpr int LegendSwatchTop(int height) { return height - 38; }
+
+// --- the texts drawn in the picture -----------------------------------------------------------
+
+// The picture's ground and its inks. The title and the legend's texts stand on the ground
+// above and below the band; the hour and month labels stand in the band on plates of their
+// own, so that the dots under them never reach the text. Every text reads at 4.5:1 at least
+// against what it stands on, by day and by night (by night the picture is shown in shades
+// of the night red by each colour's brightest channel, so the night inks are bright on
+// black).
+struct TDiagramInks {
+    uint32_t Ground = 0;
+    uint32_t Title = 0;
+    uint32_t Legend = 0;
+    uint32_t Scale = 0;   // the hour and month labels
+    uint32_t Plate = 0;   // under them
+};
+TDiagramInks AnnualDiagramInks(bool dayDisplay);
+// The height in pixels of the hour and month labels and of the legend's texts.
+constexpr int DiagramScalePixels = 13;
 
 // --- texts ----------------------------------------------------------------------------------
 

@@ -58,6 +58,9 @@ public:
     // The menu icons that the button loader has just given a picture keep it as their
     // ground and write their caption beside the picture's symbol.
     void TakeIconPictures();
+    // Paints the captions of the picture buttons again when the language has changed: at
+    // once when the language is applied, so a menu opens in it.
+    void RepaintIcons();
 
 protected:
     int WindowClientWidth() const override { return window_.ClientWidth(); }
@@ -79,8 +82,6 @@ private:
     // A picture button with a caption in each language, painted in UiLanguage's.
     vcl::TImage* MenuIcon(vcl::TWinControl* parent, const std::string& name, const char* polish, const char* english,
                           int left, int top, std::function<void()> click);
-    // Paints the captions of the picture buttons again when the language has changed.
-    void RepaintIcons();
     void CreateTopBar();       // menus.cpp
     void CreateMenuPanels();   // menus.cpp
     void CreateIconBar();      // menus.cpp

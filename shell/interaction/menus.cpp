@@ -3,6 +3,7 @@
 // that no other part makes (object information, thanks, the notices).
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
@@ -98,6 +99,17 @@ void TCelvoInteraction::CreateTopBar() {
         {"Panel452", "Reverse", 60, [this] { Panel452Click(); }},
     };
     for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
+    // The lamps of the two switches that hold a state, in their tiles' upper right corners:
+    // "Reverse" (the map upside down; a press on the lamp turns the map as the tile does)
+    // and "Night/Day" (lit in day mode). The redraw colours them.
+    for (const auto& [tile, name] : {std::pair{"Panel452", "Shape89"}, std::pair{"Panel444", "Shape52"}}) {
+        auto* panel = dynamic_cast<vcl::TWinControl*>(Find(tile));
+        auto* lamp = new vcl::TShape(panel);
+        lamp->Name = name;
+        lamp->SetBounds(panel->Width() - 7, 1, 5, 4);
+        lamp->Brush.SetColor(64);
+        lamp->Pen.SetColor(0x202020);
+    }
     Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { Label2Click(); });  // exit with saving
     // The pictures that load the favourite views, each beside its tile.
     Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { Image71Click(); });
@@ -242,6 +254,11 @@ void TCelvoInteraction::CreateIconBar() {
     lamp->Name = "Shape47";
     lamp->SetBounds(39, 6 + rows * 28, 12, 8);
     lamp->Brush.SetColor(64);
+    // The lamp of the "Night Vis Obj" mode, under its icon's column.
+    auto* nightVisibility = new vcl::TShape(Panel275);
+    nightVisibility->Name = "Shape50";
+    nightVisibility->SetBounds(59, 6 + rows * 28, 12, 8);
+    nightVisibility->Brush.SetColor(64);
 
     Panel276 = Tile(&window_, "Panel276", "Graphs", 0, 0, 56, 20, [this] { Panel276Click(); });
 }

@@ -70,6 +70,7 @@ TCelvoSettings::TCelvoSettings(vcl::TForm& window) : window_(window) {
     CreateStartPanel();
     CreateKeyPresetPanels();
     CreateTipsPanel();
+    CreateAlarmNotice();
 
     // The big clock: hidden until its command shows it; a click on it switches it off.
     Panel7 = MakePanel(&window_, "Panel7", "", window_.ClientWidth() - 240, 34, 240, 80, [this] { Memo2Click(); });
@@ -278,6 +279,16 @@ void TCelvoSettings::CreateTipsPanel() {
     MakeLabel(Panel351, "Label542", "Następna porada", 250, 146, 150, 18, [this] { Label542Click(); });
     MakeLabel(Panel351, "Label749", "Instrukcja 1", 10, 166, 150, 18, [this] { Label749Click(); });
     MakeLabel(Panel351, "Label750", "Instrukcja 2", 250, 166, 150, 18, [this] { Label750Click(); });
+}
+
+// The diary's alarm for today, shown at start with the words of its line; a click on it
+// closes it. The layout centres it.
+void TCelvoSettings::CreateAlarmNotice() {
+    vcl::TPanel* alarm = MakePanel(&window_, "Panel416", "ALARM", 300, 300, 760, 56, {});
+    alarm->Font.SetSize(14);
+    alarm->Font.SetStyle(vcl::fsBold);
+    alarm->SetCursor(vcl::crHandPoint);
+    alarm->Hide();
 }
 
 void TCelvoSettings::BindSettings() {

@@ -61,6 +61,7 @@ private:
     void CreateStartPanel();
     void CreateKeyPresetPanels();
     void CreateTipsPanel();
+    void CreateAlarmNotice();
     vcl::TControl* Find(std::string_view name) const;
 
     vcl::TForm& window_;

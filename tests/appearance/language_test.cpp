@@ -354,6 +354,36 @@ TEST_F(Tips, TheDrawEndsWhenALanguageSwitchLeftEveryTipFlagged) {
     EXPECT_EQ(TipShownEng, (std::vector<int32_t>(4, 0)));
 }
 
+// F4 turns the tip on show into the other language at once, the same tip with its number;
+// the draw's flags and count stay as they were. A memo without a tip is left alone.
+TEST_F(Tips, ALanguageSwitchShowsTheSameTipInTheOtherLanguage) {
+    next = 2;  // k = 2
+    window.Button81Click();
+    ASSERT_EQ(Memo(), (std::vector<std::string>{"p2", " ", " Porada numer: 2/4"}));
+    Controls().SetText("Label221", "polski");
+    window.Label221Click();
+    EXPECT_EQ(UiLanguage, "english");
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"e2", " ", " Tip no: 2/3"}));
+    EXPECT_EQ(TipsShownCount, 1);
+    EXPECT_EQ(TipShownPol, (std::vector<int32_t>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(TipShownEng, (std::vector<int32_t>(4, 0)));
+    window.Label221Click();
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"p2", " ", " Porada numer: 2/4"}));
+    // Tip 4 has no English text: the Polish one stays.
+    next = 4;
+    window.Button81Click();
+    ASSERT_EQ(Memo()[0], "p4");
+    window.Label221Click();
+    EXPECT_EQ(Memo()[0], "p4");
+    for (const std::vector<std::string>& memo : std::vector<std::vector<std::string>>{
+             {"kept"}, {"x", " ", " Tip no: /3"}, {"x", " ", " Tip no: 9x/3"}, {"x", " ", " Porada numer: 0/4"}}) {
+        Controls().SetLines("Memo15", memo);
+        window.Label221Click();
+        EXPECT_EQ(Memo(), memo);
+    }
+    EXPECT_EQ(appearance::TipNumberShown({"t", " ", " Porada numer: 31/36"}), 31);
+}
+
 TEST_F(Tips, WithoutTipsEveryCallEndsAtOnce) {
     TipLinesPol = {""};
     Controls().SetLines("Memo15", {"kept"});

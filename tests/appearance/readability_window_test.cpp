@@ -149,9 +149,7 @@ protected:
     }
 };
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(Readability, DISABLED_EveryTextReadsByNightAndByDayInEveryWindow) {
+TEST_F(Readability, EveryTextReadsByNightAndByDayInEveryWindow) {
     ASSERT_EQ(DisplayMode, 1);
     std::vector<std::string> night = Unreadable();
     EXPECT_TRUE(night.empty()) << night.size() << " unreadable by night:" << Lines(night);
@@ -295,9 +293,7 @@ std::vector<std::string> OtherLanguage(bool english) {
     return out;
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(Readability, DISABLED_EveryWindowSpeaksTheLanguageInForce) {
+TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
     std::vector<std::string> polish = OtherLanguage(false);
     EXPECT_TRUE(polish.empty()) << polish.size() << " English captions in the Polish display:" << Lines(polish);
@@ -309,6 +305,27 @@ TEST_F(Readability, DISABLED_EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
     std::vector<std::string> back = OtherLanguage(false);
     EXPECT_TRUE(back.empty()) << back.size() << " English captions back in the Polish display:" << Lines(back);
+}
+
+// The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of
+// language paints them again at once, so a menu opened from the keyboard or by a click (the
+// pointer never over it) is already in the new language.
+TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
+    auto painted = [](const char* name) {
+        const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
+        EXPECT_NE(image, nullptr) << name;
+        return image ? image->Picture.Bitmap().Image().copy() : QImage();
+    };
+    for (const char* entry : {"Image168", "Image156"}) {  // MENU's "Ustawienia", FUNKCJE's "Efemerydy"
+        const QImage polish = painted(entry);
+        ASSERT_FALSE(polish.isNull()) << entry;
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "english");
+        EXPECT_NE(painted(entry), polish) << entry << " still shows its Polish caption";
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "polski");
+        EXPECT_EQ(painted(entry), polish) << entry;
+    }
 }
 
 // The dictionary shows a headword and its explanation, not the file's separator.

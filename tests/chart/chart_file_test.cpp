@@ -6,6 +6,9 @@
 // called once for a chart written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "chart/chart_renderer.h"
@@ -693,6 +696,92 @@ TEST_F(ChartStars, MissingLabelOrDoubleListEndsTheRun) {
     folder.Put("opisy_gwiazd_tot.txt", "");
     g.Button64Click();
     EXPECT_TRUE(fs::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
+}
+
+// Orion and Cygnus with the shipped parameter sets, as a user draws them: the constellation
+// picked from the list, a set loaded, the chart drawn and written. No label's cell meets
+// another's, none covers a star's disc, and the constellation's name and its brightest
+// stars' labels are shown.
+class ChartLabels : public ChartStars {
+protected:
+    void SetUp() override {
+        ChartStars::SetUp();
+        const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"NGC_Messier_IC_tot.txt", "gw_podw_struve.txt", "gw_zmienne_ssw.txt",
+                                 "parametry_1.txt", "parametry_2.txt", "parametry_3.txt"})
+            fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
+        fs::create_directory(folder.path() / "gwiazdozbiory");
+        for (const char* name : {"gw_Ori_ob.txt", "gw_Cyg_ob.txt"})
+            fs::copy_file(data / "gwiazdozbiory" / name, folder.path() / "gwiazdozbiory" / name);
+        ConstellationAbbrevs[1] = "Ori";
+        ConstellationAbbrevs[2] = "Cyg";
+        // The zones from +70 to -20 degrees.
+        for (int z = 1; z <= 20; ++z) {
+            if (!StarZones[z].empty()) continue;
+            fs::copy_file(data / StarZoneFileNames[z].substr(2), folder.path() / StarZoneFileNames[z].substr(2));
+            StarZoneLines[z] = shell::ReadLineBlock(StarZoneFileNames[z], StarZoneCapacity);
+            StarZones[z] = {TStarRecord{}};
+            for (size_t k = 1; k < StarZoneLines[z].size(); ++k)
+                StarZones[z].push_back(shell::ParseStarLine(StarZoneLines[z][k], 41));
+            StarZoneLineCount[z] = static_cast<int32_t>(StarZoneLines[z].size()) - 1;
+        }
+    }
+    void TearDown() override {
+        for (std::string& a : ConstellationAbbrevs) a.clear();
+        ChartStars::TearDown();
+    }
+    // The chart of a constellation with parameter set `set`, drawn and written.
+    void DrawConstellation(const std::string& abbreviation, int set, chart::TChartRenderer& renderer) {
+        g.LoadParameterSet(set);
+        Controls().SetLines("Mapa.ComboBox4", {std::string(38, ' ') + abbreviation});
+        g.ComboBox4Change(0);
+        renderer.Run();
+    }
+};
+
+TEST_F(ChartLabels, ShippedSetsPutNoLabelOverAnotherOrOverAStar) {
+    const struct {
+        const char* Abbreviation;
+        std::string Name;                // shown by the sets that name the constellations
+        std::vector<std::string> Shown;  // labels every set shows
+    } charts[] = {{"Ori", "Orion", {"Rigel", "Betelgeza"}}, {"Cyg", "Łabędź", {"Deneb"}}};
+    for (const auto& ch : charts)
+        for (int set = 1; set <= 3; ++set) {
+            SCOPED_TRACE(std::string(ch.Abbreviation) + " set " + std::to_string(set));
+            chart::TChartRenderer renderer(g.Settings);
+            DrawConstellation(ch.Abbreviation, set, renderer);
+            const auto& labels = renderer.DrawnLabels();
+            ASSERT_FALSE(labels.empty());
+            std::vector<std::string> shown = ch.Shown;
+            if (g.Settings.Checked("CheckBox9")) shown.push_back(ch.Name);
+            for (const std::string& text : shown)
+                EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                        [&](const auto& l) { return l.Text.find(text) != std::string::npos; }))
+                    << text;
+            for (size_t a = 0; a < labels.size(); ++a) {
+                const chart::TLabelBox& p = labels[a].Box;
+                EXPECT_TRUE(p.Left < p.Right && p.Top < p.Bottom) << labels[a].Text;
+                for (size_t b = a + 1; b < labels.size(); ++b) {
+                    const chart::TLabelBox& q = labels[b].Box;
+                    EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom)
+                        << labels[a].Text << " / " << labels[b].Text;
+                }
+                // Every star disc clear of the cell: the cell's pixel nearest the centre lies
+                // beyond the disc's radius (and its half pixel).
+                for (const chart::TStarDisc& s : renderer.DrawnStars()) {
+                    if (s.R <= 0) continue;
+                    const double dx = std::clamp(s.P.X, p.Left, p.Right - 1) - s.P.X;
+                    const double dy = std::clamp(s.P.Y, p.Top, p.Bottom - 1) - s.P.Y;
+                    EXPECT_GT(std::hypot(dx, dy), s.R + 0.5) << labels[a].Text << " over the star at " << s.P.X
+                                                             << "," << s.P.Y;
+                }
+            }
+            // The written file shows each label in its cell.
+            bitmap.LoadFromFile(renderer.File());
+            int blank = 0;
+            for (const auto& l : labels) blank += Inked(l.Box.Left, l.Box.Top, l.Box.Right, l.Box.Bottom) == 0;
+            EXPECT_EQ(blank, 0);
+        }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Controls: the event semantics windows rely on.
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -404,6 +405,60 @@ TEST(MonthCalendar, DateIsSetAndRead) {
     EXPECT_THROW(cal->SetDate(2023, 2, 29), EConvertError);
     emit static_cast<QCalendarWidget*>(cal->Widget())->clicked(QDate(2024, 3, 1));
     EXPECT_EQ(clicks, 1);
+}
+
+// Every text of the calendar reads on what it stands on (4.5:1), by day (black on white, in a
+// panel whose light captions it must not take) and by night (red on a dark ground): the
+// weekday names, the week numbers, the days of the month and the weekend.
+TEST(MonthCalendar, EveryDayAndHeaderReadsOnItsGround) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    const struct {
+        const char* Mode;
+        TColor Text, Ground;
+    } modes[] = {{"day", clBlack, clWhite}, {"night", 0x0000FF, 0x000014}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.Mode);
+        Window w;
+        auto* panel = new TPanel(w.form.get());
+        panel->SetColor(0x3A2410);
+        panel->Font.SetColor(0xE8E8E8);
+        auto* cal = new TMonthCalendar(panel);
+        cal->SetBounds(0, 22, 267, 160);
+        cal->Font.SetColor(m.Text);
+        cal->SetColor(m.Ground);
+        cal->SetDate(2026, 12, 14);
+        auto* view = cal->Widget()->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        int checked = 0;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex i = model->index(r, c);
+                const bool header = r == 0 || c == 0;
+                const int day = i.data().toInt();
+                // Days of the neighbouring months are dimmed on purpose.
+                if (!header && ((r == 1 && day > 7) || (r >= 5 && day < 15))) continue;
+                const QColor fg = i.data(Qt::ForegroundRole).value<QColor>();
+                const QColor bg = i.data(Qt::BackgroundRole).value<QColor>();
+                EXPECT_GE(contrast(fg, bg), 4.5) << r << "," << c << " " << i.data().toString().toStdString() << " "
+                                                 << fg.name().toStdString() << " on " << bg.name().toStdString();
+                ++checked;
+            }
+        EXPECT_GT(checked, 35);
+        // The month bar and the chosen day: the text's colour under the ground's.
+        const QPalette p = cal->Widget()->palette();
+        EXPECT_GE(contrast(p.color(QPalette::Highlight), p.color(QPalette::HighlightedText)), 4.5);
+    }
 }
 
 // A double click on a day of the shown month sets that day at once: the first double click

@@ -15,6 +15,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/tracking.h"
+#include "skymap/model/view.h"
 #include "tests/sky_layers/sky_fixture.h"
 
 namespace {
@@ -87,23 +88,41 @@ TEST_F(Tracking, KeepsAPlanetAtTheCentreWhileTheTimeRuns) {
     }
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(Tracking, DISABLED_ANameOfEitherLanguageTracksItsBody) {
+TEST_F(Tracking, ANameOfEitherLanguageTracksItsBody) {
     const struct {
         const char* name;
         int entry;
     } cases[] = {{"Jupiter", 5}, {"Jowisz", 5}, {"Moon", 11}, {"Księżyc", 11}, {"Sun", 10}, {"Mercury", 1}};
     TrackTarget = 1;
+    int above = 0, below = 0;
     for (const auto& c : cases) {
         UiLanguage = c.entry == 5 ? "english" : "polski";  // the other language than some names
         ViewAzimuth = 90.001L;
+        ViewAltitude = 33;
         TrackTargetName = c.name;
+        skymap::BelowHorizonTarget = {};
         skymap::CentreViewBeforeDrawing(nullptr);
+        const long double altitude = ObjectAltitude;  // the body's, as the aim found it
         const TMapPoint p = BodyOnMap(c.entry);
+        // Straight below or at the centre: the view turned to the body's direction.
         EXPECT_NEAR(p.X, 500, 1) << c.name;
-        EXPECT_NEAR(p.Y, 400, 1) << c.name;
+        if (altitude >= 0) {
+            ++above;
+            EXPECT_NEAR(p.Y, 400, 1) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Active, 0) << c.name;
+        } else {
+            // Below the horizon the view looks at the horizon in the body's direction, the
+            // body under the centre and marked for the redraw.
+            ++below;
+            EXPECT_EQ(ViewAltitude, 0) << c.name;
+            EXPECT_GT(p.Y, 400 + 5) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Active, 1) << c.name;
+            EXPECT_EQ(skymap::BelowHorizonTarget.Altitude, altitude) << c.name;
+        }
     }
+    // The instant has bodies on both sides of the horizon (the Sun and Mercury below it).
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
     // Nothing matches: the view stays.
     for (const char* name : {"Ziemia", "Earth", "jowisz", ""}) {
         ViewAzimuth = 12.5L;

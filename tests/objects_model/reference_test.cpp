@@ -66,9 +66,7 @@ TEST_F(ReferenceLists, TwoLinesWithTheSameTwentyNameColumnsCentreTheLater) {
     EXPECT_NEAR(CentreDec, -5.5, 1e-9);
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(ReferenceLists, DISABLED_TheDictionaryListsLinesBeginningWithTheWholeText) {
+TEST_F(ReferenceLists, TheDictionaryListsLinesBeginningWithTheWholeText) {
     C().SetText("Edit95", "ZENIT ");
     w.Image328Click();
     EXPECT_TRUE(C().IsVisible("Memo17"));
@@ -81,7 +79,7 @@ TEST_F(ReferenceLists, DISABLED_TheDictionaryListsLinesBeginningWithTheWholeText
     const std::vector<std::string> all = C().GetLines("Memo17");
     ASSERT_EQ(all.size(), 7u);
     EXPECT_EQ(all[0], std::string(83, '-'));
-    EXPECT_EQ(all[6], "NADIR#Punkt pod stopami.");
+    EXPECT_EQ(all[6], "NADIR - Punkt pod stopami.");  // the headword, a dash, the text
 }
 
 TEST(ShippedDictionary, HasManyHeadwordsNoneHoldingTheSeparatorAndZenitAmongThem) {

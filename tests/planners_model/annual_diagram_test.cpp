@@ -3,10 +3,12 @@
 // markers, the tables the annual diagram is drawn from, the monthly cells and a cell's details.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "appearance/model/theme_table.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -137,6 +139,34 @@ TEST(AnnualDiagramTexts, TitleAndLegend) {
     EXPECT_EQ(AnnualLegend("polski")[6].Above, "Górowanie");
     EXPECT_EQ(AnnualLegend("english")[6].AboveX, 700);
     EXPECT_EQ(AnnualLegend("polski")[4].Below, "hO>0");
+}
+
+// Every text in the picture reads at 4.5:1 against what it stands on, as the screen shows it:
+// by day the colours themselves, by night each colour in shades of the night red by its
+// brightest channel. The hour and month labels stand on their plates, the title and legend on
+// the ground; the plate also keeps the label clear of every dot colour under it.
+TEST(AnnualDiagramTexts, EveryTextReadsOnItsGroundInBothModes) {
+    const auto shown = [](uint32_t colour, bool day) { return day ? colour : NightShade(colour); };
+    // The night red (0x0000FF) at the brightness of the brightest channel.
+    EXPECT_EQ(NightShade(0x5522), 0x55u);
+    EXPECT_EQ(NightShade(0x885522), 0x88u);
+    EXPECT_EQ(NightShade(0xFFFFFF), 0xFFu);
+    for (const TLegendSwatch& l : AnnualLegend("polski")) EXPECT_TRUE(appearance::InNightPalette(NightShade(l.Night)));
+    for (const bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        const TDiagramInks ink = AnnualDiagramInks(day);
+        const auto contrast = [&](uint32_t text, uint32_t ground) {
+            return appearance::ColourContrast(shown(text, day), shown(ground, day));
+        };
+        EXPECT_GE(contrast(ink.Title, ink.Ground), 4.5);
+        EXPECT_GE(contrast(ink.Legend, ink.Ground), 4.5);
+        EXPECT_GE(contrast(ink.Scale, ink.Plate), 4.5);
+        // By night nothing is brighter than the night red.
+        if (!day)
+            for (uint32_t c : {ink.Ground, ink.Title, ink.Legend, ink.Scale, ink.Plate})
+                EXPECT_TRUE(appearance::InNightPalette(shown(c, day))) << std::hex << c;
+    }
+    EXPECT_GE(DiagramScalePixels, 12);
 }
 
 TEST_F(AnnualDiagram, ThePresentMomentSitsOnTheStandardTimeRowOfItsInstant) {

@@ -74,9 +74,7 @@ TEST(PictureComparison, AcceptsAOnePixelMoveAndCatchesTwo) {
 
 class RedrawPicture : public ::testing::TestWithParam<int> {};
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_P(RedrawPicture, DISABLED_DrawsWhatTheStoredPictureShows) {
+TEST_P(RedrawPicture, DrawsWhatTheStoredPictureShows) {
     const int scale = GetParam();
     vcl::SetBoxedText(true);
     std::string error;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +127,40 @@ TEST_F(CalendarDatesWindow, PanelsControlsAreReachableByTheMouseByNightAndDay) {
         Celvo->Panel138Click();
     }
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The calendar's days and weekday names read on its own ground by night and by day (its
+// panel's light caption colour once made them pale grey on white by day).
+TEST_F(CalendarDatesWindow, TheCalendarsDaysReadByNightAndByDay) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    ClickOn("Panel282");
+    ClickOn("Panel389");
+    ASSERT_TRUE(Find("Panel388")->Visible());
+    for (int mode : {1, 2, 1}) {
+        if (DisplayMode != mode) Celvo->Label4Click();
+        ASSERT_EQ(DisplayMode, mode);
+        QCoreApplication::processEvents();
+        auto* view = Calendar()->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        double least = 21;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 1; c < model->columnCount(); ++c) {
+                const QModelIndex i = model->index(r, c);
+                const int day = i.data().toInt();
+                if (r > 0 && ((r == 1 && day > 7) || (r >= 5 && day < 15))) continue;  // other months
+                const double a = luminance(i.data(Qt::ForegroundRole).value<QColor>());
+                const double b = luminance(i.data(Qt::BackgroundRole).value<QColor>());
+                least = std::min(least, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        EXPECT_GE(least, 4.5) << "mode " << mode;
+    }
 }
 
 TEST_F(CalendarDatesWindow, AClickOnTheBigClockTurnsItOffAndRedraws) {

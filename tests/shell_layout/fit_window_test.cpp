@@ -26,6 +26,7 @@
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/platform.h"
 
 namespace {
 
@@ -269,10 +270,14 @@ protected:
         previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
         StartMainWindow();
+        // Entries that open a web page or a file hand it to this opener, which only records:
+        // nothing outside the test is started.
+        vcl::SetOpener(&opener);
         // The start-up tips and the asteroid notice are closed as a user closes them.
         for (const char* notice : {"Panel23", "Panel250", "Panel351"}) Controls().SetVisible(notice, false);
     }
     void TearDown() override {
+        vcl::SetOpener(nullptr);
         ShippedFolderWindow::TearDown();
         if (previousPlatform) ::setenv("QT_QPA_PLATFORM", previousPlatform->c_str(), 1);
         else ::unsetenv("QT_QPA_PLATFORM");
@@ -361,6 +366,7 @@ protected:
     };
 
     std::optional<std::string> previousPlatform;
+    vcl::RecordingOpener opener;
 };
 
 // Night to day and back as the user switches: the top bar's "Night/Day", answered "TAK"
@@ -386,9 +392,7 @@ void InEveryLanguageAndMode(F check) {
     }
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_P(FitWindow, DISABLED_NoControlCoversAnotherAndEveryCaptionFits) {
+TEST_P(FitWindow, NoControlCoversAnotherAndEveryCaptionFits) {
     const TScreen s = GetParam();
     std::vector<std::string> faults;
     for (bool maximised : {false, true}) {

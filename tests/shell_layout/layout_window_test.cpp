@@ -90,9 +90,14 @@ protected:
         EXPECT_EQ(Box("Panel276").Right(), ow);
         EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
         EXPECT_EQ(Box("Panel103"), centred("Panel103"));
-        // the sky map part's object-layer panel at the bottom right
-        EXPECT_EQ(Box("Panel113").Right(), cw);
-        EXPECT_EQ(Box("Panel113").Bottom(), ch - 2);
+        // the sky map part's object-layer panel at the bottom right: above the command bar
+        // and left of the "Graphs" tile, 2 pixels from each (the tile's edge is where the icon
+        // bar keeps it: the outer width, less the frame's margin of 7 on a framed window)
+        const bool tile = Controls().IsVisible("Panel276");
+        const int tileLeft = ow - (cw == ow ? 0 : 7) - Box("Panel276").Width;
+        EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, tileLeft - 2) : cw);
+        if (tile) EXPECT_LT(Box("Panel113").Right(), Box("Panel276").Left);  // never over the tile
+        EXPECT_EQ(Box("Panel113").Bottom(), Controls().IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
         // the time control's clock panel under the top bar
         EXPECT_EQ(Box("Panel282").Left, 0);
         EXPECT_EQ(Box("Panel282").Top, 34);
@@ -107,9 +112,7 @@ protected:
     std::optional<std::string> previousPlatform;
 };
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(LayoutWindow, DISABLED_EveryResizeLaysThePanelsOutForTheNewSize) {
+TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     for (auto [w, h] : {std::pair{1024, 700}, {1600, 1000}, {1920, 1080}, {1280, 800}}) {
         Celvo->Timer[5]->SetEnabled(false);
         KeepTimer8 = 0;
@@ -128,9 +131,7 @@ TEST_F(LayoutWindow, DISABLED_EveryResizeLaysThePanelsOutForTheNewSize) {
     EXPECT_EQ(Box("Panel126").Bottom(), 900 - 2);
 }
 
-// Off until its expectations follow the last merge (the layout, texts, colours and
-// pictures changed together); the open issues list it.
-TEST_F(LayoutWindow, DISABLED_MaximisingAndRestoringFollowTheNewSize) {
+TEST_F(LayoutWindow, MaximisingAndRestoringFollowTheNewSize) {
     ResizeClient(1024, 700);
     Celvo->SetWindowState(vcl::wsMaximized);
     Settle();

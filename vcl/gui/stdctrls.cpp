@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
+#include <QTextCharFormat>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -814,6 +815,7 @@ TMonthCalendar::TMonthCalendar(TWinControl* parent) : TControl(parent) {
     w->resize(267, 160);
     w->setFirstDayOfWeek(Qt::Monday);
     Attach(w, w, false);
+    ApplyCalendarColours();
     QObject::connect(w, &QCalendarWidget::clicked, w, [this] { Guard([this] { Click(); }); });
     QObject::connect(w, &QCalendarWidget::activated, w, [this] {
         if (OnDblClick) {
@@ -831,6 +833,42 @@ void TMonthCalendar::SetDate(int year, int month, int day) {
     auto* cal = static_cast<QCalendarWidget*>(widget_);
     QSignalBlocker block(cal);
     cal->setSelectedDate(date);
+}
+
+void TMonthCalendar::ApplyFont() {
+    TControl::ApplyFont();
+    ApplyCalendarColours();
+}
+
+void TMonthCalendar::ApplyColor() {
+    TControl::ApplyColor();
+    ApplyCalendarColours();
+}
+
+void TMonthCalendar::ApplyCalendarColours() {
+    auto* cal = static_cast<QCalendarWidget*>(widget_);
+    if (!cal) return;
+    const QColor text = detail::ToQColor(Font.Color()), ground = detail::ToQColor(Color());
+    QPalette pal = cal->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::AlternateBase, ground);
+        pal.setColor(g, QPalette::Highlight, text);
+        pal.setColor(g, QPalette::HighlightedText, ground);
+    }
+    cal->setPalette(pal);
+    QTextCharFormat header;
+    header.setForeground(text);
+    header.setBackground(ground);
+    cal->setHeaderTextFormat(header);
+    // A light ground takes a dark red (6:1 on white); a dark one the text's own colour.
+    const bool light = ground.lightness() > 128;
+    QTextCharFormat weekend;
+    weekend.setForeground(light ? QColor(0xB0, 0x00, 0x00) : text);
+    for (Qt::DayOfWeek d : {Qt::Saturday, Qt::Sunday}) cal->setWeekdayTextFormat(d, weekend);
+    QTextCharFormat weekday;
+    weekday.setForeground(text);
+    for (Qt::DayOfWeek d : {Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday, Qt::Friday})
+        cal->setWeekdayTextFormat(d, weekday);
 }
 
 int TMonthCalendar::Year() const { return static_cast<QCalendarWidget*>(widget_)->selectedDate().year(); }

@@ -392,6 +392,14 @@ public:
 
 protected:
     bool ClicksFromMouse() const override { return false; }
+    void ApplyFont() override;
+    void ApplyColor() override;
+
+private:
+    // Every part of the calendar in its own two colours: the headers, the week numbers and
+    // the month bar on its ground, the chosen day and the bar in its text colour; the
+    // weekend in a red that reads on the ground (a darker red on a light ground).
+    void ApplyCalendarColours();
 };
 
 }  // namespace vcl
