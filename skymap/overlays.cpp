@@ -12,7 +12,7 @@
 
 namespace {
 
-void Line(vcl::TCanvas& canvas, const skymap::TSegment& s) {
+void Line(vcl::TCanvas& canvas, const skymap::TOverlaySegment& s) {
     canvas.MoveTo(s.From.X, s.From.Y);
     canvas.LineTo(s.To.X, s.To.Y);
 }
@@ -70,14 +70,14 @@ void TCelvoSkyMap::DrawCentreCross() {
     if (CrossMode == 2) {
         canvas.Pen.SetColor(DayOr(45, ThemeAccentColour));
         canvas.Font.SetColor(ThemeDimColour);
-        for (const skymap::TSegment& s : skymap::GapCross(cx, cy)) Line(canvas, s);
+        for (const skymap::TOverlaySegment& s : skymap::GapCross(cx, cy)) Line(canvas, s);
     } else {
         const int32_t b = vcl::StrToInt(c.GetText("Edit17"));  // not a number: the conversion error
         InfoBoxSize = b;
         canvas.Pen.SetColor(DayOr(45, ThemeDimColour));
         canvas.Font.SetColor(DayOr(45, ThemeDimColour));
         canvas.Font.SetName(MapFontNames[2]);
-        for (const skymap::TSegment& s : skymap::InfoBox(cx, cy, b)) Line(canvas, s);
+        for (const skymap::TOverlaySegment& s : skymap::InfoBox(cx, cy, b)) Line(canvas, s);
         canvas.Font.SetSize(8);
         canvas.TextOut(cx - 10, cy - b + 1, "POL");
         canvas.TextOut(cx - 10, cy + b - 15, "ENG");

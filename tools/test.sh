@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test. Extra arguments go to CMake.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"
 # Tests need no full optimisation: -O1 builds in about half the time of -O2 -g.
 BUILD_NAME=test bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "$@"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build/test"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600

@@ -12,14 +12,14 @@ namespace {
 int32_t Round32(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
 }  // namespace
 
-std::array<TSegment, 4> GapCross(int32_t cx, int32_t cy) {
+std::array<TOverlaySegment, 4> GapCross(int32_t cx, int32_t cy) {
     return {{{{cx - 25, cy}, {cx - 11, cy}},
              {{cx + 11, cy}, {cx + 25, cy}},
              {{cx, cy - 25}, {cx, cy - 11}},
              {{cx, cy + 11}, {cx, cy + 25}}}};
 }
 
-std::array<TSegment, 8> InfoBox(int32_t cx, int32_t cy, int32_t b) {
+std::array<TOverlaySegment, 8> InfoBox(int32_t cx, int32_t cy, int32_t b) {
     return {{{{cx - b, cy - b}, {cx - b, cy + b}},
              {{cx + b, cy - b}, {cx + b, cy + b}},
              {{cx - b - 1, cy - b}, {cx + b, cy - b}},

@@ -10,16 +10,16 @@
 
 namespace skymap {
 
-struct TSegment {
+struct TOverlaySegment {
     TMapPoint From, To;
-    friend bool operator==(const TSegment&, const TSegment&) = default;
+    friend bool operator==(const TOverlaySegment&, const TOverlaySegment&) = default;
 };
 
 // The gap cross about (cx, cy): four arms from 11 to 25 pixels, the centre left free.
-std::array<TSegment, 4> GapCross(int32_t cx, int32_t cy);
+std::array<TOverlaySegment, 4> GapCross(int32_t cx, int32_t cy);
 // The information box of half-side b about (cx, cy): four sides, then the four 15-pixel
 // corner ticks pointing inwards.
-std::array<TSegment, 8> InfoBox(int32_t cx, int32_t cy, int32_t b);
+std::array<TOverlaySegment, 8> InfoBox(int32_t cx, int32_t cy, int32_t b);
 
 // The radius (pixels) of a field-of-view circle of diameter d arc minutes (a negative d
 // counts as its size) at a map scale.

@@ -23,7 +23,7 @@
 #include "state/globals.h"
 #include "tests/runtime/temp_folder.h"
 
-namespace {
+namespace button_pictures_test {
 
 using appearance::ButtonPictureRows;
 using appearance::ProjectPictures;
@@ -278,4 +278,4 @@ TEST_F(Loader, PanelsOpenAndCloseWithRedraws) {
     EXPECT_TRUE(Controls().IsVisible("Shape60"));
 }
 
-}  // namespace
+}  // namespace button_pictures_test

@@ -15,7 +15,7 @@
 #include "state/control_store.h"
 #include "vcl/runtime/errors.h"
 
-namespace {
+namespace colour_editor_test {
 
 using appearance::ColourDigits;
 using appearance::DecomposeColour;
@@ -341,4 +341,4 @@ TEST_F(ColourEditor, TheChartGeneratorsTwinWorksOnItsOwnControls) {
     EXPECT_EQ(Controls().GetText("Edit50"), "");  // the main window's editor untouched
 }
 
-}  // namespace
+}  // namespace colour_editor_test

@@ -20,7 +20,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 
-namespace {
+namespace later_layers_test {
 
 using chart::TChartPoint;
 using chart::TChartSegment;
@@ -532,9 +532,9 @@ TEST(VariableStarLayer, MagnitudeTrimmingTypeFilterAndLimit) {
     EXPECT_EQ(names(10, "M  "), (std::vector<std::string>{"A Tau"}));
 }
 
-}  // namespace
+}  // namespace later_layers_test
 
-namespace {
+namespace later_layers_test {
 
 // ---------------------------------------------------------------- the shipped label file
 
@@ -584,4 +584,4 @@ TEST(StarLabelData, ShippedFileReadsWholeAndKeysMatchTheDoubleStarList) {
     EXPECT_FALSE(keys.contains("      "));
 }
 
-}  // namespace
+}  // namespace later_layers_test

@@ -15,7 +15,7 @@
 #include "core/transforms.h"
 #include "vcl/runtime/numtext.h"
 
-namespace {
+namespace moon_report_test {
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -257,4 +257,4 @@ TEST_F(MoonFixture, MoonAltitudeUsesTheTopocentricPlace) {
     }
 }
 
-}  // namespace
+}  // namespace moon_report_test

@@ -9,7 +9,7 @@
 #include "core/moon_theory.h"
 #include "core/nutation.h"
 
-namespace {
+namespace moon_theory_test {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Degrees = 180.0 / Pi;
@@ -111,4 +111,4 @@ TEST(MoonPosition, StaysPlausibleOverTheWholeRange) {
     }
 }
 
-}  // namespace
+}  // namespace moon_theory_test

@@ -12,7 +12,7 @@
 
 #include "vcl/runtime/codepage.h"
 
-namespace {
+namespace news_files_test {
 
 const std::string Data = std::string(VELMORA_SOURCE_DIR) + "/data/";
 const std::string Fixtures = std::string(VELMORA_SOURCE_DIR) + "/tests/event_tables/fixtures/";
@@ -121,4 +121,4 @@ TEST(News, LinesInOrderAndWithinTwoMinutesOfTheReference) {
     std::printf("largest difference from the reference: %.2f min over %d events\n", worst, compared);
 }
 
-}  // namespace
+}  // namespace news_files_test

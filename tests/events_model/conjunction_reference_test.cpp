@@ -19,7 +19,7 @@
 #include "core/apparent_places.h"
 #include "events/model/conjunctions.h"
 
-namespace {
+namespace conjunction_reference_test {
 
 const sky::TSite Warsaw{52.2297, 21.0122, 0};
 
@@ -228,4 +228,4 @@ TEST(ConjunctionReference, TheSunAndTheMoonPassALandmarkWhenTheReferenceSays) {
               << " arcmin\n";
 }
 
-}  // namespace
+}  // namespace conjunction_reference_test

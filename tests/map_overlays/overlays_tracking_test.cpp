@@ -46,11 +46,11 @@ TEST(Overlays, FieldOfViewCirclesCameraFrameAndMarkers) {
     EXPECT_EQ(skymap::PictureMarkerRadius(20000, 0.5L), 69);
     EXPECT_EQ(skymap::DistanceTextPoint(500, 400, 601, 201), (TMapPoint{560, 290}));  // 550.5 -> 550, 300.5 -> 300
     const auto cross = skymap::GapCross(100, 50);
-    EXPECT_EQ(cross[0], (skymap::TSegment{{75, 50}, {89, 50}}));
-    EXPECT_EQ(cross[3], (skymap::TSegment{{100, 61}, {100, 75}}));
+    EXPECT_EQ(cross[0], (skymap::TOverlaySegment{{75, 50}, {89, 50}}));
+    EXPECT_EQ(cross[3], (skymap::TOverlaySegment{{100, 61}, {100, 75}}));
     const auto box = skymap::InfoBox(100, 50, 30);
-    EXPECT_EQ(box[2], (skymap::TSegment{{69, 20}, {130, 20}}));
-    EXPECT_EQ(box[6], (skymap::TSegment{{130, 80}, {115, 65}}));
+    EXPECT_EQ(box[2], (skymap::TOverlaySegment{{69, 20}, {130, 20}}));
+    EXPECT_EQ(box[6], (skymap::TOverlaySegment{{130, 80}, {115, 65}}));
 }
 
 class Tracking : public SkyLayerTest {

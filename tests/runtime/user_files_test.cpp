@@ -22,7 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace user_files_test {
 
 std::string MessageOf(const std::function<void()>& f) {
     try {
@@ -222,4 +222,4 @@ TEST_F(UserFiles, OneProgramHoldsTheFolderAndALockLeftByAKilledOneIsTakenOver) {
     EXPECT_TRUE(otherCanTake());
 }
 
-}  // namespace
+}  // namespace user_files_test

@@ -1,5 +1,7 @@
 // The key table without a window: every row with the effect it has, the presets of Home, W
 // and Space, and Esc closing what is open.
+// Rows that name a handler of another part are judged by what the key shows on the real main
+// window in tests/shell/keys_window_test.cpp.
 #include <functional>
 #include <iterator>
 #include <set>

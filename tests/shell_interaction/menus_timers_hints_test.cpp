@@ -3,7 +3,7 @@
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
 
-namespace {
+namespace menus_timers_hints_test {
 
 void Show(const char* control) { Controls().SetVisible(control, true); }
 bool Shown(const char* control) { return Controls().IsVisible(control); }
@@ -363,4 +363,4 @@ TEST_F(Interaction, EveryOwnHintHasAPolishAndAnEnglishText) {
     EXPECT_FALSE(interaction::HasHint("Image9999"));
 }
 
-}  // namespace
+}  // namespace menus_timers_hints_test

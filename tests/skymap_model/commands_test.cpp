@@ -11,7 +11,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 
-namespace {
+namespace commands_test {
 
 class FakeMap : public TSkyMapCommands {
 public:
@@ -370,4 +370,4 @@ TEST_F(CommandsTest, ClearAllWritesTheSnapshotThenSwitchesLayersOff) {
     EXPECT_EQ(map.redraws, 1);
 }
 
-}  // namespace
+}  // namespace commands_test

@@ -21,7 +21,7 @@
 #include "vcl/runtime/textfile.h"
 #include "vcl/runtime/loaded_files.h"
 
-namespace {
+namespace satellite_pass_test {
 
 const timectl::TPassDate kShown{2026, 12, 20};
 const std::string kSite = "Warszawa";
@@ -275,4 +275,4 @@ TEST_F(PassImportTest, ImportedStarlinkLineDoubleClicked) {
     EXPECT_EQ(Controls().GetText("Label226"), "Dom");
 }
 
-}  // namespace
+}  // namespace satellite_pass_test
