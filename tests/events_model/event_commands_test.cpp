@@ -4,6 +4,10 @@
 // and the files that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "core/calendar.h"
@@ -18,6 +22,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 
 namespace {
 
@@ -156,6 +161,73 @@ TEST_F(EventPanels, AnOverlongPhenomenaFileIsRefusedAndThePanelStillDrawn) {
     folder.Put("galsat_2026.txt", Lines(many));
     w.Button28Click();
     EXPECT_EQ(w.JupiterPhenomenonLines.size(), 4000u);
+}
+
+// A year that ships no phenomena file: the program's own file of it, in its folder apart from
+// the shipped files.
+class MadePhenomena : public EventPanels {
+protected:
+    static std::string Shipped(int year) {
+        std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/data/galsat_" + std::to_string(year) + ".txt",
+                        std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    static constexpr double kMarch15of2020 = 2458923.5 + 0.5;  // 12:00 UT
+};
+
+// A complete made file is read as it is: an event moved by a minute (the file still in
+// order) shows so, and nothing is written.
+TEST_F(MadePhenomena, ACompleteMadeFileIsReadAndNotMadeAgain) {
+    std::string text = Shipped(2020);
+    const size_t at = text.find("  I  Occ sta     15 Mar 2020");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, 34);
+    ASSERT_NE(line[33], '0');
+    text[at + 33] = static_cast<char>(line[33] - 1);
+    folder.Put("GALSAT/galsat_2020.txt", text);
+    CurrentJD = kMarch15of2020;
+    const long written = vcl::FilesWrittenForTests();
+    w.Label115Click();
+    EXPECT_EQ(vcl::FilesWrittenForTests(), written);
+    EXPECT_EQ(w.MadePhenomenaYear, 2020);
+    const std::vector<std::string> memo = C().GetLines("Memo6");
+    std::string moved = "  2020 03 15  " + text.substr(at + 29, 5) + "   I  Zakrycie  początek  ";
+    if (moved[14] == ' ') moved[14] = '0';
+    EXPECT_NE(std::find(memo.begin(), memo.end(), moved), memo.end()) << moved;
+    EXPECT_EQ(folder.Get("GALSAT/galsat_2020.txt"), text);
+}
+
+// A made file cut short is made again, the shipped file's bytes; the day's list comes from
+// it; a shipped file in the folder (another year) is left as it was.
+TEST_F(MadePhenomena, ADamagedMadeFileIsMadeAgainAndTheShippedOnesAreLeftAlone) {
+    const std::string shipped = Shipped(2020);
+    folder.Put("GALSAT/galsat_2020.txt", shipped.substr(0, shipped.size() / 2));
+    folder.Put("galsat_2021.txt", "not a phenomena file\r\n");
+    CurrentJD = kMarch15of2020;
+    w.Label115Click();
+    EXPECT_TRUE(folder.Get("GALSAT/galsat_2020.txt") == shipped);
+    EXPECT_EQ(folder.Get("galsat_2021.txt"), "not a phenomena file\r\n");
+    size_t day = 0;
+    for (size_t at = shipped.find("15 Mar 2020"); at != std::string::npos; at = shipped.find("15 Mar 2020", at + 1))
+        ++day;
+    ASSERT_GT(day, 0u);
+    EXPECT_EQ(C().GetLines("Memo6").size(), day + 2);
+    EXPECT_EQ(w.JupiterPhenomenonLines.size(), static_cast<size_t>(std::count(shipped.begin(), shipped.end(), '\n')));
+}
+
+// Where the file cannot be written (the folder held by another copy of the program) it is
+// refused with the file's name, and nothing is made in the folder.
+TEST_F(MadePhenomena, AReadOnlyFolderGetsNoMadeFile) {
+    vcl::SetFolderReadOnly(true);
+    try {
+        events::WriteMadePhenomena(2020, {"  I  Ecl sta      1 Jan 2020  0:00"});
+        ADD_FAILURE() << "written";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("galsat_2020.txt"), std::string::npos) << e.what();
+    }
+    vcl::SetFolderReadOnly(false);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "GALSAT"));
+    EXPECT_TRUE(events::ReadMadePhenomena(2020).empty());
 }
 
 class PhasePanel : public EventPanels {

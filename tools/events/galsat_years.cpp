@@ -2,13 +2,15 @@
 // on first use (core/galilean_phenomena.h), written into a folder or compared with the
 // shipped ones:
 //
-//   velmora_galsat_years [--check] [--threads N] [--out DIR] FIRST [LAST]
+//   velmora_galsat_years [--check] [--threads N] [--raw DIR] [--out DIR] FIRST [LAST]
 //
 // Writes DIR/galsat_YYYY.txt (default DIR: the current folder) for the years FIRST to LAST.
 // --check compares with the files in DIR instead: for each year it prints the events of
 // either file missing from the other and those whose minute differs, and the time the year
-// took; exit 1 when a file differs.
+// took; exit 1 when a file differs. --raw writes the unrounded instants of the years into
+// DIR/galsat.tsv for tools/events/check_ephem.py, as make_galsat.js --raw does.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -49,23 +51,37 @@ long Minute(const std::string& l) {
 int main(int argc, char** argv) {
     bool check = false;
     unsigned threads = 0;
-    std::string out = ".";
+    std::string out = ".", raw;
     std::vector<int> years;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--check") check = true;
         else if (a == "--threads" && i + 1 < argc) threads = static_cast<unsigned>(std::atoi(argv[++i]));
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--raw" && i + 1 < argc) raw = argv[++i];
         else years.push_back(std::atoi(argv[i]));
     }
     if (years.empty() || years.size() > 2) {
-        std::cerr << "usage: velmora_galsat_years [--check] [--threads N] [--out DIR] FIRST [LAST]\n";
+        std::cerr << "usage: velmora_galsat_years [--check] [--threads N] [--raw DIR] [--out DIR] FIRST [LAST]\n";
         return 2;
     }
     const int first = years[0], last = years.size() > 1 ? years[1] : years[0];
     long events = 0, missing = 0, extra = 0, shifted = 0;
     int differing = 0;
+    std::string rawText = "# moon\tcode\tstart\tjd_ut\n";
     for (int year = first; year <= last; ++year) {
+        if (!raw.empty()) {
+            static const char* const codes[4] = {"Ecl", "Occ", "Tra", "Sha"};
+            for (const galilean::TPhenomenon& p : galilean::ScanPhenomena(galilean::YearScanGrid(year), threads)) {
+                int y = 0;
+                galilean::PhenomenonLine(p, &y);
+                if (y != year) continue;
+                char row[80];
+                std::snprintf(row, sizeof row, "%d\t%s\t%s\t%.7f\n", p.Moon + 1, codes[p.Kind], p.Start ? "sta" : "end",
+                              p.UT + 2451545);
+                rawText += row;
+            }
+        }
         const auto start = std::chrono::steady_clock::now();
         const std::vector<std::string> lines = galilean::PhenomenaYearLines(year, threads);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -122,6 +138,9 @@ int main(int argc, char** argv) {
                   << " only shipped, " << yearExtra << " only made, " << (same ? "same bytes" : "DIFFERS") << ", "
                   << seconds << " s\n";
     }
+    if (!raw.empty() &&
+        tools::WriteOrCheckGenerated(raw + "/galsat.tsv", rawText, false) != tools::TGeneratedFile::Written)
+        return 1;
     if (check) {
         std::cout << "total: " << events << " events, " << shifted << " a minute apart, " << missing
                   << " only shipped, " << extra << " only made; " << differing << " files differ\n";
