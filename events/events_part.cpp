@@ -159,9 +159,6 @@ void TCelvoEvents::CreateJupiterPanel() {
     Text(Panel41, "Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty", 16, 104);
     Text(Panel41, "Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem", 16, 124);
     Text(Panel41, "Label135", "Tranzyty WCP", 16, 148);
-    // How far the making of a year's phenomena has come (a year that ships no file).
-    progressLabels_["JupiterPhenomenaProgress"] = Text(Panel41, "JupiterPhenomenaProgress", "", 16, 176);
-    progressLabels_["JupiterPhenomenaProgress"]->Hide();
 
     // The day's phenomena beside the picture.
     Memo6 = new vcl::TMemo(Panel41);
@@ -172,6 +169,10 @@ void TCelvoEvents::CreateJupiterPanel() {
     Memo6->Font.SetColor(kTextColour);
     Memo6->Font.SetName("Courier New");
     Memo6->SetScrollBars(vcl::ssVertical);
+    // How far the making of a year's phenomena has come (a year that ships no file); placed
+    // under the list when shown.
+    progressLabels_["JupiterPhenomenaProgress"] = Text(Panel41, "JupiterPhenomenaProgress", "", 16, 316);
+    progressLabels_["JupiterPhenomenaProgress"]->Hide();
 
     Shape3 = new vcl::TShape(Panel41);
     Shape3->Name = "Shape3";

@@ -112,6 +112,12 @@ const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year) {
     if (MadePhenomenaYear == year) return MadePhenomenaLines;
     std::vector<std::string> lines = events::ReadMadePhenomena(year);
     if (lines.empty()) {
+        // The progress stands under the phenomena list, which the layout keeps in view.
+        const TControlBox memo = C().GetBounds("Memo6");
+        TControlBox label = C().GetBounds("JupiterPhenomenaProgress");
+        label.Left = memo.Left;
+        label.Top = memo.Top + memo.Height + 6;
+        C().SetBounds("JupiterPhenomenaProgress", label);
         std::atomic<double> progress{0.0};
         if (!RunSearch("JupiterPhenomenaProgress", progress, [&](const std::atomic<bool>& cancel) {
                 lines = galilean::PhenomenaYearLines(year, 0, &progress, &cancel);

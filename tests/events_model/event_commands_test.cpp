@@ -13,6 +13,7 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
+#include "core/galilean_phenomena.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
@@ -228,6 +229,41 @@ TEST_F(MadePhenomena, AReadOnlyFolderGetsNoMadeFile) {
     vcl::SetFolderReadOnly(false);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "GALSAT"));
     EXPECT_TRUE(events::ReadMadePhenomena(2020).empty());
+}
+
+// The window runs the making off its thread and goes on meanwhile: a step of the instant
+// while the year is made (the step's own layout finds the making busy) ends with the panel
+// laid out for the new instant and its list.
+class TSteppingWindow : public TEventsWindow {
+public:
+    int searches = 0;
+
+protected:
+    bool RunSearch(const std::string& label, const std::atomic<double>& progress,
+                   const std::function<void(const std::atomic<bool>& cancel)>& search) override {
+        if (++searches > 1 && busy_) return false;
+        busy_ = true;
+        if (searches == 1) Panel49Click();  // + 1 h
+        const bool done = TEventsWindow::RunSearch(label, progress, search);
+        busy_ = false;
+        return done;
+    }
+
+private:
+    bool busy_ = false;
+};
+
+TEST_F(MadePhenomena, AStepWhileTheYearIsMadeShowsTheNewInstantWithItsList) {
+    TSteppingWindow stepping;
+    CurrentJD = 2488418.0 + 11.5 / 24;  // 2100-12-15 23:30 UT
+    stepping.Label115Click();
+    EXPECT_EQ(stepping.searches, 2);  // the step's own one found the first running
+    EXPECT_EQ(C().GetText("Label120"), "2100 12 16    00:30:00 UT");
+    EXPECT_EQ(stepping.JupiterPhenomenonYear, 2100);
+    const std::vector<std::string> memo = C().GetLines("Memo6");
+    ASSERT_GT(memo.size(), 2u);
+    for (size_t k = 2; k < memo.size(); ++k) EXPECT_EQ(memo[k].substr(0, 12), "  2100 12 16") << memo[k];
+    EXPECT_TRUE(galilean::IsCompletePhenomenaYear(folder.Get("GALSAT/galsat_2100.txt"), 2100));
 }
 
 class PhasePanel : public EventPanels {
