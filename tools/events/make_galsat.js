@@ -6,10 +6,12 @@
 // the moons are seen with the light time from Jupiter. Times are UT, rounded to the minute.
 //
 //   cd /tmp && npm install astronomy-engine@2.1.19
-//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--raw DIR] [DATA_DIR]
+//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--raw DIR] [--year Y ...] [DATA_DIR]
 //
 // --check compares with the files in DATA_DIR (default data/) and exits 1 on a difference;
-// --raw writes the unrounded instants into DIR for tools/events/check_ephem.py.
+// --raw writes the unrounded instants into DIR for tools/events/check_ephem.py. --year (one
+// or more) makes only those years, each scanned alone as the program makes the years that
+// ship no file (core/galilean_phenomena.h), for comparing with its files.
 //
 // Line layout (1-based columns): satellite "  I", " II", "III", " IV" 1-3; event "Ecl", "Occ",
 // "Tra", "Sha" 6-8; "sta" or "end" 10-12; day 18-19, month "Jan".."Dec" 21-23, year 25-28,
@@ -102,14 +104,26 @@ function bisect(k, j, a, b, fa) {
 
 function dayNumber(y) { return A.MakeTime(new Date(Date.UTC(y, 0, 1))).ut; }
 
-// Every start and end from the first to the last year of a span, in time order.
-function phenomena(firstYear, lastYear) {
+// Every start and end from the first to the last year of a span, in time order. A year
+// scanned `alone` (as the program makes the years that ship no file) also takes the step
+// before its 1 January and the one reaching past its end.
+function phenomena(firstYear, lastYear, alone = false) {
     const codes = ['Ecl', 'Occ', 'Tra', 'Sha'];
     const from = dayNumber(firstYear), to = dayNumber(lastYear + 1);
     const step = STEP_MINUTES / 1440;
     const events = [];
-    let prev = indicators(from), tPrev = from;
-    for (let t = from + step; t <= to + 1e-9; t += step) {
+    let tPrev = alone ? from - step : from, prev = indicators(tPrev);
+    if (alone) {
+        const cur = indicators(from);
+        for (let k = 0; k < 4; k++)
+            for (let j = 0; j < 4; j++)
+                if ((prev[k][j] < 0) !== (cur[k][j] < 0))
+                    events.push({ ut: bisect(k, j, tPrev, from, prev[k][j]), moon: k, code: codes[j],
+                                  start: cur[k][j] < 0 });
+        prev = cur;
+        tPrev = from;
+    }
+    for (let t = from + step; alone ? t < to + step : t <= to + 1e-9; t += step) {
         const cur = indicators(t);
         for (let k = 0; k < 4; k++)
             for (let j = 0; j < 4; j++)
@@ -118,6 +132,7 @@ function phenomena(firstYear, lastYear) {
                                   start: cur[k][j] < 0 });
         prev = cur;
         tPrev = t;
+        if (alone && t >= to) break;
     }
     events.sort((a, b) => a.ut - b.ut || a.moon - b.moon);
     return events;
@@ -136,15 +151,18 @@ function lineOf(e) {
 function main() {
     const args = process.argv.slice(2);
     let check = false, raw = null, out = 'data';
+    const alone = [];
     for (let i = 0; i < args.length; i++) {
         if (args[i] === '--check') check = true;
         else if (args[i] === '--raw') raw = args[++i];
+        else if (args[i] === '--year') alone.push(Number(args[++i]));
         else out = args[i];
     }
     const events = [];
     const years = new Map();
-    for (const [first, last] of SPANS) {
-        for (const e of phenomena(first, last)) {
+    const spans = alone.length ? alone.map(y => [y, y]) : SPANS;
+    for (const [first, last] of spans) {
+        for (const e of phenomena(first, last, alone.length > 0)) {
             const l = lineOf(e);
             if (l.year < first || l.year > last) continue;
             events.push(e);
