@@ -73,8 +73,10 @@ void TCelvoEventCommands::Button28Click() {
 
     // The year's phenomena. A file that cannot be read or is too long is refused with its
     // error after the picture is drawn. A year of the program's span that ships no file has
-    // its file made (once, then kept); while it is made the window goes on, and a step of
-    // the instant meanwhile lays the panel out again for the new instant.
+    // its file made (once, then kept) while the panel is shown; while it is made the window
+    // goes on, and a step of the instant meanwhile lays the panel out again for the new
+    // instant. A layout of the hidden panel (the altitude chart follows the instant) only
+    // reads a file made before.
     std::exception_ptr refused;
     const std::string file = events::PhenomenaFileName(y);
     if (vcl::FileExists(file)) {
@@ -88,7 +90,7 @@ void TCelvoEventCommands::Button28Click() {
         }
     } else if (y >= galilean::FirstPhenomenaYear && y <= galilean::LastPhenomenaYear) {
         const double shown = CurrentJD;
-        const std::vector<std::string>& made = MadePhenomena(y);
+        const std::vector<std::string>& made = MadePhenomena(y, C().IsVisible("Panel41"));
         if (CurrentJD != shown) {
             Button28Click();
             return;
@@ -108,16 +110,11 @@ void TCelvoEventCommands::Button28Click() {
     if (refused) std::rethrow_exception(refused);
 }
 
-const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year) {
+const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year, bool make) {
     if (MadePhenomenaYear == year) return MadePhenomenaLines;
     std::vector<std::string> lines = events::ReadMadePhenomena(year);
+    if (lines.empty() && !make) return MadePhenomenaLines;
     if (lines.empty()) {
-        // The progress stands under the phenomena list, which the layout keeps in view.
-        const TControlBox memo = C().GetBounds("Memo6");
-        TControlBox label = C().GetBounds("JupiterPhenomenaProgress");
-        label.Left = memo.Left;
-        label.Top = memo.Top + memo.Height + 6;
-        C().SetBounds("JupiterPhenomenaProgress", label);
         std::atomic<double> progress{0.0};
         if (!RunSearch("JupiterPhenomenaProgress", progress, [&](const std::atomic<bool>& cancel) {
                 lines = galilean::PhenomenaYearLines(year, 0, &progress, &cancel);

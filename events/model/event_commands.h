@@ -187,10 +187,10 @@ private:
     bool SelectedLine(std::string_view listBox, std::string& line);
     void StepJupiter(double days);
     // The phenomena lines of a year that ships no file: from memory, from its made file, or
-    // made now (behind the progress label of the panel) and written. When making was not
-    // possible (another search running, or the panel closed meanwhile) the lines of the
-    // year held before, MadePhenomenaYear unchanged.
-    const std::vector<std::string>& MadePhenomena(int year);
+    // (with `make`) made now behind the progress label of the panel and written. When they
+    // are not there or making was not possible (another search running, or the panel closed
+    // meanwhile) the lines of the year held before, MadePhenomenaYear unchanged.
+    const std::vector<std::string>& MadePhenomena(int year, bool make);
     void BuildPhaseList();
     void BuildEclipseList(int kind);
     void ShowEclipseWindow();
