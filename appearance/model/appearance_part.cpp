@@ -119,6 +119,7 @@ void TCelvoAppearance::Label180Click() {
         Label4Click();
         Controls().SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
+        Astro()->Redraw();  // the map in the night colours at once, not at the next redraw
     }
 }
 

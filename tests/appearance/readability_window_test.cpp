@@ -5,8 +5,10 @@
 // reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QWidget>
@@ -28,6 +30,8 @@
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
+#include "core/celvo_astro.h"
+#include "skymap/model/status_texts.h"
 #include "core/window_globals.h"
 #include "state/globals.h"
 #include "tests/appearance/text_controls.h"
@@ -219,6 +223,89 @@ TEST_F(Readability, PicturesByNightKeepToTheNightPalette) {
     walk(*Celvo);
     EXPECT_GT(pictures, 100);
     EXPECT_TRUE(off.empty()) << off.size() << " pictures off the night palette:" << Lines(off);
+}
+
+// The first pixel of an image off the night palette, sampled every `step` pixels, or none.
+// (Smoothed edges leave near-black pixels of a grey or two; those are no light.)
+std::optional<std::string> OffPaletteAt(const QImage& image, QRect area, int step) {
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); y += step)
+        for (int x = area.left(); x <= area.right(); x += step) {
+            const QRgb p = image.pixel(x, y);
+            const uint32_t bgr = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) continue;
+            if (!NightColour(bgr)) return Hex(bgr) + " at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    return std::nullopt;
+}
+
+// Back from day to night the map is drawn again at once in the night colours: the sky, its
+// lines and labels and the Sun and Moon altitude gauge at the lower left (not the day's blue
+// until the next redraw).
+TEST_F(Readability, TheMapTurnsToTheNightColoursAtOnce) {
+    auto gauge = [] {
+        for (const skymap::TMapFurniture& f : skymap::MapFurniture())
+            if (f.Name == "altitude gauge") return QRect(f.Left, f.Top, f.Width, f.Height);
+        return QRect();
+    };
+    const QImage start = Celvo->MapBitmap().Image().copy();
+    ASSERT_FALSE(start.isNull());
+    ASSERT_FALSE(gauge().isEmpty());
+    EXPECT_EQ(OffPaletteAt(start, start.rect(), 3), std::nullopt) << "the map at start";
+    ToDay();
+    Astro()->Redraw();  // as the day's periodic redraw does
+    const QImage day = Celvo->MapBitmap().Image().copy();
+    EXPECT_NE(OffPaletteAt(day, day.rect(), 3), std::nullopt) << "the day map was not drawn";
+    ToNight();
+    const QImage night = Celvo->MapBitmap().Image().copy();
+    EXPECT_EQ(OffPaletteAt(night, gauge(), 1), std::nullopt) << "the altitude gauge after day";
+    EXPECT_EQ(OffPaletteAt(night, night.rect(), 3), std::nullopt) << "the map after day";
+}
+
+// A control the night's judgement leaves out, itself or through the panel it lies on.
+bool LeftOutByNight(const std::string& window, const vcl::TControl& control) {
+    for (const vcl::TControl* c = &control; c; c = c->Parent()) {
+        for (const TException& e : kExceptions)
+            if (window == e.Window && c->Name == e.Control && e.Mode != 2) return true;
+        for (const TException& e : kPanelExceptions)
+            if (window == e.Window && c->Name == e.Control && e.Mode != 2) return true;
+    }
+    return false;
+}
+
+// By night the raised and sunk edges of the panels that act as buttons (the annual
+// visibility window's among them) are dim reds, not the system's white and grey.
+TEST_F(Readability, PanelEdgesByNightKeepToTheNightPalette) {
+    ToDay();
+    ToNight();
+    int edged = 0;
+    std::vector<std::string> off;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                               const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            auto* panel = dynamic_cast<vcl::TPanel*>(c);
+            if (panel && !LeftOutByNight(window, *panel) && (panel->BevelOuter() != vcl::bvNone || panel->BevelInner() != vcl::bvNone) &&
+                panel->Width() > 2 && panel->Height() > 2) {
+                ++edged;
+                // The panel alone, without its children: its ground and its edges.
+                QImage shown(panel->Width(), panel->Height(), QImage::Format_RGB32);
+                shown.fill(Qt::black);
+                panel->Widget()->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+                const QRect edges[] = {{0, 0, shown.width(), 2}, {0, 0, 2, shown.height()},
+                                       {0, shown.height() - 2, shown.width(), 2},
+                                       {shown.width() - 2, 0, 2, shown.height()}};
+                for (const QRect& edge : edges)
+                    if (const auto at = OffPaletteAt(shown, edge, 1)) {
+                        off.push_back(window + "." + panel->Name + " " + *at);
+                        break;
+                    }
+            }
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+        }
+    };
+    for (const auto& [name, form] : Windows()) walk(*form, name);
+    EXPECT_GT(edged, 20);
+    EXPECT_TRUE(off.empty()) << off.size() << " panel edges off the night palette:" << Lines(off);
 }
 
 // The captions a reader sees (not the lists, fields and memos, which show data and files).

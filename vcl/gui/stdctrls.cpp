@@ -75,12 +75,24 @@ void Frame3D(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int widt
     }
 }
 
+// The night text colour at a fraction of its brightness.
+TColor Dimmed(TColor c, int percent) {
+    const TColor rgb = ColorToRGB(c);
+    const auto part = [&](int shift) { return static_cast<TColor>((((rgb >> shift) & 0xFF) * percent / 100) << shift); };
+    return part(0) | part(8) | part(16);
+}
+
 void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
     if (cut == bvNone) return;
+    // By night the edges are dim shades of the night text: the system's white and grey
+    // would be the brightest lines on the screen.
+    const bool night = DisplayPalette().Night;
+    const TColor light = night ? Dimmed(DisplayPalette().Text, 40) : clBtnHighlight;
+    const TColor dark = night ? Dimmed(DisplayPalette().Text, 12) : clBtnShadow;
     if (cut == bvRaised)
-        Frame3D(p, r, clBtnHighlight, clBtnShadow, width);
+        Frame3D(p, r, light, dark, width);
     else
-        Frame3D(p, r, clBtnShadow, clBtnHighlight, width);
+        Frame3D(p, r, dark, light, width);
 }
 
 class SpinWidget : public Hosted<QAbstractSpinBox> {
