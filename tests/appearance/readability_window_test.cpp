@@ -308,6 +308,31 @@ TEST_F(Readability, PanelEdgesByNightKeepToTheNightPalette) {
     EXPECT_TRUE(off.empty()) << off.size() << " panel edges off the night palette:" << Lines(off);
 }
 
+// By night the check and radio buttons draw their boxes and marks in the night reds too (the
+// style's white box was the brightest thing on the settings panel).
+TEST_F(Readability, CheckBoxesByNightKeepToTheNightPalette) {
+    ToDay();
+    ToNight();
+    int boxes = 0;
+    std::vector<std::string> off;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                               const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+            const bool box = dynamic_cast<vcl::TCheckBox*>(c) || dynamic_cast<vcl::TRadioButton*>(c);
+            if (!box || LeftOutByNight(window, *c) || c->Width() <= 0 || c->Height() <= 0) continue;
+            ++boxes;
+            QImage shown(c->Width(), c->Height(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            c->Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            if (const auto at = OffPaletteAt(shown, shown.rect(), 1)) off.push_back(window + "." + c->Name + " " + *at);
+        }
+    };
+    for (const auto& [name, form] : Windows()) walk(*form, name);
+    EXPECT_GT(boxes, 20);
+    EXPECT_TRUE(off.empty()) << off.size() << " check boxes off the night palette:" << Lines(off);
+}
+
 // The captions a reader sees (not the lists, fields and memos, which show data and files).
 std::vector<TTextControl> Captions() {
     std::vector<TTextControl> out;

@@ -707,6 +707,7 @@ void SetDisplayPalette(const TDisplayPalette& palette) {
                          palette.Ground != gPalette.Ground;
     gPalette = palette;
     if (!changed || !QApplication::instance()) return;
+    detail::ColourIndicators();
     for (QWidget* w : QApplication::allWidgets()) w->update();
 }
 

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QTextCharFormat>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -384,11 +386,44 @@ TButton::TButton(TWinControl* parent) : TButtonControl(parent) {
 
 void TButtonControl::ApplyFont() {
     TControl::ApplyFont();
-    if (!dynamic_cast<QPushButton*>(widget_)) {
-        QPalette pal = widget_->palette();
-        pal.setColor(QPalette::Text, ToQColor(clWindowText));
-        widget_->setPalette(pal);
+    if (!dynamic_cast<QPushButton*>(widget_)) detail::ColourIndicator(*widget_);
+}
+
+// The box or circle of a check or radio button and its mark: by day the style's white box
+// and black mark, by night a black box, dim red edges and the night text's mark.
+void detail::ColourIndicator(QWidget& w) {
+    QPalette pal = w.palette();
+    const QStyle* style = QApplication::style();
+    const QPalette standard = style ? style->standardPalette() : QPalette();
+    const bool night = DisplayPalette().Night;
+    const QColor ground = night ? ToQColor(DisplayPalette().Ground) : ToQColor(clWindow);
+    const QColor mark = night ? ToQColor(DisplayPalette().Text) : ToQColor(clWindowText);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, ground);
+        pal.setColor(g, QPalette::Text, mark);
+        for (QPalette::ColorRole r : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                      QPalette::Dark, QPalette::Shadow, QPalette::Highlight}) {
+            if (!night) {
+                pal.setColor(g, r, standard.color(g, r));
+                continue;
+            }
+            const bool light = r == QPalette::Light || r == QPalette::Midlight || r == QPalette::Highlight;
+            pal.setColor(g, r, ToQColor(Dimmed(DisplayPalette().Text, r == QPalette::Button ? 8 : light ? 40 : 20)));
+        }
     }
+    pal.setColor(QPalette::Disabled, QPalette::Text,
+                 night ? ToQColor(Dimmed(DisplayPalette().Text, 40)) : standard.color(QPalette::Disabled, QPalette::Text));
+    // A disabled caption a third of the way from the ground it stands on now to its colour.
+    const QColor t = pal.color(QPalette::Active, QPalette::WindowText), g = pal.color(QPalette::Active, QPalette::Window);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                 QColor((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3));
+    w.setPalette(pal);
+}
+
+void detail::ColourIndicators() {
+    if (!QApplication::instance()) return;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) ColourIndicator(*w);
 }
 
 void TButtonControl::SetCaption(std::string_view caption) {
@@ -418,7 +453,10 @@ void TCheckBox::SetChecked(bool checked) {
     Click();
 }
 
-void TCheckBox::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
+void TCheckBox::ApplyColor() {
+    ApplyBackground(widget_, Color(), parentColor_);
+    detail::ColourIndicator(*widget_);
+}
 
 // ---------------------------------------------------------------------------------
 TRadioButton::TRadioButton(TWinControl* parent) : TButtonControl(parent) {
@@ -461,7 +499,10 @@ void TRadioButton::SetChecked(bool checked) {
     Click();
 }
 
-void TRadioButton::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
+void TRadioButton::ApplyColor() {
+    ApplyBackground(widget_, Color(), parentColor_);
+    detail::ColourIndicator(*widget_);
+}
 
 // ---------------------------------------------------------------------------------
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
