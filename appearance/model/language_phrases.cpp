@@ -66,6 +66,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Wsp. powiększenia", "Zoom factor"},
         {"Czułość kółka myszy", "Mouse wheel sensitivity"},
         {"Kontakt kursora z krawędziami okna", "Pointer at the window edges"},
+        {"Język nazw konstelacji", "Language - constellations"},
         {"SKRÓTY / PEŁNE NAZWY KONST.", "ABBREV. / FULL CONST. NAMES"},  // clear of the fonts icon beside it
         {"Nazwa do zakryć", "Name for occultations"},
         {"Nazwa miejsca obs.", "Observing site name"},

@@ -333,6 +333,34 @@ TEST_F(Readability, CheckBoxesByNightKeepToTheNightPalette) {
     EXPECT_TRUE(off.empty()) << off.size() << " check boxes off the night palette:" << Lines(off);
 }
 
+// By night a field's focus frame and a list's chosen row are marked in the night reds (the
+// style's blue framed the field being typed in), by day in the style's own colours again.
+TEST_F(Readability, FocusAndSelectionByNightKeepToTheNightPalette) {
+    auto marks = [] {
+        std::vector<std::string> off;
+        int fields = 0;
+        for (const TTextControl& t : TextControls()) {
+            if (t.Text != "(field)" || LeftOutByNight(t.Window, *t.Control)) continue;
+            ++fields;
+            const QPalette p = t.Control->Widget()->palette();
+            for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+                const QColor c = p.color(QPalette::Active, role);
+                const uint32_t bgr = c.red() | c.green() << 8 | c.blue() << 16;
+                if (!NightColour(bgr)) off.push_back(t.Window + "." + t.Control->Name + " " + Hex(bgr));
+            }
+        }
+        EXPECT_GT(fields, 50);
+        return off;
+    };
+    const std::vector<std::string> start = marks();
+    EXPECT_TRUE(start.empty()) << start.size() << " marks off the night palette:" << Lines(start);
+    ToDay();
+    EXPECT_FALSE(marks().empty()) << "the day keeps the style's marks";
+    ToNight();
+    const std::vector<std::string> back = marks();
+    EXPECT_TRUE(back.empty()) << back.size() << " marks off the night palette after day:" << Lines(back);
+}
+
 // The captions a reader sees (not the lists, fields and memos, which show data and files).
 std::vector<TTextControl> Captions() {
     std::vector<TTextControl> out;
