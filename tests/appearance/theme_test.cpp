@@ -91,9 +91,9 @@ TEST(ThemeTable, TotalsOfTheTable) {
         EXPECT_TRUE(assigned.insert({a.Control, a.Property}).second) << a.Control << " twice";
         ++byProperty[a.Property];
     }
-    EXPECT_EQ(pass.size(), 1612u);
-    EXPECT_EQ(controls.size(), 1213u);
-    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1103);
+    EXPECT_EQ(pass.size(), 1613u);
+    EXPECT_EQ(controls.size(), 1214u);
+    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1104);
     EXPECT_EQ(byProperty[TThemeProperty::Colour], 474);
     EXPECT_EQ(byProperty[TThemeProperty::Visible], 29);
     EXPECT_EQ(byProperty[TThemeProperty::Brush], 6);
