@@ -72,6 +72,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Czułość kółka myszy", "Mouse wheel sensitivity"},
         {"Kontakt kursora z krawędziami okna", "Pointer at the window edges"},
         {"Język nazw konstelacji", "Language - constellations"},
+        {"Legenda", "Legend"},               // the monthly Moon diagram's two views
+        {"Księżyc - faza", "Moon - phase"},
         {"SKRÓTY / PEŁNE NAZWY KONST.", "ABBREV. / FULL CONST. NAMES"},  // clear of the fonts icon beside it
         {"Nazwa do zakryć", "Name for occultations"},
         {"Nazwa miejsca obs.", "Observing site name"},

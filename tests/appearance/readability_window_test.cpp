@@ -447,6 +447,42 @@ TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     EXPECT_TRUE(back.empty()) << back.size() << " English captions back in the Polish display:" << Lines(back);
 }
 
+// The monthly Moon diagram's switches (shown with the diagram only, so not among the
+// captions above) follow the language too.
+TEST_F(Readability, TheMonthlyDiagramSwitchesSpeakTheLanguageInForce) {
+    auto captions = [] {
+        std::string both;
+        for (const char* name : {"RadioButton1", "RadioButton2"}) {
+            const auto* b = dynamic_cast<const vcl::TButtonControl*>(vcl::FindControl(*Annular, name));
+            EXPECT_NE(b, nullptr) << name;
+            if (b) both += b->Caption() + "|";
+        }
+        return both;
+    };
+    EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(captions(), "Legend|Moon - phase|");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
+}
+
+// The ephemeris panel's help is in the language in force (it stayed Polish in the English
+// display); a table the panel shows stays as it is.
+TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
+    auto first = [] {
+        const std::vector<std::string> lines = Controls().GetLines("Memo12");
+        return lines.empty() ? std::string() : lines.front();
+    };
+    EXPECT_EQ(first(), "EFEMERYDY - pomoc");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EPHEMERIS - help");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EFEMERYDY - pomoc");
+    Controls().SetLines("Memo12", {"2026 12 15  Mercury"});
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "2026 12 15  Mercury");
+}
+
 // The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of
 // language paints them again at once, so a menu opened from the keyboard or by a click (the
 // pointer never over it) is already in the new language.
