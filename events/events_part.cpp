@@ -256,6 +256,9 @@ void TCelvoEvents::CreateEclipsePanel() {
     Panel240->Hide();
     Text(Panel240, "Label673", "ZAĆMIENIA SŁOŃCA XX i XXI w", 12, 8)->Font.SetSize(12);
     ListBox14 = List(Panel240, "ListBox14", 12, 40, 696, 430, [this] { ListBox14DblClick(); });
+    // The headings of the list's columns, in the list's fixed-pitch font, over its columns.
+    vcl::TLabel* headings = Text(Panel240, "Label751", "", 12 + 3, 25);
+    headings->Font.SetName("Courier New");
     Button(Panel240, "Panel242", "10y", 12, 506, 80, [this] { Panel242Click(); });
     Button(Panel240, "Panel244", "<", 100, 506, 50, [this] { Panel244Click(); });
     Button(Panel240, "Panel243", ">", 158, 506, 50, [this] { Panel243Click(); });

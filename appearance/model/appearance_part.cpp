@@ -119,6 +119,7 @@ void TCelvoAppearance::Label180Click() {
         Label4Click();
         Controls().SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
+        Astro()->Redraw();  // the map in the night colours at once, not at the next redraw
     }
 }
 
@@ -245,6 +246,17 @@ void TCelvoAppearance::Button49Click() {
         ConstellationNamesFile = appearance::ConstellationFileOf(ConstellationLanguage);
     }
     appearance::ApplyLanguageLists(english);
+    // The ephemeris panel's help in the new language, when it shows the help (not a table).
+    const std::vector<std::string> shown = Controls().GetLines("Memo12");
+    if (!shown.empty() && (polish || english)) {
+        try {
+            const std::vector<std::string> other =
+                vcl::ReadAllLines(english ? "./efemer_help_pol.txt" : "./efemer_help_eng.txt");
+            if (!other.empty() && other.front() == shown.front()) shell::LoadEphemerisHelp();
+        } catch (const vcl::EInOutError&) {
+            // without the other language's help nothing tells the help from a table: kept
+        }
+    }
 }
 
 namespace {

@@ -275,8 +275,15 @@ const char* EclipseFile(int kind) { return kind == 0 ? "./solecl_xx_xxi_cent.txt
 
 void TCelvoEventCommands::BuildEclipseList(int kind) {
     if (QuietEclipseList == 0) C().SetVisible("Panel240", true);
-    if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXIw", "SOLAR ECLIPSES XX i XXI");
-    else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXIw", "LUNAR ECLIPSES XX i XXI");
+    if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXI w", "SOLAR ECLIPSES, 20th AND 21st CENTURY");
+    else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXI w", "LUNAR ECLIPSES, 20th AND 21st CENTURY");
+    // (the same pairs are in the caption phrases, for a change of language while it is shown)
+    if (kind == 0)
+        Caption("Label751", "data        godz.     rodzaj             faza c.  wielk.    gamma  szer.  dług.",
+                "date        time      kind               central   magn.    gamma   lat.  long.");
+    else
+        Caption("Label751", "data        godz.     rodzaj                   cień półcień    częśc.     całk.",
+                "date        time      kind                   umbral penumb.   partial     total");
     EclipseKind = kind;
     C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
     C().SetLines("ListBox14", {});

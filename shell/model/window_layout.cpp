@@ -370,7 +370,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Left("Image383", 0), Left("Image384", 0), Left("Image385", 0),
          Left("Image391", [](TPass& p) { return p.W("Image385"); }),
          Left("Image392", [](TPass& p) { return p.W("Image385") + p.W("Image391"); }), Left("ListBox14", 0),
-         Left("Image386", 0), Left("Image387", 0), Left("Image407", 0), Left("Image408", 0), At("Image409", 0, 0),
+         At("Label751", 4, 57), Left("Image386", 0), Left("Image387", 0), Left("Image407", 0), Left("Image408", 0), At("Image409", 0, 0),
          At("Memo14", 16, 55), At("Memo30", 10, 5), Size("Memo30", 200, 468), Hide("Memo30"), At("Memo31", 9, 41),
          Size("Memo31", 830, 376), Hide("Memo31")},
         // 2

@@ -557,10 +557,10 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
     EXPECT_EQ(Named("Panel275")->Left() + Named("Panel275")->Width(), right);
 
     redraws = Celvo->RedrawCount;
-    Press(Qt::Key_4, "4");  // by day: night at once, the note, no redraw
+    Press(Qt::Key_4, "4");  // by day: night at once, the note, the map drawn again by night
     EXPECT_EQ(DisplayMode, 1);
     EXPECT_TRUE(Named("Memo25")->Visible());
-    EXPECT_EQ(Celvo->RedrawCount, redraws);
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
     check(false);
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+
 #include <map>
 
 #include "core/calendar.h"
@@ -363,11 +365,49 @@ protected:
     using P = std::pair<std::string, std::string>;
 };
 
+// Where the words of a line end, counted in letters (not bytes).
+std::set<size_t> WordEnds(const std::string& line) {
+    std::set<size_t> ends;
+    size_t letter = 0;
+    bool inWord = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // the rest of a letter
+        const bool space = line[i] == ' ';
+        if (space && inWord) ends.insert(letter);
+        inWord = !space;
+        ++letter;
+    }
+    if (inWord) ends.insert(letter);
+    return ends;
+}
+
+// The list's number columns have headings: each column right of the kinds ends where a
+// heading ends, for the solar and the lunar list, in both languages.
+TEST_F(EclipsePanel, TheColumnsHaveHeadings) {
+    for (const std::string language : {"polski", "english"}) {
+        UiLanguage = language;
+        for (int kind : {0, 1}) {
+            if (kind == 0) w.Image166Click();
+            else w.Image167Click();
+            const std::vector<std::string> lines = C().GetLines("ListBox14");
+            ASSERT_FALSE(lines.empty());
+            const std::string headings = C().GetText("Label751");
+            ASSERT_FALSE(headings.empty()) << language << " " << kind;
+            const std::set<size_t> under = WordEnds(headings);
+            for (const std::string& line : {lines.front(), lines.back()})
+                for (size_t end : WordEnds(line))
+                    if (end > 45) EXPECT_TRUE(under.count(end)) << language << " " << kind << ": no heading ends at "
+                                                                 << end << "\n" << headings << "\n" << line;
+        }
+    }
+    UiLanguage = "polski";
+}
+
 TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     w.Image166Click();
     EXPECT_TRUE(C().IsVisible("Panel240"));
     EXPECT_EQ(EclipseKind, 0);
-    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXIw");
+    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXI w");
     EXPECT_EQ(C().GetText("Panel242"), "XX-XXI");
     EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
 

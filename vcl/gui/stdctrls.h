@@ -212,7 +212,8 @@ public:
 protected:
     explicit TButtonControl(TWinControl* parent) : TControl(parent) {}
     bool ClicksFromMouse() const override { return false; }
-    // The font colour is the caption's; the check mark of check and radio boxes stays black.
+    // The font colour is the caption's; the box and mark of check and radio boxes take the
+    // display mode's colours.
     void ApplyFont() override;
 
 private:
