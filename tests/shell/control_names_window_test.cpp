@@ -117,7 +117,8 @@ const std::vector<TAbsentNames>& AbsentNames() {
         {"named only by rows of the colour, caption or layout tables; nothing the user does shows them and no part "
          "of the program gives them a place or a use, so no window makes them and those rows do nothing",
          {
-        "Edit23", "Edit44", "Edit73", "Edit74", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Image102", "Image103", "Image110",
+        "Edit23", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit73", "Edit74", "Image102",
+        "Image103", "Image110",
         "Image111", "Image112", "Image122", "Image123", "Image124", "Image370", "Image371", "Image379", "Image380",
         "Image381", "Image382", "Image388", "Image78", "Label103", "Label104", "Label105", "Label106", "Label107",
         "Label111", "Label113", "Label169", "Label170", "Label171", "Label187", "Label210", "Label215", "Label219", "Label220",
@@ -132,12 +133,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label700", "Label716", "Label717", "Label718", "Label719", "Label720", "Label721",
         "Label722", "Label727", "Label728", "Label731", "Label735", "Label742", "Label746", "Label747", "Label748",
         "Label75", "Label80", "Label92", "Label93", "Label96", "Panel334", "Panel336", "Panel37", "Panel407",
-        "Panel83", "Panel95",
+        "Panel83", "Panel95", "Panel139", "Panel321", "Panel398",
          }},
         {"not made yet: a part of the program names each of these for a use (a caption, a hint, a layout rule, an "
          "indicator or a read-out) but no window makes it, so that use does nothing; left to be made",
-         {"Image216", "Image251", "Image272", "Image273", "Label188", "Label654", "Panel139", "Panel321",
-          "Panel398"}},
+         {"Label654"}},
         {"commands of the bottom bar Panel1 that its width at 1280 pixels cannot hold beside the captions it "
          "shows; each runs its handler from a control that is made: the object-layer icons Image11 (names), "
          "Image13 (Flamsteed), Image16 (IC), Image17 (Caldwell), Image92 (planets), Image31 (distance), Image36 "
@@ -149,8 +149,9 @@ const std::vector<TAbsentNames>& AbsentNames() {
         {"pictures whose command a made control runs in the same panel family: the left column's FUNKCJE "
          "(Image138) for Image203, the limits panel's \"ZAPISZ USTAWIENIA\" (Panel393) for Image228, the "
          "settings panel's colour editing (Image171) for Image349, the key J and FUNKCJE's Saturn entry "
-         "(Image170) for the Jupiter and Saturn icons Image39 and Image40",
-         {"Image203", "Image228", "Image349", "Image39", "Image40"}},
+         "(Image170) for the Jupiter and Saturn icons Image39 and Image40, the time panel's anchors "
+         "\"Sł.\" and \"Księżyc\" (Label570, Label571) for the anchor pictures Image272 and Image273",
+         {"Image203", "Image228", "Image349", "Image39", "Image40", "Image272", "Image273"}},
         {"decorations and switches with no content or use of their own: the ornament strip Image67, the picture "
          "Image58 whose click does nothing, the night and day pictures Image63 and Image65 and the strips "
          "Panel108, Panel256 and Panel326 that the display mode shows and hides but no part gives a size, "
@@ -163,9 +164,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
          "the window",
          {"Image125", "Image276", "Image372", "Image373", "Image374", "Image385", "Image386", "Image391", "Image392",
           "Image407", "Image408", "Label732", "Label733", "Label734", "Panel128", "Panel417", "Memo7", "ComboBox1"}},
-        {"hint rows of the sticky hint list with no control behind them: the rise, transit and set jumps are "
-         "Label650-652 on Panel426",
-         {"Label653", "Label655", "Label656", "Label659", "Label660", "Label661"}},
+        {"hint rows with no control behind them: the sticky rows of rise, transit and set (the jumps are "
+         "Label650-652 on Panel426), two \"Zamknij ten panel\" rows that no part gives a panel, and the caption "
+         "\"Nazwa do zakryć i AV\" of a settings field that no part makes",
+         {"Label653", "Label655", "Label656", "Label659", "Label660", "Label661", "Image216", "Image251",
+          "Label188"}},
         {"values the program writes and reads through the control store but never shows: the constellation "
          "layer's last point (Label139, Label140), the Moon report's raw numbers (Label241, Label242, Label249, "
          "Label250; nothing reads them back), the date line the chart generator copies onto its page (Label591; "
