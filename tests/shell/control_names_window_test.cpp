@@ -427,6 +427,10 @@ TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
         odl->OnClick();
         EXPECT_TRUE(panel->Visible());
         EXPECT_EQ(DistanceMeasuring.On, 1);
+        Celvo->Button1Click();  // the redraw the command asks for
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_TRUE(panel->Visible());
+        EXPECT_EQ(DistanceMeasuring.On, 1);
         EXPECT_GE(panel->Top(), 34 + 40);  // clear of the top bar and the row under it
         EXPECT_LE(panel->Top() + panel->Height(), Celvo->ClientHeight());
         Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 120, Celvo->ClientHeight() / 2);
@@ -443,4 +447,11 @@ TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
         EXPECT_FALSE(panel->Visible());
         EXPECT_EQ(DistanceMeasuring.On, 0);
     }
+    // The same with the mouse on the object-layer panel's icon.
+    Controls().SetVisible("Panel113", true);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ClickOn("Image31");
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_EQ(DistanceMeasuring.On, 1);
 }
