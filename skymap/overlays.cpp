@@ -24,7 +24,11 @@ int32_t DayOr(int32_t entry, int32_t nightColour) { return DisplayMode == 2 ? Co
 void TCelvoSkyMap::DrawDistanceLine() {
     TControls& c = Controls();
     vcl::TCanvas& canvas = MapCanvas();
-    c.SetText("Label166", DistanceMeasuring.On == 1 ? "Wyłącz liczenie odległości" : " ");
+    const bool english = UiLanguage == "english";
+    c.SetText("Label46", english ? "Angular distance" : "Odległość kątowa");
+    c.SetText("Label166", DistanceMeasuring.On == 1
+                              ? (english ? "Switch distance measuring off" : "Wyłącz liczenie odległości")
+                              : " ");
     if (DistanceMeasuring.On == 1 && DistanceMeasuring.Skip == 0) {
         canvas.Brush.SetStyle(vcl::bsClear);
         canvas.Pen.SetStyle(vcl::psSolid);

@@ -1,5 +1,6 @@
 #include "vcl/gui/stdctrls.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -871,13 +873,54 @@ TMonthCalendar::TMonthCalendar(TWinControl* parent) : TControl(parent) {
     w->setLocale(InterfaceLocale());
     Attach(w, w, false);
     ApplyCalendarColours();
-    QObject::connect(w, &QCalendarWidget::clicked, w, [this] { Guard([this] { Click(); }); });
-    QObject::connect(w, &QCalendarWidget::activated, w, [this] {
-        if (OnDblClick) {
-            auto handler = OnDblClick;
-            Guard(handler);
-        }
+    QObject::connect(w, &QCalendarWidget::clicked, w, [this](QDate date) {
+        clickedYear_ = date.year();
+        clickedMonth_ = date.month();
+        clickedDay_ = date.day();
+        Guard([this] { Click(); });
     });
+    QObject::connect(w, &QCalendarWidget::activated, w, [this] { DoubleClicked(); });
+    // A double-click means the day under its first click. A day of the next or the previous
+    // month turns the page at that first click, so the second one lands on another day (or,
+    // refused by the calendar, on the window behind it): the calendar answers the double-click
+    // itself with the day first clicked.
+    if (auto* view = w->findChild<QAbstractItemView*>()) {
+        struct TDoubleClicks : QObject {
+            TMonthCalendar* Calendar;
+            explicit TDoubleClicks(TMonthCalendar* c, QObject* parent) : QObject(parent), Calendar(c) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::MouseButtonDblClick ||
+                    static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || Calendar->clickedYear_ == 0)
+                    return false;
+                auto* cal = static_cast<QCalendarWidget*>(Calendar->widget_);
+                {
+                    QSignalBlocker block(cal);
+                    cal->setSelectedDate(
+                        QDate(Calendar->clickedYear_, Calendar->clickedMonth_, Calendar->clickedDay_));
+                }
+                Calendar->DoubleClicked();
+                return true;
+            }
+        };
+        view->viewport()->installEventFilter(new TDoubleClicks(this, view));
+    }
+    // A press the calendar's day grid passes on (a day it refuses) stays with the calendar:
+    // on the panel behind it the press would close the panel, on the window pick the map.
+    struct TKeepPresses : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject*, QEvent* e) override {
+            return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                   e->type() == QEvent::MouseButtonDblClick;
+        }
+    };
+    w->installEventFilter(new TKeepPresses(w));
+}
+
+void TMonthCalendar::DoubleClicked() {
+    if (OnDblClick) {
+        auto handler = OnDblClick;
+        Guard(handler);
+    }
 }
 
 void TMonthCalendar::SetDate(int year, int month, int day) {
@@ -888,6 +931,7 @@ void TMonthCalendar::SetDate(int year, int month, int day) {
     auto* cal = static_cast<QCalendarWidget*>(widget_);
     QSignalBlocker block(cal);
     cal->setSelectedDate(date);
+    clickedYear_ = clickedMonth_ = clickedDay_ = 0;
 }
 
 void TMonthCalendar::ApplyFont() {

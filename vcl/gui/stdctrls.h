@@ -397,6 +397,9 @@ protected:
     void ApplyColor() override;
 
 private:
+    // The handler of a double-click on a day (or of Enter on the chosen day).
+    void DoubleClicked();
+    int clickedYear_ = 0, clickedMonth_ = 0, clickedDay_ = 0;  // the day of the last click (0: none)
     // Every part of the calendar in its own two colours: the headers, the week numbers and
     // the month bar on its ground, the chosen day and the bar in its text colour; the
     // weekend in a red that reads on the ground (a darker red on a light ground).

@@ -168,6 +168,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         long double d = 0;
         Astro()->Dis(d, CentreRA * 15.0L * toRad, CentreDec * toRad, before.ra * 15.0L * toRad, before.dec * toRad);
         c.SetText("Label108", interaction::DistanceCaption(d, UiLanguage, c.GetText("Label108")));
+        c.SetVisible("Label108", true);  // closing the panel hid it
         before.Restore();
         Astro()->Redraw();
         SetTimerEnabled(interaction::RedrawOnceTimer, false);
