@@ -106,8 +106,6 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     c.SetText("Label346", english ? "Click to stop." : "Kliknij, aby przerwać.");
     std::atomic<double> progress{0};
     std::atomic<bool> cancel{false}, done{false};
-    bool made = false;
-    std::exception_ptr failure;
     auto show = [&] {
         const int percent = static_cast<int>(std::lround(100 * std::clamp(progress.load(), 0.0, 1.0)));
         c.SetText("Label338", (english ? "Computing the occultation predictions for this site, year "
@@ -118,9 +116,9 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     c.SetVisible("Panel213", true);
     std::thread worker([&] {
         try {
-            made = occult::MakeYearFile(choice, site, year, progress, cancel);
-        } catch (...) {
-            failure = std::current_exception();
+            occult::MakeYearFile(choice, site, year, progress, cancel);
+        } catch (const std::exception&) {
+            // No file: the notice then names the one that could not be made.
         }
         done = true;
     });
@@ -137,11 +135,13 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     if (!done) cancel = true;
     poll.stop();
     worker.join();
+    // Stopped by the user even if the file was done meanwhile: the window is not opened.
+    const bool stopped = cancel.load() || !c.IsVisible("Panel213");
     c.SetText("Label338", title);
     c.SetText("Label346", closing);
     for (const char* l : steps) c.SetVisible(l, true);
     c.SetVisible("Panel213", false);
-    if (!made && !failure && cancel) {
+    if (stopped) {
         cancelled = true;
         return {};
     }

@@ -53,11 +53,19 @@ for (const h of [17489, 17499, 17531, 17573, 17579, 17608, 17702, 17847, 17851])
 // by the names and SAO numbers under which the file lists them.
 const BRIGHT = new Set([49669, 65474, 80763, 17489, 17499, 17531, 17573, 17579, 17608, 17702, 17847, 17851]);
 const only = onlyArg === 'bright';
-// The star's ten columns in the file: the name table's number, else S, the SAO number, a
+// The star's ten columns in the file: the number of the name table (41 stars, by HD), else S, the SAO number, a
 // blank and the spectral type's first two characters (as the generator writes them).
-const NAMED = { 87901: '   1487SB7', 116658: '   1925SB1', 148478: '   2366dM1', 23302: '    537SB6',
-                23288: '    536pB7', 23408: '    541SB8', 23480: '    545SB6', 23630: '    552SB7',
-                23850: '    560SB8', 23862: '    561SB7' };
+const NAMED = {
+    29139: '    692SK5', 87901: '   1487SB7', 116658: '   1925SB1', 143018: '   2287SB1', 27371: '    635cG8',
+    17094: '    405SF1', 28307: '    669SG7', 28319: '    671SA7', 175191: '   2750SB2', 23630: '    552SB7',
+    27991: '    659SF7', 148478: '   2366dM1', 23302: '    537SB6', 23862: '    561SB7', 23850: '    560SB8',
+    23480: '    545SB6', 23288: '    536pB7', 149438: '   2383cB0', 27819: '    653SA7', 27697: '    648SG8',
+    56537: '   1106SA3', 181577: '   2826SA5', 193495: '   2969SA5', 42995: '    946DM3', 23408: '    541SB8',
+    62345: '   1170dG8', 173300: '   2721cB8', 157056: '   2500CB2', 143275: '   2290cB0',
+    175775: '   2759 G8', 107259: '   1772cA2', 37202: '    847cB4', 144217: '   2302SB0',
+    48329: '   1030WA3', 28305: '    668SK0', 110379: '   1821SF0', 110380: 'X 54027SF0',
+    207098: '   3190SA5', 147165: '   2349SB1', 169916: '   2672wK1', 130841: '   2118SA3'
+};
 function fileIdentifier(l) {
     const hd = parseInt(l.slice(63, 69), 10);
     if (NAMED[hd]) return NAMED[hd];
@@ -79,8 +87,9 @@ for (const l of lines('cat_mis_65.txt')) {
     if (Math.abs(z * Math.cos(eps) - y * Math.sin(eps)) > Math.sin(7 * DEG)) continue;
     const hip = parseInt(l.slice(56, 62), 10);
     if (only && !BRIGHT.has(hip)) continue;
+    const id = fileIdentifier(l);
     stars.push({ ra, dec, mag, pm: PM[hip] || [0, 0], name: l.slice(98).trim() || l.slice(77, 83).trim(),
-                 id: fileIdentifier(l) });
+                 id });
 }
 
 function starAt(s, time) {
@@ -185,7 +194,8 @@ for (const t of theirs) {
     let best = -1, bestDt = 1e9;
     ours.forEach((o, i) => {
         const dt = Math.abs(o.ut - t.ut) * 86400;
-        if (!used.has(i) && o.re === t.re && dt < bestDt) { best = i; bestDt = dt; }
+        // The same star: two stars of a cluster may leave the limb within seconds.
+        if (!used.has(i) && o.re === t.re && o.line.slice(23, 33) === t.star.id && dt < bestDt) { best = i; bestDt = dt; }
     });
     if (best < 0 || bestDt > 60) { missing.push(t); continue; }
     used.add(best);
