@@ -131,8 +131,10 @@ TEST_F(Commands, OccultationsOfASiteWithoutAFileOpenWithTheYearFileMadeForIt) {
     vcl::TTimer script(Efemerydy);
     script.SetInterval(10);
     script.OnTimer = [&] {
+        // The window opens once the file is made (the timer runs meanwhile too).
+        if (!Efemerydy->Visible()) return;
         script.SetEnabled(false);
-        shown = Efemerydy->Visible();
+        shown = true;
         source = Efemerydy->SourcePath;
         lines = Efemerydy->ListBox1->Count();
         Efemerydy->Button1Click();
