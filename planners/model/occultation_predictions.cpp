@@ -649,8 +649,12 @@ TPredictionChoice ChoosePredictionFile(const std::string& sitePath, const TPredi
         return {sitePath, false};
     }
     if (siteFile) {
+        // A file of this program serves the year it covers at the place it was made for (a
+        // position typed by the user keeps the site's short name but is another place).
         const auto years = lines.empty() ? std::nullopt : StatedYears(lines[0]);
-        if (!years || (year >= years->first && year <= years->second)) return {sitePath, false};
+        if (!years) return {sitePath, false};
+        if (year >= years->first && year <= years->second && lines.size() > 1 && lines[1] == PlaceLine(site))
+            return {sitePath, false};
     }
     if (year < FirstMadeYear || year > LastMadeYear || site.Key.empty()) return {sitePath, false};
     const std::string made = MadePredictionFile(site.Key, year);

@@ -149,7 +149,10 @@ TEST(OccultationYearFiles, TheFileReadIsTheSitesOwnWhenItCoversTheYearElseAYearF
     TempProgramFolder folder;
     const std::string own = "./OCCULT/TEST.txt";
     folder.Put("OCCULT/TEST.txt", "Lunar occultations for TEST, 2026-2036, stars brighter than 6.5 mag, times UT\r\n"
-                                  "x\r\n\r\nh\r\n");
+                                  "E. Longitude  21 00 44   Latitude  52 13 47   Altitude 0 m\r\n\r\nh\r\n");
+    // A position typed by the user keeps the site's short name.
+    TPredictionSite typed = made::Site;
+    typed.Longitude = 10.5;
     folder.Put("OCCULT/OTHER.txt", "Occultation predictions made elsewhere\r\nx\r\n\r\nh\r\n");
     TPredictionSite other = made::Site;
     other.Key = "OTHER";
@@ -166,6 +169,7 @@ TEST(OccultationYearFiles, TheFileReadIsTheSitesOwnWhenItCoversTheYearElseAYearF
         {own, made::Site, 2036, own, false},
         {own, made::Site, 2037, "./OCCULT/TEST_2037.txt", true},
         {own, made::Site, 2025, "./OCCULT/TEST_2025.txt", true},
+        {own, typed, 2030, "./OCCULT/TEST_2030.txt", true},
         {"./OCCULT/OTHER.txt", other, 2041, "./OCCULT/OTHER.txt", false},  // from another program: no years stated
         {"./OCCULT/NONE.txt", none, 2026, "./OCCULT/NONE_2026.txt", true},  // a site without a file
         {"./OCCULT/NONE_45.txt", none, 2030, "./OCCULT/NONE_2030.txt", true},
