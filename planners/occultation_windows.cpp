@@ -72,7 +72,6 @@ const char* const PolishMonths[12] = {"stycznia", "lutego",   "marca",     "kwie
 const char* const EnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 
-
 // The active site as the predictions take it: the site files give no height.
 occult::TPredictionSite ActivePredictionSite() {
     occult::TPredictionSite site;
@@ -93,6 +92,17 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     const int year = DisplayedYear();
     const occult::TPredictionChoice choice = occult::ChoosePredictionFile(path, site, year);
     if (!choice.Make) return choice.Path;
+    // The map stays live while the file is made: a second request meanwhile is let go.
+    static bool making = false;
+    if (making) {
+        cancelled = true;
+        return {};
+    }
+    making = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } makingDone{making};
 
     // The notice of a missing file tells meanwhile which file is being made and how far it
     // has come; a click on it hides it, which stops the making.
@@ -117,7 +127,7 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     std::thread worker([&] {
         try {
             occult::MakeYearFile(choice, site, year, progress, cancel);
-        } catch (const std::exception&) {
+        } catch (...) {
             // No file: the notice then names the one that could not be made.
         }
         done = true;

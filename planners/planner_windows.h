@@ -20,8 +20,8 @@
 // ("./OCCULT/" + key + ".txt" or "_45.txt") at the displayed year. When the site has no file
 // for that year and the program can make one, it is made first, off the GUI thread, the main
 // window's notice Panel213 showing how far it has come; a click on the notice stops it
-// (`cancelled`, empty result). A file that could not be made is returned all the same: it is
-// missing, and the notice names it.
+// (`cancelled`, empty result), as does a second request while one file is being made. A file
+// that could not be made is returned all the same: it is missing, and the notice names it.
 std::string PrepareOccultationFile(const std::string& path, bool& cancelled);
 
 class TEfemerydy : public vcl::TForm {

@@ -145,7 +145,7 @@ void TSkyMapCommands::Label126Click() {
     bool cancelled = false;
     if (!path.empty()) path = PrepareOccultationFile(path, cancelled);
     if (cancelled) {
-        C().SetVisible("Panel213", false);
+        // Stopped by the user (the notice is gone already), or a making still under way.
     } else if (!path.empty() && vcl::FileExists(path)) {
         ShowOccultationWindow();
     } else {

@@ -30,8 +30,8 @@ public:
     // The prediction file the occultation window is to read for the site's file name `path`
     // and the displayed year, made first when the program can make it (a site or a year
     // without a file): the file, or the one that could not be had (then missing); empty
-    // with `cancelled` set when the user stopped the making. Without the window's part, the
-    // name itself.
+    // with `cancelled` set when the user stopped the making (or one was already under way).
+    // Without the window's part, the name itself.
     virtual std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
         cancelled = false;
         return path;
