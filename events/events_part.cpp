@@ -89,6 +89,14 @@ int TCelvoEvents::SelectedRow(std::string_view listBox) {
 bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>& progress,
                              const std::function<void(const std::atomic<bool>& cancel)>& search) {
     if (searching_) return false;
+    if (label == "JupiterPhenomenaProgress" && progressLabels_.find(label) == progressLabels_.end() && Panel41) {
+        // The progress of a year's phenomena being made, under the phenomena list, made when
+        // first needed.
+        progressLabels_[label] = Text(Panel41, label, "", Memo6->Left(), Memo6->Top() + Memo6->Height() + 6);
+    } else if (label == "JupiterPhenomenaProgress" && Memo6) {
+        progressLabels_[label]->SetBounds(Memo6->Left(), Memo6->Top() + Memo6->Height() + 6,
+                                          progressLabels_[label]->Width(), progressLabels_[label]->Height());
+    }
     const auto found = progressLabels_.find(label);
     vcl::TLabel* shown = found != progressLabels_.end() ? found->second : nullptr;
     searching_ = true;
@@ -169,6 +177,8 @@ void TCelvoEvents::CreateJupiterPanel() {
     Memo6->Font.SetColor(kTextColour);
     Memo6->Font.SetName("Courier New");
     Memo6->SetScrollBars(vcl::ssVertical);
+    // How far the making of a year's phenomena has come (a year that ships no file); placed
+    // under the list when shown.
 
     Shape3 = new vcl::TShape(Panel41);
     Shape3->Name = "Shape3";

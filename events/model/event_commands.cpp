@@ -5,6 +5,7 @@
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/galilean.h"
+#include "core/galilean_phenomena.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
@@ -70,8 +71,12 @@ void TCelvoEventCommands::Button28Click() {
     Caption("Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem",
             "Normal view + move from right to left = eclipse and passes behind Jupiter");
 
-    // The year's phenomena. A missing file lists none of that year; a file that cannot be
-    // read or is too long is refused with its error after the picture is drawn.
+    // The year's phenomena. A file that cannot be read or is too long is refused with its
+    // error after the picture is drawn. A year of the program's span that ships no file has
+    // its file made (once, then kept) while the panel is shown; while it is made the window
+    // goes on, and a step of the instant meanwhile lays the panel out again for the new
+    // instant. A layout of the hidden panel (the altitude chart follows the instant) only
+    // reads a file made before.
     std::exception_ptr refused;
     const std::string file = events::PhenomenaFileName(y);
     if (vcl::FileExists(file)) {
@@ -83,6 +88,17 @@ void TCelvoEventCommands::Button28Click() {
             JupiterPhenomenonYear = 0;
             refused = std::current_exception();
         }
+    } else if (y >= galilean::FirstPhenomenaYear && y <= galilean::LastPhenomenaYear) {
+        const double shown = CurrentJD;
+        const std::vector<std::string>& made = MadePhenomena(y, C().IsVisible("Panel41"));
+        if (CurrentJD != shown) {
+            Button28Click();
+            return;
+        }
+        if (MadePhenomenaYear == y) {
+            JupiterPhenomenonLines = events::ConvertPhenomena(made, english);
+            JupiterPhenomenonYear = y;
+        }
     }
     const std::vector<std::string> memo = events::DayPhenomena(JupiterPhenomenonLines, y, mo, d, english);
     C().SetLines("Memo6", memo);
@@ -92,6 +108,29 @@ void TCelvoEventCommands::Button28Click() {
 
     licz_polozenieClick();
     if (refused) std::rethrow_exception(refused);
+}
+
+const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year, bool make) {
+    if (MadePhenomenaYear == year) return MadePhenomenaLines;
+    std::vector<std::string> lines = events::ReadMadePhenomena(year);
+    if (lines.empty() && !make) return MadePhenomenaLines;
+    if (lines.empty()) {
+        std::atomic<double> progress{0.0};
+        if (!RunSearch("JupiterPhenomenaProgress", progress, [&](const std::atomic<bool>& cancel) {
+                lines = galilean::PhenomenaYearLines(year, 0, &progress, &cancel);
+            }) ||
+            lines.empty())
+            return MadePhenomenaLines;
+        try {
+            events::WriteMadePhenomena(year, lines);
+        } catch (const vcl::EInOutError&) {
+            // A read-only folder or a full disk: the list is shown all the same, and made
+            // again in a later run.
+        }
+    }
+    MadePhenomenaYear = year;
+    MadePhenomenaLines = std::move(lines);
+    return MadePhenomenaLines;
 }
 
 void TCelvoEventCommands::licz_polozenieClick() {

@@ -345,6 +345,24 @@ void ReadSettingsValues() {
     C().SetChecked("CheckBox80", EdgeContactEnabled == 1);
 }
 
+std::string SettingsFileLanguage(const std::filesystem::path& folder) {
+    constexpr int LanguageLine = 69;
+    std::vector<std::string> lines;
+    try {
+        // The settings file is a few kilobytes: a file far beyond that is no settings file.
+        const std::filesystem::path file = folder / "vm.cfg";
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        if (ec || size > 1024 * 1024) return {};
+        lines = vcl::LoadTextLines(file);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (lines.size() < static_cast<size_t>(LanguageLine)) return {};
+    const std::string& language = lines[LanguageLine - 1];
+    return language == "polski" || language == "english" ? language : std::string();
+}
+
 void LoadStarInfoMemo() {
     C().SetLines("Memo19", {});
     if (UiLanguage == "polski")

@@ -2,6 +2,7 @@
 // Read by the start-up loader, written only by the exit command "KONIEC". The reader and
 // the writer share one table of lines, so they always agree on the order.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@ namespace shell {
 
 constexpr int SettingsLineCount = 115;
 extern const char* const SettingsFile;  // "./vm.cfg"
+
+// The language line (69) of the settings file in `folder`, read alone and applied nowhere:
+// "polski" or "english", as a box shown before the settings are read needs it. Empty when the
+// file cannot be read or holds no such line.
+std::string SettingsFileLanguage(const std::filesystem::path& folder);
 
 // The 115 lines the exit command writes, from the globals and the controls.
 std::vector<std::string> SettingsFileLines();

@@ -36,6 +36,7 @@ std::string SiteText(const std::string& description, const std::vector<std::stri
 class SiteFiles : public ::testing::Test {
 protected:
     void SetUp() override {
+        vcl::ForgetLoaded();  // no file read yet in this run, whatever an earlier test read
         for (int n = 1; n <= SiteFileCount; ++n) PutSite(n);
         folder.Put("horizon.txt", "old\r\n");
         CurrentHorizonNumber = 1;

@@ -129,7 +129,22 @@ TEST(ConjunctionReference, EveryMinimumOfEveryPairInTimeOrder) {
         s >> a >> b >> m.JD >> m.Arcmin;
         reference[{a, b}].push_back(m);
     }
-    const double start = 2451544.5, end = 2466154.5;  // 2000-01-01 .. 2040-01-01
+    struct TSpan {
+        double From, To;  // JD
+    };
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizers (the searches some fifteen times slower) five years spread over the
+    // forty, each searched press after press as the whole range is in the plain build; a
+    // minimum within a day of a year's ends is left out on both sides.
+    const std::vector<TSpan> spans = {{2451544.5, 2451910.5}, {2455197.5, 2455562.5}, {2458849.5, 2459215.5},
+                                      {2462502.5, 2462867.5}, {2465789.5, 2466154.5}};
+    const double margin = 1;
+    const int least = 80;  // 86 minima in these years
+#else
+    const std::vector<TSpan> spans = {{2451544.5, 2466154.5}};  // 2000-01-01 .. 2040-01-01
+    const double margin = 0;
+    const int least = 700;
+#endif
     const int first[] = {1, 2, 4, 5, 6, 7}, second[] = {2, 4, 5, 6, 7, 8};
     std::vector<std::pair<int, int>> pairs;
     for (int a : first)
@@ -145,52 +160,58 @@ TEST(ConjunctionReference, EveryMinimumOfEveryPairInTimeOrder) {
         parts.push_back(std::async(std::launch::async, [&, pair] {
             TResult r;
             const auto [a, b] = pair;
-            std::vector<TMinimum> expected;
-            for (const TMinimum& m : reference[pair])
-                if (m.Arcmin < 700) expected.push_back(m);
-            size_t k = 0;
-            double from = start;
-            for (;;) {
-                const auto e = events::NextPlanetaryConjunction(a, b, from, end, Warsaw, 1);
-                if (!e) break;
-                // A reference minimum within half a minute of arc of the limit may fall on
-                // either side of it.
-                while (k < expected.size() && expected[k].JD < e->JD - 0.5 && expected[k].Arcmin > 699.5) ++k;
-                const std::string where = std::to_string(a) + "-" + std::to_string(b) + " " + std::to_string(e->JD);
-                if (k == expected.size()) {
-                    if (e->SeparationArcmin < 699.5) r.Faults.push_back(where + ": not in the reference");
+            for (const TSpan& span : spans) {
+                std::vector<TMinimum> expected;
+                for (const TMinimum& m : reference[pair])
+                    if (m.Arcmin < 700 && m.JD >= span.From + margin && m.JD <= span.To - margin) expected.push_back(m);
+                size_t k = 0;
+                double from = span.From;
+                for (;;) {
+                    const auto e = events::NextPlanetaryConjunction(a, b, from, span.To, Warsaw, 1);
+                    if (!e) break;
+                    if (margin > 0 && (e->JD < span.From + margin || e->JD > span.To - margin)) {
+                        from = e->JD;
+                        continue;
+                    }
+                    // A reference minimum within half a minute of arc of the limit may fall on
+                    // either side of it.
+                    while (k < expected.size() && expected[k].JD < e->JD - 0.5 && expected[k].Arcmin > 699.5) ++k;
+                    const std::string where = std::to_string(a) + "-" + std::to_string(b) + " " + std::to_string(e->JD);
+                    if (k == expected.size()) {
+                        if (e->SeparationArcmin < 699.5) r.Faults.push_back(where + ": not in the reference");
+                        from = e->JD;
+                        continue;
+                    }
+                    const TMinimum& m = expected[k];
+                    const double minutes = (e->JD - m.JD) * 1440, off = e->SeparationArcmin - m.Arcmin;
+                    // How sharp the minimum is: the separation's second derivative c (arc minutes a
+                    // day squared). Where the relative places of the two ephemerides drift apart by e
+                    // a day, the minimum moves by e / c; with e up to 4" a day (the reference's
+                    // planets are not the full theory) that is beyond 10 minutes where c < 9.6.
+                    const auto sep = [&](double jd) { return events::PlanetarySeparation(a, b, jd) * 10800 / sky::Pi; };
+                    const double curve = (sep(m.JD - 0.5) + sep(m.JD + 0.5) - 2 * sep(m.JD)) / 0.25;
+                    // Where the ephemerides disagree on the places (the reference's Neptune by up to
+                    // a quarter of an arc minute), a difference d across the track comes with one
+                    // along it that moves the minimum by about d / v; three times that is allowed.
+                    const double later = sep(m.JD + 1);
+                    const double speed = std::sqrt(std::max(0.0, later * later - m.Arcmin * m.Arcmin));  // '/day
+                    const double along = speed > 0 ? 3 * std::fabs(off) / speed * 1440 : 1e9;
+                    const double allowed = std::max({10.0, curve > 0 ? 4.0 / 60 / curve * 1440 : 1e9, along});
+                    if (std::fabs(minutes) > allowed || std::fabs(off) > 0.5)
+                        r.Faults.push_back(where + ": reference " + std::to_string(m.JD) + " " + std::to_string(m.Arcmin) +
+                                           "', found " + std::to_string(e->SeparationArcmin) + "' (" +
+                                           std::to_string(minutes) + " min)");
+                    (allowed > 10.0 ? r.Loose : r.Sharp).Note(minutes, off);
+                    r.Flat += allowed > 10.0;
+                    ++r.Found;
+                    ++k;
                     from = e->JD;
-                    continue;
                 }
-                const TMinimum& m = expected[k];
-                const double minutes = (e->JD - m.JD) * 1440, off = e->SeparationArcmin - m.Arcmin;
-                // How sharp the minimum is: the separation's second derivative c (arc minutes a
-                // day squared). Where the relative places of the two ephemerides drift apart by e
-                // a day, the minimum moves by e / c; with e up to 4" a day (the reference's
-                // planets are not the full theory) that is beyond 10 minutes where c < 9.6.
-                const auto sep = [&](double jd) { return events::PlanetarySeparation(a, b, jd) * 10800 / sky::Pi; };
-                const double curve = (sep(m.JD - 0.5) + sep(m.JD + 0.5) - 2 * sep(m.JD)) / 0.25;
-                // Where the ephemerides disagree on the places (the reference's Neptune by up to
-                // a quarter of an arc minute), a difference d across the track comes with one
-                // along it that moves the minimum by about d / v; three times that is allowed.
-                const double later = sep(m.JD + 1);
-                const double speed = std::sqrt(std::max(0.0, later * later - m.Arcmin * m.Arcmin));  // '/day
-                const double along = speed > 0 ? 3 * std::fabs(off) / speed * 1440 : 1e9;
-                const double allowed = std::max({10.0, curve > 0 ? 4.0 / 60 / curve * 1440 : 1e9, along});
-                if (std::fabs(minutes) > allowed || std::fabs(off) > 0.5)
-                    r.Faults.push_back(where + ": reference " + std::to_string(m.JD) + " " + std::to_string(m.Arcmin) +
-                                       "', found " + std::to_string(e->SeparationArcmin) + "' (" +
-                                       std::to_string(minutes) + " min)");
-                (allowed > 10.0 ? r.Loose : r.Sharp).Note(minutes, off);
-                r.Flat += allowed > 10.0;
-                ++r.Found;
-                ++k;
-                from = e->JD;
+                for (; k < expected.size(); ++k)
+                    if (expected[k].Arcmin < 699.5)
+                        r.Faults.push_back(std::to_string(a) + "-" + std::to_string(b) + " missed " +
+                                           std::to_string(expected[k].JD) + " " + std::to_string(expected[k].Arcmin));
             }
-            for (; k < expected.size(); ++k)
-                if (expected[k].Arcmin < 699.5)
-                    r.Faults.push_back(std::to_string(a) + "-" + std::to_string(b) + " missed " +
-                                       std::to_string(expected[k].JD) + " " + std::to_string(expected[k].Arcmin));
             return r;
         }));
     int found = 0, flat = 0;
@@ -203,10 +224,10 @@ TEST(ConjunctionReference, EveryMinimumOfEveryPairInTimeOrder) {
         sharp.Note(r.Sharp.Minutes, r.Sharp.Arcmin);
         loose.Note(r.Loose.Minutes, r.Loose.Arcmin);
     }
-    EXPECT_GT(found, 700);
-    std::cout << "planet pairs 2000-2040: " << found << " minima found in order; largest differences " << sharp.Minutes
-              << " min, " << sharp.Arcmin << " arcmin (" << flat << " gentle minima: " << loose.Minutes << " min, "
-              << loose.Arcmin << " arcmin)\n";
+    EXPECT_GT(found, least);
+    std::cout << "planet pairs 2000-2040" << (margin > 0 ? " (five years)" : "") << ": " << found
+              << " minima found in order; largest differences " << sharp.Minutes << " min, " << sharp.Arcmin
+              << " arcmin (" << flat << " gentle minima: " << loose.Minutes << " min, " << loose.Arcmin << " arcmin)\n";
 }
 
 TEST(ConjunctionReference, TheSunAndTheMoonPassALandmarkWhenTheReferenceSays) {

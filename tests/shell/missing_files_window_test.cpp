@@ -369,17 +369,18 @@ TEST_F(MissingFiles, ASecondProgramOnTheFolderWritesNothing) {
     ASSERT_EQ(::read(ready[0], &taken, 1), 1);
     ASSERT_EQ(taken, 'y');
 
-    // This program is the second: it is told, and chooses to start read-only.
+    // This program is the second: it is told, and chooses to start read-only ("Tylko do
+    // odczytu": the folder's settings are Polish).
     std::string asked;
     vcl::SetQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& answers) {
         asked = text;
         for (size_t k = 0; k < answers.size(); ++k)
-            if (answers[k].find("read-only") != std::string::npos) return static_cast<int>(k);
+            if (answers[k].find("odczytu") != std::string::npos) return static_cast<int>(k);
         return -1;
     });
     const TFiles before = Snapshot(folder.path());
     EXPECT_EQ(shell::ClaimProgramFolder(folder.path()), shell::TFolderClaim::ReadOnly);
-    EXPECT_NE(asked.find("already running"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("już działa"), std::string::npos) << asked;
     EXPECT_NE(asked.find(std::to_string(first)), std::string::npos) << asked;
     // A whole run with saves of every kind: the diary, the user list, the exit's files.
     const auto messages = Run([] {
@@ -402,6 +403,83 @@ TEST_F(MissingFiles, ASecondProgramOnTheFolderWritesNothing) {
     vcl::ReleaseFolderLock();
     // Questions get their first answer again, as the test main sets it.
     vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
+}
+
+// The box of a second program speaks the language of the folder's settings alone (Polish
+// where the settings do not say): its text, its answers, and the repeated question when the
+// first program does not answer the call to come forward.
+TEST_F(MissingFiles, TheSecondProgramsBoxSpeaksTheSettingsLanguage) {
+    const struct {
+        const char* language;  // line 69 of vm.cfg; nullptr: no vm.cfg
+        const char* said;
+        const char* notSaid;
+        const char* silent;
+        std::vector<std::string> answers;
+    } rows[] = {
+        {"polski", "już działa", "already running", "nie odpowiada", {"Pokaż działający", "Tylko do odczytu", "Zakończ"}},
+        {"english", "already running", "już działa", "does not answer", {"Bring it forward", "Start read-only", "Quit"}},
+        {nullptr, "już działa", "already running", "nie odpowiada", {"Pokaż działający", "Tylko do odczytu", "Zakończ"}},
+    };
+    static int argc = 1;
+    static char name[] = "velmora";
+    static char* argv[] = {name, nullptr};
+    vcl::TApplication app(argc, argv);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language ? row.language : "no settings file");
+        fixture::WriteCompleteFolder(folder);
+        const fs::path settings = folder.path() / "vm.cfg";
+        if (row.language) {
+            std::vector<std::string> lines = vcl::LoadTextLines(settings);
+            ASSERT_GE(lines.size(), 69u);
+            lines[68] = row.language;
+            vcl::SaveTextLines(settings, lines);
+        } else {
+            fs::remove(settings);
+        }
+        // The first program holds the folder (and answers no call) until this one lets it go.
+        int ready[2], hold[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(hold), 0);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            const char taken = vcl::TakeFolderLock(folder.path()).Held ? 'y' : 'n';
+            if (::write(ready[1], &taken, 1) != 1) ::_exit(2);
+            char c;
+            while (::read(hold[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        char taken = 0;
+        ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        ASSERT_EQ(taken, 'y');
+
+        // Asked to bring the first one forward, then, as it does not answer, to quit.
+        std::vector<std::pair<std::string, std::vector<std::string>>> asked;
+        vcl::SetQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& answers) {
+            asked.emplace_back(text, answers);
+            return asked.size() == 1 ? 0 : static_cast<int>(answers.size()) - 1;
+        });
+        EXPECT_EQ(shell::ClaimProgramFolder(folder.path()), shell::TFolderClaim::Quit);
+        vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
+        ::close(hold[1]);
+        ::waitpid(first, nullptr, 0);
+
+        ASSERT_EQ(asked.size(), 2u);
+        for (const auto& [text, answers] : asked) {
+            EXPECT_NE(text.find(row.said), std::string::npos) << text;
+            EXPECT_EQ(text.find(row.notSaid), std::string::npos) << text;
+            EXPECT_NE(text.find(std::to_string(first)), std::string::npos) << text;
+        }
+        EXPECT_EQ(asked[0].second, row.answers);
+        EXPECT_EQ(asked[0].first.find(row.silent), std::string::npos) << asked[0].first;
+        EXPECT_EQ(asked[1].second, std::vector<std::string>(row.answers.begin() + 1, row.answers.end()));
+        EXPECT_NE(asked[1].first.find(row.silent), std::string::npos) << asked[1].first;
+    }
 }
 
 }  // namespace

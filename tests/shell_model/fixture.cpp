@@ -8,6 +8,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
+#include "state/edited_memos.h"
 #include "state/globals.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/codepage.h"
@@ -274,6 +275,8 @@ void ResetModel() {
     shell::ResetStartup();
     ControlStore().Clear();
     SetControls(nullptr);
+    // The memos of the next windows start empty: none holds a text loaded from its file.
+    ForgetSavedMemos();
     ResetStartUpColours();
     UiLanguage.clear();
     ObserverLatitude = 52.2297L;

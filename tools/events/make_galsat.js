@@ -6,10 +6,13 @@
 // the moons are seen with the light time from Jupiter. Times are UT, rounded to the minute.
 //
 //   cd /tmp && npm install astronomy-engine@2.1.19
-//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--raw DIR] [DATA_DIR]
+//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--years LIST] [--year Y ...] [--raw DIR] [DATA_DIR]
 //
 // --check compares with the files in DATA_DIR (default data/) and exits 1 on a difference;
-// --raw writes the unrounded instants into DIR for tools/events/check_ephem.py.
+// --raw writes the unrounded instants into DIR for tools/events/check_ephem.py; --years
+// 1990,2030 makes (or checks) those years' files alone, the same as a run over all years.
+// --year (one or more) makes only those years, each scanned alone as the program makes the
+// years that ship no file (core/galilean_phenomena.h), for comparing with its files.
 //
 // Line layout (1-based columns): satellite "  I", " II", "III", " IV" 1-3; event "Ecl", "Occ",
 // "Tra", "Sha" 6-8; "sta" or "end" 10-12; day 18-19, month "Jan".."Dec" 21-23, year 25-28,
@@ -87,8 +90,28 @@ function indicators(ut) {
         const off = scale([m.x, m.y, m.z], KM_PER_AU);
         const e = discPlace(off, toEarth, np, 0), s = discPlace(off, toSun, np, shrink);
         const f = (inside, side) => side ? inside - 1 : 1 + Math.abs(inside);
-        return [f(s.value, !s.front), f(e.value, !e.front), f(e.value, e.front), f(s.value, s.front)];
+        const row = [f(s.value, !s.front), f(e.value, !e.front), f(e.value, e.front), f(s.value, s.front)];
+        // How far the moon is from the edge of the disc and of the shadow, in their radii.
+        row.edge = Math.sqrt(Math.min(e.value, s.value)) - 1;
+        return row;
     });
+}
+
+// The fastest a moon's place against the disc or the shadow can move, in the radii of
+// discPlace a day: its orbital speed about Jupiter (Io 17.3 km/s, Europa 13.7, Ganymede 10.9,
+// Callisto 8.2) over the polar radius and the shadow's narrowing (at most 2.5 per cent at
+// Callisto's distance), plus the turn of the view, of the pole and of the narrowing itself
+// (under 1.5 a day), with a margin of a half. A phenomenon starts only where the place
+// reaches the edge (at 1), so none starts or ends while the nearest moon is further from the
+// edge than this speed times the time; a side change comes only far out of the disc.
+const EDGE_SPEED_PER_DAY = [35, 28, 22, 17];
+
+// The scan's steps that may be passed over after the indicators `cur`: every phenomenon keeps
+// its state at least this many steps (0 while any moon is within a step of an edge).
+function quietSteps(cur, step) {
+    let days = Infinity;
+    for (let k = 0; k < 4; k++) days = Math.min(days, cur[k].edge / EDGE_SPEED_PER_DAY[k]);
+    return days > 0 ? Math.floor(days / step) - 1 : 0;
 }
 
 function bisect(k, j, a, b, fa) {
@@ -102,22 +125,46 @@ function bisect(k, j, a, b, fa) {
 
 function dayNumber(y) { return A.MakeTime(new Date(Date.UTC(y, 0, 1))).ut; }
 
-// Every start and end from the first to the last year of a span, in time order.
-function phenomena(firstYear, lastYear) {
+// Every start and end from the first to the last year of a span, in time order; with `only`
+// (a set of years), those of the days about them alone. The scan walks the same instants
+// either way (one step added to the last, so that the instants do not depend on where the
+// indicators were taken), and takes the indicators only where a phenomenon may start or end:
+// it passes over the steps that quietSteps allows, and a change of state is always bisected
+// between two neighbouring steps, as by a scan that takes every step.
+function phenomena(firstYear, lastYear, only) {
     const codes = ['Ecl', 'Occ', 'Tra', 'Sha'];
     const from = dayNumber(firstYear), to = dayNumber(lastYear + 1);
     const step = STEP_MINUTES / 1440;
+    const wanted = [];
+    for (let y = firstYear; y <= lastYear; y++)
+        if (!only || only.has(y)) wanted.push([dayNumber(y) - 1, dayNumber(y + 1) + 1]);
+    const inWanted = only ? t => wanted.some(([a, b]) => t >= a && t <= b) : () => true;
     const events = [];
-    let prev = indicators(from), tPrev = from;
-    for (let t = from + step; t <= to + 1e-9; t += step) {
+    let prev = inWanted(from) ? indicators(from) : null, tPrev = from;
+    let skip = prev ? quietSteps(prev, step) : 0;
+    for (let t = from + step, last = from; t <= to + 1e-9; last = t, t += step) {
+        if (!inWanted(t)) {
+            prev = null;
+            continue;
+        }
+        if (skip > 0 && prev) {
+            skip--;
+            continue;
+        }
+        // Over the steps passed no indicator changed its sign, and only the sign of the one
+        // before a change goes into the bisection: the last indicators taken stand for the
+        // step before this one.
+        if (prev) tPrev = last;
         const cur = indicators(t);
-        for (let k = 0; k < 4; k++)
-            for (let j = 0; j < 4; j++)
-                if ((prev[k][j] < 0) !== (cur[k][j] < 0))
-                    events.push({ ut: bisect(k, j, tPrev, t, prev[k][j]), moon: k, code: codes[j],
-                                  start: cur[k][j] < 0 });
+        if (prev)
+            for (let k = 0; k < 4; k++)
+                for (let j = 0; j < 4; j++)
+                    if ((prev[k][j] < 0) !== (cur[k][j] < 0))
+                        events.push({ ut: bisect(k, j, tPrev, t, prev[k][j]), moon: k, code: codes[j],
+                                      start: cur[k][j] < 0 });
         prev = cur;
         tPrev = t;
+        skip = quietSteps(cur, step);
     }
     events.sort((a, b) => a.ut - b.ut || a.moon - b.moon);
     return events;
@@ -133,20 +180,53 @@ function lineOf(e) {
                    `${MONTHS[d.getUTCMonth()]} ${d.getUTCFullYear()} ${hm}` };
 }
 
+// Every start and end of one year scanned alone, as the program makes the years that ship no
+// file: the scan also takes the step before its 1 January and the one reaching past its end.
+function phenomenaAlone(year) {
+    const codes = ['Ecl', 'Occ', 'Tra', 'Sha'];
+    const from = dayNumber(year), to = dayNumber(year + 1);
+    const step = STEP_MINUTES / 1440;
+    const events = [];
+    let tPrev = from - step, prev = indicators(tPrev);
+    for (let t = from; t < to + step; t += step) {
+        const cur = indicators(t);
+        for (let k = 0; k < 4; k++)
+            for (let j = 0; j < 4; j++)
+                if ((prev[k][j] < 0) !== (cur[k][j] < 0))
+                    events.push({ ut: bisect(k, j, tPrev, t, prev[k][j]), moon: k, code: codes[j],
+                                  start: cur[k][j] < 0 });
+        prev = cur;
+        tPrev = t;
+        if (t >= to) break;
+    }
+    events.sort((a, b) => a.ut - b.ut || a.moon - b.moon);
+    return events;
+}
+
 function main() {
     const args = process.argv.slice(2);
-    let check = false, raw = null, out = 'data';
+    let check = false, raw = null, out = 'data', only = null;
+    const alone = [];
     for (let i = 0; i < args.length; i++) {
         if (args[i] === '--check') check = true;
         else if (args[i] === '--raw') raw = args[++i];
+        else if (args[i] === '--years') only = new Set((args[++i] || '').split(',').map(Number));
+        else if (args[i] === '--year') alone.push(Number(args[++i]));
         else out = args[i];
+    }
+    if (only && ([...only].some(y => !Number.isInteger(y)) ||
+                 [...only].some(y => !SPANS.some(([a, b]) => y >= a && y <= b)))) {
+        console.error('--years: a comma-separated list of years from ' + SPANS[0][0] + ' to ' +
+                      SPANS[SPANS.length - 1][1]);
+        process.exit(2);
     }
     const events = [];
     const years = new Map();
-    for (const [first, last] of SPANS) {
-        for (const e of phenomena(first, last)) {
+    for (const [first, last] of alone.length ? alone.map(y => [y, y]) : SPANS) {
+        if (only && ![...only].some(y => y >= first && y <= last)) continue;
+        for (const e of alone.length ? phenomenaAlone(first) : phenomena(first, last, only)) {
             const l = lineOf(e);
-            if (l.year < first || l.year > last) continue;
+            if (l.year < first || l.year > last || (only && !only.has(l.year))) continue;
             events.push(e);
             if (!years.has(l.year)) years.set(l.year, []);
             years.get(l.year).push(l.text);
