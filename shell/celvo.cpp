@@ -215,6 +215,10 @@ void TCelvo::ShowOccultationWindow() {
     if (Efemerydy) Efemerydy->ShowModal();
 }
 
+std::string TCelvo::PrepareOccultationFile(const std::string& path, bool& cancelled) {
+    return ::PrepareOccultationFile(path, cancelled);
+}
+
 void TCelvo::DropStayOnTop() {
     if (FormStyle() == vcl::fsStayOnTop) SetFormStyle(vcl::fsNormal);
 }

@@ -198,6 +198,7 @@ public:
     void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
     void Image337Click() override { TCelvoDiary::Image337Click(); }  // the news of the day ("A")
     void ShowOccultationWindow() override;
+    std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 
     // Timers 1..12 of the main window.
     vcl::TTimer* Timer[13] = {};
