@@ -5,6 +5,7 @@
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "state/sites.h"
+#include "state/ephemeris_tracks.h"
 
 #include <QEventLoop>
 #include <QTimer>

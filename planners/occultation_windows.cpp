@@ -21,7 +21,7 @@
 #include "planners/planner_windows.h"
 #include "state/colours.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "state/sites.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

@@ -25,6 +25,7 @@
 #include "timectl/timectl_part.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
+#include "state/main_window_state.h"
 
 class TSiteControls;
 class TColourControls;

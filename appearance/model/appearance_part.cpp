@@ -12,7 +12,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -20,6 +21,7 @@
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/pictures.h"
 
 const char* const TCelvoAppearance::SlotPanels[7] = {"",         "Panel413", "Panel414",
                                                      "Panel415", "Panel420", "Panel419",

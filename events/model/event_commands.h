@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "events/model/event_lists.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 
 // Sets the displayed instant to a Julian day (UT) through the clock procedure: the local
 // date fields follow with the zone and the summer time in force at that instant, the map is

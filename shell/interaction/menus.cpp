@@ -12,6 +12,7 @@
 #include "shell/interaction/colours.h"
 #include "shell/interaction/interaction_part.h"
 #include "skymap/model/commands.h"
+#include "state/pictures.h"
 
 using namespace interaction_look;
 

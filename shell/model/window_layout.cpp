@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"
 
 namespace layout {

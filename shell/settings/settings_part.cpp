@@ -6,6 +6,7 @@
 #include "appearance/control_kit.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "skymap/window_controls.h"
+#include "state/startup_files.h"
 
 using namespace appearance;
 

@@ -33,7 +33,6 @@
 #include "core/celvo_astro.h"
 #include "skymap/model/status_texts.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
 #include "tests/appearance/text_controls.h"
 #include "tests/shell/shipped_window.h"
 

@@ -13,7 +13,6 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "planners/planner_windows.h"
-#include "state/globals.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 

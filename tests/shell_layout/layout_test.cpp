@@ -10,7 +10,8 @@
 
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "shell/model/window_layout.h"
 
 namespace {
