@@ -120,24 +120,21 @@ TEST_F(TableLayer, ItsCommandsSwitchItAndItsLampFollows) {
 }
 
 TEST_F(TableLayer, TheRedrawDrawsItWhileItIsOnAndNotOnTheNightVisibilityTrack) {
-    window.Button1Click();
-    EXPECT_EQ(TestMarksDrawn, 0);
-    EXPECT_FALSE(MarkDrawn());
-
-    window.LayerCommand("ImageTestMarks");
-    window.Button1Click();
-    EXPECT_EQ(TestMarksDrawn, 1);
-    EXPECT_TRUE(MarkDrawn());
-
-    NightVisObjMode = 1;
-    window.Button1Click();
+    // Each case: the switch and the mode, whether one redraw draws the layer.
+    const struct {
+        int32_t on, nightVisibility;
+        bool drawn;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {1, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.on << " track " << c.nightVisibility);
+        ShowTestMarks = c.on;
+        NightVisObjMode = c.nightVisibility;
+        TestMarksDrawn = 0;
+        window.Button1Click();
+        EXPECT_EQ(TestMarksDrawn, c.drawn ? 1 : 0);
+        EXPECT_EQ(MarkDrawn(), c.drawn);
+    }
     NightVisObjMode = 0;
-    EXPECT_EQ(TestMarksDrawn, 1);
-
-    window.LayerCommand("ImageTestMarks");
-    window.Button1Click();
-    EXPECT_EQ(TestMarksDrawn, 1);
-    EXPECT_FALSE(MarkDrawn());
 }
 
 TEST_F(TableLayer, TheLimitsPanelHasItsRowWhoseArrowsSwitchItOnAndStepTheLimitWithinItsRange) {
@@ -191,8 +188,12 @@ TEST(MapLayerTable, ShippedRowsAreConsistent) {
         EXPECT_TRUE(names.insert(row.Name).second);
         ASSERT_NE(row.Switch, nullptr);
         for (const std::string& c : row.Commands) EXPECT_TRUE(commands.insert(c).second) << c;
-        if (row.Lamp) EXPECT_TRUE(lamps.insert(row.Lamp).second);
-        if (row.Stage != TLayerStage::None) EXPECT_NE(row.Draw, nullptr);
+        if (row.Lamp) {
+            EXPECT_TRUE(lamps.insert(row.Lamp).second);
+        }
+        if (row.Stage != TLayerStage::None) {
+            EXPECT_NE(row.Draw, nullptr);
+        }
         if (row.LimitRow >= 0) {
             EXPECT_NE(row.Limit, nullptr);
             EXPECT_TRUE(limitRows.insert(row.LimitRow).second);
@@ -204,8 +205,12 @@ TEST(MapLayerTable, ShippedRowsAreConsistent) {
                 EXPECT_LE(line, shell::SettingsLineCount);
             }
         for (int line : {row.FavouritesSwitchLine, row.FavouritesLimitLine})
-            if (line != 0) EXPECT_TRUE(favouritesLines.emplace(line, row.Name).second) << line;
-        if (row.SettingsLimitLine != 0 || row.FavouritesLimitLine != 0) EXPECT_NE(row.Limit, nullptr);
+            if (line != 0) {
+                EXPECT_TRUE(favouritesLines.emplace(line, row.Name).second) << line;
+            }
+        if (row.SettingsLimitLine != 0 || row.FavouritesLimitLine != 0) {
+            EXPECT_NE(row.Limit, nullptr);
+        }
     }
     // The limits panel's rows run from the top without a gap.
     ASSERT_FALSE(limitRows.empty());
