@@ -39,7 +39,7 @@ std::vector<TMapLayer> Rows() {
 
     TMapLayer* r = drawn("Pulsar", ShowPulsars, S::AfterStars, {"Label97", "Image25"}, "Shape21");
     saved(r, 45, 0, 42, 0);
-    r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Label238", "Image73"}, "Shape49");
+    r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Image73"}, "Shape49");
     limit(r, m.CarbonStars, 10, "Carbon", "Label487", "Image189", "Image190");
     saved(r, 102, 92, 0, 79);
     r = drawn("NGC", ShowNgc, S::AfterStars, {"Label13", "Image15"}, "Shape13");
