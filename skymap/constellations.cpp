@@ -6,6 +6,7 @@
 #include "state/view_settings.h"
 #include "skymap/grids.h"
 #include "skymap/model/constellations.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace {
@@ -36,12 +37,12 @@ void TCelvoSkyMap::DrawBigAsterisms() {
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawSmallAsterisms() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawSmallAsterisms(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     skymap::UseColour(canvas, Day() ? ColourTable[11] : ThemeTextColour, 2);
     skymap::UseMapFont(canvas, 2, 10);
     canvas.Brush.SetStyle(vcl::bsClear);
-    for (const skymap::TSmallAsterism& a : skymap::ComputeSmallAsterisms(UiLanguage, {pickX_, pickY_})) {
+    for (const skymap::TSmallAsterism& a : skymap::ComputeSmallAsterisms(UiLanguage, p.Pick)) {
         canvas.Ellipse(a.P.X - a.R, a.P.Y - a.R, a.P.X + a.R, a.P.Y + a.R);
         canvas.TextOut(a.Caption.At.X, a.Caption.At.Y, a.Caption.Text);
     }

@@ -7,6 +7,7 @@
 #include "state/control_store.h"
 #include "state/view_settings.h"
 #include "skymap/grids.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace skymap {
@@ -54,39 +55,39 @@ int32_t SetUpLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawNgc() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 17);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeNgcLayer({pickX_, pickY_}), colour);
+void DrawNgc(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 17);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeNgcLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawPalomar() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 13);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputePalomarLayer({pickX_, pickY_}), colour);
+void DrawPalomar(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 13);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputePalomarLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawCollinder() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 60);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeCollinderLayer({pickX_, pickY_}), colour);
+void DrawCollinder(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 60);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeCollinderLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawMelotte() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 61);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeMelotteLayer({pickX_, pickY_}), colour);
+void DrawMelotte(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 61);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeMelotteLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawHerschel() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 62);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeHerschelLayer({pickX_, pickY_}), colour);
+void DrawHerschel(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 62);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeHerschelLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawDarkNebulae() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 15, false);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeDarkNebulaLayer({pickX_, pickY_}), colour);
+void DrawDarkNebulae(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 15, false);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeDarkNebulaLayer(p.Pick), colour);
 }
 
-void TCelvoSkyMap::DrawIc() {
-    const int32_t colour = SetUpLayer(MapCanvas(), 18, false);
-    skymap::PaintDsoItems(MapCanvas(), skymap::ComputeIcLayer({pickX_, pickY_}), colour);
+void DrawIc(skymap::TLayerPaint& p) {
+    const int32_t colour = SetUpLayer(p.Canvas, 18, false);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeIcLayer(p.Pick), colour);
 }
 
 namespace skymap {

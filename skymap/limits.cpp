@@ -6,10 +6,6 @@
 
 namespace {
 
-const char* const RowTitles[skymap::LimitRowCount] = {
-    "NGC", "Asteriody", "Komety", "Zmienne", "Podwójne", "Messiery",
-    "Caldwell", "Palomar", "IC", "Ciemne mgł.", "Carbon", "Nazwy gwiazd"};
-
 const struct {
     const char* Panel;
     const char* Title;
@@ -59,14 +55,16 @@ void TCelvoSkyMap::CreateLimitsPanel() {
     Caption(Panel316, "Label316Title", "OGRANICZENIA", 8, 4);
     Caption(Panel316, "Label316Limits", "Jasności graniczne", 8, 24);
 
-    for (int row = 0; row < skymap::LimitRowCount; ++row) {
-        const skymap::TLimitRow& r = skymap::LimitRow(row);
+    int row = 0;
+    for (const TMapLayer* r : skymap::LimitRows()) {
         const int top = 44 + row * 20;
-        Caption(Panel316, std::string("Label316Row") + std::to_string(row), RowTitles[row], 8, top);
-        Arrow(Panel316, r.DecreaseImage, false, 110, top)->OnClick = [this, r] { LimitArrowClick(r.DecreaseImage); };
-        auto* value = Caption(Panel316, r.Label, "10", 132, top);
+        Caption(Panel316, std::string("Label316Row") + std::to_string(row), r->LimitTitle, 8, top);
+        const std::string decrease = r->LimitDecrease, increase = r->LimitIncrease;
+        Arrow(Panel316, r->LimitDecrease, false, 110, top)->OnClick = [this, decrease] { LimitArrowClick(decrease); };
+        auto* value = Caption(Panel316, r->LimitLabel, "10", 132, top);
         value->SetWidth(30);
-        Arrow(Panel316, r.IncreaseImage, true, 164, top)->OnClick = [this, r] { LimitArrowClick(r.IncreaseImage); };
+        Arrow(Panel316, r->LimitIncrease, true, 164, top)->OnClick = [this, increase] { LimitArrowClick(increase); };
+        ++row;
     }
 
     const int x = 200;

@@ -4,6 +4,7 @@
 #include "skymap/deep_sky.h"
 #include "skymap/grids.h"
 #include "skymap/model/messier.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace {
@@ -19,16 +20,16 @@ int32_t SetUpLayer(vcl::TCanvas& canvas, int entry) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawMessier() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawMessier(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     const int32_t colour = SetUpLayer(canvas, 16);
-    skymap::PaintDsoItems(canvas, skymap::ComputeMessierLayer({pickX_, pickY_}), colour);
+    skymap::PaintDsoItems(canvas, skymap::ComputeMessierLayer(p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawCaldwell() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawCaldwell(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     const int32_t colour = SetUpLayer(canvas, 19);
-    skymap::PaintDsoItems(canvas, skymap::ComputeCaldwellLayer({pickX_, pickY_}), colour);
+    skymap::PaintDsoItems(canvas, skymap::ComputeCaldwellLayer(p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }

@@ -3,6 +3,7 @@
 #include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/catalogue_stars.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace {
@@ -15,15 +16,15 @@ void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawPulsars() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawPulsars(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 14, 2);
     skymap::PaintMarkItems(canvas, skymap::ComputePulsars(), 8);
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawCarbonStars() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawCarbonStars(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 12, 1);
-    skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars({pickX_, pickY_}), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars(p.Pick), 8);
 }

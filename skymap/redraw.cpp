@@ -13,6 +13,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
@@ -23,6 +24,7 @@
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 #include "skymap/deep_sky.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
@@ -298,6 +300,13 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     auto LayerOfSky = [this, &sky](const char* name, void (TCelvoSkyMap::*draw)(const sky::TSkyContext&)) {
         layerErrors_.Run(name, [this, draw, &sky] { (this->*draw)(sky); });
     };
+    // The layers of the table of map layers drawn at a stage, in the table's order.
+    auto TableLayers = [this](TLayerStage stage) {
+        skymap::TLayerPaint paint{MapCanvas(), {pickX_, pickY_}};
+        for (const TMapLayer& layer : MapLayers())
+            if (layer.Stage == stage && layer.Draw && *layer.Switch != 0)
+                layerErrors_.Run(layer.Name, [&paint, draw = layer.Draw] { draw(paint); });
+    };
     const bool nvo = NightVisObjMode == 1;
     skymap::MapFurniture().clear();
     Layer("ShowCentreReadout", &TCelvoSkyMap::ShowCentreReadout);
@@ -318,25 +327,12 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     if (!nvo) {
         LayerOfSky("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
         LayerOfSky("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
-        if (ShowPulsars != 0) Layer("DrawPulsars", &TCelvoSkyMap::DrawPulsars);
-        if (ShowCarbonStars != 0) Layer("DrawCarbonStars", &TCelvoSkyMap::DrawCarbonStars);
-        if (ShowNgc != 0) Layer("DrawNgc", &TCelvoSkyMap::DrawNgc);
-        if (ShowPalomar != 0) Layer("DrawPalomar", &TCelvoSkyMap::DrawPalomar);
-        if (ShowCollinder != 0) Layer("DrawCollinder", &TCelvoSkyMap::DrawCollinder);
-        if (ShowMelotte != 0) Layer("DrawMelotte", &TCelvoSkyMap::DrawMelotte);
-        if (ShowHerschel != 0) Layer("DrawHerschel", &TCelvoSkyMap::DrawHerschel);
-        if (ShowDarkNebulae != 0) Layer("DrawDarkNebulae", &TCelvoSkyMap::DrawDarkNebulae);
-        if (ShowIc != 0) Layer("DrawIc", &TCelvoSkyMap::DrawIc);
+        TableLayers(TLayerStage::AfterStars);
     }
     // The map scale's readout follows the IC layer whatever the switches.
     skymap::ShowZoomIndicator(FindMapControl("Panel371"));
     if (!nvo) {
-        if (ShowAsterisms != 0) Layer("DrawSmallAsterisms", &TCelvoSkyMap::DrawSmallAsterisms);
-        if (ShowGalaxyClusters != 0) Layer("DrawGalaxyClusters", &TCelvoSkyMap::DrawGalaxyClusters);
-        if (ShowMessier != 0) Layer("DrawMessier", &TCelvoSkyMap::DrawMessier);
-        if (ShowCaldwell != 0) Layer("DrawCaldwell", &TCelvoSkyMap::DrawCaldwell);
-        if (ShowVariableStars != 0) Layer("DrawVariableStars", &TCelvoSkyMap::DrawVariableStars);
-        if (ShowDoubleStars != 0) Layer("DrawDoubleStars", &TCelvoSkyMap::DrawDoubleStars);
+        TableLayers(TLayerStage::AfterScaleReadout);
         if (ShowEphemeris != 0) Layer("DrawEphemerisTracks", &TCelvoSkyMap::DrawEphemerisTracks);
         if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) Layer("DrawAsteroids", &TCelvoSkyMap::DrawAsteroids);
     }

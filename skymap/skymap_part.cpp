@@ -1,4 +1,5 @@
 #include "skymap/skymap_part.h"
+#include "skymap/layer_paint.h"
 
 #include "skymap/window_controls.h"
 
@@ -7,6 +8,7 @@ TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
       bitmap_(std::make_unique<vcl::TBitmap>()) {
     // Until the window installs its own look-up of controls by name, this part's.
     if (&Controls() == &ControlStore()) SetControls(windowControls_.get());
+    skymap::AttachLayerDraws();
     // The star limit the settings file keeps, in a hidden edit as the window was designed.
     Edit21 = new vcl::TEdit(&window_);
     Edit21->Name = "Edit21";

@@ -144,21 +144,6 @@ private:
     void DrawBrightStars(const sky::TSkyContext& sky);  // stars.cpp
     void DrawZoneStars(const sky::TSkyContext& sky);    // stars.cpp
     void DrawFaintZoneStars();        // stars.cpp
-    void DrawPulsars();               // pulsars_carbon.cpp
-    void DrawCarbonStars();           // pulsars_carbon.cpp
-    void DrawNgc();                   // deep_sky.cpp
-    void DrawPalomar();               // deep_sky.cpp
-    void DrawCollinder();             // deep_sky.cpp
-    void DrawMelotte();               // deep_sky.cpp
-    void DrawHerschel();              // deep_sky.cpp
-    void DrawDarkNebulae();           // deep_sky.cpp
-    void DrawIc();                    // deep_sky.cpp
-    void DrawSmallAsterisms();        // constellations.cpp
-    void DrawGalaxyClusters();        // variables_doubles.cpp
-    void DrawMessier();               // messier_caldwell.cpp (with the Hyades)
-    void DrawCaldwell();              // messier_caldwell.cpp
-    void DrawVariableStars();         // variables_doubles.cpp
-    void DrawDoubleStars();           // variables_doubles.cpp
     void DrawEphemerisTracks();       // minor_bodies.cpp
     void DrawAsteroids();             // minor_bodies.cpp
     void DrawComets();                // minor_bodies.cpp

@@ -3,6 +3,7 @@
 #include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/catalogue_stars.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace skymap {
@@ -38,21 +39,21 @@ void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth, int font, int siz
 
 }  // namespace
 
-void TCelvoSkyMap::DrawGalaxyClusters() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawGalaxyClusters(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 53, 2, 2, 10);
-    skymap::PaintMarkItems(canvas, skymap::ComputeGalaxyClusters({pickX_, pickY_}), 10);
+    skymap::PaintMarkItems(canvas, skymap::ComputeGalaxyClusters(p.Pick), 10);
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawVariableStars() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawVariableStars(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 5, 1, 3, 8);
-    skymap::PaintMarkItems(canvas, skymap::ComputeVariableStars({pickX_, pickY_}), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeVariableStars(p.Pick), 8);
 }
 
-void TCelvoSkyMap::DrawDoubleStars() {
-    vcl::TCanvas& canvas = MapCanvas();
+void DrawDoubleStars(skymap::TLayerPaint& p) {
+    vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 6, 1, 3, 8);
-    skymap::PaintMarkItems(canvas, skymap::ComputeDoubleStars({pickX_, pickY_}), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeDoubleStars(p.Pick), 8);
 }

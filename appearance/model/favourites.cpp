@@ -7,6 +7,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -61,6 +62,8 @@ TFavouriteLine ShownFloatLine(double& v, const char* control, TRange range) {
             },
             range};
 }
+// A line that the table of map layers keeps: a layer's switch or its limit (see LineOf).
+TFavouriteLine MapLayerLine() { return {}; }
 TFavouriteLine FontLine(int entry) {
     static const char* const edits[] = {"", "Edit36", "Edit37", "Edit38", "Edit39"};
     return {[entry] { return MapFontNames[entry]; },
@@ -85,27 +88,27 @@ const std::vector<TFavouriteLine>& Table() {
         add(UnusedLine([] { return Float(StarMagnitudeLimit); }));  // 3
         add(FloatLine(CrossFieldHours, {false, 0, 1000}));  // 4
         add(IntLine(BayerMode));                  // 5
-        add(IntLine(ShowNgc));                    // 6
+        add(MapLayerLine());                      // 6
         add(IntLine(FovCrossHair));               // 7
         add(IntLine(HorizonMode));                // 8
         add(IntLine(ConstellationNameMode));      // 9
         add({[] { return SpareSettingText; }, [](const std::string& s) { SpareSettingText = s; }, std::nullopt});  // 10
         add(FloatLine(StarSizeMax, Size));        // 11
         add(FloatLine(StarSizeMin, Size));        // 12
-        add(IntLine(ShowMessier));                // 13
-        add(IntLine(ShowIc));                     // 14
+        add(MapLayerLine());                      // 13
+        add(MapLayerLine());                      // 14
         add(IntLine(ShowStarsTo12));              // 15
-        add(IntLine(StarNameMode));               // 16
+        add(MapLayerLine());                      // 16
         add(IntLine(ShowFlamsteed));              // 17
         add(IntLine(ShowConstellationLines));     // 18
         add(ControlTextLine("Edit4"));            // 19 constellation of the star search
         add(UnusedLine([] { return C().GetText("Edit5"); }));   // 20 IC number of the search
         add(UnusedLine([] { return C().GetText("Edit12"); }));  // 21 NGC number of the search
         add(ControlTextLine("Edit13"));           // 22 Bayer letter of the star search
-        add(IntLine(ShowAsterisms));              // 23
-        add(IntLine(ShowVariableStars));          // 24
-        add(IntLine(ShowDoubleStars));            // 25
-        add(IntLine(ShowCaldwell));               // 26
+        add(MapLayerLine());                      // 23
+        add(MapLayerLine());                      // 24
+        add(MapLayerLine());                      // 25
+        add(MapLayerLine());                      // 26
         add({[] { return Int(InfoBoxSize); },     // 27: the redraw's size and its hidden edit
              [](const std::string& s) {
                  InfoBoxSize = vcl::StrToInt(s);
@@ -134,12 +137,12 @@ const std::vector<TFavouriteLine>& Table() {
              Magnitude});
         add(IntLine(DsoTypeFilter.Other));        // 40
         add(UnusedLine([] { return Int(CrossMode); }));  // 41
-        add(IntLine(ShowPulsars));                // 42
-        add(IntLine(ShowPalomar));                // 43
-        add(IntLine(ShowCollinder));              // 44
-        add(IntLine(ShowMelotte));                // 45
-        add(IntLine(ShowHerschel));               // 46
-        add(IntLine(ShowDarkNebulae));            // 47
+        add(MapLayerLine());                      // 42
+        add(MapLayerLine());                      // 43
+        add(MapLayerLine());                      // 44
+        add(MapLayerLine());                      // 45
+        add(MapLayerLine());                      // 46
+        add(MapLayerLine());                      // 47
         add(IntLine(KeepTargetCentred));          // 48
         add(IntLine(ClockFontSize, {true, 1, 1000}));  // 49
         add(ControlTextLine("Efemerydy.Edit2"));  // 50 magnitude limit of the occultation window
@@ -164,29 +167,28 @@ const std::vector<TFavouriteLine>& Table() {
         add(IntLine(ShowConstellationBoundaries));  // 64
         add(IntLine(ShowDeepStarLabels));         // 65
         add(IntLine(ShowImageMarkers));           // 66
-        add(IntLine(ShowAsteroids));              // 67
-        add(IntLine(ShowComets));                 // 68
-        // 69 .. 79: each limit with the label that shows it on the limits panel.
-        add(ShownFloatLine(LimitMagnitudes.Messier, "Label216", Magnitude));        // 69
-        add(ShownFloatLine(LimitMagnitudes.Asteroids, "Label443", Magnitude));      // 70
-        add(ShownFloatLine(LimitMagnitudes.Comets, "Label444", Magnitude));         // 71
-        add(ShownFloatLine(LimitMagnitudes.VariableStars, "Label445", Magnitude));  // 72
-        add(ShownFloatLine(LimitMagnitudes.DoubleStars, "Label450", Magnitude));    // 73
-        add(ShownFloatLine(LimitMagnitudes.Palomar, "Label477", Magnitude));        // 74
-        add(ShownFloatLine(LimitMagnitudes.Ic, "Label479", Magnitude));             // 75
-        add(ShownFloatLine(LimitMagnitudes.DarkNebulae, "Label481", Magnitude));    // 76
-        add(ShownFloatLine(LimitMagnitudes.Ngc, "Label483", Magnitude));            // 77
-        add(ShownFloatLine(LimitMagnitudes.Caldwell, "Label485", Magnitude));       // 78
-        add(ShownFloatLine(LimitMagnitudes.CarbonStars, "Label487", Magnitude));    // 79
+        add(MapLayerLine());                      // 67
+        add(MapLayerLine());                      // 68
+        // 69 .. 79: the limits, each with the label that shows it on the limits panel.
+        for (int i = 69; i <= 79; ++i) add(MapLayerLine());
         return t;
     }();
     return table;
 }
 
+// A line of the file: a map layer's from the table of layers, any other from the table above.
+TFavouriteLine LineOf(int number) {
+    if (const TMapLayer* layer = MapLayerOfFavouritesLine(number)) {
+        if (layer->FavouritesSwitchLine == number) return IntLine(*layer->Switch);
+        return ShownFloatLine(*layer->Limit, layer->LimitLabel, Magnitude);
+    }
+    return Table()[static_cast<size_t>(number)];
+}
+
 void CheckFavouriteLine(int number, const std::string& text, const std::string& file) {
     if (number == 1 && text != "polski" && text != "english")
         throw vcl::EConvertError("'" + text + "' is not a language" + vcl::FileLineText(file, number));
-    const auto& range = Table()[static_cast<size_t>(number)].range;
+    const auto range = LineOf(number).range;
     if (!range) return;
     if (range->Integer)
         vcl::FileInt(text, file, number, static_cast<int32_t>(range->Low), static_cast<int32_t>(range->High));
@@ -201,8 +203,7 @@ std::string FavouriteFile(int number) { return "./favour_" + Int(number) + ".cfg
 
 std::vector<std::string> FavouriteLines() {
     std::vector<std::string> lines;
-    const auto& t = Table();
-    for (int i = 1; i <= FavouriteLineCount; ++i) lines.push_back(t[static_cast<size_t>(i)].write());
+    for (int i = 1; i <= FavouriteLineCount; ++i) lines.push_back(LineOf(i).write());
     return lines;
 }
 
@@ -211,9 +212,10 @@ void ApplyFavouriteLines(const std::vector<std::string>& lines, const std::strin
     std::vector<std::string> all(lines);
     all.resize(FavouriteLineCount);
     for (int i = 1; i <= FavouriteLineCount; ++i) CheckFavouriteLine(i, all[static_cast<size_t>(i - 1)], file);
-    const auto& t = Table();
-    for (int i = 1; i <= FavouriteLineCount; ++i)
-        if (t[static_cast<size_t>(i)].read) t[static_cast<size_t>(i)].read(all[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= FavouriteLineCount; ++i) {
+        const TFavouriteLine line = LineOf(i);
+        if (line.read) line.read(all[static_cast<size_t>(i - 1)]);
+    }
 }
 
 TFavouriteEdits ReadFavouriteEdits() {

@@ -11,6 +11,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
 #include "shell/model/startup_loader.h"
@@ -62,6 +63,8 @@ TSettingsLine LimitLine(double& v, const char* label) {
             }};
 }
 TSettingsLine UnusedLine(std::function<std::string()> write) { return {std::move(write), [](const std::string&) {}}; }
+// A line that the table of map layers keeps: a layer's switch or its limit (see LineOf).
+TSettingsLine MapLayerLine() { return {}; }
 TSettingsLine CheckLine(const char* box) {
     return {[box] { return FlagLiteral(C().IsChecked(box)); },
             [box](const std::string& s) { C().SetChecked(box, s == "1"); }};
@@ -75,7 +78,7 @@ const std::vector<TSettingsLine>& Table() {
         add(FloatLine(CentreDec));                // 2
         add(FloatLine(CrossFieldHours));          // 3
         add(IntLine(BayerMode));                  // 4
-        add(IntLine(ShowNgc));                    // 5
+        add(MapLayerLine());                      // 5
         add(IntLine(FovCrossHair));               // 6
         add(IntLine(HorizonMode));                // 7
         add(FloatLine(ObserverLatitude));         // 8
@@ -86,20 +89,20 @@ const std::vector<TSettingsLine>& Table() {
         add(TextLine(SpareSettingText));          // 13
         add(FloatLine(StarSizeMax));              // 14
         add(FloatLine(StarSizeMin));              // 15
-        add(IntLine(ShowMessier));                // 16
-        add(IntLine(ShowIc));                     // 17
+        add(MapLayerLine());                      // 16
+        add(MapLayerLine());                      // 17
         add(IntLine(ShowStarsTo12));              // 18
-        add(IntLine(StarNameMode));               // 19
+        add(MapLayerLine());                      // 19
         add(IntLine(ShowFlamsteed));              // 20
         add(ControlTextLine("Edit3"));            // 21 Messier number of the GoTo panel
         add(ControlTextLine("Edit4"));            // 22 constellation of the star search
         add(ControlTextLine("Edit5"));            // 23 IC number
         add(ControlTextLine("Edit12"));           // 24 NGC number
         add(ControlTextLine("Edit13"));           // 25 second field of the star search
-        add(IntLine(ShowAsterisms));              // 26
-        add(IntLine(ShowVariableStars));          // 27
-        add(IntLine(ShowDoubleStars));            // 28
-        add(IntLine(ShowCaldwell));               // 29
+        add(MapLayerLine());                      // 26
+        add(MapLayerLine());                      // 27
+        add(MapLayerLine());                      // 28
+        add(MapLayerLine());                      // 29
         add({[] { return Int(InfoBoxSize); },     // 30
              [](const std::string& s) {
                  InfoBoxSize = ToInt(s);
@@ -135,12 +138,12 @@ const std::vector<TSettingsLine>& Table() {
              }});
         add(IntLine(DsoTypeFilter.Other));        // 43
         add(IntLine(CrossMode));                  // 44
-        add(IntLine(ShowPulsars));                // 45
-        add(IntLine(ShowPalomar));                // 46
-        add(IntLine(ShowCollinder));              // 47
-        add(IntLine(ShowMelotte));                // 48
-        add(IntLine(ShowHerschel));               // 49
-        add(IntLine(ShowDarkNebulae));            // 50
+        add(MapLayerLine());                      // 45
+        add(MapLayerLine());                      // 46
+        add(MapLayerLine());                      // 47
+        add(MapLayerLine());                      // 48
+        add(MapLayerLine());                      // 49
+        add(MapLayerLine());                      // 50
         add(IntLine(KeepTargetCentred));          // 51
         add(IntLine(ClockFontSize));              // 52
         add(ControlTextLine("Efemerydy.Edit2"));  // 53 magnitude limit of the occultation window
@@ -214,25 +217,14 @@ const std::vector<TSettingsLine>& Table() {
         add(IntLine(ShowConstellationBoundaries));  // 76
         add(IntLine(ShowDeepStarLabels));         // 77
         add(IntLine(ShowImageMarkers));           // 78
-        add(IntLine(ShowAsteroids));              // 79
+        add(MapLayerLine());                      // 79
         add({[] { return Int(AsteroidLimit); },   // 80: every start computes 4000 asteroids
              [](const std::string&) {
                  AsteroidLimit = 4000;
                  C().SetText("Edit55", "4000");
              }});
-        add(IntLine(ShowComets));                 // 81
-        add(LimitLine(LimitMagnitudes.Ngc, "Label483"));            // 82
-        add(LimitLine(LimitMagnitudes.Asteroids, "Label443"));      // 83
-        add(LimitLine(LimitMagnitudes.Comets, "Label444"));         // 84
-        add(LimitLine(LimitMagnitudes.VariableStars, "Label445"));  // 85
-        add(LimitLine(LimitMagnitudes.DoubleStars, "Label450"));    // 86
-        add(LimitLine(LimitMagnitudes.Messier, "Label216"));        // 87
-        add(LimitLine(LimitMagnitudes.Caldwell, "Label485"));       // 88
-        add(LimitLine(LimitMagnitudes.Palomar, "Label477"));        // 89
-        add(LimitLine(LimitMagnitudes.Ic, "Label479"));             // 90
-        add(LimitLine(LimitMagnitudes.DarkNebulae, "Label481"));    // 91
-        add(LimitLine(LimitMagnitudes.CarbonStars, "Label487"));    // 92
-        add(LimitLine(LimitMagnitudes.StarNames, "Label509"));      // 93
+        add(MapLayerLine());                      // 81
+        for (int i = 82; i <= 93; ++i) add(MapLayerLine());  // 82 .. 93 the limiting magnitudes
         add(UnusedLine([] { return std::string("0"); }));           // 94
         add(IntLine(ShowConstellationLines));     // 95
         add({[] { return Float(DoubleStarMaxDeltaMag); },  // 96
@@ -249,9 +241,9 @@ const std::vector<TSettingsLine>& Table() {
              }});
         add(CheckLine("Mapa.CheckBox35"));        // 98 chart parameters chosen automatically
         add(CheckLine("Mapa.CheckBox44"));        // 99 chart parameters saved automatically
-        add(IntLine(ShowGalaxyClusters));         // 100
+        add(MapLayerLine());                      // 100
         add(IntLine(ShowBigAsterisms));           // 101
-        add(IntLine(ShowCarbonStars));            // 102
+        add(MapLayerLine());                      // 102
         add(IntLine(ShowUserObjects));            // 103
         add(IntLine(GridMode));                   // 104
         add({[] { return Int(AlwaysNightSky); },  // 105
@@ -266,6 +258,15 @@ const std::vector<TSettingsLine>& Table() {
     return table;
 }
 
+// A line of the file: a map layer's from the table of layers, any other from the table above.
+TSettingsLine LineOf(int number) {
+    if (const TMapLayer* layer = MapLayerOfSettingsLine(number)) {
+        if (layer->SettingsSwitchLine == number) return IntLine(*layer->Switch);
+        return LimitLine(*layer->Limit, layer->LimitLabel);
+    }
+    return Table()[static_cast<size_t>(number)];
+}
+
 // What each numeric line can hold. A value outside it (or a real that is not finite) is
 // refused as a conversion error, like a text that is no number: the globals it feeds are
 // added to, negated and rounded by the map, where a huge value would overflow.
@@ -274,6 +275,8 @@ struct TRange {
     long double Low, High;
 };
 std::optional<TRange> RangeOf(int line) {
+    if (const TMapLayer* layer = MapLayerOfSettingsLine(line))
+        return layer->SettingsSwitchLine == line ? TRange{true, 0, 99} : TRange{false, -30, 30};  // limiting magnitudes
     constexpr long double kScaleMax = 100000000;
     switch (line) {
         case 1: return TRange{false, -48, 48};        // right ascension, hours
@@ -296,11 +299,9 @@ std::optional<TRange> RangeOf(int line) {
         case 97: return TRange{true, -1000000, 1000000};  // clamped by its spin edit
         default: break;
     }
-    if (line >= 82 && line <= 93) return TRange{false, -30, 30};  // limiting magnitudes
     // The display switches and modes.
-    static const int modes[] = {4,  5,  6,  7,  12, 16, 17, 18, 19, 20, 26, 27, 28, 29, 33, 34,  35,  36,  37,  38,
-                                39, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 56, 66, 73, 74,  75,  76,  77,  78,
-                                79, 81, 95, 100, 101, 102, 103, 104, 105, 106};
+    static const int modes[] = {4,  6,  7,  12, 18, 20, 33, 34, 35, 36, 37, 38, 39, 40, 41,  43,  44,
+                                51, 56, 66, 73, 74, 75, 76, 77, 78, 95, 101, 103, 104, 105, 106};
     if (std::find(std::begin(modes), std::end(modes), line) != std::end(modes)) return TRange{true, 0, 99};
     return std::nullopt;
 }
@@ -318,15 +319,14 @@ void CheckLine(int number, const std::string& text) {
 
 std::vector<std::string> SettingsFileLines() {
     std::vector<std::string> lines;
-    const auto& t = Table();
-    for (int i = 1; i <= SettingsLineCount; ++i) lines.push_back(t[static_cast<size_t>(i)].write());
+    for (int i = 1; i <= SettingsLineCount; ++i) lines.push_back(LineOf(i).write());
     return lines;
 }
 
 void ApplySettingsLine(int number, const std::string& text) {
     if (number < 1 || number > SettingsLineCount) throw vcl::EListError("No settings line " + Int(number));
     CheckLine(number, text);
-    Table()[static_cast<size_t>(number)].read(text);
+    LineOf(number).read(text);
 }
 
 void ReadSettingsValues() {

@@ -10,6 +10,7 @@
 #include "core/celvo_astro.h"
 #include "skymap/model/view.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/main_window_state.h"
 #include "state/night_visibility_track.h"
 #include "state/satellite_events.h"
@@ -87,6 +88,14 @@ void TSkyMapCommands::Button44Click() {
 
 // --- display switches --------------------------------------------------------------------
 
+bool TSkyMapCommands::LayerCommand(const std::string& control) {
+    TMapLayer* layer = MapLayerOfCommand(control);
+    if (!layer) return false;
+    SwitchMapLayer(*layer);
+    RequestRedraw();
+    return true;
+}
+
 void TSkyMapCommands::FlipAndRedraw(int& flag) {
     Flip(flag);
     RequestRedraw();
@@ -97,43 +106,43 @@ void TSkyMapCommands::CycleAndRedraw(int& flag) {
     RequestRedraw();
 }
 
-void TSkyMapCommands::Label13Click() { FlipAndRedraw(ShowNgc); }
-void TSkyMapCommands::Label14Click() { FlipAndRedraw(ShowAsterisms); }
+void TSkyMapCommands::Label13Click() { LayerCommand("Label13"); }
+void TSkyMapCommands::Label14Click() { LayerCommand("Label14"); }
 void TSkyMapCommands::Label15Click() { FlipAndRedraw(ShowDescriptions); }
 void TSkyMapCommands::Label16Click() { FlipAndRedraw(ShowFovCircles); }
 void TSkyMapCommands::Label31Click() { FlipAndRedraw(ShowEcliptic); }
-void TSkyMapCommands::Label47Click() { FlipAndRedraw(ShowMessier); }
-void TSkyMapCommands::Label48Click() { FlipAndRedraw(ShowIc); }
+void TSkyMapCommands::Label47Click() { LayerCommand("Label47"); }
+void TSkyMapCommands::Label48Click() { LayerCommand("Label48"); }
 void TSkyMapCommands::Label52Click() { FlipAndRedraw(ShowFlamsteed); }
-void TSkyMapCommands::Label64Click() { FlipAndRedraw(ShowCaldwell); }
-void TSkyMapCommands::Label97Click() { FlipAndRedraw(ShowPulsars); }
+void TSkyMapCommands::Label64Click() { LayerCommand("Label64"); }
+void TSkyMapCommands::Label97Click() { LayerCommand("Label97"); }
 void TSkyMapCommands::Label142Click() { FlipAndRedraw(ShowPlanets); }
 void TSkyMapCommands::Label191Click() { FlipAndRedraw(ShowUserObjects); }
 void TSkyMapCommands::Label192Click() { FlipAndRedraw(ShowConstellationLines); }
 void TSkyMapCommands::Label237Click() { FlipAndRedraw(ShowBigAsterisms); }
-void TSkyMapCommands::Label238Click() { FlipAndRedraw(ShowCarbonStars); }
+void TSkyMapCommands::Label238Click() { LayerCommand("Image73"); }  // no control carries it: the icon's command
 void TSkyMapCommands::Image13Click() { FlipAndRedraw(ShowFlamsteed); }
-void TSkyMapCommands::Image14Click() { FlipAndRedraw(ShowMessier); }
-void TSkyMapCommands::Image15Click() { FlipAndRedraw(ShowNgc); }
-void TSkyMapCommands::Image16Click() { FlipAndRedraw(ShowIc); }
-void TSkyMapCommands::Image17Click() { FlipAndRedraw(ShowCaldwell); }
-void TSkyMapCommands::Image18Click() { FlipAndRedraw(ShowDarkNebulae); }
-void TSkyMapCommands::Image19Click() { FlipAndRedraw(ShowPalomar); }
+void TSkyMapCommands::Image14Click() { LayerCommand("Image14"); }
+void TSkyMapCommands::Image15Click() { LayerCommand("Image15"); }
+void TSkyMapCommands::Image16Click() { LayerCommand("Image16"); }
+void TSkyMapCommands::Image17Click() { LayerCommand("Image17"); }
+void TSkyMapCommands::Image18Click() { LayerCommand("Image18"); }
+void TSkyMapCommands::Image19Click() { LayerCommand("Image19"); }
 void TSkyMapCommands::Image22Click() { FlipAndRedraw(ShowBigAsterisms); }
-void TSkyMapCommands::Image25Click() { FlipAndRedraw(ShowPulsars); }
-void TSkyMapCommands::Image62Click() { FlipAndRedraw(ShowComets); }
-void TSkyMapCommands::Image72Click() { FlipAndRedraw(ShowAsterisms); }
-void TSkyMapCommands::Image73Click() { FlipAndRedraw(ShowCarbonStars); }
+void TSkyMapCommands::Image25Click() { LayerCommand("Image25"); }
+void TSkyMapCommands::Image62Click() { LayerCommand("Image62"); }
+void TSkyMapCommands::Image72Click() { LayerCommand("Image72"); }
+void TSkyMapCommands::Image73Click() { LayerCommand("Image73"); }
 void TSkyMapCommands::Image81Click() { FlipAndRedraw(ShowLayer73); }
 void TSkyMapCommands::Image101Click() { FlipAndRedraw(ShowConstellationBoundaries); }
 void TSkyMapCommands::Image104Click() { FlipAndRedraw(ShowDeepStarLabels); }
 void TSkyMapCommands::Image105Click() { FlipAndRedraw(ShowImageMarkers); }
-void TSkyMapCommands::Image115Click() { FlipAndRedraw(ShowAsteroids); }
+void TSkyMapCommands::Image115Click() { LayerCommand("Image115"); }
 void TSkyMapCommands::Image264Click() { FlipAndRedraw(ShowMeteorShowers); }
-void TSkyMapCommands::Image280Click() { FlipAndRedraw(ShowCollinder); }
-void TSkyMapCommands::Image281Click() { FlipAndRedraw(ShowMelotte); }
-void TSkyMapCommands::Image286Click() { FlipAndRedraw(ShowHerschel); }
-void TSkyMapCommands::Image320Click() { FlipAndRedraw(ShowGalaxyClusters); }
+void TSkyMapCommands::Image280Click() { LayerCommand("Image280"); }
+void TSkyMapCommands::Image281Click() { LayerCommand("Image281"); }
+void TSkyMapCommands::Image286Click() { LayerCommand("Image286"); }
+void TSkyMapCommands::Image320Click() { LayerCommand("Image320"); }
 void TSkyMapCommands::Image330Click() { FlipAndRedraw(IridiumFlare.Show); }
 
 void TSkyMapCommands::Label10Click() {
@@ -144,14 +153,14 @@ void TSkyMapCommands::Label10Click() {
 void TSkyMapCommands::Label11Click() { CycleAndRedraw(BayerMode); }
 void TSkyMapCommands::Label12Click() { CycleAndRedraw(ConstellationNameMode); }
 void TSkyMapCommands::Label30Click() { CycleAndRedraw(HorizonMode); }
-void TSkyMapCommands::Label51Click() { CycleAndRedraw(StarNameMode); }
-void TSkyMapCommands::Label60Click() { CycleAndRedraw(ShowVariableStars); }
-void TSkyMapCommands::Label61Click() { CycleAndRedraw(ShowDoubleStars); }
+void TSkyMapCommands::Label51Click() { LayerCommand("Label51"); }
+void TSkyMapCommands::Label60Click() { LayerCommand("Label60"); }
+void TSkyMapCommands::Label61Click() { LayerCommand("Label61"); }
 void TSkyMapCommands::Image10Click() { CycleAndRedraw(ConstellationNameMode); }
-void TSkyMapCommands::Image11Click() { CycleAndRedraw(StarNameMode); }
+void TSkyMapCommands::Image11Click() { LayerCommand("Image11"); }
 void TSkyMapCommands::Image12Click() { CycleAndRedraw(BayerMode); }
-void TSkyMapCommands::Image23Click() { CycleAndRedraw(ShowDoubleStars); }
-void TSkyMapCommands::Image24Click() { CycleAndRedraw(ShowVariableStars); }
+void TSkyMapCommands::Image23Click() { LayerCommand("Image23"); }
+void TSkyMapCommands::Image24Click() { LayerCommand("Image24"); }
 
 void TSkyMapCommands::Label9Click() {
     CrossMode = CrossMode != 0 ? 0 : 2;

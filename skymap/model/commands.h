@@ -141,8 +141,13 @@ public:
     void Panel113Click();  // a click on the panel closes it; one delayed redraw
     void Panel114Click();  // "Move": the same
 
+    // A click on a control that switches a map layer (its row in the table of map layers
+    // lists the control): flips or cycles the layer's switch and redraws. False for a control
+    // no layer lists.
+    bool LayerCommand(const std::string& control);
+
     // --- limits panel ---
-    // The 24 arrows, by their image's name ("Image185" .. ). False for another name.
+    // The arrows, by their image's name ("Image185" .. ). False for another name.
     bool LimitArrowClick(const std::string& image);
     // The deep-sky type switches Panel25 .. Panel32 (no redraw).
     bool DsoTypePanelClick(const std::string& panel);

@@ -5,6 +5,7 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/main_window_state.h"
 #include "state/satellite_events.h"
 #include "state/tracking.h"
@@ -22,32 +23,17 @@ std::vector<TLamp> LampColours() {
     int32_t deepStars = LampOff;
     if (MapScale >= 12000) deepStars = LampDeepStarsAvailable;
     if (ShowStarsTo12 == 1) deepStars = LampOn;
-    return {
+    std::vector<TLamp> lamps = {
         {"Shape11", deepStars},
         {"Shape95", deepStars},
-        lamp("Shape12", ShowMessier == 1),
         lamp("Shape92", ShowFovCircles == 1),
         lamp("Shape90", ShowMeteorShowers == 1),
-        lamp("Shape13", ShowNgc == 1),
-        lamp("Shape14", ShowIc == 1),
-        lamp("Shape15", ShowCaldwell == 1),
-        lamp("Shape16", ShowDoubleStars == 1 || ShowDoubleStars == 2),
-        lamp("Shape17", ShowVariableStars == 1 || ShowVariableStars == 2),
         lamp("Shape8", ShowPlanets == 1),
         {"Shape89", UpsideDownMap == 1 ? LampUpsideDown : LampOff},
         lamp("Shape97", IridiumFlare.Show == 1),
-        lamp("Shape96", ShowGalaxyClusters == 1),
-        lamp("Shape18", ShowAsterisms == 1),
-        lamp("Shape19", ShowDarkNebulae == 1),
         lamp("Shape9", ShowConstellationBoundaries == 1),
-        lamp("Shape20", ShowPalomar == 1),
-        lamp("Shape91", ShowMelotte == 1),
-        lamp("Shape94", ShowHerschel == 1),
-        lamp("Shape93", ShowCollinder == 1),
-        lamp("Shape21", ShowPulsars == 1),
         lamp("Shape22", DistanceMeasuring.On == 1),
         lamp("Shape36", ConstellationNameMode > 0),
-        lamp("Shape37", StarNameMode > 0),
         lamp("Shape38", BayerMode > 0),
         lamp("Shape35", ShowDeepStarLabels == 1),
         lamp("Shape57", ShowImageMarkers == 1),
@@ -61,16 +47,16 @@ std::vector<TLamp> LampColours() {
         lamp("Shape45", ShowBuildings == 1),
         lamp("Shape46", true),
         lamp("Shape48", ShowBigAsterisms == 1),
-        lamp("Shape49", ShowCarbonStars == 1),
         lamp("Shape50", NightVisObjMode == 1),
         lamp("Shape51", ShowLayer73 == 1),
         lamp("Shape73", ShowEphemeris == 1),
         lamp("Shape52", DisplayMode == 2),
         lamp("Shape53", DisplayMode == 2),
         lamp("Shape54", TrackTarget == 1),
-        lamp("Shape71", ShowAsteroids == 1),
-        lamp("Shape72", ShowComets == 1),
     };
+    for (const TMapLayer& layer : MapLayers())
+        if (layer.Lamp) lamps.push_back(lamp(layer.Lamp, MapLayerLampLit(layer)));
+    return lamps;
 }
 
 namespace {

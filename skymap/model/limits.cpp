@@ -1,5 +1,6 @@
 #include "skymap/model/limits.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/window_globals.h"
@@ -11,21 +12,6 @@
 namespace skymap {
 
 namespace {
-
-const TLimitRow Rows[LimitRowCount] = {
-    {"Label483", "Image185", "Image186", &TLimitMagnitudes::Ngc, &ShowNgc, 1, 4, 20},
-    {"Label443", "Image127", "Image128", &TLimitMagnitudes::Asteroids, &ShowAsteroids, 1, 4, 20},
-    {"Label444", "Image129", "Image130", &TLimitMagnitudes::Comets, &ShowComets, 1, 4, 20},
-    {"Label445", "Image131", "Image132", &TLimitMagnitudes::VariableStars, &ShowVariableStars, 2, 4, 20},
-    {"Label450", "Image133", "Image134", &TLimitMagnitudes::DoubleStars, &ShowDoubleStars, 1, 4, 20},
-    {"Label216", "Image55", "Image56", &TLimitMagnitudes::Messier, &ShowMessier, 1, 4, 20},
-    {"Label485", "Image187", "Image188", &TLimitMagnitudes::Caldwell, &ShowCaldwell, 1, 4, 20},
-    {"Label477", "Image179", "Image180", &TLimitMagnitudes::Palomar, &ShowPalomar, 1, 4, 20},
-    {"Label479", "Image181", "Image182", &TLimitMagnitudes::Ic, &ShowIc, 1, 4, 20},
-    {"Label481", "Image183", "Image184", &TLimitMagnitudes::DarkNebulae, &ShowDarkNebulae, 1, 4, 20},
-    {"Label487", "Image189", "Image190", &TLimitMagnitudes::CarbonStars, &ShowCarbonStars, 1, 4, 20},
-    {"Label509", "Image236", "Image237", &TLimitMagnitudes::StarNames, &StarNameMode, 1, -2, 7},
-};
 
 const struct {
     const char* Panel;
@@ -39,35 +25,42 @@ const struct {
 
 }  // namespace
 
-const TLimitRow& LimitRow(int row) { return Rows[row]; }
+std::vector<TMapLayer*> LimitRows() {
+    std::vector<TMapLayer*> rows;
+    for (TMapLayer& layer : MapLayers())
+        if (layer.Limit && layer.LimitRow >= 0) rows.push_back(&layer);
+    std::stable_sort(rows.begin(), rows.end(), [](const TMapLayer* a, const TMapLayer* b) { return a->LimitRow < b->LimitRow; });
+    return rows;
+}
 
 int LimitRowOfImage(const std::string& image, bool& increase) {
-    for (int row = 0; row < LimitRowCount; ++row) {
-        if (image == Rows[row].DecreaseImage) {
+    const std::vector<TMapLayer*> rows = LimitRows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (image == rows[row]->LimitDecrease) {
             increase = false;
-            return row;
+            return static_cast<int>(row);
         }
-        if (image == Rows[row].IncreaseImage) {
+        if (image == rows[row]->LimitIncrease) {
             increase = true;
-            return row;
+            return static_cast<int>(row);
         }
     }
     return -1;
 }
 
 void StepLimit(int row, bool increase) {
-    const TLimitRow& r = Rows[row];
-    *r.Flag = r.FlagValue;
-    int32_t n = vcl::StrToInt(Controls().GetText(r.Label));
+    const TMapLayer& r = *LimitRows().at(static_cast<size_t>(row));
+    *r.Switch = r.LimitSwitchValue;
+    int32_t n = vcl::StrToInt(Controls().GetText(r.LimitLabel));
     if (increase) {
         n = n + 1;
-        if (n > r.Highest) n = r.Highest;
+        if (n > r.LimitHighest) n = r.LimitHighest;
     } else {
         n = n - 1;
-        if (n < r.Lowest) n = r.Lowest;
+        if (n < r.LimitLowest) n = r.LimitLowest;
     }
-    LimitMagnitudes.*r.Limit = n;
-    Controls().SetText(r.Label, vcl::IntToStr(n));
+    *r.Limit = n;
+    Controls().SetText(r.LimitLabel, vcl::IntToStr(n));
 }
 
 int32_t* DsoTypeFlag(const std::string& panel) {

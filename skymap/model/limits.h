@@ -5,25 +5,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 
 namespace skymap {
 
-// One row of the panel: its caption label, its arrows, the limit it sets and the layer it
-// switches on.
-struct TLimitRow {
-    const char* Label;
-    const char* DecreaseImage;
-    const char* IncreaseImage;
-    double TLimitMagnitudes::*Limit;
-    int32_t* Flag;
-    int32_t FlagValue;  // the value either arrow gives the flag
-    int32_t Lowest;
-    int32_t Highest;
-};
-constexpr int LimitRowCount = 12;
-const TLimitRow& LimitRow(int row);  // 0..11
+// The rows of the panel, top to bottom: the map layers that have a limit (TMapLayer::LimitRow
+// orders them). Each row is its caption label, its arrows, the limit it sets and the layer
+// it switches on.
+std::vector<TMapLayer*> LimitRows();
 // The row an arrow image belongs to (-1 for another name) and whether it increases.
 int LimitRowOfImage(const std::string& image, bool& increase);
 

@@ -14,6 +14,7 @@
 #include "skymap/model/display_flags.h"
 #include "timectl/model/time_control.h"
 #include "state/display_switches.h"
+#include "state/map_layers.h"
 #include "state/main_window_state.h"
 #include "state/satellite_events.h"
 #include "state/startup_files.h"
@@ -78,16 +79,13 @@ void TCelvoInteractionCommands::CapNgcLimit() {
 }
 
 void TCelvoInteractionCommands::ClearDisplay(bool stopTracking) {
-    for (int32_t* flag : {&ShowNgc, &StarNameMode, &ShowFlamsteed, &ShowVariableStars, &ShowDoubleStars,
-                          &ShowCaldwell, &StarLabelSwitch, &ConstellationNameMode, &ShowEcliptic, &HorizonMode,
-                          &BayerMode, &ShowIc, &ShowMessier, &ShowImageMarkers, &ShowDarkNebulae, &ShowPalomar,
-                          &ShowCollinder, &ShowMelotte, &ShowHerschel, &ShowUserObjects, &ShowAsterisms,
-                          &ShowFovCircles, &ShowGalaxyClusters, &ShowCarbonStars, &ShowConstellationBoundaries,
-                          &ShowBigAsterisms, &ShowAsteroids, &ShowEphemeris, &ShowComets})
+    for (TMapLayer& layer : MapLayers()) *layer.Switch = 0;
+    for (int32_t* flag : {&ShowFlamsteed, &StarLabelSwitch, &ConstellationNameMode, &ShowEcliptic, &HorizonMode,
+                          &BayerMode, &ShowImageMarkers, &ShowUserObjects, &ShowFovCircles,
+                          &ShowConstellationBoundaries, &ShowBigAsterisms, &ShowEphemeris})
         *flag = 0;
     Controls().SetChecked("CheckBox1", false);  // "wsp rów"
-    for (int32_t* flag : {&GridMode, &ShowPulsars, &ShowDeepStarLabels, &ShowConstellationLines, &ShowMeteorShowers,
-                          &ShowBuildings})
+    for (int32_t* flag : {&GridMode, &ShowDeepStarLabels, &ShowConstellationLines, &ShowMeteorShowers, &ShowBuildings})
         *flag = 0;
     Controls().SetChecked("CheckBox29", false);  // the camera frame
     DistanceMeasuring.On = 0;

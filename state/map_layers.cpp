@@ -1,0 +1,148 @@
+#include "state/map_layers.h"
+
+#include "state/display_switches.h"
+
+namespace {
+
+using S = TLayerStage;
+
+std::vector<TMapLayer> Rows() {
+    TLimitMagnitudes& m = LimitMagnitudes;
+    std::vector<TMapLayer> rows;
+    // A layer drawn by the redraw from the table, in drawing order.
+    auto drawn = [&rows](std::string name, int32_t& flag, S stage, std::vector<std::string> commands, const char* lamp) {
+        TMapLayer row;
+        row.Name = std::move(name);
+        row.Switch = &flag;
+        row.Stage = stage;
+        row.Commands = std::move(commands);
+        row.Lamp = lamp;
+        rows.push_back(std::move(row));
+        return &rows.back();
+    };
+    auto limit = [](TMapLayer* row, double& value, int panelRow, const char* title, const char* label,
+                    const char* decrease, const char* increase) {
+        row->Limit = &value;
+        row->LimitRow = panelRow;
+        row->LimitTitle = title;
+        row->LimitLabel = label;
+        row->LimitDecrease = decrease;
+        row->LimitIncrease = increase;
+    };
+    auto saved = [](TMapLayer* row, int settingsSwitch, int settingsLimit, int favouritesSwitch, int favouritesLimit) {
+        row->SettingsSwitchLine = settingsSwitch;
+        row->SettingsLimitLine = settingsLimit;
+        row->FavouritesSwitchLine = favouritesSwitch;
+        row->FavouritesLimitLine = favouritesLimit;
+    };
+    rows.reserve(32);
+
+    TMapLayer* r = drawn("Pulsar", ShowPulsars, S::AfterStars, {"Label97", "Image25"}, "Shape21");
+    saved(r, 45, 0, 42, 0);
+    r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Image73"}, "Shape49");
+    limit(r, m.CarbonStars, 10, "Carbon", "Label487", "Image189", "Image190");
+    saved(r, 102, 92, 0, 79);
+    r = drawn("NGC", ShowNgc, S::AfterStars, {"Label13", "Image15"}, "Shape13");
+    limit(r, m.Ngc, 0, "NGC", "Label483", "Image185", "Image186");
+    saved(r, 5, 82, 6, 77);
+    r = drawn("Palomar", ShowPalomar, S::AfterStars, {"Image19"}, "Shape20");
+    limit(r, m.Palomar, 7, "Palomar", "Label477", "Image179", "Image180");
+    saved(r, 46, 89, 43, 74);
+    r = drawn("Collinder", ShowCollinder, S::AfterStars, {"Image280"}, "Shape93");
+    saved(r, 47, 0, 44, 0);
+    r = drawn("Melotte", ShowMelotte, S::AfterStars, {"Image281"}, "Shape91");
+    saved(r, 48, 0, 45, 0);
+    r = drawn("Herschel", ShowHerschel, S::AfterStars, {"Image286"}, "Shape94");
+    saved(r, 49, 0, 46, 0);
+    r = drawn("Dark nebulae", ShowDarkNebulae, S::AfterStars, {"Image18"}, "Shape19");
+    limit(r, m.DarkNebulae, 9, "Ciemne mgł.", "Label481", "Image183", "Image184");
+    saved(r, 50, 91, 47, 76);
+    r = drawn("IC", ShowIc, S::AfterStars, {"Label48", "Image16"}, "Shape14");
+    limit(r, m.Ic, 8, "IC", "Label479", "Image181", "Image182");
+    saved(r, 17, 90, 14, 75);
+
+    r = drawn("Asterisms", ShowAsterisms, S::AfterScaleReadout, {"Label14", "Image72"}, "Shape18");
+    saved(r, 26, 0, 23, 0);
+    r = drawn("Galaxy clusters", ShowGalaxyClusters, S::AfterScaleReadout, {"Image320"}, "Shape96");
+    saved(r, 100, 0, 0, 0);
+    r = drawn("Messier", ShowMessier, S::AfterScaleReadout, {"Label47", "Image14"}, "Shape12");
+    limit(r, m.Messier, 5, "Messiery", "Label216", "Image55", "Image56");
+    saved(r, 16, 87, 13, 69);
+    r = drawn("Caldwell", ShowCaldwell, S::AfterScaleReadout, {"Label64", "Image17"}, "Shape15");
+    limit(r, m.Caldwell, 6, "Caldwell", "Label485", "Image187", "Image188");
+    saved(r, 29, 88, 26, 78);
+    r = drawn("Variable stars", ShowVariableStars, S::AfterScaleReadout, {"Label60", "Image24"}, "Shape17");
+    r->States = 3;
+    r->LampHigh = 2;
+    limit(r, m.VariableStars, 3, "Zmienne", "Label445", "Image131", "Image132");
+    r->LimitSwitchValue = 2;
+    saved(r, 27, 85, 24, 72);
+    r = drawn("Double stars", ShowDoubleStars, S::AfterScaleReadout, {"Label61", "Image23"}, "Shape16");
+    r->States = 3;
+    r->LampHigh = 2;
+    limit(r, m.DoubleStars, 4, "Podwójne", "Label450", "Image133", "Image134");
+    saved(r, 28, 86, 25, 73);
+
+    // Layers the redraw draws on its own terms (the asteroids need their file, the comets
+    // follow the comet list, the star names belong to the star layer), kept here for their
+    // switch, lamp, limit and lines.
+    r = drawn("Asteroids", ShowAsteroids, S::None, {"Image115"}, "Shape71");
+    limit(r, m.Asteroids, 1, "Asteriody", "Label443", "Image127", "Image128");
+    saved(r, 79, 83, 67, 70);
+    r = drawn("Comets", ShowComets, S::None, {"Image62"}, "Shape72");
+    limit(r, m.Comets, 2, "Komety", "Label444", "Image129", "Image130");
+    saved(r, 81, 84, 68, 71);
+    r = drawn("Star names", StarNameMode, S::None, {"Label51", "Image11"}, "Shape37");
+    r->States = 3;
+    r->LampHigh = LampAnyOn;
+    limit(r, m.StarNames, 11, "Nazwy gwiazd", "Label509", "Image236", "Image237");
+    r->LimitLowest = -2;
+    r->LimitHighest = 7;
+    saved(r, 19, 93, 16, 0);
+    return rows;
+}
+
+}  // namespace
+
+std::vector<TMapLayer>& MapLayers() {
+    static std::vector<TMapLayer> rows = Rows();
+    return rows;
+}
+
+TMapLayer* FindMapLayer(std::string_view name) {
+    for (TMapLayer& row : MapLayers())
+        if (row.Name == name) return &row;
+    return nullptr;
+}
+
+TMapLayer* MapLayerOfCommand(std::string_view command) {
+    for (TMapLayer& row : MapLayers())
+        for (const std::string& c : row.Commands)
+            if (c == command) return &row;
+    return nullptr;
+}
+
+const TMapLayer* MapLayerOfSettingsLine(int line) {
+    if (line <= 0) return nullptr;
+    for (const TMapLayer& row : MapLayers())
+        if (row.SettingsSwitchLine == line || row.SettingsLimitLine == line) return &row;
+    return nullptr;
+}
+
+const TMapLayer* MapLayerOfFavouritesLine(int line) {
+    if (line <= 0) return nullptr;
+    for (const TMapLayer& row : MapLayers())
+        if (row.FavouritesSwitchLine == line || row.FavouritesLimitLine == line) return &row;
+    return nullptr;
+}
+
+void SwitchMapLayer(TMapLayer& layer) {
+    int32_t& flag = *layer.Switch;
+    if (layer.States == 3) flag = flag == 2 ? 0 : flag + 1;
+    else flag = 1 - flag;
+}
+
+bool MapLayerLampLit(const TMapLayer& layer) {
+    const int32_t v = *layer.Switch;
+    return v >= layer.LampLow && v <= layer.LampHigh;
+}

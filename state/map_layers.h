@@ -1,0 +1,63 @@
+// The table of the sky map's layers: one row per layer with everything the program keeps about
+// it in one place — its display switch, the commands that switch it, its lamp, its limiting
+// magnitude and the row of the limits panel that sets it, its lines in the settings file and
+// in the favourites files, its information key, and when and how the redraw draws it.
+//
+// The redraw, the switch commands, the lamps, the limits panel, the settings file, the
+// favourites and the clear-all key read this table. A new layer is a row here plus its own
+// compute and draw files; the draw function is attached to the row by the sky map.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skymap {
+struct TLayerPaint;  // the map's canvas and this redraw's pick point, made by the sky map
+}
+
+// Where in the redraw a layer is drawn: after the zone stars, or after the scale readout.
+enum class TLayerStage { None, AfterStars, AfterScaleReadout };
+
+struct TMapLayer {
+    std::string Name;              // also the key of the layer's header in the information table
+    int32_t* Switch = nullptr;     // 0: off
+    int32_t States = 2;            // a switch command flips 0/1 (2) or runs 0, 1, 2, 0 (3)
+    std::vector<std::string> Commands;  // the controls whose click switches the layer
+    const char* Lamp = nullptr;    // the lamp's shape, lit while LampLow <= switch <= LampHigh
+    int32_t LampLow = 1, LampHigh = 1;
+
+    // The limiting magnitude and its row on the limits panel (LimitRow < 0: none).
+    double* Limit = nullptr;
+    int LimitRow = -1;
+    const char* LimitLabel = nullptr;  // the caption that shows the limit and that the arrows count from
+    const char* LimitDecrease = nullptr;
+    const char* LimitIncrease = nullptr;
+    const char* LimitTitle = nullptr;
+    int32_t LimitSwitchValue = 1;  // what either arrow puts into the switch
+    int32_t LimitLowest = 4, LimitHighest = 20;
+
+    // Line numbers in "./vm.cfg" and in the favourites files (0: not kept there).
+    int SettingsSwitchLine = 0, SettingsLimitLine = 0;
+    int FavouritesSwitchLine = 0, FavouritesLimitLine = 0;
+
+    // Drawn while the switch is on and the map is not the night-visibility track.
+    TLayerStage Stage = TLayerStage::None;
+    void (*Draw)(skymap::TLayerPaint&) = nullptr;
+};
+
+constexpr int32_t LampAnyOn = std::numeric_limits<int32_t>::max();
+
+// The rows in drawing order. The rows may be added to (a layer of a test, for one).
+std::vector<TMapLayer>& MapLayers();
+TMapLayer* FindMapLayer(std::string_view name);
+// The row a command switches, or nullptr.
+TMapLayer* MapLayerOfCommand(std::string_view command);
+// The row that keeps its switch or its limit in a given line of the settings file or of the
+// favourites files, or nullptr.
+const TMapLayer* MapLayerOfSettingsLine(int line);
+const TMapLayer* MapLayerOfFavouritesLine(int line);
+// A switch command: flips or cycles the row's switch.
+void SwitchMapLayer(TMapLayer& layer);
+bool MapLayerLampLit(const TMapLayer& layer);
