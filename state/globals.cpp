@@ -65,6 +65,7 @@ double SatelliteZoom = 1.0;
 int32_t JupiterUpsideDown = 1;
 int32_t JupiterLabelsOn = 1;
 int32_t TextSearchActive = 0;
+int32_t CentreReadOutsFit = 1;
 std::string TextBuffer;
 TDistanceMeasuring DistanceMeasuring;
 TPointXY DistancePoint{-90, -90};

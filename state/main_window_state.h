@@ -46,6 +46,9 @@ extern double SatelliteZoom;
 extern int32_t JupiterUpsideDown;
 extern int32_t JupiterLabelsOn;
 extern int32_t TextSearchActive;
+// 1 while the top bar has room for the map centre's read-outs beside a hint line of 500
+// pixels (the layout decides at every size); where it has not, they stay hidden.
+extern int32_t CentreReadOutsFit;
 
 // The shared work string: the current information line of the continuous object information.
 extern std::string TextBuffer;

@@ -221,9 +221,19 @@ void TopBarChain(TPass& p) {
     if (pictures > 0)
         for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
     // The map centre's coordinates stand left of the chain (on the bar: the row under it
-    // belongs to the notices that open there), the hint line left of them.
+    // belongs to the notices that open there), the hint line left of them, where the line
+    // keeps 500 pixels for the longest hints; else they hide (the navigation panel shows the
+    // same values).
+    CentreReadOutsFit = left - 12 - readOuts >= 500 ? 1 : 0;
     for (std::string_view readOut : {"Panel462", "Panel461"}) {
         if (p.W(readOut) <= 0) continue;
+        if (CentreReadOutsFit == 0) {
+            p.Controls().SetVisible(std::string(readOut), false);
+            continue;
+        }
+        // (shown again where they were hidden for want of room, while their companions show)
+        if (p.Controls().IsVisible("Panel140") && p.Controls().IsVisible("Panel282"))
+            p.Controls().SetVisible(std::string(readOut), true);
         TControlBox& b = p.Box(readOut);
         b.Left = left - 6 - b.Width;
         b.Top = 3;

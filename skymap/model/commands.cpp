@@ -207,7 +207,8 @@ void TSkyMapCommands::Image70Click() {
 
 void TSkyMapCommands::Panel121Click() {
     Image70Click();
-    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) Controls().SetVisible(p, true);
+    for (const char* p : {"Panel282", "Panel273"}) Controls().SetVisible(p, true);
+    for (const char* p : {"Panel461", "Panel462"}) Controls().SetVisible(p, CentreReadOutsFit == 1);
     // The photo button only where the redraw itself shows it: a photo for the centre, day mode.
     Controls().SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
 }

@@ -90,7 +90,8 @@ void TCelvoInteractionCommands::Button131Click() {
                     "Panel339", "Panel317", "Panel461", "Panel462", "Panel364"},
                    false);
     } else {
-        SetVisible({"Panel140", "Panel282", "Panel273", "Panel461", "Panel462"}, true);
+        SetVisible({"Panel140", "Panel282", "Panel273"}, true);
+        SetVisible({"Panel461", "Panel462"}, CentreReadOutsFit == 1);
         Controls().SetVisible("Panel274", false);
     }
 }

@@ -158,7 +158,8 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
     TrackTarget = 0;
     c.SetText("Panel120", "0");
     if (y < 24) {
-        for (const char* p : {"Panel140", "Panel282", "Panel273", "Panel461", "Panel462"}) c.SetVisible(p, true);
+        for (const char* p : {"Panel140", "Panel282", "Panel273"}) c.SetVisible(p, true);
+        for (const char* p : {"Panel461", "Panel462"}) c.SetVisible(p, CentreReadOutsFit == 1);
         c.SetVisible("Panel274", false);
     }
     skymap::SetViewGeometry(WindowClientWidth(), WindowClientHeight());
