@@ -3,7 +3,7 @@
 #include "chart/model/chart_globals.h"
 #include "chart/model/first_layers.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 
 namespace chart {
 

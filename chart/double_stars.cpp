@@ -4,7 +4,8 @@
 #include "chart/model/page_layout.h"
 #include "chart/model/star_layers.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/view_settings.h"
 #include "state/theme.h"
 
 namespace chart {

@@ -3,6 +3,8 @@
 #include "chart/chart_renderer.h"
 #include "chart/model/minor_body_layers.h"
 #include "state/colours.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
 
 namespace chart {
 

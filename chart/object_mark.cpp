@@ -4,7 +4,7 @@
 #include "chart/model/body_layers.h"
 #include "chart/model/chart_globals.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/tracking.h"
 
 namespace chart {
 

@@ -4,7 +4,8 @@
 #include "chart/model/first_layers.h"
 #include "core/time_globals.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/satellite_events.h"
+#include "state/view_settings.h"
 
 namespace chart {
 

@@ -5,6 +5,7 @@
 
 #include "core/apparent_places.h"
 #include "core/orbits.h"
+#include "core/orbit_files.h"
 
 namespace sky {
 namespace {

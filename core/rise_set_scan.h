@@ -32,7 +32,7 @@ extern TRiseSetScan RiseSetScan;
 // chart is shown.
 extern int32_t ChartTimePicked;
 // 1 (from start-up) while the scan of the map centre shows the altitude chart afterwards.
-// (Declared with the other start-up state in state/globals.h: ChartOnRiseSet.)
+// (Declared with the other start-up state in state/main_window_state.h: ChartOnRiseSet.)
 
 // The 24-hour altitude chart window. It registers itself when it is created; shown modally
 // by the scan, it may set the displayed instant and the view and then sets ChartTimePicked.

@@ -5,6 +5,7 @@
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "state/sites.h"
+#include "state/ephemeris_tracks.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -89,6 +90,14 @@ int TCelvoEvents::SelectedRow(std::string_view listBox) {
 bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>& progress,
                              const std::function<void(const std::atomic<bool>& cancel)>& search) {
     if (searching_) return false;
+    if (label == "JupiterPhenomenaProgress" && progressLabels_.find(label) == progressLabels_.end() && Panel41) {
+        // The progress of a year's phenomena being made, under the phenomena list, made when
+        // first needed.
+        progressLabels_[label] = Text(Panel41, label, "", Memo6->Left(), Memo6->Top() + Memo6->Height() + 6);
+    } else if (label == "JupiterPhenomenaProgress" && Memo6) {
+        progressLabels_[label]->SetBounds(Memo6->Left(), Memo6->Top() + Memo6->Height() + 6,
+                                          progressLabels_[label]->Width(), progressLabels_[label]->Height());
+    }
     const auto found = progressLabels_.find(label);
     vcl::TLabel* shown = found != progressLabels_.end() ? found->second : nullptr;
     searching_ = true;
@@ -178,6 +187,8 @@ void TCelvoEvents::CreateJupiterPanel() {
     Memo6->Font.SetColor(kTextColour);
     Memo6->Font.SetName("Courier New");
     Memo6->SetScrollBars(vcl::ssVertical);
+    // How far the making of a year's phenomena has come (a year that ships no file); placed
+    // under the list when shown.
 
     Shape3 = new vcl::TShape(Panel41);
     Shape3->Name = "Shape3";
@@ -255,6 +266,9 @@ void TCelvoEvents::CreateEclipsePanel() {
     Panel240->Hide();
     Text(Panel240, "Label673", "ZAĆMIENIA SŁOŃCA XX i XXI w", 12, 8)->Font.SetSize(12);
     ListBox14 = List(Panel240, "ListBox14", 12, 40, 696, 430, [this] { ListBox14DblClick(); });
+    // The headings of the list's columns, in the list's fixed-pitch font, over its columns.
+    vcl::TLabel* headings = Text(Panel240, "Label751", "", 12 + 3, 25);
+    headings->Font.SetName("Courier New");
     Button(Panel240, "Panel242", "10y", 12, 506, 80, [this] { Panel242Click(); });
     Button(Panel240, "Panel244", "<", 100, 506, 50, [this] { Panel244Click(); });
     Button(Panel240, "Panel243", ">", 158, 506, 50, [this] { Panel243Click(); });

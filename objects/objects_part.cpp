@@ -172,11 +172,22 @@ void TCelvoObjects::CreateIconPanel() {
         {"Image47", "Ne", &TCelvoObjectCommands::Image47Click}, {"Image48", "Pl", &TCelvoObjectCommands::Image48Click},
         {"Image54", "Sł", &TCelvoObjectCommands::Image54Click}, {"Image82", "Ks", &TCelvoObjectCommands::Image82Click},
     };
+    // Beside each body its "*", which the redraw shows while the body is above the horizon.
+    const char* const markers[] = {"Label228", "Label236", "Label230", "Label231", "Label232",
+                                   "Label233", "Label234", "Label235", "Label240", "Label248"};
+    static_assert(std::size(markers) == std::size(bodies));
     for (size_t i = 0; i < std::size(bodies); ++i) {
         auto click = bodies[i].Click;
         const bool moon = std::string_view(bodies[i].Name) == "Image82";
-        Picture(Panel317, bodies[i].Name, bodies[i].Caption, 168 + static_cast<int>(i % 2) * 40,
-                26 + static_cast<int>(i / 2) * 30, moon ? 30 : 25, moon ? 22 : 24, [this, click] { (this->*click)(); });
+        const int left = 168 + static_cast<int>(i % 2) * 40, top = 26 + static_cast<int>(i / 2) * 30;
+        const int width = moon ? 30 : 25;
+        Picture(Panel317, bodies[i].Name, bodies[i].Caption, left, top, width, moon ? 22 : 24,
+                [this, click] { (this->*click)(); });
+        vcl::TLabel* marker = Text(Panel317, markers[i], "*", left + width + 1, top + 4);
+        marker->SetAutoSize(false);
+        marker->SetBounds(left + width + 1, top + 4, 9, 16);
+        marker->Font.SetStyle(vcl::fsBold);
+        marker->Hide();
     }
 
     Panel120 = Make<vcl::TPanel>(Panel317, "Panel120", 168, 190, 24, 20);

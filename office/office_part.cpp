@@ -3,6 +3,7 @@
 #include "office/model/link_sets.h"
 #include "vcl/gui/controls.h"
 #include "office/office_windows.h"
+#include "state/startup_files.h"
 
 namespace {
 

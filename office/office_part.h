@@ -9,7 +9,7 @@
 #include <string>
 
 #include "office/model/office_commands.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 

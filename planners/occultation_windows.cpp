@@ -1,7 +1,13 @@
 // The occultation window TEfemerydy and the review window TPrzegZak.
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/calendar.h"
@@ -9,12 +15,13 @@
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "planners/model/occultation_predictions.h"
 #include "planners/model/occultations.h"
 #include "planners/planner_controls.h"
 #include "planners/planner_windows.h"
 #include "state/colours.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "state/sites.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
@@ -65,7 +72,91 @@ const char* const PolishMonths[12] = {"stycznia", "lutego",   "marca",     "kwie
 const char* const EnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 
+// The active site as the predictions take it: the site files give no height.
+occult::TPredictionSite ActivePredictionSite() {
+    occult::TPredictionSite site;
+    site.Key = SiteFileKey;
+    site.Name = SiteTitle;
+    site.Latitude = static_cast<double>(ObserverLatitude);
+    site.Longitude = static_cast<double>(ObserverLongitude);
+    return site;
+}
+
+int DisplayedYear() { return static_cast<int>(WorkDateTime.Year); }
+
 }  // namespace
+
+std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
+    cancelled = false;
+    const occult::TPredictionSite site = ActivePredictionSite();
+    const int year = DisplayedYear();
+    const occult::TPredictionChoice choice = occult::ChoosePredictionFile(path, site, year);
+    if (!choice.Make) return choice.Path;
+    // The map stays live while the file is made: a second request meanwhile is let go.
+    static bool making = false;
+    if (making) {
+        cancelled = true;
+        return {};
+    }
+    making = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } makingDone{making};
+
+    // The notice of a missing file tells meanwhile which file is being made and how far it
+    // has come; a click on it hides it, which stops the making.
+    TControls& c = ::Controls();
+    const bool english = UiLanguage == "english";
+    const std::string title = c.GetText("Label338"), closing = c.GetText("Label346");
+    static const char* const steps[] = {"Label339", "Label340", "Label341", "Label342",
+                                        "Label343", "Label344", "Label345"};
+    for (const char* l : steps) c.SetVisible(l, false);
+    c.SetText("Label347", choice.Path);
+    c.SetText("Label346", english ? "Click to stop." : "Kliknij, aby przerwać.");
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{false}, done{false};
+    auto show = [&] {
+        const int percent = static_cast<int>(std::lround(100 * std::clamp(progress.load(), 0.0, 1.0)));
+        c.SetText("Label338", (english ? "Computing the occultation predictions for this site, year "
+                                       : "Liczenie przewidywań zakryć dla tego miejsca, rok ") +
+                                  std::to_string(year) + ": " + std::to_string(percent) + "%");
+    };
+    show();
+    c.SetVisible("Panel213", true);
+    std::thread worker([&] {
+        try {
+            occult::MakeYearFile(choice, site, year, progress, cancel);
+        } catch (...) {
+            // No file: the notice then names the one that could not be made.
+        }
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!c.IsVisible("Panel213")) cancel = true;
+        show();
+        if (done) loop.quit();
+    });
+    poll.start(50);
+    if (!done) loop.exec();
+    // The loop also ends when the application quits: the making is stopped then too.
+    if (!done) cancel = true;
+    poll.stop();
+    worker.join();
+    // Stopped by the user even if the file was done meanwhile: the window is not opened.
+    const bool stopped = cancel.load() || !c.IsVisible("Panel213");
+    c.SetText("Label338", title);
+    c.SetText("Label346", closing);
+    for (const char* l : steps) c.SetVisible(l, true);
+    c.SetVisible("Panel213", false);
+    if (stopped) {
+        cancelled = true;
+        return {};
+    }
+    return choice.Path;
+}
 
 // --- TEfemerydy ------------------------------------------------------------------------
 
@@ -276,8 +367,10 @@ void TEfemerydy::FormActivate() {
         Label7->SetLeft(RoundHalf(mainWidth - Label7->Width()) - 30);
         Label7->SetTop(Panel2->Top() - 30);
 
-        // The file the main window's opener admitted.
+        // The file the main window's opener admitted (or made) for the site and year.
         SourcePath = OccultationPredictionFile(SiteFileKey, ::Controls().IsChecked("CheckBox84"));
+        if (!SourcePath.empty())
+            SourcePath = occult::ChoosePredictionFile(SourcePath, ActivePredictionSite(), DisplayedYear()).Path;
         if (SourcePath.empty()) throw vcl::EInOutError("No prediction file for the site key \"" + SiteFileKey + "\"");
         Edit1->SetText(SourcePath);
         const int month = static_cast<int>(WorkDateTime.Month), day = static_cast<int>(WorkDateTime.Day);

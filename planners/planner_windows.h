@@ -16,6 +16,14 @@
 // today on or for the whole year; the observation form of one night; the user's own azimuth
 // window in "./azymuty_occ.txt". The main window's " Q-efe" opens it modally once the
 // prediction file exists, and keeps the magnitude limit Edit2 with its settings.
+// The prediction file the occultation window reads for the site's own file name `path`
+// ("./OCCULT/" + key + ".txt" or "_45.txt") at the displayed year. When the site has no file
+// for that year and the program can make one, it is made first, off the GUI thread, the main
+// window's notice Panel213 showing how far it has come; a click on the notice stops it
+// (`cancelled`, empty result), as does a second request while one file is being made. A file
+// that could not be made is returned all the same: it is missing, and the notice names it.
+std::string PrepareOccultationFile(const std::string& path, bool& cancelled);
+
 class TEfemerydy : public vcl::TForm {
 public:
     TEfemerydy();
@@ -44,7 +52,7 @@ public:
     // with "Błąd" beside the fields, for a month or day out of range.
     bool julek();
 
-    // The prediction file read (the one the main window's opener admitted).
+    // The prediction file read (the one the main window's opener admitted or made).
     std::string SourcePath;
     bool FromGivenDay = false;  // the list shows the events from today
     int FormYear = 0;           // the year of the displayed instant at activation

@@ -23,7 +23,10 @@
 #include "core/time_globals.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 #include "state/theme.h"
 #include "core/window_globals.h"
 #include "shell/model/window_layout.h"
@@ -213,6 +216,10 @@ void TCelvo::KeepSummerTimeCaption() {
 
 void TCelvo::ShowOccultationWindow() {
     if (Efemerydy) Efemerydy->ShowModal();
+}
+
+std::string TCelvo::PrepareOccultationFile(const std::string& path, bool& cancelled) {
+    return ::PrepareOccultationFile(path, cancelled);
 }
 
 void TCelvo::DropStayOnTop() {

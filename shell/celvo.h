@@ -25,6 +25,7 @@
 #include "timectl/timectl_part.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
+#include "state/main_window_state.h"
 
 class TSiteControls;
 class TColourControls;
@@ -198,6 +199,7 @@ public:
     void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
     void Image337Click() override { TCelvoDiary::Image337Click(); }  // the news of the day ("A")
     void ShowOccultationWindow() override;
+    std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 
     // Timers 1..12 of the main window.
     vcl::TTimer* Timer[13] = {};

@@ -10,6 +10,7 @@
 #include "skymap/window_controls.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/errors.h"
+#include "state/pictures.h"
 
 namespace shell {
 

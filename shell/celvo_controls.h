@@ -10,6 +10,7 @@
 
 #include "state/control_store.h"
 #include "vcl/gui/forms.h"
+#include "state/pictures.h"
 
 class TCelvoControls : public TControls {
 public:

@@ -10,7 +10,7 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"

@@ -1,5 +1,6 @@
 // The sky map's controls outside the map: the command labels of the bar Panel1, the view
-// centre's coordinate panels Panel116 and Panel119, and the Moon data panel Panel245.
+// centre's coordinate panels Panel116 and Panel119, the angular-distance panel Panel11 and
+// the Moon data panel Panel245.
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ void TCelvoSkyMap::CreateCentrePanels() {
     MakeLabel(Panel119, "Label212", " ", 6, 114, 290);
     vcl::TLabel* daily = MakeLabel(Panel119, "Label622", "Zobacz widoczność dobową", 6, 130, 290);
     daily->SetCursor(vcl::crHandPoint);
+    // The angular-distance panel that "odL" opens: the measured distance from the map centre
+    // to the last click (Label108), the displayed instant (Label168) and the offer to switch
+    // the tool off (Label166). A click on the panel or any of its lines switches it off.
+    vcl::TPanel* distance = MakePanel(window_, "Panel11", 380, 78);
+    distance->SetCursor(vcl::crHandPoint);
+    MakeLabel(distance, "Label46", "Odległość kątowa", 8, 4, 364);
+    vcl::TLabel* measured = MakeLabel(distance, "Label108", "", 8, 22, 364);
+    measured->Font.SetStyle(vcl::fsBold);
+    MakeLabel(distance, "Label168", "", 8, 40, 364);
+    MakeLabel(distance, "Label166", "Wyłącz liczenie odległości", 8, 57, 364)->SetCursor(vcl::crHandPoint);
     // The notice of the night-visibility mode (the redraw shows it while the mode is on).
     Panel121 = MakePanel(window_, "Panel121", 360, 28);
     Panel121->SetCaption("Kliknij TU, aby powrócić do mapy");

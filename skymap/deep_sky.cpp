@@ -5,7 +5,7 @@
 #include "state/colours.h"
 #include "state/theme.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "skymap/grids.h"
 #include "skymap/skymap_part.h"
 

@@ -4,7 +4,8 @@
 
 #include "state/colours.h"
 #include "state/theme.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "skymap/skymap_part.h"
 
 namespace skymap {

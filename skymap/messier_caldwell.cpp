@@ -1,7 +1,6 @@
 // Messier objects and Caldwell objects, with the Hyades named under Caldwell 41.
 #include "state/colours.h"
 #include "state/theme.h"
-#include "state/globals.h"
 #include "skymap/deep_sky.h"
 #include "skymap/grids.h"
 #include "skymap/model/messier.h"

@@ -9,6 +9,9 @@
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "skymap/skymap_part.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include "state/theme.h"
 #include "core/horizontal.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/overlays.h"
 #include "skymap/skymap_part.h"
@@ -24,7 +26,11 @@ int32_t DayOr(int32_t entry, int32_t nightColour) { return DisplayMode == 2 ? Co
 void TCelvoSkyMap::DrawDistanceLine() {
     TControls& c = Controls();
     vcl::TCanvas& canvas = MapCanvas();
-    c.SetText("Label166", DistanceMeasuring.On == 1 ? "Wyłącz liczenie odległości" : " ");
+    const bool english = UiLanguage == "english";
+    c.SetText("Label46", english ? "Angular distance" : "Odległość kątowa");
+    c.SetText("Label166", DistanceMeasuring.On == 1
+                              ? (english ? "Switch distance measuring off" : "Wyłącz liczenie odległości")
+                              : " ");
     if (DistanceMeasuring.On == 1 && DistanceMeasuring.Skip == 0) {
         canvas.Brush.SetStyle(vcl::bsClear);
         canvas.Pen.SetStyle(vcl::psSolid);

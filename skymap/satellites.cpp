@@ -1,7 +1,8 @@
 // Satellite events: the flare and pass markers picked from the user date list, shown within a
 // minute of the instant the view was turned onto them.
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/satellite_events.h"
+#include "state/view_settings.h"
 #include "skymap/model/tracking.h"
 #include "skymap/skymap_part.h"
 

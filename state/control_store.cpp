@@ -6,6 +6,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
+#include "state/pictures.h"
 
 namespace {
 

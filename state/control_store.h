@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/pictures.h"
+
+struct TPictureRow;
 // A control's place and size within its parent; for a window, its outer place and size.
 struct TControlBox {
     int Left = 0, Top = 0, Width = 0, Height = 0;

@@ -1,10 +1,20 @@
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
+#include "state/satellite_events.h"
+#include "state/view_settings.h"
+#include "state/display_switches.h"
+#include "state/startup_files.h"
+#include "state/ephemeris_tracks.h"
+#include "state/minor_bodies.h"
+#include "state/night_visibility_track.h"
+#include "state/star_labels.h"
 
 #include <cmath>
 
 #include "core/window_globals.h"
 #include "state/anchors.h"
 #include "vcl/runtime/numtext.h"
+#include "core/orbit_files.h"
 
 int32_t SuspendPeriodicRedraw = 0;
 int32_t KeepTimer8 = 0;

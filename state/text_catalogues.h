@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/orbit_files.h"
+
+struct TCometElements;
 
 // The fields the star layer reads of a bright-star or zone-star line: right ascension
 // (columns 1-12, hours), declination (14-25, degrees), magnitude (27-31, thousandths) and

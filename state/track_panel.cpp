@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/control_store.h"
+#include "state/ephemeris_tracks.h"
 
 TTrackPanel TTrackPanel::FromControls() {
     TControls& c = Controls();

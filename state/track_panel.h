@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "state/globals.h"
+#include "state/ephemeris_tracks.h"
 
 struct TTrackPanel {
     bool InUse[EphemerisTrackSlots + 1] = {};  // CheckBox51 .. CheckBox55

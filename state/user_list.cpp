@@ -4,11 +4,14 @@
 
 #include "state/columns.h"
 #include "state/deep_sky.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/collation.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/textfile.h"
+#include "core/orbit_files.h"
 
 namespace userlist {
 namespace {

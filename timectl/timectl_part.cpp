@@ -5,7 +5,7 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "timectl/model/time_rules.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -20,6 +21,7 @@
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/pictures.h"
 
 const char* const TCelvoAppearance::SlotPanels[7] = {"",         "Panel413", "Panel414",
                                                      "Panel415", "Panel420", "Panel419",
@@ -119,6 +121,7 @@ void TCelvoAppearance::Label180Click() {
         Label4Click();
         Controls().SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
+        Astro()->Redraw();  // the map in the night colours at once, not at the next redraw
     }
 }
 
@@ -245,6 +248,17 @@ void TCelvoAppearance::Button49Click() {
         ConstellationNamesFile = appearance::ConstellationFileOf(ConstellationLanguage);
     }
     appearance::ApplyLanguageLists(english);
+    // The ephemeris panel's help in the new language, when it shows the help (not a table).
+    const std::vector<std::string> shown = Controls().GetLines("Memo12");
+    if (!shown.empty() && (polish || english)) {
+        try {
+            const std::vector<std::string> other =
+                vcl::ReadAllLines(english ? "./efemer_help_pol.txt" : "./efemer_help_eng.txt");
+            if (!other.empty() && other.front() == shown.front()) shell::LoadEphemerisHelp();
+        } catch (const vcl::EInOutError&) {
+            // without the other language's help nothing tells the help from a table: kept
+        }
+    }
 }
 
 namespace {

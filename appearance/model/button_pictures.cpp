@@ -1,4 +1,5 @@
 #include "appearance/model/button_pictures.h"
+#include "state/pictures.h"
 
 #include <set>
 

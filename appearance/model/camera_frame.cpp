@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "vcl/runtime/numtext.h"
+#include "state/startup_files.h"
 
 namespace appearance {
 

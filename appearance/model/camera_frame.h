@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/globals.h"
+#include "state/startup_files.h"
 
 namespace appearance {
 

@@ -6,7 +6,10 @@
 
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/minor_bodies.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "state/sites.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

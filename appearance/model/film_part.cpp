@@ -7,7 +7,7 @@
 #include "core/window_globals.h"
 #include "skymap/model/redraw_state.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"

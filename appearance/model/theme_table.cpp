@@ -278,7 +278,7 @@ const TThemeRow kReadable[] = {
     // light captions on dark grounds: the top bar, the eclipse list's commands, the GoTo
     // coordinates, "Policz Księżyc", the below-horizon box, the occultation windows
     {kFont, C(kNightText), C(0xE8E8E8),
-     "Label18, Label19, Label213, Label214, Label673, Memo9, Panel241-244, Panel246, "
+     "Label18, Label19, Label213, Label214, Label673, Label751, Memo9, Panel241-244, Panel246, "
      "Panel358, Panel411, Panel439-457, PrzegZak.Label4-8"},
     // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's
     // maroon axes (its day and hour labels)

@@ -9,7 +9,6 @@
 #include "bench/startup/program_copy.h"
 #include "core/time_globals.h"
 #include "planners/planner_windows.h"
-#include "state/globals.h"
 #include "state/sites.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
 #include "vcl/runtime/platform.h"
+#include "state/ephemeris_tracks.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "shell/celvo.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/gui/forms.h"
 #include "vcl/runtime/paths.h"

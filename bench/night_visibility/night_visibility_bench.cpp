@@ -7,7 +7,8 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "skymap/model/night_visibility.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/night_visibility_track.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 

@@ -11,7 +11,7 @@
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "core/time_globals.h"
 #include "objects/model/reference_lists.h"
 #include "objects/model/variable_stars.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/paths.h"
 

@@ -9,6 +9,8 @@
 
 #include "bench/redraw/redraw_scene.h"
 #include "skymap/model/minor_bodies.h"
+#include "state/display_switches.h"
+#include "state/minor_bodies.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,6 +8,7 @@
 #include "planners/planner_windows.h"
 #include "skymap/window_controls.h"
 #include "vcl/gui/stdctrls.h"
+#include "state/pictures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "chart/model/page_layout.h"
 #include "state/columns.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/collation.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

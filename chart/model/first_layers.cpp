@@ -6,6 +6,7 @@
 #include "core/transforms.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
+#include "state/satellite_events.h"
 
 namespace chart {
 

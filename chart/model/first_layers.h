@@ -11,7 +11,8 @@
 
 #include "chart/model/layer_files.h"
 #include "chart/model/projection.h"
-#include "state/globals.h"
+
+struct TSatelliteEvent;
 
 namespace chart {
 

@@ -6,6 +6,10 @@
 #include "core/minor_body_places.h"
 #include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
+#include "state/display_switches.h"
+#include "state/ephemeris_tracks.h"
+#include "state/minor_bodies.h"
+#include "core/orbit_files.h"
 
 namespace chart {
 

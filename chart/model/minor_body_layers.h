@@ -10,7 +10,7 @@
 
 #include "chart/model/first_layers.h"
 #include "chart/model/projection.h"
-#include "state/globals.h"
+#include "state/ephemeris_tracks.h"
 #include "state/track_panel.h"
 
 namespace chart {

@@ -7,7 +7,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"
 
 namespace chart {

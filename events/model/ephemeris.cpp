@@ -11,6 +11,9 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/ephemeris_tracks.h"
+#include "state/minor_bodies.h"
+#include "core/orbit_files.h"
 
 namespace events {
 

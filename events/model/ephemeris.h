@@ -8,7 +8,7 @@
 
 #include "core/apparent_places.h"
 #include "core/sky_frame.h"
-#include "state/globals.h"
+#include "state/ephemeris_tracks.h"
 
 namespace events {
 

@@ -13,6 +13,11 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/galilean.h"
+#include "core/galilean_phenomena.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
@@ -70,8 +73,12 @@ void TCelvoEventCommands::Button28Click() {
     Caption("Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem",
             "Normal view + move from right to left = eclipse and passes behind Jupiter");
 
-    // The year's phenomena. A missing file lists none of that year; a file that cannot be
-    // read or is too long is refused with its error after the picture is drawn.
+    // The year's phenomena. A file that cannot be read or is too long is refused with its
+    // error after the picture is drawn. A year of the program's span that ships no file has
+    // its file made (once, then kept) while the panel is shown; while it is made the window
+    // goes on, and a step of the instant meanwhile lays the panel out again for the new
+    // instant. A layout of the hidden panel (the altitude chart follows the instant) only
+    // reads a file made before.
     std::exception_ptr refused;
     const std::string file = events::PhenomenaFileName(y);
     if (vcl::FileExists(file)) {
@@ -83,6 +90,17 @@ void TCelvoEventCommands::Button28Click() {
             JupiterPhenomenonYear = 0;
             refused = std::current_exception();
         }
+    } else if (y >= galilean::FirstPhenomenaYear && y <= galilean::LastPhenomenaYear) {
+        const double shown = CurrentJD;
+        const std::vector<std::string>& made = MadePhenomena(y, C().IsVisible("Panel41"));
+        if (CurrentJD != shown) {
+            Button28Click();
+            return;
+        }
+        if (MadePhenomenaYear == y) {
+            JupiterPhenomenonLines = events::ConvertPhenomena(made, english);
+            JupiterPhenomenonYear = y;
+        }
     }
     const std::vector<std::string> memo = events::DayPhenomena(JupiterPhenomenonLines, y, mo, d, english);
     C().SetLines("Memo6", memo);
@@ -92,6 +110,29 @@ void TCelvoEventCommands::Button28Click() {
 
     licz_polozenieClick();
     if (refused) std::rethrow_exception(refused);
+}
+
+const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year, bool make) {
+    if (MadePhenomenaYear == year) return MadePhenomenaLines;
+    std::vector<std::string> lines = events::ReadMadePhenomena(year);
+    if (lines.empty() && !make) return MadePhenomenaLines;
+    if (lines.empty()) {
+        std::atomic<double> progress{0.0};
+        if (!RunSearch("JupiterPhenomenaProgress", progress, [&](const std::atomic<bool>& cancel) {
+                lines = galilean::PhenomenaYearLines(year, 0, &progress, &cancel);
+            }) ||
+            lines.empty())
+            return MadePhenomenaLines;
+        try {
+            events::WriteMadePhenomena(year, lines);
+        } catch (const vcl::EInOutError&) {
+            // A read-only folder or a full disk: the list is shown all the same, and made
+            // again in a later run.
+        }
+    }
+    MadePhenomenaYear = year;
+    MadePhenomenaLines = std::move(lines);
+    return MadePhenomenaLines;
 }
 
 void TCelvoEventCommands::licz_polozenieClick() {
@@ -236,8 +277,15 @@ const char* EclipseFile(int kind) { return kind == 0 ? "./solecl_xx_xxi_cent.txt
 
 void TCelvoEventCommands::BuildEclipseList(int kind) {
     if (QuietEclipseList == 0) C().SetVisible("Panel240", true);
-    if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXIw", "SOLAR ECLIPSES XX i XXI");
-    else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXIw", "LUNAR ECLIPSES XX i XXI");
+    if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXI w", "SOLAR ECLIPSES, 20th AND 21st CENTURY");
+    else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXI w", "LUNAR ECLIPSES, 20th AND 21st CENTURY");
+    // (the same pairs are in the caption phrases, for a change of language while it is shown)
+    if (kind == 0)
+        Caption("Label751", "data        godz.     rodzaj             faza c.  wielk.    gamma  szer.  dług.",
+                "date        time      kind               central   magn.    gamma   lat.  long.");
+    else
+        Caption("Label751", "data        godz.     rodzaj                   cień półcień    częśc.     całk.",
+                "date        time      kind                   umbral penumb.   partial     total");
     EclipseKind = kind;
     C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
     C().SetLines("ListBox14", {});

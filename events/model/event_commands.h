@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "events/model/event_lists.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 
 // Sets the displayed instant to a Julian day (UT) through the clock procedure: the local
 // date fields follow with the zone and the summer time in force at that instant, the map is
@@ -51,6 +51,10 @@ public:
     // The converted phenomena of the year last read (JupiterPhenomenonYear, 0: none yet).
     std::vector<std::string> JupiterPhenomenonLines;
     int JupiterPhenomenonYear = 0;
+    // The phenomena lines (unconverted) of the year last made or read from its made file
+    // (0: none yet).
+    std::vector<std::string> MadePhenomenaLines;
+    int MadePhenomenaYear = 0;
     // The picture the last layout step placed.
     events::TJupiterPicture JupiterPictureShown;
 
@@ -182,6 +186,11 @@ private:
     // The selected line of a list; false when none is selected.
     bool SelectedLine(std::string_view listBox, std::string& line);
     void StepJupiter(double days);
+    // The phenomena lines of a year that ships no file: from memory, from its made file, or
+    // (with `make`) made now behind the progress label of the panel and written. When they
+    // are not there or making was not possible (another search running, or the panel closed
+    // meanwhile) the lines of the year held before, MadePhenomenaYear unchanged.
+    const std::vector<std::string>& MadePhenomena(int year, bool make);
     void BuildPhaseList();
     void BuildEclipseList(int kind);
     void ShowEclipseWindow();

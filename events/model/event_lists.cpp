@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/calendar.h"
+#include "core/galilean_phenomena.h"
 #include "state/columns.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
 
 namespace events {
 
@@ -131,6 +138,45 @@ std::vector<std::string> ReadPhenomena(const std::string& file, bool english) {
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (size_t k = 1; k < lines.size(); ++k) out.push_back(ConvertPhenomenonLine(lines[k], english));
+    return out;
+}
+
+std::string MadePhenomenaFileName(int year) { return "./GALSAT/galsat_" + std::to_string(year) + ".txt"; }
+
+std::vector<std::string> ReadMadePhenomena(int year) {
+    const std::string name = MadePhenomenaFileName(year);
+    try {
+        if (!vcl::FileExists(name)) return {};
+        const std::filesystem::path path = vcl::ResolveName(name);
+        // A complete file has at most PhenomenonCapacity lines of 36 bytes.
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec || size > static_cast<std::uintmax_t>(PhenomenonCapacity) * 36) return {};
+        std::ifstream f(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!f.good() && !f.eof()) return {};
+        if (!galilean::IsCompletePhenomenaYear(text, year)) return {};
+        return vcl::SplitLines(text);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void WriteMadePhenomena(int year, const std::vector<std::string>& lines) {
+    const std::string name = MadePhenomenaFileName(year);
+    vcl::RefuseWhenReadOnly(name);
+    const std::filesystem::path path = vcl::ResolveName(name);
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!std::filesystem::is_directory(path.parent_path()))
+        throw vcl::EInOutError("Nie można utworzyć folderu ./GALSAT/" + (ec ? " (" + ec.message() + ")" : std::string()));
+    vcl::WriteAllLines(name, lines);
+}
+
+std::vector<std::string> ConvertPhenomena(const std::vector<std::string>& lines, bool english) {
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) out.push_back(ConvertPhenomenonLine(line, english));
     return out;
 }
 

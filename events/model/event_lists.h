@@ -67,6 +67,19 @@ std::string PhenomenaFileName(int year);
 // missing, unreadable or longer than PhenomenonCapacity lines.
 std::vector<std::string> ReadPhenomena(const std::string& file, bool english);
 
+// A UT year without its file ships none: the program makes it (core/galilean_phenomena.h)
+// the first time the year is shown and keeps it in the program folder under this name
+// ("./GALSAT/galsat_1995.txt"), apart from the shipped files, which it never writes.
+std::string MadePhenomenaFileName(int year);
+// The lines of a year's made file when it is there and complete; empty when it is missing,
+// unreadable, or damaged or cut short (it is then made again).
+std::vector<std::string> ReadMadePhenomena(int year);
+// Writes a year's made file safely (beside it, then renamed over it). Raises
+// vcl::EInOutError when the folder is read-only or the file cannot be written.
+void WriteMadePhenomena(int year, const std::vector<std::string>& lines);
+// Phenomena lines converted as ReadPhenomena converts them.
+std::vector<std::string> ConvertPhenomena(const std::vector<std::string>& lines, bool english);
+
 // The Great Red Spot caption of a UT day: the prefix and the last line of `lines` on that
 // day, or empty when none is.
 std::string GrsCaption(const std::vector<std::string>& lines, int year, int month, int day, bool english);

@@ -16,7 +16,8 @@
 #include "events/model/rise_set_texts.h"
 #include "state/control_store.h"
 #include "state/anchors.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
 
 namespace {
 

@@ -5,10 +5,14 @@
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 

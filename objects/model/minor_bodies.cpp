@@ -6,8 +6,10 @@
 #include "core/horizontal.h"
 #include "core/minor_body_places.h"
 #include "objects/model/objects_commands.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 #include "state/text_catalogues.h"
+#include "core/orbit_files.h"
 
 namespace {
 

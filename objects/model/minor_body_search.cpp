@@ -4,7 +4,7 @@
 
 #include "objects/model/catalogue_files.h"
 #include "state/columns.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "vcl/runtime/numtext.h"
 
 namespace objects {

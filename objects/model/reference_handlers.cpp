@@ -5,7 +5,10 @@
 #include "objects/model/objects_commands.h"
 #include "objects/model/reference_lists.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/errors.h"
 
 namespace {

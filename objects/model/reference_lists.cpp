@@ -1,7 +1,7 @@
 // The reference lists, the dictionary and the text search over the descriptions.
 #include "objects/model/reference_lists.h"
 
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

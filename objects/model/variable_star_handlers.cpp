@@ -8,7 +8,6 @@
 #include "objects/model/objects_commands.h"
 #include "objects/model/variable_stars.h"
 #include "state/control_store.h"
-#include "state/globals.h"
 #include "vcl/runtime/numtext.h"
 
 std::string VariableStarDesignation;

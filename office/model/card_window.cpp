@@ -6,7 +6,7 @@
 #include "core/window_globals.h"
 #include "office/model/card_tables.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"

@@ -3,6 +3,8 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "vcl/runtime/textfile.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
 
 namespace office {
 

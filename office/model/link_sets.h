@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "state/globals.h"
+#include "state/startup_files.h"
 
 namespace office {
 

@@ -4,7 +4,8 @@
 #include "office/model/link_sets.h"
 #include "state/colours.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 

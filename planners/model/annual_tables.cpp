@@ -20,6 +20,7 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+#include "core/orbit_files.h"
 
 namespace planners {
 

@@ -12,10 +12,12 @@
 #include "core/window_globals.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 #include "state/sites.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
+#include "core/orbit_files.h"
 
 int32_t VisibilityObjectKind = 0;
 int32_t AnnualYear = 0;

@@ -18,7 +18,6 @@
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
-#include "state/globals.h"
 #include "vcl/runtime/numtext.h"
 
 namespace planners {

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "core/apparent_places.h"
+#include "planners/model/occultations.h"
+#include "vcl/runtime/errors.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
 
 namespace occult {
 
@@ -280,6 +285,23 @@ void FillEvent(TOccultationEvent& e, const TPredictionSite& site, const TLunarTr
     e.NorthCusp = std::cos(cusp * DegreesToRadians) >= 0;
 }
 
+std::string TitleLine(const std::string& key, int firstYear, int lastYear) {
+    const std::string years =
+        std::to_string(firstYear) + (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string());
+    return "Lunar occultations for " + key + ", " + years + ", stars brighter than 6.5 mag, times UT";
+}
+
+std::string PlaceLine(const TPredictionSite& site) {
+    auto dms = [](double v) {
+        const long s = std::lround(std::fabs(v) * 3600);
+        char b[32];
+        std::snprintf(b, sizeof b, "%s%3ld %02ld %02ld", v < 0 ? "-" : " ", s / 3600, s / 60 % 60, s % 60);
+        return std::string(b);
+    };
+    return "E. Longitude" + dms(site.Longitude) + "   Latitude" + dms(site.Latitude) + "   Altitude " +
+           std::to_string(static_cast<int>(std::lround(site.Height))) + " m";
+}
+
 std::string Digits(int value, int width) {
     char b[16];
     std::snprintf(b, sizeof b, "%*d", width, value);
@@ -350,11 +372,25 @@ double PredictionDeltaTSeconds(double jdUT) {
     return sky::DecimalYear(jdUT) >= 2019.0 ? 69.2 : sky::DeltaTSeconds(jdUT);
 }
 
-TLunarTrack::TLunarTrack(double firstTT, double lastTT) : first_(firstTT - 2 * TrackStepDays) {
+TLunarTrack::TLunarTrack(double firstTT, double lastTT, const TWork& work) : first_(firstTT - 2 * TrackStepDays) {
     const int n = static_cast<int>(std::ceil((lastTT - first_) / TrackStepDays)) + 3;
     samples_.reserve(n);
-    for (int i = 0; i < n; ++i) samples_.push_back(sky::MoonGeocentricJ2000Km(first_ + i * TrackStepDays));
+    for (int i = 0; i < n; ++i) {
+        if (i % 64 == 0) {
+            if (work.Stopped()) break;
+            work.Report(static_cast<double>(i) / n);
+        }
+        samples_.push_back(sky::MoonGeocentricJ2000Km(first_ + i * TrackStepDays));
+    }
+    // A stopped track keeps the span's length (its end samples repeat), so that nothing
+    // reads past it; the caller drops it.
+    while (static_cast<int>(samples_.size()) < n) samples_.push_back(samples_.empty() ? TVec3{1, 0, 0} : samples_.back());
     last_ = first_ + (n - 1) * TrackStepDays;
+    if (work.Stopped()) {
+        velocities_.assign(2, TVec3{});
+        positions_.assign(2, TVec3{1, 0, 0});
+        return;
+    }
     for (double t = first_ - 1; t < last_ + 3; t += 1.0) {
         const sky::TEarthState e = sky::EarthStateAt(t);
         velocities_.push_back(e.Velocity);
@@ -394,7 +430,8 @@ TVec3 TLunarTrack::At(double tt) const {
     return r;
 }
 
-std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std::vector<TPredictionStar>& stars) {
+std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std::vector<TPredictionStar>& stars,
+                                            const TWork& work) {
     // The topocentric Moon lies at most a horizontal parallax (1.03 degrees) from the
     // geocentric one, its radius at most 0.29 degrees: a wider geocentric gap is no event.
     constexpr double Reach = 1.40 * DegreesToRadians;
@@ -404,6 +441,8 @@ std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std:
     std::vector<TVec3> moon(n);
     for (int k = 0; k < n; ++k) moon[k] = sky::Normalised(track.At(track.First() + k * step));
     for (size_t s = 0; s < stars.size(); ++s) {
+        if (work.Stopped()) break;
+        work.Report(static_cast<double>(s) / stars.size());
         const double mid = 0.5 * (track.First() + track.Last());
         const TVec3 star = StarDirection(stars[s], mid);
         const double cosNear = std::cos(3.0 * DegreesToRadians);
@@ -424,11 +463,15 @@ std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std:
 
 std::vector<TOccultationEvent> SiteEvents(const TPredictionSite& site, const TLunarTrack& track,
                                           const std::vector<TPredictionStar>& stars,
-                                          const std::vector<TApproach>& approaches, double firstUT, double lastUT) {
+                                          const std::vector<TApproach>& approaches, double firstUT, double lastUT,
+                                          const TWork& work) {
     std::vector<TOccultationEvent> events;
+    size_t done = 0;
     constexpr double HalfWindow = 5.0 / 24.0, Step = 5.0 / 1440.0;
     constexpr int Samples = static_cast<int>(2 * HalfWindow / Step + 0.5) + 1;
     for (const TApproach& ap : approaches) {
+        if (work.Stopped()) break;
+        work.Report(static_cast<double>(done++) / std::max<size_t>(approaches.size(), 1));
         const double ut0 = ap.TT - PredictionDeltaTSeconds(ap.TT) / 86400.0;
         if (ut0 + HalfWindow < firstUT || ut0 - HalfWindow >= lastUT) continue;
         const TPredictionStar& star = stars[ap.Star];
@@ -502,30 +545,140 @@ std::string EventLine(const TOccultationEvent& e, const TPredictionStar& star) {
 std::vector<std::string> PredictionFileLines(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
                                              const std::vector<TOccultationEvent>& events, int firstYear,
                                              int lastYear) {
-    auto dms = [](double v) {
-        const long s = std::lround(std::fabs(v) * 3600);
-        char b[32];
-        std::snprintf(b, sizeof b, "%s%3ld %02ld %02ld", v < 0 ? "-" : " ", s / 3600, s / 60 % 60, s % 60);
-        return std::string(b);
-    };
     std::vector<std::string> lines;
-    lines.push_back("Lunar occultations for " + site.Key + ", " + std::to_string(firstYear) + "-" +
-                    std::to_string(lastYear) + ", stars brighter than 6.5 mag, times UT");
-    lines.push_back("E. Longitude" + dms(site.Longitude) + "   Latitude" + dms(site.Latitude) + "   Altitude " +
-                    std::to_string(static_cast<int>(std::lround(site.Height))) + " m");
+    lines.push_back(TitleLine(site.Key, firstYear, lastYear));
+    lines.push_back(PlaceLine(site));
     lines.push_back("");
     lines.push_back(" y  m   d  h  m  s   P    Star Sp  Mag         %  Elon Sun   Moon   CA  PA  VA");
     for (const TOccultationEvent& e : events) lines.push_back(EventLine(e, stars[e.Star]));
     return lines;
 }
 
+namespace {
+
+// The site's events over whole years, the work's progress running from 0 to 1: the Moon's
+// track takes about half of the time, the approaches most of the rest.
+std::optional<std::vector<TOccultationEvent>> YearsEvents(const TPredictionSite& site,
+                                                          const std::vector<TPredictionStar>& stars, int firstYear,
+                                                          int lastYear, const TWork& work) {
+    const double firstUT = JulianDayOfDate(firstYear, 1, 1), lastUT = JulianDayOfDate(lastYear + 1, 1, 1);
+    auto part = [&](double from, double to) { return TWork{work.Progress, work.Cancel, from, to}; };
+    const TLunarTrack track(firstUT - 1, lastUT + 1, part(0.0, 0.45));
+    if (work.Stopped()) return std::nullopt;
+    const std::vector<TApproach> approaches = GeocentricApproaches(track, stars, part(0.45, 0.9));
+    if (work.Stopped()) return std::nullopt;
+    std::vector<TOccultationEvent> events = SiteEvents(site, track, stars, approaches, firstUT, lastUT, part(0.9, 1.0));
+    if (work.Stopped()) return std::nullopt;
+    work.Report(1.0);
+    return events;
+}
+
+}  // namespace
+
 std::vector<std::string> MakePredictionFile(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
                                             int firstYear, int lastYear) {
-    const double firstUT = JulianDayOfDate(firstYear, 1, 1), lastUT = JulianDayOfDate(lastYear + 1, 1, 1);
-    const TLunarTrack track(firstUT - 1, lastUT + 1);
-    const std::vector<TApproach> approaches = GeocentricApproaches(track, stars);
-    return PredictionFileLines(site, stars, SiteEvents(site, track, stars, approaches, firstUT, lastUT), firstYear,
-                               lastYear);
+    return PredictionFileLines(site, stars, *YearsEvents(site, stars, firstYear, lastYear, {}), firstYear, lastYear);
+}
+
+std::optional<std::vector<std::string>> MakePredictionFile(const TPredictionSite& site,
+                                                           const std::vector<TPredictionStar>& stars, int firstYear,
+                                                           int lastYear, std::atomic<double>& progress,
+                                                           const std::atomic<bool>& cancel) {
+    const auto events = YearsEvents(site, stars, firstYear, lastYear, {&progress, &cancel, 0, 1});
+    if (!events) return std::nullopt;
+    return PredictionFileLines(site, stars, *events, firstYear, lastYear);
+}
+
+std::string MadePredictionFile(const std::string& key, int year) {
+    return "./OCCULT/" + key + "_" + std::to_string(year) + ".txt";
+}
+
+std::vector<std::string> YearFileLines(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
+                                       const std::vector<TOccultationEvent>& events, int year) {
+    std::vector<std::string> lines = PredictionFileLines(site, stars, events, year, year);
+    lines[2] = std::to_string(events.size()) + " events";
+    return lines;
+}
+
+std::optional<std::pair<int, int>> StatedYears(const std::string& firstLine) {
+    const std::string lead = "Lunar occultations for ";
+    if (firstLine.compare(0, lead.size(), lead) != 0) return std::nullopt;
+    const std::string tail = ", stars brighter than";
+    const size_t end = firstLine.find(tail);
+    if (end == std::string::npos) return std::nullopt;
+    const size_t comma = firstLine.rfind(", ", end - 1);
+    if (comma == std::string::npos || comma < lead.size()) return std::nullopt;
+    const std::string years = firstLine.substr(comma + 2, end - comma - 2);
+    int first = 0, last = 0;
+    char rest = 0;
+    if (std::sscanf(years.c_str(), "%d-%d%c", &first, &last, &rest) == 2 && years.size() == 9) return std::pair{first, last};
+    if (std::sscanf(years.c_str(), "%d%c", &first, &rest) == 1 && years.size() == 4) return std::pair{first, first};
+    return std::nullopt;
+}
+
+bool IsWholeYearFile(const std::vector<std::string>& lines, const TPredictionSite& site, int year) {
+    if (lines.size() < 4 || lines[0] != TitleLine(site.Key, year, year) || lines[1] != PlaceLine(site)) return false;
+    const std::string& count = lines[2];
+    const size_t digits = count.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string::npos || count.substr(digits) != " events" || digits > 6) return false;
+    if (lines.size() - 4 != std::stoul(count.substr(0, digits))) return false;
+    const std::string yy{static_cast<char>('0' + year % 100 / 10), static_cast<char>('0' + year % 10)};
+    for (size_t i = 4; i < lines.size(); ++i) {
+        // Every event line as the list reads it, of this year.
+        if (lines[i].size() != 77 || lines[i].compare(0, 2, yy) != 0) return false;
+        try {
+            if (!FilterLine(lines[i], {100, 0, 359, false})) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TPredictionChoice ChoosePredictionFile(const std::string& sitePath, const TPredictionSite& site, int year) {
+    if (sitePath.empty()) return {};
+    std::vector<std::string> lines;
+    bool siteFile = false;
+    try {
+        if (vcl::FileExists(sitePath)) {
+            siteFile = true;
+            lines = vcl::ReadAllLines(sitePath);
+        }
+    } catch (const std::exception&) {
+        // Unreadable: the window's own reading reports it.
+        return {sitePath, false};
+    }
+    if (siteFile) {
+        // A file of this program serves the year it covers at the place it was made for (a
+        // position typed by the user keeps the site's short name but is another place).
+        const auto years = lines.empty() ? std::nullopt : StatedYears(lines[0]);
+        if (!years) return {sitePath, false};
+        if (year >= years->first && year <= years->second && lines.size() > 1 && lines[1] == PlaceLine(site))
+            return {sitePath, false};
+    }
+    if (year < FirstMadeYear || year > LastMadeYear || site.Key.empty()) return {sitePath, false};
+    const std::string made = MadePredictionFile(site.Key, year);
+    try {
+        if (!vcl::FileExists(made)) return {made, true};
+        const std::vector<std::string> madeLines = vcl::ReadAllLines(made);
+        if (IsWholeYearFile(madeLines, site, year)) return {made, false};
+        // A file of another program in that place is the user's: taken as it is.
+        if (!madeLines.empty() && !StatedYears(madeLines[0])) return {made, false};
+    } catch (const std::exception&) {
+    }
+    return {made, true};
+}
+
+bool MakeYearFile(const TPredictionChoice& choice, const TPredictionSite& site, int year,
+                  std::atomic<double>& progress, const std::atomic<bool>& cancel) {
+    const std::vector<TPredictionStar> stars = PredictionStars(vcl::ReadAllLines(PredictionCatalogueFile));
+    if (stars.empty()) throw vcl::EInOutError(std::string(PredictionCatalogueFile) + ": no star of the Moon's path");
+    const auto events = YearsEvents(site, stars, year, year, {&progress, &cancel, 0, 1});
+    if (!events) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(vcl::ResolveName(choice.Path).parent_path(), ec);
+    vcl::WriteAllLines(choice.Path, YearFileLines(site, stars, *events, year));
+    return true;
 }
 
 }  // namespace occult

@@ -8,7 +8,10 @@
 // a few published proper motions for stars whose motion shows within a decade, and their
 // annual aberration. Plain values only; no Qt.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,12 +46,25 @@ sky::TVec3 StarDirection(const TPredictionStar& star, double jd);
 // program's delta T.
 double PredictionDeltaTSeconds(double jdUT);
 
+// How far a long computation has come (`Progress` runs from `From` to `To` over its steps)
+// and whether it is to stop (`Cancel`): a stopped step returns what it has, and the caller
+// drops it. Both pointers may be null.
+struct TWork {
+    std::atomic<double>* Progress = nullptr;
+    const std::atomic<bool>* Cancel = nullptr;
+    double From = 0, To = 1;
+    bool Stopped() const { return Cancel && Cancel->load(); }
+    void Report(double fraction) const {
+        if (Progress) Progress->store(From + (To - From) * fraction);
+    }
+};
+
 // The Moon's geocentric place (km, J2000 equator) sampled every two hours of terrestrial
 // time over a span, and the Earth's velocity (AU per day) sampled daily, both interpolated
 // between the samples.
 class TLunarTrack {
 public:
-    TLunarTrack(double firstTT, double lastTT);
+    TLunarTrack(double firstTT, double lastTT, const TWork& work = {});
     sky::TVec3 At(double tt) const;
     sky::TVec3 EarthVelocity(double tt) const;
     sky::TVec3 EarthPosition(double tt) const;  // heliocentric, AU
@@ -67,7 +83,8 @@ struct TApproach {
     double TT = 0;         // instant of the least geocentric distance
     double Separation = 0; // degrees
 };
-std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std::vector<TPredictionStar>& stars);
+std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std::vector<TPredictionStar>& stars,
+                                            const TWork& work = {});
 
 struct TPredictionSite {
     std::string Key;        // short name, the file's name
@@ -100,7 +117,8 @@ struct TOccultationEvent {
 // below it, or any Sun for stars brighter than magnitude 3. In time order.
 std::vector<TOccultationEvent> SiteEvents(const TPredictionSite& site, const TLunarTrack& track,
                                           const std::vector<TPredictionStar>& stars,
-                                          const std::vector<TApproach>& approaches, double firstUT, double lastUT);
+                                          const std::vector<TApproach>& approaches, double firstUT, double lastUT,
+                                          const TWork& work = {});
 
 // The event's line in the prediction file layout.
 std::string EventLine(const TOccultationEvent& e, const TPredictionStar& star);
@@ -113,5 +131,46 @@ double JulianDayOfDate(int year, int month, int day);
 // The file for one site and the years firstYear..lastYear, from nothing but the star list.
 std::vector<std::string> MakePredictionFile(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
                                             int firstYear, int lastYear);
+// The same, telling `progress` (0 .. 1) how far it has come; nothing when `cancel` is set
+// meanwhile (it is looked at between the Moon's samples and between the approaches).
+std::optional<std::vector<std::string>> MakePredictionFile(const TPredictionSite& site,
+                                                           const std::vector<TPredictionStar>& stars, int firstYear,
+                                                           int lastYear, std::atomic<double>& progress,
+                                                           const std::atomic<bool>& cancel);
+
+// --- the files the program makes itself ---
+//
+// A site without a prediction file of its own (a site the user added or typed), or a year
+// that its file does not cover, gets a file for that one year made by the code above when
+// the occultation window is asked for: "./OCCULT/" + key + "_" + year + ".txt". Its third
+// header line holds the number of its events, so that a damaged file is known and made
+// again. The list's year columns hold two digits read as 20yy: the program makes files for
+// the years 2000 to 2099 only.
+inline constexpr int FirstMadeYear = 2000, LastMadeYear = 2099;
+std::string MadePredictionFile(const std::string& key, int year);
+// The year file's lines (the four header lines, the third the number of events).
+std::vector<std::string> YearFileLines(const TPredictionSite& site, const std::vector<TPredictionStar>& stars,
+                                       const std::vector<TOccultationEvent>& events, int year);
+// The years the first line of a prediction file made by this program states ("..., 2026-2036, ..."
+// or "..., 2040, ..."): nothing for a file from elsewhere.
+std::optional<std::pair<int, int>> StatedYears(const std::string& firstLine);
+// True when the lines are a whole year file of this site (its key and place) and year.
+bool IsWholeYearFile(const std::vector<std::string>& lines, const TPredictionSite& site, int year);
+
+// Which file the occultation window reads for the site's own file name `sitePath` ("./OCCULT/"
+// + key + ".txt" or "_45.txt") and the displayed year: that file when it is there and covers
+// the year (or states no years: a file from another prediction program); else the year file,
+// to be made (`Make`) when it is missing or damaged and the year can be made. A file in the
+// year file's place that this program did not make is taken as it is, never written over.
+struct TPredictionChoice {
+    std::string Path;
+    bool Make = false;
+};
+TPredictionChoice ChoosePredictionFile(const std::string& sitePath, const TPredictionSite& site, int year);
+// Makes the year file for `choice` from the program folder's star catalogue and writes it
+// safely (beside it, then renamed); false when cancelled. Errors (no catalogue, a folder that
+// cannot be written) raise vcl::EInOutError and leave no file.
+bool MakeYearFile(const TPredictionChoice& choice, const TPredictionSite& site, int year,
+                  std::atomic<double>& progress, const std::atomic<bool>& cancel);
 
 }  // namespace occult

@@ -10,7 +10,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/saturn_moon_table.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "vcl/runtime/numtext.h"
 
 namespace saturnview {

@@ -83,6 +83,7 @@ private:
     vcl::TImage* MenuIcon(vcl::TWinControl* parent, const std::string& name, const char* polish, const char* english,
                           int left, int top, std::function<void()> click);
     void CreateTopBar();       // menus.cpp
+    void CreateCentreReadOuts();  // menus.cpp
     void CreateMenuPanels();   // menus.cpp
     void CreateIconBar();      // menus.cpp
     void CreateTiles();        // menus.cpp

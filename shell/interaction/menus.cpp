@@ -12,6 +12,7 @@
 #include "shell/interaction/colours.h"
 #include "shell/interaction/interaction_part.h"
 #include "skymap/model/commands.h"
+#include "state/pictures.h"
 
 using namespace interaction_look;
 
@@ -117,6 +118,47 @@ void TCelvoInteraction::CreateTopBar() {
     Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { Image89Click(); });
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
+    CreateCentreReadOuts();
+}
+
+// The map centre's horizontal (Panel461: azimuth, altitude) and equatorial (Panel462: right
+// ascension, declination) coordinates on the top bar, left of its buttons: they show with
+// the bar, as the navigation panel that carries the same values hides. The redraw writes
+// the values; the layout places them.
+void TCelvoInteraction::CreateCentreReadOuts() {
+    struct TRow {
+        const char* Caption;  // name of the caption label ("" for a sign shown in both languages)
+        const char* Text;
+        const char* Value;
+    };
+    const struct {
+        const char* Name;
+        int Width;
+        TRow Rows[2];
+    } panels[] = {
+        {"Panel461", 76, {{"Label712", "Az", "Label709"}, {"Label713", "Wys", "Label711"}}},
+        {"Panel462", 104, {{"", "\u03B1", "Label714"}, {"", "\u03B4", "Label715"}}},
+    };
+    for (const auto& p : panels) {
+        auto* panel = new vcl::TPanel(Panel140);
+        panel->Name = p.Name;
+        panel->SetBounds(0, 3, p.Width, 22);
+        panel->SetColor(BarColour);
+        panel->SetBevelOuter(vcl::bvNone);
+        panel->Font.SetColor(TextColour);
+        for (int row = 0; row < 2; ++row) {
+            for (const bool value : {false, true}) {
+                auto* l = new vcl::TLabel(panel);
+                l->Name = value ? p.Rows[row].Value : p.Rows[row].Caption;
+                l->SetCaption(value ? "" : p.Rows[row].Text);
+                l->SetTransparent(true);
+                l->Font.SetName("Courier New");
+                l->Font.SetSize(7);
+                l->Font.SetColor(TextColour);
+                l->SetBounds(value ? 24 : 2, row * 11, value ? p.Width - 26 : 22, 11);
+            }
+        }
+    }
 }
 
 void TCelvoInteraction::CreateMenuPanels() {

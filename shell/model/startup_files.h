@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "state/globals.h"
+#include "state/startup_files.h"
 
 namespace shell {
 

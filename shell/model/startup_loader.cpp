@@ -21,6 +21,14 @@
 #include "vcl/runtime/textfile.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/satellite_events.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
+#include "core/orbit_files.h"
 
 bool StartupLoaderRan = false;
 std::string StartupStoppedAt;

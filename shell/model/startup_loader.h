@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "state/globals.h"
 
 // What the loader needs of the main window and of the handlers of other subsystems, which
 // the window carries. The window implements it; a test records the calls.

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"
 
 namespace layout {
@@ -182,10 +183,10 @@ void SkyPicture(TPass& p) {
 }
 
 // The top bar's buttons, chained from its right edge 2 pixels apart; "Real Sky" and
-// "Unreal Sky" share one place (one of them shows). The hint line takes the room left of
-// the chain. The favourite views' load pictures, where the window carries them, stand left
-// of their tiles while the hint line keeps 500 pixels; on a narrower bar they are hidden
-// (their tiles load the same views).
+// "Unreal Sky" share one place (one of them shows). The map centre's read-outs stand left of
+// the chain and the hint line takes the room left of them. The favourite views' load
+// pictures, where the window carries them, stand left of their tiles while the hint line
+// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views).
 void TopBarChain(TPass& p) {
     const std::pair<std::string_view, std::string_view> favourites[] = {
         {"Panel447", "Image89"}, {"Panel446", "Image61"}, {"Panel445", "Image71"}};
@@ -209,14 +210,25 @@ void TopBarChain(TPass& p) {
             left = next(name);
         return left;
     };
-    int pictures = 0;
+    int pictures = 0, readOuts = 0;
     for (const auto& favourite : favourites)
         if (p.W(favourite.second) > 0) pictures += p.W(favourite.second) + 2;
+    for (std::string_view readOut : {"Panel462", "Panel461"})
+        if (p.W(readOut) > 0) readOuts += p.W(readOut) + 6;
     int left = chain(false);
-    const bool carried = pictures > 0 && left - 12 - pictures > 500;
+    const bool carried = pictures > 0 && left - 12 - readOuts - pictures > 500;
     if (carried) left = chain(true);
     if (pictures > 0)
         for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
+    // The map centre's coordinates stand left of the chain (on the bar: the row under it
+    // belongs to the notices that open there), the hint line left of them.
+    for (std::string_view readOut : {"Panel462", "Panel461"}) {
+        if (p.W(readOut) <= 0) continue;
+        TControlBox& b = p.Box(readOut);
+        b.Left = left - 6 - b.Width;
+        b.Top = 3;
+        left = b.Left;
+    }
     for (std::string_view label : {"Label252", "Label349"}) p.Box(label).Width = std::max(50, left - 12);
 }
 
@@ -370,7 +382,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Left("Image383", 0), Left("Image384", 0), Left("Image385", 0),
          Left("Image391", [](TPass& p) { return p.W("Image385"); }),
          Left("Image392", [](TPass& p) { return p.W("Image385") + p.W("Image391"); }), Left("ListBox14", 0),
-         Left("Image386", 0), Left("Image387", 0), Left("Image407", 0), Left("Image408", 0), At("Image409", 0, 0),
+         At("Label751", 4, 57), Left("Image386", 0), Left("Image387", 0), Left("Image407", 0), Left("Image408", 0), At("Image409", 0, 0),
          At("Memo14", 16, 55), At("Memo30", 10, 5), Size("Memo30", 200, 468), Hide("Memo30"), At("Memo31", 9, 41),
          Size("Memo31", 830, 376), Hide("Memo31")},
         // 2
@@ -388,8 +400,6 @@ const std::vector<TRule>& StartupGroup(int group) {
         // 5: the row under the top bar
         {Top("Panel273", 34), Left("Panel273", [](TPass& p) { return p.W("Panel274") + 2; }),
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; }), At("Panel364", 764, 34),
-         Top("Panel461", 34), Left("Panel461", [](TPass& p) { return p.R("Panel273") + 2; }), Top("Panel462", 34),
-         Left("Panel462", [](TPass& p) { return p.R("Panel461") + 2; }),
          Left("Panel357", [](TPass& p) { return p.L("Panel119"); }), Top("Panel357", 34), Top("Panel119", 34)},
         // 6
         {Top("Panel274", 34), Left("Panel274", 0), Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
@@ -511,7 +521,11 @@ const std::vector<TRule>& ResizeRules() {
         Custom([](TPass& p) { Backdrops(p, "Panel365"); }), Custom(SkyPicture),
         // 6
         Place("Panel341", K::Centred), Place("Panel359", K::Centred), Place("Panel351", K::Centred),
-        Place("Panel343", K::Centred), Place("Panel416", K::Centred), Place("Panel340", K::Centred),
+        Place("Panel343", K::Centred),
+        // the diary's alarm above the start-up tips, both in sight
+        Left("Panel416", [](TPass& p) { return Half(p.CW - p.W("Panel416")); }),
+        Top("Panel416", [](TPass& p) { return std::max(34, p.T("Panel351") - p.H("Panel416") - 8); }),
+        Place("Panel340", K::Centred),
         Place("Panel412", K::Centred), Place("Panel386", K::Centred), Place("Panel350", K::Centred),
         // 7
         Place("Panel317", K::RightAligned), Place("Panel394", K::Centred), Place("Panel316", K::RightAligned),
@@ -590,6 +604,10 @@ const std::vector<TRule>& ResizeRules() {
         Place("Panel424", K::Centred),
         // 26
         Place("Panel1", K::CentreX), Place("Panel12", K::CentreX, 2), Top("Panel12", 30),
+        // the distance panel at the foot of the map, centred, clear of the top bar and the row
+        // under it and of the notice line above the command bar
+        Left("Panel11", [](TPass& p) { return Half(p.CW - p.W("Panel11")); }),
+        Top("Panel11", [](TPass& p) { return p.CH - p.H("Panel11") - 48 - (p.Visible("Panel1") ? p.H("Panel1") : 0); }),
         // 27: the settings panel
         Custom(SettingsPanel), Place("Panel3", K::Centred), Place("Panel38", K::Centred),
         // 28
@@ -615,7 +633,6 @@ std::span<const TRule> StepRules(int step) {
     static const TRule step28[] = {At("Memo13", 11, 85), Size("Memo13", 554, 360)};
     static const TRule step33[] = {Left("ComboBox1", -200)};
     static const TRule step40[] = {Height("Panel14", 357)};
-    static const TRule step47[] = {At("Panel11", 3, 3)};
     switch (step) {
         case 4: return step4;
         case 7: return step7;
@@ -623,7 +640,6 @@ std::span<const TRule> StepRules(int step) {
         case 28: return step28;
         case 33: return step33;
         case 40: return step40;
-        case 47: return step47;
         default: return {};
     }
 }

@@ -6,6 +6,7 @@
 #include "appearance/control_kit.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "skymap/window_controls.h"
+#include "state/startup_files.h"
 
 using namespace appearance;
 
@@ -134,7 +135,7 @@ void TCelvoSettings::CreateSettingsPanel() {
     CheckBox80 = MakeCheck(Panel10, "CheckBox80", "Kontakt kursora z krawędziami okna", RightLabel, top, 256);
     top += RowStep;
     CheckBox28 = MakeCheck(Panel10, "CheckBox28", "Porady", RightLabel, top, 90);
-    MakeLabel(Panel10, "Label516", "Language - constellations", RightLabel + 92, top + 2, 150, 18);
+    MakeLabel(Panel10, "Label516", "Język nazw konstelacji", RightLabel + 92, top + 2, 150, 18);
     top += RowStep;
     // The occultation window reads the predictions to 2045 while this is checked.
     MakeCheck(Panel10, "CheckBox84", "OCCULT_2045", RightLabel, top, 90)->Font.SetSize(7);

@@ -13,6 +13,7 @@
 #include "shell/settings/model/settings_commands.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
+#include "state/startup_files.h"
 
 class TCelvoSettings : public TCelvoSettingsCommands {
 public:

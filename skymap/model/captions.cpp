@@ -9,6 +9,7 @@
 #include "skymap/model/grids.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
+#include "state/startup_files.h"
 
 namespace skymap {
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/time_globals.h"
-#include "state/globals.h"  // DisplayedDateText
 
 namespace skymap {
 

@@ -6,7 +6,7 @@
 #include "core/window_globals.h"
 #include "objects/model/catalogue_files.h"
 #include "state/columns.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/planets.h"

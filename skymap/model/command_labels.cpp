@@ -12,7 +12,9 @@
 #include "state/colours.h"
 #include "state/sites.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/status_texts.h"
@@ -141,11 +143,16 @@ void TSkyMapCommands::Label165Click() {
 void TSkyMapCommands::Label126Click() {
     Astro()->CloseMenuExtras();
     Astro()->DropStayOnTop();
-    const std::string path = OccultationPredictionFile(SiteFileKey, C().IsChecked("CheckBox84"));
-    if (!path.empty() && vcl::FileExists(path)) {
+    std::string path = OccultationPredictionFile(SiteFileKey, C().IsChecked("CheckBox84"));
+    bool cancelled = false;
+    if (!path.empty()) path = PrepareOccultationFile(path, cancelled);
+    if (cancelled) {
+        // Stopped by the user (the notice is gone already), or a making still under way.
+    } else if (!path.empty() && vcl::FileExists(path)) {
         ShowOccultationWindow();
     } else {
-        // A site key that could lead out of the folder opens nothing: the notice names it.
+        // A site key that could lead out of the folder opens nothing: the notice names it,
+        // as it names a file that could not be made.
         C().SetText("Label347", path.empty() ? "./OCCULT/" + SiteFileKey : path);
         C().SetVisible("Panel213", true);
     }

@@ -9,6 +9,12 @@
 #include "skymap/model/night_visibility.h"
 #include "core/celvo_astro.h"
 #include "skymap/model/view.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/night_visibility_track.h"
+#include "state/satellite_events.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 using namespace skymap;
 

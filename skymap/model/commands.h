@@ -27,6 +27,15 @@ public:
     virtual void SwitchStayOnTop() {}
     // The occultation window TEfemerydy, shown modally (nothing without one).
     virtual void ShowOccultationWindow() {}
+    // The prediction file the occultation window is to read for the site's file name `path`
+    // and the displayed year, made first when the program can make it (a site or a year
+    // without a file): the file, or the one that could not be had (then missing); empty
+    // with `cancelled` set when the user stopped the making (or one was already under way).
+    // Without the window's part, the name itself.
+    virtual std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
+        cancelled = false;
+        return path;
+    }
     // "info-3": the next rise, transit and set of the map centre (the events part's scan;
     // nothing without one).
     virtual void Label136Click() {}

@@ -4,6 +4,11 @@
 #include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 int32_t ShowMeteorShowers = 0;
 int32_t ShowFovCircles = 0;

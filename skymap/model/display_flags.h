@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 
 extern int32_t ShowMeteorShowers;   // meteor shower radiants
 extern int32_t ShowFovCircles;      // the three field-of-view circles

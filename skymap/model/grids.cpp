@@ -10,7 +10,7 @@
 #include "core/window_globals.h"
 #include "series/extended_trig.h"
 #include "state/columns.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "skymap/model/deepsky.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

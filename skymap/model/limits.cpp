@@ -6,6 +6,7 @@
 #include "state/control_store.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/numtext.h"
+#include "state/display_switches.h"
 
 namespace skymap {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/globals.h"
+#include "state/display_switches.h"
 
 namespace skymap {
 

@@ -3,7 +3,7 @@
 #include "core/horizontal.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 

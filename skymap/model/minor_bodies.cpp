@@ -12,10 +12,16 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/night_visibility_track.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
+#include "core/orbit_files.h"
 
 namespace skymap {
 namespace {

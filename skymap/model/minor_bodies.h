@@ -14,7 +14,7 @@
 #include "state/track_panel.h"
 
 #include "core/minor_body_places.h"
-#include "state/globals.h"
+#include "state/ephemeris_tracks.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 

@@ -12,7 +12,8 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 

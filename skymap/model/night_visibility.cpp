@@ -11,6 +11,9 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "state/main_window_state.h"
+#include "state/night_visibility_track.h"
+#include "state/view_settings.h"
 
 namespace skymap {
 

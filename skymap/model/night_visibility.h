@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/rise_set_scan.h"
-#include "state/globals.h"
+#include "state/night_visibility_track.h"
 
 namespace skymap {
 

@@ -5,7 +5,6 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
 #include "skymap/model/view.h"
 
 TPolePoint PoleScreenPoint;

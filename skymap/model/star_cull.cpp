@@ -8,6 +8,7 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "skymap/model/view.h"
+#include "state/view_settings.h"
 
 namespace skymap {
 

@@ -1,7 +1,7 @@
 #include "skymap/model/stars.h"
 
 #include "state/columns.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
 #include "vcl/runtime/numtext.h"
 
 TStarBandLimits StarBandLimits;

@@ -11,6 +11,9 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "vcl/runtime/numtext.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/tracking.h"
 
 namespace skymap {
 

@@ -8,8 +8,9 @@
 #pragma once
 #include <functional>
 
-#include "state/globals.h"
 #include "skymap/model/view.h"
+
+struct TSatelliteEvent;
 
 namespace skymap {
 

@@ -2,10 +2,11 @@
 
 #include "core/horizontal.h"
 #include "core/minor_body_places.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "state/text_catalogues.h"
 #include "state/user_list.h"
 #include "vcl/runtime/errors.h"
+#include "core/orbit_files.h"
 
 namespace skymap {
 namespace {

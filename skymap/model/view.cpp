@@ -8,6 +8,8 @@
 #include "core/time_globals.h"
 #include "series/extended_trig.h"
 #include "vcl/runtime/numtext.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 int32_t MapCentreX = 0;
 int32_t MapCentreY = 0;
@@ -78,6 +80,10 @@ TPlacedPoint PlaceOnMap(const sky::TSkyFrame& frame, const TProjection& projecti
 void ProjectAltAz(long double altitude, long double azimuth) {
     ProjectedPoint = TProjection::Current().ToMapUnturned(altitude, azimuth);
     ProjRadius = static_cast<long double>(vcl::Round((90.0L - altitude) / 90.0L * MapScale));
+}
+
+void TurnIfUpsideDown(TMapPoint& p) {
+    if (UpsideDownMap == 1) p = TurnedPoint(p);
 }
 
 TMapPoint TurnedPoint(TMapPoint p) {

@@ -15,7 +15,6 @@
 
 #include "core/sky_frame.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
 
 // A pixel position on the map.
 struct TMapPoint {
@@ -84,9 +83,7 @@ void ProjectAltAz(long double altitude, long double azimuth);
 // The point turned by 180 degrees about the window centre, and the same applied in place
 // when the map is upside down.
 TMapPoint TurnedPoint(TMapPoint p);
-inline void TurnIfUpsideDown(TMapPoint& p) {
-    if (UpsideDownMap == 1) p = TurnedPoint(p);
-}
+void TurnIfUpsideDown(TMapPoint& p);
 
 // An azimuth-based view value brought into (-90, 270] by the four fixed tests.
 long double BringIntoViewRange(long double v);

@@ -11,7 +11,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"

@@ -20,7 +20,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace button_pictures_test {

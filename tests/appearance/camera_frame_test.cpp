@@ -6,6 +6,7 @@
 
 #include "appearance/model/camera_frame.h"
 #include "vcl/runtime/errors.h"
+#include "state/startup_files.h"
 
 namespace {
 

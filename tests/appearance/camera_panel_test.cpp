@@ -10,7 +10,7 @@
 #include "appearance/model/camera_frame.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"

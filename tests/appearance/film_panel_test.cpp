@@ -12,7 +12,7 @@
 #include "shell/model/startup_files.h"
 #include "skymap/model/redraw_state.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"

@@ -11,7 +11,6 @@
 #include "core/time_globals.h"
 #include "shell/celvo.h"
 #include "state/control_store.h"
-#include "state/globals.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"

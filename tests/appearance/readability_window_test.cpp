@@ -5,8 +5,10 @@
 // reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QWidget>
@@ -28,8 +30,9 @@
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
+#include "core/celvo_astro.h"
+#include "skymap/model/status_texts.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
 #include "tests/appearance/text_controls.h"
 #include "tests/shell/shipped_window.h"
 
@@ -221,6 +224,142 @@ TEST_F(Readability, PicturesByNightKeepToTheNightPalette) {
     EXPECT_TRUE(off.empty()) << off.size() << " pictures off the night palette:" << Lines(off);
 }
 
+// The first pixel of an image off the night palette, sampled every `step` pixels, or none.
+// (Smoothed edges leave near-black pixels of a grey or two; those are no light.)
+std::optional<std::string> OffPaletteAt(const QImage& image, QRect area, int step) {
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); y += step)
+        for (int x = area.left(); x <= area.right(); x += step) {
+            const QRgb p = image.pixel(x, y);
+            const uint32_t bgr = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) continue;
+            if (!NightColour(bgr)) return Hex(bgr) + " at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    return std::nullopt;
+}
+
+// Back from day to night the map is drawn again at once in the night colours: the sky, its
+// lines and labels and the Sun and Moon altitude gauge at the lower left (not the day's blue
+// until the next redraw).
+TEST_F(Readability, TheMapTurnsToTheNightColoursAtOnce) {
+    auto gauge = [] {
+        for (const skymap::TMapFurniture& f : skymap::MapFurniture())
+            if (f.Name == "altitude gauge") return QRect(f.Left, f.Top, f.Width, f.Height);
+        return QRect();
+    };
+    const QImage start = Celvo->MapBitmap().Image().copy();
+    ASSERT_FALSE(start.isNull());
+    ASSERT_FALSE(gauge().isEmpty());
+    EXPECT_EQ(OffPaletteAt(start, start.rect(), 3), std::nullopt) << "the map at start";
+    ToDay();
+    Astro()->Redraw();  // as the day's periodic redraw does
+    const QImage day = Celvo->MapBitmap().Image().copy();
+    EXPECT_NE(OffPaletteAt(day, day.rect(), 3), std::nullopt) << "the day map was not drawn";
+    ToNight();
+    const QImage night = Celvo->MapBitmap().Image().copy();
+    EXPECT_EQ(OffPaletteAt(night, gauge(), 1), std::nullopt) << "the altitude gauge after day";
+    EXPECT_EQ(OffPaletteAt(night, night.rect(), 3), std::nullopt) << "the map after day";
+}
+
+// A control the night's judgement leaves out, itself or through the panel it lies on.
+bool LeftOutByNight(const std::string& window, const vcl::TControl& control) {
+    for (const vcl::TControl* c = &control; c; c = c->Parent()) {
+        for (const TException& e : kExceptions)
+            if (window == e.Window && c->Name == e.Control && e.Mode != 2) return true;
+        for (const TException& e : kPanelExceptions)
+            if (window == e.Window && c->Name == e.Control && e.Mode != 2) return true;
+    }
+    return false;
+}
+
+// By night the raised and sunk edges of the panels that act as buttons (the annual
+// visibility window's among them) are dim reds, not the system's white and grey.
+TEST_F(Readability, PanelEdgesByNightKeepToTheNightPalette) {
+    ToDay();
+    ToNight();
+    int edged = 0;
+    std::vector<std::string> off;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                               const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            auto* panel = dynamic_cast<vcl::TPanel*>(c);
+            if (panel && !LeftOutByNight(window, *panel) && (panel->BevelOuter() != vcl::bvNone || panel->BevelInner() != vcl::bvNone) &&
+                panel->Width() > 2 && panel->Height() > 2) {
+                ++edged;
+                // The panel alone, without its children: its ground and its edges.
+                QImage shown(panel->Width(), panel->Height(), QImage::Format_RGB32);
+                shown.fill(Qt::black);
+                panel->Widget()->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+                const QRect edges[] = {{0, 0, shown.width(), 2}, {0, 0, 2, shown.height()},
+                                       {0, shown.height() - 2, shown.width(), 2},
+                                       {shown.width() - 2, 0, 2, shown.height()}};
+                for (const QRect& edge : edges)
+                    if (const auto at = OffPaletteAt(shown, edge, 1)) {
+                        off.push_back(window + "." + panel->Name + " " + *at);
+                        break;
+                    }
+            }
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+        }
+    };
+    for (const auto& [name, form] : Windows()) walk(*form, name);
+    EXPECT_GT(edged, 20);
+    EXPECT_TRUE(off.empty()) << off.size() << " panel edges off the night palette:" << Lines(off);
+}
+
+// By night the check and radio buttons draw their boxes and marks in the night reds too (the
+// style's white box was the brightest thing on the settings panel).
+TEST_F(Readability, CheckBoxesByNightKeepToTheNightPalette) {
+    ToDay();
+    ToNight();
+    int boxes = 0;
+    std::vector<std::string> off;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                               const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+            const bool box = dynamic_cast<vcl::TCheckBox*>(c) || dynamic_cast<vcl::TRadioButton*>(c);
+            if (!box || LeftOutByNight(window, *c) || c->Width() <= 0 || c->Height() <= 0) continue;
+            ++boxes;
+            QImage shown(c->Width(), c->Height(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            c->Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            if (const auto at = OffPaletteAt(shown, shown.rect(), 1)) off.push_back(window + "." + c->Name + " " + *at);
+        }
+    };
+    for (const auto& [name, form] : Windows()) walk(*form, name);
+    EXPECT_GT(boxes, 20);
+    EXPECT_TRUE(off.empty()) << off.size() << " check boxes off the night palette:" << Lines(off);
+}
+
+// By night a field's focus frame and a list's chosen row are marked in the night reds (the
+// style's blue framed the field being typed in), by day in the style's own colours again.
+TEST_F(Readability, FocusAndSelectionByNightKeepToTheNightPalette) {
+    auto marks = [] {
+        std::vector<std::string> off;
+        int fields = 0;
+        for (const TTextControl& t : TextControls()) {
+            if (t.Text != "(field)" || LeftOutByNight(t.Window, *t.Control)) continue;
+            ++fields;
+            const QPalette p = t.Control->Widget()->palette();
+            for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+                const QColor c = p.color(QPalette::Active, role);
+                const uint32_t bgr = c.red() | c.green() << 8 | c.blue() << 16;
+                if (!NightColour(bgr)) off.push_back(t.Window + "." + t.Control->Name + " " + Hex(bgr));
+            }
+        }
+        EXPECT_GT(fields, 50);
+        return off;
+    };
+    const std::vector<std::string> start = marks();
+    EXPECT_TRUE(start.empty()) << start.size() << " marks off the night palette:" << Lines(start);
+    ToDay();
+    EXPECT_FALSE(marks().empty()) << "the day keeps the style's marks";
+    ToNight();
+    const std::vector<std::string> back = marks();
+    EXPECT_TRUE(back.empty()) << back.size() << " marks off the night palette after day:" << Lines(back);
+}
+
 // The captions a reader sees (not the lists, fields and memos, which show data and files).
 std::vector<TTextControl> Captions() {
     std::vector<TTextControl> out;
@@ -305,6 +444,42 @@ TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
     std::vector<std::string> back = OtherLanguage(false);
     EXPECT_TRUE(back.empty()) << back.size() << " English captions back in the Polish display:" << Lines(back);
+}
+
+// The monthly Moon diagram's switches (shown with the diagram only, so not among the
+// captions above) follow the language too.
+TEST_F(Readability, TheMonthlyDiagramSwitchesSpeakTheLanguageInForce) {
+    auto captions = [] {
+        std::string both;
+        for (const char* name : {"RadioButton1", "RadioButton2"}) {
+            const auto* b = dynamic_cast<const vcl::TButtonControl*>(vcl::FindControl(*Annular, name));
+            EXPECT_NE(b, nullptr) << name;
+            if (b) both += b->Caption() + "|";
+        }
+        return both;
+    };
+    EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(captions(), "Legend|Moon - phase|");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
+}
+
+// The ephemeris panel's help is in the language in force (it stayed Polish in the English
+// display); a table the panel shows stays as it is.
+TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
+    auto first = [] {
+        const std::vector<std::string> lines = Controls().GetLines("Memo12");
+        return lines.empty() ? std::string() : lines.front();
+    };
+    EXPECT_EQ(first(), "EFEMERYDY - pomoc");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EPHEMERIS - help");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EFEMERYDY - pomoc");
+    Controls().SetLines("Memo12", {"2026 12 15  Mercury"});
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "2026 12 15  Mercury");
 }
 
 // The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of

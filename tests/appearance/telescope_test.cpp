@@ -7,7 +7,7 @@
 #include "appearance/model/telescope.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"

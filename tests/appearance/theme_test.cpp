@@ -91,9 +91,9 @@ TEST(ThemeTable, TotalsOfTheTable) {
         EXPECT_TRUE(assigned.insert({a.Control, a.Property}).second) << a.Control << " twice";
         ++byProperty[a.Property];
     }
-    EXPECT_EQ(pass.size(), 1612u);
-    EXPECT_EQ(controls.size(), 1213u);
-    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1103);
+    EXPECT_EQ(pass.size(), 1613u);
+    EXPECT_EQ(controls.size(), 1214u);
+    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1104);
     EXPECT_EQ(byProperty[TThemeProperty::Colour], 474);
     EXPECT_EQ(byProperty[TThemeProperty::Visible], 29);
     EXPECT_EQ(byProperty[TThemeProperty::Brush], 6);
@@ -284,13 +284,13 @@ TEST_F(Theme, TheRequestAndItsAnswers) {
     EXPECT_EQ(Colour("Celvo"), 0x402010u);
     EXPECT_EQ(Colour("Edit27"), 0xDDEEFFu);
     // By day the request switches to night at once, shows the note, hides the calendar and
-    // office buttons, and does not redraw.
+    // office buttons, and redraws the map in the night colours.
     window.Label180Click();
     EXPECT_EQ(DisplayMode, 1);
     EXPECT_TRUE(Controls().IsVisible("Memo25"));
     EXPECT_FALSE(Controls().IsVisible("Panel89"));
     for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_FALSE(Controls().IsVisible(c)) << c;
-    EXPECT_EQ(window.Count("redraw"), 1);
+    EXPECT_EQ(window.Count("redraw"), 2);
 }
 
 TEST_F(Theme, TheStartModeFollowsTheStartChoices) {

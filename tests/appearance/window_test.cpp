@@ -22,7 +22,9 @@
 #include "shell/celvo.h"
 #include "skymap/window_controls.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "skymap/model/grids.h"
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
@@ -557,10 +559,10 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
     EXPECT_EQ(Named("Panel275")->Left() + Named("Panel275")->Width(), right);
 
     redraws = Celvo->RedrawCount;
-    Press(Qt::Key_4, "4");  // by day: night at once, the note, no redraw
+    Press(Qt::Key_4, "4");  // by day: night at once, the note, the map drawn again by night
     EXPECT_EQ(DisplayMode, 1);
     EXPECT_TRUE(Named("Memo25")->Visible());
-    EXPECT_EQ(Celvo->RedrawCount, redraws);
+    EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
     check(false);
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }

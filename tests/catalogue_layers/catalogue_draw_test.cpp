@@ -12,6 +12,8 @@
 #include "skymap/model/display_flags.h"
 #include "skymap/model/grids.h"
 #include "tests/sky_layers/layers_fixture.h"
+#include "state/display_switches.h"
+#include "state/view_settings.h"
 
 namespace {
 

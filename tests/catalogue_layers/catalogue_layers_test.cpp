@@ -13,6 +13,9 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/sky_layers/sky_fixture.h"
 #include "vcl/runtime/errors.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

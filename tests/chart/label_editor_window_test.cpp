@@ -8,7 +8,8 @@
 
 #include "chart/chart_windows.h"
 #include "shell/celvo.h"
-#include "state/globals.h"
+#include "state/star_labels.h"
+#include "state/view_settings.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"

@@ -15,6 +15,7 @@
 #include "state/control_store.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "state/satellite_events.h"
 
 namespace {
 

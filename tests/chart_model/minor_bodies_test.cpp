@@ -8,6 +8,10 @@
 #include "core/calendar.h"
 #include "core/time_globals.h"
 #include "tests/chart_model/test_chart.h"
+#include "state/display_switches.h"
+#include "state/ephemeris_tracks.h"
+#include "state/minor_bodies.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "chart/model/projection.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/celvo.h"
 #include "state/colours.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/tracking.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/numtext.h"

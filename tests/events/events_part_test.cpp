@@ -10,7 +10,7 @@
 #include "core/window_globals.h"
 #include "events/events_part.h"
 #include "shell/celvo_controls.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "state/text_catalogues.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"

@@ -15,7 +15,7 @@
 #include "events/model/conjunctions.h"
 #include "events/model/event_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "state/sites.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"

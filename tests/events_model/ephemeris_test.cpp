@@ -13,12 +13,16 @@
 #include "events/model/event_commands.h"
 #include "shell/model/startup_files.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -4,20 +4,30 @@
 // and the files that are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include <map>
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
+#include "core/galilean_phenomena.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
 #include "state/text_catalogues.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/loaded_files.h"
 
 namespace {
 
@@ -158,6 +168,108 @@ TEST_F(EventPanels, AnOverlongPhenomenaFileIsRefusedAndThePanelStillDrawn) {
     EXPECT_EQ(w.JupiterPhenomenonLines.size(), 4000u);
 }
 
+// A year that ships no phenomena file: the program's own file of it, in its folder apart from
+// the shipped files.
+class MadePhenomena : public EventPanels {
+protected:
+    static std::string Shipped(int year) {
+        std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/data/galsat_" + std::to_string(year) + ".txt",
+                        std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    static constexpr double kMarch15of2020 = 2458923.5 + 0.5;  // 12:00 UT
+};
+
+// A complete made file is read as it is: an event moved by a minute (the file still in
+// order) shows so, and nothing is written.
+TEST_F(MadePhenomena, ACompleteMadeFileIsReadAndNotMadeAgain) {
+    std::string text = Shipped(2020);
+    const size_t at = text.find("  I  Occ sta     15 Mar 2020");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, 34);
+    ASSERT_NE(line[33], '0');
+    text[at + 33] = static_cast<char>(line[33] - 1);
+    folder.Put("GALSAT/galsat_2020.txt", text);
+    CurrentJD = kMarch15of2020;
+    const long written = vcl::FilesWrittenForTests();
+    w.Label115Click();
+    EXPECT_EQ(vcl::FilesWrittenForTests(), written);
+    EXPECT_EQ(w.MadePhenomenaYear, 2020);
+    const std::vector<std::string> memo = C().GetLines("Memo6");
+    std::string moved = "  2020 03 15  " + text.substr(at + 29, 5) + "   I  Zakrycie  początek  ";
+    if (moved[14] == ' ') moved[14] = '0';
+    EXPECT_NE(std::find(memo.begin(), memo.end(), moved), memo.end()) << moved;
+    EXPECT_EQ(folder.Get("GALSAT/galsat_2020.txt"), text);
+}
+
+// A made file cut short is made again, the shipped file's bytes; the day's list comes from
+// it; a shipped file in the folder (another year) is left as it was.
+TEST_F(MadePhenomena, ADamagedMadeFileIsMadeAgainAndTheShippedOnesAreLeftAlone) {
+    const std::string shipped = Shipped(2020);
+    folder.Put("GALSAT/galsat_2020.txt", shipped.substr(0, shipped.size() / 2));
+    folder.Put("galsat_2021.txt", "not a phenomena file\r\n");
+    CurrentJD = kMarch15of2020;
+    w.Label115Click();
+    EXPECT_TRUE(folder.Get("GALSAT/galsat_2020.txt") == shipped);
+    EXPECT_EQ(folder.Get("galsat_2021.txt"), "not a phenomena file\r\n");
+    size_t day = 0;
+    for (size_t at = shipped.find("15 Mar 2020"); at != std::string::npos; at = shipped.find("15 Mar 2020", at + 1))
+        ++day;
+    ASSERT_GT(day, 0u);
+    EXPECT_EQ(C().GetLines("Memo6").size(), day + 2);
+    EXPECT_EQ(w.JupiterPhenomenonLines.size(), static_cast<size_t>(std::count(shipped.begin(), shipped.end(), '\n')));
+}
+
+// Where the file cannot be written (the folder held by another copy of the program) it is
+// refused with the file's name, and nothing is made in the folder.
+TEST_F(MadePhenomena, AReadOnlyFolderGetsNoMadeFile) {
+    vcl::SetFolderReadOnly(true);
+    try {
+        events::WriteMadePhenomena(2020, {"  I  Ecl sta      1 Jan 2020  0:00"});
+        ADD_FAILURE() << "written";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("galsat_2020.txt"), std::string::npos) << e.what();
+    }
+    vcl::SetFolderReadOnly(false);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "GALSAT"));
+    EXPECT_TRUE(events::ReadMadePhenomena(2020).empty());
+}
+
+// The window runs the making off its thread and goes on meanwhile: a step of the instant
+// while the year is made (the step's own layout finds the making busy) ends with the panel
+// laid out for the new instant and its list.
+class TSteppingWindow : public TEventsWindow {
+public:
+    int searches = 0;
+
+protected:
+    bool RunSearch(const std::string& label, const std::atomic<double>& progress,
+                   const std::function<void(const std::atomic<bool>& cancel)>& search) override {
+        if (++searches > 1 && busy_) return false;
+        busy_ = true;
+        if (searches == 1) Panel49Click();  // + 1 h
+        const bool done = TEventsWindow::RunSearch(label, progress, search);
+        busy_ = false;
+        return done;
+    }
+
+private:
+    bool busy_ = false;
+};
+
+TEST_F(MadePhenomena, AStepWhileTheYearIsMadeShowsTheNewInstantWithItsList) {
+    TSteppingWindow stepping;
+    CurrentJD = 2488418.0 + 11.5 / 24;  // 2100-12-15 23:30 UT
+    stepping.Label115Click();
+    EXPECT_EQ(stepping.searches, 2);  // the step's own one found the first running
+    EXPECT_EQ(C().GetText("Label120"), "2100 12 16    00:30:00 UT");
+    EXPECT_EQ(stepping.JupiterPhenomenonYear, 2100);
+    const std::vector<std::string> memo = C().GetLines("Memo6");
+    ASSERT_GT(memo.size(), 2u);
+    for (size_t k = 2; k < memo.size(); ++k) EXPECT_EQ(memo[k].substr(0, 12), "  2100 12 16") << memo[k];
+    EXPECT_TRUE(galilean::IsCompletePhenomenaYear(folder.Get("GALSAT/galsat_2100.txt"), 2100));
+}
+
 class PhasePanel : public EventPanels {
 protected:
     void SetUp() override {
@@ -255,11 +367,49 @@ protected:
     using P = std::pair<std::string, std::string>;
 };
 
+// Where the words of a line end, counted in letters (not bytes).
+std::set<size_t> WordEnds(const std::string& line) {
+    std::set<size_t> ends;
+    size_t letter = 0;
+    bool inWord = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // the rest of a letter
+        const bool space = line[i] == ' ';
+        if (space && inWord) ends.insert(letter);
+        inWord = !space;
+        ++letter;
+    }
+    if (inWord) ends.insert(letter);
+    return ends;
+}
+
+// The list's number columns have headings: each column right of the kinds ends where a
+// heading ends, for the solar and the lunar list, in both languages.
+TEST_F(EclipsePanel, TheColumnsHaveHeadings) {
+    for (const std::string language : {"polski", "english"}) {
+        UiLanguage = language;
+        for (int kind : {0, 1}) {
+            if (kind == 0) w.Image166Click();
+            else w.Image167Click();
+            const std::vector<std::string> lines = C().GetLines("ListBox14");
+            ASSERT_FALSE(lines.empty());
+            const std::string headings = C().GetText("Label751");
+            ASSERT_FALSE(headings.empty()) << language << " " << kind;
+            const std::set<size_t> under = WordEnds(headings);
+            for (const std::string& line : {lines.front(), lines.back()})
+                for (size_t end : WordEnds(line))
+                    if (end > 45) EXPECT_TRUE(under.count(end)) << language << " " << kind << ": no heading ends at "
+                                                                 << end << "\n" << headings << "\n" << line;
+        }
+    }
+    UiLanguage = "polski";
+}
+
 TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     w.Image166Click();
     EXPECT_TRUE(C().IsVisible("Panel240"));
     EXPECT_EQ(EclipseKind, 0);
-    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXIw");
+    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXI w");
     EXPECT_EQ(C().GetText("Panel242"), "XX-XXI");
     EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
 

@@ -14,6 +14,7 @@
 
 #include "core/rise_set_scan.h"
 #include "events/model/ephemeris.h"
+#include "state/ephemeris_tracks.h"
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include "events/model/event_commands.h"
 #include "events/model/rise_set_texts.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
 #include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 

@@ -17,7 +17,8 @@
 #include "office/model/link_sets.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
@@ -28,6 +29,7 @@
 
 #include "tests/fuzz/fuzz_driver.h"
 #include "tests/fuzz/fuzz_readers.h"
+#include "core/orbit_files.h"
 
 using fuzz::TTarget;
 

@@ -13,7 +13,10 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/ephemeris_tracks.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 #include "shell/model/startup_loader.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/minor_bodies.h"
@@ -21,6 +24,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/sky_layers/sky_fixture.h"
 #include "vcl/runtime/paths.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/minor_bodies.h"
 #include "shell/model/startup_loader.h"
 #include "state/text_catalogues.h"
+#include "core/orbit_files.h"
 
 namespace {
 

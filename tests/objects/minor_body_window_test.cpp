@@ -9,7 +9,9 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
 #include "state/text_catalogues.h"
 #include "tests/shell/shipped_window.h"
 

@@ -11,6 +11,9 @@
 #include "state/deep_sky.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/errors.h"
+#include "state/display_switches.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace {
 

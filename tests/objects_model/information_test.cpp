@@ -3,6 +3,8 @@
 #include "objects/model/information.h"
 #include "objects_window.h"
 #include "vcl/runtime/textfile.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/tracking.h"
 
 namespace {
 

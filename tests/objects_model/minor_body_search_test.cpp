@@ -16,6 +16,11 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/tracking.h"
+#include "core/orbit_files.h"
 
 namespace {
 

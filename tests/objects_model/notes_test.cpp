@@ -8,6 +8,7 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
+#include "state/main_window_state.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 

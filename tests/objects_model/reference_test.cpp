@@ -3,6 +3,9 @@
 #include "objects/model/reference_lists.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "core/window_globals.h"
 #include "office/model/card_window.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/paths.h"

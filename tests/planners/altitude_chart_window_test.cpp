@@ -16,6 +16,7 @@
 #include "state/theme.h"
 #include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
+#include "state/main_window_state.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "planners/model/monthly_moon.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/redraw_state.h"
-#include "state/globals.h"
 #include "state/sites.h"
 #include "tests/planners_model/annual_site.h"
 #include "tests/runtime/temp_folder.h"

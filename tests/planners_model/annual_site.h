@@ -4,7 +4,6 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/annual_visibility.h"
-#include "state/globals.h"
 #include "state/sites.h"
 #include "tests/timectl_model/time_globals_reset.h"
 

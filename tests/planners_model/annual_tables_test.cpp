@@ -15,7 +15,8 @@
 #include "core/window_globals.h"
 #include "planners/model/annual_visibility.h"
 #include "skymap/model/planets.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
 #include "state/sites.h"
 #include "state/text_catalogues.h"
 #include "tests/planners_model/annual_site.h"
@@ -24,6 +25,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/window_globals.h"
 #include "planners/model/saturn_moon_table.h"
 #include "planners/model/saturn_view.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace {

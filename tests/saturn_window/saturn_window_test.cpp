@@ -12,7 +12,7 @@
 #include "planners/model/saturn_moon_table.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/gui/forms.h"

@@ -14,7 +14,6 @@
 #include "skymap/model/meteors.h"
 #include "state/colours.h"
 #include "state/control_store.h"
-#include "state/globals.h"
 #include "state/theme.h"
 #include "tests/shell/shipped_window.h"
 

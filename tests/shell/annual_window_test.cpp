@@ -18,7 +18,7 @@
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "state/colours.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "state/sites.h"
 #include "state/theme.h"
 #include "tests/shell/start_window.h"

@@ -77,6 +77,32 @@ TEST_F(CalendarDatesWindow, CalendarSetsTheDateAndShowsTheDiaryOfADay) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A double-click with the mouse sets the day under it: a day of the shown month, and the
+// first double-click on a day of the next month (whose first click turns the page) too, not
+// the day that the turned page brings under the pointer.
+TEST_F(CalendarDatesWindow, TheFirstDoubleClickOnADaySetsThatDay) {
+    const struct {
+        int Row, Column;  // the cell of March 2024 (row 0 the weekday names, column 0 the week numbers)
+        const char* Date;
+    } days[] = {{3, 3, "2024 03 13"}, {6, 1, "2024 04 01"}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.Date);
+        ClickOn("Panel282");  // the navigation panel
+        ClickOn("Panel389");  // its calendar switch
+        ASSERT_TRUE(Find("Panel388")->Visible());
+        auto* view = Calendar()->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        Calendar()->setCurrentPage(2024, 3);  // the page turned to March 2024
+        const std::string before = Shown();
+        const QPoint cell = view->visualRect(view->model()->index(d.Row, d.Column)).center();
+        guitest::DoubleClick(view->viewport(), cell);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), d.Date + before.substr(10));
+        EXPECT_FALSE(Find("Panel388")->Visible());
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(CalendarDatesWindow, UserDateListAddsSetsFiltersAndDeletes) {
     const size_t shipped = ListFile().size();
     Celvo->Panel84Click();  // "dopisz do listy"

@@ -12,7 +12,7 @@
 
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "planners/planner_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -98,21 +98,73 @@ TEST_F(Commands, EclipseListsOpenFromEveryCommandAfterStartUp) {
     }
 }
 
-TEST_F(Commands, OccultationsWithoutAPredictionFileNameTheFileLookedFor) {
+// Without a prediction file the program makes the year's file for the site (here 2024, the
+// displayed year) when the occultations are asked for; when it cannot (the star catalogue
+// gone), the notice names the file it looked for and closes on a click.
+TEST_F(Commands, OccultationsWithoutAFileThatCannotBeMadeNameTheFileLookedFor) {
+    std::filesystem::remove(folder.path() / "cat_mis_65.txt");
     for (const char* opener : {"Panel287", "Label126"}) {
         SCOPED_TRACE(opener);
         ClickOn(opener);
         ASSERT_TRUE(Shown("Panel213"));
-        EXPECT_EQ(Controls().GetText("Label347"), "./OCCULT/" + SiteFileKey + ".txt");
+        EXPECT_EQ(Controls().GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "OCCULT" / (SiteFileKey + "_2024.txt")));
         EXPECT_NE(Controls().GetText("Label338"), "");
+        EXPECT_EQ(Controls().GetText("Label338").find('%'), std::string::npos);  // the progress text is gone
         EXPECT_NE(Controls().GetText("Label346").find("czytaj.txt"), std::string::npos);
         for (const char* line : {"Label338", "Label347", "Label340", "Label346"}) {
             vcl::TControl* label = Find(line);
+            EXPECT_TRUE(label->Visible()) << line;
             EXPECT_LE(label->Left() + label->Width(), Find("Panel213")->Width()) << line << " runs off the notice";
         }
         ClickOn("Label346");  // a click anywhere on it closes it
         EXPECT_FALSE(Shown("Panel213"));
     }
+}
+
+TEST_F(Commands, OccultationsOfASiteWithoutAFileOpenWithTheYearFileMadeForIt) {
+    const std::filesystem::path made = folder.path() / "OCCULT" / (SiteFileKey + "_2024.txt");
+    bool shown = false;
+    std::string source;
+    int lines = 0;
+    vcl::TTimer script(Efemerydy);
+    script.SetInterval(10);
+    script.OnTimer = [&] {
+        // The window opens once the file is made (the timer runs meanwhile too).
+        if (!Efemerydy->Visible()) return;
+        script.SetEnabled(false);
+        shown = true;
+        source = Efemerydy->SourcePath;
+        lines = Efemerydy->ListBox1->Count();
+        Efemerydy->Button1Click();
+    };
+    script.SetEnabled(true);
+    ClickOn("Label126");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(source, "./OCCULT/" + SiteFileKey + "_2024.txt");
+    EXPECT_GT(lines, 4 + 100);  // a year of events at the default site
+    EXPECT_FALSE(Shown("Panel213"));
+    ASSERT_TRUE(std::filesystem::exists(made));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+
+    // A click on the notice while the file is made stops it: no window, and the notice goes.
+    std::filesystem::remove(made);
+    shown = false;
+    script.SetEnabled(false);
+    vcl::TTimer stop(Celvo);
+    stop.SetInterval(10);
+    stop.OnTimer = [&] {
+        stop.SetEnabled(false);
+        EXPECT_TRUE(Shown("Panel213"));
+        EXPECT_NE(Controls().GetText("Label338").find('%'), std::string::npos);
+        EXPECT_EQ(Controls().GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
+        ClickOn("Label346");
+    };
+    stop.SetEnabled(true);
+    ClickOn("Label126");
+    EXPECT_FALSE(Efemerydy->Visible());
+    EXPECT_FALSE(Shown("Panel213"));
+    EXPECT_NE(Controls().GetText("Label346").find("czytaj.txt"), std::string::npos);
 }
 
 // Each caption of the command bar answers where it is drawn: at the middle of its text the

@@ -7,6 +7,8 @@
 // their reasons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -20,8 +22,10 @@
 #include "appearance/model/theme_table.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/redraw_state.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "core/window_globals.h"
 #include "vcl/gui/stdctrls.h"
 #include "shell/celvo_controls.h"
@@ -114,7 +118,8 @@ const std::vector<TAbsentNames>& AbsentNames() {
         {"named only by rows of the colour, caption or layout tables; nothing the user does shows them and no part "
          "of the program gives them a place or a use, so no window makes them and those rows do nothing",
          {
-        "Edit23", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Image102", "Image103", "Image110",
+        "Edit23", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit73", "Edit74", "Image102",
+        "Image103", "Image110",
         "Image111", "Image112", "Image122", "Image123", "Image124", "Image370", "Image371", "Image379", "Image380",
         "Image381", "Image382", "Image388", "Image78", "Label103", "Label104", "Label105", "Label106", "Label107",
         "Label111", "Label113", "Label169", "Label170", "Label171", "Label187", "Label210", "Label215", "Label219", "Label220",
@@ -126,26 +131,53 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label507", "Label508", "Label510", "Label539", "Label540", "Label545", "Label551", "Label552", "Label553",
         "Label575", "Label576", "Label592", "Label593", "Label623", "Label63", "Label638", "Label662",
         "Label663", "Label665", "Label667", "Label686", "Label691", "Label692", "Label693", "Label694", "Label699",
-        "Label700", "Label712", "Label713", "Label716", "Label717", "Label718", "Label719", "Label720", "Label721",
+        "Label700", "Label716", "Label717", "Label718", "Label719", "Label720", "Label721",
         "Label722", "Label727", "Label728", "Label731", "Label735", "Label742", "Label746", "Label747", "Label748",
         "Label75", "Label80", "Label92", "Label93", "Label96", "Panel334", "Panel336", "Panel37", "Panel407",
-        "Panel83", "Panel95",
+        "Panel83", "Panel95", "Panel139", "Panel321", "Panel398",
          }},
         {"not made yet: a part of the program names each of these for a use (a caption, a hint, a layout rule, an "
          "indicator or a read-out) but no window makes it, so that use does nothing; left to be made",
-         {
-        "CheckBox81", "ComboBox1", "Edit73", "Edit74", "Image125", "Image136", "Image137", "Image203", "Image216",
-        "Image228", "Image251", "Image260", "Image272", "Image273", "Image276", "Image349", "Image372", "Image373",
-        "Image374", "Image385", "Image386", "Image39", "Image391", "Image392", "Image40", "Image407", "Image408",
-        "Image49", "Image58", "Image63", "Image65", "Image67", "Image88", "Label102", "Label108", "Label134",
-        "Label139", "Label140", "Label142", "Label163", "Label166", "Label168", "Label185", "Label186", "Label188",
-        "Label190", "Label191", "Label192", "Label228", "Label230", "Label231", "Label232", "Label233", "Label234",
-        "Label235", "Label236", "Label240", "Label241", "Label242", "Label248", "Label249", "Label250", "Label384",
-        "Label46", "Label48", "Label51", "Label52", "Label591", "Label64", "Label653", "Label654", "Label655",
-        "Label656", "Label659", "Label66", "Label660", "Label661", "Label67", "Label709", "Label711", "Label714",
-        "Label715", "Label732", "Label733", "Label734", "Memo19", "Memo26", "Memo7", "Panel108", "Panel128",
-        "Panel139", "Panel256", "Panel321", "Panel326", "Panel398", "Panel417", "Panel461", "Panel462",
-         }},
+         {"Label654"}},
+        {"commands of the bottom bar Panel1 that its width at 1280 pixels cannot hold beside the captions it "
+         "shows; each runs its handler from a control that is made: the object-layer icons Image11 (names), "
+         "Image13 (Flamsteed), Image16 (IC), Image17 (Caldwell), Image92 (planets), Image31 (distance), Image36 "
+         "(horizon profile), Image35 (user list), Image34 (user objects), Image51 (constellation lines), the "
+         "FUNKCJE entries Image235 (object layers), Image170 (Saturn) and Image159 (thanks), and the top bar's "
+         "\"Clear\" (Panel442); \"#ciemne\" (Label102) does nothing at all",
+         {"Label51", "Label52", "Label48", "Label64", "Label142", "Label163", "Label186", "Label190", "Label191",
+          "Label192", "Label66", "Label134", "Label185", "Label67", "Label102"}},
+        {"pictures whose command a made control runs in the same panel family: the left column's FUNKCJE "
+         "(Image138) for Image203, the limits panel's \"ZAPISZ USTAWIENIA\" (Panel393) for Image228, the "
+         "settings panel's colour editing (Image171) for Image349, the key J and FUNKCJE's Saturn entry "
+         "(Image170) for the Jupiter and Saturn icons Image39 and Image40, the time panel's anchors "
+         "\"Sł.\" and \"Księżyc\" (Label570, Label571) for the anchor pictures Image272 and Image273",
+         {"Image203", "Image228", "Image349", "Image39", "Image40", "Image272", "Image273"}},
+        {"decorations and switches with no content or use of their own: the ornament strip Image67, the picture "
+         "Image58 whose click does nothing, the night and day pictures Image63 and Image65 and the strips "
+         "Panel108, Panel256 and Panel326 that the display mode shows and hides but no part gives a size, "
+         "caption or content; and CheckBox81, which checked would only switch the map's clicks off (no dragging "
+         "of the map exists), so the code reads it unchecked",
+         {"Image67", "Image58", "Image63", "Image65", "Panel108", "Panel256", "Panel326", "CheckBox81"}},
+        {"named only by layout rules: the pictures and captions of a navigation-panel design the window does "
+         "not use (its read-outs are Label453 and Label458-461), the frame Panel128, the box Panel417 and the "
+         "memo Memo7 that only a click on itself hides; and ComboBox1, which the layout parks at left -200, off "
+         "the window",
+         {"Image125", "Image276", "Image372", "Image373", "Image374", "Image385", "Image386", "Image391", "Image392",
+          "Image407", "Image408", "Label732", "Label733", "Label734", "Panel128", "Panel417", "Memo7", "ComboBox1"}},
+        {"hint rows with no control behind them: the sticky rows of rise, transit and set (the jumps are "
+         "Label650-652 on Panel426), two \"Zamknij ten panel\" rows that no part gives a panel, and the caption "
+         "\"Nazwa do zakryć i AV\" of a settings field that no part makes",
+         {"Label653", "Label655", "Label656", "Label659", "Label660", "Label661", "Image216", "Image251",
+          "Label188"}},
+        {"values the program writes and reads through the control store but never shows: the constellation "
+         "layer's last point (Label139, Label140), the Moon report's raw numbers (Label241, Label242, Label249, "
+         "Label250; nothing reads them back), the date line the chart generator copies onto its page (Label591; "
+         "the footer shows it on the map), the scale (Label384; the navigation panel's Label453 shows it), the "
+         "redraw's list of drawn objects that the information click searches (Memo26) and the star notes "
+         "loaded with the language (Memo19)",
+         {"Label139", "Label140", "Label241", "Label242", "Label249", "Label250", "Label591", "Label384", "Memo26",
+          "Memo19"}},
         {"second lamps of a state that one lamp already shows (Shape11 beside \"12 mag\" for the deep stars, "
          "Shape52 on the \"Night/Day\" tile for day mode), and a lamp lit always whatever the user does: the "
          "lamp table colours them, but a second lamp or one that never changes tells the user nothing",
@@ -157,9 +189,12 @@ const std::vector<TAbsentNames>& AbsentNames() {
           "Label503", "ListBox38", "Memo18"}},
         {"pictures of the top bar whose place the bar gives to captioned tiles that run the same handlers: "
          "\"__\" (Panel454) minimises, \"MENU\" (Panel439), \"Map\" (Panel448), \"H\" (Panel455), \"B\" "
-         "(Panel441, the office), \"A\" (Panel440, the news), and \">Real Sky\"/\">Unreal Sky\" "
-         "(Panel450/Panel449) flip the sky mode that Label324 and its picture Image99 would offer",
-         {"Image241", "Image242", "Image318", "Image85", "Image59", "Image337", "Label324", "Image99"}},
+         "(Panel441, the office), \"A\" (Panel440, the news), \"HELP\" (Panel451) for Image136, \"GoTo\" "
+         "(Panel443) for Image137, \"Night/Day\" (Panel444) for Image88, \"Clear\" (Panel442) for Image49, "
+         "\"Reverse\" (Panel452) for Image260, and \">Real Sky\"/\">Unreal Sky\" (Panel450/Panel449) flip the "
+         "sky mode that Label324 and its picture Image99 would offer",
+         {"Image241", "Image242", "Image318", "Image85", "Image59", "Image337", "Label324", "Image99", "Image136",
+          "Image137", "Image88", "Image49", "Image260"}},
     };
     return lists;
 }
@@ -293,4 +328,131 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     ASSERT_TRUE(daily && daily->OnClick);
     daily->OnClick();
     EXPECT_NE(Controls().GetText("Label68"), "");
+}
+
+// The diary's alarm and the start-up tips come up together and both stay readable: the
+// alarm stands above the tips, neither over the other, at every size the layout gives.
+TEST_F(ControlNames, TheAlarmStandsClearOfTheStartUpTips) {
+    CopyShippedFolder();
+    std::ofstream(folder.path() / "PRIVATE" / "memo.txt") << "2024-03-02  ALARM Mars close to the Moon\n";
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    vcl::TControl* alarm = Find("Panel416");
+    vcl::TControl* tips = Find("Panel351");
+    ASSERT_TRUE(alarm && tips);
+    EXPECT_TRUE(alarm->Visible());
+    tips->Show();
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Celvo->SetBounds(0, 0, width, height);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QRect a(alarm->Left(), alarm->Top(), alarm->Width(), alarm->Height());
+        const QRect t(tips->Left(), tips->Top(), tips->Width(), tips->Height());
+        EXPECT_FALSE(a.intersects(t)) << "alarm " << a.x() << "," << a.y() << " tips " << t.x() << "," << t.y();
+        EXPECT_LE(a.bottom(), t.top());
+        EXPECT_GE(a.top(), 28);  // below the top bar
+    }
+}
+
+// The map centre's coordinates on the top bar follow the redraw and show with the bar; the
+// hint line keeps the room left of them.
+TEST_F(ControlNames, TheCentreReadOutsOfTheTopBarShowTheRedrawsValues) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    vcl::TControl* bar = Find("Panel140");
+    ASSERT_TRUE(bar && bar->Visible());
+    Celvo->Button1Click();
+    for (const char* panel : {"Panel461", "Panel462"}) {
+        vcl::TControl* p = Find(panel);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Parent(), bar) << panel;
+        EXPECT_TRUE(p->Visible()) << panel;
+        EXPECT_GE(p->Left(), Find("Label349")->Left() + Find("Label349")->Width()) << panel;
+        EXPECT_LE(p->Left() + p->Width(), Find("Panel452")->Left()) << panel;
+    }
+    // The same values as the navigation panel's read-outs.
+    for (const auto& [readOut, navigation] : {std::pair{"Label709", "Label459"}, std::pair{"Label711", "Label458"},
+                                              std::pair{"Label714", "Label460"}, std::pair{"Label715", "Label461"}}) {
+        const auto* shown = dynamic_cast<const vcl::TLabel*>(Find(readOut));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->Caption().empty()) << readOut;
+        EXPECT_EQ(shown->Caption(), Controls().GetText(navigation)) << readOut;
+    }
+    const auto* az = dynamic_cast<const vcl::TLabel*>(Find("Label712"));
+    ASSERT_NE(az, nullptr);
+    EXPECT_EQ(az->Caption(), UiLanguage == "english" ? "az=" : "Az");
+}
+
+// The "*" beside each body of the GoTo panel shows while that body is above the horizon.
+TEST_F(ControlNames, ThePlanetMarkersOfTheGoToPanelFollowTheBodiesAltitudes) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    Celvo->Button1Click();
+    const struct {
+        const char* Marker;
+        const char* Picture;
+    } markers[] = {{"Label228", "Image41"}, {"Label236", "Image42"}, {"Label230", "Image43"}, {"Label231", "Image44"},
+                   {"Label232", "Image45"}, {"Label233", "Image46"}, {"Label234", "Image47"}, {"Label235", "Image48"},
+                   {"Label240", "Image54"}, {"Label248", "Image82"}};
+    int shown = 0;
+    for (const auto& m : markers) {
+        vcl::TControl* marker = Find(m.Marker);
+        vcl::TControl* picture = Find(m.Picture);
+        ASSERT_TRUE(marker && picture) << m.Marker;
+        EXPECT_EQ(marker->Parent(), picture->Parent()) << m.Marker;
+        EXPECT_EQ(marker->Left(), picture->Left() + picture->Width() + 1) << m.Marker;
+        shown += marker->Visible() ? 1 : 0;
+    }
+    // 2024-03-02 21:30 UT in Warsaw: the Sun is down, some planets are up.
+    EXPECT_LT(DrawnSunAltitude, 0);
+    EXPECT_FALSE(Find("Label240")->Visible());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 10);
+}
+
+// "odL" opens the distance panel: a press on the map writes the distance there, the offer
+// to switch the tool off is in the language in force, and a click on it closes the panel;
+// opened again, the next measurement shows again.
+TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    vcl::TControl* odl = Find("Image31");
+    ASSERT_TRUE(odl && odl->OnClick);
+    vcl::TControl* panel = Find("Panel11");
+    ASSERT_NE(panel, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        odl->OnClick();
+        EXPECT_TRUE(panel->Visible());
+        EXPECT_EQ(DistanceMeasuring.On, 1);
+        Celvo->Button1Click();  // the redraw the command asks for
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_TRUE(panel->Visible());
+        EXPECT_EQ(DistanceMeasuring.On, 1);
+        EXPECT_GE(panel->Top(), 34 + 40);  // clear of the top bar and the row under it
+        EXPECT_LE(panel->Top() + panel->Height(), Celvo->ClientHeight());
+        Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 120, Celvo->ClientHeight() / 2);
+        const auto* measured = dynamic_cast<const vcl::TLabel*>(Find("Label108"));
+        ASSERT_NE(measured, nullptr);
+        EXPECT_TRUE(measured->Visible());
+        EXPECT_EQ(measured->Caption().rfind(UiLanguage == "english" ? "ANGULAR DISTANCE = " : "ODLEGŁOŚĆ = ", 0), 0u)
+            << measured->Caption();
+        const auto* off = dynamic_cast<const vcl::TLabel*>(Find("Label166"));
+        ASSERT_TRUE(off && off->OnClick);
+        EXPECT_EQ(off->Caption(), UiLanguage == "english" ? "Switch distance measuring off" : "Wyłącz liczenie odległości");
+        EXPECT_FALSE(dynamic_cast<const vcl::TLabel*>(Find("Label168"))->Caption().empty());
+        off->OnClick();
+        EXPECT_FALSE(panel->Visible());
+        EXPECT_EQ(DistanceMeasuring.On, 0);
+    }
+    // The same with the mouse on the object-layer panel's icon.
+    Controls().SetVisible("Panel113", true);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ClickOn("Image31");
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_EQ(DistanceMeasuring.On, 1);
 }

@@ -23,6 +23,10 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 
 namespace {
 

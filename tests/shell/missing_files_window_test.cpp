@@ -23,7 +23,7 @@
 #include "shell/celvo.h"
 #include "shell/folder_claim.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/folder_lock.h"

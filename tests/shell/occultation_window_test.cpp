@@ -7,7 +7,7 @@
 
 #include "core/time_globals.h"
 #include "planners/planner_windows.h"
-#include "state/globals.h"
+#include "state/tracking.h"
 #include "state/sites.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/runtime/textfile.h"

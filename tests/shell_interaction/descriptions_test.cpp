@@ -2,6 +2,7 @@
 // small description files in a temporary program folder (Windows-1250 on disk).
 #include "objects/model/notes.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "state/main_window_state.h"
 
 namespace {
 

@@ -31,6 +31,8 @@
 #include "timectl/timectl_part.h"
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/textfile.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -26,6 +26,12 @@
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 class TInteractionWindow : public TCelvoAstro,
                            public TSkyMapCommands,

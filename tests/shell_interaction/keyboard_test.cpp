@@ -12,6 +12,12 @@
 #include "core/calendar.h"
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace {
 

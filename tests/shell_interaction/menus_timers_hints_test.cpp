@@ -2,6 +2,9 @@
 #include "state/text_catalogues.h"
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace menus_timers_hints_test {
 

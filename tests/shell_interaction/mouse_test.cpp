@@ -5,6 +5,8 @@
 
 #include "core/horizontal.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"

@@ -10,7 +10,8 @@
 
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 #include "shell/model/window_layout.h"
 
 namespace {
@@ -82,8 +83,6 @@ TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
 TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {
     Sized("Panel274", 332, 249);
     Sized("Panel273", 60, 20);
-    Sized("Panel461", 100, 26);
-    Sized("Panel462", 120, 26);
     Sized("Panel118", 300, 170);
     Sized("Panel116", 260, 90);
     for (const char* tile : {"Panel277", "Panel281", "Panel300", "Panel292", "Panel293", "Panel294", "Panel295",
@@ -92,8 +91,6 @@ TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours)
     const layout::TClientArea area = Area(1280, 800);
     for (int group : {5, 6, 12}) layout::PlaceStartupGroup(Controls(), area, group);
     EXPECT_EQ(Box("Panel273"), (TControlBox{334, 34, 60, 20}));  // right of the navigation panel
-    EXPECT_EQ(Box("Panel461").Left, 396);                          // right edge of Panel273 + 2
-    EXPECT_EQ(Box("Panel462").Left, 498);                          // right edge of Panel461 + 2
     EXPECT_EQ(Box("Panel119").Left, 396);
     // The F-menu column: Coords centred on the coordinates panel, Colours above, Other below.
     EXPECT_EQ(Box("Panel116").Top, 204);
@@ -131,7 +128,7 @@ TEST_F(Layout, StartupGroupsShowHideAndColour) {
 
 TEST_F(Layout, PlacementsInsideTheLoadersSteps) {
     const layout::TClientArea area = Area(1600, 1000);
-    for (int step : {4, 7, 28, 33, 40, 47}) layout::PlaceAtStartupStep(Controls(), area, step);
+    for (int step : {4, 7, 28, 33, 40}) layout::PlaceAtStartupStep(Controls(), area, step);
     EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 140, 0, 0}));
     layout::PlaceAtStartupStep(Controls(), area, 23);
     EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 136, 0, 0}));
@@ -140,7 +137,6 @@ TEST_F(Layout, PlacementsInsideTheLoadersSteps) {
     EXPECT_EQ(Box("Memo13"), (TControlBox{11, 85, 554, 360}));
     EXPECT_EQ(Box("ComboBox1").Left, -200);
     EXPECT_EQ(Box("Panel14").Height, 357);
-    EXPECT_EQ(Box("Panel11"), (TControlBox{3, 3, 0, 0}));
 }
 
 // --- on resize ---------------------------------------------------------------------------
@@ -302,6 +298,15 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     layout::LayOutOnResize(Controls(), Area(1280, 800));
     for (const auto& b : buttons) EXPECT_EQ(Box(b.name), (TControlBox{b.left, 3, b.width, 22})) << b.name;
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
+
+    // The map centre's read-outs stand left of "Reverse", 6 pixels apart, the hint line left
+    // of them; the notices of the row under the bar keep their place.
+    Box("Panel461", {0, 34, 76, 22});
+    Box("Panel462", {0, 34, 104, 22});
+    layout::LayOutOnResize(Controls(), Area(1280, 800));
+    EXPECT_EQ(Box("Panel462"), (TControlBox{605 - 6 - 104, 3, 104, 22}));
+    EXPECT_EQ(Box("Panel461"), (TControlBox{495 - 6 - 76, 3, 76, 22}));
+    EXPECT_EQ(Box("Label349").Width, 413 - 12);
 }
 
 // The favourite views' load pictures stand left of their tiles while the hint line keeps

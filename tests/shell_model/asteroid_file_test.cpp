@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/minor_bodies.h"
 #include "shell/model/startup_loader.h"
 #include "tests/shell_model/fixture.h"
+#include "core/orbit_files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "state/columns.h"
 #include "state/control_store.h"
 #include "state/deep_sky.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
 #include "tests/shell_model/fixture.h"

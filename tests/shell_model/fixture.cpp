@@ -9,11 +9,15 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/edited_memos.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/numtext.h"
 #include "core/celvo_astro.h"
+#include "core/orbit_files.h"
 
 namespace fixture {
 

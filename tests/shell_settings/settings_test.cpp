@@ -20,6 +20,11 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/minor_bodies.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 
 namespace {
 

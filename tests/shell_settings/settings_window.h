@@ -7,6 +7,7 @@
 
 #include "shell/settings/model/settings_commands.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "state/startup_files.h"
 
 class TSettingsWindow : public TInteractionWindow, public TCelvoSettingsCommands {
 public:

@@ -14,7 +14,9 @@
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 

@@ -7,6 +7,9 @@
 #include "sky_fixture.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

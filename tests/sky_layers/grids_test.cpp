@@ -6,6 +6,7 @@
 #include "sky_fixture.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "state/view_settings.h"
 
 namespace {
 

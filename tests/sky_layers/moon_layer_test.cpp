@@ -10,6 +10,8 @@
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/pole.h"
 #include "sky_fixture.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
 #include "sky_fixture.h"
+#include "state/main_window_state.h"
+#include "state/view_settings.h"
 
 namespace {
 

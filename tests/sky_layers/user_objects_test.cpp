@@ -11,6 +11,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/sky_layers/sky_fixture.h"
 #include "vcl/runtime/numtext.h"
+#include "state/view_settings.h"
 
 namespace {
 

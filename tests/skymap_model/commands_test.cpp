@@ -10,6 +10,11 @@
 #include "skymap/model/limits.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace commands_test {
 

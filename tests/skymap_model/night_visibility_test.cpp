@@ -15,7 +15,9 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/night_visibility.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
+#include "state/night_visibility_track.h"
+#include "state/view_settings.h"
 #include "state/sites.h"
 #include "tests/core_time/core_time_reset.h"
 

@@ -2,7 +2,7 @@
 // and information texts.
 #include <gtest/gtest.h>
 
-#include "state/globals.h"
+#include "state/display_switches.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/stars.h"
 

@@ -11,6 +11,8 @@
 #include "vcl/runtime/numtext.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace {
 

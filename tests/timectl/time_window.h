@@ -17,7 +17,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/view_settings.h"
 #include "shell/model/startup_files.h"
 #include "timectl/model/time_rules.h"
 #include "timectl/timectl_part.h"

@@ -6,6 +6,8 @@
 
 #include "tests/gui/events.h"
 #include "time_window.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 
 namespace {
 QPoint Middle(vcl::TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }

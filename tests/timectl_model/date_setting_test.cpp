@@ -10,6 +10,7 @@
 #include "timectl/model/date_rules.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "state/main_window_state.h"
 
 namespace {
 

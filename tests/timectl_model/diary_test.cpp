@@ -19,6 +19,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+#include "state/startup_files.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // and winter switch, the big clock, the panel's roll and its hover hints.
 #include "time_window.h"
 #include "timectl/model/time_rules.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 using timectl::TNavCommand;
 

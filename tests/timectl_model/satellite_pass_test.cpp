@@ -20,6 +20,7 @@
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 #include "vcl/runtime/loaded_files.h"
+#include "state/satellite_events.h"
 
 namespace satellite_pass_test {
 

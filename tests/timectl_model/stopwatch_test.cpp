@@ -9,7 +9,7 @@
 
 #include "core/date_texts.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_window.h"
 #include "timectl/model/stopwatch.h"

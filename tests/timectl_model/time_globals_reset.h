@@ -8,7 +8,11 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
 

@@ -4,6 +4,11 @@
 
 #include "time_window.h"
 #include "timectl/model/time_rules.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace {
 

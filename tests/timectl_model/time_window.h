@@ -18,7 +18,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/globals.h"
+#include "state/tracking.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
 #include "timectl/model/time_control.h"

@@ -13,6 +13,8 @@
 #include "timectl/model/user_date_list.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
+#include "state/satellite_events.h"
+#include "state/tracking.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/main_window_state.h"
 #include "timectl/model/date_rules.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/numtext.h"

@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/edited_memos.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "timectl/model/diary.h"
 #include "timectl/model/user_date_list.h"
 #include "vcl/runtime/textfile.h"

@@ -14,9 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "state/globals.h"
 
-// MemoFileTag (state/globals.h): what the news panel's editable memo Memo31 holds, "rocznice"
+// MemoFileTag (state/startup_files.h): what the news panel's editable memo Memo31 holds, "rocznice"
 // from "Edytuj ROCZNICE" until it is saved, then "aktu".
 // The day the day editor Memo23 holds, "YYYY MM DD".
 extern std::string DiaryDayKey;

@@ -8,7 +8,7 @@
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "state/globals.h"
+#include "state/startup_files.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 

@@ -6,11 +6,13 @@
 // the moons are seen with the light time from Jupiter. Times are UT, rounded to the minute.
 //
 //   cd /tmp && npm install astronomy-engine@2.1.19
-//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--years LIST] [--raw DIR] [DATA_DIR]
+//   NODE_PATH=/tmp/node_modules node tools/events/make_galsat.js [--check] [--years LIST] [--year Y ...] [--raw DIR] [DATA_DIR]
 //
 // --check compares with the files in DATA_DIR (default data/) and exits 1 on a difference;
 // --raw writes the unrounded instants into DIR for tools/events/check_ephem.py; --years
 // 1990,2030 makes (or checks) those years' files alone, the same as a run over all years.
+// --year (one or more) makes only those years, each scanned alone as the program makes the
+// years that ship no file (core/galilean_phenomena.h), for comparing with its files.
 //
 // Line layout (1-based columns): satellite "  I", " II", "III", " IV" 1-3; event "Ecl", "Occ",
 // "Tra", "Sha" 6-8; "sta" or "end" 10-12; day 18-19, month "Jan".."Dec" 21-23, year 25-28,
@@ -178,13 +180,38 @@ function lineOf(e) {
                    `${MONTHS[d.getUTCMonth()]} ${d.getUTCFullYear()} ${hm}` };
 }
 
+// Every start and end of one year scanned alone, as the program makes the years that ship no
+// file: the scan also takes the step before its 1 January and the one reaching past its end.
+function phenomenaAlone(year) {
+    const codes = ['Ecl', 'Occ', 'Tra', 'Sha'];
+    const from = dayNumber(year), to = dayNumber(year + 1);
+    const step = STEP_MINUTES / 1440;
+    const events = [];
+    let tPrev = from - step, prev = indicators(tPrev);
+    for (let t = from; t < to + step; t += step) {
+        const cur = indicators(t);
+        for (let k = 0; k < 4; k++)
+            for (let j = 0; j < 4; j++)
+                if ((prev[k][j] < 0) !== (cur[k][j] < 0))
+                    events.push({ ut: bisect(k, j, tPrev, t, prev[k][j]), moon: k, code: codes[j],
+                                  start: cur[k][j] < 0 });
+        prev = cur;
+        tPrev = t;
+        if (t >= to) break;
+    }
+    events.sort((a, b) => a.ut - b.ut || a.moon - b.moon);
+    return events;
+}
+
 function main() {
     const args = process.argv.slice(2);
     let check = false, raw = null, out = 'data', only = null;
+    const alone = [];
     for (let i = 0; i < args.length; i++) {
         if (args[i] === '--check') check = true;
         else if (args[i] === '--raw') raw = args[++i];
         else if (args[i] === '--years') only = new Set((args[++i] || '').split(',').map(Number));
+        else if (args[i] === '--year') alone.push(Number(args[++i]));
         else out = args[i];
     }
     if (only && ([...only].some(y => !Number.isInteger(y)) ||
@@ -195,9 +222,9 @@ function main() {
     }
     const events = [];
     const years = new Map();
-    for (const [first, last] of SPANS) {
+    for (const [first, last] of alone.length ? alone.map(y => [y, y]) : SPANS) {
         if (only && ![...only].some(y => y >= first && y <= last)) continue;
-        for (const e of phenomena(first, last, only)) {
+        for (const e of alone.length ? phenomenaAlone(first) : phenomena(first, last, only)) {
             const l = lineOf(e);
             if (l.year < first || l.year > last || (only && !only.has(l.year))) continue;
             events.push(e);

@@ -6,9 +6,11 @@
 // the events found by both, and the events found by one only.
 //
 //   bash tools/setup.sh      (puts astronomy-engine into build/node)
-//   NODE_PATH=build/node/node_modules node tools/occult/check_astronomy_engine.js data 1 2026-01-01 2026-07-01
+//   NODE_PATH=build/node/node_modules node tools/occult/check_astronomy_engine.js data 1 2026-01-01 2026-07-01 [bright]
 //
-// Arguments: the program folder, the site number (hor_NN.txt), the first and the end date.
+// Arguments: the program folder, the site number (hor_NN.txt), the first and the end date;
+// "bright" keeps to Regulus, Spica, Antares and the Pleiades on both sides (with a file made by
+// velmora_make_occultations --years for the span).
 // The library's Moon lies some 2-3" from ELP/MPP02 across its track (and 10 km nearer), which
 // moves its contacts by a few seconds, more where the star passes the limb obliquely; so the
 // limit is set on the place: at our instant the star must lie within 4" of the library's limb.
@@ -22,7 +24,7 @@ const fs = require('fs');
 const path = require('path');
 const A = require('astronomy-engine');
 
-const [dir, siteArg, fromArg, toArg] = process.argv.slice(2);
+const [dir, siteArg, fromArg, toArg, onlyArg] = process.argv.slice(2);
 if (!dir || !siteArg || !fromArg || !toArg) {
     console.error('usage: check_astronomy_engine.js DATA_DIR SITE_NUMBER FROM TO');
     process.exit(2);
@@ -47,6 +49,30 @@ const PM = {
     92855: [15.14, -53.43],
 };
 for (const h of [17489, 17499, 17531, 17573, 17579, 17608, 17702, 17847, 17851]) PM[h] = PLEIADES;
+// With "bright": Regulus, Spica, Antares and the Pleiades (the nine stars above), by HIP and
+// by the names and SAO numbers under which the file lists them.
+const BRIGHT = new Set([49669, 65474, 80763, 17489, 17499, 17531, 17573, 17579, 17608, 17702, 17847, 17851]);
+const only = onlyArg === 'bright';
+// The star's ten columns in the file: the number of the name table (41 stars, by HD), else S, the SAO number, a
+// blank and the spectral type's first two characters (as the generator writes them).
+const NAMED = {
+    29139: '    692SK5', 87901: '   1487SB7', 116658: '   1925SB1', 143018: '   2287SB1', 27371: '    635cG8',
+    17094: '    405SF1', 28307: '    669SG7', 28319: '    671SA7', 175191: '   2750SB2', 23630: '    552SB7',
+    27991: '    659SF7', 148478: '   2366dM1', 23302: '    537SB6', 23862: '    561SB7', 23850: '    560SB8',
+    23480: '    545SB6', 23288: '    536pB7', 149438: '   2383cB0', 27819: '    653SA7', 27697: '    648SG8',
+    56537: '   1106SA3', 181577: '   2826SA5', 193495: '   2969SA5', 42995: '    946DM3', 23408: '    541SB8',
+    62345: '   1170dG8', 173300: '   2721cB8', 157056: '   2500CB2', 143275: '   2290cB0',
+    175775: '   2759 G8', 107259: '   1772cA2', 37202: '    847cB4', 144217: '   2302SB0',
+    48329: '   1030WA3', 28305: '    668SK0', 110379: '   1821SF0', 110380: 'X 54027SF0',
+    207098: '   3190SA5', 147165: '   2349SB1', 169916: '   2672wK1', 130841: '   2118SA3'
+};
+function fileIdentifier(l) {
+    const hd = parseInt(l.slice(63, 69), 10);
+    if (NAMED[hd]) return NAMED[hd];
+    let sp = l.slice(48, 55).trim();
+    sp = sp.length >= 2 && sp[1] >= '0' && sp[1] <= '9' ? sp.slice(0, 2) : sp.slice(0, 1);
+    return 'S' + l.slice(77, 83).trim().padStart(6) + ' ' + sp.padEnd(2);
+}
 
 // The stars: V < 6.5 within 7 degrees of the ecliptic.
 const eps = 23.4392911 * DEG;
@@ -60,7 +86,10 @@ for (const l of lines('cat_mis_65.txt')) {
           z = Math.sin(dec * DEG);
     if (Math.abs(z * Math.cos(eps) - y * Math.sin(eps)) > Math.sin(7 * DEG)) continue;
     const hip = parseInt(l.slice(56, 62), 10);
-    stars.push({ ra, dec, mag, pm: PM[hip] || [0, 0], name: l.slice(98).trim() || l.slice(77, 83).trim() });
+    if (only && !BRIGHT.has(hip)) continue;
+    const id = fileIdentifier(l);
+    stars.push({ ra, dec, mag, pm: PM[hip] || [0, 0], name: l.slice(98).trim() || l.slice(77, 83).trim(),
+                 id });
 }
 
 function starAt(s, time) {
@@ -153,6 +182,7 @@ for (const l of lines(path.join('OCCULT', key + '.txt')).slice(4)) {
                         parseInt(l.slice(10, 12), 10), parseInt(l.slice(13, 15), 10), parseInt(l.slice(16, 18), 10));
     const ut = (ms - J2000_MS) / 86400000;
     if (ut < from || ut >= to) continue;
+    if (only && !stars.some(s => s.id === l.slice(23, 33))) continue;
     ours.push({ ut, re: 'Rr'.includes(l[21]), pa: parseInt(l.slice(70, 73), 10), line: l });
 }
 
@@ -164,7 +194,8 @@ for (const t of theirs) {
     let best = -1, bestDt = 1e9;
     ours.forEach((o, i) => {
         const dt = Math.abs(o.ut - t.ut) * 86400;
-        if (!used.has(i) && o.re === t.re && dt < bestDt) { best = i; bestDt = dt; }
+        // The same star: two stars of a cluster may leave the limb within seconds.
+        if (!used.has(i) && o.re === t.re && o.line.slice(23, 33) === t.star.id && dt < bestDt) { best = i; bestDt = dt; }
     });
     if (best < 0 || bestDt > 60) { missing.push(t); continue; }
     used.add(best);

@@ -2,14 +2,16 @@
 // folder's sites from the program's Moon and its bright-star catalogue (the same code the
 // program runs when a site's file is missing).
 //
-//   velmora_make_occultations [--out DIR] [--check] [--sites N,N,...] [--list]
+//   velmora_make_occultations [--out DIR] [--check] [--sites N,N,...] [--years FIRST-LAST] [--list]
 //
 // Reads DIR/cat_mis_65.txt and the site files DIR/hor_NN.txt (default DIR data/) and writes
-// DIR/OCCULT/<key>.txt for every site of the list over the years 2026 to 2036 (the free
+// DIR/OCCULT/<key>.txt for every site of the list over the years 2026 to 2036, or the years
+// given (for checks over other spans; the shipped files are 2026-2036) (the free
 // slots, at latitude and longitude 0, are left to the program). --sites takes site numbers; --check compares with the files there and exits 1
 // when one differs or is missing; --list prints each site's number of events and bytes.
 // Reruns write the same bytes.
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -23,10 +25,8 @@
 
 namespace {
 
-constexpr int FirstYear = 2026, LastYear = 2036;
-
 int Usage() {
-    std::cerr << "usage: velmora_make_occultations [--out DIR] [--check] [--sites N,N,...] [--list]\n";
+    std::cerr << "usage: velmora_make_occultations [--out DIR] [--check] [--sites N,N,...] [--years FIRST-LAST] [--list]\n";
     return 2;
 }
 
@@ -50,9 +50,16 @@ int main(int argc, char** argv) {
     std::vector<int> sites;
     for (int n = 1; n <= 99; ++n) sites.push_back(n);
     bool chosen = false;
+    int FirstYear = 2026, LastYear = 2036;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--years" && i + 1 < argc) {
+            char rest = 0;
+            if (std::sscanf(argv[++i], "%d-%d%c", &FirstYear, &LastYear, &rest) != 2 || FirstYear < 2000 ||
+                LastYear > 2099 || LastYear < FirstYear)
+                return Usage();
+        }
         else if (a == "--check") check = true;
         else if (a == "--list") list = true;
         else if (a == "--sites" && i + 1 < argc) {

@@ -40,6 +40,11 @@ void Guard(F&& f) {
     }
 }
 
+// The box and mark of a check or radio button in the display mode's colours; all of them
+// again when the mode changes.
+void ColourIndicator(QWidget& w);
+void ColourIndicators();
+
 // The widget's way back to its control; cleared before the control goes.
 class ControlLink {
 public:

@@ -706,7 +706,32 @@ void SetDisplayPalette(const TDisplayPalette& palette) {
     const bool changed = palette.Night != gPalette.Night || palette.Text != gPalette.Text ||
                          palette.Ground != gPalette.Ground;
     gPalette = palette;
-    if (!changed || !QApplication::instance()) return;
+    if (!QApplication::instance()) return;
+    // The marks of focus and selection (a field's focus frame, a chosen list row): by night a
+    // dark red with the night text on it, not the style's blue.
+    // Set on the application for windows made later and on every widget now (a change of the
+    // application's palette reaches existing widgets only while the event loop runs).
+    static const QPalette standard = QApplication::palette();
+    const QRgb ink = detail::ToQRgb(palette.Text);
+    const QColor dim(qRed(ink) * 2 / 5, qGreen(ink) * 2 / 5, qBlue(ink) * 2 / 5);
+    const auto mark = [&](QPalette& p) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText, QPalette::Link})
+                p.setColor(g, r, !palette.Night                ? standard.color(g, r)
+                                 : r == QPalette::Highlight ? dim
+                                                            : QColor(ink));
+    };
+    QPalette app = QApplication::palette();
+    mark(app);
+    // (a new style gives the application its own palette again)
+    if (!changed && app == QApplication::palette()) return;
+    QApplication::setPalette(app);
+    for (QWidget* w : QApplication::allWidgets()) {
+        QPalette p = w->palette();
+        mark(p);
+        w->setPalette(p);
+    }
+    detail::ColourIndicators();
     for (QWidget* w : QApplication::allWidgets()) w->update();
 }
 

@@ -1,9 +1,11 @@
 #include "vcl/gui/stdctrls.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QTextCharFormat>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,10 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -75,12 +79,24 @@ void Frame3D(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int widt
     }
 }
 
+// The night text colour at a fraction of its brightness.
+TColor Dimmed(TColor c, int percent) {
+    const TColor rgb = ColorToRGB(c);
+    const auto part = [&](int shift) { return static_cast<TColor>((((rgb >> shift) & 0xFF) * percent / 100) << shift); };
+    return part(0) | part(8) | part(16);
+}
+
 void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
     if (cut == bvNone) return;
+    // By night the edges are dim shades of the night text: the system's white and grey
+    // would be the brightest lines on the screen.
+    const bool night = DisplayPalette().Night;
+    const TColor light = night ? Dimmed(DisplayPalette().Text, 40) : clBtnHighlight;
+    const TColor dark = night ? Dimmed(DisplayPalette().Text, 12) : clBtnShadow;
     if (cut == bvRaised)
-        Frame3D(p, r, clBtnHighlight, clBtnShadow, width);
+        Frame3D(p, r, light, dark, width);
     else
-        Frame3D(p, r, clBtnShadow, clBtnHighlight, width);
+        Frame3D(p, r, dark, light, width);
 }
 
 class SpinWidget : public Hosted<QAbstractSpinBox> {
@@ -372,11 +388,44 @@ TButton::TButton(TWinControl* parent) : TButtonControl(parent) {
 
 void TButtonControl::ApplyFont() {
     TControl::ApplyFont();
-    if (!dynamic_cast<QPushButton*>(widget_)) {
-        QPalette pal = widget_->palette();
-        pal.setColor(QPalette::Text, ToQColor(clWindowText));
-        widget_->setPalette(pal);
+    if (!dynamic_cast<QPushButton*>(widget_)) detail::ColourIndicator(*widget_);
+}
+
+// The box or circle of a check or radio button and its mark: by day the style's white box
+// and black mark, by night a black box, dim red edges and the night text's mark.
+void detail::ColourIndicator(QWidget& w) {
+    QPalette pal = w.palette();
+    const QStyle* style = QApplication::style();
+    const QPalette standard = style ? style->standardPalette() : QPalette();
+    const bool night = DisplayPalette().Night;
+    const QColor ground = night ? ToQColor(DisplayPalette().Ground) : ToQColor(clWindow);
+    const QColor mark = night ? ToQColor(DisplayPalette().Text) : ToQColor(clWindowText);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, ground);
+        pal.setColor(g, QPalette::Text, mark);
+        for (QPalette::ColorRole r : {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                      QPalette::Dark, QPalette::Shadow, QPalette::Highlight}) {
+            if (!night) {
+                pal.setColor(g, r, standard.color(g, r));
+                continue;
+            }
+            const bool light = r == QPalette::Light || r == QPalette::Midlight || r == QPalette::Highlight;
+            pal.setColor(g, r, ToQColor(Dimmed(DisplayPalette().Text, r == QPalette::Button ? 8 : light ? 40 : 20)));
+        }
     }
+    pal.setColor(QPalette::Disabled, QPalette::Text,
+                 night ? ToQColor(Dimmed(DisplayPalette().Text, 40)) : standard.color(QPalette::Disabled, QPalette::Text));
+    // A disabled caption a third of the way from the ground it stands on now to its colour.
+    const QColor t = pal.color(QPalette::Active, QPalette::WindowText), g = pal.color(QPalette::Active, QPalette::Window);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText,
+                 QColor((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3));
+    w.setPalette(pal);
+}
+
+void detail::ColourIndicators() {
+    if (!QApplication::instance()) return;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) ColourIndicator(*w);
 }
 
 void TButtonControl::SetCaption(std::string_view caption) {
@@ -406,7 +455,10 @@ void TCheckBox::SetChecked(bool checked) {
     Click();
 }
 
-void TCheckBox::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
+void TCheckBox::ApplyColor() {
+    ApplyBackground(widget_, Color(), parentColor_);
+    detail::ColourIndicator(*widget_);
+}
 
 // ---------------------------------------------------------------------------------
 TRadioButton::TRadioButton(TWinControl* parent) : TButtonControl(parent) {
@@ -449,7 +501,10 @@ void TRadioButton::SetChecked(bool checked) {
     Click();
 }
 
-void TRadioButton::ApplyColor() { ApplyBackground(widget_, Color(), parentColor_); }
+void TRadioButton::ApplyColor() {
+    ApplyBackground(widget_, Color(), parentColor_);
+    detail::ColourIndicator(*widget_);
+}
 
 // ---------------------------------------------------------------------------------
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
@@ -818,13 +873,54 @@ TMonthCalendar::TMonthCalendar(TWinControl* parent) : TControl(parent) {
     w->setLocale(InterfaceLocale());
     Attach(w, w, false);
     ApplyCalendarColours();
-    QObject::connect(w, &QCalendarWidget::clicked, w, [this] { Guard([this] { Click(); }); });
-    QObject::connect(w, &QCalendarWidget::activated, w, [this] {
-        if (OnDblClick) {
-            auto handler = OnDblClick;
-            Guard(handler);
-        }
+    QObject::connect(w, &QCalendarWidget::clicked, w, [this](QDate date) {
+        clickedYear_ = date.year();
+        clickedMonth_ = date.month();
+        clickedDay_ = date.day();
+        Guard([this] { Click(); });
     });
+    QObject::connect(w, &QCalendarWidget::activated, w, [this] { DoubleClicked(); });
+    // A double-click means the day under its first click. A day of the next or the previous
+    // month turns the page at that first click, so the second one lands on another day (or,
+    // refused by the calendar, on the window behind it): the calendar answers the double-click
+    // itself with the day first clicked.
+    if (auto* view = w->findChild<QAbstractItemView*>()) {
+        struct TDoubleClicks : QObject {
+            TMonthCalendar* Calendar;
+            explicit TDoubleClicks(TMonthCalendar* c, QObject* parent) : QObject(parent), Calendar(c) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::MouseButtonDblClick ||
+                    static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || Calendar->clickedYear_ == 0)
+                    return false;
+                auto* cal = static_cast<QCalendarWidget*>(Calendar->widget_);
+                {
+                    QSignalBlocker block(cal);
+                    cal->setSelectedDate(
+                        QDate(Calendar->clickedYear_, Calendar->clickedMonth_, Calendar->clickedDay_));
+                }
+                Calendar->DoubleClicked();
+                return true;
+            }
+        };
+        view->viewport()->installEventFilter(new TDoubleClicks(this, view));
+    }
+    // A press the calendar's day grid passes on (a day it refuses) stays with the calendar:
+    // on the panel behind it the press would close the panel, on the window pick the map.
+    struct TKeepPresses : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject*, QEvent* e) override {
+            return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                   e->type() == QEvent::MouseButtonDblClick;
+        }
+    };
+    w->installEventFilter(new TKeepPresses(w));
+}
+
+void TMonthCalendar::DoubleClicked() {
+    if (OnDblClick) {
+        auto handler = OnDblClick;
+        Guard(handler);
+    }
 }
 
 void TMonthCalendar::SetDate(int year, int month, int day) {
@@ -835,6 +931,7 @@ void TMonthCalendar::SetDate(int year, int month, int day) {
     auto* cal = static_cast<QCalendarWidget*>(widget_);
     QSignalBlocker block(cal);
     cal->setSelectedDate(date);
+    clickedYear_ = clickedMonth_ = clickedDay_ = 0;
 }
 
 void TMonthCalendar::ApplyFont() {

@@ -212,7 +212,8 @@ public:
 protected:
     explicit TButtonControl(TWinControl* parent) : TControl(parent) {}
     bool ClicksFromMouse() const override { return false; }
-    // The font colour is the caption's; the check mark of check and radio boxes stays black.
+    // The font colour is the caption's; the box and mark of check and radio boxes take the
+    // display mode's colours.
     void ApplyFont() override;
 
 private:
@@ -396,6 +397,9 @@ protected:
     void ApplyColor() override;
 
 private:
+    // The handler of a double-click on a day (or of Enter on the chosen day).
+    void DoubleClicked();
+    int clickedYear_ = 0, clickedMonth_ = 0, clickedDay_ = 0;  // the day of the last click (0: none)
     // Every part of the calendar in its own two colours: the headers, the week numbers and
     // the month bar on its ground, the chosen day and the bar in its text colour; the
     // weekend in a red that reads on the ground (a darker red on a light ground).

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "state/globals.h"
 
 extern int32_t LastClickX;    // window position of the last press on the map, any button
 extern int32_t LastClickY;
@@ -19,5 +18,5 @@ extern int32_t MouseY;
 // distance tool.
 extern int32_t& DistanceLineHidden;
 
-// SavedCentre, the map centre the chart generator's openers keep, is in state/globals.h.
+// SavedCentre, the map centre the chart generator's openers keep, is in state/tracking.h.
 

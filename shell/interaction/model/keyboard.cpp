@@ -13,6 +13,12 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
 #include "timectl/model/time_control.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/satellite_events.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace interaction {
 

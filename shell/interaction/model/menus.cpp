@@ -17,6 +17,10 @@
 #include "vcl/gui/types.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 
 namespace interaction {
 

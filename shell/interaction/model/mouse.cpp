@@ -15,7 +15,11 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/columns.h"
 #include "state/control_store.h"
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "state/startup_files.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 #include "timectl/model/time_rules.h"
@@ -168,6 +172,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         long double d = 0;
         Astro()->Dis(d, CentreRA * 15.0L * toRad, CentreDec * toRad, before.ra * 15.0L * toRad, before.dec * toRad);
         c.SetText("Label108", interaction::DistanceCaption(d, UiLanguage, c.GetText("Label108")));
+        c.SetVisible("Label108", true);  // closing the panel hid it
         before.Restore();
         Astro()->Redraw();
         SetTimerEnabled(interaction::RedrawOnceTimer, false);

@@ -4,7 +4,6 @@
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_store.h"
-#include "state/globals.h"
 #include "skymap/model/commands.h"
 #include "timectl/model/time_control.h"
 

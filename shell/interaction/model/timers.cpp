@@ -6,6 +6,7 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/control_store.h"
+#include "state/main_window_state.h"
 
 namespace interaction {
 

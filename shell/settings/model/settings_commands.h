@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/globals.h"
+#include "state/display_switches.h"
+#include "state/startup_files.h"
 
 class TCelvoAppearance;
 

@@ -16,6 +16,9 @@
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/display_switches.h"
+#include "state/startup_files.h"
+#include "state/view_settings.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/startup_files.h"
 
 namespace settings {
 
