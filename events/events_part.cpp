@@ -131,18 +131,27 @@ bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>
     }
     show();
     Controls().SetVisible(label, true);
+    // The window's events are handled at least once during every search, however soon it
+    // ends: what was waiting for them (a click on the close box, say) comes while the label
+    // shows, as it would during a long search.
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    bool finished = false;
+    auto look = [&] {
         if (closed()) cancel = true;
         show();
-        if (done) loop.quit();
-    });
+        if (done) {
+            finished = true;
+            loop.quit();
+        }
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, look);
     poll.start(50);
-    if (!done) loop.exec();
+    QTimer::singleShot(0, &loop, look);
+    loop.exec();
     // The loop also ends when the application quits (the main window closed): the search
     // is then cancelled too.
-    if (!done) cancel = true;
+    if (!finished) cancel = true;
     poll.stop();
     worker.join();
     Controls().SetVisible(label, false);

@@ -6,6 +6,7 @@ bash "$root/tools/setup.sh"
 # Tests need no full optimisation: -O1 builds in about half the time of -O2 -g.
 BUILD_NAME=test bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "$@"
+echo "== $(date -u +%H:%M:%S) Tests =="
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build/test"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600

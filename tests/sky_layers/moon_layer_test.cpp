@@ -26,6 +26,7 @@ protected:
         EclipseTypeWord.clear();
     }
     void TearDown() override {
+        SkyLayerTest::TearDown();
         SolarPartialEclipseCount = SolarTotalEclipseCount = 0;
         LunarPartialEclipseCount = LunarTotalEclipseCount = 0;
     }

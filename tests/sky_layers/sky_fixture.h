@@ -21,7 +21,9 @@ class SkyLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetPiConstAndObliquity();
-        SetAstro(nullptr);
+        // A stand-in of its own: the plain one keeps the texts and the visibility of the
+        // controls (the planet markers) that the tests run before left there.
+        SetAstro(&astro_);
         ControlStore().Clear();
         UiLanguage = "polski";
         ObserverLatitude = 52.2297L;
@@ -51,5 +53,9 @@ protected:
         MapHeight = h;
         MapClipRect = {0, 0, w, h};
     }
+    void TearDown() override { SetAstro(nullptr); }
     skymap::TPickPoint Centre() const { return {MapWidth / 2, MapHeight / 2}; }
+
+private:
+    TCelvoAstro astro_;
 };

@@ -42,6 +42,7 @@ protected:
         NgcTable[40] = {0.22, 72.52, 10, 60};
     }
     void TearDown() override {
+        SkyLayerTest::TearDown();
         HerschelTable[40] = saved_;
         NgcTable[40] = savedNgc_;
     }

@@ -163,16 +163,24 @@ TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
 // Sun passes close to the zenith (its azimuth swings fast there) and one where it only
 // grazes the horizon in winter.
 TEST_F(NightVisibility, TheFastScanEqualsThePlainScan) {
+    // Each site on two of the four dates and each date at two sites (the plain chain costs
+    // seconds a day): the tropical site at the June solstice, the northern one at the
+    // December solstice among them.
+    const double march = UT(2024, 3, 20, 6), june = UT(2024, 6, 21, 13), september = UT(2024, 9, 22, 20),
+                 december = UT(2024, 12, 21, 3);
     const struct {
         double Latitude, Longitude;
-    } sites[] = {{52.23, 21.01}, {-33.92, 18.42}, {19.5, -99.1}, {65.0, 25.5}};
-    const double dates[] = {UT(2024, 3, 20, 6), UT(2024, 6, 21, 13), UT(2024, 9, 22, 20), UT(2024, 12, 21, 3)};
+        double Dates[2];
+    } sites[] = {{52.23, 21.01, {march, september}},
+                 {-33.92, 18.42, {june, december}},
+                 {19.5, -99.1, {june, september}},
+                 {65.0, 25.5, {december, march}}};
     const struct {
         double RA, Dec;
     } objects[] = {{5.92, 7.41}, {18.62, 38.78}, {6.40, -52.70}};
     int samples = 0;
     for (const auto& site : sites)
-        for (const double jd : dates) {
+        for (const double jd : site.Dates) {
             SCOPED_TRACE(::testing::Message() << site.Latitude << " " << jd);
             Site(site.Latitude, site.Longitude);
             TRiseSetScan plain, fast;
