@@ -446,16 +446,7 @@ void TAnnular::FormActivate() {
     Panel5->Hide();
 
     // 11. The computer clock, as local time of the site.
-    LocalDateTimeFromClockReading(vcl::Clock().UtcNow());
-    Astro()->Button11Click();
-    ClockJD = CurrentJD;
-    ClockYear = LocalDateTime.Year;
-    ClockMonth = LocalDateTime.Month;
-    ClockDay = LocalDateTime.Day;
-    ClockHour = LocalDateTime.Hour;
-    ClockMinute = LocalDateTime.Minute;
-    ClockHourCopy = LocalDateTime.Hour;
-    ClockHalfHour = ClockMinute >= 30 ? 30 : 0;
+    SetAnnualClock(vcl::Clock().UtcNow());
 
     // 12. The monthly diagram's month: a change draws the diagram behind the control panel.
     SpinEdit2->SetValue(ClockMonth);
@@ -635,7 +626,7 @@ void TAnnular::Panel3Click() {
 }
 
 void TAnnular::Panel20Click() {
-    HandBackJD = CurrentJD;
+    HandBackJD = pickedCellJD_;
     HandBackFlag = 1;
     Close();
 }
@@ -947,6 +938,7 @@ void TAnnular::FormMouseDown(int x, int y) {
     if (!pick) return;
     Panel20->Show();
     const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick);
+    pickedCellJD_ = d.JD;
     DiagramPanel[0]->SetCaption(d.Panel15);
     DiagramPanel[1]->SetCaption(d.Panel16);
     DiagramPanel[10]->SetCaption(d.Panel25);

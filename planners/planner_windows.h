@@ -329,6 +329,7 @@ private:
     void ApplyChoice(const planners::TObjectChoice& choice);
     TMemoShows memoShows_ = TMemoShows::Help;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
+    double pickedCellJD_ = 0;  // the instant of the monthly diagram's cell last pressed
     bool activated_ = false;  // the activation of this opening has run
 };
 
