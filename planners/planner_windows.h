@@ -247,7 +247,7 @@ public:
     // Panels and edits.
     void Panel1Click();   // "Zamknij": nothing handed back, close
     void Panel3Click();   // "Powrót": back to the control panel, nothing handed back
-    void Panel20Click();  // "Mapa dla wybranej daty": the instant CurrentJD handed back, close
+    void Panel20Click();  // "Mapa dla wybranej daty": the pressed cell's instant handed back, close
     void Panel24Click();  // summer or winter time of the main window, then the diagram again
     void Panel26Click();  // the monthly Moon diagram
     void SpinEdit2Change();
