@@ -324,6 +324,7 @@ void TAnnular::ShowModal() {
 }
 
 void TAnnular::FormActivate() {
+    pickedCellJD_.reset();
     // Once per opening: the window becomes active again when an error box closes, and that
     // must not undo the user's choice.
     if (activated_) return;
@@ -626,7 +627,7 @@ void TAnnular::Panel3Click() {
 }
 
 void TAnnular::Panel20Click() {
-    HandBackJD = pickedCellJD_;
+    HandBackJD = pickedCellJD_ ? *pickedCellJD_ : CurrentJD;
     HandBackFlag = 1;
     Close();
 }

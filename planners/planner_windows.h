@@ -2,6 +2,7 @@
 // 24-hour altitude chart, the yearly grid and the annual visibility diagram. They are
 // created at start and shown modally from the main window.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "core/annual_handoff.h"
@@ -329,7 +330,8 @@ private:
     void ApplyChoice(const planners::TObjectChoice& choice);
     TMemoShows memoShows_ = TMemoShows::Help;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
-    double pickedCellJD_ = 0;  // the instant of the monthly diagram's cell last pressed
+    // The instant of the monthly diagram's cell last pressed in this opening, if any.
+    std::optional<double> pickedCellJD_;
     bool activated_ = false;  // the activation of this opening has run
 };
 
