@@ -5,7 +5,8 @@
 // The window itself (TAnnular, instance Annular) belongs to the observing planners. It
 // implements TAnnualVisibilityWindow and registers itself with SetAnnualVisibilityWindow
 // when it is created. Its answer:
-//   "Mapa dla wybranej daty": HandBackJD := CurrentJD, HandBackFlag := 1, close;
+//   "Mapa dla wybranej daty": HandBackJD := the instant of the monthly cell last pressed,
+//   HandBackFlag := 1, close;
 //   a click on the diagram or on a line of its rise and set list: HandBackJD := that
 //   instant (Julian day, UT), HandBackFlag := 1, close;
 //   "ZAMKNIJ": HandBackFlag := 0, close; closing by the frame leaves the flag at 0.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/celvo_astro.h"
+#include "core/horizontal.h"
 #include "core/time_globals.h"
 
 long double GalileanMoonX[5];
@@ -28,9 +29,10 @@ long double BelowFullTurn(long double angle) {
 // Galilean satellites by the lower-accuracy theory: the Sun-Earth and Sun-Jupiter
 // distances from short series, the light time, then each moon's argument and radius with
 // its largest periodic term. No angle is reduced to one turn before its sine is taken.
-void TCelvoAstro::Ksiezyce_Jowisza() {
+TGalileanMoons GalileanMoonsAt(const sky::TSkyContext& sky) {
+    TGalileanMoons m;
     const long double deg = PiConst / 180.0L;
-    const long double d = static_cast<long double>(CurrentJD) - 2451545.0L;
+    const long double d = static_cast<long double>(sky.Instant().UT) - 2451545.0L;
     const long double V = 172.74L + 0.00111588L * d;
     const long double M = 357.529L + 0.9856003L * d;
     const long double N = 20.02L + 0.0830853L * d + 0.329L * std::sin(V * deg);
@@ -70,22 +72,34 @@ void TCelvoAstro::Ksiezyce_Jowisza() {
     const long double radius[5] = {0, r1, r2, r3, r4};
     const long double argument[5] = {0, u1, u2, u3, u4};
     for (int k = 1; k <= 4; ++k) {
-        GalileanMoonX[k] = radius[k] * std::sin(argument[k] * deg);
-        GalileanMoonY[k] = -radius[k] * std::cos(argument[k] * deg) * std::sin(D * deg);
+        m.X[k] = radius[k] * std::sin(argument[k] * deg);
+        m.Y[k] = -radius[k] * std::cos(argument[k] * deg) * std::sin(D * deg);
     }
-    JupiterDiscRadius = 98.575L / delta;
+    m.JupiterRadius = 98.575L / delta;
+    return m;
+}
+
+void TCelvoAstro::Ksiezyce_Jowisza() {
+    const TGalileanMoons m = GalileanMoonsAt(DisplayedSkyContext());
+    for (int k = 1; k <= 4; ++k) {
+        GalileanMoonX[k] = m.X[k];
+        GalileanMoonY[k] = m.Y[k];
+    }
+    JupiterDiscRadius = m.JupiterRadius;
 }
 
 // Saturnicentric latitude of the Earth referred to the ring plane: the ring plane's
 // inclination and node on the ecliptic, and Saturn's geocentric ecliptic position.
-void TCelvoAstro::Button34Click() {
-    const long double lambda = SaturnRingInput.Longitude;
-    const long double beta = SaturnRingInput.Latitude;
+long double SaturnRingTiltAt(const sky::TSkyContext& sky, const TSaturnRingInput& saturn) {
+    const long double lambda = saturn.Longitude;
+    const long double beta = saturn.Latitude;
     const long double deg = PiConst / 180.0L;
-    const long double T = (static_cast<long double>(CurrentJD) - 2451545.0L) / 36525.0L;
+    const long double T = (static_cast<long double>(sky.Instant().UT) - 2451545.0L) / 36525.0L;
     const long double i = BelowFullTurn(28.075216L - 0.012998L * T + 0.000004L * T * T);
     const long double node = BelowFullTurn(169.50847L + 1.394681L * T + 0.000412L * T * T);
     const long double s = std::sin(i * deg) * std::cos(beta * deg) * std::sin((lambda - node) * deg) -
                           std::cos(i * deg) * std::sin(beta * deg);
-    SaturnRingTilt = std::asin(s) * 180.0L / PiConst;
+    return std::asin(s) * 180.0L / PiConst;
 }
+
+void TCelvoAstro::Button34Click() { SaturnRingTilt = SaturnRingTiltAt(DisplayedSkyContext(), SaturnRingInput); }

@@ -1,6 +1,7 @@
 // Jupiter's four large moons and the tilt of Saturn's ring plane, both for CurrentJD (UT,
 // without delta T), by the low-accuracy published formulas.
 #pragma once
+#include "core/sky_context.h"
 
 // Io, Europa, Ganymede, Callisto at [1..4] ([0] unused): apparent offsets from Jupiter's
 // centre in Jupiter equatorial radii, X along the planet's equator as seen from the Earth,
@@ -19,3 +20,11 @@ struct TSaturnRingInput {
 extern TSaturnRingInput SaturnRingInput;
 // Tilt of Saturn's ring plane towards the Earth, degrees, signed, -90 to 90.
 extern long double SaturnRingTilt;
+
+// The same as values for a context's instant (its universal time, as the formulas take it).
+struct TGalileanMoons {
+    long double X[5] = {}, Y[5] = {};  // [1..4]
+    long double JupiterRadius = 0;     // arc seconds
+};
+TGalileanMoons GalileanMoonsAt(const sky::TSkyContext& sky);
+long double SaturnRingTiltAt(const sky::TSkyContext& sky, const TSaturnRingInput& saturn);

@@ -110,6 +110,11 @@ TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body) {
     return ObjectAltAz(sky.Frame, place.RaHours, place.DecDegrees);
 }
 
+TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body, const sky::TPositionSource& source) {
+    const sky::TRaDec place = sky::RaDecFromVector(sky.PlaceOf(body, source).Astrometric);
+    return ObjectAltAz(sky.Frame, place.RaHours, place.DecDegrees);
+}
+
 TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees) {
     const sky::TVec3 place = sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees));
     TObjectAltAz r;

@@ -44,6 +44,8 @@ TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long 
 // context: its place as a catalogue right ascension and declination, then ObjectAltAz, the
 // steps that Button83Click (the Sun) and Button84Click (the Moon, topocentric) take.
 TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body);
+// The same with the body's place from the positions of a source.
+TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body, const sky::TPositionSource& source);
 
 // The context of the displayed instant and site: CurrentJD (UT), ObserverLatitude and
 // ObserverLongitude. Made again when one of them changes (GUI thread); a redraw takes it

@@ -44,21 +44,18 @@ void MoonReport(TMoonReport& report, double jd) {
     report.Declination = RadToDeg(LunarDec);
 }
 
-void TCelvoAstro::Button51Click() {
-    MoonReport(CurrentMoon, CurrentJD);
-    SetControlText("Label241", "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
-    SetControlText("Label242",
-                   "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
-
-    const long double alpha = CurrentMoon.RightAscension / 15.0L;  // hours, of date
-    const long double delta = CurrentMoon.Declination;             // degrees, of date
-    MoonHorizontalParallax = PiConst * CurrentMoon.HorizontalParallax / 10800.0L;
-    MoonGeoPosition = {alpha, delta, MoonHorizontalParallax};
+TMoonPlaces MoonPlacesAt(const sky::TSkyContext& sky) {
+    TMoonPlaces m;
+    const double jd = sky.Instant().UT;
+    MoonReport(m.Report, jd);
+    const long double alpha = m.Report.RightAscension / 15.0L;  // hours, of date
+    const long double delta = m.Report.Declination;             // degrees, of date
+    m.Geo = {alpha, delta, PiConst * m.Report.HorizontalParallax / 10800.0L};
 
     // The mean place of date (the lunar theory's longitude and latitude on the mean ecliptic
     // of date, before nutation) turned to the mean equator and precessed to J2000 at the
     // instant of the theory (terrestrial time).
-    const double jde = UtToTt(CurrentJD);
+    const double jde = UtToTt(jd);
     const long double eps = DegToRad(Obliquity(jde));
     const long double l = LunarLongitude, b = LunarLatitude;
     double x = static_cast<double>(std::cos(b) * std::cos(l));
@@ -66,15 +63,26 @@ void TCelvoAstro::Button51Click() {
     double z = static_cast<double>(std::sin(eps) * std::cos(b) * std::sin(l) + std::cos(eps) * std::sin(b));
     Precess(x, y, z, jde);
     const sky::TRaDec mean2000 = sky::RaDecFromVector({x, y, z});
-    const long double alpha0 = mean2000.RaHours;
-    const long double delta0 = mean2000.DecDegrees;
-    MoonPosition2000 = {alpha0, delta0};
-    SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(alpha0));
-    SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(delta0));
+    m.Mean2000 = {mean2000.RaHours, mean2000.DecDegrees};
 
     // The topocentric place by vectors: the Moon's geocentric position less the observer's,
     // as a catalogue place (J2000 axes) for the frame.
-    const sky::TRaDec topo = sky::RaDecFromVector(DisplayedPlaceOf(sky::BodyMoonNumber).Astrometric);
-    MoonTopoPosition = {topo.RaHours, topo.DecDegrees};
-    ObjectRA = alpha0;
+    const sky::TRaDec topo = sky::RaDecFromVector(sky.PlaceOf(sky::BodyMoonNumber).Astrometric);
+    m.Topo = {topo.RaHours, topo.DecDegrees};
+    return m;
+}
+
+void TCelvoAstro::Button51Click() {
+    const TMoonPlaces m = MoonPlacesAt(DisplayedSkyContext());
+    CurrentMoon = m.Report;
+    SetControlText("Label241", "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
+    SetControlText("Label242",
+                   "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
+    MoonHorizontalParallax = m.Geo.Parallax;
+    MoonGeoPosition = m.Geo;
+    MoonPosition2000 = m.Mean2000;
+    SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(m.Mean2000.RA));
+    SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(m.Mean2000.Dec));
+    MoonTopoPosition = m.Topo;
+    ObjectRA = m.Mean2000.RA;
 }

@@ -5,6 +5,7 @@
 // MoonTopoPosition, MoonHorizontalParallax, MoonGeoPosition, MoonPosition2000 and
 // CurrentMoon.MoonApparentDiameter after the call.
 #pragma once
+#include "core/sky_context.h"
 
 struct TMoonReport {
     double Declination;           // degrees, true equator and equinox of date
@@ -31,6 +32,18 @@ extern long double MoonHorizontalParallax;     // radians, PiConst * parallax' /
 extern TMoonGeoPosition MoonGeoPosition;
 extern TMoonPlace MoonPosition2000;            // geocentric, equator and equinox of J2000
 extern TMoonPlace MoonTopoPosition;            // topocentric, J2000; RA in [0, 24)
+
+// The Moon at a context's instant: the report, the geocentric place of date with its parallax
+// (radians), the mean place of J2000, and the topocentric catalogue place (J2000) for the
+// context's site. The lunar theory keeps its working values in the globals of
+// core/moon_theory.h: one thread at a time.
+struct TMoonPlaces {
+    TMoonReport Report{0, 0, 0, 0};
+    TMoonGeoPosition Geo;
+    TMoonPlace Mean2000;
+    TMoonPlace Topo;
+};
+TMoonPlaces MoonPlacesAt(const sky::TSkyContext& sky);
 
 // Sets every field of the report to 0.
 void ClearMoonReport(TMoonReport& report);

@@ -17,6 +17,9 @@ long double PlanetDec[PlanetSlotCount + 1] = {};
 long double PlanetDistance[PlanetSlotCount + 1] = {};
 long double DrawnObjectRA = 0.0L;
 long double DrawnObjectDec = 0.0L;
+long double SunEqRA = 0;
+long double SunEqDec = 0;
+double SunDec = 0;
 
 void TCelvoAstro::Button83Click() {
     // The Sun seen from the site at CurrentJD, as a catalogue place (J2000 axes).

@@ -22,3 +22,9 @@ extern long double PlanetDistance[PlanetSlotCount + 1];
 // and ObjectDec go through "WysAzy"; Button83Click writes the Sun's.
 extern long double DrawnObjectRA;
 extern long double DrawnObjectDec;
+
+// The Sun at the start of the redraw (hours, degrees), and its declination as the Sun's
+// layer and the tables that step the Sun leave it (degrees).
+extern long double SunEqRA;
+extern long double SunEqDec;
+extern double SunDec;

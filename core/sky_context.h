@@ -23,9 +23,15 @@ struct TSkyContext {
     // The place of a body (BodySunNumber, 1..9 as the body dispatcher numbers them,
     // BodyMoonNumber) seen from the site at the instant.
     TApparentPlace PlaceOf(int body) const { return ApparentPlace(body, Frame, Earth); }
+    // The same from the positions of a source (a fit of the series for a table or a scan).
+    TApparentPlace PlaceOf(int body, const TPositionSource& source) const {
+        return ApparentPlace(body, Frame, Earth, source);
+    }
 };
 
 TSkyContext SkyContextAt(const TInstant& instant, const TSite& site);
+// The context with the Earth and the Sun from the positions of a source.
+TSkyContext SkyContextAt(const TInstant& instant, const TSite& site, const TPositionSource& source);
 inline TSkyContext SkyContextAt(double jdUT, const TSite& site) { return SkyContextAt(TInstant::FromUT(jdUT), site); }
 
 }  // namespace sky

@@ -34,6 +34,7 @@ long double ViewAzimuth = 90;  // the south
 long double CentreRA = 0;
 long double CentreDec = 0;
 long double CentreDecRad = 0;
+long double CentreHourAngle = 0;
 
 // Without a window the control hooks keep what the procedures write, so that they can
 // read it back (the typed-date edits) and tests can look at it.

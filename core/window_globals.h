@@ -36,3 +36,5 @@ extern long double CentreDec;
 // Scratch: the view centre's declination in radians. The view-keeping code computes
 // it afresh before each use; the equatorial-to-ecliptic conversion overwrites it.
 extern long double CentreDecRad;
+// The centre's hour angle (radians) as last computed by the centre recomputation.
+extern long double CentreHourAngle;

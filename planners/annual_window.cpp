@@ -330,6 +330,7 @@ void TAnnular::ShowModal() {
 }
 
 void TAnnular::FormActivate() {
+    pickedCellJD_.reset();
     // Once per opening: the window becomes active again when an error box closes, and that
     // must not undo the user's choice.
     if (activated_) return;
@@ -452,16 +453,7 @@ void TAnnular::FormActivate() {
     Panel5->Hide();
 
     // 11. The computer clock, as local time of the site.
-    LocalDateTimeFromClockReading(vcl::Clock().UtcNow());
-    Astro()->Button11Click();
-    ClockJD = CurrentJD;
-    ClockYear = LocalDateTime.Year;
-    ClockMonth = LocalDateTime.Month;
-    ClockDay = LocalDateTime.Day;
-    ClockHour = LocalDateTime.Hour;
-    ClockMinute = LocalDateTime.Minute;
-    ClockHourCopy = LocalDateTime.Hour;
-    ClockHalfHour = ClockMinute >= 30 ? 30 : 0;
+    SetAnnualClock(vcl::Clock().UtcNow());
 
     // 12. The monthly diagram's month: a change draws the diagram behind the control panel.
     SpinEdit2->SetValue(ClockMonth);
@@ -700,7 +692,7 @@ void TAnnular::Panel3Click() {
 }
 
 void TAnnular::Panel20Click() {
-    HandBackJD = CurrentJD;
+    HandBackJD = pickedCellJD_ ? *pickedCellJD_ : CurrentJD;
     HandBackFlag = 1;
     Close();
 }
@@ -1012,6 +1004,7 @@ void TAnnular::FormMouseDown(int x, int y) {
     if (!pick) return;
     Panel20->Show();
     const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick);
+    pickedCellJD_ = d.JD;
     DiagramPanel[0]->SetCaption(d.Panel15);
     DiagramPanel[1]->SetCaption(d.Panel16);
     DiagramPanel[10]->SetCaption(d.Panel25);

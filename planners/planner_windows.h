@@ -3,6 +3,7 @@
 // created at start and shown modally from the main window.
 #pragma once
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include "core/annual_handoff.h"
@@ -248,7 +249,7 @@ public:
     // Panels and edits.
     void Panel1Click();   // "Zamknij": nothing handed back, close
     void Panel3Click();   // "Powrót": back to the control panel, nothing handed back
-    void Panel20Click();  // "Mapa dla wybranej daty": the instant CurrentJD handed back, close
+    void Panel20Click();  // "Mapa dla wybranej daty": the pressed cell's instant handed back, close
     void Panel24Click();  // summer or winter time of the main window, then the diagram again
     void Panel26Click();  // the monthly Moon diagram
     void SpinEdit2Change();
@@ -332,6 +333,8 @@ private:
     // Set while a table is computed: a double click on the notice stops it.
     std::atomic<bool>* computeCancel_ = nullptr;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
+    // The instant of the monthly diagram's cell last pressed in this opening, if any.
+    std::optional<double> pickedCellJD_;
     bool activated_ = false;  // the activation of this opening has run
 };
 

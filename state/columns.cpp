@@ -26,6 +26,14 @@ bool Ascii(std::string_view line, size_t upTo) {
     return true;
 }
 
+// The field without the blanks around it.
+std::string TrimmedField(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    const size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
 }  // namespace
 
 std::string_view Cols(std::string_view line, size_t a, size_t b) {
@@ -82,6 +90,22 @@ long double NumField(std::string_view field) {
 void TooLong(std::string_view file, long capacity) {
     throw vcl::EInOutError("File too long for its table (" + std::to_string(capacity) +
                            " entries): " + std::string(file));
+}
+
+int LineNumber(std::string_view line, size_t a, size_t b) {
+    const std::string field = TrimmedField(Cols(line, a, b));
+    int32_t v = 0;
+    if (field.empty() || !vcl::TryStrToInt(field, v))
+        throw vcl::EConvertError("'" + std::string(Cols(line, a, b)) + "' is not a valid integer value");
+    return v;
+}
+
+bool LineInMonth(std::string_view line, int year, int month) {
+    return LineNumber(line, 1, 4) == year && LineNumber(line, 6, 7) == month;
+}
+
+bool LineOnDay(std::string_view line, int year, int month, int day) {
+    return LineInMonth(line, year, month) && LineNumber(line, 9, 10) == day;
 }
 
 }  // namespace shell

@@ -19,6 +19,14 @@ char Col(std::string_view line, size_t a);
 // True when the field holds only blanks (or nothing).
 bool IsBlank(std::string_view field);
 
+// The whole number of columns a..b (1-based) of a line, blanks around it allowed; anything
+// else (a line too short, letters) raises vcl::EConvertError.
+int LineNumber(std::string_view line, size_t a, size_t b);
+// Whether a dated line's year (1-4) and month (6-7), and with a day also its day (9-10), are
+// these.
+bool LineInMonth(std::string_view line, int year, int month);
+bool LineOnDay(std::string_view line, int year, int month, int day);
+
 // The name field of a constellation-name line (columns 18-37) as it is written: every run
 // of blanks made one, the trailing blank removed.
 std::string ConstellationNameText(std::string_view field);

@@ -44,21 +44,6 @@ std::string Two(int v) {
 
 }  // namespace
 
-int LineNumber(std::string_view line, size_t a, size_t b) {
-    const std::string field = Trimmed(Cols(line, a, b));
-    int32_t v = 0;
-    if (field.empty() || !vcl::TryStrToInt(field, v))
-        throw vcl::EConvertError("'" + std::string(Cols(line, a, b)) + "' is not a valid integer value");
-    return v;
-}
-
-bool LineInMonth(std::string_view line, int year, int month) {
-    return LineNumber(line, 1, 4) == year && LineNumber(line, 6, 7) == month;
-}
-
-bool LineOnDay(std::string_view line, int year, int month, int day) {
-    return LineInMonth(line, year, month) && LineNumber(line, 9, 10) == day;
-}
 
 TYearMonth MonthBefore(TYearMonth m) { return m.Month == 1 ? TYearMonth{m.Year - 1, 12} : TYearMonth{m.Year, m.Month - 1}; }
 TYearMonth MonthAfter(TYearMonth m) { return m.Month == 12 ? TYearMonth{m.Year + 1, 1} : TYearMonth{m.Year, m.Month + 1}; }

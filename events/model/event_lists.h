@@ -11,17 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "state/columns.h"
+
 namespace events {
 
 // --- dates of table lines --------------------------------------------------------------------
 
-// The whole number of columns a..b (1-based) of a line, blanks around it allowed; anything
-// else (a line too short, letters) raises vcl::EConvertError.
-int LineNumber(std::string_view line, size_t a, size_t b);
-
-// Whether a line's year (1-4) and month (6-7), and with a day also its day (9-10), are these.
-bool LineInMonth(std::string_view line, int year, int month);
-bool LineOnDay(std::string_view line, int year, int month, int day);
+// The dates of table lines by column (state/columns.h).
+using shell::LineInMonth;
+using shell::LineNumber;
+using shell::LineOnDay;
 
 struct TYearMonth {
     int Year = 0, Month = 0;

@@ -6,12 +6,13 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
+#include "core/fitted_positions.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
 #include "core/rise_set_scan.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "skymap/model/view.h"
+#include "core/view_centre.h"
 #include "state/control_store.h"
 
 namespace planners {
@@ -44,7 +45,7 @@ long double NormaliseViewAzimuth(long double a) {
 
 void ChartCentreFromView() {
     ViewAzimuth = NormaliseViewAzimuth(ViewAzimuth);
-    skymap::RecomputeViewCentre(skymap::StepPoleGuard);
+    sky::RecomputeViewCentre(sky::StepPoleGuard);
 }
 
 int HourLabel(int hour, int timeZone, int summerTime) {
@@ -123,13 +124,16 @@ TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double r
     const auto altitude = [](const TObjectAltAz& h) {
         return static_cast<double>(static_cast<long double>(h.Geometric) + h.Refraction);
     };
+    // The Earth's and the Moon's places from fits of their series over the day, fitted as the
+    // steps reach their segments.
+    const sky::TFittedPositions fit;
     TChartSweeps s;
     for (int j = 1; j <= 240; ++j) {
         const double jd = static_cast<double>(startJD + j / 240.0L);
-        const sky::TSkyContext sky = sky::SkyContextAt(jd, site);
+        const sky::TSkyContext sky = sky::SkyContextAt(sky::TInstant::FromUT(jd), site, fit);
         s.Object[j] = altitude(ObjectAltAz(sky.Frame, ra, dec));
-        s.Sun[j] = altitude(BodyAltAz(sky, sky::BodySunNumber));
-        s.Moon[j] = altitude(BodyAltAz(sky, sky::BodyMoonNumber));
+        s.Sun[j] = altitude(BodyAltAz(sky, sky::BodySunNumber, fit));
+        s.Moon[j] = altitude(BodyAltAz(sky, sky::BodyMoonNumber, fit));
     }
     return s;
 }
@@ -181,7 +185,7 @@ bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {
     // Applied straight from the fields; the edits show them.
     Astro()->ApplyLocalDateTime();
     // The view keeps its altitude and azimuth at the new instant.
-    skymap::RecomputeViewCentre(skymap::StepPoleGuard);
+    sky::RecomputeViewCentre(sky::StepPoleGuard);
     ChartTimePicked = 1;
     return true;
 }

@@ -57,7 +57,8 @@ struct TChartSweeps {
     std::array<double, 241> Object{}, Sun{}, Moon{};
 };
 // The three sweeps over the day from startJD (UT) at a site: one sky context per step, the
-// displayed instant and the places other code reads left alone.
+// Earth's and the Moon's places from fits of their series, the displayed instant and the
+// places other code reads left alone.
 TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec);
 
 // The pick: the view altitude of row y, or none outside the band below the header down to

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"
@@ -11,8 +12,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "skymap/model/planets.h"
-#include "skymap/model/redraw_state.h"
+#include "planners/model/altitude_chart.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/sites.h"
@@ -26,6 +26,20 @@ long double BaseJD = 0;
 int32_t ClockYear = 0, ClockMonth = 0, ClockDay = 0, ClockHour = 0, ClockMinute = 0, ClockHalfHour = 0,
         ClockHourCopy = 0;
 long double ClockJD = 0;
+
+void SetAnnualClock(const vcl::TSystemTime& utc) {
+    ClockJD = static_cast<double>(CalendarJulianDay(utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second));
+    const planners::TCivilTime local = planners::ShiftHours(
+        {utc.Year, utc.Month, utc.Day, utc.Hour, utc.Minute, utc.Second}, TimeZoneHours + SummerTime);
+    ClockYear = local.Year;
+    ClockMonth = local.Month;
+    ClockDay = local.Day;
+    ClockHour = local.Hour;
+    ClockMinute = local.Minute;
+    ClockHourCopy = local.Hour;
+    ClockHalfHour = ClockMinute >= 30 ? 30 : 0;
+}
+
 std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;
 int32_t MoonCacheExists = 0;
 planners::TVisibilityTable SunVisibilityTable, BodyVisibilityTable;

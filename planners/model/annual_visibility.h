@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "planners/model/annual_tables.h"
+#include "vcl/runtime/platform.h"
 
 // 0 the object at the map centre, 1 Mercury, 2 Venus, 4 Mars .. 8 Neptune, 9 Pluto, 10 the
 // asteroid SelectedAsteroid, 11 the comet SelectedComet, 12 the Moon.
@@ -22,6 +23,9 @@ extern long double BaseJD;
 // 30, the hour again, and the instant as a Julian day (UT).
 extern int32_t ClockYear, ClockMonth, ClockDay, ClockHour, ClockMinute, ClockHalfHour, ClockHourCopy;
 extern long double ClockJD;
+// Sets them from a reading of the computer clock (UT), in the site's zone and the summer time
+// setting; the displayed instant and the main window's local date stay.
+void SetAnnualClock(const vcl::TSystemTime& utc);
 // The cache names (without the folder) of the last cache check or object choice; empty when
 // the site key is refused or the chosen body has none.
 extern std::string SunCacheName, MoonCacheName, BodyCacheName, AsteroidCacheName, CometCacheName;

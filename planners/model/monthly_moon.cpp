@@ -5,19 +5,15 @@
 #include <atomic>
 #include <thread>
 
+#include "core/body_dispatcher.h"
 #include "core/calendar.h"
-#include "core/celvo_astro.h"
+#include "core/fitted_positions.h"
 #include "core/horizontal.h"
-#include "core/moon_report.h"
-#include "core/moon_sun_altitude.h"
+#include "core/sky_context.h"
 #include "core/sky_frame.h"
 #include "core/time_globals.h"
-#include "core/transforms.h"
-#include "events/model/event_lists.h"
 #include "planners/model/annual_tables.h"
-#include "skymap/model/moon_layer.h"
-#include "skymap/model/planets.h"
-#include "skymap/model/redraw_state.h"
+#include "state/columns.h"
 #include "vcl/runtime/numtext.h"
 
 namespace planners {
@@ -35,70 +31,34 @@ std::string Rounded(long double v, int decimals) {
     return vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale);
 }
 
-// Sets the main window's local date and time to the cell's and converts it (CurrentJD, the
-// weekday ..).
-void SetLocalTime(int year, int month, const TCellTime& t) {
-    LocalDateTime.Year = static_cast<uint16_t>(year);
-    LocalDateTime.Month = static_cast<uint16_t>(month);
-    LocalDateTime.Day = static_cast<uint16_t>(t.Day);
-    LocalDateTime.Hour = static_cast<uint16_t>(t.Hour);
-    LocalDateTime.Minute = static_cast<uint16_t>(t.Minute);
-    LocalDateTime.Second = 0;
-    LocalDateTime.Millisecond = 0;
-    Astro()->Button11Click();
-}
-
-// The Sun's place of the series at CurrentJD, left in the globals as the Sun's steps do.
-TSeriesStep SunAtCurrentJD() {
-    const TSeriesStep s = SeriesStepAt(0, CurrentJD);
-    EarthXYZ = s.Earth;
-    WspLongitude = s.Longitude;
-    WspLatitude = s.Latitude;
-    WspDistance = s.Distance;
-    ElEqRA = s.RA;
-    ElEqDec = s.Dec;
-    SunEqRA = s.RaHours;
-    SunEqDec = s.DecDegrees;
-    DrawnObjectRA = s.RaHours;
-    DrawnObjectDec = s.DecDegrees;
-    PlanetDistance[SunSlot] = s.Distance;
-    return s;
-}
-
-// Altitude and azimuth (Button8Click), then ecliptic longitude and latitude (Button54Click) of
-// a place.
-struct TPlaceSteps {
-    long double Altitude = 0, Azimuth = 0, Longitude = 0, Latitude = 0;
-};
-TPlaceSteps AltAzAndEcliptic(long double raHours, long double decDegrees) {
-    TPlaceSteps p;
-    ObjectRA = raHours;
-    ObjectDec = decDegrees;
-    Astro()->Button8Click();
-    p.Altitude = ObjectAltitude;
-    p.Azimuth = ObjectAzimuth;
-    ObjectRA = raHours;
-    ObjectDec = decDegrees;
-    Astro()->Button54Click();
-    p.Longitude = EclipticLongitude;
-    p.Latitude = EclipticLatitude;
-    return p;
-}
-
-// One cell from its instant, as pure functions of a frame (any thread).
-TMonthlyCell CellAt(double jd, const sky::TSite& site) {
-    const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), site);
-    TMonthlyCell cell;
-    const sky::TRaDec moon = MoonStepAt(frame);
-    cell.MoonAltitude = ObjectAltAz(frame, moon.RaHours, moon.DecDegrees).Altitude;
+// The Moon (topocentric) and the Sun seen from the frame's site at its instant: their
+// altitudes with refraction, the Moon's azimuth, and the Moon's elongation from the Sun in
+// the ecliptic of date, as pure functions of the frame (any thread).
+TMoonAndSun MoonAndSunIn(const sky::TSkyFrame& frame, const sky::TPositionSource& source) {
+    TMoonAndSun v;
+    const sky::TRaDec moon = MoonStepAt(frame, source);
+    const TObjectAltAz moonAltAz = ObjectAltAz(frame, moon.RaHours, moon.DecDegrees);
+    v.MoonAltitude = moonAltAz.Altitude;
+    v.MoonAzimuth = moonAltAz.Azimuth;
     double moonLongitude = 0, moonLatitude = 0;
     frame.EclipticOfDate(sky::UnitFromRaDec(moon.RaHours, moon.DecDegrees), moonLongitude, moonLatitude);
-    const TSeriesStep sun = SeriesStepAt(0, jd);
-    cell.SunAltitude = ObjectAltAz(frame, sun.RaHours, sun.DecDegrees).Altitude;
+    const TSeriesStep sun = SeriesStepAt(0, frame.Instant().UT, source);
+    v.SunAltitude = ObjectAltAz(frame, sun.RaHours, sun.DecDegrees).Altitude;
     double sunLongitude = 0, sunLatitude = 0;
     frame.EclipticOfDate(sky::UnitFromRaDec(static_cast<double>(sun.RaHours), static_cast<double>(sun.DecDegrees)),
                          sunLongitude, sunLatitude);
-    cell.Elongation = static_cast<double>(FoldElongation(moonLongitude, sunLongitude));
+    v.Elongation = FoldElongation(moonLongitude, sunLongitude);
+    return v;
+}
+
+// One cell from its instant.
+TMonthlyCell CellAt(double jd, const sky::TSite& site, const sky::TPositionSource& source) {
+    const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), site);
+    const TMoonAndSun v = MoonAndSunIn(frame, source);
+    TMonthlyCell cell;
+    cell.MoonAltitude = static_cast<double>(v.MoonAltitude);
+    cell.SunAltitude = static_cast<double>(v.SunAltitude);
+    cell.Elongation = static_cast<double>(v.Elongation);
     return cell;
 }
 
@@ -184,25 +144,28 @@ TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
             cells[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)].Weekday = at.Weekday;
         }
     const sky::TSite site = DisplayedSite();
+    // The Sun's and the Moon's places from fits of their series over the month's instants (a
+    // day more on either side: terrestrial time and light time), made before the workers start.
+    const double first = jd.front().front() - 1, last = jd.back().back() + 1;
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, MonthlyRows);
+    sky::TFittedPositions fit;
+    fit.Prepare({BodyEarth, 0}, first, last, sky::TFittedPositions::EclipticPlaces, threads);
+    fit.Prepare({sky::BodyMoonNumber}, first, last, 0, threads);
     std::atomic<int> nextRow{0};
     auto work = [&] {
         for (int r = nextRow++; r < MonthlyRows; r = nextRow++)
             for (size_t c = 0; c < MonthlyColumns; ++c) {
                 TMonthlyCell& cell = cells[static_cast<size_t>(r)][c];
                 const int weekday = cell.Weekday;
-                cell = CellAt(jd[static_cast<size_t>(r)][c], site);
+                cell = CellAt(jd[static_cast<size_t>(r)][c], site, fit);
                 cell.Weekday = weekday;
             }
     };
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, MonthlyRows);
     std::vector<std::thread> workers;
     for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
     work();
     for (std::thread& w : workers) w.join();
-    // The globals as the last cell's procedures leave them.
-    SetLocalTime(year, month, MonthlyCellTime(MonthlyRows, MonthlyColumns));
-    MoonAndSunAtCurrentJD();
     return cells;
 }
 
@@ -254,28 +217,11 @@ std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table,
     std::vector<std::string> list{language == "english" ? "--- UT --- summer+2h --- winter+1h ---"
                                                         : "Fazy w UT --- latem+2h --- zimą+1h ---"};
     for (const std::string& line : table)
-        if (events::LineInMonth(line, year, month)) list.push_back(line);
+        if (shell::LineInMonth(line, year, month)) list.push_back(line);
     return list;
 }
 
-TMoonAndSun MoonAndSunAtCurrentJD() {
-    TMoonAndSun v;
-    Astro()->Button51Click();
-    const TPlaceSteps moon = AltAzAndEcliptic(MoonTopoPosition.RA, MoonTopoPosition.Dec);
-    v.MoonAltitude = moon.Altitude;
-    v.MoonAzimuth = moon.Azimuth;
-    TargetEclipticLon = moon.Longitude;
-    TargetEclipticLat = moon.Latitude;
-    const TSeriesStep sun = SunAtCurrentJD();
-    const TPlaceSteps sunSteps = AltAzAndEcliptic(sun.RaHours, sun.DecDegrees);
-    v.SunAltitude = sunSteps.Altitude;
-    SunEclipticLon = sunSteps.Longitude;
-    SunEclipticLat = sunSteps.Latitude;
-
-    v.Elongation = FoldElongation(TargetEclipticLon, SunEclipticLon);
-    ElongationWork = v.Elongation;
-    return v;
-}
+TMoonAndSun MoonAndSunAt(const sky::TSkyContext& sky) { return MoonAndSunIn(sky.Frame, sky::FullSeries()); }
 
 std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes) {
     static const char* const texts[7] = {"MERKURY  ",      "       WENUS  ", "       MARS  ",  "       JOWISZ  ",
@@ -292,10 +238,11 @@ TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& 
     const bool half = pick.Hour != hour;
     d.Panel15 = "miesiąc: " + std::to_string(month) + "      dzień: " + std::to_string(pick.Day) + "      godz. " +
                 std::to_string(hour) + (half ? ":30   " : ":00  ");
-    SetLocalTime(year, month, {pick.Day, hour, half ? 30 : 0});
-    // The weekday of the local date, in any time zone.
-    d.Weekday = static_cast<int>(WeekdayNumber);
-    d.Values = MoonAndSunAtCurrentJD();
+    const TCellInstant at = CellInstant(year, month, {pick.Day, hour, half ? 30 : 0});
+    d.JD = at.JD;
+    d.Weekday = at.Weekday;  // of the local date, in any time zone
+    const sky::TSkyContext sky = sky::SkyContextAt(at.JD, DisplayedSite());
+    d.Values = MoonAndSunAt(sky);
     d.Picture = PhasePictureName(d.Values.Elongation);
     d.Panel15 += "       " + WeekdayName(d.Weekday) + "        Wys. Sł. = " + Rounded(d.Values.SunAltitude, 1);
     d.Panel16 = " Wys. Ks. = " + Rounded(d.Values.MoonAltitude, 0) + "      Azym. Ks. = " + Rounded(d.Values.MoonAzimuth, 0) +
@@ -304,20 +251,8 @@ TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& 
     static const int bodies[7] = {1, 2, 4, 5, 6, 7, 8};
     std::array<long double, 7> altitudes{};
     for (size_t k = 0; k < 7; ++k) {
-        const TSeriesStep s = SeriesStepAt(bodies[k], CurrentJD);
-        EarthXYZ = s.Earth;
-        BodyXYZ = s.Body;
-        WspLongitude = s.Longitude;
-        WspLatitude = s.Latitude;
-        WspDistance = s.Distance;
-        ElEqRA = s.RA;
-        ElEqDec = s.Dec;
-        DrawnObjectRA = s.RaHours;
-        DrawnObjectDec = s.DecDegrees;
-        ObjectRA = s.RaHours;
-        ObjectDec = s.DecDegrees;
-        Astro()->Button8Click();
-        altitudes[k] = ObjectAltitude;
+        const TSeriesStep s = SeriesStepAt(bodies[k], at.JD);
+        altitudes[k] = ObjectAltAz(sky.Frame, s.RaHours, s.DecDegrees).Altitude;
     }
     d.Panel25 = PlanetsAboveHorizon(altitudes);
     return d;

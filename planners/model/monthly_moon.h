@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sky_context.h"
+
 namespace planners {
 
 constexpr int MonthlyRows = 31;
@@ -71,8 +73,8 @@ using TMonthlyCells = std::array<std::array<TMonthlyCell, MonthlyColumns>, Month
 
 // Every cell of the month for the observer, in the main window's time zone and summer-time
 // setting, the cells shared among `threads` workers (0: one per core; the same values on any
-// number). Leaves the main window's globals as the last cell's computation leaves them
-// (LocalDateTime, CurrentJD, the Moon's and the Sun's results, the elongation).
+// number). The Sun's and the Moon's places come from fits of their series over the month;
+// the displayed instant and the main window's results are left alone.
 TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads = 0);
 
 // The cell's colour by the Sun (navy, blue, sky blue, yellow near sunrise and sunset), and on
@@ -105,25 +107,26 @@ std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table,
 
 // --- a press on a cell -----------------------------------------------------------------------
 
-// The Moon and the Sun at CurrentJD through the main window's procedures: the Moon's
-// topocentric altitude and azimuth, the Sun's altitude, the elongation; the globals are left
-// as those procedures leave them (TargetEclipticLon/Lat, SunEclipticLon/Lat, ElongationWork,
-// SunEqRA, SunEqDec ..).
+// The Moon and the Sun seen from the context's site at its instant: the Moon's topocentric
+// altitude and azimuth, the Sun's altitude (both with refraction), the Moon's elongation from
+// the Sun in the ecliptic of date (to 0.01 degree, -180 .. 180).
 struct TMoonAndSun {
     long double MoonAltitude = 0, MoonAzimuth = 0, SunAltitude = 0, Elongation = 0;
 };
-TMoonAndSun MoonAndSunAtCurrentJD();
+TMoonAndSun MoonAndSunAt(const sky::TSkyContext& sky);
 
 // The planets' panel from the altitudes of Mercury, Venus, Mars, Jupiter, Saturn, Uranus and
 // Neptune: the name and the altitude (to 0.1 degree) of each one on or above the horizon.
 std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes);
 
-// What the detail panels show for the cell picked in the month: the instant is set as the
-// main window's (LocalDateTime, CurrentJD ..), then the Moon, the Sun and the planets.
+// What the detail panels show for the cell picked in the month: the cell's instant in the main
+// window's zone and summer time, the Moon, the Sun and the planets seen from the displayed
+// site then. The displayed instant stays.
 struct TMonthlyCellDetails {
     std::string Panel15, Panel16, Panel25;
     std::string Picture;  // the phase picture's name
     int Weekday = 0;      // of the local date
+    double JD = 0;        // the cell's instant (UT), which the window hands back on request
     TMoonAndSun Values;
 };
 TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick);

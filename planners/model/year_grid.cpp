@@ -9,7 +9,6 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
-#include "skymap/model/redraw_state.h"
 
 int YearGridPlanet = 0;
 long double YearGridBaseJD = 0;

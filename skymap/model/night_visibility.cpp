@@ -8,6 +8,7 @@
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
+#include "core/fitted_positions.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -28,11 +29,12 @@ sky::TSkyFrame FrameAt(long double jd) {
 }
 
 // The Sun's catalogue place (hours, degrees) at the Julian day jd by the chain of the
-// horizontal procedure's callers; leaves EarthXYZ at the Earth's place.
+// horizontal procedure's callers, the Earth's place from the fit of its series that the
+// searches share; leaves EarthXYZ at the Earth's place.
 void SunPlaceAt(long double jd, long double& raHours, long double& decDegrees) {
     const double held = static_cast<double>(jd);
     TCelvoAstro& a = *Astro();
-    VsopHeliocentric(BodyEarth, held, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
+    sky::SearchPositions().Ecliptic(BodyEarth, held, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z);
     long double l = 0, b = 0, r = 0, ra = 0, dec = 0;
     a.Wsp(l, b, 0, 0, 0, EarthXYZ.X, EarthXYZ.Y, EarthXYZ.Z, r);
     a.ElEq2000(ra, dec, l, b);

@@ -13,7 +13,8 @@ namespace skymap {
 // Steps of the Sun scan: one day in 3.6-second steps.
 constexpr int SunScanSteps = 24000;
 // The Sun's refracted altitude and azimuth (degrees, azimuth from the south, west positive)
-// at the Julian day (UT) jd, through the heliocentric Earth, the horizontal procedure and
+// at the Julian day (UT) jd, through the heliocentric Earth (from the fit of its series that
+// the searches share, core/fitted_positions.h), the horizontal procedure and
 // the displayed site (the frame of jd; the displayed instant is not touched). Leaves ObjectRA,
 // ObjectDec, ObjectAltitude, ObjectAzimuth and Refraction at the Sun's values.
 void SunAltAzAt(long double jd, long double& altitude, long double& azimuth);

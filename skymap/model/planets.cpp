@@ -20,7 +20,6 @@
 #include "vcl/runtime/numtext.h"
 
 long double SunRA = 0;
-double SunDec = 0;
 long double SunEclipticLon = 0;
 long double SunEclipticLat = 0;
 double PlanetDiameterArcsec = 0;

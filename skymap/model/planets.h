@@ -23,7 +23,6 @@
 
 // --- per-redraw results read by other parts of the program ----------------------------
 extern long double SunRA;            // hours, copy of PlanetRA[9]
-extern double SunDec;                // degrees
 extern long double SunEclipticLon;   // degrees 0..360, for the elongations
 extern long double SunEclipticLat;   // degrees
 extern double PlanetDiameterArcsec;  // body last handled: arc seconds (the Sun, the Moon: arc minutes)

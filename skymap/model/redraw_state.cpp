@@ -20,8 +20,6 @@ int32_t SaveMapBmp = 0;
 int32_t EndOfRedrawReset = 0;
 int32_t FilmPreviewRequest = 0;
 
-long double SunEqRA = 0;
-long double SunEqDec = 0;
 long double DrawnSunAltitude = 0;
 long double DrawnSunAzimuth = 0;
 long double DrawnMoonAltitude = -90;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/moon_sun_altitude.h"  // SunEqRA, SunEqDec
+
 // Requests consumed by the next redraw.
 extern int32_t SaveMapBmp;        // 1: the finished map goes to "./mapa.bmp"
 extern int32_t EndOfRedrawReset;  // 1: the film recording ends after this frame
@@ -14,8 +16,6 @@ extern int32_t FilmPreviewRequest;  // 1: the film captions painted on the map, 
 constexpr const char* MapPictureFile = "./mapa.bmp";
 
 // Per-redraw results.
-extern long double SunEqRA;           // the Sun at the start of the redraw: hours
-extern long double SunEqDec;          // degrees
 extern long double DrawnSunAltitude;  // degrees
 extern long double DrawnSunAzimuth;   // degrees from the south, west positive (Sun layer)
 extern long double DrawnMoonAltitude; // degrees (Moon layer and altitude gauge)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/sky_frame.h"
+#include "core/view_centre.h"
 #include "core/window_globals.h"
 
 // A pixel position on the map.
@@ -36,8 +37,6 @@ extern int32_t MapHeight;
 extern long double ProjRadius;         // pixels from the zenith, a whole number
 extern TMapPoint ProjectedPoint;
 
-// The centre's hour angle (radians) as last computed by the centre recomputation.
-extern long double CentreHourAngle;
 
 namespace skymap {
 
@@ -108,21 +107,11 @@ bool BelowHorizonTargetInView();
 // height spans (degrees).
 double ViewStep(int clientHeight);
 
-// How the centre recomputation keeps away from the north celestial pole: when the centre's
-// declination lies within `Near` radians of it, it is moved to `Back` radians from it.
-// `NudgeZeroSine` keeps the sine of the declination off exactly 0.
-struct TPoleGuard {
-    long double Near;
-    long double Back;
-    bool NudgeZeroSine;
-};
-constexpr TPoleGuard FinePoleGuard{0.00001L, 0.00002L, true};   // turning left
-constexpr TPoleGuard StepPoleGuard{0.00001L, 0.00002L, false};  // raising and lowering
-constexpr TPoleGuard WidePoleGuard{0.01L, 0.025L, true};        // turning right, base and compass
-
-// CentreDecRad, CentreDec, CentreHourAngle and CentreRA from the view, the observer and
-// CurrentJD.
-void RecomputeViewCentre(const TPoleGuard& guard);
+using sky::FinePoleGuard;
+using sky::RecomputeViewCentre;
+using sky::StepPoleGuard;
+using sky::TPoleGuard;
+using sky::WidePoleGuard;
 
 // The view changes of the navigation commands, without their redraw. Each but the
 // diagonal presets recomputes the centre and stops the tracking of a body.

@@ -141,6 +141,34 @@ TEST_F(MoonFixture, TopocentricPlaceAnywhereOnTheEarth) {
     }
 }
 
+// The Moon of a context is the Moon the procedure gives with the displayed instant and site
+// moved there, and making it leaves the displayed instant alone.
+TEST_F(MoonFixture, PlacesOfAContextAreThoseOfTheDisplayedInstantThere) {
+    const struct {
+        double JD, Latitude, Longitude;
+    } cases[] = {{2460310.75, 52.2297, 21.0122}, {2378496.9, -33.9, 151.2}, {2506331.123, 78.2, -15.6},
+                 {2451545.0, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        ObserverLatitude = c.Latitude;
+        ObserverLongitude = c.Longitude;
+        CurrentJD = 2455000.5;
+        const TMoonPlaces m = MoonPlacesAt(sky::SkyContextAt(c.JD, DisplayedSite()));
+        EXPECT_EQ(CurrentJD, 2455000.5);
+        CurrentJD = c.JD;
+        Astro()->Button51Click();
+        const long double context[] = {m.Report.RightAscension, m.Report.Declination, m.Report.HorizontalParallax,
+                                       m.Report.MoonApparentDiameter, m.Geo.RA, m.Geo.Dec, m.Geo.Parallax,
+                                       m.Mean2000.RA, m.Mean2000.Dec, m.Topo.RA, m.Topo.Dec};
+        const long double displayed[] = {CurrentMoon.RightAscension, CurrentMoon.Declination,
+                                         CurrentMoon.HorizontalParallax, CurrentMoon.MoonApparentDiameter,
+                                         MoonGeoPosition.RA, MoonGeoPosition.Dec, MoonHorizontalParallax,
+                                         MoonPosition2000.RA, MoonPosition2000.Dec, MoonTopoPosition.RA,
+                                         MoonTopoPosition.Dec};
+        for (size_t k = 0; k < std::size(context); ++k) EXPECT_EQ(context[k], displayed[k]) << c.JD << " " << k;
+        EXPECT_EQ(ObjectRA, m.Mean2000.RA);
+    }
+}
+
 // The hour angle of the Moon's J2000 place at the displayed instant and site.
 long double MoonHourAngle() {
     ObjectRA = MoonPosition2000.RA;

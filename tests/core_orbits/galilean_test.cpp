@@ -4,6 +4,7 @@
 
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
+#include "core/horizontal.h"
 #include "core/time_globals.h"
 
 namespace {
@@ -82,5 +83,28 @@ TEST_F(GalileanTest, SaturnRingTilt) {
         SaturnRingInput.Latitude = c.beta;
         Astro()->Button34Click();
         EXPECT_NEAR(static_cast<double>(SaturnRingTilt), c.tilt, c.tolerance) << c.lambda << " " << c.beta;
+    }
+}
+
+// The moons and the ring tilt of a context are those the procedures give with the displayed
+// instant moved there, and making them leaves the displayed instant alone.
+TEST_F(GalileanTest, AContextGivesWhatTheDisplayedInstantThereGives) {
+    const TSaturnRingInput saturn{123.4L, -2.1L};
+    for (const double jd : {2451545.0, 2378496.9, 2460310.75, 2506331.123}) {
+        CurrentJD = 2455000.5;
+        const sky::TSkyContext sky = sky::SkyContextAt(jd, DisplayedSite());
+        const TGalileanMoons m = GalileanMoonsAt(sky);
+        const long double tilt = SaturnRingTiltAt(sky, saturn);
+        EXPECT_EQ(CurrentJD, 2455000.5);
+        CurrentJD = jd;
+        Astro()->Ksiezyce_Jowisza();
+        SaturnRingInput = saturn;
+        Astro()->Button34Click();
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(m.X[k], GalileanMoonX[k]) << jd << " " << k;
+            EXPECT_EQ(m.Y[k], GalileanMoonY[k]) << jd << " " << k;
+        }
+        EXPECT_EQ(m.JupiterRadius, JupiterDiscRadius) << jd;
+        EXPECT_EQ(tilt, SaturnRingTilt) << jd;
     }
 }

@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "core/annual_handoff.h"
+#include "core/calendar.h"
+#include "core/time_globals.h"
+#include "planners/model/annual_visibility.h"
 #include "planners/planner_windows.h"
+#include "vcl/runtime/errors.h"
 #include "state/control_store.h"
 #include "tests/timectl_model/time_globals_reset.h"
 
@@ -34,6 +39,32 @@ TEST(AnnualWindow, HourAxisLabelsStandAtTheirCells) {
     }
     // The axis carries no text of its own that could drift from the cells.
     EXPECT_EQ(static_cast<const vcl::TPanel*>(axis)->Caption(), "");
+}
+
+// A press on a monthly cell shows that instant's sky without moving the displayed instant;
+// "Mapa dla wybranej daty" then hands the pressed cell's instant back.
+TEST(AnnualWindow, APressedMonthlyCellsInstantIsHandedBack) {
+    ControlStore().Clear();
+    ResetTimeControlGlobals();
+    TimeZoneHours = 1;
+    SummerTime = 0;
+    CurrentJD = 2460000.25;
+    TAnnular window;
+    AnnualYear = 2024;
+    window.SpinEdit1->SetValue(3);
+    window.CheckBox1->SetChecked(true);
+    // Row 2, column 26: 3 March 2024 at 0:30 local time, 2 March 23:30 UT. The phase picture
+    // is not in the test's folder: the press has set the panels and the instant before.
+    try {
+        window.FormMouseDown(375, 20);
+    } catch (const vcl::EInOutError&) {
+    }
+    EXPECT_EQ(CurrentJD, 2460000.25);
+    HandBackFlag = 0;
+    window.Panel20Click();
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(static_cast<double>(HandBackJD), static_cast<double>(CalendarJulianDay(2024, 3, 2, 23, 30, 0)), 1e-9);
+    EXPECT_EQ(CurrentJD, 2460000.25);
 }
 
 }  // namespace

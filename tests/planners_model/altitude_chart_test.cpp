@@ -206,4 +206,26 @@ TEST_F(AltitudeChart, SweepOfACircumpolarCentreStaysUp) {
     EXPECT_EQ(CurrentJD, 2460000.25);  // the displayed instant is not the sweep's
 }
 
+// The Sun's and the Moon's curves come from fits of the series: each step agrees with the full
+// series' altitude at its instant, at both ends of the day, across the Moon's rising and setting
+// and across segment boundaries of the fits.
+TEST_F(AltitudeChart, SweepFollowsTheFullSeries) {
+    const struct {
+        double Latitude, Longitude;
+        long double StartJD;
+    } days[] = {{52, 21, 2460309.5L}, {-33.9, 151.2, 2451544.5L}, {69.6, 18.9, 2378496.5L}, {0, -78.5, 2506331.5L}};
+    for (const auto& day : days) {
+        ObserverLatitude = day.Latitude;
+        ObserverLongitude = day.Longitude;
+        const sky::TSite site = DisplayedSite();
+        const TChartSweeps s = SweepDay(site, day.StartJD, 3, 80);
+        for (int j = 1; j <= 240; ++j) {
+            const sky::TSkyContext sky = sky::SkyContextAt(static_cast<double>(day.StartJD + j / 240.0L), site);
+            const TObjectAltAz sun = BodyAltAz(sky, sky::BodySunNumber), moon = BodyAltAz(sky, sky::BodyMoonNumber);
+            EXPECT_NEAR(s.Sun[j], sun.Geometric + sun.Refraction, 1e-6) << day.Latitude << " " << j;
+            EXPECT_NEAR(s.Moon[j], moon.Geometric + moon.Refraction, 1e-6) << day.Latitude << " " << j;
+        }
+    }
+}
+
 }  // namespace

@@ -11,8 +11,10 @@
 #include "appearance/model/theme_table.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
+#include "core/sky_context.h"
 #include "core/window_globals.h"
 #include "planners/model/annual_diagram.h"
 #include "planners/model/annual_visibility.h"
@@ -34,6 +36,13 @@ class AnnualDiagram : public ::testing::Test {
 protected:
     void SetUp() override { UseAnnualTestSite(); }
     TempProgramFolder folder;
+};
+
+// The window's clock, compared as one value.
+struct TAnnualClockCopy {
+    long double JD;
+    int Year, Month, Day, Hour, Minute, HalfHour;
+    bool operator==(const TAnnualClockCopy&) const = default;
 };
 
 // The local standard time (zone +1) of a Julian day, to the minute.
@@ -430,7 +439,37 @@ TEST_F(AnnualDiagram, CellInstantsAreThoseOfTheMainWindowsConversion) {
     }
 }
 
+// The window's clock from a clock reading is what the main window's conversion of that reading
+// gives (local date in the site's zone and summer time, and the instant), across day, month and
+// year ends, and the displayed instant stays.
+TEST_F(AnnualDiagram, ClockIsTheMainWindowsConversionOfTheReading) {
+    struct Case {
+        vcl::TSystemTime utc;
+        int zone, summer;
+    };
+    const Case cases[] = {{{2024, 3, 31, 23, 45, 10, 0}, 1, 1},  {{2024, 12, 31, 22, 30, 0, 0}, 2, 0},
+                          {{2024, 1, 1, 3, 29, 59, 0}, -5, 0},   {{2024, 3, 1, 0, 0, 0, 0}, -11, 1},
+                          {{2023, 2, 28, 12, 0, 1, 0}, 13, 0},   {{2024, 7, 15, 9, 31, 0, 0}, 0, 0}};
+    for (const Case& c : cases) {
+        TimeZoneHours = c.zone;
+        SummerTime = c.summer;
+        const double displayed = CurrentJD;
+        SetAnnualClock(c.utc);
+        EXPECT_EQ(CurrentJD, displayed);
+        const TAnnualClockCopy clock{ClockJD, ClockYear, ClockMonth, ClockDay, ClockHour, ClockMinute, ClockHalfHour};
+        LocalDateTimeFromClockReading(c.utc);
+        Astro()->Button11Click();
+        const TAnnualClockCopy main{CurrentJD,          LocalDateTime.Year,   LocalDateTime.Month,
+                                    LocalDateTime.Day,  LocalDateTime.Hour,   LocalDateTime.Minute,
+                                    LocalDateTime.Minute >= 30 ? 30 : 0};
+        EXPECT_EQ(clock, main) << c.utc.Year << "-" << c.utc.Month << "-" << c.utc.Day << " " << c.zone;
+        EXPECT_EQ(ClockHourCopy, ClockHour);
+    }
+}
+
 TEST_F(AnnualDiagram, MonthlyCellsFollowTheCalendarAndTheSummerTimeSetting) {
+    const double displayed = CurrentJD;
+    const TLocalDateTime displayedLocal = LocalDateTime;
     const TMonthlyCells february = ComputeMonthlyCells(2024, 2, 0);
     const TMonthlyCells march = ComputeMonthlyCells(2024, 3, 1);  // one worker: the same values
     // Rows 30 and 31 of February are 1 and 2 March.
@@ -447,14 +486,22 @@ TEST_F(AnnualDiagram, MonthlyCellsFollowTheCalendarAndTheSummerTimeSetting) {
     EXPECT_EQ(march[1][0].Weekday, 6);
     EXPECT_EQ(march[1][46].Weekday, 7);
     EXPECT_EQ(MonthlySunColour(march[1][46], 47), 0x8888u);
-    // The globals are the last cell's, as the procedures leave them.
-    const TMonthlyCell& lastCell = march[30][47];
-    EXPECT_EQ(LocalDateTime.Day, 32);
-    EXPECT_EQ(LocalDateTime.Hour, 11);
-    EXPECT_NEAR(static_cast<double>(ObjectAltitude), lastCell.SunAltitude, 0.001);
-    EXPECT_NEAR(static_cast<double>(ElongationWork), lastCell.Elongation, 0.011);
-    const TMoonAndSun v = MoonAndSunAtCurrentJD();
-    EXPECT_NEAR(static_cast<double>(v.MoonAltitude), lastCell.MoonAltitude, 0.001);
+    // The displayed instant and the main window's local date stay where they were.
+    EXPECT_EQ(CurrentJD, displayed);
+    EXPECT_EQ(LocalDateTime.Day, displayedLocal.Day);
+    EXPECT_EQ(LocalDateTime.Hour, displayedLocal.Hour);
+    // The cells' fitted places give what the full series give at the cell's instant: the
+    // first and the last cell of the month (the ends of the fitted span), and cells between.
+    const std::pair<int, int> sample[] = {{1, 1}, {1, 48}, {9, 17}, {16, 33}, {24, 2}, {31, 1}, {31, 48}};
+    for (const auto& [d, c] : sample) {
+        const TMonthlyCell& cell = march[static_cast<size_t>(d - 1)][static_cast<size_t>(c - 1)];
+        const TCellInstant at = CellInstant(2024, 3, MonthlyCellTime(d, c));
+        const TMoonAndSun v = MoonAndSunAt(sky::SkyContextAt(at.JD, DisplayedSite()));
+        EXPECT_NEAR(static_cast<double>(v.SunAltitude), cell.SunAltitude, 1e-6) << d << " " << c;
+        EXPECT_NEAR(static_cast<double>(v.MoonAltitude), cell.MoonAltitude, 1e-6) << d << " " << c;
+        // The elongation is rounded to 0.01: at most one step apart on a rounding edge.
+        EXPECT_NEAR(static_cast<double>(v.Elongation), cell.Elongation, 0.0101) << d << " " << c;
+    }
 
     // Summer time set: every cell an hour earlier in UT, so the same sky two columns later.
     SummerTime = 1;
@@ -478,22 +525,28 @@ TEST_F(AnnualDiagram, ACellsDetailsNameTheLocalWeekdayInAnyZone) {
     const Case cases[] = {{1, 3, 0.5L, "miesiąc: 3      dzień: 3      godz. 0:30   "},
                           {-5, 3, 23.5L, "miesiąc: 3      dzień: 3      godz. 23:30   "},
                           {2, 3, 1.0L, "miesiąc: 3      dzień: 3      godz. 1:00  "}};
+    const double displayed = CurrentJD;
     for (const Case& c : cases) {
         TimeZoneHours = c.zone;
         const TMonthlyCellDetails d = MonthlyCellDetails(2024, 3, {c.day, c.hour});
         EXPECT_EQ(d.Weekday, 7) << c.zone;
         EXPECT_EQ(d.Panel15.substr(0, std::string(c.start).size()), c.start);
         EXPECT_NE(d.Panel15.find("       NIEDZIELA        Wys. Sł. = "), std::string::npos) << d.Panel15;
-        // The instant is the main window's, the elongation and the phase name as computed.
-        EXPECT_EQ(LocalDateTime.Day, c.day);
-        EXPECT_EQ(ElongationWork, d.Values.Elongation);
+        // The instant is the cell's in the main window's zone; the displayed one stays.
+        const long double hour = std::floor(c.hour);
+        const TCellInstant at =
+            CellInstant(2024, 3, {c.day, static_cast<int>(hour), c.hour != hour ? 30 : 0});
+        EXPECT_EQ(d.JD, at.JD);
+        EXPECT_EQ(CurrentJD, displayed);
+        EXPECT_EQ(d.Values.Elongation, MoonAndSunAt(sky::SkyContextAt(at.JD, DisplayedSite())).Elongation);
         EXPECT_NE(d.Panel16.find(PhaseName(d.Values.Elongation)), std::string::npos);
         EXPECT_EQ(d.Picture, PhasePictureName(d.Values.Elongation));
     }
     // The weekday mended near midnight was a Saturday and a Monday in UT.
+    TimeZoneHours = 1;
+    EXPECT_EQ(WeekdayOfDayNumber(std::floor(MonthlyCellDetails(2024, 3, {3, 0.5L}).JD + 0.5)), 6);
     TimeZoneHours = -5;
-    MonthlyCellDetails(2024, 3, {3, 23.5L});
-    EXPECT_EQ(UtWeekdayNumber, 1);
+    EXPECT_EQ(WeekdayOfDayNumber(std::floor(MonthlyCellDetails(2024, 3, {3, 23.5L}).JD + 0.5)), 1);
 }
 
 }  // namespace

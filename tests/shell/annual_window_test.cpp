@@ -392,6 +392,7 @@ TEST_F(AnnualWindowUse, TheMonthlyMoonDiagramItsCellsAndTheHandBack) {
         EXPECT_EQ(Annular->DiagramPanel[0]->Caption(), before);
         // Column 24 of row 3: 00:00 of 4 March; the picture of the phase when asked for.
         Annular->RadioButton2->SetChecked(true);
+        const double shown = CurrentJD;
         guitest::Click(Annular->DiagramImage->Widget(), QPoint(24 * 15 + 5, 44));
         ASSERT_EQ(FirstError(), "");
         EXPECT_EQ(Annular->DiagramPanel[0]->Caption().substr(0, 44), "miesiąc: 3      dzień: 4      godz. 0:00  ");
@@ -402,7 +403,8 @@ TEST_F(AnnualWindowUse, TheMonthlyMoonDiagramItsCellsAndTheHandBack) {
         EXPECT_EQ(Annular->Image2->Picture.Width(), 200);
         const int summer = SummerTime;
         const long double local = CalendarJulianDay(2024, 3, 4, 0, 0, 0);
-        EXPECT_NEAR(CurrentJD, static_cast<double>(local - (TimeZoneHours + summer) / 24.0L), 1e-6);
+        // The cell's sky is shown; the displayed instant stays while the window is open.
+        EXPECT_EQ(CurrentJD, shown);
 
         // The summer-time panel redraws with every cell an hour moved. (The main window's
         // switch flips its settings field and takes the flag from it.)
@@ -413,9 +415,10 @@ TEST_F(AnnualWindowUse, TheMonthlyMoonDiagramItsCellsAndTheHandBack) {
         EXPECT_EQ(Annular->DrawCount, draws + 1);
         EXPECT_EQ(Annular->DiagramPanel[9]->Caption(), summer == 0 ? "Ustawiłeś czas letni" : "Ustawiłeś czas zimowy");
         EXPECT_FALSE(Annular->Panel20->Visible());
+        const double shownAgain = CurrentJD;
         Annular->FormMouseDown(24 * 15 + 5, 44);
-        EXPECT_NEAR(CurrentJD, static_cast<double>(local - (TimeZoneHours + 1 - summer) / 24.0L), 1e-6);
-        cellJD = CurrentJD;
+        EXPECT_EQ(CurrentJD, shownAgain);
+        cellJD = static_cast<double>(local - (TimeZoneHours + 1 - summer) / 24.0L);
         Annular->Panel20->Click();
         EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
     });

@@ -162,6 +162,31 @@ TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
 // step, and leave the same places behind them. The sites include a tropical one where the
 // Sun passes close to the zenith (its azimuth swings fast there) and one where it only
 // grazes the horizon in winter.
+// The Sun of the scans comes from a fit of the Earth's series: its altitude and azimuth agree
+// with those of the series themselves through the same chain, over the centuries the program
+// covers and at the sites of the scans.
+TEST_F(NightVisibility, TheScansSunFollowsTheFullSeries) {
+    const struct {
+        double Latitude, Longitude, JD;
+    } cases[] = {{52.2, 21.0, 2460310.37}, {69.6, 18.9, 2378496.9}, {-33.9, 151.2, 2451544.5},
+                 {0.0, -78.5, 2506331.123}, {78.2, 15.6, 2341972.74}};
+    for (const auto& c : cases) {
+        Site(c.Latitude, c.Longitude);
+        long double altitude = 0, azimuth = 0;
+        skymap::SunAltAzAt(c.JD, altitude, azimuth);
+        TXYZ earth;
+        VsopHeliocentric(BodyEarth, c.JD, earth.X, earth.Y, earth.Z);
+        long double l = 0, b = 0, r = 0, ra = 0, dec = 0;
+        Astro()->Wsp(l, b, 0, 0, 0, earth.X, earth.Y, earth.Z, r);
+        Astro()->ElEq2000(ra, dec, l, b);
+        const sky::TSkyFrame frame(sky::TInstant::FromUT(c.JD), DisplayedSite());
+        const TObjectAltAz full = ObjectAltAz(frame, ra * 12.0L / PiConst, dec * 180.0L / PiConst);
+        EXPECT_NEAR(static_cast<double>(altitude), full.Geometric + full.Refraction, 1e-7) << c.JD;
+        EXPECT_NEAR(static_cast<double>(azimuth), full.Azimuth, 1e-7) << c.JD;
+        EXPECT_NEAR(static_cast<double>(EarthXYZ.X), static_cast<double>(earth.X), 1e-10) << c.JD;
+    }
+}
+
 TEST_F(NightVisibility, TheFastScanEqualsThePlainScan) {
     // Each site on two of the four dates and each date at two sites (the plain chain costs
     // seconds a day): the tropical site at the June solstice, the northern one at the
