@@ -6,8 +6,6 @@
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
-
 namespace {
 
 constexpr int PanelWidth = 445;

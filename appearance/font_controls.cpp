@@ -3,8 +3,6 @@
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
-
 namespace {
 
 // The control of that name wherever the window has it, else a new one made by `make`; the

@@ -3,7 +3,9 @@
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
+using vcl::PanelColour;
+using vcl::TextColour;
+using vcl::FieldColour;
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
-
 TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAppearance& commands) {
     TCelvoAppearance* c = &commands;
 

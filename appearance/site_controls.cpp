@@ -3,7 +3,8 @@
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
+using vcl::TextColour;
+using vcl::FieldColour;
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "skymap/window_controls.h"
 #include "state/startup_files.h"
 
-using namespace appearance;
+using vcl::FieldColour;
+using vcl::TextColour;
 
 namespace {
 
