@@ -9,6 +9,7 @@
 #include "state/startup_files.h"
 
 using vcl::FieldColour;
+using vcl::PanelColour;
 using vcl::TextColour;
 
 namespace {

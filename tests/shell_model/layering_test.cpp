@@ -43,7 +43,8 @@ struct TInclude {
 std::vector<TInclude> Includes() {
     std::vector<TInclude> found;
     const fs::path root = VELMORA_SOURCE_DIR;
-    const std::regex quoted(R"(^\s*#\s*include\s*"([^"]+)")"), qt(R"(^\s*#\s*include\s*<(Q[A-Za-z]*(/[^>]*)?)>)");
+    const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    const std::regex qt(R"re(^\s*#\s*include\s*<(Q[A-Za-z]*(/[^>]*)?)>)re");
     for (const char* folder : {"vcl", "series", "core", "state", "appearance", "chart", "events", "objects",
                                "office", "planners", "skymap", "timectl", "shell"}) {
         if (!fs::exists(root / folder)) continue;
