@@ -1,7 +1,13 @@
 // The annual visibility window: its controls, the activation, the object choice, the table
 // computations and the panels. The computations and the state live in
 // planners/model/annual_visibility.h; here they are shown.
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -509,6 +515,10 @@ void TAnnular::Refuse(const std::string& notice) {
 }
 
 void TAnnular::Memo1DblClick() {
+    if (computeCancel_) {
+        *computeCancel_ = true;
+        return;
+    }
     // Only the help text is kept: a notice shown in its place never replaces it.
     if (memoShows_ != TMemoShows::Help) return;
     const char* file = Polish() ? "avo_pol.txt" : English() ? "avo_eng.txt" : nullptr;
@@ -540,29 +550,84 @@ void TAnnular::Button5Click() {
 }
 
 void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
+    if (computeCancel_) return;  // one table at a time
+    // The target and subject are taken (and refused) before anything changes on the window.
+    planners::TAnnualJob job;
+    try {
+        job = planners::PrepareAnnualTable(table, TableDays);
+    } catch (...) {
+        Button5Click();
+        throw;
+    }
     Panel2->SetCursor(vcl::crHourGlass);
     panel->Hide();
     Memo1->Clear();
-    Memo1->Lines.Assign(planners::ComputeNotice(table, UiLanguage));
+    auto notice = [&](double progress) {
+        std::vector<std::string> lines = planners::ComputeNotice(table, UiLanguage, progress);
+        lines[14] = English() ? "        Double-click here to stop." : "        Kliknij tu dwukrotnie, aby przerwać.";
+        Memo1->Lines.Assign(lines);
+        Memo1->Flush();
+        Memo1->Repaint();
+    };
+    notice(0);
     memoShows_ = TMemoShows::Notice;
-    // Shown before the long computation starts.
-    Memo1->Flush();
-    Memo1->Repaint();
     Panel2->Repaint();
-    try {
-        planners::ComputeAnnualTable(table, 0, TableDays);
-    } catch (...) {
+    // The table is computed on a thread of its own while the window's events go on here and
+    // the notice shows how far it has come. A double click on the notice, closing the window
+    // or quitting the program stops it: nothing of it is kept.
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{false}, done{false};
+    std::exception_ptr failure;
+    computeCancel_ = &cancel;
+    std::thread worker([&] {
+        try {
+            planners::RunAnnualTable(job, 0, {&progress, &cancel});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    QEventLoop loop;
+    QTimer poll;
+    double shown = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Visible()) cancel = true;
+        const double now = progress.load();
+        if (now >= shown + 0.01) {
+            shown = now;
+            notice(now);
+        }
+        if (done) loop.quit();
+    });
+    poll.start(50);
+    if (!done) loop.exec();
+    if (!done) cancel = true;
+    poll.stop();
+    worker.join();
+    computeCancel_ = nullptr;
+    if (cancel && !failure) failure = std::make_exception_ptr(planners::EWorkCancelled());
+    if (!failure) {
+        try {
+            planners::FinishAnnualTable(job);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    Panel2->SetCursor(vcl::crDefault);
+    if (failure) {
         // The panels as the caches now stand (the failed table's offered again) and the help
-        // text back; the error box says what went wrong.
-        Panel2->SetCursor(vcl::crDefault);
+        // text back; the error box says what went wrong, a stopped table says nothing.
         try {
             Button5Click();
         } catch (...) {
             panel->Show();
         }
-        throw;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const planners::EWorkCancelled&) {
+            return;
+        }
     }
-    Panel2->SetCursor(vcl::crDefault);
     Button5Click();
 }
 

@@ -2,6 +2,7 @@
 // 24-hour altitude chart, the yearly grid and the annual visibility diagram. They are
 // created at start and shown modally from the main window.
 #pragma once
+#include <atomic>
 #include <vector>
 
 #include "core/annual_handoff.h"
@@ -328,6 +329,8 @@ private:
     // a refused one raises its notice.
     void ApplyChoice(const planners::TObjectChoice& choice);
     TMemoShows memoShows_ = TMemoShows::Help;
+    // Set while a table is computed: a double click on the notice stops it.
+    std::atomic<bool>* computeCancel_ = nullptr;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
     bool activated_ = false;  // the activation of this opening has run
 };

@@ -306,6 +306,14 @@ void TCelvo::Button49Click() {
 
 void TCelvo::ApplyDisplayPalette() {
     const bool night = DisplayMode != 2;
+    // The signs of the map centre's read-outs ("α", "δ": no caption of their own) take the
+    // colour the theme gave the values beside them.
+    if (auto* value = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*this, "Label714")))
+        for (const char* name : {"Panel461", "Panel462"})
+            if (auto* panel = dynamic_cast<vcl::TWinControl*>(vcl::FindControl(*this, name)))
+                for (vcl::TControl* c : panel->Controls())
+                    if (auto* sign = dynamic_cast<vcl::TLabel*>(c); sign && sign->Name.empty())
+                        sign->Font.SetColor(value->Font.Color());
     if (night)
         for (vcl::TForm* f : ProgramWindows()) KeepToNightPalette(*f, *nightReplaced_);
     vcl::SetDisplayPalette({night, static_cast<vcl::TColor>(night ? appearance::kNightText : 0x000000),

@@ -86,6 +86,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Zapisz aktualne\nustawienia do:", "Store the current\nsettings in:"},
         {"Fonty", "Fonts"},
         {"T E L E S K O P", "T E L E S C O P E"},
+        {"Odległość kątowa", "Angular distance"},
+        {"Wyłącz liczenie odległości", "Switch distance measuring off"},
         {"Wielkość okien", "Window size"},
         {"Zachowaj aktualną wielkość okien", "Keep the current window size"},
         {"Ramka pełna Windows", "Full window frame"},

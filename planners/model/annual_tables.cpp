@@ -118,7 +118,7 @@ bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, lon
 }
 
 TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long double baseJD, int days,
-                                        const sky::TSite& site, unsigned threads) {
+                                        const sky::TSite& site, unsigned threads, const TWork& work) {
     TVisibilityTable t;
     t.Days = days;
     const size_t n = static_cast<size_t>(days) * VisibilitySteps;
@@ -136,12 +136,19 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
                     sky::TFittedPositions::EclipticPlaces, threads);
     if (subject.Body == TTableBody::Moon) fit.Prepare({sky::BodyMoonNumber}, first, last, 0, threads);
 
-    std::atomic<int> nextDay{0};
-    std::atomic<bool> failed{false};
+    // The fit counts as a twentieth of the work, the days as the rest.
+    constexpr double fitShare = 0.05;
+    work.Report(fitShare);
+    std::atomic<int> nextDay{0}, daysDone{0};
+    std::atomic<bool> failed{false}, stopped{false};
     std::mutex errorLock;
     std::string error;
-    auto work = [&] {
+    auto worker = [&] {
         for (int i = nextDay++; i < days && !failed; i = nextDay++) {
+            if (work.Stopped()) {
+                stopped = true;
+                return;
+            }
             for (int j = 0; j < VisibilitySteps; ++j) {
                 const long double jd = VisibilityStepJD(baseJD, i, j);
                 const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), site);
@@ -158,13 +165,16 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
                 t.Altitude[k] = h.Altitude;
                 t.Azimuth[k] = h.Azimuth;
             }
+            const int done = daysDone.fetch_add(1) + 1;
+            work.Report(done == days ? 1.0 : fitShare + (1 - fitShare) * done / static_cast<double>(days));
         }
     };
     std::vector<std::thread> workers;
-    for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
-    work();
+    for (unsigned k = 1; k < threads; ++k) workers.emplace_back(worker);
+    worker();
     for (std::thread& w : workers) w.join();
     if (failed) throw std::runtime_error(error);
+    if (stopped || work.Stopped()) throw EWorkCancelled();
     return t;
 }
 

@@ -26,6 +26,7 @@
 #include "core/body_dispatcher.h"
 #include "core/horizontal.h"
 #include "core/orbit_files.h"
+#include "planners/model/long_work.h"
 
 namespace planners {
 
@@ -97,10 +98,12 @@ struct TVisibilityTable {
 // The table of `days` day indices from baseJD for the site (latitude, longitude east, degrees),
 // the days shared among `threads` workers (0: one per processor core); the values do not depend
 // on the number of workers. The Sun, the planets and the Moon are taken from a fit of their
-// series (core/fitted_positions.h) made for the table's days before the workers start. An asteroid or comet step without a place raises an exception
-// naming the instant.
+// series (core/fitted_positions.h) made for the table's days before the workers start. An
+// asteroid or comet step without a place raises an exception naming the instant. `work`
+// follows the share of the days done; when its cancel is set the workers stop at the end of
+// their day and EWorkCancelled is raised.
 TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long double baseJD, int days,
-                                        const sky::TSite& site, unsigned threads = 0);
+                                        const sky::TSite& site, unsigned threads = 0, const TWork& work = {});
 
 // --- cache files ------------------------------------------------------------------------
 

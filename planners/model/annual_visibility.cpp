@@ -1,5 +1,6 @@
 #include "planners/model/annual_visibility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -201,7 +202,7 @@ TObjectChoice ChooseComet(int32_t line, const std::string& language) {
     return c;
 }
 
-std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language) {
+std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language, double progress) {
     std::vector<std::string> lines(5, "");
     if (table == TAnnualTable::Body && English(language)) {
         lines.push_back("         Wait patiently about 1 minute - CALCULATION LASTS NOW");
@@ -222,6 +223,15 @@ std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& la
                                                       : "       aby policzyć pozycje tej planety/asteroidy/komety.");
     }
     lines.insert(lines.end(), 20, "");
+    if (progress >= 0) {
+        // A bar of forty cells and the percentage, a line below the text.
+        constexpr int cells = 40;
+        const double share = std::clamp(progress, 0.0, 1.0);
+        const int full = static_cast<int>(std::floor(share * cells));
+        lines[12] = "        [" + std::string(static_cast<size_t>(full), '#') +
+                    std::string(static_cast<size_t>(cells - full), '.') + "] " +
+                    std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+    }
     return lines;
 }
 
@@ -262,8 +272,8 @@ bool SubjectOf(TAnnualTable table, TTableSubject& s) {
 
 // The main window's places as the position procedures leave them at `jd` (the displayed
 // instant is not moved there).
-void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
-    const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), DisplayedSite());
+void LeaveGlobalsAt(const TTableSubject& s, long double jd, const sky::TSite& site) {
+    const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(jd)), site);
     switch (s.Body) {
     case TTableBody::Sun:
     case TTableBody::Planet: {
@@ -335,17 +345,34 @@ void LeaveGlobalsAt(const TTableSubject& s, long double jd) {
 
 }  // namespace
 
-void ComputeAnnualTable(TAnnualTable table, unsigned threads, int days) {
+TAnnualJob PrepareAnnualTable(TAnnualTable table, int days) {
     // The names of the year and site in force, so that a name's year is always its grid's.
     AnnualCacheCheck();
-    const std::string name = ComputeTarget(table);
-    TTableSubject subject;
-    if (name.empty() || !SubjectOf(table, subject))
+    TAnnualJob job;
+    job.Name = ComputeTarget(table);
+    if (job.Name.empty() || !SubjectOf(table, job.Subject))
         throw vcl::EInOutError(UiLanguage == "english" ? "No table can be computed for the object chosen."
                                                        : "Dla wybranego obiektu nie można policzyć tabeli.");
-    const TVisibilityTable t = ComputeVisibilityTable(subject, BaseJD, days, DisplayedSite(), threads);
-    WriteVisibilityCache(name, t, CurrentCacheSite());
-    LeaveGlobalsAt(subject, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
+    job.BaseJD = BaseJD;
+    job.Days = days;
+    job.Site = DisplayedSite();
+    job.CacheSite = CurrentCacheSite();
+    return job;
+}
+
+void RunAnnualTable(TAnnualJob& job, unsigned threads, const TWork& work) {
+    job.Table = ComputeVisibilityTable(job.Subject, job.BaseJD, job.Days, job.Site, threads, work);
+}
+
+void FinishAnnualTable(const TAnnualJob& job) {
+    WriteVisibilityCache(job.Name, job.Table, job.CacheSite);
+    LeaveGlobalsAt(job.Subject, VisibilityStepJD(job.BaseJD, job.Days - 1, VisibilitySteps - 1), job.Site);
+}
+
+void ComputeAnnualTable(TAnnualTable table, unsigned threads, int days) {
+    TAnnualJob job = PrepareAnnualTable(table, days);
+    RunAnnualTable(job, threads);
+    FinishAnnualTable(job);
 }
 
 TDiagramTables LoadDiagramTables() {
@@ -417,8 +444,9 @@ TVisibilityTable CentreVisibilityTable(unsigned threads, int days) {
     centre.Body = TTableBody::Fixed;
     centre.RaHours = CentreRA;
     centre.DecDegrees = CentreDec;
-    TVisibilityTable t = ComputeVisibilityTable(centre, BaseJD, days, DisplayedSite(), threads);
-    LeaveGlobalsAt(centre, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1));
+    const sky::TSite site = DisplayedSite();
+    TVisibilityTable t = ComputeVisibilityTable(centre, BaseJD, days, site, threads);
+    LeaveGlobalsAt(centre, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1), site);
     return t;
 }
 

@@ -78,8 +78,9 @@ TObjectChoice ChooseComet(int32_t line, const std::string& language);
 // The three computations: the Sun into the Sun cache, the chosen body (the Moon included) into
 // its cache, the Moon into the Moon cache.
 enum class TAnnualTable { Sun, Body, Moon };
-// The notice shown in the memo while a table is computed.
-std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language);
+// The notice shown in the memo while a table is computed; with `progress` (0 .. 1) it also
+// shows how far the computation has come, as a bar and a percentage.
+std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language, double progress = -1);
 // The cache name a computation writes (as the last cache check built it); empty when there is none
 // (a refused site key, the map centre chosen, an unknown asteroid or comet).
 std::string ComputeTarget(TAnnualTable table);
@@ -90,6 +91,24 @@ std::string ComputeTarget(TAnnualTable table);
 // (the same code, for tests). Raises an error, and writes nothing, when there is no target or
 // a step has no position; file errors raise EInOutError.
 void ComputeAnnualTable(TAnnualTable table, unsigned threads = 0, int days = VisibilityDays);
+
+// The same in three steps, so that the long middle one can run on a worker thread while the
+// window's events go on: PrepareAnnualTable reads the main window's globals (the cache check
+// is run, and the same errors are raised as above), RunAnnualTable touches no global and
+// computes the table (`work` follows it; EWorkCancelled when it is cancelled), and
+// FinishAnnualTable writes the cache and leaves the globals as above.
+struct TAnnualJob {
+    std::string Name;
+    TTableSubject Subject;
+    long double BaseJD = 0;
+    int Days = VisibilityDays;
+    sky::TSite Site;
+    TCacheSite CacheSite;
+    TVisibilityTable Table;
+};
+TAnnualJob PrepareAnnualTable(TAnnualTable table, int days = VisibilityDays);
+void RunAnnualTable(TAnnualJob& job, unsigned threads = 0, const TWork& work = {});
+void FinishAnnualTable(const TAnnualJob& job);
 
 // Loads the annual diagram's tables: the Sun's cache and the chosen body's (none for the map
 // centre), by the names of the site key, the year and the kind in force (the cache check is

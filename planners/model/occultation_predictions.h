@@ -16,8 +16,12 @@
 #include <vector>
 
 #include "core/sky_frame.h"
+#include "planners/model/long_work.h"
 
 namespace occult {
+
+// A stopped step of the predictions returns what it has, and the caller drops it.
+using planners::TWork;
 
 // Stars brighter than this V magnitude are predicted (the window's default limit).
 inline constexpr double PredictionMagnitudeLimit = 6.5;
@@ -45,19 +49,6 @@ sky::TVec3 StarDirection(const TPredictionStar& star, double jd);
 // recent years (IERS, 69.1 to 69.4 s from 2019 to 2025) held from 2019 on, else the
 // program's delta T.
 double PredictionDeltaTSeconds(double jdUT);
-
-// How far a long computation has come (`Progress` runs from `From` to `To` over its steps)
-// and whether it is to stop (`Cancel`): a stopped step returns what it has, and the caller
-// drops it. Both pointers may be null.
-struct TWork {
-    std::atomic<double>* Progress = nullptr;
-    const std::atomic<bool>* Cancel = nullptr;
-    double From = 0, To = 1;
-    bool Stopped() const { return Cancel && Cancel->load(); }
-    void Report(double fraction) const {
-        if (Progress) Progress->store(From + (To - From) * fraction);
-    }
-};
 
 // The Moon's geocentric place (km, J2000 equator) sampled every two hours of terrestrial
 // time over a span, and the Earth's velocity (AU per day) sampled daily, both interpolated

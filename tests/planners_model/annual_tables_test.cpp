@@ -3,6 +3,7 @@
 // the object choice and the year of the month spin.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -330,6 +331,69 @@ TEST_F(AnnualTables, NoticesOfTheComputations) {
     EXPECT_EQ(ComputeNotice(TAnnualTable::Body, "english")[5],
               "         Wait patiently about 1 minute - CALCULATION LASTS NOW");
     EXPECT_EQ(ComputeNotice(TAnnualTable::Body, "polski")[6].size(), 8u + 52);
+
+    // With the progress: a bar of forty cells and the percentage a line below the text, the
+    // rest of the notice unchanged; a value outside 0 .. 1 is held at its end.
+    struct Case {
+        double progress;
+        std::string line;
+    };
+    const std::string bar = "        [";
+    for (const Case& c : {Case{0, bar + std::string(40, '.') + "] 0%"},
+                          Case{0.426, bar + std::string(17, '#') + std::string(23, '.') + "] 42%"},
+                          Case{0.999, bar + std::string(39, '#') + ".] 99%"},
+                          Case{1, bar + std::string(40, '#') + "] 100%"},
+                          Case{1.5, bar + std::string(40, '#') + "] 100%"},
+                          Case{-0.0, bar + std::string(40, '.') + "] 0%"}}) {
+        std::vector<std::string> lines = ComputeNotice(TAnnualTable::Sun, "polski", c.progress);
+        ASSERT_EQ(lines.size(), sun.size());
+        EXPECT_EQ(lines[12], c.line) << c.progress;
+        lines[12].clear();
+        EXPECT_EQ(lines, ComputeNotice(TAnnualTable::Sun, "polski")) << c.progress;
+    }
+}
+
+// A table's progress runs to the end with its days; a cancelled table stops, raises
+// EWorkCancelled and leaves no cache, while the same job goes through when not cancelled.
+TEST_F(AnnualTables, ProgressAndCancelOfATable) {
+    const sky::TSite site{52.25, 21.0, 0};
+    TTableSubject saturn;
+    saturn.Body = TTableBody::Planet;
+    saturn.Planet = 6;
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        std::atomic<double> progress{-1};
+        std::atomic<bool> cancel{false};
+        const TVisibilityTable t = ComputeVisibilityTable(saturn, BaseJD, 4, site, threads, {&progress, &cancel});
+        EXPECT_EQ(progress.load(), 1.0);
+        EXPECT_EQ(t.Altitude, ComputeVisibilityTable(saturn, BaseJD, 4, site, threads).Altitude);
+        // A share of a larger computation.
+        ComputeVisibilityTable(saturn, BaseJD, 2, site, threads, {&progress, &cancel, 0.5, 0.75});
+        EXPECT_EQ(progress.load(), 0.75);
+
+        cancel = true;
+        progress = -1;
+        EXPECT_THROW(ComputeVisibilityTable(saturn, BaseJD, 4, site, threads, {&progress, &cancel}),
+                     EWorkCancelled);
+        EXPECT_LT(progress.load(), 1.0);
+    }
+
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{true};
+    TAnnualJob job = PrepareAnnualTable(TAnnualTable::Sun, 2);
+    EXPECT_EQ(job.Name, "sun_WARSZAWA_2012.txt");
+    EXPECT_THROW(RunAnnualTable(job, 0, {&progress, &cancel}), EWorkCancelled);
+    EXPECT_FALSE(Exists("AV/sun_WARSZAWA_2012.txt"));
+    EXPECT_TRUE(AnnualCacheCheck().Panels.Sun);
+    cancel = false;
+    RunAnnualTable(job, 0, {&progress, &cancel});
+    FinishAnnualTable(job);
+    EXPECT_EQ(progress.load(), 1.0);
+    const TVisibilityTable written = ReadVisibilityCache(job.Name, 2);
+    ASSERT_EQ(written.Altitude.size(), job.Table.Altitude.size());
+    for (size_t k = 0; k < written.Altitude.size(); ++k)
+        ASSERT_NEAR(written.Altitude[k], job.Table.Altitude[k], 1e-9) << k;
+    EXPECT_FALSE(AnnualCacheCheck().Panels.Sun);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Resident memory of the real program under X: starts a copy of a program folder on its own
+# Xvfb display with openbox, maximises the window, reads the resident memory once the first
+# sky is drawn, turns the time animation on and reads it again every SAMPLE seconds for
+# MINUTES minutes. Prints the memory after start (MiB), its peak, and the growth per minute
+# (least-squares line through the samples after the first minute of animation).
+#
+#   bash bench/memory/animation_memory.sh [program folder] [minutes]
+#
+# Environment: DISPLAY_NUMBER (default 25), CPUS (taskset list, default 2-7), SAMPLE (seconds,
+# default 30), SHOT (a file: a picture of the screen once the animation runs).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program=${1:-$here/build/release/velmora}
+minutes=${2:-5}
+display=:${DISPLAY_NUMBER:-25}
+cpus=${CPUS:-2-7}
+sample=${SAMPLE:-30}
+
+[ -x "$program/velmora" ] || { echo "no program in $program (build it first)" >&2; exit 1; }
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/velmora-memory.XXXXXX)
+pids=()
+cleanup() {
+    for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A copy, so that the program folder's files are never written.
+cp -a "$program" "$work/velmora"
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
+DISPLAY=$display openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+(cd "$work/velmora" && TZ=Europe/Warsaw DISPLAY=$display exec taskset -c "$cpus" ./velmora) >/dev/null 2>&1 &
+app=$!
+pids+=($app)
+
+window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name Velmora | head -1)
+DISPLAY=$display xdotool windowactivate --sync "$window" windowsize --sync "$window" 100% 100% || true
+sleep 10  # the first sky after the resize, and the loaders' stragglers
+
+rss() { awk '/^VmRSS/ {print $2}' "/proc/$app/status"; }
+hwm() { awk '/^VmHWM/ {print $2}' "/proc/$app/status"; }
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+
+start=$(rss)
+echo "after start: $(mib "$start") MiB resident (peak $(mib "$(hwm)") MiB)"
+
+# The animation switch ("Włącz animację") on the date bar, which the tab "Data >" at the left
+# edge slides in (positions in the window's client area).
+read -r wx wy < <(DISPLAY=$display xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')
+DISPLAY=$display xdotool mousemove $((wx + 47)) $((wy + 216)) click 1
+sleep 1
+DISPLAY=$display xdotool mousemove $((wx + 258)) $((wy + 116)) click 1
+sleep 2
+[ -n "${SHOT:-}" ] && command -v import >/dev/null && DISPLAY=$display import -window root "$SHOT"
+
+: >"$work/samples"
+end=$((SECONDS + minutes * 60))
+while [ $SECONDS -lt $end ]; do
+    sleep "$sample"
+    kill -0 "$app" 2>/dev/null || { echo "the program ended during the animation" >&2; exit 1; }
+    now=$(rss)
+    echo "$SECONDS $now" >>"$work/samples"
+    echo "  $(awk -v s=$SECONDS -v e=$end -v m=$minutes 'BEGIN {printf "%5.1f", m - (e - s) / 60}') min: $(mib "$now") MiB"
+done
+
+echo "peak: $(mib "$(hwm)") MiB"
+awk -v first=$((end - minutes * 60 + 60)) '
+    $1 >= first { n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2 }
+    END {
+        if (n < 2) { print "growth: too few samples (animate longer)"; exit }
+        slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)  # KiB per second
+        printf "growth during the animation: %.3f MiB per minute (%d samples)\n", slope * 60 / 1024, n
+    }' "$work/samples"
