@@ -1,9 +1,10 @@
 #include "appearance/camera_controls.h"
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
+using vcl::TextColour;
+using vcl::FieldColour;
 
 TCameraControls::TCameraControls(vcl::TForm* window, TCelvoAppearance& commands) {
     TCelvoAppearance* c = &commands;

@@ -1,6 +1,6 @@
 // The colour editor panel Panel117 on Qt, bound to TCelvoAppearance:
 //   - its title Label268, which names the set the colour table holds;
-//   - one swatch and one store label per entry of the table (appearance::MainColourRows),
+//   - one swatch and one store label per entry of the table (colours::MainColourRows),
 //     in columns with the captions to the right; a swatch click selects its entry, a
 //     store-label click stores the working colour into it;
 //   - the digit block: the six digits Label269..Label274 with their up buttons
@@ -21,33 +21,13 @@
 #include <map>
 #include <string>
 
+#include "vcl/gui/colour_digits.h"
 #include "vcl/gui/stdctrls.h"
 
 class TCelvoAppearance;
 
-// The editor's working part, the same on the main window's panel and on the chart generator's
-// print-colour panel: the six digits with their up and down buttons, "F" and "0", the working
-// colour Edit50 and its preview Panel157, the hidden component texts Label276..Label278, the
-// hidden compose and decompose buttons, and the sixteen-colour palette, at the form's places.
-struct TColourDigitHandlers {
-    std::function<void(int)> Up, Down;  // digit 0..5
-    std::function<void()> F, Zero, Compose, Decompose;
-    std::function<void(const std::string&)> Palette;  // the palette panel's name
-};
-struct TColourDigitBlock {
-    std::array<vcl::TLabel*, 6> Digits{};
-    std::array<vcl::TPanel*, 6> Up{}, Down{};
-    vcl::TPanel *Panel160 = nullptr, *Panel161 = nullptr, *Panel157 = nullptr;
-    vcl::TEdit* Edit50 = nullptr;
-    vcl::TLabel *Label276 = nullptr, *Label277 = nullptr, *Label278 = nullptr;
-    std::array<vcl::TPanel*, 16> PalettePanels{};
-};
-// `composeButton` names the hidden compose button (the decompose button is Button56).
-TColourDigitBlock MakeColourDigitBlock(vcl::TWinControl* parent, const TColourDigitHandlers& handlers,
-                                       const std::string& composeButton);
-
 // The digit block's controls are the inherited members.
-class TColourControls : public TColourDigitBlock {
+class TColourControls : public vcl::TColourDigitBlock {
 public:
     TColourControls(vcl::TWinControl* window, TCelvoAppearance& commands);
     TColourControls(const TColourControls&) = delete;

@@ -3,10 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
-
-using namespace appearance;
 
 namespace {
 

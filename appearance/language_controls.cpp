@@ -1,9 +1,11 @@
 #include "appearance/language_controls.h"
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
-using namespace appearance;
+using vcl::PanelColour;
+using vcl::TextColour;
+using vcl::FieldColour;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/theme_table.h"
 

@@ -1,9 +1,7 @@
 #include "appearance/observing_controls.h"
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
-
-using namespace appearance;
 
 TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAppearance& commands) {
     TCelvoAppearance* c = &commands;

@@ -1,10 +1,11 @@
 #include "chart/chart_windows.h"
 
-#include "appearance/colour_controls.h"
-#include "appearance/control_kit.h"
 #include "chart/chart_controls.h"
 #include "chart/model/print_colours.h"
 #include "chart/model/map_settings.h"
+#include "state/colour_editor.h"
+#include "state/colour_editor_panel.h"
+#include "vcl/gui/colour_digits.h"
 
 TMapa* Mapa = nullptr;
 TEDYT* EDYT = nullptr;
@@ -373,7 +374,7 @@ void TMapa::BuildPrintColours() {
     auto* title = Text(Panel2, "K O L O R Y    M A P Y", 10, 6, "Label99");
     title->Font.SetStyle(vcl::fsBold);
     title->Font.SetSize(10);
-    TColourDigitHandlers h;
+    vcl::TColourDigitHandlers h;
     h.Up = [this](int digit) { Handle([this, digit] { PrintDigitUpClick(digit); }); };
     h.Down = [this](int digit) { Handle([this, digit] { PrintDigitDownClick(digit); }); };
     h.F = [this] { Handle([this] { PrintPanel160Click(); }); };
@@ -381,7 +382,10 @@ void TMapa::BuildPrintColours() {
     h.Compose = [this] { Handle([this] { Button51Click(); }); };
     h.Decompose = [this] { Handle([this] { Button56Click(); }); };
     h.Palette = [this](const std::string& panel) { Handle([this, panel] { PrintPaletteClick(panel); }); };
-    MakeColourDigitBlock(Panel2, h, "Button51");
+    using colours::TColourEditor;
+    vcl::MakeColourDigitBlock(Panel2, h, "Button51",
+                              {TColourEditor::DigitLabels, TColourEditor::UpButtons, TColourEditor::DownButtons},
+                              colours::Palette);
 
     struct TColumn {
         int Left, Top;
@@ -394,7 +398,7 @@ void TMapa::BuildPrintColours() {
         const TColumn at = columns[g];
         Text(Panel2, groups[g].Heading, at.Left, at.Top)->Font.SetStyle(vcl::fsBold);
         int top = at.Top + pitch;
-        for (const appearance::TColourStoreRow& r : groups[g].Rows) {
+        for (const colours::TColourStoreRow& r : groups[g].Rows) {
             const std::string swatch = r.Swatch, label = r.Label;
             if (chart::IsFillSwatch(swatch)) {
                 auto* shape = Put(new vcl::TShape(Panel2), swatch, at.Left, top, 18, 14);

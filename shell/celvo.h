@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "events/events_part.h"

@@ -402,9 +402,9 @@ void TCelvoSkyMap::PaintFilmCaptions() {
 void TCelvoSkyMap::SaveFilmFrame() {
     TControls& c = Controls();
     PaintFilmCaptions();
-    const int32_t n = skymap::NextFilmFrame(c.GetText("Edit105"));
-    const std::string name = skymap::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n);
-    skymap::MakeFilmFolder(name);
+    const int32_t n = film::NextFilmFrame(c.GetText("Edit105"));
+    const std::string name = film::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n);
+    film::MakeFilmFolder(name);
     bitmap_->SaveToFile(name);
     FilmFrameCounter = n;
     c.SetText("Edit105", vcl::IntToStr(n));

@@ -1,6 +1,6 @@
 // The table of display colours every layer and panel draws with, and the switches that say
 // which set it holds and which display mode is on. The colour files are read and written by
-// the appearance part (appearance/model/colours.h).
+// state/colour_files.h, for the appearance part's colour commands and the chart generator.
 #pragma once
 #include <cstdint>
 

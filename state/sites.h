@@ -1,6 +1,7 @@
 // The observing sites as every part sees them: the active site file and its viewing azimuth,
 // the six remembered site slots and the records of the user's site list. The site files are
-// read and written by the appearance part (appearance/model/sites.h).
+// read and written by state/site_files.h (the appearance part's site commands, the time part's
+// pass lines, the start-up and the settings).
 #pragma once
 #include <array>
 #include <cstdint>

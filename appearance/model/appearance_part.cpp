@@ -4,9 +4,9 @@
 
 #include "core/window_globals.h"
 #include "appearance/model/button_pictures.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "appearance/model/language.h"
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "state/theme.h"
 #include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "state/control_store.h"
 
 struct TSitePanelTexts;

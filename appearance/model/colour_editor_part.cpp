@@ -1,35 +1,35 @@
 // The main window's colour editor handlers (declared with the other appearance handlers).
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colour_editor.h"
-#include "appearance/model/colour_editor_panel.h"
-#include "appearance/model/colours.h"
+#include "state/colour_editor.h"
+#include "state/colour_editor_panel.h"
+#include "state/colour_files.h"
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
 
-using appearance::TColourEditor;
+using colours::TColourEditor;
 
 void TCelvoAppearance::ShowMapSwatches() {
     TColourEditor editor;
-    for (const appearance::TColourStoreRow& row : appearance::MainColourRows())
-        if (appearance::IsMapSwatchEntry(row.Entry)) editor.PaintSwatch(row);
+    for (const colours::TColourStoreRow& row : colours::MainColourRows())
+        if (colours::IsMapSwatchEntry(row.Entry)) editor.PaintSwatch(row);
 }
 
 void TCelvoAppearance::ShowAllSwatches() {
     TColourEditor editor;
-    for (const appearance::TColourStoreRow& row : appearance::MainColourRows()) editor.PaintSwatch(row);
+    for (const colours::TColourStoreRow& row : colours::MainColourRows()) editor.PaintSwatch(row);
     TControls& c = Controls();
-    for (const appearance::TColourTile& tile : appearance::OfficeMenuTiles)
+    for (const colours::TColourTile& tile : colours::OfficeMenuTiles)
         c.SetColour(tile.Control, static_cast<uint32_t>(ColourTable[tile.Entry]));
-    for (const char* tile : appearance::OfficeMenuShadedTiles)
-        c.SetColour(tile, appearance::ShadedOfficeColour(ColourTable[109]));
+    for (const char* tile : colours::OfficeMenuShadedTiles)
+        c.SetColour(tile, colours::ShadedOfficeColour(ColourTable[109]));
 }
 
 void TCelvoAppearance::ColourSwatchClick(const std::string& swatch) {
-    if (const int entry = appearance::EntryOfSwatch(swatch)) TColourEditor().Select(entry);
+    if (const int entry = colours::EntryOfSwatch(swatch)) TColourEditor().Select(entry);
 }
 
 void TCelvoAppearance::ColourStoreClick(const std::string& label) {
-    if (const appearance::TColourStoreRow* row = appearance::StoreRowOfLabel(label)) TColourEditor().Store(*row);
+    if (const colours::TColourStoreRow* row = colours::StoreRowOfLabel(label)) TColourEditor().Store(*row);
 }
 
 void TCelvoAppearance::PaletteClick(const std::string& panel) { TColourEditor().PickPalette(panel); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 
 namespace appearance {
 

@@ -5,7 +5,7 @@
 #include "appearance/model/film_settings.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "skymap/model/redraw_state.h"
+#include "state/film_frames.h"
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
@@ -55,8 +55,8 @@ void TCelvoAppearance::SetFilmAnimation(bool on) {
 // redraw (and so write frames) or pop up the tips stopped.
 void TCelvoAppearance::BeginFilmRecording() {
     TControls& c = Controls();
-    const int32_t n = skymap::NextFilmFrame(c.GetText("Edit105"));
-    skymap::MakeFilmFolder(skymap::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n));
+    const int32_t n = film::NextFilmFrame(c.GetText("Edit105"));
+    film::MakeFilmFolder(film::FilmFrameName(c.GetText("Edit106"), c.GetText("Edit104"), n));
     FilmRecording = 1;
     c.SetVisible(TimePanel, false);
     FoldFilmPanel(true);

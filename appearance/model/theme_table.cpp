@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 
 namespace appearance {
 

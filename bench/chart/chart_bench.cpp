@@ -6,7 +6,7 @@
 // Both projections.
 #include <benchmark/benchmark.h>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "bench/redraw/redraw_scene.h"
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "bench/quiet_startup_window.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/page_layout.h"
 #include "chart/model/parameter_sets.h"

@@ -1,14 +1,14 @@
 #include "chart/model/print_colours.h"
 
-#include "appearance/model/colour_editor_panel.h"
-#include "appearance/model/colours.h"
+#include "state/colour_editor_panel.h"
+#include "state/colour_files.h"
 #include "chart/model/generator.h"
 #include "state/control_store.h"
 #include "vcl/runtime/textfile.h"
 
 namespace chart {
 
-using appearance::TColourStoreRow;
+using colours::TColourStoreRow;
 
 const std::vector<TPrintColourGroup>& PrintColourGroups() {
     static const std::vector<TPrintColourGroup> groups = {
@@ -97,12 +97,12 @@ bool IsFillSwatch(const std::string& swatch) { return swatch.rfind("Shape", 0) =
 
 namespace {
 
-appearance::TColourEditor Editor() { return appearance::TColourEditor("Mapa."); }
+colours::TColourEditor Editor() { return colours::TColourEditor("Mapa."); }
 
 }  // namespace
 
 void TMapaCommands::Button53Click() {
-    appearance::TColourEditor editor = Editor();
+    colours::TColourEditor editor = Editor();
     for (const TColourStoreRow& row : PrintColourRows()) editor.PaintSwatch(row);
     Panel15Click();
     Controls().SetVisible("Mapa.Panel2", !Controls().IsVisible("Mapa.Panel2"));

@@ -9,7 +9,7 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
 #include "state/control_store.h"
@@ -148,12 +148,12 @@ void TCelvoObjectCommands::Panel22Click() {
     TrackingOff();
     TargetTitle = C().GetText("Edit16") + " " + C().GetText("Edit85");
     C().SetVisible("Panel3", false);
-    C().SetText("Edit16", objects::UpperAZ(C().GetText("Edit16")));
-    const std::string key = objects::VariableStarKey(C().GetText("Edit16"), C().GetText("Edit85"));
+    C().SetText("Edit16", catalogue::UpperAZ(C().GetText("Edit16")));
+    const std::string key = catalogue::VariableStarKey(C().GetText("Edit16"), C().GetText("Edit85"));
     FoundVariableStarKey.clear();
-    for (const std::string& line : objects::CachedLines("./gw_zmienne_ssw.txt")) {
-        if (objects::VariableLineKey(line) != key) continue;
-        const objects::TRaDec p = objects::VariablePosition(line);
+    for (const std::string& line : catalogue::CachedLines("./gw_zmienne_ssw.txt")) {
+        if (catalogue::VariableLineKey(line) != key) continue;
+        const catalogue::TRaDec p = catalogue::VariablePosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
         FoundVariableStarKey = key;
     }
@@ -175,11 +175,11 @@ void SearchSao(const char* edit, bool title, F found) {
     TrackingOff();
     C().SetVisible("Panel3", false);
     const std::string text = C().GetText(edit);
-    for (const std::string& line : objects::CachedLines("./sao_mod.txt")) {
+    for (const std::string& line : catalogue::CachedLines("./sao_mod.txt")) {
         const int32_t n = vcl::StrToInt(text);
         if (title) TargetTitle = "SAO " + text;
-        if (n > objects::SaoNumberMax) return;
-        if (objects::SaoNumber(line) == n) found(line, text);
+        if (n > catalogue::SaoNumberMax) return;
+        if (catalogue::SaoNumber(line) == n) found(line, text);
     }
     Hide({"Panel332", "Panel317"});
     CrossMode = 2;
@@ -189,14 +189,14 @@ void SearchSao(const char* edit, bool title, F found) {
 
 void TCelvoObjectCommands::Image400Click() {
     SearchSao("Edit111", true, [](const std::string& line, const std::string&) {
-        const objects::TRaDec p = objects::SaoPosition(line);
+        const catalogue::TRaDec p = catalogue::SaoPosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
     });
 }
 
 void TCelvoObjectCommands::Image402Click() {
     SearchSao("Edit112", false, [](const std::string& line, const std::string& text) {
-        const objects::TRaDec p = objects::SaoPosition(line);
+        const catalogue::TRaDec p = catalogue::SaoPosition(line);
         C().SetText("Edit66", vcl::FloatToStr(p.RaHours));
         C().SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
         C().SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
@@ -205,7 +205,7 @@ void TCelvoObjectCommands::Image402Click() {
         C().SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
         C().SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
         C().SetText("Edit65", std::string(shell::Cols(line, 54, 58)));
-        const std::string magnitude = objects::SaoMagnitudeText(line);
+        const std::string magnitude = catalogue::SaoMagnitudeText(line);
         C().SetText("Edit113", magnitude);
         C().SetText("Edit59", C().IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
     });

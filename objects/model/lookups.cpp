@@ -6,7 +6,7 @@
 #include "core/celvo_astro.h"
 #include "core/moon_sun_altitude.h"
 #include "core/window_globals.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
 #include "state/control_store.h"
@@ -52,7 +52,7 @@ void TrackingOff() {
 }
 
 const char* NameFile() {
-    return UiLanguage == "english" ? objects::EnglishStarFile : objects::PolishStarFile;
+    return UiLanguage == "english" ? catalogue::EnglishStarFile : catalogue::PolishStarFile;
 }
 
 // The results of a name search: into the information memo, saved as the scratch list
@@ -86,10 +86,10 @@ void TCelvoObjectCommands::Panel9Click() {
     C().SetVisible("Panel3", false);
     BayerMode = 1;
     // The Polish file whatever the language: the letters and abbreviations are the same.
-    for (const std::string& line : objects::CachedLines(objects::PolishStarFile)) {
-        if (objects::BrightStarBayer(line) != letter || objects::BrightStarConstellation(line) != constellation)
+    for (const std::string& line : catalogue::CachedLines(catalogue::PolishStarFile)) {
+        if (catalogue::BrightStarBayer(line) != letter || catalogue::BrightStarConstellation(line) != constellation)
             continue;
-        const objects::TRaDec p = objects::BrightStarPosition(line);
+        const catalogue::TRaDec p = catalogue::BrightStarPosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
     }
     Hide({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
@@ -143,9 +143,9 @@ void TCelvoObjectCommands::Panel82Click() {
     TargetTitle = fragment;
     StarNameMode = 1;
     C().SetVisible("Panel3", false);
-    for (const std::string& line : objects::CachedLines(NameFile())) {
-        if (!objects::FieldStartsWith(line, 99, fragment, true)) continue;
-        const objects::TRaDec p = objects::BrightStarPosition(line);
+    for (const std::string& line : catalogue::CachedLines(NameFile())) {
+        if (!catalogue::FieldStartsWith(line, 99, fragment, true)) continue;
+        const catalogue::TRaDec p = catalogue::BrightStarPosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
     }
     Hide({"Panel317", "Panel330"});
@@ -156,11 +156,11 @@ void TCelvoObjectCommands::Edit33Change() {
     C().SetVisible("ListBox9", true);
     const std::string fragment = C().GetText("Edit33");
     std::vector<std::string> names;
-    for (const std::string& line : objects::CachedLines(NameFile()))
-        if (objects::FieldStartsWith(line, 99, fragment, true)) {
+    for (const std::string& line : catalogue::CachedLines(NameFile()))
+        if (catalogue::FieldStartsWith(line, 99, fragment, true)) {
             // 18 characters of the name, padded where the name is shorter.
             std::string name(shell::Cols(line, 99, 116));
-            name.append(18 - std::min<size_t>(18, objects::CharCount(name)), ' ');
+            name.append(18 - std::min<size_t>(18, catalogue::CharCount(name)), ' ');
             names.push_back(std::move(name));
         }
     ShowResults("ListBox9", names);
@@ -185,8 +185,8 @@ void TCelvoObjectCommands::Edit24Change() {
     C().SetVisible("ListBox8", true);
     const std::string fragment = C().GetText("Edit24");
     std::vector<std::string> names;
-    for (const std::string& line : objects::CachedLines("./pulsary.txt"))
-        if (objects::FieldStartsWith(line, 44, fragment, false)) names.emplace_back(shell::Cols(line, 44, 55));
+    for (const std::string& line : catalogue::CachedLines("./pulsary.txt"))
+        if (catalogue::FieldStartsWith(line, 44, fragment, false)) names.emplace_back(shell::Cols(line, 44, 55));
     ShowResults("ListBox8", names);
 }
 
@@ -201,9 +201,9 @@ void TCelvoObjectCommands::Panel36Click() {
     C().SetVisible("Panel3", false);
     const std::string fragment = C().GetText("Edit24");
     bool found = false;
-    for (const std::string& line : objects::CachedLines("./pulsary.txt")) {
-        if (!objects::FieldStartsWith(line, 44, fragment, false)) continue;
-        const objects::TRaDec p = objects::PulsarPosition(line);
+    for (const std::string& line : catalogue::CachedLines("./pulsary.txt")) {
+        if (!catalogue::FieldStartsWith(line, 44, fragment, false)) continue;
+        const catalogue::TRaDec p = catalogue::PulsarPosition(line);
         DrawnObjectRA = p.RaHours;
         DrawnObjectDec = p.DecDegrees;
         found = true;

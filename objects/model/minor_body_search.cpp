@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "state/columns.h"
 #include "state/minor_bodies.h"
 #include "vcl/runtime/numtext.h"
@@ -29,7 +29,7 @@ std::string Trimmed(std::string_view s) {
 // Blanks after the text, or the text cut, to `width` characters.
 std::string Fitted(std::string_view text, size_t width) {
     std::string s(shell::Cols(text, 1, width));
-    const size_t n = CharCount(s);
+    const size_t n = catalogue::CharCount(s);
     if (n < width) s.append(width - n, ' ');
     return s;
 }
@@ -97,7 +97,7 @@ int32_t CometNumberOfListLine(std::string_view line, int32_t cometCount) {
 }
 
 std::string CometTitleOfListLine(std::string_view line) {
-    const size_t n = CharCount(line);
+    const size_t n = catalogue::CharCount(line);
     if (n < 13) return {};
     std::string title(shell::Cols(line, 10, n - 3));
     title.erase(title.find_last_not_of(' ') + 1);

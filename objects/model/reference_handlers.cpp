@@ -1,7 +1,7 @@
 // The reference-list panels, the dictionary and the text search panel.
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "objects/model/reference_lists.h"
 #include "state/control_store.h"
@@ -41,9 +41,9 @@ void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* eng
     shown = 1;
     const std::string file = UiLanguage == "english" ? english : UiLanguage == "polski" ? polish : "";
     std::optional<std::string> line;
-    if (!file.empty()) line = objects::LastNamedLine(objects::CachedLines(file), C().GetText(edit));
+    if (!file.empty()) line = objects::LastNamedLine(catalogue::CachedLines(file), C().GetText(edit));
     if (!line) throw vcl::EConvertError("'' is not a valid integer value");
-    const objects::TRaDec p = objects::ReferencePosition(*line);
+    const catalogue::TRaDec p = objects::ReferencePosition(*line);
     GoToObject(p.RaHours, p.DecDegrees);
     for (const char* panel : {"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332", "Panel376",
                               "Panel377", "Panel378", "Panel379"})
@@ -62,7 +62,7 @@ void TCelvoObjectCommands::Image324Click() {
 void TCelvoObjectCommands::Image328Click() {
     C().SetVisible("Memo17", true);
     C().SetLines("Memo17", {});
-    C().SetLines("Memo17", objects::DictionaryEntries(objects::CachedLines(objects::DictionaryFile), C().GetText("Edit95")));
+    C().SetLines("Memo17", objects::DictionaryEntries(catalogue::CachedLines(objects::DictionaryFile), C().GetText("Edit95")));
 }
 
 void TCelvoObjectCommands::Image323Click() {

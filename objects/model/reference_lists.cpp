@@ -36,13 +36,13 @@ std::optional<std::string> LastNamedLine(const std::vector<std::string>& lines, 
     return found;
 }
 
-TRaDec ReferencePosition(std::string_view line) {
+catalogue::TRaDec ReferencePosition(std::string_view line) {
     const long double hours = vcl::StrToInt(Columns(line, 10, 2));
     const long double minutes = vcl::StrToInt(Columns(line, 13, 2));
     const long double tenths = vcl::StrToInt(Columns(line, 15, 1));
     const long double degrees = vcl::StrToInt(Columns(line, 17, 2));
     const long double arcMinutes = vcl::StrToInt(Columns(line, 20, 2));
-    TRaDec p;
+    catalogue::TRaDec p;
     p.RaHours = hours + minutes / 60 + tenths / 600;
     if (p.RaHours > 24) p.RaHours -= 24;
     p.DecDegrees = degrees + arcMinutes / 60;
@@ -90,7 +90,7 @@ public:
         const std::vector<std::string>* lines = nullptr;
         std::vector<std::string> privateLines;
         if (required) {
-            lines = &CachedLines(name);
+            lines = &catalogue::CachedLines(name);
         } else {
             if (!vcl::FileExists(name)) return true;
             privateLines = vcl::LoadTextLines(vcl::ResolveName(name));
@@ -142,8 +142,8 @@ private:
         const bool eng = !pol;
         const TRow plain{};
         if (pol && !File("./konstelacje.txt", {" Konstelacja:  "}, true)) return false;
-        if (pol && !File(PolishStarFile, {" Gwiazda "}, true)) return false;
-        if (eng && !File(EnglishStarFile, {" Star: "}, true)) return false;
+        if (pol && !File(catalogue::PolishStarFile, {" Gwiazda "}, true)) return false;
+        if (eng && !File(catalogue::EnglishStarFile, {" Star: "}, true)) return false;
         if (!Asteroids()) return false;
         if (pol && !File("./mess_2000_new.txt", {" Messier - opisy: "}, true)) return false;
         if (pol && !File("./messier_notes.txt", {" Messier: "}, true)) return false;

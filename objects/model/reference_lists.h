@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 
 namespace objects {
 
@@ -22,7 +22,7 @@ constexpr const char* DictionaryFile = "./astro_slownik.txt";
 std::optional<std::string> LastNamedLine(const std::vector<std::string>& lines, std::string_view name);
 // Right ascension 10-11, 13-14 and tenths 15 (less 24 above 24); declination sign 16,
 // degrees 17-18, minutes 20-21. A field that is no number raises vcl::EConvertError.
-TRaDec ReferencePosition(std::string_view line);
+catalogue::TRaDec ReferencePosition(std::string_view line);
 
 // The dictionary memo for the text of the dictionary edit: the rule, the title, the rule,
 // an empty line, then every line that begins with the whole text (an empty text: all), each

@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "state/text_catalogues.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "vcl/runtime/numtext.h"
 
 namespace objects {
@@ -31,7 +31,7 @@ std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 int MonthOfEnglish(std::string_view text) {
     static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    const std::string upper = UpperAZ(text);
+    const std::string upper = catalogue::UpperAZ(text);
     for (int m = 0; m < 12; ++m)
         if (upper == months[m]) return m + 1;
     return 0;

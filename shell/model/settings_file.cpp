@@ -5,8 +5,8 @@
 #include <iterator>
 #include <optional>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"

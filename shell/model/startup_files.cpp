@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "appearance/model/camera_frame.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "appearance/model/film_settings.h"
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "core/clock.h"
 #include "core/date_texts.h"
 #include "state/columns.h"

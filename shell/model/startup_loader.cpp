@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "appearance/model/colour_editor.h"
-#include "appearance/model/colours.h"
+#include "state/colour_editor.h"
+#include "state/colour_files.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/time_globals.h"

@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "appearance/control_kit.h"
+#include "vcl/gui/control_kit.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "skymap/window_controls.h"
 #include "state/startup_files.h"
 
-using namespace appearance;
+using vcl::FieldColour;
+using vcl::PanelColour;
+using vcl::TextColour;
 
 namespace {
 

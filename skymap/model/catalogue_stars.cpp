@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/window_globals.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "state/columns.h"
 #include "state/display_switches.h"
 #include "skymap/model/deepsky.h"
@@ -25,7 +25,7 @@ namespace {
 
 int32_t Rounded(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
 
-long double FoldedHours(long double h) { return objects::FoldHours(h); }
+long double FoldedHours(long double h) { return catalogue::FoldHours(h); }
 
 // A decoded file: one record per line with the J2000 unit vector of its place, decoded again
 // when the file's lines are read anew. `Extra` tells a change of anything else the decoding
@@ -210,7 +210,7 @@ std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
     auto decode = [](const std::string& line) {
         TVariableStar s;
         try {
-            const objects::TRaDec place = objects::VariablePosition(line);
+            const catalogue::TRaDec place = catalogue::VariablePosition(line);
             s.RaHours = place.RaHours;
             s.DecDegrees = place.DecDegrees;
             s.Magnitude = VariableMagnitude(line);
@@ -231,7 +231,7 @@ std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
     return PlaceRecords(file, keep, OnBitmap, [&](const TVariableStar& s, const std::string& line, TMarkItem& item) {
         AddInfo(pick, item.P, caption + s.Text);
         item.Outline = VariableTriangle(item.P);
-        const bool found = !FoundVariableStarKey.empty() && objects::VariableLineKey(line) == FoundVariableStarKey;
+        const bool found = !FoundVariableStarKey.empty() && catalogue::VariableLineKey(line) == FoundVariableStarKey;
         if (ShowVariableStars == 2 || found)
             item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + std::string(Cols(line, 1, 10))});
         if (found) item.Strokes = FoundStarRing(item.P);
@@ -306,7 +306,7 @@ std::vector<TMarkItem> ComputePulsars() {
     auto decode = [](const std::string& line) {
         TPulsar s;
         try {
-            const objects::TRaDec place = objects::PulsarPosition(line);
+            const catalogue::TRaDec place = catalogue::PulsarPosition(line);
             s.RaHours = place.RaHours;
             s.DecDegrees = place.DecDegrees;
         } catch (const vcl::EConvertError& e) {

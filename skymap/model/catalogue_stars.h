@@ -3,7 +3,7 @@
 //
 // Each file is decoded once when first needed and again only when it changes on disk
 // (skymap::CachedFileLines); the variable stars and pulsars are read with the catalogue
-// readers the searches use (objects/model/catalogue_files.h). Positions are J2000 and go
+// readers the searches use (state/catalogue_files.h). Positions are J2000 and go
 // through the displayed sky frame like the stars. While the scale is below PulsarMinScale
 // the layers compute nothing; otherwise objects that cannot reach the map are passed over
 // before they are placed. A line that does not decode raises its conversion error when the

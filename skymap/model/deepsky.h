@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/file_lines.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/star_cull.h"
@@ -33,14 +34,9 @@ enum TDsoClass : int32_t {
 
 namespace skymap {
 
-// The lines of a data file of the program folder, read once and again only when the file
-// changes (its size or time). A missing file raises EInOutError at every call. `Version`
-// changes whenever the lines are read anew.
-struct TFileLines {
-    std::vector<std::string> Lines;  // 0-based
-    uint64_t Version = 0;
-};
-std::shared_ptr<const TFileLines> CachedFileLines(const std::string& name);
+// The cached lines of a data file (state/file_lines.h).
+using state::TFileLines;
+using state::CachedFileLines;
 
 // The class of a five-letter type code; `ic` selects the IC rule for "STAR"/"STER" in the
 // last four letters (dark nebula there, "other" elsewhere). Unknown codes are bright nebulae.

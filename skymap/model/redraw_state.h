@@ -1,19 +1,14 @@
-// What one redraw of the sky map leaves for the rest of the program, the requests it
-// consumes, and the rules of its frame that need no canvas: the sky colour by the Sun's
-// altitude, the weekday caption, the film frame names and the object-information pick.
+// What one redraw of the sky map leaves for the rest of the program and the rules of its
+// frame that need no canvas: the sky colour by the Sun's altitude, the weekday caption and
+// the object-information pick. The requests it consumes and the film frames' names are in
+// state/film_frames.h.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/moon_sun_altitude.h"  // SunEqRA, SunEqDec
-
-// Requests consumed by the next redraw.
-extern int32_t SaveMapBmp;        // 1: the finished map goes to "./mapa.bmp"
-extern int32_t EndOfRedrawReset;  // 1: the film recording ends after this frame
-extern int32_t FilmPreviewRequest;  // 1: the film captions painted on the map, no frame written
-// The file the map is saved to on request, and opened from.
-constexpr const char* MapPictureFile = "./mapa.bmp";
+#include "state/film_frames.h"
 
 // Per-redraw results.
 extern long double DrawnSunAltitude;  // degrees
@@ -61,16 +56,5 @@ TSkyColourEntries SkyColourEntries(long double sunAltitude);
 
 // The weekday (1 Monday .. 7 Sunday) of the local date of CurrentJD.
 int32_t RedrawWeekday();
-
-// The name of film frame n: "./" + folder + name + "_" + n with leading zeros to three
-// digits + ".bmp".
-std::string FilmFrameName(const std::string& folder, const std::string& name, int32_t n);
-// The number of the frame after `lastFrame` (the number field's text). A text that is not a
-// whole number from 0 up to one below the largest raises the conversion error.
-int32_t NextFilmFrame(const std::string& lastFrame);
-// Makes the folder of the frame file `name` (with its parents) when it is missing. A name
-// that would leave the program folder, or a folder that cannot be made, raises the
-// input/output error.
-void MakeFilmFolder(const std::string& name);
 
 }  // namespace skymap

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

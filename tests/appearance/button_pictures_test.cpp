@@ -15,7 +15,7 @@
 
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"

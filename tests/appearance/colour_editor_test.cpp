@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colour_editor.h"
-#include "appearance/model/colour_editor_panel.h"
-#include "appearance/model/colours.h"
+#include "state/colour_editor.h"
+#include "state/colour_editor_panel.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
@@ -17,8 +17,8 @@
 
 namespace colour_editor_test {
 
-using appearance::ColourDigits;
-using appearance::DecomposeColour;
+using colours::ColourDigits;
+using colours::DecomposeColour;
 
 class FakeWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
@@ -31,12 +31,12 @@ public:
 
 std::string Digits() {
     std::string s;
-    for (const char* d : appearance::TColourEditor::DigitLabels) s += Controls().GetText(d);
+    for (const char* d : colours::TColourEditor::DigitLabels) s += Controls().GetText(d);
     return s;
 }
 
 void SetDigits(const std::string& six) {
-    for (size_t k = 0; k < 6; ++k) Controls().SetText(appearance::TColourEditor::DigitLabels[k], six.substr(k, 1));
+    for (size_t k = 0; k < 6; ++k) Controls().SetText(colours::TColourEditor::DigitLabels[k], six.substr(k, 1));
 }
 
 class ColourEditor : public ::testing::Test {
@@ -54,7 +54,7 @@ protected:
 TEST(ColourArithmetic, ValuesTakenApartIntoComponentsAndDigits) {
     struct Case {
         int32_t value;
-        appearance::TColourComponents parts;
+        colours::TColourComponents parts;
         const char* digits;
     };
     const Case cases[] = {
@@ -72,7 +72,7 @@ TEST(ColourArithmetic, ValuesTakenApartIntoComponentsAndDigits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const appearance::TColourComponents parts = DecomposeColour(c.value);
+        const colours::TColourComponents parts = DecomposeColour(c.value);
         EXPECT_EQ(parts, c.parts);
         EXPECT_EQ(ColourDigits(parts), c.digits);
     }
@@ -90,8 +90,8 @@ TEST(ColourArithmetic, DigitsStepByOneWithoutWrapping) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        EXPECT_EQ(appearance::DigitUp(c.caption), c.up);
-        EXPECT_EQ(appearance::DigitDown(c.caption), c.down);
+        EXPECT_EQ(colours::DigitUp(c.caption), c.up);
+        EXPECT_EQ(colours::DigitDown(c.caption), c.down);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(ColourEditor, PaletteOverwritesEntry99Only) {
             EXPECT_EQ(ColourTable[k], before[static_cast<size_t>(k)]) << k;
         }
     // Entry 99 has no swatch and no store label.
-    for (const appearance::TColourStoreRow& r : appearance::MainColourRows()) EXPECT_NE(r.Entry, 99);
+    for (const colours::TColourStoreRow& r : colours::MainColourRows()) EXPECT_NE(r.Entry, 99);
 }
 
 // The editor's form, entry by entry: swatch and store label.
@@ -257,7 +257,7 @@ const FormRow kForm[] = {
 };
 
 TEST_F(ColourEditor, EveryEntryReachesItsSwatchAndEveryLabelItsEntry) {
-    ASSERT_EQ(appearance::MainColourRows().size(), std::size(kForm));
+    ASSERT_EQ(colours::MainColourRows().size(), std::size(kForm));
     for (int k = 1; k <= ColourTableSize; ++k) ColourTable[k] = 1000 * k;
     Controls().SetVisible("Panel117", true);
     window.Label279Click();  // paints every swatch; closes the open editor
@@ -290,7 +290,7 @@ TEST_F(ColourEditor, OpeningPaintsTheOfficeMenuAndSelectsEntryOne) {
     for (const char* p : {"Panel394", "Panel406"}) EXPECT_EQ(ControlStore().Colour[p], 0x404040u) << p;
     for (const char* p : {"Panel402", "Panel403", "Panel405"}) EXPECT_EQ(ControlStore().Colour[p], 0x303030u) << p;
     // The subtraction wraps in 32 bits instead of overflowing.
-    EXPECT_EQ(appearance::ShadedOfficeColour(INT32_MIN), 0x7FEFEFF0u);
+    EXPECT_EQ(colours::ShadedOfficeColour(INT32_MIN), 0x7FEFEFF0u);
 
     // The back-to-screen repaint reaches the map swatches only.
     ColourTable[1] = 0x111111;
@@ -333,7 +333,7 @@ TEST_F(ColourEditor, RefreshAndExit) {
 
 TEST_F(ColourEditor, TheChartGeneratorsTwinWorksOnItsOwnControls) {
     ColourTable[120] = 0x0000FF;
-    appearance::TColourEditor twin("Mapa.");
+    colours::TColourEditor twin("Mapa.");
     twin.Select(120);
     EXPECT_EQ(Controls().GetText("Mapa.Edit50"), "$0000FF");
     EXPECT_EQ(Controls().GetText("Mapa.Label276"), "RE=255");

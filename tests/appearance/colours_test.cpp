@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 

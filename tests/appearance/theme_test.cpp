@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"

@@ -11,9 +11,9 @@
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
-#include "appearance/model/colour_editor.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_editor.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "state/theme.h"
 #include "appearance/site_controls.h"
 #include "appearance/observing_controls.h"
@@ -265,7 +265,7 @@ TEST_F(AppearanceWindow, ColourEditorThroughItsControls) {
     ASSERT_TRUE(colours->Panel117->Visible());
     EXPECT_EQ(EditedColourSlot, 1);
     // Every swatch shows its entry; entry 1 is selected.
-    for (const appearance::TColourStoreRow& r : appearance::MainColourRows())
+    for (const colours::TColourStoreRow& r : colours::MainColourRows())
         EXPECT_EQ(vcl::ColorToRGB(colours->Swatches.at(r.Swatch)->Color()), ColourTable[r.Entry] & 0xFFFFFF) << r.Swatch;
     const auto digits = [&] {
         std::string s;
@@ -321,7 +321,7 @@ TEST_F(AppearanceWindow, TheSwatchesFollowALoadedColourSet) {
     folder.Put("colours_to_print.txt", ColourFile(3000, 200));
     Celvo->Label279Click();
     colours->Panel215->Click();  // "Kolory do wydruku"
-    for (const appearance::TColourStoreRow& r : appearance::MainColourRows())
+    for (const colours::TColourStoreRow& r : colours::MainColourRows())
         EXPECT_EQ(colours->Swatches.at(r.Swatch)->Color(), 3000 + r.Entry) << r.Swatch;
     EXPECT_EQ(colours->Edit50->Text(), "$000BB9");  // entry 1 selected: 3001
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/generator.h"
 #include "chart/model/parameter_sets.h"

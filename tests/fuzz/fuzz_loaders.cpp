@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "chart/model/star_label_editor.h"
 #include "core/clock.h"
 #include "core/minor_body_places.h"

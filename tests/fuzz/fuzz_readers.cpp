@@ -7,7 +7,7 @@
 #include <string>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "appearance/model/favourites.h"
 #include "appearance/model/language.h"
 #include "chart/model/chart_globals.h"
@@ -23,7 +23,7 @@
 #include "core/window_globals.h"
 #include "events/model/ephemeris.h"
 #include "events/model/event_lists.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "objects/model/notes.h"
 #include "objects/model/reference_lists.h"
 #include "office/model/notebooks.h"
@@ -96,7 +96,7 @@ void LookAtTheSky() {
 }
 const skymap::TPickPoint kCentre{500, 400};
 
-const std::vector<std::string>& Lines(const char* file) { return objects::CachedLines(file); }
+const std::vector<std::string>& Lines(const char* file) { return catalogue::CachedLines(file); }
 
 // The index of the line of a constellation in the chart generator's list.
 int ListIndexOf(const std::vector<std::string>& list, const std::string& abbreviation) {
@@ -261,8 +261,8 @@ std::vector<TTarget> LayerTargets() {
              LookAtTheSky();
              (void)skymap::ComputePulsars();
              for (const std::string& line : Lines("./pulsary.txt")) {
-                 (void)objects::PulsarPosition(line);
-                 (void)objects::PulsarName(line);
+                 (void)catalogue::PulsarPosition(line);
+                 (void)catalogue::PulsarName(line);
              }
          }},
         {"carbon_stars", {"carbon.txt"}, [] {
@@ -271,9 +271,9 @@ std::vector<TTarget> LayerTargets() {
          }},
         {"sao_stars", {"sao_mod.txt"}, [] {
              for (const std::string& line : Lines("./sao_mod.txt")) {
-                 (void)objects::SaoNumber(line);
-                 (void)objects::SaoPosition(line);
-                 (void)objects::SaoMagnitudeText(line);
+                 (void)catalogue::SaoNumber(line);
+                 (void)catalogue::SaoPosition(line);
+                 (void)catalogue::SaoMagnitudeText(line);
              }
          },
          300},
@@ -291,8 +291,8 @@ std::vector<TTarget> LayerTargets() {
              VariableTypeFilter.clear();
              (void)skymap::ComputeVariableStars(kCentre);
              for (const std::string& line : Lines("./gw_zmienne_ssw.txt")) {
-                 (void)objects::VariableLineKey(line);
-                 (void)objects::VariablePosition(line);
+                 (void)catalogue::VariableLineKey(line);
+                 (void)catalogue::VariablePosition(line);
                  (void)chart::ParseVariableStarLine(line);
              }
          },

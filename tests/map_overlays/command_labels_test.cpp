@@ -1,8 +1,8 @@
 // The command labels of the bar and the Moon data panel.
 #include <gtest/gtest.h>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"

@@ -2,7 +2,7 @@
 // distance line's skipped redraw, and the footer across the turn of a year.
 #include <gtest/gtest.h>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"

@@ -5,7 +5,7 @@
 
 #include "tests/minor_bodies/ceres.h"
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"

@@ -6,7 +6,7 @@
 #include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 #include "objects_window.h"
 #include "state/deep_sky.h"
 #include "skymap/model/display_flags.h"
@@ -147,10 +147,10 @@ TEST_F(ObjectsTest, ARejectedNumberResetsItsEditAndLeavesTheView) {
 }
 
 TEST_F(ObjectsTest, TheVariableStarKeyIsNineCharacters) {
-    EXPECT_EQ(objects::VariableStarKey("V1234", "Cyg"), "V1234 Cyg");
-    EXPECT_EQ(objects::VariableStarKey("Z", "Peg"), "Z Peg    ");
-    EXPECT_EQ(objects::VariableStarKey("V12345678", "Cyg"), "V12345678");
-    EXPECT_EQ(objects::VariableStarKey("V123456789", "Cyg"), "V12345678");
+    EXPECT_EQ(catalogue::VariableStarKey("V1234", "Cyg"), "V1234 Cyg");
+    EXPECT_EQ(catalogue::VariableStarKey("Z", "Peg"), "Z Peg    ");
+    EXPECT_EQ(catalogue::VariableStarKey("V12345678", "Cyg"), "V12345678");
+    EXPECT_EQ(catalogue::VariableStarKey("V123456789", "Cyg"), "V12345678");
 }
 
 TEST_F(ObjectsTest, AVariableStarIsFoundByItsNameTheLastMatchWinning) {

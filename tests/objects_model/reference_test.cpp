@@ -89,7 +89,7 @@ TEST(ShippedDictionary, HasManyHeadwordsNoneHoldingTheSeparatorAndZenitAmongThem
     TempProgramFolder folder;
     std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "astro_slownik.txt",
                                folder.path() / "astro_slownik.txt");
-    const std::vector<std::string>& lines = objects::CachedLines(objects::DictionaryFile);
+    const std::vector<std::string>& lines = catalogue::CachedLines(objects::DictionaryFile);
     EXPECT_GE(lines.size(), 400u);
     int zenit = 0;
     for (const std::string& line : lines) {

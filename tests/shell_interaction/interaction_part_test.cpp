@@ -11,7 +11,7 @@
 #include <QFontMetrics>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"

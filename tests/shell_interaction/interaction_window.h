@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"

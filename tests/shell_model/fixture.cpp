@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "appearance/model/button_pictures.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
 #include "core/time_globals.h"

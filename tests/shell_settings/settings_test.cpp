@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "core/time_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_store.h"

@@ -1,7 +1,7 @@
 // Grids, the horizon ring and compass, the view arrow and the horizon profile.
 #include <filesystem>
 
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "skymap/model/grids.h"
 #include "sky_fixture.h"
 #include "tests/runtime/temp_folder.h"

@@ -3,7 +3,7 @@
 // of the night theme.
 #include <gtest/gtest.h>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/moon_report.h"

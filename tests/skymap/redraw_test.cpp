@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/theme.h"
 #include "state/control_store.h"
 #include "core/celvo_astro.h"

@@ -1,8 +1,8 @@
 // Display switches, lamps, the limits panel and clear-all.
 #include <gtest/gtest.h>
 
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "skymap/model/commands.h"

@@ -14,6 +14,7 @@
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "skymap/model/redraw_state.h"
+#include "state/film_frames.h"
 #include "skymap/model/star_cull.h"
 #include "skymap/model/view.h"
 
@@ -57,34 +58,34 @@ TEST(SkyColours, MoonlitNightAndTheAlwaysNightModes) {
 }
 
 TEST(RedrawFrame, TheNextFilmFrameNeedsAWholeNumberFromZero) {
-    EXPECT_EQ(skymap::NextFilmFrame("10"), 11);
-    EXPECT_EQ(skymap::NextFilmFrame("0"), 1);
-    EXPECT_EQ(skymap::NextFilmFrame("999"), 1000);
+    EXPECT_EQ(film::NextFilmFrame("10"), 11);
+    EXPECT_EQ(film::NextFilmFrame("0"), 1);
+    EXPECT_EQ(film::NextFilmFrame("999"), 1000);
     // Not a frame number: empty, text, a fraction, below zero, and the largest number (its
     // successor does not exist).
     for (const char* bad : {"", "abc", "1,5", "-1", "2147483647", "99999999999"})
-        EXPECT_THROW(skymap::NextFilmFrame(bad), vcl::EConvertError) << bad;
+        EXPECT_THROW(film::NextFilmFrame(bad), vcl::EConvertError) << bad;
 }
 
 TEST(RedrawFrame, AFilmFolderIsMadeInsideTheProgramFolderOnly) {
     TempProgramFolder folder;
-    skymap::MakeFilmFolder("./film\\wieczor\\test_011.bmp");
+    film::MakeFilmFolder("./film\\wieczor\\test_011.bmp");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "film" / "wieczor"));
-    skymap::MakeFilmFolder("./film\\wieczor\\test_012.bmp");  // already there
-    skymap::MakeFilmFolder("./test_001.bmp");                 // the program folder itself
+    film::MakeFilmFolder("./film\\wieczor\\test_012.bmp");  // already there
+    film::MakeFilmFolder("./test_001.bmp");                 // the program folder itself
 
     folder.Put("plik", "x");  // a file where the folder should be
     for (const char* refused : {"./plik\\test_001.bmp", "./..\\poza\\test_001.bmp", "/tmp/poza/test_001.bmp"})
-        EXPECT_THROW(skymap::MakeFilmFolder(refused), vcl::EInOutError) << refused;
+        EXPECT_THROW(film::MakeFilmFolder(refused), vcl::EInOutError) << refused;
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "poza"));
 }
 
 TEST(RedrawFrame, FilmFrameNamesAndWeekday) {
-    EXPECT_EQ(skymap::FilmFrameName("film\\", "mapa", 2), "./film\\mapa_002.bmp");
-    EXPECT_EQ(skymap::FilmFrameName("film\\", "mapa", 9), "./film\\mapa_009.bmp");
-    EXPECT_EQ(skymap::FilmFrameName("film\\", "mapa", 99), "./film\\mapa_099.bmp");
-    EXPECT_EQ(skymap::FilmFrameName("film\\", "mapa", 100), "./film\\mapa_100.bmp");
-    EXPECT_EQ(skymap::FilmFrameName("film\\", "mapa", 1000), "./film\\mapa_1000.bmp");
+    EXPECT_EQ(film::FilmFrameName("film\\", "mapa", 2), "./film\\mapa_002.bmp");
+    EXPECT_EQ(film::FilmFrameName("film\\", "mapa", 9), "./film\\mapa_009.bmp");
+    EXPECT_EQ(film::FilmFrameName("film\\", "mapa", 99), "./film\\mapa_099.bmp");
+    EXPECT_EQ(film::FilmFrameName("film\\", "mapa", 100), "./film\\mapa_100.bmp");
+    EXPECT_EQ(film::FilmFrameName("film\\", "mapa", 1000), "./film\\mapa_1000.bmp");
 
     // 2024-03-02 23:30 UT is Sunday 00:30 in Warsaw (UTC+1) but still Saturday in London
     // and in New York (UTC-5).

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"

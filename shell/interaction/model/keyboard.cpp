@@ -4,7 +4,7 @@
 // animation step (0 steps it forward) and 7 sets the clock time; they leave the field of the
 // centre cross alone.
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"

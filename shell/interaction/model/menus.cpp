@@ -3,8 +3,8 @@
 // entries. Web pages and files are opened through the platform's opener, which opens only
 // http(s) addresses and files of the program folder; its answer is not checked.
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"

@@ -2,8 +2,8 @@
 // switch, the tips panel, the panels that close on a click on themselves and the office
 // opener.
 #include "appearance/model/appearance_part.h"
-#include "appearance/model/colours.h"
-#include "appearance/model/sites.h"
+#include "state/colour_files.h"
+#include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"

@@ -1,15 +1,15 @@
-#include "objects/model/catalogue_files.h"
+#include "state/catalogue_files.h"
 
 #include <map>
 #include <memory>
 
-#include "skymap/model/deepsky.h"
+#include "state/file_lines.h"
 #include "state/columns.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 
-namespace objects {
+namespace catalogue {
 
 namespace {
 
@@ -30,8 +30,8 @@ long double Signed(long double v, char sign) { return sign == '-' ? -v : v; }
 const std::vector<std::string>& CachedLines(const std::string& name) {
     // One cache of the program's files serves the searches and the map; the last lines given
     // out for each name stay alive here until that file is read again.
-    static std::map<std::string, std::shared_ptr<const skymap::TFileLines>> given;
-    auto lines = skymap::CachedFileLines(name);
+    static std::map<std::string, std::shared_ptr<const state::TFileLines>> given;
+    auto lines = state::CachedFileLines(name);
     auto& slot = given[name];
     slot = std::move(lines);
     return slot->Lines;
@@ -103,4 +103,4 @@ bool FieldStartsWith(std::string_view line, size_t column, std::string_view frag
     return true;
 }
 
-}  // namespace objects
+}  // namespace catalogue

@@ -1,10 +1,10 @@
-#include "appearance/model/colour_editor_panel.h"
+#include "state/colour_editor_panel.h"
 
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 #include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
 
-namespace appearance {
+namespace colours {
 
 const std::array<const char*, 6> TColourEditor::DigitLabels = {"Label269", "Label270", "Label271",
                                                                "Label272", "Label273", "Label274"};
@@ -78,4 +78,4 @@ void TColourEditor::PaintSwatch(const TColourStoreRow& row) {
     Controls().SetColour(Name(row.Swatch), static_cast<uint32_t>(ColourTable[row.Entry]));
 }
 
-}  // namespace appearance
+}  // namespace colours

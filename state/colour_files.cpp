@@ -1,4 +1,4 @@
-#include "appearance/model/colours.h"
+#include "state/colour_files.h"
 
 #include <algorithm>
 #include <vector>

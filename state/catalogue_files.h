@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace objects {
+namespace catalogue {
 
 // The lines of a text file of the program folder, decoded as the loaders decode them.
 const std::vector<std::string>& CachedLines(const std::string& name);
@@ -66,4 +66,4 @@ bool FieldStartsWith(std::string_view line, size_t column, std::string_view frag
 // The number of characters of a UTF-8 text.
 size_t CharCount(std::string_view text);
 
-}  // namespace objects
+}  // namespace catalogue

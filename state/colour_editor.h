@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace appearance {
+namespace colours {
 
 // The three components of a colour value, each 0..255.
 struct TColourComponents {
@@ -79,4 +79,4 @@ extern const std::array<const char*, 3> OfficeMenuShadedTiles;
 // Entry 109 less hexadecimal 101010 (integer subtraction, wrapping in 32 bits).
 uint32_t ShadedOfficeColour(int32_t entry109);
 
-}  // namespace appearance
+}  // namespace colours

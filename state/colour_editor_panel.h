@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <string>
 
-#include "appearance/model/colour_editor.h"
+#include "state/colour_editor.h"
 
-namespace appearance {
+namespace colours {
 
 class TColourEditor {
 public:
@@ -53,4 +53,4 @@ private:
     std::string window_;
 };
 
-}  // namespace appearance
+}  // namespace colours

@@ -1,4 +1,4 @@
-#include "appearance/model/sites.h"
+#include "state/site_files.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "appearance/model/colour_editor.h"
+#include "state/colour_editor.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "vcl/runtime/numtext.h"
 
-namespace appearance {
+namespace colours {
 
 namespace {
 
@@ -169,4 +169,4 @@ const std::array<const char*, 3> OfficeMenuShadedTiles = {"Panel402", "Panel403"
 
 uint32_t ShadedOfficeColour(int32_t entry109) { return static_cast<uint32_t>(entry109) - 0x101010u; }
 
-}  // namespace appearance
+}  // namespace colours
