@@ -88,7 +88,7 @@ std::set<std::string> QtBearing(const std::vector<TInclude>& includes) {
 TEST(Layering, IncludesPointDownwardsAndFeaturesMeetOnlyWhereNamed) {
     // The feature pairs left, one direction each (the README says why).
     const std::set<std::pair<std::string, std::string>> allowedPairs = {
-        {"objects", "skymap"}, {"planners", "skymap"}, {"planners", "events"}};
+        {"objects", "skymap"}};
 
     const std::vector<TInclude> includes = Includes();
     const std::set<std::string> qtBearing = QtBearing(includes);
