@@ -354,12 +354,14 @@ TEST_F(ControlNames, TheAlarmStandsClearOfTheStartUpTips) {
     }
 }
 
-// The map centre's coordinates on the top bar follow the redraw and show with the bar; the
-// hint line keeps the room left of them.
+// The map centre's coordinates on the top bar follow the redraw and show with the bar where
+// it has room for them (at 1920 pixels); the hint line keeps the room left of them.
 TEST_F(ControlNames, TheCentreReadOutsOfTheTopBarShowTheRedrawsValues) {
     CopyShippedFolder();
     StartMainWindow();
     ASSERT_NE(Celvo, nullptr);
+    Celvo->SetBounds(0, 0, 1920, 1080);
+    Celvo->FormResize();
     vcl::TControl* bar = Find("Panel140");
     ASSERT_TRUE(bar && bar->Visible());
     Celvo->Button1Click();

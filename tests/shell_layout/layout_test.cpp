@@ -300,13 +300,23 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
 
     // The map centre's read-outs stand left of "Reverse", 6 pixels apart, the hint line left
-    // of them; the notices of the row under the bar keep their place.
+    // of them, where the line keeps 500 pixels for the longest hints: not at 1280 pixels,
+    // where they hide and the line keeps its room; at 1920 they show (while the bar and the
+    // panels shown with them do). The notices of the row under the bar keep their place.
     Box("Panel461", {0, 34, 76, 22});
     Box("Panel462", {0, 34, 104, 22});
+    for (const char* shown : {"Panel140", "Panel282", "Panel461", "Panel462"}) Controls().SetVisible(shown, true);
     layout::LayOutOnResize(Controls(), Area(1280, 800));
-    EXPECT_EQ(Box("Panel462"), (TControlBox{605 - 6 - 104, 3, 104, 22}));
-    EXPECT_EQ(Box("Panel461"), (TControlBox{495 - 6 - 76, 3, 76, 22}));
-    EXPECT_EQ(Box("Label349").Width, 413 - 12);
+    EXPECT_FALSE(Controls().IsVisible("Panel461"));
+    EXPECT_FALSE(Controls().IsVisible("Panel462"));
+    EXPECT_EQ(Box("Label349").Width, 605 - 12);
+    for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+    layout::LayOutOnResize(Controls(), Area(1920, 1080));
+    EXPECT_TRUE(Controls().IsVisible("Panel461"));
+    EXPECT_TRUE(Controls().IsVisible("Panel462"));
+    EXPECT_EQ(Box("Panel462"), (TControlBox{1245 - 6 - 104, 3, 104, 22}));
+    EXPECT_EQ(Box("Panel461"), (TControlBox{1135 - 6 - 76, 3, 76, 22}));
+    EXPECT_EQ(Box("Label349").Width, 1053 - 12);
 }
 
 // The favourite views' load pictures stand left of their tiles while the hint line keeps
