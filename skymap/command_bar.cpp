@@ -53,7 +53,7 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         {"Label184", "korekta czasu", &TSkyMapCommands::Label184Click},
         {"Label6", " - ", &TSkyMapCommands::Label6Click},
         {"Label7", " + ", &TSkyMapCommands::Label7Click},
-        {"Label160", "data5", &TSkyMapCommands::Label160Click},
+        {"Label160", "data5", &TSkyMapCommands::Image8Click},
         {"Label165", "daty-6", &TSkyMapCommands::Label165Click},
         {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
         {"Label136", "info-3", &TSkyMapCommands::Label136Click},

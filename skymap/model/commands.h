@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "state/commands.h"
+
 class TSkyMapCommands {
 public:
     virtual ~TSkyMapCommands() = default;
@@ -166,8 +168,8 @@ public:
     void Label184Click();  // "korekta czasu": redraw
     void Label6Click();    // " - ": the centre cross's field wider
     void Label7Click();    // " + ": narrower
-    void Label160Click();  // "data5": the displayed instant into the date fields
-    void Image8Click() { Label160Click(); }
+    // "data5": the displayed instant into the date fields, the time control's command.
+    void Image8Click() { RunCommand("Label160Click"); }
     virtual void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
     virtual void Label1Click() {}  // "stopeR": the stopwatch panel (the main window's time part)
     void Label126Click();  // " Q-efe": the occultation window, or the notice of its missing file
