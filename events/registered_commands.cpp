@@ -26,4 +26,5 @@ void RegisterEventCommands(TCelvoEvents& part, state::TCommandRegistry& registry
     registry.Register("Label561Click", [p] { p->Label561Click(); });
     registry.Register("Label562Click", [p] { p->Label562Click(); });
     registry.Register("Panel425Click", [p] { p->Panel425Click(); });
+    registry.Register("Label136Click", [p] { p->Label136Click(); });
 }

@@ -75,14 +75,11 @@ public:
     void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
 
-    // --- the objects part's: the information panel's notes, and the user object list, which
-    // the sky map's keys also run ---
+    // --- the objects part's sky-picture test, which the redraw runs ---
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
-    void Label190Click() override { TCelvoObjectCommands::Label190Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
-    void Label136Click() override { TCelvoEvents::Button18Click(); }  // "info-3" on the command bar
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -125,7 +122,6 @@ public:
 
     // --- the sky map's command labels, which the keys, menus and tiles also run ---
     void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
-    void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
     void ShowOccultationWindow() override;
     std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 

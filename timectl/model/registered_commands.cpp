@@ -16,4 +16,5 @@ void RegisterTimeCommands(TCelvoTimeControl& part, state::TCommandRegistry& regi
     registry.Register("Label628Click", [p] { p->Label628Click(); });
     registry.Register("Panel399Click", [p] { p->Panel399Click(); });
     registry.Register("Image341Click", [p] { p->Image341Click(); });
+    registry.Register("Label1Click", [p] { p->Label1Click(); });
 }
