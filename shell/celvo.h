@@ -222,6 +222,7 @@ public:
     void Button79Click() override { w_.Button79Click(); }
     void Button72Click() override { w_.Button72Click(); }
     void Panel242Click() override { w_.Panel242Click(); }
+    void Label4Click() override { w_.Label4Click(); }
     void Button4Click() override { w_.Button4Click(); }
     void Button80Click() override { w_.Button80Click(); }
     void Button49Click() override { w_.Button49Click(); }

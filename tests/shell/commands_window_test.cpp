@@ -31,7 +31,7 @@ bool Shown(const char* name) { return Controls().IsVisible(name); }
 std::map<std::string, std::set<std::string>> CommandsAskedFor() {
     namespace fs = std::filesystem;
     const fs::path root = VELMORA_SOURCE_DIR;
-    const std::regex call(R"(RunCommand\("([^"]*)"\))");
+    const std::regex call(R"re(RunCommand\("([^"]*)"\))re");
     std::map<std::string, std::set<std::string>> asked;
     for (const char* folder : {"appearance", "chart", "core", "events", "objects", "office", "planners", "series",
                                "shell", "skymap", "state", "timectl", "vcl"}) {
