@@ -1,4 +1,5 @@
 #include "office/office_part.h"
+#include "state/commands.h"
 
 #include "office/model/link_sets.h"
 #include "vcl/gui/controls.h"
@@ -122,7 +123,7 @@ void TCelvoOffice::CreateOfficePanel() {
     Panel399 = vcl::MakeControl<vcl::TPanel>(Panel394, "Panel399", 44, 286, 200, 26);
     Panel399->SetBevelOuter(vcl::bvNone);
     Panel399->SetCursor(vcl::crHandPoint);
-    Panel399->OnClick = [this] { Panel399Click(); };
+    Panel399->OnClick = [] { RunCommand("Panel399Click"); };
     auto* label628 = vcl::MakeControl<vcl::TLabel>(Panel399, "Label628", 40, 4, 150, 18);
     label628->SetCaption("Terminarz");
     label628->SetTransparent(true);
@@ -131,10 +132,10 @@ void TCelvoOffice::CreateOfficePanel() {
     label628->Font.SetStyle(vcl::fsBold);
     label628->Font.SetColor(vcl::clWhite);
     label628->SetCursor(vcl::crHandPoint);
-    label628->OnClick = [this] { Label628Click(); };
+    label628->OnClick = [] { RunCommand("Label628Click"); };
     auto* image341 = vcl::MakeControl<vcl::TImage>(Panel399, "Image341", 6, 3, 30, 20);
     image341->SetCursor(vcl::crHandPoint);
-    image341->OnClick = [this] { Image341Click(); };
+    image341->OnClick = [] { RunCommand("Image341Click"); };
 }
 
 void TCelvoOffice::CreateLinksPanel() {
@@ -146,7 +147,7 @@ void TCelvoOffice::CreateLinksPanel() {
     Panel359->Hide();
     Image398 = vcl::MakeControl<vcl::TImage>(Panel359, "Image398", 0, 0, 815, 32);
     DrawHeader(*Image398);
-    Image398->OnClick = [this] { Image383Click(); };
+    Image398->OnClick = [] { RunCommand("Image383Click"); };
     Label642 = vcl::MakeControl<vcl::TLabel>(Panel359, "Label642", 290, 3, 400, 26);
     Label642->SetCaption("LINKI - zestaw nr 1");
     Label642->SetTransparent(true);

@@ -9,16 +9,23 @@
 #include "appearance/observing_controls.h"
 #include "appearance/site_controls.h"
 #include "appearance/model/language.h"
+#include "appearance/model/registered_commands.h"
 #include "appearance/model/theme_table.h"
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
 #include "chart/model/chart_globals.h"
+#include "events/registered_commands.h"
+#include "objects/model/registered_commands.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "shell/celvo_controls.h"
+#include "shell/settings/model/registered_commands.h"
+#include "skymap/model/registered_commands.h"
+#include "state/commands.h"
+#include "timectl/model/registered_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "core/time_globals.h"
 #include "state/control_store.h"
@@ -47,6 +54,11 @@ constexpr vcl::TColor kCommandColour = 0x00C0FF;
 
 }  // namespace
 
+namespace {
+// The window whose handlers the command registry holds.
+const TCelvo* commandsOwner = nullptr;
+}  // namespace
+
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
       TCelvoEvents(static_cast<vcl::TForm&>(*this)),
@@ -54,6 +66,7 @@ TCelvo::TCelvo()
       TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
     Name = "Celvo";
     SetAstro(this);
+    RegisterCommands();
     SetCaption("Velmora");
     SetColor(vcl::clBlack);
     SetBounds(40, 40, 1280, 800);
@@ -115,7 +128,24 @@ TCelvo::~TCelvo() {
     sites_.reset();
     if (&::Controls() == controls_.get()) SetControls(nullptr);
     SetAstro(nullptr);
+    if (commandsOwner == this) {
+        state::CommandRegistry().Clear();
+        commandsOwner = nullptr;
+    }
     if (Celvo == this) Celvo = nullptr;
+}
+
+void TCelvo::RegisterCommands() {
+    state::TCommandRegistry& registry = state::CommandRegistry();
+    registry.Clear();  // the commands of a window made before this one
+    commandsOwner = this;
+    RegisterAppearanceCommands(*this, registry);
+    RegisterSettingsCommands(*this, registry);
+    RegisterSkyMapCommands(*this, registry);
+    RegisterTimeCommands(*this, registry);
+    RegisterObjectCommands(*this, registry);
+    RegisterEventCommands(*this, registry);
+    registry.Register("Label2Click", [this] { Label2Click(); });
 }
 
 void TCelvo::CreateShellControls() {

@@ -52,6 +52,9 @@ public:
     ~TCelvo() override;
 
     // --- the shell's own handlers ---
+    // The parts' commands by name (state/commands.h): each part registers the ones it owns
+    // when the window is made; the registry is emptied when the window goes.
+    void RegisterCommands();
     void FormCreate();
     void FormActivate();   // the start-up loader (once per run)
     void Label2Click();    // "KONIEC": saves the settings, closes the window
@@ -62,92 +65,21 @@ public:
     void PlaceStartupGroup(int group);
 
     // --- handlers that more than one part names: the appearance part's ---
-    void Label4Click() override { TCelvoAppearance::Label4Click(); }
     // The theme of the part, then the display mode's palette over every window: by night
     // nothing outside the night palette; message boxes and pictures in the mode's colours.
     void Button4Click() override;
     // The part's captions for the language, then every window's captions made in the other
     // language turned by the phrase list.
     void Button49Click() override;
-    void Label180Click() override { TCelvoAppearance::Label180Click(); }
-    void Label178Click() override { TCelvoAppearance::Label178Click(); }
     void Label179Click() override { TCelvoAppearance::Label179Click(); }
-    void Label279Click() override { TCelvoAppearance::Label279Click(); }
-    void Label221Click() override { TCelvoAppearance::Label221Click(); }
-    void Button62Click() override { TCelvoAppearance::Button62Click(); }
-    void Image266Click() override { TCelvoAppearance::Image266Click(); }  // the camera panel
-    void Image157Click() override { TCelvoAppearance::Image157Click(); }  // the map as a picture
     void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
-    void Image71Click() override { LoadFavourite(1); }  // the favourite views of the top bar
-    void Image61Click() override { LoadFavourite(2); }
-    void Image89Click() override { LoadFavourite(3); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
-    void Image70Click() override { TCelvoSkyMap::Image70Click(); }  // night visibility of the centre
-    // --- the settings part's ---
-    void Label20Click() override { TCelvoSettings::Label20Click(); }
-    void Label324Click() override { TCelvoSettings::Label324Click(); }
-    void Panel449Click() override { TCelvoSettings::Panel449Click(); }
-    void Panel450Click() override { TCelvoSettings::Panel450Click(); }
-    void Image85Click() override { TCelvoSettings::Image85Click(); }
-    void Image59Click() override { TCelvoSettings::Image59Click(); }
-    void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }  // the date picker's clock
-    void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }  // and set steps
-    void Image204Click() override { TCelvoTimeControl::Image204Click(); }  // the digit date setter
-    void Panel143Click() override { TCelvoTimeControl::Panel143Click(); }  // the date bar's tab
 
-    // --- the objects part's information panel, notes and pictures, which the mouse, the keys,
-    // Timer12 and the redraw run ---
-    void Button20Click() override { TCelvoObjectCommands::Button20Click(); }
-    void Button21Click() override { TCelvoObjectCommands::Button21Click(); }
-    void Button24Click() override { TCelvoObjectCommands::Button24Click(); }
-    void Button25Click() override { TCelvoObjectCommands::Button25Click(); }
-    void Button97Click() override { TCelvoObjectCommands::Button97Click(); }
-    void Button98Click() override { TCelvoObjectCommands::Button98Click(); }
+    // --- the objects part's sky-picture test, which the redraw runs ---
     void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
-    void Button140Click() override { TCelvoObjectCommands::Button140Click(); }
-    void Panel130Click() override { TCelvoObjectCommands::Panel130Click(); }
-    void Panel299Click() override { TCelvoObjectCommands::Panel299Click(); }  // F-menu "Add Comet"
-    void Image155Click() override { TCelvoObjectCommands::Image155Click(); }  // FUNKCJE "Elementy komet"
-    // the variable-star choice of the functions menu
-    void Image234Click() override { TCelvoObjectCommands::Image234Click(); }
-    void Image255Click() override { TCelvoObjectCommands::Image255Click(); }
-    void Panel350Click() override { TCelvoObjectCommands::Panel350Click(); }
-    // the user object list, which the F-menu, the icons of the map-objects and FUNKCJE panels
-    // and F5 open
-    void Label190Click() override { TCelvoObjectCommands::Label190Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
-    void Label115Click() override { TCelvoEvents::Label115Click(); }
-    void Panel50Click() override { TCelvoEvents::Panel50Click(); }
-    void Panel51Click() override { TCelvoEvents::Panel51Click(); }
-    void Panel284Click() override { TCelvoEvents::Panel284Click(); }
-    void Image165Click() override { TCelvoEvents::Image165Click(); }
-    void Image166Click() override { TCelvoEvents::Image166Click(); }
-    void Image167Click() override { TCelvoEvents::Image167Click(); }
-    void Image107Click() override { TCelvoEvents::Image107Click(); }
-    void Image108Click() override { TCelvoEvents::Image108Click(); }
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
-    void Panel298Click() override { TCelvoEvents::Panel298Click(); }
-    void Image156Click() override { TCelvoEvents::Image156Click(); }
-    void Button18Click() override { TCelvoEvents::Button18Click(); }
-    void Label136Click() override { TCelvoEvents::Button18Click(); }  // "info-3" on the command bar
-    // The Sun and Moon jumps and the object jumps that the time part's panels run.
-    void Label557Click() override { TCelvoEvents::Label557Click(); }
-    void Label558Click() override { TCelvoEvents::Label558Click(); }
-    void Label559Click() override { TCelvoEvents::Label559Click(); }
-    void Label560Click() override { TCelvoEvents::Label560Click(); }
-    void Label561Click() override { TCelvoEvents::Label561Click(); }
-    void Label562Click() override { TCelvoEvents::Label562Click(); }
-    void Panel425Click() override { TCelvoEvents::Panel425Click(); }
-    void Image116Click() override { TCelvoEvents::Image116Click(); }
-    void Panel260Click() override { TCelvoEvents::Panel260Click(); }
-
-    // --- the office panel's: the time control's header on the links panel's header strip, the
-    // diary's "Terminarz" tile ---
-    void Image383Click() override { TCelvoTimeControl::Image383Click(); }
-    void Label628Click() override { TCelvoDiary::Label628Click(); }
-    void Panel399Click() override { TCelvoDiary::Panel399Click(); }
-    void Image341Click() override { TCelvoDiary::Image341Click(); }
 
     // The redraw of the sky map, counted; every redraw request of the parts comes here.
     void Button1Click() {
@@ -189,15 +121,7 @@ public:
     void Button44Click() override { TSkyMapCommands::Button44Click(); }
 
     // --- the sky map's command labels, which the keys, menus and tiles also run ---
-    void Label23Click() override { TSkyMapCommands::Label23Click(); }
-    void Label65Click() override { TSkyMapCommands::Label65Click(); }
-    void Label42Click() override { TSkyMapCommands::Label42Click(); }
-    void Label73Click() override { TSkyMapCommands::Label73Click(); }
-    void Label101Click() override { TSkyMapCommands::Label101Click(); }
-    void Label126Click() override { TSkyMapCommands::Label126Click(); }
     void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
-    void Label1Click() override { TCelvoStopwatch::Label1Click(); }  // "stopeR" on the command bar
-    void Image337Click() override { TCelvoDiary::Image337Click(); }  // the news of the day ("A")
     void ShowOccultationWindow() override;
     std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 

@@ -42,21 +42,22 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         const char* Name;
         const char* Caption;
         void (TSkyMapCommands::*Click)();
+        const char* Command = nullptr;  // another part's command, run by name
     } labels[] = {
         {"Label23", "Goto", &TSkyMapCommands::Label23Click},
         {"Label65", "info-1", &TSkyMapCommands::Label65Click},
         {"Label42", "notes]", &TSkyMapCommands::Label42Click},
-        {"Label1", "stopeR", &TSkyMapCommands::Label1Click},
+        {"Label1", "stopeR", nullptr, "Label1Click"},
         {"Label101", "palOmar", &TSkyMapCommands::Label101Click},
         {"Label45", "WIERZCH", &TSkyMapCommands::Label45Click},
         {"Label73", "POMOC", &TSkyMapCommands::Label73Click},
         {"Label184", "korekta czasu", &TSkyMapCommands::Label184Click},
         {"Label6", " - ", &TSkyMapCommands::Label6Click},
         {"Label7", " + ", &TSkyMapCommands::Label7Click},
-        {"Label160", "data5", &TSkyMapCommands::Label160Click},
+        {"Label160", "data5", &TSkyMapCommands::Image8Click},
         {"Label165", "daty-6", &TSkyMapCommands::Label165Click},
         {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
-        {"Label136", "info-3", &TSkyMapCommands::Label136Click},
+        {"Label136", "info-3", nullptr, "Label136Click"},
         {"Label27", "", &TSkyMapCommands::Label27Click},
     };
     // Each label sizes itself to its caption in its own font, so its click area is the
@@ -70,6 +71,9 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         if (l.Click) {
             label->SetCursor(vcl::crHandPoint);
             label->OnClick = [this, click = l.Click] { (static_cast<TSkyMapCommands*>(this)->*click)(); };
+        } else if (l.Command) {
+            label->SetCursor(vcl::crHandPoint);
+            label->OnClick = [command = l.Command] { RunCommand(command); };
         }
         placed.push_back(label);
     }

@@ -122,7 +122,7 @@ void TCelvoSkyMap::CreateObjectPanel() {
     ec.LineTo(20, 8);
     ec.LineTo(16, 12);
     exit->SetCursor(vcl::crHandPoint);
-    exit->OnClick = [this] { Label2Click(); };
+    exit->OnClick = [] { RunCommand("Label2Click"); };
 
     // The Moon data panel's opener: a small ellipse, hidden until the fonts panel's title
     // shows it.

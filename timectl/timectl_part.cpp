@@ -270,22 +270,32 @@ void TCelvoTime::CreateTimePanel() {
     Panel357 = Make<vcl::TPanel>(&form_, "Panel357", 10, 0, 736, 26);
     Panel357->SetColor(kPanelColour);
     Panel357->OnClick = [this] { Panel357Click(); };
-    static const struct { const char* name; const char* caption; void (TCelvoTimeControl::*click)(); } labels[] = {
+    // The jump labels run the event finders' commands by name.
+    static const struct {
+        const char* name;
+        const char* caption;
+        void (TCelvoTimeControl::*click)();
+        const char* command = nullptr;
+    } labels[] = {
         {"Label572", "-7d", &TCelvoTimeControl::Label572Click}, {"Label563", "-1d", &TCelvoTimeControl::Label563Click},
         {"Label564", "-1h", &TCelvoTimeControl::Label564Click}, {"Label565", "-5m", &TCelvoTimeControl::Label565Click},
         {"Label566", "T", &TCelvoTimeControl::Label463Click},   {"Label567", "+5m", &TCelvoTimeControl::Label567Click},
         {"Label568", "+1h", &TCelvoTimeControl::Label568Click}, {"Label569", "+1d", &TCelvoTimeControl::Label569Click},
         {"Label573", "+7d", &TCelvoTimeControl::Label573Click}, {"Label556", "X", &TCelvoTimeControl::Label511Click},
-        {"Label557", "W", &TCelvoTimeControl::Label557Click},   {"Label558", "G", &TCelvoTimeControl::Label558Click},
-        {"Label559", "Z", &TCelvoTimeControl::Label559Click},   {"Label562", "W", &TCelvoTimeControl::Label562Click},
-        {"Label561", "G", &TCelvoTimeControl::Label561Click},   {"Label560", "Z", &TCelvoTimeControl::Label560Click},
+        {"Label557", "W", nullptr, "Label557Click"},   {"Label558", "G", nullptr, "Label558Click"},
+        {"Label559", "Z", nullptr, "Label559Click"},   {"Label562", "W", nullptr, "Label562Click"},
+        {"Label561", "G", nullptr, "Label561Click"},   {"Label560", "Z", nullptr, "Label560Click"},
         {"Label570", "Sł.", &TCelvoTimeControl::Label570Click}, {"Label571", "Księżyc", &TCelvoTimeControl::Label571Click},
     };
     int x = 8;
     for (const auto& l : labels) {
         vcl::TLabel* label = Text(Panel357, l.name, l.caption, x, 6);
-        auto click = l.click;
-        label->OnClick = [this, click] { (this->*click)(); };
+        if (l.command) {
+            label->OnClick = [command = l.command] { RunCommand(command); };
+        } else {
+            auto click = l.click;
+            label->OnClick = [this, click] { (this->*click)(); };
+        }
         x += std::string_view(l.name) == "Label571" ? 60 : 30;  // room for "Księżyc" and " Moon"
     }
     static const char* const zooms[4] = {"Image268", "Image269", "Image270", "Image271"};
@@ -416,7 +426,7 @@ void TCelvoTime::CreateNavigationPanel() {
     Label453 = Text(Panel274, "Label453", "", 264, 231);
     // The object's jumps, the film panel, the calendar and the big clock's place, in a row
     // under the jump icons (the rolled-up panel leaves them out with the other rows).
-    Panel425 = Button(Panel274, "Panel425", "Object", 44, 322, 60, 18, [this] { Panel425Click(); });
+    Panel425 = Button(Panel274, "Panel425", "Object", 44, 322, 60, 18, [] { RunCommand("Panel425Click"); });
     Panel427 = Button(Panel274, "Panel427", "Film", 108, 322, 60, 18, [this] { Panel427Click(); });
     Panel389 = Button(Panel274, "Panel389", "Kal", 172, 322, 60, 18, [this] { Panel389Click(); });
     Panel372 = Button(Panel274, "Panel372", "Zeg", 236, 322, 60, 18, [this] { Panel372Click(); });

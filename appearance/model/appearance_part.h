@@ -185,6 +185,10 @@ public:
     // and the map redrawn. A missing file raises the input/output error, a bad line the
     // conversion error naming the file and the line; either way nothing changes.
     void LoadFavourite(int number);
+    // The favourite views 1, 2 and 3 of the top bar.
+    void Image71Click() { LoadFavourite(1); }
+    void Image61Click() { LoadFavourite(2); }
+    void Image89Click() { LoadFavourite(3); }
     void Image66Click() { SaveFavourite(1); }  // the save pictures of the settings panel
     void Image87Click() { SaveFavourite(2); }
     void Image90Click() { SaveFavourite(3); }

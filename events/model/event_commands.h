@@ -104,7 +104,8 @@ public:
     bool EphemerisComputed = false;
 
     // --- next rise, transit and set ---------------------------------------------------------
-    void Button18Click();  // the scan of the map centre (also "info-3" Label136)
+    void Button18Click();  // the scan of the map centre
+    void Label136Click() { Button18Click(); }  // "info-3" on the map's command bar
     void Panel24Click();   // hides Panel24, redraw
     // The Sun and Moon jumps of the time panel and the navigation panel.
     void Label557Click();  // sunrise

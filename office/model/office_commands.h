@@ -32,10 +32,8 @@ public:
     void Image375Click() { Panel401Click(); }
     void Label630Click() { Panel401Click(); }
     void Image274Click() { Panel401Click(); }
-    // "Terminarz": the whole-diary panel Panel412 (the diary's handlers, the main window's).
-    virtual void Label628Click() {}
-    virtual void Panel399Click() {}
-    virtual void Image341Click() {}
+    // "Terminarz" (Panel399, Label628, Image341): the whole-diary panel Panel412, the diary's
+    // commands, run by name.
 
     void Image397Click();  // close icon: the panel and its backdrop hidden, no redraw
     void Panel394Click();  // a click on the panel's background: hidden, redraw
@@ -60,9 +58,8 @@ public:
     // for the office: card file 1 and link set 1 again.
     void OfficeReactivated();
 
-    // The time control panel's header, also bound to the links panel's header strip Image398
-    // (the main window's). The title Label642 runs the text search (bound by the objects part).
-    virtual void Image383Click() {}
+    // The links panel's header strip Image398 runs the time control panel's header command
+    // Image383Click by name. The title Label642 runs the text search (bound by the objects part).
 
 protected:
     virtual void ShowCardFileWindow() {}

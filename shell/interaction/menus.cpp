@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "state/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
 #include "core/celvo_astro.h"
@@ -80,23 +81,23 @@ void TCelvoInteraction::CreateTopBar() {
         std::function<void()> click;
     };
     const TEntry entries[] = {
-        {"Panel453", "X", 24, [this] { Label2Click(); }},
-        {"Panel455", "H", 24, [this] { Image85Click(); }},
+        {"Panel453", "X", 24, [this] { RunCommand("Label2Click"); }},
+        {"Panel455", "H", 24, [this] { RunCommand("Image85Click"); }},
         {"Panel454", "__", 24, [this] { Panel454Click(); }},
-        {"Panel451", "HELP", 44, [this] { Label73Click(); }},
+        {"Panel451", "HELP", 44, [this] { RunCommand("Label73Click"); }},
         {"Panel439", "MENU", 48, [this] { Panel439Click(); }},
         // The sky map's part is found when clicked: while the bar is made it is not yet there.
         {"Panel442", "Clear", 44, [this] { if (TSkyMapCommands* map = SkyMap()) map->Label67Click(); }},
-        {"Panel450", ">Real Sky", 76, [this] { Panel450Click(); }},
-        {"Panel449", ">Unreal Sky", 86, [this] { Panel449Click(); }},
-        {"Panel447", "f-3", 30, [this] { Image89Click(); }},
-        {"Panel446", "f-2", 30, [this] { Image61Click(); }},
-        {"Panel445", "f-1", 30, [this] { Image71Click(); }},
+        {"Panel450", ">Real Sky", 76, [this] { RunCommand("Panel450Click"); }},
+        {"Panel449", ">Unreal Sky", 86, [this] { RunCommand("Panel449Click"); }},
+        {"Panel447", "f-3", 30, [this] { RunCommand("Image89Click"); }},
+        {"Panel446", "f-2", 30, [this] { RunCommand("Image61Click"); }},
+        {"Panel445", "f-1", 30, [this] { RunCommand("Image71Click"); }},
         {"Panel444", "Night/Day", 72, [this] { Panel444Click(); }},
         {"Panel443", "GoTo", 42, [this] { Panel443Click(); }},
         {"Panel448", "Map", 38, [this] { Panel448Click(); }},
-        {"Panel441", "B", 24, [this] { Image59Click(); }},
-        {"Panel440", "A", 24, [this] { Image337Click(); }},
+        {"Panel441", "B", 24, [this] { RunCommand("Image59Click"); }},
+        {"Panel440", "A", 24, [this] { RunCommand("Image337Click"); }},
         {"Panel452", "Reverse", 60, [this] { Panel452Click(); }},
     };
     for (const TEntry& e : entries) Tile(Panel140, e.name, e.caption, 0, 3, e.width, 22, e.click);
@@ -111,11 +112,11 @@ void TCelvoInteraction::CreateTopBar() {
         lamp->Brush.SetColor(64);
         lamp->Pen.SetColor(0x202020);
     }
-    Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { Label2Click(); });  // exit with saving
+    Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { RunCommand("Label2Click"); });  // exit with saving
     // The pictures that load the favourite views, each beside its tile.
-    Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { Image71Click(); });
-    Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { Image61Click(); });
-    Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { Image89Click(); });
+    Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { RunCommand("Image71Click"); });
+    Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { RunCommand("Image61Click"); });
+    Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { RunCommand("Image89Click"); });
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
     CreateCentreReadOuts();
@@ -192,7 +193,7 @@ void TCelvoInteraction::CreateMenuPanels() {
     const TEntry menu[] = {
         {"Image138", "Funkcje programu", "Functions", [this] { Image138Click(); }},
         {"Image168", "Ustawienia", "Settings", [this] { Image168Click(); }},
-        {"Image204", "Data i czas", "Date and time", [this] { Image204Click(); }},
+        {"Image204", "Data i czas", "Date and time", [this] { RunCommand("Image204Click"); }},
         {"Image135", "Graniczne jasności", "Magnitude limits", [this] { Image135Click(); }},
         {"Image235", "Obiekty na mapie", "Objects on the map", [this] { Image235Click(); }},
         {"Image232", "Kolory do druku", "Printer colours", [this] {
@@ -201,7 +202,7 @@ void TCelvoInteraction::CreateMenuPanels() {
         {"Image261", "Opisy po polsku", "Polish descriptions", [this] { Image261Click(); }},
         {"Image262", "Opisy po angielsku", "English descriptions", [this] { Image262Click(); }},
         {"Image159", "Podziękowania", "Thanks", [this] { Image159Click(); }},
-        {"Image157", "Zapisz mapę (BMP)", "Save the map (BMP)", [this] { Image157Click(); }},
+        {"Image157", "Zapisz mapę (BMP)", "Save the map (BMP)", [this] { RunCommand("Image157Click"); }},
     };
     const int menuCount = static_cast<int>(std::size(menu));
     Panel339 = container("Panel339", kIconWidth + 20, 34 + menuCount * kIconStep + 8);
@@ -213,8 +214,8 @@ void TCelvoInteraction::CreateMenuPanels() {
 
     // FUNKCJE, in two columns
     const TEntry functions[] = {
-        {"Image155", "Elementy komet", "Comet elements", [this] { Image155Click(); }},
-        {"Image156", "Efemerydy", "Ephemeris", [this] { Image156Click(); }},
+        {"Image155", "Elementy komet", "Comet elements", [this] { RunCommand("Image155Click"); }},
+        {"Image156", "Efemerydy", "Ephemeris", [this] { RunCommand("Image156Click"); }},
         {"Image177", "Obiekty użytkownika", "User objects", [this] { Image177Click(); }},
         {"Image95", "Notatki", "Notes", [this] { Image95Click(); }},
         {"Image169", "Widoczność roczna", "Annual visibility", [this] { Image169Click(); }},
@@ -226,14 +227,14 @@ void TCelvoInteraction::CreateMenuPanels() {
         {"Image162", "Koniunkcje planet", "Planetary conjunctions", [this] { Image162Click(); }},
         {"Image161", "Koniunkcje z obiektem", "Landmark conjunctions", [this] { Image161Click(); }},
         {"Image160", "Koniunkcje Księżyca", "Lunar conjunctions", [this] { Image160Click(); }},
-        {"Image165", "Fazy Księżyca", "Moon phases", [this] { Image165Click(); }},
-        {"Image166", "Zaćmienia Słońca", "Solar eclipses", [this] { Image166Click(); }},
-        {"Image167", "Zaćmienia Księżyca", "Lunar eclipses", [this] { Image167Click(); }},
+        {"Image165", "Fazy Księżyca", "Moon phases", [this] { RunCommand("Image165Click"); }},
+        {"Image166", "Zaćmienia Słońca", "Solar eclipses", [this] { RunCommand("Image166Click"); }},
+        {"Image167", "Zaćmienia Księżyca", "Lunar eclipses", [this] { RunCommand("Image167Click"); }},
         {"Image252", "Gwiazdy zmienne", "Variable stars", [this] { Image252Click(); }},
         {"Image154", "Kalkulator zmiennych", "Variable calculator", [this] { Image154Click(); }},
         {"Image158", "Przeloty Starlink", "Starlink passes", [this] { Image158Click(); }},
         {"Image403", "Przeloty ISS", "ISS passes", [this] { Image403Click(); }},
-        {"Image266", "Pole widzenia CCD", "CCD field of view", [this] { Image266Click(); }},
+        {"Image266", "Pole widzenia CCD", "CCD field of view", [this] { RunCommand("Image266Click"); }},
     };
     const int functionCount = static_cast<int>(std::size(functions));
     const int rows = (functionCount + 1) / 2;
@@ -247,7 +248,7 @@ void TCelvoInteraction::CreateMenuPanels() {
 
     // The variable-star choice that "Gwiazdy zmienne" opens.
     const TEntry variables[] = {
-        {"Image234", "Minima Algola", "Algol minima", [this] { Image234Click(); }},
+        {"Image234", "Minima Algola", "Algol minima", [this] { RunCommand("Image234Click"); }},
         {"Image254", "Zaćmieniowe", "Eclipsing", [this] { Image254Click(); }},
         {"Image238", "Minima beta Lyrae", "beta Lyrae minima", [this] { Image238Click(); }},
         {"Image253", "Cefeidy", "Cepheids", [this] { Image253Click(); }},
@@ -255,12 +256,12 @@ void TCelvoInteraction::CreateMenuPanels() {
     };
     const int variableCount = static_cast<int>(std::size(variables));
     Panel350 = container("Panel350", kIconWidth + 20, 34 + variableCount * kIconStep + 8);
-    Panel350->OnClick = [this] { Panel350Click(); };
+    Panel350->OnClick = [this] { RunCommand("Panel350Click"); };
     title(Panel350, "ZMIENNE");
     for (int i = 0; i < variableCount; ++i)
         MenuIcon(Panel350, variables[i].name, variables[i].polish, variables[i].english, 10, 30 + i * kIconStep,
                  variables[i].click);
-    Icon(Panel350, "Image255", "X", kIconWidth - 14, 4, 24, 20, [this] { Image255Click(); });
+    Icon(Panel350, "Image255", "X", kIconWidth - 14, 4, 24, 20, [this] { RunCommand("Image255Click"); });
 }
 
 void TCelvoInteraction::CreateIconBar() {
@@ -274,10 +275,10 @@ void TCelvoInteraction::CreateIconBar() {
         {"Image52", "Thx", [this] { Image52Click(); }},      {"Image3", "?", [this] { Image3Click(); }},
         {"Image38", "Col", [this] { Image38Click(); }},      {"Image7", "i", nullptr},
         {"Image93", "Var", [this] { Image93Click(); }},      {"Image30", "24h", [this] { Image30Click(); }},
-        {"Image107", "Sol", [this] { Image107Click(); }},    {"Image108", "Lun", [this] { Image108Click(); }},
-        {"Image70", "NVO", [this] { Image70Click(); }},      {"Image100", "AV", [this] { Image100Click(); }},
+        {"Image107", "Sol", [this] { RunCommand("Image107Click"); }},    {"Image108", "Lun", [this] { RunCommand("Image108Click"); }},
+        {"Image70", "NVO", [this] { RunCommand("Image70Click"); }},      {"Image100", "AV", [this] { Image100Click(); }},
         {"Image117", "Land", [this] { Image117Click(); }},   {"Image118", "Pl-Pl", [this] { Image118Click(); }},
-        {"Image116", "Moon", [this] { Image116Click(); }},   {"Image20", "Set", [this] { Image20Click(); }},
+        {"Image116", "Moon", [this] { RunCommand("Image116Click"); }},   {"Image20", "Set", [this] { Image20Click(); }},
         {"Image114", "www", [this] { Image114Click(); }},    {"Image106", "BMP", [this] { Image106Click(); }},
     };
     const int count = static_cast<int>(std::size(icons));
@@ -312,7 +313,7 @@ void TCelvoInteraction::CreateTiles() {
         std::function<void()> click;
     };
     const TEntry permanent[] = {
-        {"Panel143", " Date >", [this] { Panel143Click(); }},   {"Panel277", "Coords", [this] { Panel277Click(); }},
+        {"Panel143", " Date >", [this] { RunCommand("Panel143Click"); }},   {"Panel277", "Coords", [this] { Panel277Click(); }},
         {"Panel278", "Settings", [this] { Panel278Click(); }},  {"Panel279", "HELP", [this] { Panel279Click(); }},
         {"Panel280", "GOTO", [this] { Panel280Click(); }},      {"Panel281", "Colours", [this] { Panel281Click(); }},
         {"Panel297", "USER objects", [this] { Panel297Click(); }}, {"Panel300", "Other", [this] { Panel300Click(); }},
@@ -322,7 +323,7 @@ void TCelvoInteraction::CreateTiles() {
     // own, so it keeps this place below " Date >".
     Find("Panel279")->SetTop(246);
     const TEntry extras[] = {
-        {"Panel284", "Moon Phase", [this] { Panel284Click(); }},
+        {"Panel284", "Moon Phase", [this] { RunCommand("Panel284Click"); }},
         {"Panel285", "Solar Eclip.", [this] { Panel285Click(); }},
         {"Panel286", "Lunar Eclip.", [this] { Panel286Click(); }},
         {"Panel287", "Occult", [this] { Panel287Click(); }},
@@ -335,8 +336,8 @@ void TCelvoInteraction::CreateTiles() {
         {"Panel294", "Variable calc", [this] { Panel294Click(); }},
         {"Panel295", "Jupiter satel.", [this] { Panel295Click(); }},
         {"Panel296", "Saturn satel.", [this] { Panel296Click(); }},
-        {"Panel298", "Ephemeris", [this] { Panel298Click(); }},
-        {"Panel299", "Add Comet", [this] { Panel299Click(); }},
+        {"Panel298", "Ephemeris", [this] { RunCommand("Panel298Click"); }},
+        {"Panel299", "Add Comet", [this] { RunCommand("Panel299Click"); }},
         {"Panel301", "Thanks", [this] { Panel301Click(); }},
         {"Panel303", "BMP editing", [this] { Panel303Click(); }},
         {"Panel304", "www VM", [this] { Panel304Click(); }},

@@ -112,21 +112,6 @@ void TSkyMapCommands::Label7Click() {
     RequestRedraw();
 }
 
-void TSkyMapCommands::Label160Click() {
-    TCelvoAstro& astro = *Astro();
-    astro.SetControlVisible("Panel64", false);
-    if (AlwaysNow == 1) astro.Button10Click();
-    const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
-                                LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
-    for (int i = 0; i < 6; ++i) {
-        astro.SetControlText("Edit" + std::to_string(27 + i), vcl::IntToStr(fields[i]));
-        astro.SetControlText("Label" + std::to_string(202 + i),
-                             (fields[i] <= 9 ? "0" : "") + vcl::IntToStr(fields[i]));
-    }
-    astro.SetControlVisible("Label161", false);
-    RequestRedraw();
-}
-
 void TSkyMapCommands::Label165Click() {
     const bool english = UiLanguage == "english";
     if (english || UiLanguage == "polski") {

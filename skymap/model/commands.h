@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "state/commands.h"
+
 class TSkyMapCommands {
 public:
     virtual ~TSkyMapCommands() = default;
@@ -14,12 +16,10 @@ public:
     virtual int MapClientWidth() = 0;   // the window's client area
     virtual int MapClientHeight() = 0;
     virtual void SetTimerEnabled(int timer, bool enabled) = 0;  // Timer8 = 8, ...
-    // The exit with saving, TCelvo.Label2Click, which the panel's exit icon runs (the main
-    // window's; nothing without one).
-    virtual void Label2Click() {}
-    // The user object list panel (the objects part's), which Image35 opens.
-    virtual void Label190Click() {}
-    void Image35Click() { Label190Click(); }
+    // The panel's exit icon runs the exit with saving (the command Label2Click, the main
+    // window's).
+    // The user object list panel (the objects part's command Label190Click), which Image35 opens.
+    void Image35Click() { RunCommand("Label190Click"); }
     // The sky-picture test of the objects' part (SkyPhotoAvailable for the map centre), run
     // near the end of every redraw; nothing without that part.
     virtual void Button99Click() {}
@@ -36,9 +36,9 @@ public:
         cancelled = false;
         return path;
     }
-    // "info-3": the next rise, transit and set of the map centre (the events part's scan;
-    // nothing without one).
-    virtual void Label136Click() {}
+    // "info-3" (the command Label136Click, the events part's scan of the map centre) and
+    // "stopeR" (Label1Click, the time part's stopwatch panel) are other parts' commands that
+    // the command bar runs by name.
 
     // --- navigation ---
     void Label169Click();  // "<<<": turn left by the view step
@@ -171,10 +171,9 @@ public:
     void Label184Click();  // "korekta czasu": redraw
     void Label6Click();    // " - ": the centre cross's field wider
     void Label7Click();    // " + ": narrower
-    void Label160Click();  // "data5": the displayed instant into the date fields
-    void Image8Click() { Label160Click(); }
+    // "data5": the displayed instant into the date fields, the time control's command.
+    void Image8Click() { RunCommand("Label160Click"); }
     virtual void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
-    virtual void Label1Click() {}  // "stopeR": the stopwatch panel (the main window's time part)
     void Label126Click();  // " Q-efe": the occultation window, or the notice of its missing file
     // The timers an information panel stops while it is open: the periodic and one-shot
     // redraws, the animation and the tips (Timer4 .. Timer11). The stopwatch (Timer1, Timer2)

@@ -7,6 +7,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
+#include "state/commands.h"
 #include "state/control_store.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -67,23 +68,16 @@ TEST_F(CommandLabels, CrossFieldIsCappedAndFloored) {
     }
 }
 
-TEST_F(CommandLabels, Data5FillsTheDateFields) {
-    LocalDateTime = {2024, 3, 5, 9, 5, 7, 0};
-    C().SetVisible("Panel64", true);
-    Astro()->SetControlVisible("Label161", true);
-    map.Label160Click();
-    const TCelvoAstro& a = *Astro();
-    EXPECT_EQ(a.ControlText("Label205"), "09");
-    EXPECT_EQ(a.ControlText("Label206"), "05");
-    EXPECT_EQ(a.ControlText("Label207"), "07");
-    EXPECT_EQ(a.ControlText("Label202"), "2024");
-    EXPECT_EQ(a.ControlText("Edit30"), "9");
-    EXPECT_EQ(a.ControlText("Edit31"), "5");
-    EXPECT_EQ(a.ControlText("Edit32"), "7");
-    EXPECT_EQ(a.ControlText("Edit27"), "2024");
-    EXPECT_FALSE(a.ControlVisible("Label161"));
-    EXPECT_FALSE(a.ControlVisible("Panel64"));
-    EXPECT_EQ(map.redraws, 1);
+// "data5" is the time control's command: the map's label and picture run it by name.
+TEST_F(CommandLabels, Data5RunsTheTimeControlsCommand) {
+    state::TCommandRegistry& registry = state::CommandRegistry();
+    registry.Clear();
+    int runs = 0;
+    registry.Register("Label160Click", [&runs] { ++runs; });
+    map.Image8Click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(registry.Unregistered().empty());
+    registry.Clear();
 }
 
 TEST_F(CommandLabels, GotoShowsThenHidesTheSearchPanel) {

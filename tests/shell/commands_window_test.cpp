@@ -7,10 +7,16 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/window_globals.h"
+#include "state/commands.h"
 #include "state/control_store.h"
 #include "planners/planner_windows.h"
 #include "tests/shell/shipped_window.h"
@@ -19,6 +25,30 @@
 namespace {
 
 bool Shown(const char* name) { return Controls().IsVisible(name); }
+
+// Every command name the program's code runs by name (RunCommand("...")), with the files that
+// ask for it.
+std::map<std::string, std::set<std::string>> CommandsAskedFor() {
+    namespace fs = std::filesystem;
+    const fs::path root = VELMORA_SOURCE_DIR;
+    const std::regex call(R"re(RunCommand\("([^"]*)"\))re");
+    std::map<std::string, std::set<std::string>> asked;
+    for (const char* folder : {"appearance", "chart", "core", "events", "objects", "office", "planners", "series",
+                               "shell", "skymap", "state", "timectl", "vcl"}) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
+                asked[(*m)[1].str()].insert(fs::relative(entry.path(), root).string());
+        }
+    }
+    return asked;
+}
 
 }  // namespace
 
@@ -43,6 +73,23 @@ protected:
         return lines.empty() ? "" : lines[0];
     }
 };
+
+// The menus, keys, mouse and the other parts run the parts' commands by name: after the
+// start-up every name the code asks for has its handler, and none was asked for in vain.
+TEST_F(Commands, EveryCommandRunByNameHasAPartThatHandlesIt) {
+    const auto asked = CommandsAskedFor();
+    ASSERT_GE(asked.size(), 50u);  // the key table, the menus, the top bar, the mouse, the map's labels
+    const state::TCommandRegistry& registry = state::CommandRegistry();
+    for (const auto& [name, files] : asked) {
+        std::string where;
+        for (const std::string& file : files) where += " " + file;
+        EXPECT_TRUE(registry.Has(name)) << name << " is run by" << where << " but no part registers it";
+    }
+    EXPECT_TRUE(registry.Unregistered().empty()) << registry.Unregistered().front();
+    // The keys that reach other parts' panels run through the registry too.
+    for (int key : {Qt::Key_F5, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6}) MapKey(key);
+    EXPECT_TRUE(registry.Unregistered().empty());
+}
 
 TEST_F(Commands, HelpShowsInTheLanguageInForceAndClosesAgain) {
     for (const char* language : {"polski", "english"}) {

@@ -10,9 +10,11 @@ namespace {
 class TDescriptionsWindow : public TInteractionWindow {
 public:
     std::string panel40;
-    void Button25Click() override {
-        calls.push_back("Button25Click");
-        Controls().SetText("Panel40", panel40);
+    TDescriptionsWindow() {
+        own["Button25Click"] = [this] {
+            calls.push_back("Button25Click");
+            Controls().SetText("Panel40", panel40);
+        };
     }
 };
 

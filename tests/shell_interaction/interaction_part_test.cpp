@@ -17,6 +17,7 @@
 #include "core/horizontal.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/interaction/model/interaction_globals.h"
+#include "state/commands.h"
 #include "state/control_store.h"
 #include "state/text_catalogues.h"
 #include "shell/model/window_layout.h"
@@ -53,6 +54,13 @@ public:
         : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
           TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
         SetAstro(this);
+        // The appearance part's display-mode, theme and colour-editor commands; the other
+        // parts' commands this window does not carry.
+        state::TCommandRegistry& commands = state::CommandRegistry();
+        commands.Clear();
+        commands.Register("Label4Click", [this] { TCelvoAppearance::Label4Click(); });
+        commands.Register("Button4Click", [this] { TCelvoAppearance::Button4Click(); });
+        commands.Register("Label279Click", [this] { TCelvoAppearance::Label279Click(); });
         SetBorderStyle(vcl::bsNone);
         SetBounds(0, 0, 1000, 700);
         for (int i = 1; i <= 12; ++i) Timer[i] = new vcl::TTimer(this);
@@ -65,6 +73,7 @@ public:
     ~TWindow() override {
         for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(false);
         SetAstro(nullptr);
+        state::CommandRegistry().Clear();
     }
 
     void Button1Click() {
@@ -75,10 +84,6 @@ public:
     void RequestRedraw() override { Button1Click(); }
     void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }
-    void Label4Click() override { TCelvoAppearance::Label4Click(); }
-    void Button4Click() override { TCelvoAppearance::Button4Click(); }
-    void Label279Click() override { TCelvoAppearance::Label279Click(); }
-    void Label165Click() override { TCelvoInteraction::Label165Click(); }
     // The shared procedures' captions and visibility reach the window's controls.
     void SetControlText(std::string_view c, const std::string& t) override {
         if (FindMapControl(c)) ::Controls().SetText(std::string(c), t);

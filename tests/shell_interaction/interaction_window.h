@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
+#include "state/commands.h"
 #include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
@@ -50,8 +52,14 @@ public:
     // What a redraw saw of the information pick.
     std::vector<TInfoClick> picksAtRedraw;
 
-    TInteractionWindow() { SetAstro(this); }
-    ~TInteractionWindow() override { SetAstro(nullptr); }
+    TInteractionWindow() {
+        SetAstro(this);
+        RegisterCommands();
+    }
+    ~TInteractionWindow() override {
+        SetAstro(nullptr);
+        state::CommandRegistry().Clear();
+    }
 
     int Calls(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
 
@@ -67,15 +75,8 @@ public:
 
     // The view commands the time control calls, as the main window forwards them.
     VELMORA_FORWARD_VIEW_COMMANDS
-    // One handler for the MENU panel's background and one for the colour editor, as the
-    // main window has.
+    // One handler for the MENU panel's background, as the main window has.
     void Panel339Click() override { TCelvoInteractionCommands::Panel339Click(); }
-    void Label279Click() override { calls.push_back("Label279Click"); }
-    // The date picker's clock and set steps are the time control's, as in the main window.
-    void Panel337Click() override { TCelvoTimeControl::Panel337Click(); }
-    void Panel335Click() override { TCelvoTimeControl::Panel335Click(); }
-    // The information panel's captions and timers are the sky map's, as in the main window.
-    void Label65Click() override { TSkyMapCommands::Label65Click(); }
 
     // TCelvoInteractionCommands: the window.
     int WindowClientWidth() const override { return width; }
@@ -92,21 +93,34 @@ public:
         CrossFieldHours = 3.5;
     }
 
-#define RECORD(name) \
-    void name() override { calls.push_back(#name); }
-    RECORD(Label2Click) RECORD(Label4Click) RECORD(Button4Click) RECORD(Image85Click) RECORD(Label324Click)
-    RECORD(Panel449Click) RECORD(Panel450Click) RECORD(Label73Click) RECORD(Image71Click) RECORD(Image61Click)
-    RECORD(Image89Click) RECORD(Image59Click) RECORD(Image337Click) RECORD(Label20Click) RECORD(Label221Click)
-    RECORD(Label190Click) RECORD(Label165Click) RECORD(Button62Click) RECORD(Label180Click) RECORD(Label178Click)
-    RECORD(Image266Click) RECORD(Image155Click) RECORD(Image156Click) RECORD(Label115Click) RECORD(Label101Click)
-    RECORD(Label42Click) RECORD(Label126Click) RECORD(Label23Click) RECORD(Image70Click) RECORD(Image204Click)
-    RECORD(Image157Click) RECORD(Image165Click) RECORD(Image166Click)
-    RECORD(Image167Click) RECORD(Image107Click) RECORD(Image108Click) RECORD(Image116Click) RECORD(Panel143Click)
-    RECORD(Panel284Click) RECORD(Panel298Click) RECORD(Panel299Click)
-    RECORD(Panel260Click) RECORD(Button18Click) RECORD(Button20Click) RECORD(Button21Click) RECORD(Button24Click)
-    RECORD(Button25Click) RECORD(Button97Click) RECORD(Button98Click) RECORD(Button140Click) RECORD(Panel50Click)
-    RECORD(Panel51Click) RECORD(Panel130Click)
-#undef RECORD
+    // The commands of the parts this window does not carry, recorded by name unless a test
+    // window carries one itself (own); the sky map's information panel and the time control's
+    // date picker steps are this window's, as in the main window.
+    std::map<std::string, std::function<void()>> own;
+    void RegisterCommands() {
+        state::TCommandRegistry& registry = state::CommandRegistry();
+        registry.Clear();
+        for (const char* name : {
+                 "Label2Click", "Label4Click", "Button4Click", "Image85Click", "Label324Click",
+                 "Panel449Click", "Panel450Click", "Label73Click", "Image71Click", "Image61Click",
+                 "Image89Click", "Image59Click", "Image337Click", "Label20Click", "Label221Click",
+                 "Label190Click", "Label165Click", "Button62Click", "Label180Click", "Label178Click",
+                 "Image266Click", "Image155Click", "Image156Click", "Label115Click", "Label101Click",
+                 "Label42Click", "Label126Click", "Label23Click", "Image70Click", "Image204Click",
+                 "Image157Click", "Image165Click", "Image166Click", "Image167Click", "Image107Click",
+                 "Image108Click", "Image116Click", "Panel143Click", "Panel284Click", "Panel298Click",
+                 "Panel299Click", "Panel260Click", "Button18Click", "Button20Click", "Button21Click",
+                 "Button24Click", "Button25Click", "Button97Click", "Button98Click", "Button140Click",
+                 "Panel50Click", "Panel51Click", "Panel130Click", "Label279Click"}) {
+            registry.Register(name, [this, command = std::string(name)] {
+                if (const auto found = own.find(command); found != own.end()) found->second();
+                else calls.push_back(command);
+            });
+        }
+        registry.Register("Label65Click", [this] { TSkyMapCommands::Label65Click(); });
+        registry.Register("Panel337Click", [this] { TCelvoTimeControl::Panel337Click(); });
+        registry.Register("Panel335Click", [this] { TCelvoTimeControl::Panel335Click(); });
+    }
 };
 
 // The globals these handlers read, at one known state, and the controls store empty.

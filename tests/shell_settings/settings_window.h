@@ -17,6 +17,22 @@ public:
     int bigClockSize = 0;
     std::vector<std::string> keptRight;
 
+    // The commands the interaction part names and the settings part carries run the settings
+    // part's, as in the main window.
+    TSettingsWindow() {
+        for (const char* name : {"Label20Click", "Label324Click", "Panel449Click", "Panel450Click", "Image85Click",
+                                 "Image59Click"})
+            own[name] = [this, command = std::string(name)] { RunSettingsCommand(command); };
+    }
+    void RunSettingsCommand(const std::string& name) {
+        if (name == "Label20Click") TCelvoSettingsCommands::Label20Click();
+        else if (name == "Label324Click") TCelvoSettingsCommands::Label324Click();
+        else if (name == "Panel449Click") TCelvoSettingsCommands::Panel449Click();
+        else if (name == "Panel450Click") TCelvoSettingsCommands::Panel450Click();
+        else if (name == "Image85Click") TCelvoSettingsCommands::Image85Click();
+        else if (name == "Image59Click") TCelvoSettingsCommands::Image59Click();
+    }
+
     void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
     bool WindowMaximised() const override { return maximised; }
     void MaximiseWindow() override { maximised = true; }
@@ -29,12 +45,4 @@ public:
     void ApplyStartWindowChoices() override { ++startChoicesApplied; }
     void SizeBigClock(int fontSize) override { bigClockSize = fontSize; }
 
-    // The handlers the interaction part names and the settings part carries, forwarded as the
-    // main window forwards them.
-    void Label20Click() override { TCelvoSettingsCommands::Label20Click(); }
-    void Label324Click() override { TCelvoSettingsCommands::Label324Click(); }
-    void Panel449Click() override { TCelvoSettingsCommands::Panel449Click(); }
-    void Panel450Click() override { TCelvoSettingsCommands::Panel450Click(); }
-    void Image85Click() override { TCelvoSettingsCommands::Image85Click(); }
-    void Image59Click() override { TCelvoSettingsCommands::Image59Click(); }
 };

@@ -226,6 +226,23 @@ TEST_F(DateSettingTest, TabRefreshesAndSlidesTheBar) {
     EXPECT_EQ(ControlStore().GetBounds("Panel118").Left, -322);
 }
 
+// "data5": the displayed local instant into the typed-date edits and the bar, the typed-date
+// form and the "changed" mark hidden, one redraw.
+TEST_F(DateSettingTest, Data5FillsTheDateFields) {
+    Show(2024, 3, 5, 9, 5, 7);
+    LocalDateTime = TLocalDateTime{2024, 3, 5, 9, 5, 7, 0};
+    window.SetControlVisible("Panel64", true);
+    window.SetControlVisible("Label161", true);
+    const int redraws = window.redraws;
+    window.Label160Click();
+    EXPECT_EQ(Bar(), "2024 03 05 09 05 07");
+    const char* edits[6] = {"2024", "3", "5", "9", "5", "7"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(window.ControlText("Edit" + std::to_string(27 + i)), edits[i]) << i;
+    EXPECT_FALSE(window.ControlVisible("Label161"));
+    EXPECT_FALSE(window.ControlVisible("Panel64"));
+    EXPECT_EQ(window.redraws, redraws + 1);
+}
+
 TEST_F(DateSettingTest, LiveModeFlipsItsCaptionAndStopsTheTips) {
     window.timers[4] = true;
     window.Label348Click();

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/commands.h"
 #include "timectl/model/date_rules.h"
 #include "timectl/model/diary_commands.h"
 #include "timectl/model/stopwatch.h"
@@ -234,21 +235,14 @@ public:
     void Image293Click();  // now
     void Image97Click() { Panel144Click(); }
     // The Sun and Moon jumps of the time panel (Label557 .. Label562) and the object jumps'
-    // panel (Panel425): the event finders' part of the main window does them.
-    virtual void Label557Click() {}
-    virtual void Label558Click() {}
-    virtual void Label559Click() {}
-    virtual void Label560Click() {}
-    virtual void Label561Click() {}
-    virtual void Label562Click() {}
-    virtual void Panel425Click() {}
+    // panel (Panel425) are the event finders' commands, run by name.
     // The next sunrise, transit of the Sun, sunset, moonrise, transit of the Moon, moonset.
-    void Image294Click() { HideObjectPanel(); Label557Click(); }
-    void Image295Click() { HideObjectPanel(); Label558Click(); }
-    void Image296Click() { HideObjectPanel(); Label559Click(); }
-    void Image297Click() { HideObjectPanel(); Label562Click(); }
-    void Image298Click() { HideObjectPanel(); Label561Click(); }
-    void Image299Click() { HideObjectPanel(); Label560Click(); }
+    void Image294Click() { HideObjectPanel(); RunCommand("Label557Click"); }
+    void Image295Click() { HideObjectPanel(); RunCommand("Label558Click"); }
+    void Image296Click() { HideObjectPanel(); RunCommand("Label559Click"); }
+    void Image297Click() { HideObjectPanel(); RunCommand("Label562Click"); }
+    void Image298Click() { HideObjectPanel(); RunCommand("Label561Click"); }
+    void Image299Click() { HideObjectPanel(); RunCommand("Label560Click"); }
     void Label465Click();  // summer or winter time
     void Label464Click();  // ask whether to add the date to the user dates (Panel391)
     // The view, with tracking switched off first ...

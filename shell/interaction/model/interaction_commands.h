@@ -10,9 +10,9 @@
 // The commands of the other parts that already exist are reached through the main window,
 // which carries every part: the sky map's view and display commands (TSkyMapCommands), the
 // time control's steps (TCelvoTimeControl) and the colour commands (TCelvoAppearance).
-// Handlers of other subsystems that no part carries yet are declared below as virtual
-// functions under their own names; until their part lands they do nothing (a few keep the
-// least the mouse needs, said at each), and the main window forwards each to its owner.
+// Handlers of the other subsystems (the settings panel, the objects' and events' panels, the
+// office, ...) are run by name through the window's command registry (RunCommand, in
+// state/commands.h); each part registers the ones it owns.
 //
 // The part class of the main window (shell/interaction/interaction_part.h) derives from this
 // class, creates the controls and binds the window's events and timers to these handlers.
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/commands.h"
 #include "vcl/gui/types.h"
 
 class TSkyMapCommands;
@@ -179,11 +180,11 @@ public:
     void Image218Click() { Panel339Click(); }
     virtual void Panel339Click();  // background: hides the MENU panel, redraw
     // FUNKCJE panel Panel318
-    void Image177Click() { Label190Click(); }
+    void Image177Click() { RunCommand("Label190Click"); }
     void Image95Click();    // notes memo on or off
     void Image169Click();   // annual visibility window (key F3)
     void Image173Click();   // night visibility of the centre object, over the whole sky
-    void Image164Click() { Label115Click(); }
+    void Image164Click() { RunCommand("Label115Click"); }
     void Image163Click();   // occultation window (key O)
     void Image162Click();   // planetary conjunction panel
     void Image161Click() { Image117Click(); }
@@ -197,31 +198,31 @@ public:
     void Image219Click();   // closes the FUNKCJE panel, redraw
     void Panel318Click();   // background of the FUNKCJE panel
     // Icon bar Panel275
-    void Image94Click() { Label126Click(); }
-    void Image21Click() { Label23Click(); }
-    void Image3Click() { Label73Click(); }
-    void Image38Click() { Label279Click(); }
+    void Image94Click() { RunCommand("Label126Click"); }
+    void Image21Click() { RunCommand("Label23Click"); }
+    void Image3Click() { RunCommand("Label73Click"); }
+    void Image38Click() { RunCommand("Label279Click"); }
     void Image93Click();    // variable-star calculator, after closing the tiles
     void Image100Click();   // annual visibility window
     void Image117Click();   // landmark conjunction panel
     void Image118Click();   // planetary conjunction panel, after closing the tiles
-    void Image20Click() { Label20Click(); }
+    void Image20Click() { RunCommand("Label20Click"); }
     // Function tiles
-    void Panel278Click() { Label20Click(); }
-    void Panel279Click() { Label73Click(); }
-    void Panel280Click() { Label23Click(); }
-    void Panel281Click() { Label279Click(); }
-    void Panel297Click() { Label190Click(); }
-    void Panel285Click() { Image107Click(); }
-    void Panel286Click() { Image108Click(); }
+    void Panel278Click() { RunCommand("Label20Click"); }
+    void Panel279Click() { RunCommand("Label73Click"); }
+    void Panel280Click() { RunCommand("Label23Click"); }
+    void Panel281Click() { RunCommand("Label279Click"); }
+    void Panel297Click() { RunCommand("Label190Click"); }
+    void Panel285Click() { RunCommand("Image107Click"); }
+    void Panel286Click() { RunCommand("Image108Click"); }
     void Panel287Click() { Image94Click(); }
     void Panel288Click() { Image117Click(); }
     void Panel289Click() { Image118Click(); }
-    void Panel290Click() { Image116Click(); }
+    void Panel290Click() { RunCommand("Image116Click"); }
     void Panel292Click() { Image100Click(); }
-    void Panel293Click() { Image70Click(); }
+    void Panel293Click() { RunCommand("Image70Click"); }
     void Panel294Click() { Image93Click(); }
-    void Panel295Click() { Label115Click(); }
+    void Panel295Click() { RunCommand("Label115Click"); }
     // The settings panel's hemisphere switches: "N"/"S" of the latitude, "E"/"W" of the
     // longitude. A click on the horizon number Panel122 leaves the latitude alone.
     void Panel90Click();
@@ -253,70 +254,9 @@ protected:
     // The chart generator: given the main window's place and size, shown modally.
     virtual void ShowChartGenerator() {}
 
-    // --- handlers of other subsystems (see the header's note) ------------------------------
-    virtual void Label2Click() {}    // exit with saving
-    virtual void Label4Click() {}    // next display mode
-    virtual void Button4Click() {}   // theme colours onto the window
-    virtual void Image85Click() {}   // window geometry save and reload
-    virtual void Label324Click() {}  // real sky / always night
-    virtual void Panel449Click() {}
-    virtual void Panel450Click() {}
-    virtual void Label73Click() {}   // help memo
-    virtual void Image71Click() {}   // favourite views 1 .. 3
-    virtual void Image61Click() {}
-    virtual void Image89Click() {}
-    virtual void Image59Click() {}   // office panel
-    virtual void Image337Click() {}  // news of the day
-    virtual void Label20Click() {}   // settings panel
-    virtual void Label221Click() {}  // interface language
-    virtual void Label190Click() {}  // user object list
-    virtual void Label165Click() {}  // user date list panel
-    virtual void Button62Click() {}  // keyboard help text
-    virtual void Label180Click() {}  // day display, with the warning in night mode
-    virtual void Label178Click() {}  // the warning answered "yes"
     // The warning answered "no": hides the warning panel, redraw (the main window runs the
     // appearance part's, which does the same).
     virtual void Label179Click();
-    virtual void Image266Click() {}  // camera frame panel
-    virtual void Image155Click() {}  // comet element editor
-    virtual void Image156Click() {}  // ephemeris panel
-    virtual void Label115Click() {}  // Jupiter's moons
-    virtual void Label101Click() {}  // FUNKCJE panel on or off
-    virtual void Image234Click() {}  // the Algol minima (variable-star choice Panel350)
-    virtual void Image255Click() {}  // closes Panel350
-    virtual void Panel350Click() {}  // a click on Panel350 closes it
-    virtual void Label42Click() {}   // notes memo
-    virtual void Label126Click() {}  // occultation window
-    virtual void Label23Click() {}   // GoTo search panel
-    virtual void Label279Click() {}  // colour editor
-    virtual void Label65Click() {}   // one-object information panel
-    virtual void Image70Click() {}   // night visibility of the centre object
-    virtual void Image204Click() {}  // digit date setter
-    virtual void Image157Click() {}  // save the map picture and open it
-    virtual void Image165Click() {}  // Moon phases
-    virtual void Image166Click() {}  // solar eclipses
-    virtual void Image167Click() {}  // lunar eclipses
-    virtual void Image107Click() {}  // solar eclipse list
-    virtual void Image108Click() {}  // lunar eclipse list
-    virtual void Image116Click() {}  // lunar conjunction panel
-    virtual void Panel143Click() {}  // date panel
-    virtual void Panel337Click() {}  // date picker: the clock time
-    virtual void Panel335Click() {}  // date picker: apply
-    virtual void Panel284Click() {}  // Moon phase list
-    virtual void Panel298Click() {}  // ephemeris tile
-    virtual void Panel299Click() {}  // comet entry
-    virtual void Panel260Click() {}  // landmark conjunction panel: close, "./iglica.txt"
-    virtual void Button18Click() {}  // next rise, transit and set of the centre
-    virtual void Button20Click() {}  // NGC and IC notes of the listed objects
-    virtual void Button21Click() {}  // Messier notes
-    virtual void Button24Click() {}  // Palomar notes
-    virtual void Button25Click() {}  // Polish descriptions of the listed objects
-    virtual void Button97Click() {}  // photographs of the listed objects
-    virtual void Button98Click() {}  // photographs of the information list
-    virtual void Button140Click() {} // the object information table
-    virtual void Panel50Click() {}   // Jupiter-moons view: zoom in
-    virtual void Panel51Click() {}   // Jupiter-moons view: zoom out
-    virtual void Panel130Click() {}  // "Close" of the information panel
 
     // The other parts of the main window (nullptr when the window has none).
     TSkyMapCommands* SkyMap();

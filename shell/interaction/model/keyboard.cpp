@@ -3,6 +3,7 @@
 // difference. The digits 9 and 7 each do one thing: 9 steps the instant back by the
 // animation step (0 steps it forward) and 7 sets the clock time; they leave the field of the
 // centre cross alone.
+#include "state/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "core/celvo_astro.h"
@@ -131,7 +132,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
         Astro()->Redraw();
     }
     for (const char* control : EscPanels) close(control);
-    if (c.IsVisible("Panel126")) Panel130Click();
+    if (c.IsVisible("Panel126")) RunCommand("Panel130Click");
     close("Panel210");
 }
 
@@ -155,12 +156,12 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
         c.SetVisible("Panel375", true);
         SetKeyPreview(false);
     }
-    if (k == vcl::VK_F2) Label20Click();
+    if (k == vcl::VK_F2) RunCommand("Label20Click");
     if (k == vcl::VK_F3) Image169Click();
-    if (k == vcl::VK_F4) Label221Click();
-    if (k == vcl::VK_F5) Label190Click();
-    if (k == vcl::VK_F6) Label165Click();
-    if (k == vcl::VK_F7) Button62Click();
+    if (k == vcl::VK_F4) RunCommand("Label221Click");
+    if (k == vcl::VK_F5) RunCommand("Label190Click");
+    if (k == vcl::VK_F6) RunCommand("Label165Click");
+    if (k == vcl::VK_F7) RunCommand("Button62Click");
     if (k == vcl::VK_F8)
         if (TCelvoAppearance* a = Appearance()) a->Image232Click();
     if (k == vcl::VK_F9 && F9KeyArmed == 1) c.SetVisible("Panel428", true);
@@ -191,14 +192,14 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
     if (k == vcl::VK_LWIN) sky(&TSkyMapCommands::Label15Click);
     if (k == 'K') sky(&TSkyMapCommands::Label12Click);
     if (k == 'Z') sky(&TSkyMapCommands::Label51Click);
-    if (k == 'F' && informationShown()) Button97Click();
+    if (k == 'F' && informationShown()) RunCommand("Button97Click");
     if (k == 'F') {
-        Label101Click();
+        RunCommand("Label101Click");
         c.SetVisible("Panel317", false);
     }
     if (k == 'B') sky(&TSkyMapCommands::Label11Click);
     if (k == 'N') sky(&TSkyMapCommands::Label13Click);
-    if (k == vcl::VK_RETURN && c.IsVisible("Panel89")) Label178Click();
+    if (k == vcl::VK_RETURN && c.IsVisible("Panel89")) RunCommand("Label178Click");
     if (k == vcl::VK_RETURN && c.IsVisible("Panel23")) {
         c.SetVisible("Panel23", false);
         Astro()->Redraw();
@@ -208,8 +209,8 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
     if (k == 'M' && InfoMode == 1) sky(&TSkyMapCommands::Label47Click);
     if (k == '0' && time) time->Image316Click();  // one animation step forward
     if (k == '9' && time) time->Image315Click();  // one animation step back
-    if (k == 'E') Image156Click();
-    if (k == 'J') Label115Click();
+    if (k == 'E') RunCommand("Image156Click");
+    if (k == 'J') RunCommand("Label115Click");
     if (k == 'S' && !informationShown()) Image235Click();
     if (k == 'L') Image135Click();
     if (k == 'O' && informationShown()) {
@@ -219,20 +220,20 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
     if (k == 'H') sky(&TSkyMapCommands::Label30Click);
     if (k == 'Y') sky(&TSkyMapCommands::Label191Click);
     if (k == 'X') sky(&TSkyMapCommands::Label9Click);
-    if (k == 'R') Image266Click();
+    if (k == 'R') RunCommand("Image266Click");
     if (k == 'C') sky(&TSkyMapCommands::Image101Click);
     if (k == 'V') sky(&TSkyMapCommands::Label60Click);
     if (k == 'O') Image163Click();
     if (k == 'D') sky(&TSkyMapCommands::Label61Click);
     if (k == '1') sky(&TSkyMapCommands::Image60Click);
-    if (k == '4') Label180Click();
-    if (k == '5' && DisplayMode == 2) Image59Click();
+    if (k == '4') RunCommand("Label180Click");
+    if (k == '5' && DisplayMode == 2) RunCommand("Image59Click");
     if (k == '6' && time) time->Panel282Click();  // the time-and-position panel
     if (k == '6' && NightVisObjMode == 1) c.SetVisible("Panel428", true);
-    if (k == '2' && DisplayMode == 2) Image204Click();
+    if (k == '2' && DisplayMode == 2) RunCommand("Image204Click");
     if (k == '7') {  // the date picker takes the clock time and applies it
-        Panel337Click();
-        Panel335Click();
+        RunCommand("Panel337Click");
+        RunCommand("Panel335Click");
     }
     if (k == 'P') sky(&TSkyMapCommands::Label142Click);
     if (k == vcl::VK_SPACE) {
@@ -252,9 +253,9 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
         MapScale = step.Scale;
         if (step.Redraw) Astro()->Redraw();
     }
-    if (k == 'S' && InfoMode == 2 && TextSearchActive == 0) Button20Click();
-    if (k == 'M' && InfoMode == 2 && TextSearchActive == 0) Button21Click();
-    if (k == 'A' && informationShown() && TextSearchActive == 0) Button24Click();
+    if (k == 'S' && InfoMode == 2 && TextSearchActive == 0) RunCommand("Button20Click");
+    if (k == 'M' && InfoMode == 2 && TextSearchActive == 0) RunCommand("Button21Click");
+    if (k == 'A' && informationShown() && TextSearchActive == 0) RunCommand("Button24Click");
     if (k == 'Q') {
         CapNgcLimit();
         if (time) time->Image304Click();  // tracking off, the base view
@@ -265,7 +266,7 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
             c.SetVisible("Memo1", false);
             Astro()->Redraw();
         } else {
-            Label42Click();
+            RunCommand("Label42Click");
         }
     }
 }

@@ -2,6 +2,7 @@
 // the function tiles, the show and hide rules between them, and the launchers behind their
 // entries. Web pages and files are opened through the platform's opener, which opens only
 // http(s) addresses and files of the program folder; its answer is not checked.
+#include "state/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "state/site_files.h"
@@ -193,7 +194,7 @@ void TCelvoInteractionCommands::NightDaySwitch() {
     if (DisplayMode == 1) {
         Controls().SetVisible("Panel89", true);  // the white-background warning answers
     } else if (DisplayMode == 2) {
-        Label4Click();
+        RunCommand("Label4Click");
         Controls().SetVisible("Panel339", false);
         Controls().SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
@@ -202,7 +203,7 @@ void TCelvoInteractionCommands::NightDaySwitch() {
 
 void TCelvoInteractionCommands::Image88Click() {
     NightDaySwitch();
-    Button4Click();
+    RunCommand("Button4Click");
 }
 
 void TCelvoInteractionCommands::Panel444Click() { NightDaySwitch(); }
@@ -243,7 +244,7 @@ void TCelvoInteractionCommands::DailyChart() {
     Button72Click();
     Controls().SetColour("Panel54", DisplayMode == 2 ? static_cast<uint32_t>(vcl::clSkyBlue) : 0u);
     Controls().SetVisible("Panel54", true);
-    Button18Click();
+    RunCommand("Button18Click");
     Controls().SetVisible("Panel54", false);
     Controls().SetColour("Panel54", 0);
     Astro()->Redraw();
@@ -316,7 +317,7 @@ void TCelvoInteractionCommands::Image138Click() {
 void TCelvoInteractionCommands::Image168Click() {
     Controls().SetVisible("Panel318", false);
     Astro()->Redraw();
-    Label20Click();
+    RunCommand("Label20Click");
 }
 
 void TCelvoInteractionCommands::Image135Click() {
@@ -333,7 +334,7 @@ void TCelvoInteractionCommands::Panel339Click() {
 
 void TCelvoInteractionCommands::Image95Click() {
     if (!Controls().IsVisible("Memo1")) {
-        Label42Click();
+        RunCommand("Label42Click");
         return;
     }
     Controls().SetVisible("Memo1", false);
@@ -350,12 +351,12 @@ void TCelvoInteractionCommands::Image173Click() {
     TrackTarget = 0;
     ViewAltitude = 89.9998L;
     MapScale = 250;
-    Image70Click();
+    RunCommand("Image70Click");
 }
 
 void TCelvoInteractionCommands::Image163Click() {
     Controls().SetVisible("Panel318", false);
-    Label126Click();
+    RunCommand("Label126Click");
 }
 
 void TCelvoInteractionCommands::Image162Click() {
@@ -411,7 +412,7 @@ void TCelvoInteractionCommands::Image100Click() { Astro()->Button59Click(); }
 void TCelvoInteractionCommands::Image117Click() {
     Button72Click();
     Astro()->Redraw();
-    if (!Toggle("Panel260")) Panel260Click();
+    if (!Toggle("Panel260")) RunCommand("Panel260Click");
 }
 
 void TCelvoInteractionCommands::Image118Click() {

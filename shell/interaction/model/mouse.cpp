@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "state/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "core/celvo_astro.h"
@@ -124,7 +125,7 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
             MiddlePress();
             break;
     }
-    Button98Click();
+    RunCommand("Button98Click");
 }
 
 void TCelvoInteractionCommands::RightPress() {
@@ -146,7 +147,7 @@ void TCelvoInteractionCommands::RightPress() {
         }
     } restore{remembered};
     Astro()->Redraw();
-    Label65Click();
+    RunCommand("Label65Click");
 }
 
 void TCelvoInteractionCommands::LeftPress(int x, int y) {
@@ -182,7 +183,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
 
     c.SetVisible("Memo1", false);
     vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
-    Button98Click();
+    RunCommand("Button98Click");
     if (CrossMode == 1 && std::abs(x - MapCentreX) <= InfoBoxSize && std::abs(y - MapCentreY) <= InfoBoxSize) {
         // A press inside the information box opens the descriptions of what it lists.
         before.Restore();
@@ -216,14 +217,14 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     c.SetText("Panel130", "Zamknij");
     c.SetText("Panel40", "");
-    Button25Click();
-    Button98Click();
+    RunCommand("Button25Click");
+    RunCommand("Button98Click");
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
     AddMessierAndPalomarNotes();
 }
 
 void TCelvoInteractionCommands::EnglishCrossNotes() {
-    Button98Click();
+    RunCommand("Button98Click");
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     Controls().SetText("Panel130", "Close");
     AddEnglishNotes(std::string(71, '-'));
@@ -263,7 +264,7 @@ void TCelvoInteractionCommands::Image261Click() {
     TControls& c = Controls();
     OpenDescriptions("Zamknij");
     c.SetText("Panel40", "");
-    Button25Click();
+    RunCommand("Button25Click");
     AddMessierAndPalomarNotes();
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
 }
@@ -344,8 +345,8 @@ void TCelvoInteractionCommands::Wheel(bool zoomIn) {
     c.SetVisible("ComboBox1", false);
     DistanceLineHidden = 1;
     if (c.IsVisible("Panel41")) {  // the Jupiter-moons view zooms instead
-        if (zoomIn) Panel50Click();
-        else Panel51Click();
+        if (zoomIn) RunCommand("Panel50Click");
+        else RunCommand("Panel51Click");
         c.SetVisible("ComboBox1", true);
         return;
     }

@@ -1,0 +1,20 @@
+#include "appearance/model/registered_commands.h"
+
+#include "appearance/model/appearance_part.h"
+#include "state/commands.h"
+
+void RegisterAppearanceCommands(TCelvoAppearance& part, state::TCommandRegistry& registry) {
+    TCelvoAppearance* const p = &part;
+    registry.Register("Label4Click", [p] { p->Label4Click(); });
+    registry.Register("Button4Click", [p] { p->Button4Click(); });
+    registry.Register("Label221Click", [p] { p->Label221Click(); });
+    registry.Register("Button62Click", [p] { p->Button62Click(); });
+    registry.Register("Label180Click", [p] { p->Label180Click(); });
+    registry.Register("Label178Click", [p] { p->Label178Click(); });
+    registry.Register("Image266Click", [p] { p->Image266Click(); });
+    registry.Register("Label279Click", [p] { p->Label279Click(); });
+    registry.Register("Image157Click", [p] { p->Image157Click(); });
+    registry.Register("Image71Click", [p] { p->Image71Click(); });
+    registry.Register("Image61Click", [p] { p->Image61Click(); });
+    registry.Register("Image89Click", [p] { p->Image89Click(); });
+}

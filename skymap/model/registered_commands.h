@@ -1,0 +1,11 @@
+// The commands this part owns, by name, for the main window's command registry: the command
+// labels of the map's bar and the night visibility of the centre.
+#pragma once
+namespace state {
+class TCommandRegistry;
+}
+class TSkyMapCommands;
+
+// Registers each command of the part under its name; the handler runs the part's function
+// of that name (the main window's own version where it has one).
+void RegisterSkyMapCommands(TSkyMapCommands& part, state::TCommandRegistry& registry);

@@ -1,0 +1,44 @@
+// The main window's commands by name. Each part registers the handlers it owns under the
+// names of the controls that run them ("Label190Click", "Image156Click"); the menus, the
+// keys, the mouse and the other parts run a command by that name and need not know which
+// part carries it. A name asked for that no part registered is reported (standard error and
+// Unregistered()) instead of doing nothing quietly; the window's tests check at start-up that
+// every name the code asks for is registered.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace state {
+
+class TCommandRegistry {
+public:
+    using THandler = std::function<void()>;
+
+    // Registers the handler under its name. A name registered twice is two parts claiming
+    // one command: std::logic_error, and the first registration stays.
+    void Register(const std::string& name, THandler handler);
+    bool Has(std::string_view name) const;
+    // Runs the named command; false (and the name noted) when no part registered it.
+    bool Run(std::string_view name);
+    // Every registered name, sorted.
+    std::vector<std::string> Names() const;
+    // The names run so far that had no handler, in the order asked.
+    const std::vector<std::string>& Unregistered() const { return unregistered_; }
+    // Drops every handler and the noted names (the window that registered them is gone).
+    void Clear();
+
+private:
+    std::map<std::string, THandler, std::less<>> handlers_;
+    std::vector<std::string> unregistered_;
+};
+
+// The registry of the main window (one per program, like the control store).
+TCommandRegistry& CommandRegistry();
+
+}  // namespace state
+
+// Runs a command of the main window by name (see state::TCommandRegistry::Run).
+inline bool RunCommand(std::string_view name) { return state::CommandRegistry().Run(name); }
