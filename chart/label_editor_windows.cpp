@@ -11,7 +11,7 @@ vcl::TLabel* Text(vcl::TWinControl* parent, const std::string& name, const std::
     return chart::CaptionLabel(parent, caption, left, top, name);
 }
 
-vcl::TButton* Button(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
+vcl::TButton* EditorButton(vcl::TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
                      int width, int height = 26) {
     auto* b = MakeControl<vcl::TButton>(parent, name, left, top, width, height);
     b->SetCaption(caption);
@@ -66,7 +66,7 @@ vcl::TPanel* OffsetPanel(vcl::TWinControl* parent, Editor& editor, const std::st
     const char* captions[4] = {"G", "D", "L", "P"};
     for (int k = 0; k < 4; ++k) {
         const int number = firstButton + k;
-        Button(p, "Button" + std::to_string(number), captions[k], 8 + k * 44, 58, 38, 28)->OnClick = [&editor, number] {
+        EditorButton(p, "Button" + std::to_string(number), captions[k], 8 + k * 44, 58, 38, 28)->OnClick = [&editor, number] {
             editor.OffsetButtonClick(number);
         };
     }
@@ -189,12 +189,12 @@ TEDYT::TEDYT() {
         raw->Font.SetStyle(vcl::fsBold);
     }
 
-    Button1 = Button(this, "Button1", "Zapisz zmiany opisów tej gwiazdy", 454, 450, 260, 30);
+    Button1 = EditorButton(this, "Button1", "Zapisz zmiany opisów tej gwiazdy", 454, 450, 260, 30);
     Button1->SetEnabled(false);
     Button1->OnClick = [this] { Editor.Button1Click(); };
-    Button2 = Button(this, "Button2", "  Zapisz i Wyjdź  ", 724, 450, 130, 30);
+    Button2 = EditorButton(this, "Button2", "  Zapisz i Wyjdź  ", 724, 450, 130, 30);
     Button2->OnClick = [this] { Editor.Button2Click(); };
-    Button21 = Button(this, "Button21", "MAPA - STARA", 864, 450, 120, 30);
+    Button21 = EditorButton(this, "Button21", "MAPA - STARA", 864, 450, 120, 30);
     GiveHint(Button21, "  Pokaż ostatnio wygenerowaną mapę  ");
     Button21->OnClick = [this] { Editor.Button21Click(); };
 
@@ -229,7 +229,7 @@ TDSO::TDSO() {
         vcl::TListBox* box = List(p, "ListBox" + std::to_string(k + 1), l.left, 28, l.width, 500, true);
         *boxes[k] = box;
         MakeControl<vcl::TEdit>(p, "Edit" + std::to_string(k + 1), l.left, 536, l.width, 22);
-        auto* choose = Button(p, "Button" + std::to_string(k + 3), "Wybierz", l.left, 564, l.width, 26);
+        auto* choose = EditorButton(p, "Button" + std::to_string(k + 3), "Wybierz", l.left, 564, l.width, 26);
         choose->SetEnabled(false);
         const TDsoCatalogue catalogue = l.catalogue;
         box->OnClick = [this, box, catalogue] { Editor.ListClick(catalogue, Picked(box)); };
@@ -273,12 +273,12 @@ TDSO::TDSO() {
     auto* font = Spin(p, "SpinEdit7", 620, 326, 6, 44, 1, 12);
     font->OnChange = [this] { Editor.SpinEdit7Change(); };
 
-    Button1 = Button(p, "Button1", "Zapisz zmiany opisów tego obiektu", 430, 370, 240, 30);
+    Button1 = EditorButton(p, "Button1", "Zapisz zmiany opisów tego obiektu", 430, 370, 240, 30);
     Button1->SetEnabled(false);
     Button1->OnClick = [this] { Editor.Button1Click(); };
-    Button2 = Button(p, "Button2", "  Zapisz i Wyjdź  ", 680, 370, 130, 30);
+    Button2 = EditorButton(p, "Button2", "  Zapisz i Wyjdź  ", 680, 370, 130, 30);
     Button2->OnClick = [this] { Editor.Button2Click(); };
-    auto* last = Button(p, "Button21", "MAPA - STARA", 820, 370, 120, 30);
+    auto* last = EditorButton(p, "Button21", "MAPA - STARA", 820, 370, 120, 30);
     GiveHint(last, "  Pokaż ostatnio wygenerowaną mapę  ");
     last->OnClick = [this] { Editor.Button21Click(); };
     auto* whole = Text(p, "Label14", "EDYCJA PLIKU Z MGŁAWICAMI I OBIEKTAMI DODATKOWYMI", 430, 420);

@@ -15,7 +15,7 @@ long double SavedViewAzimuth = 0;
 
 namespace {
 TAnnualVisibilityWindow* gAnnular = nullptr;
-const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+const char* const kHandoffDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
 }  // namespace
 
 void SetAnnualVisibilityWindow(TAnnualVisibilityWindow* window) { gAnnular = window; }
@@ -60,7 +60,7 @@ void TCelvoAstro::Button59Click() {
                               &LocalDateTime.Hour, &LocalDateTime.Minute, &LocalDateTime.Second};
         for (int k = 0; k < 6; ++k) {
             *local[k] = static_cast<uint16_t>(fields[k]);
-            SetControlText(kTypedDateEdits[k], vcl::IntToStr(static_cast<int64_t>(fields[k])));
+            SetControlText(kHandoffDateEdits[k], vcl::IntToStr(static_cast<int64_t>(fields[k])));
         }
         ApplyTypedDate();
         ViewCentreFromAltAz();

@@ -15,8 +15,8 @@ namespace galilean {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2 * kPi;
+constexpr double kGalPi = 3.141592653589793;
+constexpr double kTwoPi = 2 * kGalPi;
 constexpr double kDaysPerTropicalYear = 365.24217;
 constexpr double kDaysPerMillennium = 365250;
 constexpr double kKmPerAu = 149597870.7;
@@ -142,7 +142,7 @@ TVector MoonOffset(const TMoonTheory& m, double tt) {
 // Jupiter's north pole (IAU), J2000 equator.
 TVector Pole(double tt) {
     const double T = tt / 36525;
-    const double ra = (268.056595 - 0.006499 * T) * kPi / 180, dec = (64.495303 + 0.002413 * T) * kPi / 180;
+    const double ra = (268.056595 - 0.006499 * T) * kGalPi / 180, dec = (64.495303 + 0.002413 * T) * kGalPi / 180;
     return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 

@@ -17,7 +17,7 @@ constexpr double EarthFarthest = 1.02;
 // The sidereal year of the comets' mean motion (days).
 constexpr long double SiderealYear = 365.25636L;
 
-TVec3 Minus(const TVec3& a, const TVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+TVec3 Difference(const TVec3& a, const TVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // Observer to body at the light-time instant: one pass, the observer kept.
 template <typename Heliocentric>
@@ -25,9 +25,9 @@ TMinorBodyPlace Place(const TObserverState& observer, Heliocentric at) {
     TMinorBodyPlace p;
     TVec3 ecl;
     if (!at(observer.TT, ecl)) return p;
-    const double firstDistance = Length(Minus(EquatorialFromOrbitEcliptic(ecl), observer.Position));
+    const double firstDistance = Length(Difference(EquatorialFromOrbitEcliptic(ecl), observer.Position));
     if (!at(observer.TT - firstDistance / LightAUPerDay, ecl)) return p;
-    const TVec3 geo = Minus(EquatorialFromOrbitEcliptic(ecl), observer.Position);
+    const TVec3 geo = Difference(EquatorialFromOrbitEcliptic(ecl), observer.Position);
     p.Distance = Length(geo);
     p.SunDistance = Length(ecl);
     if (!(p.Distance > 0) || !std::isfinite(p.Distance)) return p;

@@ -2,13 +2,9 @@
 // its buttons and the web-page buttons of a line's kind, and the entry panel Panel266 for a
 // typed object with the SAO fill-in and the chart label switch.
 #include "objects/objects_part.h"
+#include "objects/panel_style.h"
 
-namespace {
-
-constexpr vcl::TColor kPanelColour = 0x201810;
-constexpr vcl::TColor kTextColour = 0x00C0FF;
-
-}  // namespace
+using namespace objects_style;
 
 void TCelvoObjects::CreateUserListPanels() {
     // The list panel (placed and sized by the window layout).

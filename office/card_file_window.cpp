@@ -6,7 +6,7 @@ namespace {
 
 using namespace office::cardlayout;
 
-constexpr vcl::TColor kMaroon = 0x000080;
+constexpr vcl::TColor kCardMaroon = 0x000080;
 
 vcl::TButton* MakeButton(vcl::TWinControl* parent, const std::string& name, const char* caption, int left, int top,
                          int width, vcl::TNotifyEvent click) {
@@ -46,7 +46,7 @@ TKartot::TKartot() {
     Label20 = MakeLabel(this, "Label20", "KARTOTEKA", 110, 4);
     Label20->Font.SetHeight(24);
     Label20->Font.SetStyle(vcl::fsBold);
-    Label20->Font.SetColor(kMaroon);
+    Label20->Font.SetColor(kCardMaroon);
     Label24 = MakeLabel(this, "Label24", "", 994, 13);
     MakeLabel(this, "Label23", "Element", 660, 13);
     SpinEdit11 = MakeSpin(this, "SpinEdit11", 716, 9, 66, 1, office::CardItemCapacity, 1);
@@ -72,7 +72,7 @@ TKartot::TKartot() {
         FieldLabels[i]->SetCursor(vcl::crHandPoint);
         FieldLabels[i]->OnClick = [this, f] { HintLabelClick(f); };
         Descriptions[i] = MakeLabel(this, "Label" + std::to_string(f), "", ItemEditLeft, top);
-        Descriptions[i]->Font.SetColor(kMaroon);
+        Descriptions[i]->Font.SetColor(kCardMaroon);
         ItemEdits[i] = vcl::MakeControl<vcl::TEdit>(this, "Edit" + std::to_string(f), ItemEditLeft, top + 16, 150, 22);
         ItemEdits[i]->OnChange = [this, f] { ItemEditChange(f); };
     }

@@ -44,7 +44,7 @@ int32_t LayerColour(int entry) { return DisplayMode == 2 ? ColourTable[entry] : 
 
 // The common set-up of a catalogue layer: the object font (unless the layer keeps the
 // font left on the canvas), size 10, pen width 1, the layer colour, clear brush.
-int32_t SetUpLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
+int32_t SetUpDeepSkyLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
     if (setFont) canvas.Font.SetName(MapFontNames[3]);
     canvas.Font.SetSize(10);
     const int32_t colour = LayerColour(entry);
@@ -56,37 +56,37 @@ int32_t SetUpLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
 }  // namespace
 
 void DrawNgc(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 17);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 17);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeNgcLayer(p.Pick), colour);
 }
 
 void DrawPalomar(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 13);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 13);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputePalomarLayer(p.Pick), colour);
 }
 
 void DrawCollinder(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 60);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 60);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeCollinderLayer(p.Pick), colour);
 }
 
 void DrawMelotte(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 61);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 61);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeMelotteLayer(p.Pick), colour);
 }
 
 void DrawHerschel(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 62);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 62);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeHerschelLayer(p.Pick), colour);
 }
 
 void DrawDarkNebulae(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 15, false);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 15, false);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeDarkNebulaLayer(p.Pick), colour);
 }
 
 void DrawIc(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpLayer(p.Canvas, 18, false);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 18, false);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeIcLayer(p.Pick), colour);
 }
 

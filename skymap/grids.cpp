@@ -57,13 +57,13 @@ void UseMapFont(vcl::TCanvas& canvas, int which, int size) {
 }  // namespace skymap
 
 namespace {
-bool Day() { return DisplayMode == 2; }
+bool GridDay() { return DisplayMode == 2; }
 }  // namespace
 
 void TCelvoSkyMap::DrawEquatorialGrid() {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseMapFont(canvas, 3, 8);
-    skymap::UseColour(canvas, Day() ? ColourTable[8] : ThemeDimColour, 1);
+    skymap::UseColour(canvas, GridDay() ? ColourTable[8] : ThemeDimColour, 1);
     canvas.Brush.SetStyle(vcl::bsClear);
     if (GridMode == 2) ShowDescriptions = 1;
     const skymap::TEquatorialGrid grid = skymap::ComputeEquatorialGrid(GridMode);
@@ -73,7 +73,7 @@ void TCelvoSkyMap::DrawEquatorialGrid() {
 
 void TCelvoSkyMap::DrawHorizonAndCompass() {
     vcl::TCanvas& canvas = MapCanvas();
-    skymap::UseColour(canvas, Day() ? ColourTable[42] : ThemeTextColour, 2);
+    skymap::UseColour(canvas, GridDay() ? ColourTable[42] : ThemeTextColour, 2);
     skymap::UseMapFont(canvas, 4, 12);
     const skymap::THorizonRing ring = skymap::ComputeHorizonRing();
     skymap::PaintSegments(canvas, ring.Segments);
@@ -93,7 +93,7 @@ void TCelvoSkyMap::DrawHorizonAndCompass() {
 
 void TCelvoSkyMap::DrawHorizonGrid() {
     vcl::TCanvas& canvas = MapCanvas();
-    skymap::UseColour(canvas, Day() ? ColourTable[9] : ThemeDimColour, 1);
+    skymap::UseColour(canvas, GridDay() ? ColourTable[9] : ThemeDimColour, 1);
     skymap::UseMapFont(canvas, 3, 8);
     canvas.Brush.SetStyle(vcl::bsClear);
     const skymap::TAltAzGrid grid = skymap::ComputeAltAzGrid(HorizonMode);
@@ -104,7 +104,7 @@ void TCelvoSkyMap::DrawHorizonGrid() {
 
 void TCelvoSkyMap::DrawBuildingsAndHorizon() {
     vcl::TCanvas& canvas = MapCanvas();
-    skymap::UseColour(canvas, Day() ? ColourTable[43] : ThemeTextColour, 3);
+    skymap::UseColour(canvas, GridDay() ? ColourTable[43] : ThemeTextColour, 3);
     skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::ReadHorizonProfile()));
     canvas.Pen.SetWidth(1);
 }

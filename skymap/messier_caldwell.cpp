@@ -9,7 +9,7 @@
 
 namespace {
 
-int32_t SetUpLayer(vcl::TCanvas& canvas, int entry) {
+int32_t SetUpMessierLayer(vcl::TCanvas& canvas, int entry) {
     const int32_t colour = DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour;
     skymap::UseColour(canvas, colour, 2);
     skymap::UseMapFont(canvas, 3, 8);
@@ -22,14 +22,14 @@ int32_t SetUpLayer(vcl::TCanvas& canvas, int entry) {
 
 void DrawMessier(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
-    const int32_t colour = SetUpLayer(canvas, 16);
+    const int32_t colour = SetUpMessierLayer(canvas, 16);
     skymap::PaintDsoItems(canvas, skymap::ComputeMessierLayer(p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }
 
 void DrawCaldwell(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
-    const int32_t colour = SetUpLayer(canvas, 19);
+    const int32_t colour = SetUpMessierLayer(canvas, 19);
     skymap::PaintDsoItems(canvas, skymap::ComputeCaldwellLayer(p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }

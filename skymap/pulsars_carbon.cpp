@@ -8,7 +8,7 @@
 
 namespace {
 
-void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
+void SetUpPulsarLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
     skymap::UseColour(canvas, DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour, penWidth);
     skymap::UseMapFont(canvas, 3, 10);
     canvas.Brush.SetStyle(vcl::bsClear);
@@ -18,13 +18,13 @@ void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
 
 void DrawPulsars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
-    SetUpLayer(canvas, 14, 2);
+    SetUpPulsarLayer(canvas, 14, 2);
     skymap::PaintMarkItems(canvas, skymap::ComputePulsars(), 8);
     canvas.Pen.SetWidth(1);
 }
 
 void DrawCarbonStars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
-    SetUpLayer(canvas, 12, 1);
+    SetUpPulsarLayer(canvas, 12, 1);
     skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars(p.Pick), 8);
 }

@@ -18,12 +18,12 @@ using shell::Cols;
 using shell::IntField;
 using shell::NumField;
 
-long double Sexagesimal(std::string_view line, size_t a, size_t b, size_t c) {
+long double ColumnSexagesimal(std::string_view line, size_t a, size_t b, size_t c) {
     return IntField(Cols(line, a, a + 1)) + IntField(Cols(line, b, b + 1)) / 60.0L +
            IntField(Cols(line, c, c + 1)) / 3600.0L;
 }
 
-long double Signed(long double v, char sign) { return sign == '-' ? -v : v; }
+long double WithSign(long double v, char sign) { return sign == '-' ? -v : v; }
 
 }  // namespace
 
@@ -43,9 +43,9 @@ int SaoNumber(std::string_view line) { return IntField(Cols(line, 1, 6)); }
 
 TRaDec SaoPosition(std::string_view line) {
     TRaDec p;
-    p.RaHours = FoldHours(Sexagesimal(line, 38, 40, 42) + IntField(Cols(line, 45, 47)) / 3600000.0L);
+    p.RaHours = FoldHours(ColumnSexagesimal(line, 38, 40, 42) + IntField(Cols(line, 45, 47)) / 3600000.0L);
     // Columns 57-58 are hundredths of an arc second.
-    p.DecDegrees = Signed(Sexagesimal(line, 50, 52, 54) + IntField(Cols(line, 57, 58)) / 360000.0L, Col(line, 21));
+    p.DecDegrees = WithSign(ColumnSexagesimal(line, 50, 52, 54) + IntField(Cols(line, 57, 58)) / 360000.0L, Col(line, 21));
     return p;
 }
 
@@ -61,11 +61,11 @@ std::string VariableStarKey(std::string_view name, std::string_view constellatio
 std::string_view VariableLineKey(std::string_view line) { return Cols(line, 1, 9); }
 
 TRaDec VariablePosition(std::string_view line) {
-    return {FoldHours(Sexagesimal(line, 12, 14, 16)), Signed(Sexagesimal(line, 22, 24, 26), Col(line, 21))};
+    return {FoldHours(ColumnSexagesimal(line, 12, 14, 16)), WithSign(ColumnSexagesimal(line, 22, 24, 26), Col(line, 21))};
 }
 
 TRaDec PulsarPosition(std::string_view line) {
-    return {FoldHours(Sexagesimal(line, 1, 4, 7)), Signed(Sexagesimal(line, 16, 19, 22), Col(line, 15))};
+    return {FoldHours(ColumnSexagesimal(line, 1, 4, 7)), WithSign(ColumnSexagesimal(line, 16, 19, 22), Col(line, 15))};
 }
 
 std::string_view PulsarName(std::string_view line) { return Cols(line, 44, line.size()); }

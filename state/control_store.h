@@ -103,6 +103,12 @@ public:
 // The controls in force: the window's once it exists, the plain store before.
 TControls& Controls();
 
+// The same in short, for the handlers that work on many controls: a file brings it in with
+// `using controls::C;` (a declaration that files compiled together may each repeat).
+namespace controls {
+inline TControls& C() { return Controls(); }
+}  // namespace controls
+
 // The text of an edit of the installed controls as a number; a conversion error names the
 // field by its caption ("Szerokość geograficzna: ...").
 int32_t IntField(const char* caption, const char* edit);

@@ -31,7 +31,7 @@ void CheckIndex(const char* name, long k, long capacity) {
     if (k < 1 || k > capacity) TooLong(name, capacity);
 }
 
-long double Signed(long double magnitude, char sign) { return sign == '-' ? -magnitude : magnitude; }
+long double SignedMagnitude(long double magnitude, char sign) { return sign == '-' ? -magnitude : magnitude; }
 
 void LoadSizes(const char* name, TCollinderSize* table, int32_t& count) {
     long n = 0;
@@ -72,7 +72,7 @@ int32_t ReadSacLine(const char* name, const std::string& line, Entry* table, std
     lines[n] = line;
     table[n].RaHours = static_cast<double>(NumField(Cols(line, 18, 19)) + NumField(Cols(line, 21, 24)) / 60);
     table[n].DecDegrees = static_cast<double>(
-        Signed(NumField(Cols(line, 27, 28)) + NumField(Cols(line, 30, 31)) / 60, Col(line, 26)));
+        SignedMagnitude(NumField(Cols(line, 27, 28)) + NumField(Cols(line, 30, 31)) / 60, Col(line, 26)));
     return n;
 }
 
@@ -99,7 +99,7 @@ void LoadMessier() {
         MessierPositions[k].RaHours = static_cast<double>(
             IntField(Cols(line, 24, 25)) + IntField(Cols(line, 27, 28)) / 60.0L + IntField(Cols(line, 30, 30)) / 600.0L);
         MessierPositions[k].DecDegrees = static_cast<double>(
-            Signed(IntField(Cols(line, 33, 34)) + IntField(Cols(line, 36, 37)) / 60.0L, Col(line, 32)));
+            SignedMagnitude(IntField(Cols(line, 33, 34)) + IntField(Cols(line, 36, 37)) / 60.0L, Col(line, 32)));
         MessierMagnitudes[k] = static_cast<double>(NumField(Cols(line, 40, 43)));
         return true;
     });
@@ -112,7 +112,7 @@ void LoadPalomar() {
         long double ra = IntField(Cols(line, 6, 7)) + IntField(Cols(line, 10, 11)) / 60.0L +
                          NumField(Cols(line, 14, 17)) / 3600;
         if (ra > 24) ra -= 24;
-        const long double dec = Signed(IntField(Cols(line, 22, 23)) + IntField(Cols(line, 27, 28)) / 60.0L +
+        const long double dec = SignedMagnitude(IntField(Cols(line, 22, 23)) + IntField(Cols(line, 27, 28)) / 60.0L +
                                            IntField(Cols(line, 31, 32)) / 3600.0L,
                                        Col(line, 21));
         PalomarPositions[k] = {static_cast<double>(ra), static_cast<double>(dec)};
@@ -166,7 +166,7 @@ void LoadClusterList(const char* name, TClusterEntry* table, long capacity, cons
                          NumField(Cols(line, c.seconds, c.seconds + 1)) / 3600;
         if (ra >= 24) ra -= 24;
         e.RaHours = static_cast<double>(ra);
-        e.DecDegrees = static_cast<double>(Signed(IntField(Cols(line, c.degrees, c.degrees + 1)) +
+        e.DecDegrees = static_cast<double>(SignedMagnitude(IntField(Cols(line, c.degrees, c.degrees + 1)) +
                                                       IntField(Cols(line, c.arcmin, c.arcmin + 1)) / 60.0L +
                                                       IntField(Cols(line, c.arcsec, c.arcsec + 1)) / 3600.0L,
                                                   Col(line, c.sign)));
@@ -216,7 +216,7 @@ void LoadCaldwell() {
         // between degrees and minutes, is honoured too for files that carry the sign there.
         const char sign = Col(line, 32) == '-' ? '-' : Col(line, 35);
         CaldwellPositions[n].DecDegrees = static_cast<double>(
-            Signed(NumField(Cols(line, 33, 34)) + NumField(Cols(line, 36, 37)) / 60, sign));
+            SignedMagnitude(NumField(Cols(line, 33, 34)) + NumField(Cols(line, 36, 37)) / 60, sign));
         return true;
     });
 }

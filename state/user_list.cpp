@@ -20,7 +20,7 @@ using shell::Col;
 using shell::Cols;
 
 // Characters of a UTF-8 text.
-size_t CharCount(std::string_view s) {
+size_t UserCharCount(std::string_view s) {
     size_t n = 0;
     for (char c : s)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
@@ -29,7 +29,7 @@ size_t CharCount(std::string_view s) {
 
 // The line holds `word` from column `col` on.
 bool At(std::string_view line, size_t col, std::string_view word) {
-    return Cols(line, col, col + CharCount(word) - 1) == word;
+    return Cols(line, col, col + UserCharCount(word) - 1) == word;
 }
 
 long double Value(std::string_view line, size_t a, size_t b) { return shell::NumField(Cols(line, a, b)); }
@@ -145,7 +145,7 @@ std::optional<int32_t> AsteroidNumberOf(std::string_view line) {
     const std::string_view tail = Cols(line, 16, 21);
     const size_t close = tail.rfind(')');
     if (close == std::string_view::npos) return std::nullopt;
-    return shell::IntField(Cols(line, 15, 15 + CharCount(tail.substr(0, close))));
+    return shell::IntField(Cols(line, 15, 15 + UserCharCount(tail.substr(0, close))));
 }
 
 TPosition PositionOf(TKind kind, std::string_view l) {

@@ -20,7 +20,7 @@ struct TShared {
     const char* file;
     std::vector<int> images;
 };
-const TShared kShared[] = {
+const TShared kSharedPictures[] = {
     {"im_71.jpg", {66}},
     {"im_61.jpg", {87}},
     {"im_89.jpg", {90}},
@@ -115,7 +115,7 @@ std::vector<TPictureRow> MakeRows() {
     rows.push_back({"Annular.Image1", ByNumber(115)});
     rows.push_back({"Annular.Image160", ByNumber(160)});
     rows.push_back({"Annular.Image62", ByNumber(155)});
-    for (const TShared& s : kShared)
+    for (const TShared& s : kSharedPictures)
         for (int n : s.images) rows.push_back({Image(n), InFolder(s.file)});
     // The decorative strip lies in the program folder itself.
     rows.push_back({"Image67", "./szlaczek_1000_75.png"});

@@ -19,7 +19,7 @@ namespace appearance {
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // What a numeric line may hold; a line without one is a text line or one loading skips.
 struct TRange {

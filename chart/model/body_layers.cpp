@@ -9,7 +9,7 @@ namespace chart {
 
 namespace {
 
-int32_t R(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
+int32_t RoundBody(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
 
 constexpr long double SunDiameterKm = 1392000.0L;
 constexpr long double MoonDiameterKm = 3470.0L;
@@ -42,8 +42,8 @@ constexpr TBodyKind Bodies[] = {Mercury,
 TRingBox SaturnRing(TChartPoint p, int32_t P) { return {p.X - P - 14, p.Y - 4, p.X + P + 14, p.Y + 4}; }
 
 int32_t SunMoonHalfSize(long double diameter, long double range) {
-    const int32_t s = R(90 / range * (diameter / 0.64L));
-    return std::max(R(s / 2.0L), 20);
+    const int32_t s = RoundBody(90 / range * (diameter / 0.64L));
+    return std::max(RoundBody(s / 2.0L), 20);
 }
 
 std::vector<TBodyMark> BodyLayer(const TChartParams& chart, const TPageRect& page, int32_t P,

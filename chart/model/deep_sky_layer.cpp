@@ -10,7 +10,7 @@ namespace chart {
 
 namespace {
 
-int32_t R(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
+int32_t RoundDeepSky(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
 
 // One deep-sky kind: its type codes, magnitude limit, smallest half-size, colours, symbol.
 struct TKind {
@@ -104,7 +104,7 @@ std::vector<TChartPoint> GalaxyOutline(TChartPoint c, int32_t w, int32_t h, long
     for (const TUnit& t : walk) {
         const long double a = static_cast<long double>(vcl::Round(w * t.Sin));
         const long double b = static_cast<long double>(vcl::Round(h * t.Cos));
-        pixels.push_back({c.X + R(a * c1 + b * c2), c.Y + R(a * s1 + b * s2)});
+        pixels.push_back({c.X + RoundDeepSky(a * c1 + b * c2), c.Y + RoundDeepSky(a * s1 + b * s2)});
     }
     return pixels;
 }
@@ -117,8 +117,8 @@ std::vector<TDsoMark> DeepSkyLayer(const TChartParams& chart, const TPageRect& p
     for (const TDsoLabelRecord& r : records) {
         // A missing size is no size: that dimension keeps the smallest half-size.
         int32_t w = 4, h = 4;
-        if (r.Major) w = std::max(4, R(*r.Major * chart.SizeScale));
-        if (r.Minor) h = std::max(4, R(*r.Minor * chart.SizeScale));
+        if (r.Major) w = std::max(4, RoundDeepSky(*r.Major * chart.SizeScale));
+        if (r.Minor) h = std::max(4, RoundDeepSky(*r.Minor * chart.SizeScale));
         const TChartPoint p = ProjectChartPoint(chart, r.RaHours, r.DecDegrees);
         if (!InsidePage(p, page)) continue;
         const bool starLike = r.Type == "OBGWI" && o.StarLike;
@@ -177,7 +177,7 @@ std::vector<TDsoMark> DeepSkyLayer(const TChartParams& chart, const TPageRect& p
         if (starLike) out.push_back(small(TDsoSymbol::StarMark, 132, 0));
         if (cluster) {
             TDsoMark m = small(TDsoSymbol::Octagon, 170, std::max(w, 10));
-            const int32_t s = m.R, d = R(0.7L * s);
+            const int32_t s = m.R, d = RoundDeepSky(0.7L * s);
             m.Pixels = {{p.X - s, p.Y},     {p.X - d, p.Y - d}, {p.X, p.Y - s}, {p.X + d, p.Y - d},
                         {p.X + s, p.Y},     {p.X + d, p.Y + d}, {p.X, p.Y + s}, {p.X - d, p.Y + d},
                         {p.X - s, p.Y}};

@@ -21,10 +21,10 @@ using shell::IsBlank;
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
-constexpr int OffsetLimit = 99;
-constexpr uint32_t Rgb(int r, int g, int b) { return static_cast<uint32_t>(r | (g << 8) | (b << 16)); }
+constexpr int DsoOffsetLimit = 99;
+constexpr uint32_t DsoRgb(int r, int g, int b) { return static_cast<uint32_t>(r | (g << 8) | (b << 16)); }
 
 std::string RightAligned(std::string_view entry, size_t width) {
     return entry.size() < width ? std::string(width - entry.size(), ' ') + std::string(entry) : std::string(entry);
@@ -78,7 +78,7 @@ long double SizeArcsec(std::string_view line, size_t from, size_t unitColumn, lo
     return otherwise;
 }
 
-std::vector<std::string> Sorted(std::vector<std::string> items) {
+std::vector<std::string> DsoSorted(std::vector<std::string> items) {
     std::stable_sort(items.begin(), items.end(),
                      [](const std::string& a, const std::string& b) { return vcl::CompareText(a, b) < 0; });
     return items;
@@ -223,10 +223,10 @@ void TDsoLabelEditor::EnableSave(bool on) {
 void TDsoLabelEditor::FormActivate() {
     if (!loadPending_) return;
     loadPending_ = false;
-    C().SetColour("DSO.Panel1", Rgb(216, 200, 160));
-    C().SetColour("DSO", Rgb(216, 200, 160));
-    C().SetColour("DSO.Panel2", Rgb(162, 120, 80));
-    C().SetFontColour("DSO.Label13", Rgb(223, 80, 0));
+    C().SetColour("DSO.Panel1", DsoRgb(216, 200, 160));
+    C().SetColour("DSO", DsoRgb(216, 200, 160));
+    C().SetColour("DSO.Panel2", DsoRgb(162, 120, 80));
+    C().SetFontColour("DSO.Label13", DsoRgb(223, 80, 0));
     C().SetBounds("DSO", C().GetBounds("Celvo"));
     const auto [width, height] = ClientSize ? ClientSize() : std::pair{C().GetBounds("DSO").Width, C().GetBounds("DSO").Height};
     TControlBox panel = C().GetBounds("DSO.Panel1");
@@ -260,10 +260,10 @@ void TDsoLabelEditor::FillLists() {
         if (!IsBlank(Cols(line, 84, 87))) additional.emplace_back(Cols(line, 83, 100));
         return true;
     });
-    C().SetLines("DSO.ListBox1", Sorted(messier));
-    C().SetLines("DSO.ListBox2", Sorted(ngc));
-    C().SetLines("DSO.ListBox3", Sorted(ic));
-    C().SetLines("DSO.ListBox4", Sorted(additional));
+    C().SetLines("DSO.ListBox1", DsoSorted(messier));
+    C().SetLines("DSO.ListBox2", DsoSorted(ngc));
+    C().SetLines("DSO.ListBox3", DsoSorted(ic));
+    C().SetLines("DSO.ListBox4", DsoSorted(additional));
 }
 
 void TDsoLabelEditor::ListClick(TDsoCatalogue catalogue, const std::optional<std::string>& entry) {
@@ -292,8 +292,8 @@ void TDsoLabelEditor::Choose(TDsoCatalogue catalogue, const std::string& entry) 
         if (!DsoLineFound(line, key_)) return true;
         C().SetText("DSO.Label2", std::string(Cols(line, 66, 74)) + "   " + std::string(Cols(line, 1, 9)) + "   " +
                                       std::string(Cols(line, 75, 82)) + "   " + std::string(Cols(line, 83, 106)));
-        C().SetValue("DSO.SpinEdit1", std::clamp(ReadLabelOffset(Cols(line, 101, 103)), -OffsetLimit, OffsetLimit));
-        C().SetValue("DSO.SpinEdit2", std::clamp(ReadLabelOffset(Cols(line, 104, 106)), -OffsetLimit, OffsetLimit));
+        C().SetValue("DSO.SpinEdit1", std::clamp(ReadLabelOffset(Cols(line, 101, 103)), -DsoOffsetLimit, DsoOffsetLimit));
+        C().SetValue("DSO.SpinEdit2", std::clamp(ReadLabelOffset(Cols(line, 104, 106)), -DsoOffsetLimit, DsoOffsetLimit));
         stored_ = {Vertical(), Horizontal()};
         radius_ = DsoPreviewRadius(line, CrossFieldHours);
         if (radius_ > 90) C().SetVisible("DSO.Label13", true);
@@ -312,7 +312,7 @@ void TDsoLabelEditor::PlaceLabel() {
 void TDsoLabelEditor::OffsetButtonClick(int button) {
     const char* spin = button <= 14 ? "DSO.SpinEdit1" : "DSO.SpinEdit2";
     const int step = button % 2 == 1 ? -1 : 1;  // 13 and 15 up and left, 14 and 16 down and right
-    C().SetValue(spin, std::clamp(C().GetValue(spin) + step, -OffsetLimit, OffsetLimit));
+    C().SetValue(spin, std::clamp(C().GetValue(spin) + step, -DsoOffsetLimit, DsoOffsetLimit));
     EnableSave(true);
     PlaceLabel();
 }

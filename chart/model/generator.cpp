@@ -90,7 +90,7 @@ TGeneratorLayout GeneratorLayout(int clientWidth, int clientHeight, int panel1Wi
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // The fourteen fixed swatches of the print-colour editor.
 struct TSwatch {

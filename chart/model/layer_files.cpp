@@ -11,7 +11,7 @@ using shell::NumField;
 
 namespace {
 
-bool Begins(const std::string& line, const char* mark) { return line.rfind(mark, 0) == 0; }
+bool LineBegins(const std::string& line, const char* mark) { return line.rfind(mark, 0) == 0; }
 
 TSkyPoint BigAsterismPoint(const std::string& line) {
     return {NumField(Cols(line, 1, 12)), NumField(Cols(line, 14, 25))};
@@ -31,11 +31,11 @@ std::vector<TBigAsterism> ReadBigAsterisms(const std::string& file) {
         if (!figures.empty() && !(headless && figures.size() == 1)) figures.back().Named = true;
     };
     shell::ForEachLine(file, [&](const std::string& line, long) {
-        if (!firstPoint && Begins(line, "====")) {
+        if (!firstPoint && LineBegins(line, "====")) {
             nameLast();
             return false;
         }
-        if (!firstPoint && Begins(line, "----")) {
+        if (!firstPoint && LineBegins(line, "----")) {
             nameLast();
             figures.push_back({std::string(Cols(line, 6, line.size())), {}, false});
             firstPoint = true;

@@ -17,12 +17,12 @@ size_t Characters(const std::string& s) {
     return n;
 }
 
-int32_t R(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
+int32_t RoundPage(long double x) { return static_cast<int32_t>(vcl::Round(x)); }
 
 }  // namespace
 
 int32_t StarSizeRadius(long double m, int32_t g, int32_t a, int32_t b) {
-    return R((a / 10.0L) * (g / 10.0L + b / 10.0L + 0.2L - m) * 45 / g / 3);
+    return RoundPage((a / 10.0L) * (g / 10.0L + b / 10.0L + 0.2L - m) * 45 / g / 3);
 }
 
 int32_t StarSizeRadius(long double m, const TMapSettings& s) {
@@ -66,8 +66,8 @@ std::vector<TChartPoint> GalaxyRingPixels(TChartPoint c, int32_t a, int32_t b, l
     const long double cq = std::cos(tilt + quarter), sq = std::sin(tilt + quarter);
     const long double ct = std::cos(tilt), st = std::sin(tilt);
     for (long double t = 0; t <= 2 * pi; t += 0.01L) {
-        const int32_t u = R(std::sin(t) * a), v = R(std::cos(t) * b);
-        out.push_back({c.X + R(cq * v + ct * u), c.Y + R(sq * v + st * u)});
+        const int32_t u = RoundPage(std::sin(t) * a), v = RoundPage(std::cos(t) * b);
+        out.push_back({c.X + RoundPage(cq * v + ct * u), c.Y + RoundPage(sq * v + st * u)});
     }
     return out;
 }

@@ -72,7 +72,7 @@ TStarPreview StarPreview(const TStarOffsets& o, int bayerFontSize, int dotSize) 
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 constexpr int OffsetLimit = 98;
 constexpr int SizeMin = 6, SizeMax = 44;

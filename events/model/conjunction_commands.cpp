@@ -23,8 +23,8 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
-bool English() { return UiLanguage == "english"; }
+using controls::C;
+bool ConjunctionEnglish() { return UiLanguage == "english"; }
 
 const char* const kLunarFile = "./conjunctions.txt";
 const char* const kPlanetaryFile = "./planetary_conjunction.txt";
@@ -202,7 +202,7 @@ void TCelvoEventCommands::Button67Click() {
         return;
     if (!e) {
         // Nothing more within the program's years: the instant stays where it was.
-        C().SetText("Label677", English() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
+        C().SetText("Label677", ConjunctionEnglish() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
         C().SetVisible("Label677", true);
         return;
     }
@@ -277,7 +277,7 @@ void TCelvoEventCommands::Panel261Click() {
     const double azimuth = events::LandmarkNumber(C().GetText("Edit58"));
     const int body = C().IsChecked("RadioButton4") ? sky::BodySunNumber : sky::BodyMoonNumber;
     const auto found = events::NextLandmarkApproach(body, altitude, azimuth, CurrentJD, DisplayedSite());
-    const std::string word = English() ? "dist=" : "odl=";
+    const std::string word = ConjunctionEnglish() ? "dist=" : "odl=";
     if (!found) {
         C().SetText("Label407", word + " ---");
         return;

@@ -24,7 +24,7 @@ using sky::TVec3;
 namespace {
 
 constexpr double RadToArcmin = 180.0 * 60.0 / sky::Pi;
-constexpr double MoonRadiusKm = 1737.4;
+constexpr double ConjunctionMoonRadiusKm = 1737.4;
 
 // The angle between two unit vectors, radians (exact also for small angles).
 double Angle(const TVec3& a, const TVec3& b) {
@@ -371,7 +371,7 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
         const TLunarSample s = SampleLunar(target, frame);
         const double dmin = sep(m);
         e.SeparationArcmin = dmin * RadToArcmin;
-        const double moonDiameter = 2.0 * std::atan(MoonRadiusKm / s.Moon.Distance) * RadToArcmin;
+        const double moonDiameter = 2.0 * std::atan(ConjunctionMoonRadiusKm / s.Moon.Distance) * RadToArcmin;
         const sky::THorizontal h = frame.Horizontal(s.TargetAstrometric, true);
         e.Altitude = h.Altitude;
         e.Azimuth = h.Azimuth;

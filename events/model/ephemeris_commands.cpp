@@ -21,7 +21,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 const char* const SlotRadios[] = {"", "RadioButton23", "RadioButton24", "RadioButton25", "RadioButton26",
                                   "RadioButton27"};
@@ -29,7 +29,7 @@ const char* const SlotNameEdits[] = {"", "Edit97", "Edit98", "Edit99", "Edit100"
 const char* const EphemerisConfig = "./efem.cfg";
 const char* const TrackFile = "./efemerydy_5.txt";
 
-std::string Two(double v) {
+std::string EphemerisTwo(double v) {
     const int n = static_cast<int>(v);
     return (n < 10 ? "0" : "") + vcl::IntToStr(n);
 }
@@ -37,8 +37,8 @@ std::string Two(double v) {
 // "YYYY MM DD  hh:mm" (or with "-" between the date's pieces) of a Julian day in UT.
 std::string UtStartText(double jd, const char* dateSeparator) {
     const TWorkDateTime d = DateTimeOfJulianDay(jd);
-    return vcl::IntToStr(static_cast<int>(d.Year)) + dateSeparator + Two(d.Month) + dateSeparator + Two(d.Day) +
-           "  " + Two(d.Hour) + ":" + Two(d.Minute);
+    return vcl::IntToStr(static_cast<int>(d.Year)) + dateSeparator + EphemerisTwo(d.Month) + dateSeparator + EphemerisTwo(d.Day) +
+           "  " + EphemerisTwo(d.Hour) + ":" + EphemerisTwo(d.Minute);
 }
 
 void ShowEphemerisError(bool shown) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 bool English() { return UiLanguage == "english"; }
 void Caption(const std::string& control, const char* polish, const char* english) {
     if (UiLanguage == "english") C().SetText(control, english);

@@ -21,7 +21,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // The body the map follows (its own track), else the fixed point at the map centre.
 sky::TRiseSetTarget MapCentreTarget() {

@@ -11,7 +11,7 @@ namespace events {
 
 namespace {
 
-std::string Two(double v) {
+std::string RiseSetTwo(double v) {
     const int n = static_cast<int>(v);
     return (n < 10 ? "0" : "") + vcl::IntToStr(n);
 }
@@ -26,7 +26,7 @@ std::string RiseSetCaption(TRiseSetText kind, double jdUT, bool english) {
     const double local = jdUT + (TimeZoneHours + SummerTimeAt(jdUT)) / 24.0;
     const TWorkDateTime d = DateTimeOfJulianDay(local);
     return std::string(english ? englishHeads[k] : polish[k]) + vcl::IntToStr(static_cast<int>(d.Year)) + " " +
-           Two(d.Month) + " " + Two(d.Day) + "  " + Two(d.Hour) + " " + Two(d.Minute) + " " + Two(d.Second);
+           RiseSetTwo(d.Month) + " " + RiseSetTwo(d.Day) + "  " + RiseSetTwo(d.Hour) + " " + RiseSetTwo(d.Minute) + " " + RiseSetTwo(d.Second);
 }
 
 TCaptionDate CaptionDate(const std::string& caption) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // Where an asteroid orbit file in the layout the program reads can be had.
 constexpr const char* AsteroidOrbitPage = "https://minorplanetcenter.net/iau/MPCORB.html";

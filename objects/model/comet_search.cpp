@@ -20,7 +20,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 constexpr const char* CometFile = "./Soft00Cmt.txt";
 // The Minor Planet Center's current comet elements in the one-line layout of the comet file.

@@ -44,7 +44,7 @@ int32_t BodyNameEntry(int32_t selectedBody) {
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 void Hide(std::initializer_list<const char*> controls) {
     for (const char* c : controls) C().SetVisible(c, false);

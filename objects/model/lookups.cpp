@@ -39,13 +39,13 @@ std::string CentreFile(std::string_view abbreviation) {
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
-void Hide(std::initializer_list<const char*> controls) {
+void HideLookups(std::initializer_list<const char*> controls) {
     for (const char* c : controls) C().SetVisible(c, false);
 }
 
-void TrackingOff() {
+void LookupTrackingOff() {
     TrackTarget = 0;
     C().SetText("Panel120", "0");
     TrackTargetName.clear();
@@ -63,7 +63,7 @@ void ShowResults(const char* listBox, const std::vector<std::string>& names) {
     C().SetLines(listBox, vcl::ReadAllLines("./rob2.txt"));
 }
 
-std::string TrimRight(std::string s) {
+std::string LookupTrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -80,7 +80,7 @@ std::string TCelvoObjectCommands::SelectedItem(const char* listBox) {
 // --- star by Bayer letter -------------------------------------------------------------------
 
 void TCelvoObjectCommands::Panel9Click() {
-    TrackingOff();
+    LookupTrackingOff();
     const std::string letter = C().GetText("Edit13"), constellation = C().GetText("Edit4");
     TargetTitle = letter + " " + constellation;
     C().SetVisible("Panel3", false);
@@ -92,7 +92,7 @@ void TCelvoObjectCommands::Panel9Click() {
         const catalogue::TRaDec p = catalogue::BrightStarPosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
     }
-    Hide({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
+    HideLookups({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
     Astro()->Redraw();
 }
 
@@ -115,7 +115,7 @@ void TCelvoObjectCommands::Edit84Change() {
 
 void TCelvoObjectCommands::Panel5Click() {
     C().SetVisible("Memo17", false);
-    TrackingOff();
+    LookupTrackingOff();
     // Only the 88 constellations have a centre file; anything else ends here as a missing
     // file does.
     const std::string name = objects::CentreFile(C().GetText("Edit84"));
@@ -126,7 +126,7 @@ void TCelvoObjectCommands::Panel5Click() {
     if (line(4) == "S") dec = -dec;
     const long double ra = shell::NumField(line(6));
     GoToObject(ra, dec);
-    Hide({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
+    HideLookups({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
     Astro()->Redraw();
 }
 
@@ -138,7 +138,7 @@ void TCelvoObjectCommands::Image221Click() {
 // --- star by name ---------------------------------------------------------------------------
 
 void TCelvoObjectCommands::Panel82Click() {
-    TrackingOff();
+    LookupTrackingOff();
     const std::string fragment = C().GetText("Edit33");
     TargetTitle = fragment;
     StarNameMode = 1;
@@ -148,7 +148,7 @@ void TCelvoObjectCommands::Panel82Click() {
         const catalogue::TRaDec p = catalogue::BrightStarPosition(line);
         GoToObject(p.RaHours, p.DecDegrees);
     }
-    Hide({"Panel317", "Panel330"});
+    HideLookups({"Panel317", "Panel330"});
     Astro()->Redraw();
 }
 
@@ -169,7 +169,7 @@ void TCelvoObjectCommands::Edit33Change() {
 void TCelvoObjectCommands::ListBox9Click() {
     const std::string item = SelectedItem("ListBox9");
     C().SetVisible("ListBox9", false);
-    if (ListBoxItemIndex("ListBox9") >= 0) C().SetText("Edit33", TrimRight(item));
+    if (ListBoxItemIndex("ListBox9") >= 0) C().SetText("Edit33", LookupTrimRight(item));
 }
 
 void TCelvoObjectCommands::Panel433Click() { F9KeyArmed = 1; }
@@ -196,7 +196,7 @@ void TCelvoObjectCommands::ListBox8Click() {
 }
 
 void TCelvoObjectCommands::Panel36Click() {
-    TrackingOff();
+    LookupTrackingOff();
     ShowPulsars = 1;
     C().SetVisible("Panel3", false);
     const std::string fragment = C().GetText("Edit24");
@@ -210,7 +210,7 @@ void TCelvoObjectCommands::Panel36Click() {
     }
     // Without a match the view stays, as in the star searches.
     if (found) GoToObject(DrawnObjectRA, DrawnObjectDec);
-    Hide({"Panel331", "Panel317"});
+    HideLookups({"Panel331", "Panel317"});
     Astro()->Redraw();
 }
 
@@ -245,6 +245,6 @@ void TCelvoObjectCommands::Memo17DblClick() {
 }
 
 void TCelvoObjectCommands::Image225Click() {
-    Hide({"Panel327", "Memo17"});
+    HideLookups({"Panel327", "Memo17"});
     Astro()->Redraw();
 }

@@ -20,7 +20,7 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
-std::string Trimmed(std::string_view s) {
+std::string TrimmedName(std::string_view s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
@@ -117,12 +117,12 @@ bool FixedField(const std::string& typed, int width, int decimals, size_t readWi
     long double v = 0;
     if (!vcl::TryStrToFloat(vcl::PointsToCommas(typed), v) || !std::isfinite(v)) return false;
     out = vcl::FixedStr(v, width, decimals);
-    return out.size() == static_cast<size_t>(width) && Trimmed(out).size() <= readWidth;
+    return out.size() == static_cast<size_t>(width) && TrimmedName(out).size() <= readWidth;
 }
 
 // "YYYY MM DD.ddddd" with the decimals padded with "0" (or cut) to 15 characters.
 bool PerihelionDate(const std::string& typed, std::string& out) {
-    std::string s = Trimmed(typed);
+    std::string s = TrimmedName(typed);
     for (char& c : s)
         if (c == ',') c = '.';
     if (s.size() < 11 || s[4] != ' ' || s[7] != ' ' || s[10] != '.') return false;
@@ -159,7 +159,7 @@ TCometLine BuildCometLine(const TCometEntry& entry, std::string_view dateKey) {
 std::vector<std::string> CometFileOfMemo(const std::vector<std::string>& memo) {
     std::vector<std::string> lines;
     for (const std::string& line : memo)
-        if (!Trimmed(line).empty()) lines.push_back(line);
+        if (!TrimmedName(line).empty()) lines.push_back(line);
     return lines;
 }
 

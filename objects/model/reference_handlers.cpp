@@ -13,11 +13,11 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
-void Redraw() { Astro()->Redraw(); }
+void RedrawReferences() { Astro()->Redraw(); }
 
-void TrackingOff() {
+void ReferenceTrackingOff() {
     TrackTarget = 0;
     C().SetText("Panel120", "0");
     TrackTargetName.clear();
@@ -37,7 +37,7 @@ void TCelvoObjectCommands::ListBox36Click() {
 
 void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* english, const char* polish,
                                                int32_t& shown) {
-    TrackingOff();
+    ReferenceTrackingOff();
     shown = 1;
     const std::string file = UiLanguage == "english" ? english : UiLanguage == "polski" ? polish : "";
     std::optional<std::string> line;
@@ -48,7 +48,7 @@ void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* eng
     for (const char* panel : {"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332", "Panel376",
                               "Panel377", "Panel378", "Panel379"})
         C().SetVisible(panel, false);
-    Redraw();
+    RedrawReferences();
 }
 
 void TCelvoObjectCommands::Image322Click() {
@@ -67,30 +67,30 @@ void TCelvoObjectCommands::Image328Click() {
 
 void TCelvoObjectCommands::Image323Click() {
     C().SetVisible("Panel376", false);
-    Redraw();
+    RedrawReferences();
 }
 
 void TCelvoObjectCommands::Image325Click() {
     C().SetVisible("Panel377", false);
-    Redraw();
+    RedrawReferences();
 }
 
 void TCelvoObjectCommands::Image329Click() {
     C().SetVisible("Panel378", false);
     C().SetVisible("Memo17", false);
-    Redraw();
+    RedrawReferences();
 }
 
 void TCelvoObjectCommands::Panel327Click() {
     C().SetVisible("Panel327", false);
     C().SetVisible("Memo17", false);
-    Redraw();
+    RedrawReferences();
 }
 
 // --- the text search ---------------------------------------------------------------------------
 
 void TCelvoObjectCommands::Panel34Click() {
-    TrackingOff();
+    ReferenceTrackingOff();
     TextSearchActive = 1;
     const std::string phrase = C().GetText("Edit86");
     if (phrase == " " || phrase == "  ") return;
@@ -123,5 +123,5 @@ void TCelvoObjectCommands::CheckBox56Click() {
 
 void TCelvoObjectCommands::Image245Click() {
     C().SetVisible("Panel340", false);
-    Redraw();
+    RedrawReferences();
 }

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* UserListFile = "./user_list.txt";
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 const char* const KindButtons[] = {"Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"};
 

@@ -17,11 +17,11 @@ long double ComparisonMagnitudeB = 0;
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
-void Redraw() { Astro()->Redraw(); }
+void RedrawVariables() { Astro()->Redraw(); }
 
-std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string VariableTwo(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 // The displayed instant from a date and time in universal time: the clock procedure turns it
 // into the local time of the instant, with the summer time in force then.
@@ -34,7 +34,7 @@ void SetUniversalTime(const objects::TUtMoment& m) {
 // The UT date of a Julian day, "dd-mm-yyyy".
 std::string DayText(double jd) {
     WorkDateTime = DateTimeOfJulianDay(jd);
-    return Two(static_cast<int>(WorkDateTime.Day)) + "-" + Two(static_cast<int>(WorkDateTime.Month)) + "-" +
+    return VariableTwo(static_cast<int>(WorkDateTime.Day)) + "-" + VariableTwo(static_cast<int>(WorkDateTime.Month)) + "-" +
            std::to_string(static_cast<int>(WorkDateTime.Year));
 }
 
@@ -99,7 +99,7 @@ void TCelvoObjectCommands::ListBox28DblClick() {
     C().SetText("Panel78", "NIE");
     const std::optional<objects::TMiraTarget> t = objects::MiraTarget(line);
     if (!t) {  // no designation the star searches know: nothing to centre
-        Redraw();
+        RedrawVariables();
         return;
     }
     if (t->Bayer) {
@@ -143,30 +143,30 @@ void TCelvoObjectCommands::ListBox32Click() {
         C().SetText("Edit85", VariableStarConstellation);
         Panel22Click();
     }
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::ListBox30DblClick() {
     C().SetVisible("ListBox30", false);
     C().SetVisible("ListBox32", false);
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::ListBox31DblClick() {
     C().SetVisible("ListBox31", false);
     C().SetVisible("ListBox32", false);
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::Image247Click() {
     C().SetVisible("Panel341", false);
     C().SetVisible("ListBox28", false);
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::Panel341Click() {
     C().SetVisible("Panel341", false);
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::Image234Click() {
@@ -177,7 +177,7 @@ void TCelvoObjectCommands::Image234Click() {
 
 void TCelvoObjectCommands::Image255Click() {
     C().SetVisible("Panel350", false);
-    Redraw();
+    RedrawVariables();
 }
 
 void TCelvoObjectCommands::Button57Click() { Button58Click(); }
@@ -199,5 +199,5 @@ void TCelvoObjectCommands::SpinEdit12Change() {
 
 void TCelvoObjectCommands::Image240Click() {
     C().SetVisible("Panel210", false);
-    Redraw();
+    RedrawVariables();
 }

@@ -16,7 +16,7 @@ namespace objects {
 
 namespace {
 
-std::string Cols(std::string_view line, size_t from, size_t count) {
+std::string ColumnText(std::string_view line, size_t from, size_t count) {
     if (line.size() < from) return {};
     return std::string(line.substr(from - 1, count));
 }
@@ -49,7 +49,7 @@ std::optional<TUtMoment> ParsedMinimum(std::string_view line) {
         return std::stoi(std::string(line.substr(from - 1, count)));
     };
     TUtMoment m;
-    m.Month = MonthOfEnglish(Cols(line, 1, 3));
+    m.Month = MonthOfEnglish(ColumnText(line, 1, 3));
     m.Day = digits(5, 2);
     m.Year = digits(9, 4);
     m.Hour = digits(15, 2);
@@ -94,12 +94,12 @@ void ShowMinimaList(const char* listBox) {
 
 TUtMoment ExtremumMoment(std::string_view line) {
     TUtMoment m;
-    m.Year = vcl::StrToInt(Cols(line, 1, 4));
-    m.Month = vcl::StrToInt(Cols(line, 6, 2));
-    m.Day = vcl::StrToInt(Cols(line, 9, 2));
-    m.Hour = vcl::StrToInt(Cols(line, 13, 2));
-    m.Minute = vcl::StrToInt(Cols(line, 16, 2));
-    m.Second = vcl::StrToInt(Cols(line, 19, 2));
+    m.Year = vcl::StrToInt(ColumnText(line, 1, 4));
+    m.Month = vcl::StrToInt(ColumnText(line, 6, 2));
+    m.Day = vcl::StrToInt(ColumnText(line, 9, 2));
+    m.Hour = vcl::StrToInt(ColumnText(line, 13, 2));
+    m.Minute = vcl::StrToInt(ColumnText(line, 16, 2));
+    m.Second = vcl::StrToInt(ColumnText(line, 19, 2));
     return m;
 }
 
@@ -110,12 +110,12 @@ std::string ExtremumText(const TUtMoment& m) {
 
 TPeriodicStar PeriodicStar(std::string_view line, bool eclipsing) {
     TPeriodicStar s;
-    s.Designation = TrimRight(Cols(line, 1, eclipsing ? 4 : 3));
-    s.Constellation = Cols(line, eclipsing ? 6 : 5, 3);
-    s.Period = static_cast<double>(Number(Cols(line, 54, 11)));
-    (void)Number(Cols(line, 28, 4));
-    (void)Number(Cols(line, 34, 4));
-    s.Epoch = static_cast<double>(Number(Cols(line, 40, 12)));
+    s.Designation = TrimRight(ColumnText(line, 1, eclipsing ? 4 : 3));
+    s.Constellation = ColumnText(line, eclipsing ? 6 : 5, 3);
+    s.Period = static_cast<double>(Number(ColumnText(line, 54, 11)));
+    (void)Number(ColumnText(line, 28, 4));
+    (void)Number(ColumnText(line, 34, 4));
+    s.Epoch = static_cast<double>(Number(ColumnText(line, 40, 12)));
     return s;
 }
 
@@ -143,18 +143,18 @@ std::vector<std::string> ExtremumLines(double first, double period) {
 }
 
 std::optional<TMiraCurve> MiraCurve(std::string_view line, double now) {
-    const std::string kind = Cols(line, 49, 3);
-    const long double P = Number(Cols(line, 33, 6));
-    const long double c = Number(Cols(line, 40, 4));
+    const std::string kind = ColumnText(line, 49, 3);
+    const long double P = Number(ColumnText(line, 33, 6));
+    const long double c = Number(ColumnText(line, 40, 4));
     if (!(P > 0) || (kind != "max" && kind != "min")) return std::nullopt;
     TMiraCurve m;
-    m.Heading = Cols(line, 1, 7) + "     P=" + Cols(line, 33, 6) + "d    " + Cols(line, 48, 17);
-    m.MaxMagnitude = Cols(line, 23, 4) + " mag";
-    m.MinMagnitude = Cols(line, 28, 4) + " mag";
-    const long double aMax = Number(Cols(line, 23, 4));
-    const long double aMin = Number(Cols(line, 28, 4));
-    const long double u = CalendarJulianDay(vcl::StrToInt(Cols(line, 61, 4)), vcl::StrToInt(Cols(line, 58, 2)),
-                                            vcl::StrToInt(Cols(line, 55, 2)), 0, 0, 0);
+    m.Heading = ColumnText(line, 1, 7) + "     P=" + ColumnText(line, 33, 6) + "d    " + ColumnText(line, 48, 17);
+    m.MaxMagnitude = ColumnText(line, 23, 4) + " mag";
+    m.MinMagnitude = ColumnText(line, 28, 4) + " mag";
+    const long double aMax = Number(ColumnText(line, 23, 4));
+    const long double aMin = Number(ColumnText(line, 28, 4));
+    const long double u = CalendarJulianDay(vcl::StrToInt(ColumnText(line, 61, 4)), vcl::StrToInt(ColumnText(line, 58, 2)),
+                                            vcl::StrToInt(ColumnText(line, 55, 2)), 0, 0, 0);
     long double F = kind == "max" ? u - P : u - P * c;
     // Whole periods to the maximum at or before now.
     F += std::floor((now - F) / P) * P;
@@ -185,14 +185,14 @@ std::optional<TMiraCurve> MiraCurve(std::string_view line, double now) {
 }
 
 std::optional<TMiraTarget> MiraTarget(std::string_view line) {
-    const std::string name = Cols(line, 1, 7);
+    const std::string name = ColumnText(line, 1, 7);
     if (name == "Chi Cyg" || name == "Omi Cet") return TMiraTarget{true, name.substr(0, 3), name.substr(4, 3)};
-    const std::string d = Cols(line, 1, 3) + std::string(3, ' ');
+    const std::string d = ColumnText(line, 1, 3) + std::string(3, ' ');
     std::string designation;
     if (d[0] != ' ' && d[1] == ' ' && d[2] == ' ') designation = d.substr(0, 1);
     else if (d[0] != ' ' && d[1] != ' ' && d[2] == ' ') designation = d.substr(0, 2);
     else return std::nullopt;
-    return TMiraTarget{false, designation, Cols(line, 5, 3)};
+    return TMiraTarget{false, designation, ColumnText(line, 5, 3)};
 }
 
 std::optional<long double> CalculatorMagnitude(std::string_view text) {

@@ -18,11 +18,11 @@ namespace {
 
 using namespace cardlayout;
 
-const std::string kWindow = "Kartot.";
-std::string Name(const char* control) { return kWindow + control; }
-std::string Name(const char* kind, int k) { return kWindow + kind + std::to_string(k); }
+const std::string kCardWindow = "Kartot.";
+std::string Name(const char* control) { return kCardWindow + control; }
+std::string Name(const char* kind, int k) { return kCardWindow + kind + std::to_string(k); }
 
-bool English() { return UiLanguage == "english"; }
+bool CardEnglish() { return UiLanguage == "english"; }
 
 // Changes made from code while one lives: the handlers of the controls leave them.
 class TUpdating {
@@ -37,12 +37,12 @@ private:
 };
 
 // Captions and hints by language: control, Polish, English.
-struct TText {
+struct TCardText {
     const char* control;
     const char* polish;
     const char* english;
 };
-const TText kCaptions[] = {
+const TCardText kCardCaptions[] = {
     {"Label19", "KARTOTEKI", "CARDFILES"},
     {"GroupBox1", "K A R T O T E K I", "C A R D F I L E S"},
     {"Label21", "Nazwa kartoteki", "Name of cardfile"},
@@ -71,7 +71,7 @@ const TText kCaptions[] = {
     {"CheckBox2", "blokada", "blockade"},
     {"CheckBox14", "blokada", "blockade"},
 };
-const TText kHints[] = {
+const TCardText kCardHints[] = {
     {"Button25", "  Wpisz w pole powyżej jakiś tekst i odszukaj go w kartotece  ",
      "Enter a text above and find it in cardfile"},
     {"Button28", "  Ustaw sprawdzanie na początek listy elementów  ", "Set searching to the begining of the list"},
@@ -105,7 +105,7 @@ std::span<TCardItem> TCardFileCommands::Items() {
 }
 
 void TCardFileCommands::Refuse(const std::string& polish, const std::string& english) {
-    throw vcl::EListError(English() ? english : polish);
+    throw vcl::EListError(CardEnglish() ? english : polish);
 }
 
 // --- activation, load, save, close ------------------------------------------------------------
@@ -117,8 +117,8 @@ void TCardFileCommands::SetLanguageTexts() {
     for (int f = 1; f <= CardFields; ++f) c.SetHint(Name("Button", 8 + f), "  Sortuj według tego pola  ");
     if (!polish && !english) return;
     SetWindowCaption(polish ? "KARTOTEKI" : "CARDFILES");
-    for (const TText& t : kCaptions) c.SetText(Name(t.control), polish ? t.polish : t.english);
-    for (const TText& t : kHints) c.SetHint(Name(t.control), polish ? t.polish : t.english);
+    for (const TCardText& t : kCardCaptions) c.SetText(Name(t.control), polish ? t.polish : t.english);
+    for (const TCardText& t : kCardHints) c.SetHint(Name(t.control), polish ? t.polish : t.english);
     for (int f = 1; f <= CardFields; ++f) {
         c.SetHint(Name("CheckBox", f + 3), kMarkHint[english]);
         c.SetHint(Name("Label", f + 9), kFieldLabelHint[english]);

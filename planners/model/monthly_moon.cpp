@@ -20,7 +20,7 @@ namespace planners {
 
 namespace {
 
-constexpr uint32_t clNavy = 0x800000, clBlue = 0xFF0000, clSkyBlue = 0xF0CAA6, clYellow = 0x00FFFF,
+constexpr uint32_t clMonthNavy = 0x800000, clMonthBlue = 0xFF0000, clMonthSkyBlue = 0xF0CAA6, clMonthYellow = 0x00FFFF,
                    clMedGray = 0xA4A0A0, clWhite = 0xFFFFFF, SundayColour = 0x8888;
 
 bool EdgeColumn(int c) { return c == 1 || c == 2 || c == 47 || c == 48; }
@@ -172,10 +172,10 @@ TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
 uint32_t MonthlySunColour(const TMonthlyCell& cell, int column) {
     const double a = cell.SunAltitude;
     uint32_t c = 0;
-    if (a < -18) c = clNavy;
-    if (a >= -18 && a < -6) c = clBlue;
-    if (a >= -6) c = clSkyBlue;
-    if (a >= -2.2 && a <= 2.2) c = clYellow;
+    if (a < -18) c = clMonthNavy;
+    if (a >= -18 && a < -6) c = clMonthBlue;
+    if (a >= -6) c = clMonthSkyBlue;
+    if (a >= -2.2 && a <= 2.2) c = clMonthYellow;
     if (EdgeColumn(column) && cell.Weekday == 7) c = SundayColour;
     return c;
 }

@@ -37,7 +37,7 @@ std::string Int(int64_t x) { return vcl::IntToStr(x); }
 long double ToFloat(const std::string& s) { return vcl::StrToFloat(s); }
 int32_t ToInt(const std::string& s) { return vcl::StrToInt(s); }
 std::string FlagLiteral(bool on) { return on ? "1" : "0"; }
-TControls& C() { return Controls(); }
+using controls::C;
 
 // A line of an integer global, written and read as it stands.
 TSettingsLine IntLine(int32_t& v) {

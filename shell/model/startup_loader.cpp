@@ -39,7 +39,7 @@ const char* const ProgramTitle = "Velmora - planetarium for the years 1700-2150"
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // The placements the loader makes inside one of its steps.
 void PlaceAtStep(TStartupWindow& w, int step) {

@@ -19,7 +19,7 @@ timectl::TDateDigits DateDigits{};
 namespace {
 
 const char* const kBarLabels[6] = {"Label202", "Label203", "Label204", "Label205", "Label206", "Label207"};
-const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+const char* const kSettingTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
 
 void SetLocalDateTime(const timectl::TBarInstant& t) {
     // Words as the date check reads them: a day stepped below 1 wraps and is read back as
@@ -108,7 +108,7 @@ void TCelvoTimeControl::Label160Click() {
     const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
                                 LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
     for (int i = 0; i < 6; ++i) {
-        astro.SetControlText(kTypedDateEdits[i], vcl::IntToStr(fields[i]));
+        astro.SetControlText(kSettingTypedDateEdits[i], vcl::IntToStr(fields[i]));
         astro.SetControlText(kBarLabels[i], TwoDigits(fields[i]));
     }
     astro.SetControlVisible("Label161", false);

@@ -18,7 +18,7 @@ std::string DiaryDayKey;
 
 namespace {
 
-bool English() { return UiLanguage == "english"; }
+bool DiaryEnglish() { return UiLanguage == "english"; }
 
 void Show(const char* control, bool visible) { Astro()->SetControlVisible(control, visible); }
 
@@ -39,7 +39,7 @@ void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
     }
     asked_ = editor;
     pending_ = std::move(go);
-    const bool en = English();
+    const bool en = DiaryEnglish();
     Astro()->SetControlText("LabelSaveQuestion", en ? "Save changes?" : "Zapisać zmiany?");
     Astro()->SetControlText("LabelSaveYes", en ? "YES" : "TAK");
     Astro()->SetControlText("LabelSaveNo", en ? "NO" : "NIE");
@@ -105,7 +105,7 @@ void TCelvoDiary::Button132Click() {
     const std::vector<std::string> editor = Controls().GetLines("Memo23");
     const std::vector<std::string> diary =
         timectl::ReplaceDayNotes(timectl::ReadUserFile(timectl::DiaryFileName), DiaryDayKey, editor);
-    timectl::SaveUserFile(timectl::DiaryFileName, diary, English());
+    timectl::SaveUserFile(timectl::DiaryFileName, diary, DiaryEnglish());
     MarkMemoSaved("Memo23");
     // The whole-diary editor follows the file: with unsaved changes of its own the same
     // replacement is made in it, otherwise it shows the file as it is now.
@@ -126,7 +126,7 @@ void TCelvoDiary::Image340Click() {
 // --- the whole-diary editor --------------------------------------------------------------------
 
 void TCelvoDiary::Button134Click() {
-    timectl::SaveUserFile(timectl::DiaryFileName, Controls().GetLines("Memo24"), English());
+    timectl::SaveUserFile(timectl::DiaryFileName, Controls().GetLines("Memo24"), DiaryEnglish());
     MarkMemoSaved("Memo24");
     Show("Panel412", false);
 }
@@ -136,7 +136,7 @@ void TCelvoDiary::Label628Click() { Show("Panel412", true); }
 // --- the news panel ----------------------------------------------------------------------------
 
 void TCelvoDiary::Image337Click() {
-    const bool en = English();
+    const bool en = DiaryEnglish();
     Controls().SetLines("ListBox37", {});
     Astro()->SetControlText("Label611", (en ? " AstroNews for a day:        " : "AKTUALNOŚCI na dzień:        ") +
                                             DisplayedDateText);
@@ -162,7 +162,7 @@ void TCelvoDiary::Button130Click() {
 
 void TCelvoDiary::Memo31DblClick() {
     if (MemoFileTag != "rocznice") return;
-    timectl::SaveUserFile(timectl::AnniversaryFile, Controls().GetLines("Memo31"), English());
+    timectl::SaveUserFile(timectl::AnniversaryFile, Controls().GetLines("Memo31"), DiaryEnglish());
     MarkMemoSaved("Memo31");
     MemoFileTag = "aktu";
     Show("Panel386", false);

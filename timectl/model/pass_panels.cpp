@@ -31,7 +31,7 @@ const TPassPanel kStarlink = {timectl::TPassTable::Starlink, "Panel379", "Memo20
 const TPassPanel kIss = {timectl::TPassTable::Iss, "Panel458", "Memo32", "Memo34", "Edit114",
                          "Label705", "./iss.txt", "./link_net2.txt"};
 
-bool English() { return UiLanguage == "english"; }
+bool PassEnglish() { return UiLanguage == "english"; }
 
 void ImportPanel(const TPassPanel& p) {
     TControls& c = Controls();
@@ -42,7 +42,7 @@ void ImportPanel(const TPassPanel& p) {
                                    static_cast<int32_t>(WorkDateTime.Day)};
     timectl::TPassImport result = timectl::ImportPassRows(p.Table, rows, shown, c.GetText(p.SiteLabel));
     if (!result.Skipped.empty()) {
-        result.Memo.push_back(English() ? "Rows skipped (no date and time):" : "Pominięte wiersze (bez daty i czasu):");
+        result.Memo.push_back(PassEnglish() ? "Rows skipped (no date and time):" : "Pominięte wiersze (bez daty i czasu):");
         result.Memo.insert(result.Memo.end(), result.Skipped.begin(), result.Skipped.end());
     }
     c.SetLines(p.ResultMemo, result.Memo);
@@ -64,7 +64,7 @@ void SavePanel(const TPassPanel& p) {
 void OpenLink(const TPassPanel& p) {
     const std::string link = Controls().GetText(p.LinkEdit);
     if (!timectl::IsWebLink(link))
-        throw vcl::EInOutError((English() ? "Only an http:// or https:// address can be opened: "
+        throw vcl::EInOutError((PassEnglish() ? "Only an http:// or https:// address can be opened: "
                                           : "Otworzyć można tylko adres http:// lub https://: ") +
                                link);
     std::string reason;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+const char* const kTimeTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
 
 // A caption chosen by the interface language; another word leaves the control as it is.
 void SetCaptionByLanguage(const char* control, const char* polish, const char* english) {
@@ -70,7 +70,7 @@ void TCelvoTimeControl::Panel110Click() { Astro()->SetControlVisible("Panel64", 
 void TCelvoTimeControl::ShowTypedDateForm() {
     const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
                                 LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
-    for (int i = 0; i < 6; ++i) Astro()->SetControlText(kTypedDateEdits[i], vcl::IntToStr(fields[i]));
+    for (int i = 0; i < 6; ++i) Astro()->SetControlText(kTimeTypedDateEdits[i], vcl::IntToStr(fields[i]));
     Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
     Astro()->SetControlVisible("Label161", false);
     PlaceTypedDateForm();
@@ -158,7 +158,7 @@ void TCelvoTimeControl::Panel335Click() {
     auto column = [&s](size_t from, size_t count) { return from - 1 < s.size() ? s.substr(from - 1, count) : std::string(); };
     const std::string year = column(1, 4), month = column(6, 2), day = column(9, 2);
     const std::string fields[6] = {year, month, day, column(13, 2), column(16, 2), column(19, 2)};
-    for (int i = 0; i < 6; ++i) astro.SetControlText(kTypedDateEdits[i], fields[i]);
+    for (int i = 0; i < 6; ++i) astro.SetControlText(kTimeTypedDateEdits[i], fields[i]);
 
     bool accepted = !(month == "00" || year == "YYYY" || year == "DATA" || day == "00" || s.rfind("0-", 0) == 0);
     if (accepted) {

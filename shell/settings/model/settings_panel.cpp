@@ -35,7 +35,7 @@ TClockBox BigClockBox(int fontSize) { return {6 * fontSize, 2 * fontSize}; }
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 // Each byte of a 0x00BBGGRR colour `by` lower, none below zero.
 uint32_t Darker(uint32_t colour, uint32_t by) {

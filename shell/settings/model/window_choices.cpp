@@ -37,7 +37,7 @@ void WriteWindowSizes(int32_t width, int32_t height, int32_t currentWidth, int32
 
 namespace {
 
-TControls& C() { return Controls(); }
+using controls::C;
 
 int32_t SizeField(const char* caption, const char* edit) {
     try {
