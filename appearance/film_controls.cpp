@@ -5,6 +5,7 @@
 
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
+#include "state/commands.h"
 
 namespace {
 
@@ -115,6 +116,12 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     CheckBox78 = Check(Panel428, "CheckBox78", "Pusta plansza", 186, 276, 150);
     Panel429 = MakePanel(Panel428, "Panel429", "Kolor planszy jak pulsar", 8, 302, 220, 26, [c] { c->Panel429Click(); });
     Panel431 = MakePanel(Panel428, "Panel431", "Inne napisy", 236, 302, 120, 26, [c] { c->Panel431Click(); });
+    // The jump to the next transit of the object at the map centre, the first frame of a
+    // film of it; the rise and set panel's own jump does it.
+    Label654 = Caption(Panel428, "Label654", "Następne górowanie obiektu", 8, 334, 240);
+    Label654->SetCursor(vcl::crHandPoint);
+    Label654->Font.SetStyle(vcl::fsUnderline);
+    Label654->OnClick = [] { RunCommand("Label651Click"); };
 
     // The free caption text lies over the top of the panel while it is shown (the layout
     // places it); a double click stores it.

@@ -5,8 +5,9 @@
 // frame file's stem, number and folder (Edit104, Edit105, Edit106), the three captions
 // (Edit107..Edit109) with their sizes, x and y (SpinEdit7..11, SpinEdit14..17), the caption
 // font Edit110 with "Font" (Panel430), the check boxes CheckBox79 "Napisy na ekranie" and
-// CheckBox78 "Pusta plansza", the colour button Panel429, "Inne napisy" (Panel431) and the
-// free caption text Memo27 over the top of the panel.
+// CheckBox78 "Pusta plansza", the colour button Panel429, "Inne napisy" (Panel431), the jump
+// to the centre object's next transit (Label654) and the free caption text Memo27 over the
+// top of the panel.
 #pragma once
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
@@ -29,6 +30,6 @@ public:
     vcl::TCheckBox *CheckBox78 = nullptr, *CheckBox79 = nullptr;
     vcl::TButton *Button136 = nullptr, *Button137 = nullptr, *Button138 = nullptr, *Button139 = nullptr;
     vcl::TShape* Shape98 = nullptr;
-    vcl::TLabel *Label657 = nullptr, *Label658 = nullptr;
+    vcl::TLabel *Label654 = nullptr, *Label657 = nullptr, *Label658 = nullptr;
     vcl::TMemo* Memo27 = nullptr;
 };

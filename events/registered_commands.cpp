@@ -27,4 +27,5 @@ void RegisterEventCommands(TCelvoEvents& part, state::TCommandRegistry& registry
     registry.Register("Label562Click", [p] { p->Label562Click(); });
     registry.Register("Panel425Click", [p] { p->Panel425Click(); });
     registry.Register("Label136Click", [p] { p->Label136Click(); });
+    registry.Register("Label651Click", [p] { p->Label651Click(); });
 }

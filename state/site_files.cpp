@@ -431,12 +431,12 @@ TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTe
     const bool atSite = same(typed.Longitude, site.Longitude) && typed.LongitudeSide == site.LongitudeSide &&
                         same(typed.Latitude, site.Latitude) && typed.LatitudeSide == site.LatitudeSide &&
                         typedZone && typedZone == siteZone;
-    if (atSite) return {false, site.SiteName, site.Description};
+    if (atSite) return {false, site.SiteName, site.Description, site.ShortName};
     static const char* const own[] = {"własna pozycja", "own position"};
     const bool generic = currentName.empty() || currentName == site.SiteName || currentName == site.Description ||
                          currentName == own[0] || currentName == own[1];
     const std::string name = generic ? own[language == "english" ? 1 : 0] : currentName;
-    return {true, name, name};
+    return {true, name, name, OwnPositionShortName};
 }
 
 void ShowSiteTexts(const TSitePanelTexts& t) {

@@ -141,9 +141,14 @@ struct TObserverTexts {
 // English "own position"), or the name the user has typed over it, for both the site name
 // and the description the footer shows: a name never claims a site the coordinates no
 // longer are. A field that is not a number counts as differing.
+// The file key of a place typed into the coordinate fields.
+inline constexpr const char* OwnPositionShortName = "WLASNA";
 struct TTypedPlaceName {
     bool OwnPosition = false;  // the name field is then the user's to change
     std::string SiteName, Description;
+    // The short name that keys the place's files (the occultation predictions): the site's,
+    // or for a typed place one that names no site.
+    std::string ShortName;
 };
 TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTexts& site,
                                  const std::string& currentName, const std::string& language);

@@ -7,6 +7,7 @@
 #include "core/window_globals.h"
 #include "state/main_window_state.h"
 #include "timectl/model/time_rules.h"
+#include "vcl/runtime/numtext.h"
 
 namespace {
 
@@ -370,6 +371,11 @@ void TCelvoTime::CreateNavigationPanel() {
     IconRow(Panel274, std::span(views).subspan(7), 8, 144, 32);
     Label463 = Text(Panel274, "Label463", "Teraz", 140, 148);
     Label463->OnClick = [this] { Label463Click(); };
+    // The lamp of the information cross: shown by the redraw while a click at the map centre
+    // opens the object descriptions; the window's pictures give it its cross.
+    auto* crossLamp = Make<vcl::TImage>(Panel274, "Image58", 204, 146, 22, 22);
+    crossLamp->SetStretch(true);
+    crossLamp->Hide();
     Label464 = Text(Panel274, "Label464", "Dodaj do listy", 140, 172);
     Label464->OnClick = [this] {
         Label464Click();
@@ -428,7 +434,7 @@ void TCelvoTime::CreateNavigationPanel() {
     // under the jump icons (the rolled-up panel leaves them out with the other rows).
     Panel425 = Button(Panel274, "Panel425", "Object", 44, 322, 60, 18, [] { RunCommand("Panel425Click"); });
     Panel427 = Button(Panel274, "Panel427", "Film", 108, 322, 60, 18, [this] { Panel427Click(); });
-    Panel389 = Button(Panel274, "Panel389", "Kal", 172, 322, 60, 18, [this] { Panel389Click(); });
+    Panel389 = Button(Panel274, "Panel389", "Kal", 172, 322, 60, 18, [this] { ToggleCalendar(); });
     Panel372 = Button(Panel274, "Panel372", "Zeg", 236, 322, 60, 18, [this] { Panel372Click(); });
 
     // The compass lies below the panel's visible height.
@@ -477,13 +483,29 @@ void TCelvoTime::CreateClockPanel() {
     Label495 = Text(Panel282, "Label495", "", 100, 9);
     Label495->OnClick = [this] { Label495Click(); };
     for (vcl::TLabel* l : {Label494, Label495}) l->Font.SetColor(kValueColour);
-    Panel390 = Button(Panel282, "Panel390", "", 228, 9, 14, 14, [this] { Panel389Click(); });
+    Panel390 = Button(Panel282, "Panel390", "", 228, 9, 14, 14, [this] { ToggleCalendar(); });
     Panel282->OnMouseMove = [this](vcl::TShiftState, int, int) { Panel282MouseMove(); };
     Panel282->OnMouseLeave = [this] { HideHint(); };
     for (vcl::TLabel* l : {Label494, Label495}) {
         l->OnMouseMove = [this](vcl::TShiftState, int, int) { Label495MouseMove(); };
         l->OnMouseLeave = [this] { HideHint(); };
     }
+}
+
+// The calendar opens on the month of the displayed date, with that day chosen, and stands
+// where the redraw places it: below the navigation panel when that is shown (opened at its
+// old place it would lie under that panel).
+void TCelvoTime::ToggleCalendar() {
+    Panel389Click();
+    if (!Panel388->Visible()) return;
+    Astro()->Button64Click();  // the displayed local date and time: "2024 06 15  10:05:07"
+    const std::string shown = LineBuffer;
+    int32_t year = 0, month = 0, day = 0;
+    if (shown.size() >= 10 && vcl::TryStrToInt(shown.substr(0, 4), year) && vcl::TryStrToInt(shown.substr(5, 2), month) &&
+        vcl::TryStrToInt(shown.substr(8, 2), day) && year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
+        MonthCalendar1->SetDate(year, month, day);
+    Panel388->BringToFront();
+    Astro()->Redraw();
 }
 
 // The monthly calendar (opened by the navigation panel's Panel389) and the diary day view.

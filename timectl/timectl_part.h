@@ -44,6 +44,8 @@ public:
     // A click on the shown date opens the typed-date form on it.
     void Label217Click() { ShowTypedDateForm(); }
     void Label218Click() { ShowTypedDateForm(); }
+    // Panel389 and Panel390: the monthly calendar on or off, opened on the displayed date.
+    void ToggleCalendar();
 
     // --- the typed-date form ---
     vcl::TPanel* Panel64 = nullptr;

@@ -580,6 +580,7 @@ void TCelvoAppearance::NameTypedPlace() {
     if (c.GetText("Edit34") != name.SiteName) c.SetText("Edit34", name.SiteName);
     SiteTitle = name.SiteName;
     for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, name.Description);
+    if (c.GetText("Edit35") != name.ShortName) c.SetText("Edit35", name.ShortName);
 }
 
 TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {

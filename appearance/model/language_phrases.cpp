@@ -115,6 +115,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Zapis sekwencji plików BMP do utworzenia filmu", "Writing a sequence of BMP files for a film"},
         {"Zwiń", "Fold"},
         {"Pokaż napisy", "Show captions"},
+        {"Następne górowanie obiektu", "Next transit of the object"},
         {"Efemeryda zakryć gwiazd przez Księżyc", "Ephemeris of lunar occultations of stars"},
         {"Ograniczenie jasności", "Magnitude limit"},
         {"Efemerydy roczne", "Yearly ephemerides"},

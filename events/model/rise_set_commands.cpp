@@ -124,6 +124,19 @@ void TCelvoEventCommands::Panel425Click() {
 }
 
 void TCelvoEventCommands::ObjectJump(const char* label) {
+    // The jump labels hold the scan of the centre as the panel was opened; the panel closes
+    // at the next press on the map. Run from elsewhere (the film panel's "next transit")
+    // with the panel closed, their texts may be empty or belong to another centre: scan the
+    // centre now.
+    if (!C().IsVisible("Panel426")) {
+        const int32_t chart = ChartOnRiseSet;
+        ChartOnRiseSet = 0;
+        Button18Click();
+        ChartOnRiseSet = chart;
+        C().SetText("Label650", C().GetText("Label68"));
+        C().SetText("Label651", C().GetText("Label70"));
+        C().SetText("Label652", C().GetText("Label69"));
+    }
     const long double ra = CentreRA, dec = CentreDec;
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     AlwaysNow = 0;

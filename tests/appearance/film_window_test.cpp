@@ -8,9 +8,14 @@
 #include <string>
 
 #include "appearance/film_controls.h"
+#include "core/horizontal.h"
+#include "core/rise_set_scan.h"
+#include "core/window_globals.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
+#include "state/commands.h"
 #include "state/control_store.h"
+#include "state/tracking.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
@@ -108,6 +113,26 @@ TEST_F(FilmWindow, AFolderThatCannotTakeAFrameStopsTheRecordingWithOneError) {
     EXPECT_FALSE(Celvo->Timer[10]->Enabled());  // no further steps, no further errors
     EXPECT_EQ(film->Button136->Caption(), "START");
     EXPECT_EQ(film->Edit105->Text(), "11");
+}
+
+// "Następne górowanie obiektu" on the film panel moves the instant to the next transit of
+// the object at the map centre, the jump of the rise and set panel run by its name, and
+// keeps the centre on the object.
+TEST_F(FilmWindow, TheNextTransitLabelJumpsToTheCentresTransit) {
+    Open();
+    TrackTarget = 0;
+    CentreRA = 14;
+    CentreDec = 20;
+    const double from = static_cast<double>(CurrentJD);
+    const sky::TRiseSetTimes expected = sky::NextRiseSet({-1, sky::UnitFromRaDec(14, 20)}, DisplayedSite(), from, 1.0);
+    ASSERT_GT(expected.Transit, from);
+    ASSERT_FALSE(Controls().IsVisible("Panel426"));
+    ClickOn("Label654");
+    EXPECT_NEAR(static_cast<double>(CurrentJD), expected.Transit, 1.5 / 86400);
+    EXPECT_NEAR(static_cast<double>(CentreRA), 14, 1e-9);
+    EXPECT_NEAR(static_cast<double>(CentreDec), 20, 1e-9);
+    EXPECT_TRUE(state::CommandRegistry().Unregistered().empty());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 TEST_F(FilmWindow, TheSavedMapIsTheFileTheCommandsOpen) {

@@ -41,6 +41,7 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
         {"Label542", "Następna porada", "Next tip"},
         {"Label193", "USTAWIENIA FONTÓW", "FONT SETTING"},
         {"Label327", "Wybór miejsca obserwacji", "Select localization"},
+        {"Label654", "Następne górowanie obiektu", "Next transit of the object"},
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");

@@ -410,6 +410,7 @@ TSitePanelTexts Warszawa() {
     TSitePanelTexts site;
     site.Description = "Warszawa - centrum";
     site.SiteName = "Warszawa";
+    site.ShortName = "WARSZAWA";
     site.Longitude = "21,0122";
     site.LongitudeSide = "E";
     site.Latitude = "52,2297";
@@ -435,32 +436,34 @@ TEST(TypedPlace, ANameNeverClaimsASiteTheCoordinatesNoLongerAre) {
         bool own;
         const char* name;
         const char* description;
+        const char* shortName;  // the key of the place's occultation files
     } cases[] = {
         {"the site's own place", Typed("21,0122", "E", "52,2297", "N", "1"), "Warszawa", "polski", false, "Warszawa",
-         "Warszawa - centrum"},
+         "Warszawa - centrum", "WARSZAWA"},
         {"the same numbers written with a point", Typed("21.0122", "E", "52.22970", "N", "1"), "Warszawa", "polski",
-         false, "Warszawa", "Warszawa - centrum"},
+         false, "Warszawa", "Warszawa - centrum", "WARSZAWA"},
         {"Sydney typed over it", Typed("151,2093", "E", "33,8688", "S", "10"), "Warszawa", "polski", true,
-         "własna pozycja", "własna pozycja"},
+         "własna pozycja", "własna pozycja", "WLASNA"},
         {"in English", Typed("151,2093", "E", "33,8688", "S", "10"), "Warszawa", "english", true, "own position",
-         "own position"},
+         "own position", "WLASNA"},
         {"only the hemisphere changed", Typed("21,0122", "E", "52,2297", "S", "1"), "Warszawa", "polski", true,
-         "własna pozycja", "własna pozycja"},
+         "własna pozycja", "własna pozycja", "WLASNA"},
         {"only the zone changed", Typed("21,0122", "E", "52,2297", "N", "2"), "Warszawa", "polski", true,
-         "własna pozycja", "własna pozycja"},
+         "własna pozycja", "własna pozycja", "WLASNA"},
         {"a field that is no number", Typed("21,0x", "E", "52,2297", "N", "1"), "Warszawa", "polski", true,
-         "własna pozycja", "własna pozycja"},
+         "własna pozycja", "własna pozycja", "WLASNA"},
         {"a name the user typed is kept", Typed("151,2093", "E", "33,8688", "S", "10"), "Sydney Opera", "polski",
-         true, "Sydney Opera", "Sydney Opera"},
+         true, "Sydney Opera", "Sydney Opera", "WLASNA"},
         {"the other language's word follows the language", Typed("151,2093", "E", "33,8688", "S", "10"),
-         "own position", "polski", true, "własna pozycja", "własna pozycja"},
+         "own position", "polski", true, "własna pozycja", "własna pozycja", "WLASNA"},
         {"back at the site, its names come back", Typed("21,0122", "E", "52,2297", "N", "1"), "własna pozycja",
-         "polski", false, "Warszawa", "Warszawa - centrum"},
+         "polski", false, "Warszawa", "Warszawa - centrum", "WARSZAWA"},
     };
     for (const auto& c : cases) {
         const TTypedPlaceName n = NameOfTypedPlace(c.typed, site, c.current, c.language);
         EXPECT_EQ(n.OwnPosition, c.own) << c.what;
         EXPECT_EQ(n.SiteName, c.name) << c.what;
         EXPECT_EQ(n.Description, c.description) << c.what;
+        EXPECT_EQ(n.ShortName, c.shortName) << c.what;
     }
 }

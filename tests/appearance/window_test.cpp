@@ -14,6 +14,7 @@
 #include "state/colour_editor.h"
 #include "state/colour_files.h"
 #include "state/site_files.h"
+#include "state/sites.h"
 #include "state/theme.h"
 #include "appearance/site_controls.h"
 #include "appearance/observing_controls.h"
@@ -131,6 +132,7 @@ TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
     EXPECT_EQ(sites->Edit7->Text(), "21,0122");
     // The fields hold the observer, not the chosen site: the name says so.
     EXPECT_EQ(sites->Label226->Caption(), "własna pozycja");
+    EXPECT_EQ(SiteFileKey, "WLASNA");  // the occultation files of no site
     EXPECT_EQ(sites->Panel122->Caption(), "2");
     // The remembered slot sets the site again; the hemisphere switches flip.
     Celvo->Label20->Click();
@@ -140,6 +142,7 @@ TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
     EXPECT_EQ(sites->Panel91->Caption(), "W");
     sites->Panel125->Click();  // PREV: Warszawa
     EXPECT_EQ(sites->Label226->Caption(), "Warszawa - centrum");
+    EXPECT_EQ(SiteFileKey, "WARSZAWA");
     sites->SlotSet[4]->Click();
     EXPECT_EQ(sites->Label226->Caption(), "Kraków - Stare Miasto");
     EXPECT_EQ(CurrentHorizonNumber, 2);

@@ -262,6 +262,36 @@ TEST_F(RiseSet, DashesLeaveTheInstantAndTurnTheView) {
     EXPECT_LT(ViewAltitude, 0);
 }
 
+// The transit jump run with the rise and set panel closed (the film panel's "next transit"):
+// never scanned, or scanned for a centre the map has left since, it scans the centre it
+// stands on and lands on that centre's transit, not on an empty date or another object's.
+TEST_F(RiseSet, TheTransitJumpWithThePanelClosedScansTheCentreItStandsOn) {
+    const struct {
+        const char* Case;
+        double ScannedRA;  // the centre of an earlier scan (negative: none)
+    } cases[] = {{"never scanned", -1}, {"scanned for another centre", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ControlStore().Clear();
+        CurrentJD = 2460400.5;
+        CentreDec = 20;
+        if (c.ScannedRA >= 0) {
+            CentreRA = c.ScannedRA;
+            w.Panel425Click();
+            Controls().SetVisible("Panel426", false);  // a press on the map closed it
+        }
+        CentreRA = 14;
+        const sky::TRiseSetTimes expected = sky::NextRiseSet(
+            {-1, sky::UnitFromRaDec(14, 20)}, DisplayedSite(), static_cast<double>(CurrentJD), 1.0);
+        ASSERT_GT(expected.Transit, 0);
+        w.Label651Click();
+        EXPECT_NEAR(static_cast<double>(CurrentJD), expected.Transit, 1.5 / 86400);
+        EXPECT_FALSE(w.ControlVisible("Label161"));  // no refused date
+        EXPECT_FALSE(Controls().IsVisible("Panel426"));
+        EXPECT_NEAR(static_cast<double>(CentreRA), 14, 1e-9);
+    }
+}
+
 TEST_F(RiseSet, TheScanKeepsTheInstantAndViewWithoutAPickedTime) {
     CurrentJD = 2460400.5;
     ViewAltitude = 20;

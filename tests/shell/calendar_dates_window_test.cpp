@@ -103,6 +103,74 @@ TEST_F(CalendarDatesWindow, TheFirstDoubleClickOnADaySetsThatDay) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A single click on a day of the next month turns the page to that month with the day
+// chosen; the calendar stays open and the displayed instant stays (only a double-click sets
+// it).
+TEST_F(CalendarDatesWindow, ASingleClickOnADayOfTheNextMonthChoosesItAndKeepsTheCalendarOpen) {
+    const struct {
+        int Row, Column;  // the cell of March 2024 (row 0 the weekday names, column 0 the week numbers)
+        QDate Day;
+    } days[] = {{3, 3, QDate(2024, 3, 13)}, {6, 1, QDate(2024, 4, 1)}, {6, 7, QDate(2024, 4, 7)},
+                {1, 1, QDate(2024, 2, 26)}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.Day.toString(Qt::ISODate).toStdString());
+        ClickOn("Panel390");  // the top bar's calendar switch
+        ASSERT_TRUE(Find("Panel388")->Visible());
+        auto* view = Calendar()->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        Calendar()->setCurrentPage(2024, 3);
+        const std::string before = Shown();
+        const QPoint cell = view->visualRect(view->model()->index(d.Row, d.Column)).center();
+        guitest::Click(view->viewport(), cell);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Find("Panel388")->Visible());
+        EXPECT_EQ(Calendar()->selectedDate(), d.Day);
+        EXPECT_EQ(Calendar()->monthShown(), d.Day.month());
+        EXPECT_EQ(Shown(), before);
+        ClickOn("Panel390");
+        ASSERT_FALSE(Find("Panel388")->Visible());
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The calendar opens on the month of the displayed date with that day chosen, from the top
+// bar's square and from the navigation panel, and stands where the mouse reaches it (not
+// under the navigation panel).
+TEST_F(CalendarDatesWindow, TheCalendarOpensOnTheDisplayedDateWhereTheMouseReachesIt) {
+    Celvo->SetBounds(0, 0, 1280, 800);
+    QCoreApplication::processEvents();
+    Controls().SetVisible("Panel351", false);  // the tip of the day closed
+    const struct {
+        const char* Date;  // Edit27..Edit29
+        QDate Day;
+        bool FromNavigationPanel;
+    } dates[] = {{"2031 11 05", QDate(2031, 11, 5), false}, {"1987 02 28", QDate(1987, 2, 28), true}};
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.Date);
+        Celvo->SetControlText("Edit27", std::string(d.Date).substr(0, 4));
+        Celvo->SetControlText("Edit28", std::string(d.Date).substr(5, 2));
+        Celvo->SetControlText("Edit29", std::string(d.Date).substr(8, 2));
+        Celvo->ApplyTypedDate();
+        ASSERT_EQ(Shown().substr(0, 10), d.Date);
+        Calendar()->setCurrentPage(2024, 3);  // browsed elsewhere before
+        if (d.FromNavigationPanel) {
+            ClickOn("Panel282");
+            ASSERT_TRUE(Find("Panel274")->Visible());
+            ClickOn("Panel389");
+        } else {
+            ClickOn("Panel390");
+        }
+        ASSERT_TRUE(Find("Panel388")->Visible());
+        EXPECT_EQ(Calendar()->selectedDate(), d.Day);
+        EXPECT_EQ(Calendar()->yearShown(), d.Day.year());
+        EXPECT_EQ(Calendar()->monthShown(), d.Day.month());
+        for (const char* name : {"MonthCalendar1", "CheckBox57", "Image393"}) EXPECT_TRUE(Reachable(name)) << name;
+        Celvo->Image393Click();
+        ASSERT_FALSE(Find("Panel388")->Visible());
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(CalendarDatesWindow, UserDateListAddsSetsFiltersAndDeletes) {
     const size_t shipped = ListFile().size();
     Celvo->Panel84Click();  // "dopisz do listy"

@@ -136,9 +136,6 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label75", "Label80", "Label92", "Label93", "Label96", "Panel334", "Panel336", "Panel37", "Panel407",
         "Panel83", "Panel95", "Panel139", "Panel321", "Panel398",
          }},
-        {"not made yet: a part of the program names each of these for a use (a caption, a hint, a layout rule, an "
-         "indicator or a read-out) but no window makes it, so that use does nothing; left to be made",
-         {"Label654"}},
         {"commands of the bottom bar Panel1 that its width at 1280 pixels cannot hold beside the captions it "
          "shows; each runs its handler from a control that is made: the object-layer icons Image11 (names), "
          "Image13 (Flamsteed), Image16 (IC), Image17 (Caldwell), Image92 (planets), Image31 (distance), Image36 "
@@ -153,12 +150,12 @@ const std::vector<TAbsentNames>& AbsentNames() {
          "(Image170) for the Jupiter and Saturn icons Image39 and Image40, the time panel's anchors "
          "\"Sł.\" and \"Księżyc\" (Label570, Label571) for the anchor pictures Image272 and Image273",
          {"Image203", "Image228", "Image349", "Image39", "Image40", "Image272", "Image273"}},
-        {"decorations and switches with no content or use of their own: the ornament strip Image67, the picture "
-         "Image58 whose click does nothing, the night and day pictures Image63 and Image65 and the strips "
+        {"decorations and switches with no content or use of their own: the ornament strip Image67, the night "
+         "and day pictures Image63 and Image65 and the strips "
          "Panel108, Panel256 and Panel326 that the display mode shows and hides but no part gives a size, "
          "caption or content; and CheckBox81, which checked would only switch the map's clicks off (no dragging "
          "of the map exists), so the code reads it unchecked",
-         {"Image67", "Image58", "Image63", "Image65", "Panel108", "Panel256", "Panel326", "CheckBox81"}},
+         {"Image67", "Image63", "Image65", "Panel108", "Panel256", "Panel326", "CheckBox81"}},
         {"named only by layout rules: the pictures and captions of a navigation-panel design the window does "
          "not use (its read-outs are Label453 and Label458-461), the frame Panel128, the box Panel417 and the "
          "memo Memo7 that only a click on itself hides; and ComboBox1, which the layout parks at left -200, off "
@@ -295,6 +292,26 @@ TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
         EXPECT_EQ(colour(c.Lamp), c.On);
     }
     EXPECT_EQ(UpsideDownMap, 1);
+}
+
+// The information cross's lamp on the navigation panel shows its picture while a click at the
+// map centre opens the descriptions (the cross kept by the settings), and only then.
+TEST_F(ControlNames, TheInformationCrossLampShowsOnlyWithTheDescriptionsCross) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    auto* lamp = dynamic_cast<vcl::TImage*>(Find("Image58"));
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->Parent(), Find("Panel274"));
+    EXPECT_FALSE(lamp->Picture.Empty());
+    for (int mode : {1, 2, 0, 1}) {
+        SCOPED_TRACE(mode);
+        CrossMode = mode;
+        Celvo->Button1Click();
+        EXPECT_EQ(lamp->Visible(), mode == 1);
+    }
+    CrossMode = 0;
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 // The notices made in the main window show what their code writes and answer a click: the

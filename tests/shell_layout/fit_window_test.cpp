@@ -319,6 +319,9 @@ protected:
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
         Controls().SetVisible("Panel7", false);
+        Celvo->Panel300Click();  // the extra function tiles beside the left column
+        add(FaultsOfMainWindow(where + ", extra tiles shown", true));
+        Celvo->Panel300Click();
         for (const char* menu : {"Panel318", "Panel339"}) {
             auto* panel = dynamic_cast<vcl::TWinControl*>(Find(menu));
             ASSERT_NE(panel, nullptr);

@@ -83,6 +83,9 @@ void TCelvoInteractionCommands::Panel300Click() {
     }
     for (const char* tile : interaction::ExtraTiles) Controls().SetVisible(tile, true);
     Controls().SetVisible("Panel297", true);
+    // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
+    // the tiles only when the map is drawn again.
+    Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Button131Click() {
