@@ -213,7 +213,7 @@ TFittedPositions::TFittedPositions() {
             body == BodyPluto ? static_cast<double>(PlutoBlendStartJD) : HUGE_VAL);
     fits_[MoonFit] = std::make_unique<TChebyshevFit>(
         [](long double jd) {
-            const TVec3 v = MoonGeocentricJ2000Km(static_cast<double>(jd));
+            const TVec3 v = QuickMoonGeocentricJ2000Km(static_cast<double>(jd));
             return std::array<long double, 3>{v[0], v[1], v[2]};
         },
         Shapes[MoonFit].SegmentDays, Shapes[MoonFit].Degree);

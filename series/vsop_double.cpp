@@ -1,6 +1,5 @@
 #include "series/vsop_double.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,7 +12,6 @@ struct TDoubleSeries {
     struct TBlock {
         int Power = 0;
         std::vector<double> A, B, C;
-        double LargestB = 0, LargestC = 0;
     };
     std::vector<TBlock> Blocks;
 };
@@ -28,8 +26,6 @@ TDoubleSeries Packed(const TVsopSeries& series) {
             d.A.push_back(static_cast<double>(block.Terms[i].A));
             d.B.push_back(static_cast<double>(block.Terms[i].B));
             d.C.push_back(static_cast<double>(block.Terms[i].C));
-            d.LargestB = std::max(d.LargestB, std::fabs(d.B.back()));
-            d.LargestC = std::max(d.LargestC, std::fabs(d.C.back()));
         }
         out.Blocks.push_back(std::move(d));
     }
@@ -42,11 +38,7 @@ double BlockSum(const TDoubleSeries::TBlock& block, double T) {
     const double* c = block.C.data();
     const size_t count = block.A.size();
     double s = 0;
-    if (block.LargestC * std::fabs(T) + block.LargestB < 0x1p20) {
-        for (size_t i = 0; i < count; ++i) s += a[i] * VsopCos(c[i] * T + b[i]);
-    } else {
-        for (size_t i = 0; i < count; ++i) s += a[i] * std::cos(c[i] * T + b[i]);
-    }
+    for (size_t i = 0; i < count; ++i) s += a[i] * QuickCos(c[i] * T + b[i]);
     return s;
 }
 

@@ -1,6 +1,8 @@
 // The annual visibility tables a user waits for: one full year of the Sun, of Saturn (the
 // longest series), of the Moon and of an asteroid, computed and written as cache files into a temporary
-// program folder. Each on one thread (the GUI thread) and spread over every core.
+// program folder. Each on one thread (the GUI thread) and spread over every core. The CPU column
+// is the processor time of every thread: over the machine's threads it says what the real time
+// would be on as many idle cores.
 #include <benchmark/benchmark.h>
 
 #include <thread>
@@ -33,6 +35,7 @@ BENCHMARK(BM_AnnualTable)
     ->ArgsProduct({{0, 1, 2}, {1, 0}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // An asteroid's table (Ceres' orbit of 2024): its place from its elements, the Earth's at
@@ -60,6 +63,6 @@ void BM_AsteroidAnnualTable(benchmark::State& state) {
         WriteVisibilityCache("table.txt", t, {52.25L, 21.0L, 1});
     }
 }
-BENCHMARK(BM_AsteroidAnnualTable)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_AsteroidAnnualTable)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

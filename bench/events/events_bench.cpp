@@ -27,8 +27,9 @@ void BM_EphemerisTable(benchmark::State& state) {
     }
 }
 // Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's).
+// The CPU column is the processor time of every thread.
 BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0})->Args({25, 10, 0})->Args({499, 5, 0})->Args({499, 5, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The largest table of an asteroid (Ceres' orbit of 2024): the asteroid from its elements, the
 // Earth at every point. Threads (0: the machine's).
@@ -55,7 +56,7 @@ void BM_AsteroidEphemerisTable(benchmark::State& state) {
         benchmark::DoNotOptimize(points);
     }
 }
-BENCHMARK(BM_AsteroidEphemerisTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AsteroidEphemerisTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_RiseSetScan(benchmark::State& state) {
     const sky::TVec3 u = sky::UnitFromRaDec(5.5, 20);

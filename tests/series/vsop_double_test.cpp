@@ -1,4 +1,5 @@
-// The double-precision sums of the series against the extended ones, and their cosine.
+// The double-precision sums of the series against the extended ones, and the quick sine and
+// cosine they and the Moon's fitted nodes use.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +12,10 @@ namespace {
 
 // Arguments at the edges of the reduction (multiples of pi/4 and pi/2, where the quadrant
 // changes), both signs, and as large as the series' arguments grow in 1700 .. 2150.
-TEST(VsopDouble, CosineKeepsToTheLibrarysWithinTwoUnitsInTheLastPlace) {
+TEST(QuickTrig, SineAndCosineKeepToTheExactValuesWithinTwoUnitsInTheLastPlace) {
     const double quarter = 0.78539816339744830962;
     std::vector<double> arguments = {0.0, -0.0, 1e-300, 0.5, -0.5, 1.0, 3.0, -3.0, 6.283185307179586, 1e3, -1e3,
-                                     123456.789, -98765.4321, 1048575.0};
+                                     123456.789, -98765.4321, 1048575.0, 1048577.0, -3e6, 1e300};
     for (int k = -12; k <= 12; ++k)
         for (double nudge : {-1e-12, 0.0, 1e-12}) arguments.push_back(k * quarter + nudge);
     std::mt19937_64 random(1);
@@ -22,7 +23,8 @@ TEST(VsopDouble, CosineKeepsToTheLibrarysWithinTwoUnitsInTheLastPlace) {
     for (int i = 0; i < 2000; ++i) arguments.push_back(wide(random));
     for (double x : arguments) {
         const long double exact = std::cos(static_cast<long double>(x));
-        EXPECT_NEAR(VsopCos(x), static_cast<double>(exact), 4.5e-16) << x;
+        EXPECT_NEAR(QuickCos(x), static_cast<double>(exact), 4.5e-16) << x;
+        EXPECT_NEAR(QuickSin(x), static_cast<double>(std::sin(static_cast<long double>(x))), 4.5e-16) << x;
     }
 }
 
