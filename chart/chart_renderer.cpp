@@ -2,18 +2,23 @@
 // parameters) and the order of the layers.
 #include "chart/chart_renderer.h"
 
+#include <iterator>
+
 #include "chart/model/chart_globals.h"
 #include "chart/model/page_layout.h"
 
 namespace chart {
 
 void TChartCommands::Button30Click() {
-    TChartRenderer renderer(Settings, MinorBodies);
-    renderer.Run();
+    TChartRenderer renderer(Settings, MinorBodies, [this](double fraction) { return ChartProgress(fraction); });
+    try {
+        renderer.Run();
+    } catch (const EChartStopped&) {
+    }
 }
 
-TChartRenderer::TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies)
-    : settings_(settings), procedures_(std::move(minorBodies)) {}
+TChartRenderer::TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies, TChartProgress progress)
+    : settings_(settings), procedures_(std::move(minorBodies)), progress_(std::move(progress)) {}
 
 void TChartRenderer::Run() {
     file_ = CheckedChartFileName(settings_);
@@ -91,28 +96,35 @@ void TChartRenderer::Start() {
 }
 
 void TChartRenderer::Draw() {
-    Start();
-    if (Checked("CheckBox12")) DrawEcliptic();
-    if (Checked("CheckBox46")) DrawBigAsterisms();
-    if (Checked("CheckBox38")) DrawSmallAsterisms();
-    DrawDeepSky();
-    if (Checked("CheckBox11")) DrawGrid();
-    if (Checked("CheckBox17")) DrawBoundaries();
-    DrawSatelliteEvents();
-    if (Checked("CheckBox9")) DrawConstellationNames();
-    DrawAsteroids();
-    DrawComets();
-    DrawEphemerisTracks();
-    DrawBodies();
-    DrawObjectMark();
-    DrawFigures();
-    DrawStars();
-    DrawStarLabels();
-    DrawDoubleStars();
-    DrawVariableStars();
-    DrawLabels();
-    DrawPage();
-    if (Checked("CheckBox19")) DrawLegend();
+    const std::function<void()> steps[] = {
+        [&] { Start(); },
+        [&] { if (Checked("CheckBox12")) DrawEcliptic(); },
+        [&] { if (Checked("CheckBox46")) DrawBigAsterisms(); },
+        [&] { if (Checked("CheckBox38")) DrawSmallAsterisms(); },
+        [&] { DrawDeepSky(); },
+        [&] { if (Checked("CheckBox11")) DrawGrid(); },
+        [&] { if (Checked("CheckBox17")) DrawBoundaries(); },
+        [&] { DrawSatelliteEvents(); },
+        [&] { if (Checked("CheckBox9")) DrawConstellationNames(); },
+        [&] { DrawAsteroids(); },
+        [&] { DrawComets(); },
+        [&] { DrawEphemerisTracks(); },
+        [&] { DrawBodies(); },
+        [&] { DrawObjectMark(); },
+        [&] { DrawFigures(); },
+        [&] { DrawStars(); },
+        [&] { DrawStarLabels(); },
+        [&] { DrawDoubleStars(); },
+        [&] { DrawVariableStars(); },
+        [&] { DrawLabels(); },
+        [&] { DrawPage(); },
+        [&] { if (Checked("CheckBox19")) DrawLegend(); },
+    };
+    constexpr size_t count = std::size(steps);
+    for (size_t k = 0; k < count; ++k) {
+        steps[k]();
+        if (progress_ && !progress_(static_cast<double>(k + 1) / count)) throw EChartStopped();
+    }
 }
 
 }  // namespace chart

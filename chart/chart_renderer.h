@@ -3,6 +3,8 @@
 // only what it names, so the order of the layers is part of the picture), saved as a BMP
 // file and handed to the opener. Each layer is drawn in a file of its own.
 #pragma once
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "chart/model/generator.h"
@@ -14,13 +16,24 @@
 
 namespace chart {
 
+// How far a drawing has come, told after each of its steps (0 < fraction <= 1, rising, 1 after
+// the last); its answer false stops the drawing there.
+using TChartProgress = std::function<bool(double fraction)>;
+
+// Raised by a drawing that was stopped: no chart file is written and nothing is opened.
+struct EChartStopped : std::exception {
+    const char* what() const noexcept override { return "chart stopped"; }
+};
+
 class TChartRenderer {
 public:
     // `minorBodies`: the main window's asteroid and comet procedures (none: no minor bodies).
-    explicit TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies = {});
+    explicit TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies = {},
+                            TChartProgress progress = {});
 
     // The whole run. A failure of a layer or of the save raises its error; then no chart file
-    // is written (an old one stays whole) and nothing is opened.
+    // is written (an old one stays whole) and nothing is opened. Stopped by the progress,
+    // it raises EChartStopped.
     void Run();
     // The drawing alone, without saving (for the run and for tests).
     void Draw();
@@ -73,6 +86,7 @@ private:
 
     TMapSettings& settings_;
     TMinorBodyProcedures procedures_;
+    TChartProgress progress_;
     vcl::TBitmap bitmap_;
     TChartParams chart_;
     TPageRect page_;
@@ -94,6 +108,11 @@ public:
     void Button30Click() override;
     // The main window's asteroid and comet position procedures; it installs them.
     TMinorBodyProcedures MinorBodies;
+
+protected:
+    // Told how far each drawing has come; false stops it (the window shows the share and
+    // offers the stop). A stopped drawing ends the command quietly.
+    virtual bool ChartProgress(double /*fraction*/) { return true; }
 };
 
 }  // namespace chart

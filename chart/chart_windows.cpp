@@ -1,6 +1,12 @@
 #include "chart/chart_windows.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
 #include "chart/chart_controls.h"
+#include "core/window_globals.h"
 #include "chart/model/print_colours.h"
 #include "chart/model/map_settings.h"
 #include "state/colour_editor.h"
@@ -287,7 +293,13 @@ void TMapa::BuildPagePanel() {
     Button64->Font.SetSize(11);
     Button64->SetHint("  Poczekaj cierpliwie na wydruk mapy  ");
     Button64->SetShowHint(true);
-    Button64->OnClick = [this] { Handle([this] { Button64Click(); }); };
+    Button64->OnClick = [this] {
+        if (drawing_) {
+            stopAsked_ = true;
+            return;
+        }
+        Handle([this] { Button64Click(); });
+    };
     // The label editors' buttons, enabled by the first chart drawn.
     auto* b48 = Button(p, "Button48", "Edytor położenia opisów gwiazd", 224, 52, 186, 22);
     b48->OnClick = [this] { Handle([this] { Button48Click(); }); };
@@ -486,6 +498,41 @@ void TMapa::BindFields() {
     Control("SpinEdit22")->OnClick = [this] { Handle([this] { Settings.SpinEdit22Click(); }); };
     for (const char* name : {"SpinEdit48", "SpinEdit50"})
         Control(name)->OnClick = [this] { Handle([this] { Settings.Button1Click(); }); };
+}
+
+void TMapa::Button30Click() {
+    if (drawing_) return;
+    drawing_ = true;
+    stopAsked_ = false;
+    const std::string caption = Button64->Caption();
+    // Everything but the button waits: the settings stay as the drawing read them.
+    std::vector<std::pair<vcl::TControl*, bool>> waiting;
+    for (vcl::TWinControl* panel : {Panel1, Panel3, Panel7})
+        for (vcl::TControl* c : panel->Controls())
+            if (c != Button64) waiting.emplace_back(c, c->Enabled());
+    for (auto& [c, enabled] : waiting) c->SetEnabled(false);
+    auto restore = [&] {
+        for (auto& [c, enabled] : waiting) c->SetEnabled(enabled);
+        Button64->SetCaption(caption);
+        drawing_ = false;
+    };
+    try {
+        chart::TChartCommands::Button30Click();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+bool TMapa::ChartProgress(double fraction) {
+    const int percent = static_cast<int>(std::lround(100 * std::clamp(fraction, 0.0, 1.0)));
+    Button64->SetCaption((UiLanguage == "english" ? "Stop (" : "Przerwij (") + std::to_string(percent) + "%)");
+    Button64->Repaint();
+    // The window's events meanwhile: a click on the button, or the window closed, stops it.
+    QCoreApplication::processEvents();
+    if (!Visible()) stopAsked_ = true;
+    return !stopAsked_;
 }
 
 void TMapa::Handle(const std::function<void()>& handler) {

@@ -41,6 +41,10 @@ protected:
     std::pair<int, int> ClientSize() override { return {ClientWidth(), ClientHeight()}; }
     void CloseWindow() override { Close(); }
     void ShowLabelEditor(bool deepSky) override;
+    // The drawing: while it runs, "Rysuj mapę" shows how far it has come and a click on it
+    // stops it; the rest of the window waits.
+    void Button30Click() override;
+    bool ChartProgress(double fraction) override;
 
 private:
     void BuildLayersPanel();
@@ -55,6 +59,7 @@ private:
     void Handle(const std::function<void()>& handler);
 
     bool showing_ = false;
+    bool drawing_ = false, stopAsked_ = false;
 };
 
 extern TMapa* Mapa;

@@ -102,9 +102,9 @@ TEarthState EarthStateAt(double jdTT, const TPositionSource& source) {
 }
 
 namespace {
-TVec3 ComputeMoonGeocentricJ2000Km(double jdTT) {
+TVec3 ComputeMoonGeocentricJ2000Km(double jdTT, bool quick = false) {
     double lon, lat, dist;
-    LunarPlaceJ2000(jdTT, lon, lat, dist);
+    LunarPlaceJ2000(jdTT, lon, lat, dist, quick);
     const double l = lon * DegreesToRadians, b = lat * DegreesToRadians;
     const double x1 = dist * std::cos(b) * std::cos(l), x2 = dist * std::cos(b) * std::sin(l), x3 = dist * std::sin(b);
     // The theory's latitude is counted from the moving ecliptic of date: Laskar's precession
@@ -123,6 +123,8 @@ TVec3 ComputeMoonGeocentricJ2000Km(double jdTT) {
 TVec3 MoonGeocentricJ2000Km(double jdTT) {
     return Memo().Get(BodyMoonNumber, jdTT, [&] { return ComputeMoonGeocentricJ2000Km(jdTT); });
 }
+
+TVec3 QuickMoonGeocentricJ2000Km(double jdTT) { return ComputeMoonGeocentricJ2000Km(jdTT, true); }
 
 TVec3 Aberrated(const TVec3& u, const TVec3& velocity) {
     const TVec3 beta{velocity[0] / LightAUPerDay, velocity[1] / LightAUPerDay, velocity[2] / LightAUPerDay};

@@ -29,6 +29,9 @@ TEarthState EarthStateAt(double jdTT);
 
 // The Moon's geocentric position, km, J2000 equator, at jdTT (geometric).
 TVec3 MoonGeocentricJ2000Km(double jdTT);
+// The same with the series' quick sines (core/moon_theory.h), not kept between calls: for the
+// nodes of the fitted positions.
+TVec3 QuickMoonGeocentricJ2000Km(double jdTT);
 
 struct TApparentPlace {
     // Astrometric: light time and the observer's place, not the aberration (the frame adds

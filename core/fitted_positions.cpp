@@ -7,6 +7,7 @@
 
 #include "core/body_dispatcher.h"
 #include "core/pluto.h"
+#include "series/vsop_double.h"
 #include "vcl/runtime/parallel.h"
 
 namespace sky {
@@ -31,25 +32,24 @@ long TChebyshevFit::SegmentIndex(long double jd) const {
     return static_cast<long>(std::floor((jd - Epoch) / static_cast<long double>(length_)));
 }
 
-TChebyshevFit::TSegment TChebyshevFit::Fit(long index) const {
-    // Interpolation at the n Chebyshev nodes of the first kind: c_m = 2/n sum f(x_j) cos(m theta_j),
-    // with x_j = cos theta_j, theta_j = pi (j + 1/2) / n; the first coefficient halved.
+long double TChebyshevFit::Node(long index, int j) const {
+    // The n Chebyshev nodes of the first kind: x_j = cos theta_j, theta_j = pi (j + 1/2) / n.
     const int n = degree_ + 1;
     const long double half = static_cast<long double>(length_) / 2;
     const long double middle = Epoch + static_cast<long double>(index) * length_ + half;
-    std::vector<std::array<long double, 3>> values(static_cast<size_t>(n));
-    std::vector<long double> theta(static_cast<size_t>(n));
-    for (int j = 0; j < n; ++j) {
-        theta[static_cast<size_t>(j)] = PiL * (j + 0.5L) / n;
-        values[static_cast<size_t>(j)] = function_(middle + half * std::cos(theta[static_cast<size_t>(j)]));
-    }
+    return middle + half * std::cos(PiL * (j + 0.5L) / n);
+}
+
+TChebyshevFit::TSegment TChebyshevFit::FromNodes(const std::array<long double, 3>* values) const {
+    // Interpolation at the nodes: c_m = 2/n sum f(x_j) cos(m theta_j), the first coefficient halved.
+    const int n = degree_ + 1;
     TSegment s;
     s.Coefficients.assign(static_cast<size_t>(3 * n), 0.0);
     for (int c = 0; c < 3; ++c)
         for (int m = 0; m < n; ++m) {
             long double sum = 0;
             for (int j = 0; j < n; ++j)
-                sum += values[static_cast<size_t>(j)][static_cast<size_t>(c)] * std::cos(m * theta[static_cast<size_t>(j)]);
+                sum += values[static_cast<size_t>(j)][static_cast<size_t>(c)] * std::cos(m * (PiL * (j + 0.5L) / n));
             sum *= 2.0L / n;
             if (m == 0) sum /= 2;
             s.Coefficients[static_cast<size_t>(c * n + m)] = static_cast<double>(sum);
@@ -57,19 +57,33 @@ TChebyshevFit::TSegment TChebyshevFit::Fit(long index) const {
     return s;
 }
 
+TChebyshevFit::TSegment TChebyshevFit::Fit(long index) const {
+    const int n = degree_ + 1;
+    std::vector<std::array<long double, 3>> values(static_cast<size_t>(n));
+    for (int j = 0; j < n; ++j) values[static_cast<size_t>(j)] = function_(Node(index, j));
+    return FromNodes(values.data());
+}
+
 void TChebyshevFit::Prepare(double from, double to, unsigned threads) {
     if (!(to >= from)) return;
     const long first = SegmentIndex(from), last = std::min(SegmentIndex(to), directFirst_ - 1);
     if (last < first) return;
-    std::vector<TSegment> segments(static_cast<size_t>(last - first + 1));
-    vcl::RunParallel(segments.size(), threads, [&](size_t i) {
-        const long index = first + static_cast<long>(i);
-        if (index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size())) {
-            segments[i] = prepared_[static_cast<size_t>(index - preparedFirst_)];
-            return;
-        }
-        segments[i] = Fit(index);
+    const size_t count = static_cast<size_t>(last - first + 1), n = static_cast<size_t>(degree_ + 1);
+    const auto kept = [&](long index) {
+        return index >= preparedFirst_ && index < preparedFirst_ + static_cast<long>(prepared_.size());
+    };
+    // The function at every node of every new segment, spread over the threads node by node
+    // (a short span has fewer segments than there are threads), then the segments.
+    std::vector<std::array<long double, 3>> values(count * n);
+    vcl::RunParallel(values.size(), threads, [&](size_t k) {
+        const long index = first + static_cast<long>(k / n);
+        if (!kept(index)) values[k] = function_(Node(index, static_cast<int>(k % n)));
     });
+    std::vector<TSegment> segments(count);
+    for (size_t i = 0; i < count; ++i) {
+        const long index = first + static_cast<long>(i);
+        segments[i] = kept(index) ? prepared_[static_cast<size_t>(index - preparedFirst_)] : FromNodes(&values[i * n]);
+    }
     preparedFirst_ = first;
     prepared_ = std::move(segments);
 }
@@ -186,14 +200,20 @@ TFittedPositions::TFittedPositions() {
         fits_[static_cast<size_t>(body)] = std::make_unique<TChebyshevFit>(
             [body](long double jd) {
                 std::array<long double, 3> v;
-                VsopHeliocentric(body, jd, v[0], v[1], v[2]);
+                double x, y, z;
+                // The eight planets from the series in double precision (a few 1e-13 AU from
+                // the extended sums, 1e-8" seen from the Earth); Pluto from its own routine.
+                if (body != BodyPluto && VsopPlanetDouble(body, static_cast<double>((jd - Epoch) / 365250.0L), x, y, z))
+                    v = {x, y, z};
+                else
+                    VsopHeliocentric(body, jd, v[0], v[1], v[2]);
                 return v;
             },
             Shapes[body].SegmentDays, Shapes[body].Degree,
             body == BodyPluto ? static_cast<double>(PlutoBlendStartJD) : HUGE_VAL);
     fits_[MoonFit] = std::make_unique<TChebyshevFit>(
         [](long double jd) {
-            const TVec3 v = MoonGeocentricJ2000Km(static_cast<double>(jd));
+            const TVec3 v = QuickMoonGeocentricJ2000Km(static_cast<double>(jd));
             return std::array<long double, 3>{v[0], v[1], v[2]};
         },
         Shapes[MoonFit].SegmentDays, Shapes[MoonFit].Degree);

@@ -4,7 +4,8 @@
 // The time line is cut into segments of a fixed length per body, counted from J2000, so a
 // fitted value depends only on the body and the instant (never on the span asked for, the
 // order of the requests or the thread that makes them). Each segment is fitted once from the
-// full series at the Chebyshev nodes of its degree and evaluated by Clenshaw's recurrence.
+// full series at the Chebyshev nodes of its degree (the eight planets' series summed in double
+// precision, series/vsop_double.h) and evaluated by Clenshaw's recurrence.
 // Segment lengths and degrees keep the fit within a few 1e-12 AU of the planetary series
 // (1e-7" seen from the Earth) and the Moon within the rounding of its own series (2e-5"),
 // far below what the series themselves are good for and than the digits the tables print.
@@ -51,6 +52,9 @@ private:
         std::vector<double> Coefficients;  // (degree + 1) per component
     };
     long SegmentIndex(long double jd) const;
+    // Node j of a segment, the segment from the function's values at its nodes, and both.
+    long double Node(long index, int j) const;
+    TSegment FromNodes(const std::array<long double, 3>* values) const;
     TSegment Fit(long index) const;
     // Through the thread's segments at hand: valid until the thread's next call.
     const TSegment* Made(long index) const;

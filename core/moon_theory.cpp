@@ -4,6 +4,7 @@
 
 #include "core/elpmpp02_terms.h"
 #include "core/nutation.h"
+#include "series/quick_trig.h"
 
 double LunarCenturies = 0;
 double LunarSums[3] = {0, 0, 0};
@@ -19,6 +20,7 @@ namespace {
 constexpr double EarthRadiusKm = 6378.14;
 
 // One series: each term's argument polynomial and sine once, the powers of T once.
+template <double (*Sine)(double)>
 double SeriesSum(const TElpBlock (&series)[ElpPowerCount], const double (&powers)[5]) {
     const double T = powers[1];
     double total = 0;
@@ -29,21 +31,23 @@ double SeriesSum(const TElpBlock (&series)[ElpPowerCount], const double (&powers
             const TElpTerm& term = block.Terms[i];
             const double* c = term.Phase;
             const double phi = c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4])));
-            sum += term.Amplitude * std::sin(phi);
+            sum += term.Amplitude * Sine(phi);
         }
         total += sum * powers[k];
     }
     return total;
 }
 
+double LibrarySine(double x) { return std::sin(x); }
+
 }  // namespace
 
 void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, double& distance, double* sums) {
     const double T = (jd - 2451545.0) / 36525.0;
     const double powers[5] = {1.0, T, T * T, T * T * T, T * T * T * T};
-    const double sumLongitude = SeriesSum(ElpLongitudeSeries, powers);
-    const double sumDistance = SeriesSum(ElpDistanceSeries, powers);
-    const double sumLatitude = SeriesSum(ElpLatitudeSeries, powers);
+    const double sumLongitude = SeriesSum<LibrarySine>(ElpLongitudeSeries, powers);
+    const double sumDistance = SeriesSum<LibrarySine>(ElpDistanceSeries, powers);
+    const double sumLatitude = SeriesSum<LibrarySine>(ElpLatitudeSeries, powers);
     if (sums) {
         sums[LunarSumLongitude] = sumLongitude;
         sums[LunarSumDistance] = sumDistance;
@@ -62,15 +66,17 @@ void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, doubl
     distance = sumDistance;
 }
 
-void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance) {
+void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance, bool quick) {
     const double T = (jd - 2451545.0) / 36525.0;
     const double powers[5] = {1.0, T, T * T, T * T * T, T * T * T * T};
     const double* w = ElpMeanLongitude;
     const long double W1 = w[0] + T * (w[1] + T * (w[2] + T * (w[3] + T * w[4])));
-    longitude = NormalizeDegrees(
-        static_cast<double>(W1 * 180.0L / AlmanacPi + SeriesSum(ElpLongitudeSeries, powers) / 3600.0L));
-    latitude = SeriesSum(ElpLatitudeSeries, powers) / 3600.0;
-    distance = SeriesSum(ElpDistanceSeries, powers);
+    auto sum = [&](const TElpBlock (&series)[ElpPowerCount]) {
+        return quick ? SeriesSum<QuickSin>(series, powers) : SeriesSum<LibrarySine>(series, powers);
+    };
+    longitude = NormalizeDegrees(static_cast<double>(W1 * 180.0L / AlmanacPi + sum(ElpLongitudeSeries) / 3600.0L));
+    latitude = sum(ElpLatitudeSeries) / 3600.0;
+    distance = sum(ElpDistanceSeries);
 }
 
 void LunarGeometricPlace(double jd, double& longitude, double& latitude, double& distance) {

@@ -31,7 +31,10 @@ void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, doubl
 
 // Geometric place at jd (terrestrial time) on the theory's own reference, the mean ecliptic
 // and equinox of J2000: longitude and latitude in degrees, distance in km. No globals.
-void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance);
+// `quick`: the terms' sines from series/quick_trig.h instead of the C library's (within a
+// few units in the last place of each, some 1e-12 km and 1e-10" in all), for the many
+// evaluations of the fitted positions.
+void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance, bool quick = false);
 
 // The Moon at jd (terrestrial time). Needs SinMeanObliquity and CosMeanObliquity of the
 // same instant (core/nutation.h); rotates through NutateVector, which refreshes them.

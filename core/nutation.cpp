@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "series/extended_trig.h"
+
 double SinMultiples[MultipleRows][MultipleColumns + 1];
 double CosMultiples[MultipleRows][MultipleColumns + 1];
 double SinMeanObliquity = 0;
@@ -280,8 +282,11 @@ namespace {
 
 // The sines and cosines of the multiples 1 .. max(N, 2) of A into one row of a table.
 void FillMultiples(double* s, double* c, int32_t N, double A) {
-    s[1] = static_cast<double>(std::sin(static_cast<long double>(A)));
-    c[1] = static_cast<double>(std::cos(static_cast<long double>(A)));
+    // The extended sine and cosine of the processor, reduced here (series/extended_trig.h): the
+    // C library's reduces any argument beyond pi/4 by its slow general method.
+    const TExtendedSinCos first = ExtendedSinCos(static_cast<long double>(A));
+    s[1] = static_cast<double>(first.Sin);
+    c[1] = static_cast<double>(first.Cos);
     s[2] = static_cast<double>(2.0L * s[1] * c[1]);
     c[2] = static_cast<double>(static_cast<long double>(c[1]) * c[1] -
                                static_cast<long double>(s[1]) * s[1]);

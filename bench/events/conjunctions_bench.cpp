@@ -27,6 +27,18 @@ events::TLunarRequest AllTargets(int month) {
     return r;
 }
 
+// The first search of a run: the fitted positions the searches share are made as it goes
+// (registered first, so that it runs before the others fill them). The CPU column is the
+// processor time of every thread.
+void BM_FirstLunarSearch(benchmark::State& state) {
+    const events::TLunarRequest r = AllTargets(0);
+    for (auto _ : state) {
+        auto lines = events::LunarConjunctionLines(r, 0);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_FirstLunarSearch)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 void BM_LunarConjunctions(benchmark::State& state) {
     const events::TLunarRequest r = AllTargets(static_cast<int>(state.range(0)));
     const unsigned threads = static_cast<unsigned>(state.range(1));
@@ -36,7 +48,7 @@ void BM_LunarConjunctions(benchmark::State& state) {
     }
 }
 // Month (0: the whole year), threads (0: the machine's).
-BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_PlanetaryConjunction(benchmark::State& state) {
     const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
@@ -48,7 +60,7 @@ void BM_PlanetaryConjunction(benchmark::State& state) {
 // Venus-Jupiter, Jupiter-Saturn (2040), Uranus-Neptune (none to the end of 2150). The last
 // is timed once: it asks the series for few enough instants that a repeat would find them all
 // among the values each thread keeps.
-BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5})->Args({5, 6})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5})->Args({5, 6})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PlanetaryConjunction)->Args({7, 8})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LandmarkSearch(benchmark::State& state) {

@@ -1,10 +1,12 @@
 // Ephemeris tables (a month of 25 steps and the largest table of 499 steps, on the
-// machine's threads and on one), the rise, set and transit scan of the map centre, and a
+// machine's threads and on one; the largest of an asteroid too), the rise, set and transit scan of the map centre, and a
 // Sun or Moon jump that runs its full 1,702 minutes (polar night).
 #include <benchmark/benchmark.h>
 
 #include "core/rise_set_scan.h"
 #include "events/model/ephemeris.h"
+#include "state/minor_bodies.h"
+#include "core/orbit_files.h"
 
 namespace {
 
@@ -25,8 +27,36 @@ void BM_EphemerisTable(benchmark::State& state) {
     }
 }
 // Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's).
+// The CPU column is the processor time of every thread.
 BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0})->Args({25, 10, 0})->Args({499, 5, 0})->Args({499, 5, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The largest table of an asteroid (Ceres' orbit of 2024): the asteroid from its elements, the
+// Earth at every point. Threads (0: the machine's).
+void BM_AsteroidEphemerisTable(benchmark::State& state) {
+    TMinorBodyElements ceres;
+    ceres.H = 3.34f;
+    ceres.G = 0.12f;
+    ceres.EpochMJD = 60400;
+    ceres.MeanAnomaly = 188.7;
+    ceres.ArgPerihelion = 73.3;
+    ceres.Node = 80.3;
+    ceres.Inclination = 10.6;
+    ceres.Eccentricity = 0.079;
+    ceres.MeanMotion = 0.2141;
+    ceres.SemiMajorAxis = 2.767;
+    MinorBodyElements = {TMinorBodyElements{}, ceres};
+    AsteroidCount = 1;
+    events::TEphemerisRequest r = Planet(0);
+    r.Kind = events::TEphemerisKind::Asteroid;
+    r.Index = 1;
+    const unsigned threads = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        auto points = events::ComputeEphemerisPoints(r, 2460400.5, 1, 20 * 499 + 1, threads);
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(BM_AsteroidEphemerisTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_RiseSetScan(benchmark::State& state) {
     const sky::TVec3 u = sky::UnitFromRaDec(5.5, 20);

@@ -85,9 +85,9 @@ bool EphemerisPointAt(const TEphemerisRequest& r, double jdUT, TEphemerisPoint& 
         case TEphemerisKind::Asteroid: {
             if (r.Index < 1 || r.Index > AsteroidCount || r.Index >= static_cast<int>(MinorBodyElements.size()))
                 return false;
-            const sky::TEarthState earth = sky::EarthStateAt(frame.Instant().TT);
+            const sky::TVec3 earth = source.Heliocentric(EarthBody, frame.Instant().TT);
             const sky::TMinorBodyPlace p =
-                sky::AsteroidPlace(MinorBodyElements[static_cast<size_t>(r.Index)], sky::ObserverOf(frame, earth.Position));
+                sky::AsteroidPlace(MinorBodyElements[static_cast<size_t>(r.Index)], sky::ObserverOf(frame, earth));
             if (!p.Positioned) return false;
             point.RaHours = p.RaHours;
             point.DecDegrees = p.DecDegrees;
@@ -99,8 +99,8 @@ bool EphemerisPointAt(const TEphemerisRequest& r, double jdUT, TEphemerisPoint& 
             if (r.Index < 1 || r.Index >= static_cast<int>(comets.size())) return false;
             const TCometElements& c = comets[static_cast<size_t>(r.Index)];
             if (c.Errors > 0) return false;
-            const sky::TEarthState earth = sky::EarthStateAt(frame.Instant().TT);
-            const sky::TMinorBodyPlace p = sky::CometPlace(c, sky::ObserverOf(frame, earth.Position));
+            const sky::TVec3 earth = source.Heliocentric(EarthBody, frame.Instant().TT);
+            const sky::TMinorBodyPlace p = sky::CometPlace(c, sky::ObserverOf(frame, earth));
             if (!p.Positioned) return false;
             point.RaHours = p.RaHours;
             point.DecDegrees = p.DecDegrees;
@@ -137,11 +137,14 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
     // the fit to cost less than the series at every instant.
     sky::TFittedPositions fit;
     const sky::TPositionSource* source = &sky::FullSeries();
-    if (request.Kind == TEphemerisKind::Planet && request.Body >= 0 && request.Body <= 10 && request.Body != EarthBody) {
+    const bool planet = request.Kind == TEphemerisKind::Planet;
+    if (!planet || (request.Body >= 0 && request.Body <= 10 && request.Body != EarthBody)) {
         const double first = std::min(instants.front(), instants.back()) - 1;
         const double last = std::max(instants.front(), instants.back()) + 1;
-        const std::vector<int> bodies =
-            request.Body == sky::BodyMoonNumber ? std::vector<int>{request.Body} : std::vector<int>{EarthBody, request.Body};
+        // An asteroid or a comet takes the Earth's place from the fit, its own from its orbit.
+        const std::vector<int> bodies = !planet                              ? std::vector<int>{EarthBody}
+                                        : request.Body == sky::BodyMoonNumber ? std::vector<int>{request.Body}
+                                                                              : std::vector<int>{EarthBody, request.Body};
         if (sky::TFittedPositions::Pays(bodies, last - first, instants.size())) {
             fit.Prepare(bodies, first, last, sky::TFittedPositions::J2000Places, n);
             source = &fit;

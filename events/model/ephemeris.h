@@ -37,7 +37,8 @@ double StartJulianDay(const std::string& text);
 // topocentric), as the map keeps every place; Value the magnitude of an asteroid or a
 // comet, 9999 for the others. False when the body cannot be placed (the Earth, a record
 // that does not exist, a comet line that does not convert or whose orbit does not solve).
-// The Sun's, the planets' and the Moon's positions come from `source`.
+// The Sun's, the planets' and the Moon's positions, and the Earth's for an asteroid or a comet,
+// come from `source`.
 bool EphemerisPointAt(const TEphemerisRequest& request, double jdUT, TEphemerisPoint& point,
                       const sky::TPositionSource& source = sky::FullSeries());
 
@@ -46,7 +47,8 @@ bool EphemerisRequestUsable(const TEphemerisRequest& request, double jdUT);
 
 // Points i = 1 .. count at jd0 + (i - 1) x stepDays / 20 (index 0 of the result is point 1).
 // `threads` 0 takes the machine's; the result does not depend on it. The Sun, the planets and
-// the Moon are taken from a fit of their series over the table's instants
+// the Moon (and the Earth seen from an asteroid or a comet) are taken from a fit of their series
+// over the table's instants
 // (core/fitted_positions.h).
 std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& request, double jd0, double stepDays,
                                                     int count, unsigned threads = 0);

@@ -18,6 +18,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/parallel.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 #include "core/orbit_files.h"
@@ -56,20 +57,22 @@ TSeriesStep SeriesStepAt(int body, long double jd, const sky::TPositionSource& s
 
 namespace {
 
-sky::TObserverState ObserverAt(const sky::TSkyFrame& frame) {
+sky::TObserverState ObserverAt(const sky::TSkyFrame& frame, const sky::TPositionSource& source) {
     const double tt = frame.Instant().TT;
-    return sky::ObserverOf(frame, sky::HeliocentricJ2000(BodyEarth, tt));
+    return sky::ObserverOf(frame, source.Heliocentric(BodyEarth, tt));
 }
 
 }  // namespace
 
-sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sky::TSkyFrame& frame) {
-    return sky::AsteroidPlace(asteroid, ObserverAt(frame));
+sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sky::TSkyFrame& frame,
+                                    const sky::TPositionSource& source) {
+    return sky::AsteroidPlace(asteroid, ObserverAt(frame, source));
 }
 
-sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame) {
+sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame,
+                                 const sky::TPositionSource& source) {
     if (comet.Errors > 0) return {};
-    return sky::CometPlace(comet, ObserverAt(frame));
+    return sky::CometPlace(comet, ObserverAt(frame, source));
 }
 
 sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame, const sky::TPositionSource& source) {
@@ -97,8 +100,8 @@ bool SubjectPlace(const TTableSubject& subject, const sky::TSkyFrame& frame, lon
     }
     case TTableBody::Asteroid:
     case TTableBody::Comet: {
-        const sky::TMinorBodyPlace p = subject.Body == TTableBody::Asteroid ? AsteroidStepAt(subject.Asteroid, frame)
-                                                                            : CometStepAt(subject.Comet, frame);
+        const sky::TMinorBodyPlace p = subject.Body == TTableBody::Asteroid ? AsteroidStepAt(subject.Asteroid, frame, source)
+                                                                            : CometStepAt(subject.Comet, frame, source);
         raHours = p.RaHours;
         decDegrees = p.DecDegrees;
         return p.Positioned;
@@ -135,6 +138,9 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
         fit.Prepare({BodyEarth, subject.Body == TTableBody::Sun ? 0 : subject.Planet}, first, last,
                     sky::TFittedPositions::EclipticPlaces, threads);
     if (subject.Body == TTableBody::Moon) fit.Prepare({sky::BodyMoonNumber}, first, last, 0, threads);
+    // An asteroid or a comet: the Earth's place (the observer's) from the fit.
+    if (subject.Body == TTableBody::Asteroid || subject.Body == TTableBody::Comet)
+        fit.Prepare({BodyEarth}, first, last, sky::TFittedPositions::J2000Places, threads);
 
     // The fit counts as a twentieth of the work, the days as the rest.
     constexpr double fitShare = 0.05;
@@ -285,11 +291,19 @@ void WriteVisibilityCache(const std::string& name, const TVisibilityTable& table
     vcl::TextFile f;
     f.Assign(CachePath(name));
     f.Rewrite();
-    const size_t n = static_cast<size_t>(table.Days) * VisibilitySteps;
-    for (size_t k = 0; k < n; ++k) {
-        f.WriteLn(vcl::FloatToStr(table.Altitude[k]));
-        f.WriteLn(vcl::FloatToStr(table.Azimuth[k]));
-    }
+    // The numbers of each day are written out on the processors together, then added in order.
+    const size_t days = static_cast<size_t>(std::max(table.Days, 0));
+    std::vector<std::string> dayText(days);
+    vcl::RunParallel(days, 0, [&](size_t d) {
+        std::string& text = dayText[d];
+        for (size_t k = d * VisibilitySteps; k < (d + 1) * VisibilitySteps; ++k) {
+            text += vcl::FloatToStr(table.Altitude[k]);
+            text += "\r\n";
+            text += vcl::FloatToStr(table.Azimuth[k]);
+            text += "\r\n";
+        }
+    });
+    for (const std::string& text : dayText) f.Write(text);
     f.Close();
     vcl::WriteAllLines(CompanionPath(name), CompanionLines(site));
     DiscardedCaches().erase(name);

@@ -62,9 +62,12 @@ struct TSeriesStep {
 TSeriesStep SeriesStepAt(int body, long double jd, const sky::TPositionSource& source = sky::FullSeries());
 
 // An asteroid or a comet seen from the frame's site at the frame's instant, as the asteroid
-// and comet position procedures place them (Positioned false: no place there).
-sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sky::TSkyFrame& frame);
-sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame);
+// and comet position procedures place them (Positioned false: no place there). The Earth's
+// place comes from `source`.
+sky::TMinorBodyPlace AsteroidStepAt(const TMinorBodyElements& asteroid, const sky::TSkyFrame& frame,
+                                    const sky::TPositionSource& source = sky::FullSeries());
+sky::TMinorBodyPlace CometStepAt(const TCometElements& comet, const sky::TSkyFrame& frame,
+                                 const sky::TPositionSource& source = sky::FullSeries());
 // The Moon seen from the frame's site (topocentric, as a catalogue place of J2000), as the
 // Moon procedure's MoonTopoPosition gives it (to 0.2").
 sky::TRaDec MoonStepAt(const sky::TSkyFrame& frame, const sky::TPositionSource& source = sky::FullSeries());

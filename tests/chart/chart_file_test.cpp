@@ -50,6 +50,20 @@ constexpr vcl::TColor White = vcl::clWhite, Black = vcl::clBlack;
 constexpr vcl::TColor GridColour = 0x00A000, EclipticColour = 0x0000C0, SatelliteColour = 0xC000C0,
                       PlanetaryPen = 0x404080, RemnantPen = 0x408040;
 
+// The generator as its window runs it: told how far each drawing has come, and stopping it at
+// the answer given (0: never).
+class TWatchedGenerator : public chart::TChartCommands {
+public:
+    std::vector<double> seen;
+    size_t stopAt = 0;
+
+protected:
+    bool ChartProgress(double fraction) override {
+        seen.push_back(fraction);
+        return stopAt == 0 || seen.size() < stopAt;
+    }
+};
+
 class ChartFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -125,10 +139,42 @@ protected:
     }
 
     TempProgramFolder folder;
-    chart::TChartCommands g;
+    TWatchedGenerator g;
     vcl::TBitmap bitmap;
     chart::TChartParams chart_;
 };
+
+// Every step of a drawing tells its share, rising to the whole; a drawing stopped after its
+// first step, half-way or at its last writes nothing (an old chart stays whole), opens nothing
+// and ends the command quietly, and the next drawing runs in full.
+TEST_F(ChartFile, TheDrawingTellsItsProgressAndStopsWhereAsked) {
+    g.Settings.SetChecked("CheckBox11", true);
+    g.Settings.SetChecked("CheckBox19", true);
+    g.Button30Click();
+    ASSERT_GE(g.seen.size(), 10u);
+    for (size_t k = 1; k < g.seen.size(); ++k) EXPECT_GT(g.seen[k], g.seen[k - 1]) << k;
+    EXPECT_GT(g.seen.front(), 0.0);
+    EXPECT_EQ(g.seen.back(), 1.0);
+    EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
+    const size_t steps = g.seen.size();
+    for (size_t stopAt : {size_t{1}, steps / 2, steps}) {
+        SCOPED_TRACE(stopAt);
+        folder.Put("BMP/mapa_nieba.bmp", "old");
+        vcl::test::Opener().calls.clear();
+        g.seen.clear();
+        g.stopAt = stopAt;
+        EXPECT_NO_THROW(g.Button30Click());
+        EXPECT_EQ(g.seen.size(), stopAt);
+        EXPECT_EQ(vcl::ReadAllLines("./BMP/mapa_nieba.bmp"), std::vector<std::string>{"old"});
+        EXPECT_TRUE(vcl::test::Opener().calls.empty());
+    }
+    g.stopAt = 0;
+    g.seen.clear();
+    g.Button30Click();
+    EXPECT_EQ(g.seen.size(), steps);
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "BMP" / "mapa_nieba.bmp"), 12000054u);
+    EXPECT_EQ(vcl::test::Opener().calls.size(), 1u);
+}
 
 TEST_F(ChartFile, EveryBoxClearedGivesTheWhitePageWithItsFrameAndTexts) {
     g.Settings.SetText("Edit2", "Mapa testowa z ramką   ");

@@ -263,4 +263,57 @@ TEST(EphemerisPoints, ThreadsGiveTheSameTable) {
     EXPECT_FALSE(events::EphemerisRequestUsable(r, 2460400.5));
 }
 
+// A table takes its places from fits of the series (the Earth's too for an asteroid): each
+// point against the same point from the series themselves, for the Sun, a planet, Pluto, the
+// Moon and an asteroid, in a span that crosses several segments.
+TEST(EphemerisPoints, FittedTablesFollowTheSeries) {
+    const std::vector<TMinorBodyElements> kept = MinorBodyElements;
+    const int32_t keptCount = AsteroidCount;
+    TMinorBodyElements asteroid;
+    asteroid.H = 3.3f;
+    asteroid.G = 0.12f;
+    asteroid.EpochMJD = 60400;
+    asteroid.MeanAnomaly = 188.7;
+    asteroid.ArgPerihelion = 73.3;
+    asteroid.Node = 80.3;
+    asteroid.Inclination = 10.6;
+    asteroid.Eccentricity = 0.079;
+    asteroid.MeanMotion = 0.2141;
+    asteroid.SemiMajorAxis = 2.767;
+    MinorBodyElements = {TMinorBodyElements{}, asteroid};
+    AsteroidCount = 1;
+    constexpr double ArcsecPerRadian = 206264.80624709636;
+    const struct {
+        events::TEphemerisKind kind;
+        int body;
+        double limit;  // arc seconds
+    } cases[] = {{events::TEphemerisKind::Planet, 0, 0.001},  {events::TEphemerisKind::Planet, 5, 0.001},
+                 {events::TEphemerisKind::Planet, 9, 0.001},  {events::TEphemerisKind::Planet, 10, 0.01},
+                 {events::TEphemerisKind::Asteroid, 1, 0.001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        events::TEphemerisRequest r;
+        r.Kind = c.kind;
+        r.Body = c.body;
+        r.Index = c.body;
+        r.Site = {52.23, 21.01, 0};
+        // 100 steps of 2 days: 2001 points over 200 days.
+        const auto points = events::ComputeEphemerisPoints(r, 2460400.5, 2, 2001, 3);
+        ASSERT_EQ(points.size(), 2001u);
+        double worst = 0;
+        for (size_t i = 0; i < points.size(); i += 7) {
+            TEphemerisPoint series;
+            ASSERT_TRUE(events::EphemerisPointAt(r, points[i].JD, series));
+            const sky::TVec3 a = sky::UnitFromRaDec(series.RaHours, series.DecDegrees);
+            const sky::TVec3 b = sky::UnitFromRaDec(points[i].RaHours, points[i].DecDegrees);
+            const sky::TVec3 d{a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+            worst = std::max(worst, sky::Length(d) * ArcsecPerRadian);
+            EXPECT_NEAR(points[i].Value, series.Value, 1e-6);  // the asteroid's magnitude, 9999 for the others
+        }
+        EXPECT_LT(worst, c.limit);
+    }
+    MinorBodyElements = kept;
+    AsteroidCount = keptCount;
+}
+
 }  // namespace
