@@ -1,5 +1,9 @@
 // The redraw of the sky map, TCelvo.Button1Click: the frame around the layers, in order.
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <set>
 #include <exception>
 
@@ -29,6 +33,7 @@
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/platform.h"
 
 namespace {
 
@@ -77,6 +82,33 @@ bool TypingFieldShown(const vcl::TWinControl& parent) {
     return false;
 }
 
+// With VELMORA_REDRAW_TIMES set in the environment, each redraw writes its wall-clock and
+// processor milliseconds to the standard error (a measuring aid for the real program under a
+// window system, where the benchmarks' off-screen redraw is not the whole story).
+class TRedrawTimer {
+public:
+    TRedrawTimer() : on_(std::getenv("VELMORA_REDRAW_TIMES") != nullptr) {
+        if (on_) wall_ = std::chrono::steady_clock::now(), cpu_ = ProcessorMs();
+    }
+    ~TRedrawTimer() {
+        if (!on_) return;
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+        std::fprintf(stderr, "redraw %.2f ms, processor %.2f ms\n", wall, ProcessorMs() - cpu_);
+    }
+    TRedrawTimer(const TRedrawTimer&) = delete;
+    TRedrawTimer& operator=(const TRedrawTimer&) = delete;
+
+private:
+    static double ProcessorMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    }
+    bool on_;
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_ = 0;
+};
+
 // The information lists reach their memos also when a layer ends the redraw with an error.
 struct InfoListsToMemos {
     ~InfoListsToMemos() {
@@ -88,6 +120,7 @@ struct InfoListsToMemos {
 }  // namespace
 
 void TCelvoSkyMap::Button1Click() {
+    const TRedrawTimer timer;
     TControls& c = Controls();
     const bool day = DisplayMode == 2;
 
@@ -187,6 +220,15 @@ void TCelvoSkyMap::Button1Click() {
     Button99Click();
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
+    // A redraw frees most of what it allocates, but in pieces of every size, so a long run of
+    // redraws (the animation) leaves free memory spread over pages the allocator keeps: every
+    // so many redraws those pages go back to the system, so that the resident memory stays flat.
+    constexpr unsigned RedrawsPerRelease = 50;
+    static unsigned redrawsSinceRelease = 0;
+    if (++redrawsSinceRelease >= RedrawsPerRelease) {
+        redrawsSinceRelease = 0;
+        vcl::ReleaseFreeMemory();
+    }
     if (frameError) std::rethrow_exception(frameError);
     layerErrors_.ThrowNew();
 }

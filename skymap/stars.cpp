@@ -149,6 +149,7 @@ void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star
 
 void TCelvoSkyMap::DrawZoneStars(const sky::TSkyContext& sky) {
     if (ShowStarsTo12 == 1) {
+        shell::NeedFaintStarZones();
         skymap::SetFaintZoneBand();
         const skymap::TZoneRange zones = skymap::FaintZoneRange(CentreDec);
         for (int z = zones.First; z <= zones.Last; ++z)

@@ -23,6 +23,7 @@ int32_t StarZoneLineCount[StarZoneCount + 1];
 TLineBlock StarZoneLines12[StarZoneCount + 1];
 std::vector<TStarRecord> StarZones12[StarZoneCount + 1];
 int32_t StarZoneLineCount12[StarZoneCount + 1];
+bool FaintStarZonesLoaded = false;
 
 TLineTable MiraLines;
 std::vector<std::string> AlgolMinimumLines;
@@ -211,20 +212,21 @@ void LoadBrightStars() {
     BrightStarCount = Count(BrightStarLines[1]);
 }
 
-void LoadStarZones() {
-    // The zone files do not depend on each other: they are read and parsed on worker
-    // threads, then taken into the tables in file order, so a file that cannot be read stops
-    // the loading where reading them one after another would, with the same error. Four
-    // threads take the start from over a second to about 0,7 s; more add memory, not speed.
+namespace {
+
+// The thirty zone files of one set do not depend on each other: they are read and parsed on
+// worker threads, then taken into the tables in file order, so a file that cannot be read
+// stops the loading where reading them one after another would, with the same error. Four
+// threads take the start from over a second to about 0,7 s; more add memory, not speed.
+void LoadZoneSet(bool faint) {
     struct TZone {
         TLineBlock Lines;
         std::vector<TStarRecord> Stars;
         std::exception_ptr Error;
     };
-    std::vector<TZone> zones(2 * StarZoneCount);
-    vcl::RunParallel(zones.size(), 4, [&zones](size_t i) {
-        const bool faint = i >= StarZoneCount;
-        const int k = static_cast<int>(i % StarZoneCount) + 1;
+    std::vector<TZone> zones(StarZoneCount);
+    vcl::RunParallel(zones.size(), 4, [&zones, faint](size_t i) {
+        const int k = static_cast<int>(i) + 1;
         TZone& z = zones[i];
         try {
             z.Lines = faint ? ReadLineBlock(StarZoneFileNames12[k], StarZoneCapacity12)
@@ -237,12 +239,29 @@ void LoadStarZones() {
     for (size_t i = 0; i < zones.size(); ++i) {
         TZone& z = zones[i];
         if (z.Error) std::rethrow_exception(z.Error);
-        const int k = static_cast<int>(i % StarZoneCount) + 1;
-        const bool faint = i >= StarZoneCount;
+        const int k = static_cast<int>(i) + 1;
         (faint ? StarZoneLines12 : StarZoneLines)[k] = std::move(z.Lines);
         (faint ? StarZones12 : StarZones)[k] = std::move(z.Stars);
         (faint ? StarZoneLineCount12 : StarZoneLineCount)[k] = Count((faint ? StarZoneLines12 : StarZoneLines)[k]);
     }
+}
+
+}  // namespace
+
+void LoadStarZones() {
+    // A start (or a new program folder): the faint set is read again when asked for.
+    FaintStarZonesLoaded = false;
+    LoadZoneSet(false);
+}
+
+void LoadFaintStarZones() {
+    FaintStarZonesLoaded = false;
+    LoadZoneSet(true);
+    FaintStarZonesLoaded = true;
+}
+
+void NeedFaintStarZones() {
+    if (!FaintStarZonesLoaded) LoadFaintStarZones();
 }
 
 void LoadMiraLines() {

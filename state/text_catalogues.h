@@ -94,6 +94,10 @@ extern int32_t StarZoneLineCount[StarZoneCount + 1];
 extern TLineBlock StarZoneLines12[StarZoneCount + 1];
 extern std::vector<TStarRecord> StarZones12[StarZoneCount + 1];
 extern int32_t StarZoneLineCount12[StarZoneCount + 1];
+// Whether the "_mod_12" set holds what it should: it is read the first time a map or chart
+// asks for it (shell::NeedFaintStarZones), not at the start, as most sessions never show it.
+// Code that fills the set itself sets this.
+extern bool FaintStarZonesLoaded;
 
 extern TLineTable MiraLines;
 extern int32_t MiraCount;
@@ -164,7 +168,11 @@ TLineBlock ReadLineBlock(const std::string& name, long capacity);
 TStarRecord ParseStarLine(std::string_view line, int spectralColumn);
 
 void LoadBrightStars();           // step 26
-void LoadStarZones();             // step 43: all sixty zone files
+void LoadStarZones();             // step 43: the thirty zone files of the "_mod_99" set
+void LoadFaintStarZones();        // the thirty of the "_mod_12" set
+// Reads the "_mod_12" set unless it is loaded; a file that cannot be read raises its error
+// (and the next call tries again).
+void NeedFaintStarZones();
 void LoadMiraLines();             // step 26
 void LoadMeteorShowers();         // step 22
 void LoadComets();                // step 29

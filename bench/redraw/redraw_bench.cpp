@@ -8,12 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/redraw/redraw_scene.h"
+#include "skymap/model/layer_errors.h"
 #include "skymap/model/minor_bodies.h"
 #include "state/display_switches.h"
 #include "state/minor_bodies.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +55,51 @@ BENCHMARK(BM_Redraw)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Where the processor time of a redraw with every layer on goes: per layer (counter "ms:NAME",
+// milliseconds of the thread's processor time per redraw) and the rest of the redraw outside
+// the layers ("ms:rest", with the layers under 0.1 ms), so that a cut can be aimed and its effect read layer by layer.
+std::map<std::string, double>& LayerMilliseconds() {
+    static std::map<std::string, double> times;
+    return times;
+}
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+void BM_RedrawByLayer(benchmark::State& state) {
+    std::string error;
+    TSceneWindow* window = Window(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetScene(state.range(0), 0, 1);
+    window->Button1Click();  // the first redraw fills the caches
+    LayerMilliseconds().clear();
+    skymap::SetLayerTimer([](const std::string& layer, double ms) { LayerMilliseconds()[layer] += ms; });
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetScene(state.range(0), 0, 1);
+        state.ResumeTiming();
+        const double start = ThreadMilliseconds();
+        window->Button1Click();
+        total += ThreadMilliseconds() - start;
+    }
+    skymap::SetLayerTimer(nullptr);
+    const double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    double layers = 0;
+    for (const auto& [name, ms] : LayerMilliseconds()) {
+        // The layers that take less than a tenth of a millisecond are summed into the rest.
+        if (ms / n < 0.1) continue;
+        state.counters["ms:" + name] = ms / n;
+        layers += ms;
+    }
+    state.counters["ms:rest"] = (total - layers) / n;
+}
+BENCHMARK(BM_RedrawByLayer)->ArgName("scale")->Arg(500)->Arg(1000)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The minor bodies of one redraw at scale 3000: the asteroid step (the first AsteroidLimit
 // records of the shipped orbit file), the comet list and the comet layer (the shipped comets),

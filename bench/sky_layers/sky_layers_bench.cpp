@@ -50,6 +50,7 @@ void SetUpProgramFolder() {
     shell::LoadConstellationBoundaries();
     shell::LoadBrightStars();
     shell::LoadStarZones();
+    shell::LoadFaintStarZones();
     shell::LoadEclipseTables();
 }
 

@@ -82,6 +82,7 @@ std::vector<TStarDisc> StarLayer(const TChartParams& chart, int32_t rangeTenths,
     const bool twelve = rangeTenths >= 100;
     const long double limit = rangeTenths / 10.0L;
     constexpr long double Ceiling = 9.99999L;
+    if (twelve) shell::NeedFaintStarZones();
     for (int z = 1; z <= StarZoneCount; ++z) {
         const std::vector<TStarRecord>& stars = twelve ? StarZones12[z] : StarZones[z];
         const int32_t count = twelve ? StarZoneLineCount12[z] : StarZoneLineCount[z];

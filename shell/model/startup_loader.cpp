@@ -21,6 +21,7 @@
 #include "vcl/runtime/textfile.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
+#include "vcl/runtime/platform.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -180,6 +181,9 @@ bool FormActivate(TStartupWindow& window) {
     StartupLoaderRan = true;
     try {
         RunStartupLoader(window);
+        // The loading's read buffers and its worker threads' pools are freed: their pages
+        // go back to the system rather than stay with the program for its whole run.
+        vcl::ReleaseFreeMemory();
     } catch (...) {
         // Whatever stopped the start-up, the cover over the window goes: the window stays usable.
         C().SetVisible("Panel54", false);

@@ -130,7 +130,7 @@ std::vector<TMarkItem> ComputeGalaxyClusters(const TPickPoint& pick) {
                                DecodeGalaxyClusterLine);
     const std::string caption = english ? " Galaxy cluster:   " : " Gromada galaktyk: ";
     return PlaceRecords(file, KeepAll, OnBitmap, [&](const TGalaxyCluster& c, const std::string& line, TMarkItem& item) {
-        AddInfo(pick, item.P, caption + line);
+        if (ListingInfo()) AddInfo(pick, item.P, caption + line);
         const int32_t r = GalaxyClusterRadius(c.SizeArcmin);
         item.Outline = Octagon(item.P, r);
         item.Labels.push_back({{item.P.X - 40, item.P.Y - r - 19}, c.Name});
@@ -229,7 +229,7 @@ std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
         return s.Magnitude <= LimitMagnitudes.VariableStars && VariableTypeShown(line, VariableTypeFilter);
     };
     return PlaceRecords(file, keep, OnBitmap, [&](const TVariableStar& s, const std::string& line, TMarkItem& item) {
-        AddInfo(pick, item.P, caption + s.Text);
+        if (ListingInfo()) AddInfo(pick, item.P, caption + s.Text);
         item.Outline = VariableTriangle(item.P);
         const bool found = !FoundVariableStarKey.empty() && catalogue::VariableLineKey(line) == FoundVariableStarKey;
         if (ShowVariableStars == 2 || found)
@@ -279,7 +279,7 @@ std::vector<TMarkItem> ComputeDoubleStars(const TPickPoint& pick) {
     const std::string caption = UiLanguage == "english" ? " Double:   " : " Podwójna: ";
     auto keep = [](const TDoubleStar& d, const std::string&) { return DoubleStarShown(d); };
     return PlaceRecords(file, keep, OnBitmap, [&](const TDoubleStar& d, const std::string& line, TMarkItem& item) {
-        AddInfo(pick, item.P, caption + line);
+        if (ListingInfo()) AddInfo(pick, item.P, caption + line);
         item.Strokes = DoubleStarStrokes(item.P);
         if (ShowDoubleStars == 2) item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + d.Label});
     });
@@ -319,7 +319,7 @@ std::vector<TMarkItem> ComputePulsars() {
     // Always measured from the last information click, never from the window centre.
     const TPickPoint pick{InfoClick.X, InfoClick.Y};
     return PlaceRecords(file, KeepAll, InClip, [&](const TPulsar&, const std::string& line, TMarkItem& item) {
-        AddInfo(pick, item.P, " Pulsar " + line);
+        if (ListingInfo()) AddInfo(pick, item.P, " Pulsar " + line);
         item.Strokes = PulsarSpokes(item.P);
         item.Labels.push_back({{item.P.X - 38, item.P.Y - 25}, "PSR " + std::string(Cols(line, 44, 54))});
     });
@@ -356,7 +356,7 @@ std::vector<TMarkItem> ComputeCarbonStars(const TPickPoint& pick) {
     const auto& file = Decoded(cache, "./carbon.txt", DecodeCarbonStarLine);
     auto keep = [](const TCarbonStar& c, const std::string&) { return c.Magnitude <= LimitMagnitudes.CarbonStars; };
     return PlaceRecords(file, keep, InClip, [&](const TCarbonStar&, const std::string& line, TMarkItem& item) {
-        AddInfo(pick, item.P, " Carbon Star: " + line);
+        if (ListingInfo()) AddInfo(pick, item.P, " Carbon Star: " + line);
         item.Outline = CarbonPentagon(item.P);
         item.Labels.push_back({{item.P.X - 38, item.P.Y - 20}, "Carbon Star " + std::string(Cols(line, 1, 12))});
     });

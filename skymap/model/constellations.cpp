@@ -435,7 +435,7 @@ std::vector<TSmallAsterism> ComputeSmallAsterisms(const std::string& language, c
         long double alt = 0;
         const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
         if (!(alt >= 0) || MapScale < PulsarMinScale || !Visible(p, alt)) continue;
-        AddInfo(pick, p, caption + line);
+        if (ListingInfo()) AddInfo(pick, p, caption + line);
         const auto sizeField = Cols(line, 51, 53);
         const long double size = shell::IsBlank(sizeField) ? 0 : NumField(sizeField);
         int32_t r = static_cast<int32_t>(vcl::Round(size * 0.5L * PixelsPerArcmin));

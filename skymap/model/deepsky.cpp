@@ -252,7 +252,7 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees, r.Unit);
         if (!Placeable(p)) continue;
-        AddInfo(pick, p, " " + line);
+        if (ListingInfo()) AddInfo(pick, p, " " + line);
         TDsoItem item = Item(p, r.Class, W, H, r.PositionAngle, ic ? 0.004L : 0.002L);
         const int32_t dy = r.Class == DsoGalaxy ? static_cast<int32_t>(vcl::Round((ic ? 0.7L : 0.8L) * W)) : W;
         item.Labels.push_back({{p.X - 28, p.Y - dy - 15}, r.Label});
@@ -352,7 +352,7 @@ std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick) {
         const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
         if (!Placeable(p)) continue;
         const std::string& line = lines->Lines[i];
-        AddInfo(pick, p,
+        if (ListingInfo()) AddInfo(pick, p,
                 " Palomar" + std::string(Cols(line, 1, 3)) + "  magn = " +
                     vcl::FloatToStr(static_cast<long double>(vcl::Round(r.Magnitude * 10.0L)) / 10.0L) + "    " +
                     From(line, 4));
@@ -384,7 +384,7 @@ std::vector<TDsoItem> ComputeCollinderLayer(const TPickPoint& pick) {
     return ClusterLayer(
         "./collinder.txt", CollinderTable, CollinderCapacity, &overrides, false,
         [](const std::string& line, TMapPoint p, int32_t W, TDsoItem& item, const TPickPoint& pick) {
-            AddInfo(pick, p, " Collinder " + std::string(Cols(line, 11, 13)) + "    " + From(line, 15));
+            if (ListingInfo()) AddInfo(pick, p, " Collinder " + std::string(Cols(line, 11, 13)) + "    " + From(line, 15));
             const int32_t d = static_cast<int32_t>(vcl::Round(0.8L * W));
             item.Labels.push_back({{p.X + d + 5, p.Y + d - 9}, CollinderLabel(line)});
         },
@@ -396,9 +396,11 @@ std::vector<TDsoItem> ComputeMelotteLayer(const TPickPoint& pick) {
     return ClusterLayer(
         "./melotte.txt", MelotteTable, MelotteCapacity, &overrides, false,
         [](const std::string& line, TMapPoint p, int32_t W, TDsoItem& item, const TPickPoint& pick) {
-            const std::string head = " Melotte " + std::string(Cols(line, 1, 3));
-            const std::string tail = From(line, 5);
-            AddInfo(pick, p, head + "   " + tail, head + (UiLanguage == "english" ? "    " : "   ") + tail);
+            if (ListingInfo()) {
+                const std::string head = " Melotte " + std::string(Cols(line, 1, 3));
+                const std::string tail = From(line, 5);
+                if (ListingInfo()) AddInfo(pick, p, head + "   " + tail, head + (UiLanguage == "english" ? "    " : "   ") + tail);
+            }
             const int32_t d = static_cast<int32_t>(vcl::Round(0.8L * W));
             item.Labels.push_back({{p.X + d + 5, p.Y - d - 4}, MelotteLabel(line)});
         },
@@ -409,7 +411,7 @@ std::vector<TDsoItem> ComputeHerschelLayer(const TPickPoint& pick) {
     return ClusterLayer(
         "./hershel_saguaroastro_catalogue.txt", HerschelTable, HerschelCapacity, nullptr, true,
         [](const std::string& line, TMapPoint p, int32_t W, TDsoItem& item, const TPickPoint& pick) {
-            AddInfo(pick, p,
+            if (ListingInfo()) AddInfo(pick, p,
                     " Herschel " + std::string(Cols(line, 47, 59)) + "NGC " + std::string(Cols(line, 1, 4)) + "  " +
                         std::string(Cols(line, 10, 14)) + "  " + From(line, 62));
             item.Labels.push_back({{p.X + W + 8, p.Y - 6}, std::string(Cols(line, 47, 58))});
@@ -455,7 +457,7 @@ std::vector<TDsoItem> ComputeDarkNebulaLayer(const TPickPoint& pick) {
         const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
         if (!Placeable(p)) continue;
         const std::string& line = lines->Lines[i];
-        AddInfo(pick, p, (english ? " SAC Dark Nebula     " : " SAC ciemna mgławica ") + line);
+        if (ListingInfo()) AddInfo(pick, p, (english ? " SAC Dark Nebula     " : " SAC ciemna mgławica ") + line);
         TDsoItem item = Item(p, DsoDarkNebula, W, 4, 0, 0.002L);
         item.Labels.push_back(
             {{p.X - 36, p.Y - W - 15}, (english ? "Dark nebula " : "Ciemna mgł. ") + std::string(Cols(line, 1, 11))});

@@ -11,6 +11,11 @@
 
 namespace skymap {
 
+// Called after each layer with its name and the thread's processor milliseconds it took, when set (the redraw
+// benchmark's breakdown by layer); unset, nothing is timed.
+using TLayerTimer = void (*)(const std::string& layer, double milliseconds);
+void SetLayerTimer(TLayerTimer timer);
+
 class TLayerErrors {
 public:
     // Runs one layer. An error of a file or a value (vcl::EInOutError, EConvertError,

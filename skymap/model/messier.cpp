@@ -79,7 +79,7 @@ std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick) {
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Messier) continue;
         if (!CatalogueScaleShown() || !(ObjectAltitude >= 0) || !InsideClipRect(p)) continue;
-        AddInfo(pick, p, " Messier: " + lines->Lines[i]);
+        if (ListingInfo()) AddInfo(pick, p, " Messier: " + lines->Lines[i]);
         TDsoItem item = Placed(r, p);
         item.Labels.push_back({{p.X - 12, p.Y + LabelDrop(item) + 4}, "M" + vcl::IntToStr(static_cast<int64_t>(i + 1))});
         items.push_back(std::move(item));
@@ -102,7 +102,7 @@ std::vector<TDsoItem> ComputeCaldwellLayer(const TPickPoint& pick) {
         const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Caldwell || ObjectAltitude < 0) continue;
         if (!CatalogueScaleShown() || !InsideClipRect(p)) continue;
-        AddInfo(pick, p, " Caldwell nr: " + lines->Lines[i]);
+        if (ListingInfo()) AddInfo(pick, p, " Caldwell nr: " + lines->Lines[i]);
         TDsoItem item = Placed(r, p);
         item.Labels.push_back({{p.X - 26, p.Y + LabelDrop(item) + 4}, "Caldwell " + r.Label});
         if (i + 1 == 41 && r.Class >= 2) {

@@ -180,7 +180,7 @@ std::vector<TRadiantItem> ComputeMeteorShowers(const TPickPoint& pick, const TSh
         long double altitude = 0;
         const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, altitude);
         if (!(altitude > 0)) continue;
-        AddInfo(pick, p, ShowerInfoText(MeteorShowerLines[n], english));
+        if (ListingInfo()) AddInfo(pick, p, ShowerInfoText(MeteorShowerLines[n], english));
         TRadiantItem item;
         item.P = p;
         item.Strength = ShowerStrength(r, activity.NearMaximum);

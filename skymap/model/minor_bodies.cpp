@@ -108,7 +108,7 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
         TMapPoint at;
         if (!OnMap(p, at)) continue;
         const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
-        AddInfo(pick, at, InfoText(english ? " Asteroid:   " : " Asteroida:  ", a.Name, m, p));
+        if (ListingInfo()) AddInfo(pick, at, InfoText(english ? " Asteroid:   " : " Asteroida:  ", a.Name, m, p));
         items.push_back({i, at, "  " + a.Name, "  " + m + " mag"});
     }
     return items;
@@ -182,7 +182,7 @@ std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyP
         TMapPoint at;
         if (!OnMap(p, at)) continue;
         const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
-        AddInfo(pick, at,
+        if (ListingInfo()) AddInfo(pick, at,
                 InfoText(english ? " Comet:   " : " Kometa:  ", comets[k].Name, m, p) + "   nr " +
                     vcl::FixedStr(static_cast<long double>(k), 5, 0));
         items.push_back({static_cast<int32_t>(k), at, "  " + comets[k].Name, "  " + m + " mag"});

@@ -58,6 +58,8 @@ const std::string& BodyName(int index) {
     return BodyNames[index];
 }
 
+bool ListingInfo() { return InfoMode == 1 || InfoMode == 2; }
+
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText) {
     if (InfoMode == 1) {
         InfoLines26.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + text);

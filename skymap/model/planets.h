@@ -63,6 +63,9 @@ const std::string& BodyName(int index);
 // text to the all-objects list (InfoLines26); with InfoMode 2, when its offsets from the pick
 // point are both below InfoBoxSize in size, its text (`nearText` where it differs) to the
 // near-pick list (InfoLines3).
+// Whether this redraw lists objects in an information memo at all (InfoMode 1 or 2), so that
+// a layer builds the texts AddInfo takes only when they can be used.
+bool ListingInfo();
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text);
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText);
 

@@ -199,6 +199,7 @@ protected:
             StarZones12[z].clear();
             StarZoneLineCount[z] = StarZoneLineCount12[z] = 0;
         }
+        FaintStarZonesLoaded = true;  // the faint set is what the test puts in it
     }
     static void Zone(std::vector<TStarRecord>* set, int32_t* count, int z, std::vector<TStarRecord> stars) {
         set[z] = {TStarRecord{}};

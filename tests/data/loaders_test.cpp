@@ -69,6 +69,7 @@ TEST_F(ShippedFolder, StarCataloguesLoadWithinCapacity) {
         for (int i = 1; i <= BrightStarCount; ++i) EXPECT_TRUE(BrightStars[set][i].Valid) << i;
     }
     ASSERT_NO_THROW(shell::LoadStarZones());
+    ASSERT_NO_THROW(shell::LoadFaintStarZones());
     long total = 0, total12 = 0;
     for (int z = 1; z <= StarZoneCount; ++z) {
         total += StarZoneLineCount[z];
@@ -109,6 +110,22 @@ TEST(StarZoneFiles, AZoneThatCannotBeReadStopsTheLoadingInFileOrder) {
         EXPECT_NEAR(StarZones[k][1].Magnitude, 1.0, 1e-9) << k;
     }
     EXPECT_EQ(StarZoneLineCount[7], -1);
+    // The faint set is read only when asked for; its missing zone 2 is its error, raised
+    // again by every later request until the file is there.
+    for (int round = 0; round < 2; ++round) {
+        try {
+            shell::NeedFaintStarZones();
+            ADD_FAILURE() << "no error";
+        } catch (const vcl::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(StarZoneFileNames12[2].substr(2)), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(FaintStarZonesLoaded);
+    }
+    EXPECT_EQ(StarZoneLineCount12[1], 1);
+    std::ofstream(folder / StarZoneFileNames12[2].substr(2)) << " 5,000000000  10,00000000 11000   1,67   \r\n";
+    ASSERT_NO_THROW(shell::NeedFaintStarZones());
+    EXPECT_TRUE(FaintStarZonesLoaded);
+    EXPECT_NEAR(StarZones12[2][1].Magnitude, 11.0, 1e-9);
     std::filesystem::remove_all(folder);
 }
 

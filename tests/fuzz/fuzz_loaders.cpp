@@ -84,7 +84,10 @@ std::vector<TTarget> LoaderTargets() {
         {"fov_circles", {"pole_minuty.txt"}, [] { LoadFovCircles(); }},
         {"summer_time", {"czasyjd.txt"}, [] { LoadSummerTimePeriods(); }},
         {"bright_stars", {"cat_mis_65.txt", "cat_mis_65_eng.txt"}, [] { LoadBrightStars(); }, 200},
-        {"star_zones", ZoneFiles(), [] { LoadStarZones(); }, 100},
+        {"star_zones", ZoneFiles(), [] {
+             LoadStarZones();
+             LoadFaintStarZones();
+         }, 100},
         {"mira", {"mirydy.txt"}, [] { LoadMiraLines(); }},
         {"meteor_showers", {"meteory.txt"}, [] { LoadMeteorShowers(); }},
         {"comets", {"Soft00Cmt.txt"}, [] {

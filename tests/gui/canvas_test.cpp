@@ -460,3 +460,93 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
         EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text << " pass " << pass;
     }
 }
+
+TEST(Canvas, TextsWrittenInARowDrawAsEachWrittenAlone) {
+    // A map writes many labels one after another; what the canvas draws must be what the
+    // painter draws for each text in turn, whatever comes between: texts that overlap, a
+    // change of colour, font or size, a line over a text, a text on a filled box, a pixel
+    // read back, a second canvas, and the bitmap handed on before the painter is let go.
+    struct Step {
+        enum Kind { Text, Line, Read, Other } What;
+        const char* Font = "Arial";
+        int Size = 8;
+        TColor Colour = clRed;
+        int X = 0, Y = 0;
+        const char* Words = "";
+        bool Boxed = false;
+    };
+    const std::vector<Step> steps = {
+        {Step::Text, "Arial", 8, clRed, 3, 4, "  R Leo"},
+        {Step::Text, "Arial", 8, clRed, 9, 6, "  S Leo  8,2m"},  // over the first
+        {Step::Text, "Arial", 8, clRed, 200, 4, "off the right edge"},
+        {Step::Text, "Arial", 8, clBlue, 12, 8, "Regulus"},
+        {Step::Line, "Arial", 8, clGreen, 0, 10},
+        {Step::Text, "Arial", 10, clBlue, 20, 2, "M 31"},
+        {Step::Text, "Symbol", 10, clBlue, 60, 2, "abg"},
+        {Step::Text, "Arial", 10, clBlue, 64, 6, "M 32"},
+        {Step::Read},
+        {Step::Text, "Arial", 9, clMaroon, 80, 12, "NGC 7000", true},
+        {Step::Text, "Arial", 9, clMaroon, 84, 14, "IC 5070"},
+        {Step::Other},
+        {Step::Text, "Arial", 9, clMaroon, 100, 20, "Deneb"},
+    };
+    auto qcolour = [](TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    Board b(160, 40);
+    Board other(20, 20);
+    QImage expected(160, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    b.c().Brush.SetStyle(bsClear);
+    for (const Step& s : steps) {
+        switch (s.What) {
+            case Step::Text: {
+                b.c().Font.SetName(s.Font);
+                b.c().Font.SetSize(s.Size);
+                b.c().Font.SetColor(s.Colour);
+                if (s.Boxed) b.c().Brush.SetColor(clYellow);
+                b.c().TextOut(s.X, s.Y, s.Words);
+                const QFont font = b.c().Font.ToQFont();
+                const QString text = QString::fromStdString(b.c().Font.IsSymbol() ? SymbolToGreek(s.Words) : s.Words);
+                const QFontMetrics metrics(font);
+                if (s.Boxed) {
+                    p.fillRect(QRect(s.X, s.Y, metrics.horizontalAdvance(text), metrics.height()), QColor(255, 255, 0));
+                    b.c().Brush.SetStyle(bsClear);
+                }
+                p.setFont(font);
+                p.setPen(qcolour(s.Colour));
+                p.drawText(QPoint(s.X, s.Y + metrics.ascent()), text);
+                break;
+            }
+            case Step::Line:
+                b.c().Pen.SetColor(s.Colour);
+                b.c().MoveTo(0, s.Y);
+                b.c().LineTo(160, s.Y);
+                for (int x = 0; x < 160; ++x) expected.setPixel(x, s.Y, qcolour(s.Colour).rgb());
+                break;
+            case Step::Read: {
+                // The texts written so far are on the bitmap when a pixel is read.
+                int inked = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 160; ++x) {
+                        const QRgb e = expected.pixel(x, y);
+                        if (e == qRgb(255, 255, 255)) continue;
+                        ++inked;
+                        EXPECT_EQ(b.c().Pixel(x, y), RGB(qRed(e), qGreen(e), qBlue(e))) << x << " " << y;
+                    }
+                EXPECT_GT(inked, 100);
+                break;
+            }
+            case Step::Other:
+                other.c().Font.SetColor(clBlack);
+                other.c().TextOut(1, 1, "x");
+                break;
+        }
+    }
+    p.end();
+    EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected);
+    int otherInk = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) otherInk += other.Ink(x, y) ? 1 : 0;
+    EXPECT_GT(otherInk, 0);
+}

@@ -83,6 +83,10 @@ TEST_F(StartupLoader, ReadsACompleteFolderAndCallsTheHandlersInOrder) {
     EXPECT_EQ(BrightStars[0][3].Spectral, 'M');
     EXPECT_NEAR(BrightStars[0][1].Magnitude, -1.46, 1e-12);
     EXPECT_EQ(StarZoneLineCount[13], 2);
+    // The faint set is read when first asked for, not at the start.
+    EXPECT_FALSE(FaintStarZonesLoaded);
+    shell::NeedFaintStarZones();
+    EXPECT_TRUE(FaintStarZonesLoaded);
     EXPECT_EQ(StarZoneLineCount12[13], 3);
     EXPECT_EQ(StarZoneLineCount[1], 0);
     EXPECT_EQ(ConstellationAbbrevs[1], "And");

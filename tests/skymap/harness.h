@@ -89,6 +89,7 @@ inline void ClearZones() {
         StarZones12[z] = std::vector<TStarRecord>(1);
         StarZoneLineCount12[z] = 0;
     }
+    FaintStarZonesLoaded = true;  // the faint set is what the test puts in it
 }
 
 inline void AddZoneStar(int zone, const FixtureStar& s, bool faintSet) {

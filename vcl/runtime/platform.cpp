@@ -5,6 +5,9 @@
 #include <ctime>
 #include <filesystem>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -138,6 +141,12 @@ bool RecordingOpener::Open(const std::string& verb, const std::string& target, s
     if (!CheckOpenTarget(verb, target, resolved, reason)) return false;
     calls.push_back({verb, target});
     return true;
+}
+
+void ReleaseFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace vcl

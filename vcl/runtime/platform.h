@@ -41,6 +41,12 @@ void SetClock(IClock* clock);
 void SetSound(ISound* sound);
 void SetOpener(IOpener* opener);
 
+// Gives the memory the program has freed back to the system (the allocator keeps freed
+// pages for reuse otherwise: after the start-up's loading, several megabytes of its read
+// buffers and worker threads' pools). Costs a few milliseconds; does nothing where the
+// allocator cannot.
+void ReleaseFreeMemory();
+
 // Shared rule of every opener: what may be opened at all.
 //   "open": http:// or https:// addresses, or an existing file inside the program folder;
 //   "print": an existing .txt file inside the program folder.

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The first sky of the real program with its folder's files out of the page cache: copies a
+# program folder to a fresh path, asks the kernel to drop the copy's cached pages (each file's
+# own pages only: dropping the whole cache needs privileges and disturbs everything else on
+# the machine), starts the copy on its own Xvfb display and reports the time from the start
+# to the end of the first redraw (the program's VELMORA_REDRAW_TIMES line), with the processor
+# time and the bytes read from storage up to then, RUNS times, each on a fresh copy. The system's libraries (Qt, the C++ runtime, fonts) stay in the cache.
+#
+#   bash bench/startup/first_sky_cold.sh [program folder] [runs]
+#
+# The display runs openbox, as the memory script's does.
+#
+# Environment: DISPLAY_NUMBER (default 26), CPUS (taskset list, default 2-7), WARM=1 keeps the
+# copy's pages in the cache (the same start with a warm cache, for comparison).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program=${1:-$here/build/release/velmora}
+runs=${2:-3}
+display=:${DISPLAY_NUMBER:-26}
+cpus=${CPUS:-2-7}
+
+[ -x "$program/velmora" ] || { echo "no program in $program (build it first)" >&2; exit 1; }
+for tool in Xvfb openbox xdotool dd fincore; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/velmora-firstsky.XXXXXX)
+pids=()
+cleanup() {
+    for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
+# A window manager, as on a desktop: the start-up's loading waits for the window's activation.
+DISPLAY=$display openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+for run in $(seq "$runs"); do
+    copy="$work/run$run"
+    cp -a "$program" "$copy"
+    sync
+    if [ "${WARM:-0}" != 1 ]; then
+        find "$copy" -type f -exec dd if={} iflag=nocache count=0 status=none \;
+    fi
+    cached=$(find "$copy" -type f -print0 | xargs -0 fincore --bytes --noheadings --output RES |
+        awk '{s += $1} END {printf "%.1f", s / 1048576}')
+    start=$(date +%s%N)
+    (cd "$copy" && TZ=Europe/Warsaw DISPLAY=$display VELMORA_REDRAW_TIMES=1 exec taskset -c "$cpus" ./velmora) \
+        2>"$copy.err" >/dev/null &
+    app=$!
+    first=""
+    for _ in $(seq 6000); do
+        if grep -q '^redraw ' "$copy.err" 2>/dev/null; then
+            first=$(date +%s%N)
+            # The processor time so far (user and system) and what was read from storage: a
+            # loaded machine stretches the wall clock, not these.
+            cpu=$(awk -v hz="$(getconf CLK_TCK)" '{printf "%.2f", ($14 + $15) / hz}' "/proc/$app/stat")
+            read_mib=$(awk '/^read_bytes/ {printf "%.1f", $2 / 1048576}' "/proc/$app/io")
+            break
+        fi
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.01
+    done
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    if [ -z "$first" ]; then echo "run $run: no redraw (see $copy.err)" >&2; exit 1; fi
+    echo "run $run: first sky after $(( (first - start) / 1000000 )) ms, processor $cpu s, $read_mib MiB read from storage ($cached MiB of the folder cached at the start; $(grep -m1 '^redraw ' "$copy.err"))"
+    rm -rf "$copy" "$copy.err"
+done
