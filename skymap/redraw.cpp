@@ -1,5 +1,6 @@
 // The redraw of the sky map, TCelvo.Button1Click: the frame around the layers, in order.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <exception>
 
@@ -258,6 +259,9 @@ void TCelvoSkyMap::ShowRedrawCaptions() {
     c.SetVisible("Panel450", day && AlwaysNightSky == 1);
     c.SetVisible("Panel449", day && AlwaysNightSky != 1);
     for (const char* image : {"Image113", "Image106", "Image114", "Image375"}) c.SetVisible(image, day);
+    // The office opens only by day: its tile "B" shows only then (the switch to night hides
+    // it, and so does a start by night).
+    c.SetVisible("Panel441", day);
     // 14
     SetTimerEnabled(5, false);
     c.SetVisible("Image38", day);
@@ -280,6 +284,10 @@ void TCelvoSkyMap::PrepareBitmap() {
     canvas.Pen.SetStyle(vcl::psClear);
     canvas.Rectangle(0, 0, width + 1, height + 1);
     canvas.Pen.SetStyle(vcl::psSolid);
+    // By day the sky can be nearly white: a label whose colour would not read on it is
+    // darkened (or, on a dark twilight sky, lightened) until it does. The night palette
+    // stays as it is.
+    canvas.SetTextGround(DisplayMode == 2 ? std::optional<vcl::TColor>(ThemeBackColour) : std::nullopt);
     MapWidth = width;
     MapHeight = height;
     CrossPixelsPerHour = CrossFieldHours != 0 ? MapWidth / CrossFieldHours : 0;
@@ -377,6 +385,13 @@ void TCelvoSkyMap::PaintFilmCaptions() {
         explicit TKeepFont(vcl::TFont& f) : font(f) { kept.Assign(f); }
         ~TKeepFont() { font.Assign(kept); }
     } keepFont(canvas.Font);
+    // The captions keep the colours the user chose for them.
+    struct TKeepGround {
+        vcl::TCanvas& canvas;
+        std::optional<vcl::TColor> kept;
+        explicit TKeepGround(vcl::TCanvas& c) : canvas(c), kept(c.TextGround()) { c.SetTextGround(std::nullopt); }
+        ~TKeepGround() { canvas.SetTextGround(kept); }
+    } keepGround(canvas);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {

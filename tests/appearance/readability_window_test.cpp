@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,10 @@
 #include "core/celvo_astro.h"
 #include "skymap/model/status_texts.h"
 #include "core/window_globals.h"
+#include "core/time_globals.h"
+#include "skymap/model/redraw_state.h"
+#include "state/display_switches.h"
+#include "state/theme.h"
 #include "tests/appearance/text_controls.h"
 #include "tests/shell/shipped_window.h"
 
@@ -261,6 +266,85 @@ TEST_F(Readability, TheMapTurnsToTheNightColoursAtOnce) {
     EXPECT_EQ(OffPaletteAt(night, night.rect(), 3), std::nullopt) << "the map after day";
 }
 
+// The colour most of a rectangle of a picture shows (0x00BBGGRR): the ground a text stands on.
+uint32_t GroundOf(const QImage& image, QRect cell) {
+    cell &= image.rect();
+    std::map<uint32_t, int> seen;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ++seen[qRed(p) | qGreen(p) << 8 | qBlue(p) << 16];
+        }
+    return std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The texts of a redraw, each with its ground as the drawn map shows it under the text.
+struct TMapText {
+    vcl::TDrawnText Text;
+    uint32_t Ground;
+};
+std::vector<TMapText> MapTexts() {
+    std::vector<vcl::TDrawnText> drawn;
+    vcl::RecordDrawnTexts(&drawn);
+    Astro()->Redraw();
+    vcl::RecordDrawnTexts(nullptr);
+    const QImage map = Celvo->MapBitmap().Image().copy();
+    std::vector<TMapText> out;
+    for (const vcl::TDrawnText& t : drawn) {
+        const QRect cell(t.Cell.Left, t.Cell.Top, t.Cell.Width(), t.Cell.Height());
+        if (readable::Trimmed(t.Text).empty() || !map.rect().contains(cell)) continue;
+        out.push_back({t, GroundOf(map, cell)});
+    }
+    return out;
+}
+
+// By day under a high Sun the sky is nearly white: every text the map draws on it (labels,
+// the status lines, the footer) reads against the ground it stands on. Sydney at local noon,
+// star and constellation names on.
+TEST_F(Readability, TextOnTheDaylightSkyReads) {
+    ToDay();
+    ObserverLatitude = -33.87L;
+    ObserverLongitude = 151.21L;
+    CurrentJD = 2460371.5 + 2.1 / 24;  // 2024-03-02 02:06 UT, the Sun due north
+    StarNameMode = 1;
+    ConstellationNameMode = 1;
+    std::vector<TMapText> texts = MapTexts();
+    ASSERT_GT(DrawnSunAltitude, 45);
+    EXPECT_GT(readable::Luminance(ThemeBackColour), 0.7) << Hex(ThemeBackColour);
+    std::vector<std::string> unreadable;
+    int onSky = 0;
+    for (const TMapText& t : texts) {
+        onSky += t.Ground == static_cast<uint32_t>(ThemeBackColour);
+        if (Contrast(t.Text.Ink, t.Ground) < kLeast)
+            unreadable.push_back("\"" + t.Text.Text + "\" " + Hex(t.Text.Ink) + " on " + Hex(t.Ground) + " " +
+                                 std::to_string(Contrast(t.Text.Ink, t.Ground)));
+    }
+    EXPECT_GT(onSky, 20) << "too few texts on the sky to judge";
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts unreadable on the day sky:" << Lines(unreadable);
+
+    // By night the map keeps its palette: no text is made brighter to stand out.
+    ToNight();
+    for (const TMapText& t : MapTexts())
+        EXPECT_TRUE(NightColour(t.Text.Ink)) << t.Text.Text << " " << Hex(t.Text.Ink);
+}
+
+// The office opens only by day, so its top-bar tile "B" shows by day and by night is hidden
+// alike at the start, after a switch from day and after any redraw.
+TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
+    auto shown = [] { return Controls().IsVisible("Panel441"); };
+    EXPECT_FALSE(shown()) << "at a start by night";
+    ToDay();
+    Astro()->Redraw();
+    EXPECT_TRUE(shown()) << "by day";
+    ToNight();
+    EXPECT_FALSE(shown()) << "after the switch to night";
+    Astro()->Redraw();
+    EXPECT_FALSE(shown()) << "after a redraw by night";
+    ToDay();
+    EXPECT_TRUE(shown()) << "by day again";
+}
+
 // A control the night's judgement leaves out, itself or through the panel it lies on.
 bool LeftOutByNight(const std::string& window, const vcl::TControl& control) {
     for (const vcl::TControl* c = &control; c; c = c->Parent()) {
@@ -463,6 +547,21 @@ TEST_F(Readability, TheMonthlyDiagramSwitchesSpeakTheLanguageInForce) {
     EXPECT_EQ(captions(), "Legend|Moon - phase|");
     Press(vcl::VK_F4);
     EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
+}
+
+// The annual window's two table buttons say the same thing of the Sun and of the Moon, in
+// each language.
+TEST_F(Readability, TheSunAndMoonTableButtonsAreWordedAlike) {
+    auto caption = [](const char* name) {
+        const auto* panel = dynamic_cast<const vcl::TPanel*>(vcl::FindControl(*Annular, name));
+        EXPECT_NE(panel, nullptr) << name;
+        return panel ? panel->Caption() : std::string();
+    };
+    EXPECT_EQ(caption("Panel4"), "Policz Słońce");
+    EXPECT_EQ(caption("Panel14"), "Policz Księżyc");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(caption("Panel4"), "Calculate the Sun");
+    EXPECT_EQ(caption("Panel14"), "Calculate the Moon");
 }
 
 // The ephemeris panel's help is in the language in force (it stayed Polish in the English

@@ -460,3 +460,78 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
         EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text << " pass " << pass;
     }
 }
+
+// A text colour that does not read on its ground is moved towards black or white only as far
+// as it must; one that reads is kept.
+TEST(Canvas, LegibleInkKeepsAReadableColourAndMendsAPaleOneJustEnough) {
+    const struct {
+        TColor ink, ground;
+        bool kept;
+    } cases[] = {
+        {0x000080, 0xFFFFFF, true},    // dark red on white
+        {0x00FFFF, 0x280E0A, true},    // yellow on the night-blue sky
+        {0xFFFFFF, 0xF0E6E6, false},   // white on the noon sky
+        {0x8282D2, 0xF0E6E6, false},   // the day label pink on the noon sky
+        {0x3388EE, 0xF0CEB0, false},   // orange on the light morning sky
+        {0x400000, 0x280E0A, false},   // dark blue on the night-blue sky: lightened
+        {0x808080, 0x808080, false},   // grey on the same grey
+    };
+    for (const auto& c : cases) {
+        const TColor ink = LegibleInk(c.ink, c.ground);
+        EXPECT_GE(LuminanceContrast(ink, c.ground), 4.5) << std::hex << c.ink << " on " << c.ground;
+        if (c.kept) {
+            EXPECT_EQ(ink, c.ink) << std::hex << c.ink;
+            continue;
+        }
+        EXPECT_NE(ink, c.ink) << std::hex << c.ink;
+        EXPECT_LT(LuminanceContrast(ink, c.ground), 5.2) << std::hex << c.ink << " went farther than needed";
+    }
+    // The mix keeps the colour's cast: the pink stays reddest.
+    const TColor pink = LegibleInk(0x8282D2, 0xF0E6E6);
+    EXPECT_GT(pink & 0xFF, (pink >> 8) & 0xFF);
+    EXPECT_GT(pink & 0xFF, (pink >> 16) & 0xFF);
+    EXPECT_NEAR(LuminanceContrast(0, 0xFFFFFF), 21, 1e-6);
+}
+
+// With a text ground set a pale text is drawn readable, against the brush when it is solid and
+// against the ground when it is clear; the font and the pen keep their colours, and without a
+// ground nothing changes.
+TEST(Canvas, ATextGroundMakesPaleTextsReadable) {
+    SetBoxedText(true);  // each text a line of its colour across its cell's middle
+    std::vector<TDrawnText> drawn;
+    RecordDrawnTexts(&drawn);
+    Board b(200, 60);
+    TCanvas& c = b.c();
+    const TColor sky = 0xF0E6E6;
+    c.Brush.SetColor(sky);
+    c.Pen.SetStyle(psClear);
+    c.Rectangle(0, 0, 201, 61);
+    c.Pen.SetStyle(psSolid);
+    c.Font.SetColor(clWhite);
+    c.Font.SetSize(8);
+    const int mid = c.TextHeight("x") / 2;
+
+    c.Brush.SetStyle(bsClear);
+    c.TextOut(0, 0, "none");  // no ground: white as asked
+    c.SetTextGround(sky);
+    c.TextOut(0, 20, "sky");
+    c.Brush.SetColor(clBlack);  // solid: the brush is the ground, and white reads on it
+    c.TextOut(100, 20, "box");
+    c.Pen.SetColor(clRed);
+    c.MoveTo(0, 50);
+    c.LineTo(50, 50);
+    RecordDrawnTexts(nullptr);
+    SetBoxedText(false);
+
+    EXPECT_EQ(b.At(2, mid), clWhite);
+    EXPECT_EQ(b.At(2, 20 + mid), LegibleInk(clWhite, sky));
+    EXPECT_NE(b.At(2, 20 + mid), clWhite);
+    EXPECT_EQ(b.At(102, 20 + mid), clWhite);
+    EXPECT_EQ(b.At(10, 50), clRed);  // the pen is not the text's mended colour
+    EXPECT_EQ(c.Font.Color(), clWhite);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[1].Text, "sky");
+    EXPECT_EQ(drawn[1].Ink, LegibleInk(clWhite, sky));
+    EXPECT_EQ(drawn[1].Cell, Rect(0, 20, c.TextWidth("sky"), 20 + c.TextHeight("sky")));
+    EXPECT_EQ(drawn[2].Ink, clWhite);
+}
