@@ -1,6 +1,5 @@
 // The redraw of the sky map, TCelvo.Button1Click: the frame around the layers, in order.
 #include <algorithm>
-#include <optional>
 #include <set>
 #include <exception>
 
@@ -284,10 +283,10 @@ void TCelvoSkyMap::PrepareBitmap() {
     canvas.Pen.SetStyle(vcl::psClear);
     canvas.Rectangle(0, 0, width + 1, height + 1);
     canvas.Pen.SetStyle(vcl::psSolid);
-    // By day the sky can be nearly white: a label whose colour would not read on it is
-    // darkened (or, on a dark twilight sky, lightened) until it does. The night palette
-    // stays as it is.
-    canvas.SetTextGround(DisplayMode == 2 ? std::optional<vcl::TColor>(ThemeBackColour) : std::nullopt);
+    // By day the sky can be nearly white: a label whose colour would not read on the sky (or
+    // the ground) it stands on is darkened, or on a dark twilight sky lightened, until it does.
+    // The night palette stays as it is.
+    canvas.SetReadableTexts(DisplayMode == 2);
     MapWidth = width;
     MapHeight = height;
     CrossPixelsPerHour = CrossFieldHours != 0 ? MapWidth / CrossFieldHours : 0;
@@ -386,12 +385,12 @@ void TCelvoSkyMap::PaintFilmCaptions() {
         ~TKeepFont() { font.Assign(kept); }
     } keepFont(canvas.Font);
     // The captions keep the colours the user chose for them.
-    struct TKeepGround {
+    struct TKeepReadable {
         vcl::TCanvas& canvas;
-        std::optional<vcl::TColor> kept;
-        explicit TKeepGround(vcl::TCanvas& c) : canvas(c), kept(c.TextGround()) { c.SetTextGround(std::nullopt); }
-        ~TKeepGround() { canvas.SetTextGround(kept); }
-    } keepGround(canvas);
+        bool kept;
+        explicit TKeepReadable(vcl::TCanvas& c) : canvas(c), kept(c.ReadableTexts()) { c.SetReadableTexts(false); }
+        ~TKeepReadable() { canvas.SetReadableTexts(kept); }
+    } keepReadable(canvas);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {

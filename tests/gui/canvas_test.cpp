@@ -493,45 +493,51 @@ TEST(Canvas, LegibleInkKeepsAReadableColourAndMendsAPaleOneJustEnough) {
     EXPECT_NEAR(LuminanceContrast(0, 0xFFFFFF), 21, 1e-6);
 }
 
-// With a text ground set a pale text is drawn readable, against the brush when it is solid and
-// against the ground when it is clear; the font and the pen keep their colours, and without a
-// ground nothing changes.
-TEST(Canvas, ATextGroundMakesPaleTextsReadable) {
+// With readable texts on a pale text is drawn readable on the ground under it: the brush when
+// it is solid, else what the picture shows there; the font and the pen keep their colours, and
+// with the switch off nothing changes.
+TEST(Canvas, ReadableTextsTakeAColourThatReadsOnTheirGround) {
     SetBoxedText(true);  // each text a line of its colour across its cell's middle
     std::vector<TDrawnText> drawn;
     RecordDrawnTexts(&drawn);
-    Board b(200, 60);
+    Board b(200, 80);
     TCanvas& c = b.c();
     const TColor sky = 0xF0E6E6;
-    c.Brush.SetColor(sky);
     c.Pen.SetStyle(psClear);
-    c.Rectangle(0, 0, 201, 61);
+    c.Brush.SetColor(sky);
+    c.Rectangle(0, 0, 201, 81);
+    c.Brush.SetColor(clNavy);  // a dark patch on the sky
+    c.Rectangle(100, 0, 201, 41);
     c.Pen.SetStyle(psSolid);
     c.Font.SetColor(clWhite);
     c.Font.SetSize(8);
     const int mid = c.TextHeight("x") / 2;
 
     c.Brush.SetStyle(bsClear);
-    c.TextOut(0, 0, "none");  // no ground: white as asked
-    c.SetTextGround(sky);
+    c.TextOut(0, 0, "off");  // switched off: white as asked
+    c.SetReadableTexts(true);
     c.TextOut(0, 20, "sky");
-    c.Brush.SetColor(clBlack);  // solid: the brush is the ground, and white reads on it
-    c.TextOut(100, 20, "box");
+    c.TextOut(100, 20, "navy");  // white reads on the dark patch
+    c.Brush.SetColor(clBlack);   // solid: the brush is the ground
+    c.TextOut(0, 50, "box");
     c.Pen.SetColor(clRed);
-    c.MoveTo(0, 50);
-    c.LineTo(50, 50);
+    c.MoveTo(0, 70);
+    c.LineTo(50, 70);
     RecordDrawnTexts(nullptr);
+    const TRect skyCell = Bounds(0, 20, c.TextWidth("sky"), c.TextHeight("sky"));
     SetBoxedText(false);
 
     EXPECT_EQ(b.At(2, mid), clWhite);
     EXPECT_EQ(b.At(2, 20 + mid), LegibleInk(clWhite, sky));
     EXPECT_NE(b.At(2, 20 + mid), clWhite);
     EXPECT_EQ(b.At(102, 20 + mid), clWhite);
-    EXPECT_EQ(b.At(10, 50), clRed);  // the pen is not the text's mended colour
+    EXPECT_EQ(b.At(2, 50 + mid), clWhite);
+    EXPECT_EQ(b.At(10, 70), clRed);  // the pen is not the text's mended colour
     EXPECT_EQ(c.Font.Color(), clWhite);
-    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ(drawn[1].Text, "sky");
     EXPECT_EQ(drawn[1].Ink, LegibleInk(clWhite, sky));
-    EXPECT_EQ(drawn[1].Cell, Rect(0, 20, c.TextWidth("sky"), 20 + c.TextHeight("sky")));
+    EXPECT_EQ(drawn[1].Cell, skyCell);
     EXPECT_EQ(drawn[2].Ink, clWhite);
+    EXPECT_EQ(drawn[3].Ink, clWhite);
 }

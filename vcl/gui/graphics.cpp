@@ -849,27 +849,39 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         penPos_ = {x + TextWidth(text), y};
         return;
     }
+    UpdateMetrics();
+    const TShapedText* shaped = boxedText ? nullptr : &ShapedText(*font_, Font.IsSymbol(), text);
+    const int width = shaped ? shaped->Width : BoxedWidth(Font, text);
+    const int height = shaped ? font_->Height : Font.Height();
     // The colour drawn: the font's, or one that reads on the ground under the text.
     TColor ink = Font.Color();
-    if (textGround_) ink = LegibleInk(ink, Brush.Style() == bsClear ? *textGround_ : Brush.Color());
+    if (readableTexts_) ink = LegibleInk(ink, Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height)) : Brush.Color());
     ApplyTextState(ink);
-    if (boxedText) {
-        const int width = BoxedWidth(Font, text), height = Font.Height();
-        penPos_ = {x + width, y};
+    penPos_ = {x + width, y};
+    if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
+    if (!shaped) {
         if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
         painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(ink));
-        if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
         return;
     }
-    const TShapedText& shaped = ShapedText(*font_, Font.IsSymbol(), text);
-    penPos_ = {x + shaped.Width, y};
-    if (drawnTexts)
-        drawnTexts->push_back({std::string(text), {x, y, x + shaped.Width, y + font_->Height}, ColorToRGB(ink)});
     const int w = active_->width(), h = active_->height();
-    if (x > w || y > h || y + font_->Height < 0 || x + shaped.Width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, font_->Height), painter_->brush());
-    const QPointF origin(x, y + font_->Ascent - shaped.Ascent);
-    for (const QGlyphRun& run : shaped.Runs) painter_->drawGlyphRun(origin, run);
+    if (x > w || y > h || y + height < 0 || x + width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+    const QPointF origin(x, y + font_->Ascent - shaped->Ascent);
+    for (const QGlyphRun& run : shaped->Runs) painter_->drawGlyphRun(origin, run);
+}
+
+// The colour most of a text's cell shows before the text is drawn, from every other pixel of
+// it (white when the cell lies outside the picture: the text is not seen there).
+TColor TCanvas::GroundUnder(const QRect& cell) const {
+    const QRect area = cell & active_->rect();
+    if (area.isEmpty()) return clWhite;
+    std::map<QRgb, int> seen;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) ++seen[active_->pixel(x, y) & 0xFFFFFF];
+    const QRgb most =
+        std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    return static_cast<TColor>(qRed(most) | qGreen(most) << 8 | qBlue(most) << 16);
 }
 
 int TCanvas::TextWidth(std::string_view text) const {

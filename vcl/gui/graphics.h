@@ -47,7 +47,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +59,7 @@ class QPainter;
 class QString;
 class QFont;
 class QFontMetrics;
+class QRect;
 
 namespace vcl {
 
@@ -242,13 +242,12 @@ public:
     void SetPixels(std::span<const TPoint> points, TColor color);  // the same for each point
 
     void TextOut(int x, int y, std::string_view text);
-    // A ground the texts must read on: while set, a text whose font colour has less than
-    // 4.5:1 contrast with the ground under it is drawn in LegibleInk's colour instead (the
-    // font keeps its colour). The ground under a text is the brush when the brush is solid,
-    // else this colour (a picture's background, such as the map's sky). Unset (the start),
-    // texts are drawn in the font colour.
-    void SetTextGround(std::optional<TColor> ground) { textGround_ = ground; }
-    std::optional<TColor> TextGround() const { return textGround_; }
+    // Texts that must read: while on, a text whose font colour has less than 4.5:1 contrast
+    // with the ground it is drawn on is drawn in LegibleInk's colour instead (the font keeps
+    // its colour). The ground is the brush when the brush is solid, else the colour most of
+    // the text's cell shows before it is drawn. Off (the start), texts take the font colour.
+    void SetReadableTexts(bool on) { readableTexts_ = on; }
+    bool ReadableTexts() const { return readableTexts_; }
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
@@ -271,6 +270,7 @@ private:
     bool PlainPixels() const;
     bool PlainRoundLine2() const;
     void ApplyTextState(TColor ink);
+    TColor GroundUnder(const QRect& cell) const;
     void ApplyBrush();
     void LineSegment(int x1, int y1, int x2, int y2);
     void DrawPolygonClipped(std::span<const TPoint> points);
@@ -285,7 +285,7 @@ private:
     int penWidth_ = 1;         // effective pen width (0 drawn as 1)
     bool penClear_ = false;
     bool brushClear_ = false;
-    std::optional<TColor> textGround_;
+    bool readableTexts_ = false;
     std::shared_ptr<const detail::TKeptFont> font_;
     uint32_t metricsVersion_ = 0;
     // What font_ was made of, and the number of the font the painter has.
