@@ -337,6 +337,13 @@ void TCelvo::Button49Click() {
     if (eclipses != ::Controls().GetLines("ListBox14")) ::Controls().SetLines("ListBox14", eclipses);
     vcl::SetMessagesInPolish(!english);
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
+    ShowSearchIconCaptions(english);
+}
+
+void TCelvo::PicturesLoaded() {
+    TakeIconPictures();
+    TakeSearchIconPictures();
+    ShowSearchIconCaptions(UiLanguage == "english");
 }
 
 void TCelvo::ApplyDisplayPalette() {

@@ -615,16 +615,17 @@ TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
     EXPECT_EQ(first(), "2026 12 15  Mercury");
 }
 
-// The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of
-// language paints them again at once, so a menu opened from the keyboard or by a click (the
-// pointer never over it) is already in the new language.
+// The entries of MENU and FUNKCJE and the GoTo panel's search icons are pictures with their
+// captions painted on: a change of language paints them again at once, so a menu opened from
+// the keyboard or by a click (the pointer never over it) is already in the new language.
 TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
     auto painted = [](const char* name) {
         const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
         EXPECT_NE(image, nullptr) << name;
         return image ? image->Picture.Bitmap().Image().copy() : QImage();
     };
-    for (const char* entry : {"Image168", "Image156"}) {  // MENU's "Ustawienia", FUNKCJE's "Efemerydy"
+    // MENU's "Ustawienia", FUNKCJE's "Efemerydy", GoTo's "Planetoidy" and "Gwiazdozbiory"
+    for (const char* entry : {"Image168", "Image156", "Image139", "Image141"}) {
         const QImage polish = painted(entry);
         ASSERT_FALSE(polish.isNull()) << entry;
         Press(vcl::VK_F4);
