@@ -1,5 +1,7 @@
 #include "objects/objects_part.h"
 
+#include <algorithm>
+
 #include "objects/panel_style.h"
 
 namespace {
@@ -138,30 +140,36 @@ void TCelvoObjects::CreateIconPanel() {
         const char* Caption;
         void (TCelvoObjectCommands::*Click)();
     };
-    const TIcon searches[] = {
-        {"Image139", "Planetoida", &TCelvoObjectCommands::Image139Click},
-        {"Image140", "Kometa", &TCelvoObjectCommands::Image140Click},
-        {"Image141", "Konstelacja", &TCelvoObjectCommands::Image141Click},
-        {"Image142", "Gwiazda - Bayer", &TCelvoObjectCommands::Image142Click},
-        {"Image143", "Gwiazda - nazwa", &TCelvoObjectCommands::Image143Click},
-        {"Image144", "Messier", &TCelvoObjectCommands::Image144Click},
-        {"Image145", "NGC", &TCelvoObjectCommands::Image145Click},
-        {"Image146", "IC", &TCelvoObjectCommands::Image146Click},
-        {"Image147", "Caldwell", &TCelvoObjectCommands::Image147Click},
-        {"Image148", "Pulsar", &TCelvoObjectCommands::Image148Click},
-        {"Image149", "Palomar", &TCelvoObjectCommands::Image149Click},
-        {"Image150", "Gwiazda zmienna", &TCelvoObjectCommands::Image150Click},
-        {"Image284", "Collinder", &TCelvoObjectCommands::Image284Click},
-        {"Image285", "Melotte", &TCelvoObjectCommands::Image285Click},
-        {"Image401", "SAO", &TCelvoObjectCommands::Image401Click},
-        {"Image321", "Gromady galaktyk", &TCelvoObjectCommands::Image321Click},
-        {"Image326", "Asteryzmy", &TCelvoObjectCommands::Image326Click},
-        {"Image327", "Słownik", &TCelvoObjectCommands::Image327Click},
+    // Each with its caption in English (the pictures' captions are plural: "Planetoidy").
+    const struct {
+        TIcon Icon;
+        const char* English;
+    } searches[] = {
+        {{"Image139", "Planetoida", &TCelvoObjectCommands::Image139Click}, "Asteroids"},
+        {{"Image140", "Kometa", &TCelvoObjectCommands::Image140Click}, "Comets"},
+        {{"Image141", "Konstelacja", &TCelvoObjectCommands::Image141Click}, "Constellations"},
+        {{"Image142", "Gwiazda - Bayer", &TCelvoObjectCommands::Image142Click}, "Bayer"},
+        {{"Image143", "Gwiazda - nazwa", &TCelvoObjectCommands::Image143Click}, "Star names"},
+        {{"Image144", "Messier", &TCelvoObjectCommands::Image144Click}, "Messier"},
+        {{"Image145", "NGC", &TCelvoObjectCommands::Image145Click}, "NGC"},
+        {{"Image146", "IC", &TCelvoObjectCommands::Image146Click}, "IC"},
+        {{"Image147", "Caldwell", &TCelvoObjectCommands::Image147Click}, "Caldwell"},
+        {{"Image148", "Pulsar", &TCelvoObjectCommands::Image148Click}, "Pulsars"},
+        {{"Image149", "Palomar", &TCelvoObjectCommands::Image149Click}, "Palomar"},
+        {{"Image150", "Gwiazda zmienna", &TCelvoObjectCommands::Image150Click}, "Variable stars"},
+        {{"Image284", "Collinder", &TCelvoObjectCommands::Image284Click}, "Collinder"},
+        {{"Image285", "Melotte", &TCelvoObjectCommands::Image285Click}, "Melotte"},
+        {{"Image401", "SAO", &TCelvoObjectCommands::Image401Click}, "SAO"},
+        {{"Image321", "Gromady galaktyk", &TCelvoObjectCommands::Image321Click}, "Galaxy clusters"},
+        {{"Image326", "Asteryzmy", &TCelvoObjectCommands::Image326Click}, "Asterisms"},
+        {{"Image327", "Słownik", &TCelvoObjectCommands::Image327Click}, "Dictionary"},
     };
     int top = 26;
-    for (const TIcon& icon : searches) {
-        auto click = icon.Click;
-        Picture(Panel317, icon.Name, icon.Caption, 8, top, 146, 16, [this, click] { (this->*click)(); });
+    for (const auto& search : searches) {
+        auto click = search.Icon.Click;
+        vcl::TImage* image =
+            Picture(Panel317, search.Icon.Name, search.Icon.Caption, 8, top, 146, 16, [this, click] { (this->*click)(); });
+        searchIcons_.push_back({image, search.Icon.Caption, search.English, nullptr});
         top += 19;
     }
 
@@ -200,6 +208,41 @@ void TCelvoObjects::CreateIconPanel() {
     always->Font.SetSize(7);
     auto* centre = Text(Panel317, "", "ŚRODKU", 196, 200);
     centre->Font.SetSize(7);
+}
+
+void TCelvoObjects::TakeSearchIconPictures() {
+    for (TSearchIcon& icon : searchIcons_) {
+        icon.Loaded = std::make_shared<vcl::TBitmap>();
+        icon.Loaded->Assign(icon.Image->Picture.Bitmap());
+    }
+}
+
+void TCelvoObjects::ShowSearchIconCaptions(bool english) {
+    for (TSearchIcon& icon : searchIcons_) {
+        vcl::TImage& image = *icon.Image;
+        const int width = image.Width(), height = image.Height();
+        if (!icon.Loaded || icon.Loaded->Empty()) {
+            DrawButton(image.Canvas(), width, height, english ? icon.English : icon.Polish);
+            continue;
+        }
+        image.Picture.Assign(*icon.Loaded);
+        if (!english) continue;
+        // The picture's caption, right of its symbol (a square as high as the picture), covered
+        // with the picture's own ground and written again.
+        vcl::TCanvas& c = image.Canvas();
+        const vcl::TColor ground = c.Pixel(width - 4, height / 2);
+        c.Brush.SetStyle(vcl::bsSolid);
+        c.Brush.SetColor(ground);
+        c.FillRect(vcl::Rect(height + 2, 2, width - 3, height - 2));
+        c.Brush.SetStyle(vcl::bsClear);
+        c.Font.SetName("Arial");
+        c.Font.SetSize(8);
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetColor(0x3838B8);
+        const int room = width - 3 - (height + 2);
+        c.TextOut(height + 2 + std::max(0, (room - c.TextWidth(icon.English)) / 2),
+                  (height - c.TextHeight(icon.English)) / 2, icon.English);
+    }
 }
 
 void TCelvoObjects::CreateCataloguePanel() {

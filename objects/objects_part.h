@@ -9,6 +9,7 @@
 // switches its timers in SetTimerEnabled, which this class shares with the other parts.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ public:
     // The user's object list and the entry panel of a typed object.
     vcl::TPanel *Panel106 = nullptr, *Panel266 = nullptr;
     vcl::TListBox* ListBox11 = nullptr;
+    // The GoTo panel's search icons in a language: the button pictures they share with the
+    // map's layer switches carry Polish captions, so the English display writes its caption
+    // over the picture's (beside the symbol); the Polish display shows the pictures as loaded.
+    // Keep the pictures after every load of the button pictures, then show the captions.
+    void TakeSearchIconPictures();
+    void ShowSearchIconCaptions(bool english);
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override;
@@ -81,6 +88,13 @@ protected:
     void CloseMainWindow() override { form_.Close(); }
 
 private:
+    struct TSearchIcon {
+        vcl::TImage* Image;
+        const char* Polish;   // drawn where no picture was loaded
+        const char* English;
+        std::shared_ptr<vcl::TBitmap> Loaded;  // the picture as loaded (none: the part's own drawing)
+    };
+    std::vector<TSearchIcon> searchIcons_;
     // A control of the part, named and placed (the part's files make every kind through it).
     template <class T>
     T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {

@@ -146,7 +146,8 @@ TAnnular::TAnnular() {
         DiagramPanel[k] = p;
     }
     for (int k : {0, 1, 10}) {  // Panel15, Panel16, Panel25: the cell details
-        DiagramPanel[k]->SetBounds(0, diagramTops[k], 595, 25);
+        // (the first ends where the second begins)
+        DiagramPanel[k]->SetBounds(0, diagramTops[k], 595, k == 0 ? diagramTops[1] - diagramTops[0] : 25);
         DiagramPanel[k]->SetColor(vcl::clNavy);
         DiagramPanel[k]->Font.SetColor(vcl::clYellow);
         DiagramPanel[k]->SetAlignment(vcl::taLeftJustify);
@@ -225,7 +226,7 @@ TAnnular::TAnnular() {
     RadioButton2->SetCaption("Księżyc - faza");
     ListBox1 = new vcl::TListBox(this);
     ListBox1->Name = "ListBox1";
-    ListBox1->SetBounds(590, 489, 271, 86);
+    ListBox1->SetBounds(602, 489, 262, 86);  // right of the cell-detail strips (0 .. 595)
     ListBox2 = new vcl::TListBox(this);
     ListBox2->Name = "ListBox2";
     ListBox2->SetBounds(752, 227, 201, 201);

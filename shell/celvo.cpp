@@ -14,6 +14,7 @@
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
 #include "chart/model/chart_globals.h"
+#include "events/model/event_lists.h"
 #include "events/registered_commands.h"
 #include "objects/model/registered_commands.h"
 #include "office/office_windows.h"
@@ -330,8 +331,19 @@ void TCelvo::Button49Click() {
         const auto& lines = english ? appearance::NightModeNoteLinesEnglish : appearance::NightModeNoteLines;
         note->Lines.Assign(std::vector<std::string>(std::begin(lines), std::end(lines)));
     }
+    // The eclipse list names the kinds in the language too.
+    std::vector<std::string> eclipses = ::Controls().GetLines("ListBox14");
+    for (std::string& line : eclipses) line = events::EclipseLineInLanguage(line, english);
+    if (eclipses != ::Controls().GetLines("ListBox14")) ::Controls().SetLines("ListBox14", eclipses);
     vcl::SetMessagesInPolish(!english);
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
+    ShowSearchIconCaptions(english);
+}
+
+void TCelvo::PicturesLoaded() {
+    TakeIconPictures();
+    TakeSearchIconPictures();
+    ShowSearchIconCaptions(UiLanguage == "english");
 }
 
 void TCelvo::ApplyDisplayPalette() {

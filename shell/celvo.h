@@ -157,7 +157,7 @@ protected:
     void PlaceSiteEditor() override;
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
-    void PicturesLoaded() override { TakeIconPictures(); }
+    void PicturesLoaded() override;
     // TCelvoEvents
     void MoonGoToTracking() override { Image82Click(); }
     void OpenUserList() override { Label190Click(); }

@@ -300,6 +300,9 @@ void TCelvoSkyMap::ShowRedrawCaptions() {
     c.SetVisible("Panel450", day && AlwaysNightSky == 1);
     c.SetVisible("Panel449", day && AlwaysNightSky != 1);
     for (const char* image : {"Image113", "Image106", "Image114", "Image375"}) c.SetVisible(image, day);
+    // The office opens only by day: its tile "B" shows only then (the switch to night hides
+    // it, and so does a start by night).
+    c.SetVisible("Panel441", day);
     // 14
     SetTimerEnabled(5, false);
     c.SetVisible("Image38", day);
@@ -322,6 +325,10 @@ void TCelvoSkyMap::PrepareBitmap() {
     canvas.Pen.SetStyle(vcl::psClear);
     canvas.Rectangle(0, 0, width + 1, height + 1);
     canvas.Pen.SetStyle(vcl::psSolid);
+    // By day the sky can be nearly white: a label whose colour would not read on the sky (or
+    // the ground) it stands on is darkened, or on a dark twilight sky lightened, until it does.
+    // The night palette stays as it is.
+    canvas.SetReadableTexts(DisplayMode == 2);
     MapWidth = width;
     MapHeight = height;
     CrossPixelsPerHour = CrossFieldHours != 0 ? MapWidth / CrossFieldHours : 0;
@@ -419,6 +426,13 @@ void TCelvoSkyMap::PaintFilmCaptions() {
         explicit TKeepFont(vcl::TFont& f) : font(f) { kept.Assign(f); }
         ~TKeepFont() { font.Assign(kept); }
     } keepFont(canvas.Font);
+    // The captions keep the colours the user chose for them.
+    struct TKeepReadable {
+        vcl::TCanvas& canvas;
+        bool kept;
+        explicit TKeepReadable(vcl::TCanvas& c) : canvas(c), kept(c.ReadableTexts()) { c.SetReadableTexts(false); }
+        ~TKeepReadable() { canvas.SetReadableTexts(kept); }
+    } keepReadable(canvas);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {

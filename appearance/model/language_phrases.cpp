@@ -129,7 +129,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Księżyc - duża faza", "Moon - large phase"},
         {"Księżyc - mała faza", "Moon - small phase"},
         {"Powrót", "Back"},
-        {"Policz Księżyc", "Compute the Moon"},
+        {"Policz Księżyc", "Calculate the Moon"},
         {"Granice gwiazdozbiorów", "Constellation boundaries"},
         {"Nazwy gwiazdozbiorów", "Constellation names"},
         {"Nazwy własne gwiazd", "Proper names of stars"},
@@ -333,6 +333,14 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"ODWZOROWANIE WALCOWE NA BIEGUNIE - TAK", "CYLINDRICAL PROJECTION AT THE POLE - YES"},
         {"Nazwy gwiazd w Plejadach", "Star names in the Pleiades"},
         {"Opis gwiazd zmiennych", "Labels of variable stars"},
+        // the top bar's tiles
+        {"Mapa", "Map"},
+        {"Noc/Dzień", "Night/Day"},
+        {"Czyść", "Clear"},
+        {">Niebo nocne", ">Unreal Sky"},
+        {">Niebo realne", ">Real Sky"},
+        {"Wykresy", "Graphs"},
+        {"Odwróć", "Reverse"},
     };
     return phrases;
 }

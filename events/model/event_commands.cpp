@@ -273,6 +273,12 @@ void TCelvoEventCommands::Image265Click() {
 
 namespace {
 const char* EclipseFile(int kind) { return kind == 0 ? "./solecl_xx_xxi_cent.txt" : "./lunecl_xx_xxi_cent.txt"; }
+
+// The table's lines with the eclipse kinds in the language in force.
+std::vector<std::string> InLanguage(std::vector<std::string> lines) {
+    for (std::string& line : lines) line = events::EclipseLineInLanguage(line, UiLanguage == "english");
+    return lines;
+}
 }  // namespace
 
 void TCelvoEventCommands::BuildEclipseList(int kind) {
@@ -289,14 +295,14 @@ void TCelvoEventCommands::BuildEclipseList(int kind) {
     EclipseKind = kind;
     C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
     C().SetLines("ListBox14", {});
-    if (EclipseTenYearMode == 0) C().SetLines("ListBox14", vcl::ReadAllLines(EclipseFile(kind)));
+    if (EclipseTenYearMode == 0) C().SetLines("ListBox14", InLanguage(vcl::ReadAllLines(EclipseFile(kind))));
     else ShowEclipseWindow();
 }
 
 void TCelvoEventCommands::ShowEclipseWindow() {
     C().SetLines("ListBox14", {});
-    C().SetLines("ListBox14", events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)),
-                                                    static_cast<int>(WorkDateTime.Year)));
+    C().SetLines("ListBox14", InLanguage(events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)),
+                                                               static_cast<int>(WorkDateTime.Year))));
 }
 
 // Every command that asks for an eclipse list shows it: the start-up's quiet flag (set at

@@ -66,6 +66,43 @@ std::vector<std::string> EclipseWindow(const std::vector<std::string>& table, in
 }
 
 namespace {
+// Characters of a UTF-8 text (continuation bytes are none).
+size_t Characters(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
+
+std::string EclipseLineInLanguage(std::string_view line, bool english) {
+    static const struct {
+        const char *Polish, *English;
+    } kinds[] = {{"Półcieniowe", "Penumbral"}, {"Częściowe", "Partial"}, {"Całkowite", "Total"},
+                 {"Obrączkowe", "Annular"},    {"Hybrydowe", "Hybrid"}};
+    constexpr size_t kKindColumn = 22;  // "1901 05 18  05:33:49  " before the kind
+    if (line.size() <= kKindColumn) return std::string(line);
+    const std::string_view rest = line.substr(kKindColumn);
+    auto wordAt = [&](size_t from) { return rest.substr(from, rest.find(' ', from) - from); };
+    const std::string_view first = wordAt(0);
+    for (const auto& k : kinds) {
+        const bool polish = first == k.Polish;
+        if (!polish && first != k.English) continue;
+        // The kind's words: one, or the pair as the table has them.
+        size_t end = first.size();
+        const size_t next = rest.find_first_not_of(' ', end);
+        if (next != std::string_view::npos && wordAt(next) == (polish ? k.English : k.Polish))
+            end = next + wordAt(next).size();
+        // ... and the blanks after them: the field the word of the language fills.
+        end = std::min(rest.find_first_not_of(' ', end), rest.size());
+        const std::string word = english ? k.English : k.Polish;
+        const size_t field = Characters(rest.substr(0, end));
+        const size_t blanks = field > Characters(word) ? field - Characters(word) : 1;
+        return std::string(line.substr(0, kKindColumn)) + word + std::string(blanks, ' ') + std::string(rest.substr(end));
+    }
+    return std::string(line);
+}
+
+namespace {
 TTableInstant LineInstant(std::string_view line, bool secondsAlways) {
     TTableInstant t;
     t.Year = LineNumber(line, 1, 4);

@@ -41,6 +41,12 @@ std::vector<std::string> PhaseList(const std::vector<std::string>& table, TYearM
 // The lines whose year Y lies within four years of the window year: W - 5 < Y < W + 5.
 std::vector<std::string> EclipseWindow(const std::vector<std::string>& table, int windowYear);
 
+// An eclipse table line as the list shows it in a language: the tables name the kind of each
+// eclipse in Polish and in English ("Całkowite  Total"); the list keeps the word of the
+// language (`english` or Polish), the columns after it where they were. A line shown in one
+// language turns into the other the same way; a line without a known kind is kept.
+std::string EclipseLineInLanguage(std::string_view line, bool english);
+
 // The UT date and time a line of the phase or eclipse table stands for.
 struct TTableInstant {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;

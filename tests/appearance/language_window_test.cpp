@@ -42,6 +42,14 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
         {"Label193", "USTAWIENIA FONTÓW", "FONT SETTING"},
         {"Label327", "Wybór miejsca obserwacji", "Select localization"},
         {"Label654", "Następne górowanie obiektu", "Next transit of the object"},
+        // the top bar's tiles
+        {"Panel448", "Mapa", "Map"},
+        {"Panel444", "Noc/Dzień", "Night/Day"},
+        {"Panel442", "Czyść", "Clear"},
+        {"Panel449", ">Niebo nocne", ">Unreal Sky"},
+        {"Panel450", ">Niebo realne", ">Real Sky"},
+        {"Panel276", "Wykresy", "Graphs"},
+        {"Panel452", "Odwróć", "Reverse"},
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,7 @@
 #include "vcl/gui/types.h"
 #include "chart/chart_windows.h"
 #include "objects/model/reference_lists.h"
+#include "state/commands.h"
 #include "state/control_store.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
@@ -33,6 +35,10 @@
 #include "core/celvo_astro.h"
 #include "skymap/model/status_texts.h"
 #include "core/window_globals.h"
+#include "core/time_globals.h"
+#include "skymap/model/redraw_state.h"
+#include "state/display_switches.h"
+#include "state/theme.h"
 #include "tests/appearance/text_controls.h"
 #include "tests/shell/shipped_window.h"
 
@@ -261,6 +267,89 @@ TEST_F(Readability, TheMapTurnsToTheNightColoursAtOnce) {
     EXPECT_EQ(OffPaletteAt(night, night.rect(), 3), std::nullopt) << "the map after day";
 }
 
+// The colour most of a rectangle of a picture shows (0x00BBGGRR): the ground a text stands on.
+uint32_t GroundOf(const QImage& image, QRect cell) {
+    cell &= image.rect();
+    std::map<uint32_t, int> seen;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ++seen[qRed(p) | qGreen(p) << 8 | qBlue(p) << 16];
+        }
+    return std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The texts of a redraw, each with its ground as the drawn map shows it under the text.
+struct TMapText {
+    vcl::TDrawnText Text;
+    uint32_t Ground;
+};
+std::vector<TMapText> MapTexts() {
+    std::vector<vcl::TDrawnText> drawn;
+    vcl::RecordDrawnTexts(&drawn);
+    Astro()->Redraw();
+    vcl::RecordDrawnTexts(nullptr);
+    const QImage map = Celvo->MapBitmap().Image().copy();
+    // The altitude gauge is drawn over the map's labels: those under it are not seen.
+    QRect gauge;
+    for (const skymap::TMapFurniture& f : skymap::MapFurniture())
+        if (f.Name == "altitude gauge") gauge = QRect(f.Left, f.Top, f.Width, f.Height);
+    std::vector<TMapText> out;
+    for (const vcl::TDrawnText& t : drawn) {
+        const QRect cell(t.Cell.Left, t.Cell.Top, t.Cell.Width(), t.Cell.Height());
+        if (readable::Trimmed(t.Text).empty() || !map.rect().contains(cell) || cell.intersects(gauge)) continue;
+        out.push_back({t, GroundOf(map, cell)});
+    }
+    return out;
+}
+
+// By day under a high Sun the sky is nearly white: every text the map draws on it (labels,
+// the status lines, the footer) reads against the ground it stands on. Sydney at local noon,
+// star and constellation names on.
+TEST_F(Readability, TextOnTheDaylightSkyReads) {
+    ToDay();
+    ObserverLatitude = -33.87L;
+    ObserverLongitude = 151.21L;
+    CurrentJD = 2460371.5 + 2.1 / 24;  // 2024-03-02 02:06 UT, the Sun due north
+    StarNameMode = 1;
+    ConstellationNameMode = 1;
+    std::vector<TMapText> texts = MapTexts();
+    ASSERT_GT(DrawnSunAltitude, 45);
+    EXPECT_GT(readable::Luminance(ThemeBackColour), 0.5) << Hex(ThemeBackColour);
+    std::vector<std::string> unreadable;
+    int onSky = 0;
+    for (const TMapText& t : texts) {
+        onSky += t.Ground == static_cast<uint32_t>(ThemeBackColour);
+        if (Contrast(t.Text.Ink, t.Ground) < kLeast)
+            unreadable.push_back(std::to_string(t.Text.Cell.Left) + "," + std::to_string(t.Text.Cell.Top) + " \"" + t.Text.Text + "\" " + Hex(t.Text.Ink) + " on " + Hex(t.Ground) + " " +
+                                 std::to_string(Contrast(t.Text.Ink, t.Ground)));
+    }
+    EXPECT_GT(onSky, 20) << "too few texts on the sky to judge";
+    EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts unreadable on the day sky:" << Lines(unreadable);
+
+    // By night the map keeps its palette: no text is made brighter to stand out.
+    ToNight();
+    for (const TMapText& t : MapTexts())
+        EXPECT_TRUE(NightColour(t.Text.Ink)) << t.Text.Text << " " << Hex(t.Text.Ink);
+}
+
+// The office opens only by day, so its top-bar tile "B" shows by day and by night is hidden
+// alike at the start, after a switch from day and after any redraw.
+TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
+    auto shown = [] { return Controls().IsVisible("Panel441"); };
+    EXPECT_FALSE(shown()) << "at a start by night";
+    ToDay();
+    Astro()->Redraw();
+    EXPECT_TRUE(shown()) << "by day";
+    ToNight();
+    EXPECT_FALSE(shown()) << "after the switch to night";
+    Astro()->Redraw();
+    EXPECT_FALSE(shown()) << "after a redraw by night";
+    ToDay();
+    EXPECT_TRUE(shown()) << "by day again";
+}
+
 // A control the night's judgement leaves out, itself or through the panel it lies on.
 bool LeftOutByNight(const std::string& window, const vcl::TControl& control) {
     for (const vcl::TControl* c = &control; c; c = c->Parent()) {
@@ -465,6 +554,50 @@ TEST_F(Readability, TheMonthlyDiagramSwitchesSpeakTheLanguageInForce) {
     EXPECT_EQ(captions(), "Legenda|Księżyc - faza|");
 }
 
+// The eclipse lists name each eclipse's kind in the language in force only (the tables carry
+// both words), also when the language changes while a list is shown.
+TEST_F(Readability, TheEclipseListsNameTheKindsInTheLanguageInForce) {
+    auto list = [] {
+        std::string all;
+        for (const std::string& line : Controls().GetLines("ListBox14")) all += line + "\n";
+        return all;
+    };
+    const struct {
+        const char* command;
+        const char *polish, *english;
+    } lists[] = {{"Image107Click", "Obrączkowe", "Annular"}, {"Image108Click", "Półcieniowe", "Penumbral"}};
+    for (const auto& l : lists) {
+        ASSERT_EQ(UiLanguage, "polski");
+        RunCommand(l.command);
+        ASSERT_GT(Controls().GetLines("ListBox14").size(), 5u) << l.command;
+        EXPECT_NE(list().find(l.polish), std::string::npos) << l.command;
+        EXPECT_EQ(list().find(l.english), std::string::npos) << l.command;
+        EXPECT_EQ(list().find("Total"), std::string::npos) << l.command;
+        Press(vcl::VK_F4);
+        EXPECT_NE(list().find(l.english), std::string::npos) << l.command;
+        EXPECT_EQ(list().find(l.polish), std::string::npos) << l.command;
+        EXPECT_EQ(list().find("Całkowite"), std::string::npos) << l.command;
+        RunCommand(l.command);  // made again in English
+        EXPECT_NE(list().find("Total"), std::string::npos) << l.command;
+        EXPECT_EQ(list().find("Całkowite"), std::string::npos) << l.command;
+        Press(vcl::VK_F4);
+    }
+}
+
+// The annual window's two table buttons say the same thing of the Sun and of the Moon.
+TEST_F(Readability, TheSunAndMoonTableButtonsAreWordedAlike) {
+    auto caption = [](const char* name) {
+        const auto* panel = dynamic_cast<const vcl::TPanel*>(vcl::FindControl(*Annular, name));
+        EXPECT_NE(panel, nullptr) << name;
+        return panel ? panel->Caption() : std::string();
+    };
+    EXPECT_EQ(caption("Panel14"), "Policz Księżyc");
+    Press(vcl::VK_F4);
+    Annular->FormActivate();  // the window writes its captions when it opens
+    EXPECT_EQ(caption("Panel4"), "Calculate the Sun");
+    EXPECT_EQ(caption("Panel14"), "Calculate the Moon");
+}
+
 // The ephemeris panel's help is in the language in force (it stayed Polish in the English
 // display); a table the panel shows stays as it is.
 TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
@@ -482,16 +615,17 @@ TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
     EXPECT_EQ(first(), "2026 12 15  Mercury");
 }
 
-// The entries of MENU and FUNKCJE are pictures with their captions painted on: a change of
-// language paints them again at once, so a menu opened from the keyboard or by a click (the
-// pointer never over it) is already in the new language.
+// The entries of MENU and FUNKCJE and the GoTo panel's search icons are pictures with their
+// captions painted on: a change of language paints them again at once, so a menu opened from
+// the keyboard or by a click (the pointer never over it) is already in the new language.
 TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
     auto painted = [](const char* name) {
         const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
         EXPECT_NE(image, nullptr) << name;
         return image ? image->Picture.Bitmap().Image().copy() : QImage();
     };
-    for (const char* entry : {"Image168", "Image156"}) {  // MENU's "Ustawienia", FUNKCJE's "Efemerydy"
+    // MENU's "Ustawienia", FUNKCJE's "Efemerydy", GoTo's "Planetoidy" and "Gwiazdozbiory"
+    for (const char* entry : {"Image168", "Image156", "Image139", "Image141"}) {
         const QImage polish = painted(entry);
         ASSERT_FALSE(polish.isNull()) << entry;
         Press(vcl::VK_F4);

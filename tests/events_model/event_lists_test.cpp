@@ -80,6 +80,48 @@ TEST(EclipseWindow, NineYearsAroundTheWindowYear) {
     EXPECT_TRUE(EclipseWindow(table, 2100).empty());
 }
 
+// The lists show each eclipse's kind in the language in force, and the columns after the kind
+// stay where the table has them; a line turns into the other language and back.
+TEST(EclipseLineInLanguage, KeepsTheKindOfTheLanguageAndTheColumnsAfterIt) {
+    const struct {
+        const char *table, *polish, *english;
+    } cases[] = {
+        {"1901 05 18  05:33:49  Całkowite  Total    06m34s  1,0689",
+         "1901 05 18  05:33:49  Całkowite           06m34s  1,0689",
+         "1901 05 18  05:33:49  Total               06m34s  1,0689"},
+        {"1901 11 11  07:28:21  Obrączkowe Annular  10m54s  0,9223",
+         "1901 11 11  07:28:21  Obrączkowe          10m54s  0,9223",
+         "1901 11 11  07:28:21  Annular             10m54s  0,9223"},
+        {"1902 04 08  14:05:06  Częściowe  Partial          0,0696",
+         "1902 04 08  14:05:06  Częściowe                   0,0696",
+         "1902 04 08  14:05:06  Partial                     0,0696"},
+        {"2013 11 03  12:46:28  Hybrydowe  Hybrid   01m40s  1,0159",
+         "2013 11 03  12:46:28  Hybrydowe           01m40s  1,0159",
+         "2013 11 03  12:46:28  Hybrid              01m40s  1,0159"},
+        {"1901 05 03  18:30:38  Półcieniowe Penumbral  -0,030   1,046",
+         "1901 05 03  18:30:38  Półcieniowe            -0,030   1,046",
+         "1901 05 03  18:30:38  Penumbral              -0,030   1,046"},
+        {"1902 04 22  18:52:38  Całkowite   Total       1,336   2,404   225 min    85 min",
+         "1902 04 22  18:52:38  Całkowite               1,336   2,404   225 min    85 min",
+         "1902 04 22  18:52:38  Total                   1,336   2,404   225 min    85 min"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EclipseLineInLanguage(c.table, false), c.polish);
+        EXPECT_EQ(EclipseLineInLanguage(c.table, true), c.english);
+        EXPECT_EQ(EclipseLineInLanguage(c.polish, true), c.english);  // a change of language while shown
+        EXPECT_EQ(EclipseLineInLanguage(c.english, false), c.polish);
+        // the line still stands for its instant
+        EXPECT_EQ(EclipseLineInstant(EclipseLineInLanguage(c.table, true)).Second,
+                  EclipseLineInstant(c.table).Second);
+    }
+    // Lines without a known kind, or too short, are shown as they are.
+    for (const char* line : {"", "1901 05 18", "1901 05 18  05:33:49  ", "1901 05 18  05:33:49  Total",
+                             "1901 05 18  05:33:49  Inne  Other  1,0"})
+        EXPECT_EQ(EclipseLineInLanguage(line, false), line == std::string("1901 05 18  05:33:49  Total")
+                                                          ? "1901 05 18  05:33:49  Całkowite "
+                                                          : line);
+}
+
 TEST(TableInstant, SecondsFromColumn19OnlyWhenColumn18IsNotBlank) {
     const TTableInstant a = EclipseLineInstant("2026 08 12  17:46 Total");
     EXPECT_EQ(a.Hour, 17);

@@ -549,4 +549,83 @@ TEST(Canvas, TextsWrittenInARowDrawAsEachWrittenAlone) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) otherInk += other.Ink(x, y) ? 1 : 0;
     EXPECT_GT(otherInk, 0);
+// A text colour that does not read on its ground is moved towards black or white only as far
+// as it must; one that reads is kept.
+TEST(Canvas, LegibleInkKeepsAReadableColourAndMendsAPaleOneJustEnough) {
+    const struct {
+        TColor ink, ground;
+        bool kept;
+    } cases[] = {
+        {0x000080, 0xFFFFFF, true},    // dark red on white
+        {0x00FFFF, 0x280E0A, true},    // yellow on the night-blue sky
+        {0xFFFFFF, 0xF0E6E6, false},   // white on the noon sky
+        {0x8282D2, 0xF0E6E6, false},   // the day label pink on the noon sky
+        {0x3388EE, 0xF0CEB0, false},   // orange on the light morning sky
+        {0x400000, 0x280E0A, false},   // dark blue on the night-blue sky: lightened
+        {0x808080, 0x808080, false},   // grey on the same grey
+    };
+    for (const auto& c : cases) {
+        const TColor ink = LegibleInk(c.ink, c.ground);
+        EXPECT_GE(LuminanceContrast(ink, c.ground), 4.5) << std::hex << c.ink << " on " << c.ground;
+        if (c.kept) {
+            EXPECT_EQ(ink, c.ink) << std::hex << c.ink;
+            continue;
+        }
+        EXPECT_NE(ink, c.ink) << std::hex << c.ink;
+        EXPECT_LT(LuminanceContrast(ink, c.ground), 5.2) << std::hex << c.ink << " went farther than needed";
+    }
+    // The mix keeps the colour's cast: the pink stays reddest.
+    const TColor pink = LegibleInk(0x8282D2, 0xF0E6E6);
+    EXPECT_GT(pink & 0xFF, (pink >> 8) & 0xFF);
+    EXPECT_GT(pink & 0xFF, (pink >> 16) & 0xFF);
+    EXPECT_NEAR(LuminanceContrast(0, 0xFFFFFF), 21, 1e-6);
+}
+
+// With readable texts on a pale text is drawn readable on the ground under it: the brush when
+// it is solid, else what the picture shows there; the font and the pen keep their colours, and
+// with the switch off nothing changes.
+TEST(Canvas, ReadableTextsTakeAColourThatReadsOnTheirGround) {
+    SetBoxedText(true);  // each text a line of its colour across its cell's middle
+    std::vector<TDrawnText> drawn;
+    RecordDrawnTexts(&drawn);
+    Board b(200, 80);
+    TCanvas& c = b.c();
+    const TColor sky = 0xF0E6E6;
+    c.Pen.SetStyle(psClear);
+    c.Brush.SetColor(sky);
+    c.Rectangle(0, 0, 201, 81);
+    c.Brush.SetColor(clNavy);  // a dark patch on the sky
+    c.Rectangle(100, 0, 201, 41);
+    c.Pen.SetStyle(psSolid);
+    c.Font.SetColor(clWhite);
+    c.Font.SetSize(8);
+    const int mid = c.TextHeight("x") / 2;
+
+    c.Brush.SetStyle(bsClear);
+    c.TextOut(0, 0, "off");  // switched off: white as asked
+    c.SetReadableTexts(true);
+    c.TextOut(0, 20, "sky");
+    c.TextOut(100, 20, "navy");  // white reads on the dark patch
+    c.Brush.SetColor(clBlack);   // solid: the brush is the ground
+    c.TextOut(0, 50, "box");
+    c.Pen.SetColor(clRed);
+    c.MoveTo(0, 70);
+    c.LineTo(50, 70);
+    RecordDrawnTexts(nullptr);
+    const TRect skyCell = Bounds(0, 20, c.TextWidth("sky"), c.TextHeight("sky"));
+    SetBoxedText(false);
+
+    EXPECT_EQ(b.At(2, mid), clWhite);
+    EXPECT_EQ(b.At(2, 20 + mid), LegibleInk(clWhite, sky));
+    EXPECT_NE(b.At(2, 20 + mid), clWhite);
+    EXPECT_EQ(b.At(102, 20 + mid), clWhite);
+    EXPECT_EQ(b.At(2, 50 + mid), clWhite);
+    EXPECT_EQ(b.At(10, 70), clRed);  // the pen is not the text's mended colour
+    EXPECT_EQ(c.Font.Color(), clWhite);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1].Text, "sky");
+    EXPECT_EQ(drawn[1].Ink, LegibleInk(clWhite, sky));
+    EXPECT_EQ(drawn[1].Cell, skyCell);
+    EXPECT_EQ(drawn[2].Ink, clWhite);
+    EXPECT_EQ(drawn[3].Ink, clWhite);
 }

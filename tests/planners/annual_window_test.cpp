@@ -3,7 +3,11 @@
 // ends before the next one begins, whatever the font measures.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <QRect>
 
 #include "core/annual_handoff.h"
 #include "core/calendar.h"
@@ -65,6 +69,27 @@ TEST(AnnualWindow, APressedMonthlyCellsInstantIsHandedBack) {
     EXPECT_EQ(HandBackFlag, 1);
     EXPECT_NEAR(static_cast<double>(HandBackJD), static_cast<double>(CalendarJulianDay(2024, 3, 2, 23, 30, 0)), 1e-9);
     EXPECT_EQ(CurrentJD, 2460000.25);
+}
+
+// The monthly diagram's panels, month switch, list and buttons lie side by side: none covers
+// another (the phase list ran 5 pixels into the cell-detail strips) and all stay inside the
+// window's 960 x 576 pixels (the hour axis starts a pixel left of the grid, by design).
+TEST(AnnualWindow, TheMonthlyDiagramsControlsCoverNoneOfEachOther) {
+    ControlStore().Clear();
+    ResetTimeControlGlobals();
+    TAnnular window;
+    std::vector<const vcl::TControl*> shown(std::begin(window.DiagramPanel), std::end(window.DiagramPanel));
+    for (const vcl::TControl* c : std::initializer_list<const vcl::TControl*>{
+             window.ListBox1, window.RadioButton1, window.RadioButton2, window.SpinEdit2, window.Panel3})
+        shown.push_back(c);
+    auto rect = [](const vcl::TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i], nullptr) << i;
+        EXPECT_LE(shown[i]->Left() + shown[i]->Width(), 960) << shown[i]->Name;
+        EXPECT_LE(shown[i]->Top() + shown[i]->Height(), 576) << shown[i]->Name;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(rect(shown[i]).intersects(rect(shown[j]))) << shown[i]->Name << " and " << shown[j]->Name;
+    }
 }
 
 }  // namespace

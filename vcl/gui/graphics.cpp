@@ -229,6 +229,57 @@ int BoxedWidth(const TFont& font, std::string_view text) {
 
 void SetBoxedText(bool on) { boxedText = on; }
 
+namespace {
+std::vector<TDrawnText>* drawnTexts = nullptr;
+
+double Linear(unsigned channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(TColor colour) {
+    const uint32_t bgr = static_cast<uint32_t>(ColorToRGB(colour));
+    return 0.2126 * Linear(bgr & 0xFF) + 0.7152 * Linear((bgr >> 8) & 0xFF) + 0.0722 * Linear((bgr >> 16) & 0xFF);
+}
+
+// The colour `t` of the way from `from` to `to` (0 to 1), channel by channel.
+TColor Mixed(TColor from, TColor to, double t) {
+    const uint32_t a = static_cast<uint32_t>(from), b = static_cast<uint32_t>(to);
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+    }
+    return static_cast<TColor>(out);
+}
+}  // namespace
+
+void RecordDrawnTexts(std::vector<TDrawnText>* into) { drawnTexts = into; }
+
+double LuminanceContrast(TColor a, TColor b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor LegibleInk(TColor ink, TColor ground, double least) {
+    ink = ColorToRGB(ink);
+    ground = ColorToRGB(ground);
+    if (LuminanceContrast(ink, ground) >= least) return ink;
+    const double lg = RelativeLuminance(ground);
+    // Towards whichever of black and white stands out more from the ground (on any ground one
+    // of them reaches 4.5:1).
+    const TColor end = (lg + 0.05) / 0.05 >= 1.05 / (lg + 0.05) ? static_cast<TColor>(0x000000)
+                                                               : static_cast<TColor>(0xFFFFFF);
+    // The least mix that reaches the contrast, to 1/64 of the way.
+    int low = 0, high = 64;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (LuminanceContrast(Mixed(ink, end, mid / 64.0), ground) >= least) high = mid;
+        else low = mid + 1;
+    }
+    return Mixed(ink, end, high / 64.0);
+}
+
 std::string SymbolToGreek(std::string_view text) {
     // The letters A..Z and a..z of the Symbol encoding.
     static const char* const upper[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
@@ -509,7 +560,7 @@ void TCanvas::ApplyBrush() {
         painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
 }
 
-void TCanvas::ApplyTextState() {
+void TCanvas::ApplyTextState(TColor ink) {
     UpdateMetrics();
     if (fontVersion_ != Font.Version()) {
         fontVersion_ = Font.Version();
@@ -519,9 +570,10 @@ void TCanvas::ApplyTextState() {
         }
         textPen_ = false;
     }
-    if (!textPen_) {
-        painter_->setPen(detail::ToQColor(Font.Color()));
+    if (!textPen_ || textInk_ != ink) {
+        painter_->setPen(detail::ToQColor(ink));
         textPen_ = true;
+        textInk_ = ink;
     }
     ApplyBrush();
 }
@@ -797,21 +849,39 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         penPos_ = {x + TextWidth(text), y};
         return;
     }
-    ApplyTextState();
-    if (boxedText) {
-        const int width = BoxedWidth(Font, text), height = Font.Height();
-        penPos_ = {x + width, y};
+    UpdateMetrics();
+    const TShapedText* shaped = boxedText ? nullptr : &ShapedText(*font_, Font.IsSymbol(), text);
+    const int width = shaped ? shaped->Width : BoxedWidth(Font, text);
+    const int height = shaped ? font_->Height : Font.Height();
+    // The colour drawn: the font's, or one that reads on the ground under the text.
+    TColor ink = Font.Color();
+    if (readableTexts_) ink = LegibleInk(ink, Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height)) : Brush.Color());
+    ApplyTextState(ink);
+    penPos_ = {x + width, y};
+    if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
+    if (!shaped) {
         if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
-        painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(Font.Color()));
+        painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(ink));
         return;
     }
-    const TShapedText& shaped = ShapedText(*font_, Font.IsSymbol(), text);
-    penPos_ = {x + shaped.Width, y};
     const int w = active_->width(), h = active_->height();
-    if (x > w || y > h || y + font_->Height < 0 || x + shaped.Width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, shaped.Width, font_->Height), painter_->brush());
-    const QPointF origin(x, y + font_->Ascent - shaped.Ascent);
-    for (const QGlyphRun& run : shaped.Runs) painter_->drawGlyphRun(origin, run);
+    if (x > w || y > h || y + height < 0 || x + width < 0) return;
+    if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+    const QPointF origin(x, y + font_->Ascent - shaped->Ascent);
+    for (const QGlyphRun& run : shaped->Runs) painter_->drawGlyphRun(origin, run);
+}
+
+// The colour most of a text's cell shows before the text is drawn, from every other pixel of
+// it (white when the cell lies outside the picture: the text is not seen there).
+TColor TCanvas::GroundUnder(const QRect& cell) const {
+    const QRect area = cell & active_->rect();
+    if (area.isEmpty()) return clWhite;
+    std::map<QRgb, int> seen;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) ++seen[active_->pixel(x, y) & 0xFFFFFF];
+    const QRgb most =
+        std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    return static_cast<TColor>(qRed(most) | qGreen(most) << 8 | qBlue(most) << 16);
 }
 
 int TCanvas::TextWidth(std::string_view text) const {

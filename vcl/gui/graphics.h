@@ -50,6 +50,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vcl/gui/types.h"
 
@@ -58,6 +59,7 @@ class QPainter;
 class QString;
 class QFont;
 class QFontMetrics;
+class QRect;
 
 namespace vcl {
 
@@ -134,6 +136,23 @@ std::string SymbolToGreek(std::string_view text);
 // (Font.Height() * 3 + 4) / 5 pixels a character by Font.Height() and draws it as a line
 // of one pixel across the middle of that box in the font colour, over the brush as usual.
 void SetBoxedText(bool on);
+
+// Contrast of two colours by relative luminance, 1 (the same) to 21 (black and white).
+double LuminanceContrast(TColor a, TColor b);
+// The colour a text takes to be read on a ground: the ink itself when its contrast with the
+// ground is at least `least`, otherwise the ink mixed towards black or towards white (the
+// one farther from the ground) just far enough to reach it.
+TColor LegibleInk(TColor ink, TColor ground, double least = 4.5);
+
+// A text a canvas drew: the text, its cell and the colour it was drawn in.
+struct TDrawnText {
+    std::string Text;
+    TRect Cell;
+    TColor Ink;
+};
+// For the tests that read what a drawing wrote: while a list is given, every canvas adds each
+// text it draws to it (nullptr stops the record).
+void RecordDrawnTexts(std::vector<TDrawnText>* into);
 
 class TPen : public TGraphicsObject {
 public:
@@ -223,6 +242,12 @@ public:
     void SetPixels(std::span<const TPoint> points, TColor color);  // the same for each point
 
     void TextOut(int x, int y, std::string_view text);
+    // Texts that must read: while on, a text whose font colour has less than 4.5:1 contrast
+    // with the ground it is drawn on is drawn in LegibleInk's colour instead (the font keeps
+    // its colour). The ground is the brush when the brush is solid, else the colour most of
+    // the text's cell shows before it is drawn. Off (the start), texts take the font colour.
+    void SetReadableTexts(bool on) { readableTexts_ = on; }
+    bool ReadableTexts() const { return readableTexts_; }
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
@@ -244,7 +269,8 @@ private:
     void ApplyShapeState();
     bool PlainPixels() const;
     bool PlainRoundLine2() const;
-    void ApplyTextState();
+    void ApplyTextState(TColor ink);
+    TColor GroundUnder(const QRect& cell) const;
     void ApplyBrush();
     void LineSegment(int x1, int y1, int x2, int y2);
     void DrawPolygonClipped(std::span<const TPoint> points);
@@ -254,10 +280,12 @@ private:
     QImage* active_ = nullptr;
     TPoint penPos_;
     uint32_t penVersion_ = 0, brushVersion_ = 0, fontVersion_ = 0;
-    bool textPen_ = false;     // the painter's pen currently holds the font colour
+    bool textPen_ = false;     // the painter's pen currently holds a text colour
+    TColor textInk_ = 0;       // ... this one
     int penWidth_ = 1;         // effective pen width (0 drawn as 1)
     bool penClear_ = false;
     bool brushClear_ = false;
+    bool readableTexts_ = false;
     std::shared_ptr<const detail::TKeptFont> font_;
     uint32_t metricsVersion_ = 0;
     // What font_ was made of, and the number of the font the painter has.
