@@ -3,7 +3,8 @@
 // ShowInstant and MoveDisplayedInstant), besides its definition. What moves the displayed
 // instant elsewhere calls MoveDisplayedInstant, from the places listed below; a scan, a table
 // or a chart makes sky contexts for its own instants and touches neither. The program's
-// sources are read as text (comments and string literals left out).
+// sources are read as text (comments and string literals left out). The finders read
+// nothing of the displayed sky, and only the clock and the time control apply a local time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
