@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct TLocalDateTime;
+
 class TCelvoAstro {
 public:
     virtual ~TCelvoAstro() = default;
@@ -31,6 +33,13 @@ public:
     // moves the displayed instant to an instant it found (a jump to an event, a step of the
     // clock) goes through here.
     void ShowInstant(double jdUT);
+    // The displayed instant from a local civil time read in the zone and the summer time in
+    // force (SummerTime as it stands, not that of the date): the date check (Button53Click)
+    // rolls the fields over and shows them in Label202..Label204 and Edit27..Edit32, then the
+    // apply step's Julian day (Button11Click). For a picked event whose local time was made
+    // with that same reading, so the instant lands on the event; AlwaysNow ends cleared.
+    // Draws nothing.
+    void ShowLocalDateTime(const TLocalDateTime& local);
     // The apply step from LocalDateTime (local civil time), the edits left out: the instant
     // (ConvertLocalDateTime), the fields normalised and shown in Edit27..Edit32, Redraw unless
     // FilmRecording, "now" when AlwaysNow is still 1, Panel64 hidden, the date bar

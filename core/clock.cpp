@@ -160,6 +160,12 @@ void TCelvoAstro::ShowInstant(double jdUT) {
 
 void MoveDisplayedInstant(double jdUT) { CurrentJD = jdUT; }
 
+void TCelvoAstro::ShowLocalDateTime(const TLocalDateTime& local) {
+    LocalDateTime = local;
+    Button53Click();
+    Button11Click();
+}
+
 // Convert with the flag in force; when the instant found has the other flag, convert again
 // with that one. When neither flag gives an instant that has it, the local time lies in the
 // hour that summer time skips: the winter reading is taken and shown in summer time, so

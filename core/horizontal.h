@@ -53,7 +53,11 @@ TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body, const sky::TPositi
 const sky::TSkyContext& DisplayedSkyContext();
 // Its frame and its Earth.
 const sky::TSkyFrame& DisplayedSkyFrame();
-// The displayed site as the frame takes it.
+// The displayed site as the frame takes it: ObserverLatitude, ObserverLongitude and the
+// height 0 (sea level). Nothing the user sets gives a height: the site files hold a title,
+// longitude, latitude, zone, home azimuth, short name and two links, and neither the settings
+// panel nor the settings file has a height field; so every scan, finder and prediction made
+// for the displayed site takes 0.
 sky::TSite DisplayedSite();
 
 // The place of a body (the body dispatcher's numbers, sky::BodySunNumber, sky::BodyMoonNumber)

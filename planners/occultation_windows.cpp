@@ -13,6 +13,7 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
+#include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/occultation_predictions.h"
@@ -72,13 +73,16 @@ const char* const PolishMonths[12] = {"stycznia", "lutego",   "marca",     "kwie
 const char* const EnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 
-// The active site as the predictions take it: the site files give no height.
+// The active site as the predictions take it: the displayed site (its height included)
+// with its names.
 occult::TPredictionSite ActivePredictionSite() {
+    const sky::TSite shown = DisplayedSite();
     occult::TPredictionSite site;
     site.Key = SiteFileKey;
     site.Name = SiteTitle;
-    site.Latitude = static_cast<double>(ObserverLatitude);
-    site.Longitude = static_cast<double>(ObserverLongitude);
+    site.Latitude = shown.Latitude;
+    site.Longitude = shown.Longitude;
+    site.Height = shown.Height;
     return site;
 }
 
@@ -681,23 +685,14 @@ void TPrzegZak::Button2Click() {
 }
 
 void TPrzegZak::Panel3Click() {
-    // The texts are checked before the main window changes.
+    // The event's local time is a value made from its texts, which are checked before the
+    // main window changes; the clock then shows it as the displayed instant.
     const TLocalDateTime f =
         occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, SummerTime);
     TCelvoAstro& astro = *Astro();
     AlwaysNow = 0;
     astro.SetControlText("Panel78", "NIE");
-    const std::string date = Label4->Caption(), time = Label5->Caption();
-    astro.SetControlText("Edit27", date.substr(0, 4));
-    astro.SetControlText("Edit28", date.substr(5, 2));
-    astro.SetControlText("Edit29", std::to_string(f.Day));
-    astro.SetControlText("Edit30", std::to_string(f.Hour));
-    astro.SetControlText("Edit31", time.substr(3, 2));
-    astro.SetControlText("Edit32", time.substr(6, 2));
-    LocalDateTime = f;
-    astro.Button53Click();
-    astro.Button11Click();
-    AlwaysNow = 0;
+    astro.ShowLocalDateTime(f);
     astro.SetControlVisible("Panel85", false);
     Close();
     if (Efemerydy) Efemerydy->Close();

@@ -309,10 +309,13 @@ void TWidok::Draw(bool redrawMap) {
     Astro()->Button19Click();
     const TWorkDateTime shown = WorkDateTime;
 
-    // The centre's present altitude and azimuth.
+    // The centre's present altitude and azimuth; the object's globals keep the place and the
+    // result as the altitude-azimuth step leaves them.
+    const TObjectAltAz centre = ObjectAltAz(DisplayedSkyFrame(), CentreRA, CentreDec);
     ObjectRA = CentreRA;
     ObjectDec = CentreDec;
-    Astro()->Button8Click();
+    ObjectAltitude = centre.Altitude;
+    ObjectAzimuth = centre.Azimuth;
     const double altitude = std::nearbyint(10 * static_cast<double>(ObjectAltitude)) / 10;
     const double azimuth = std::nearbyint(10 * static_cast<double>(ObjectAzimuth)) / 10;
     if (polish || english) {

@@ -192,8 +192,10 @@ void TCelvoEventCommands::Button67Click() {
     C().SetVisible("Label455", false);
     C().SetVisible("Label677", false);
     const int a = ConjunctionPlanetA, b = ConjunctionPlanetB;
-    const double from = CurrentJD;
-    const sky::TSite site = DisplayedSite();
+    // The search starts at the displayed instant and site, read once.
+    const sky::TSkyFrame shown = DisplayedSkyFrame();
+    const double from = shown.Instant().UT;
+    const sky::TSite site = shown.Site();
     std::optional<events::TPlanetaryEvent> e;
     events::TSearchProgress progress{0.0};
     if (!RunSearch("PlanetarySearchProgress", progress, [&](const std::atomic<bool>& cancel) {
@@ -276,7 +278,9 @@ void TCelvoEventCommands::Panel261Click() {
     const double altitude = events::LandmarkNumber(C().GetText("Edit57"));
     const double azimuth = events::LandmarkNumber(C().GetText("Edit58"));
     const int body = C().IsChecked("RadioButton4") ? sky::BodySunNumber : sky::BodyMoonNumber;
-    const auto found = events::NextLandmarkApproach(body, altitude, azimuth, CurrentJD, DisplayedSite());
+    const sky::TSkyFrame shown = DisplayedSkyFrame();
+    const auto found =
+        events::NextLandmarkApproach(body, altitude, azimuth, shown.Instant().UT, shown.Site());
     const std::string word = ConjunctionEnglish() ? "dist=" : "odl=";
     if (!found) {
         C().SetText("Label407", word + " ---");
@@ -286,7 +290,7 @@ void TCelvoEventCommands::Panel261Click() {
     C().SetText("Label407", word + vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1));
 }
 
-void TCelvoEventCommands::Panel262Click() { SetDisplayedInstantUT(CurrentJD - 1.0); }
+void TCelvoEventCommands::Panel262Click() { SetDisplayedInstantUT(DisplayedSkyFrame().Instant().UT - 1.0); }
 
 void TCelvoEventCommands::Panel263Click() {
     C().SetChecked("RadioButton4", true);

@@ -52,10 +52,12 @@ void TCelvoEventCommands::KeepSummerTimeCaption() {
 }
 
 void TCelvoEventCommands::Button18Click() {
-    RiseSetScan.SavedJD = CurrentJD;
+    // The scan starts at the displayed instant and site, read once.
+    const sky::TSkyFrame shown = DisplayedSkyFrame();
+    RiseSetScan.SavedJD = shown.Instant().UT;
     const TWorkDateTime savedDate = WorkDateTime;
-    const sky::TRiseSetTimes found = NearestSeconds(
-        sky::NextRiseSet(MapCentreTarget(), DisplayedSite(), static_cast<double>(CurrentJD), 1.0));
+    const sky::TRiseSetTimes found =
+        NearestSeconds(sky::NextRiseSet(MapCentreTarget(), shown.Site(), shown.Instant().UT, 1.0));
     RiseSetScan.RiseJD = found.Rise;
     RiseSetScan.SetJD = found.Set;
     RiseSetScan.AzimuthCrossJD = found.Transit;
@@ -91,9 +93,10 @@ void TCelvoEventCommands::Panel24Click() {
 // The Sun (body 0) or the Moon (10): rise (0), transit (1) or set (2), searched up to
 // 1702 minutes ahead; nothing found leaves the instant.
 void TCelvoEventCommands::BodyJump(int body, int event) {
-    SavedJD = CurrentJD;
-    const sky::TRiseSetTimes found = NearestSeconds(
-        sky::NextRiseSet({body, {}}, DisplayedSite(), static_cast<double>(SavedJD), 1702.0 / 1440.0));
+    const sky::TSkyFrame shown = DisplayedSkyFrame();
+    SavedJD = shown.Instant().UT;
+    const sky::TRiseSetTimes found =
+        NearestSeconds(sky::NextRiseSet({body, {}}, shown.Site(), shown.Instant().UT, 1702.0 / 1440.0));
     const double jd = event == 0 ? found.Rise : event == 1 ? found.Transit : found.Set;
     MoveDisplayedInstant(static_cast<double>(jd != 0 ? static_cast<long double>(jd) : SavedJD));
     AnchorOnBody(body == sky::BodySunNumber ? 10 : 11);
@@ -155,9 +158,13 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     TrackTarget = 0;
     CentreRA = ra;
     CentreDec = dec;
+    // The centre's altitude and azimuth at the instant now shown; the object's globals keep
+    // the place and the result as the altitude-azimuth step leaves them.
+    const TObjectAltAz h = ObjectAltAz(DisplayedSkyFrame(), ra, dec);
     ObjectRA = ra;
     ObjectDec = dec;
-    Astro()->Button8Click();
+    ObjectAltitude = h.Altitude;
+    ObjectAzimuth = h.Azimuth;
     ViewAltitude = ObjectAltitude;
     ViewAzimuth = ObjectAzimuth + 90.0L;
     Astro()->Redraw();

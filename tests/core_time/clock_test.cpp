@@ -112,6 +112,40 @@ TEST_F(TimeTest, ClockWithTheNowRequestEndsOnTheComputerClock) {
     }
 }
 
+// A local time made with a given reading of the zone and summer time (a picked event's)
+// is shown with that same reading, whatever the summer time of its date: the instant lands
+// on the event. The date check rolls impossible days over first; nothing is drawn.
+TEST_F(TimeTest, ALocalTimeIsShownInTheSummerTimeInForce) {
+    const struct {
+        int32_t Zone, Summer;
+        bool SummerPeriod;  // the date lies in a summer-time period
+        TLocalDateTime Local;
+        double Jd;          // UT
+        const char* Edits[6];
+    } cases[] = {
+        {1, 1, false, {2025, 1, 8, 1, 30, 0, 0}, Jd(2025, 1, 7, 23, 30, 0), {"2025", "1", "8", "1", "30", "0"}},
+        {1, 0, true, {2025, 5, 8, 1, 30, 0, 0}, Jd(2025, 5, 8, 0, 30, 0), {"2025", "5", "8", "1", "30", "0"}},
+        {-5, 0, false, {2025, 3, 0, 21, 0, 0, 0}, Jd(2025, 3, 1, 2, 0, 0), {"2025", "2", "28", "21", "0", "0"}},
+        {1, 0, false, {2024, 12, 32, 0, 10, 20, 0}, Jd(2024, 12, 31, 23, 10, 20), {"2025", "1", "1", "0", "10", "20"}},
+    };
+    const char* const edits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    for (const auto& c : cases) {
+        TimeZoneHours = c.Zone;
+        SummerTime = c.Summer;
+        SummerTimePeriodCount = 0;
+        if (c.SummerPeriod) AddSummerPeriod(c.Jd - 10, c.Jd + 10);
+        AlwaysNow = 1;
+        window.redraws = 0;
+        astro.ShowLocalDateTime(c.Local);
+        EXPECT_NEAR(CurrentJD, c.Jd, 1e-8) << c.Edits[0] << "-" << c.Edits[1] << "-" << c.Edits[2];
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(astro.ControlText(edits[i]), c.Edits[i]) << edits[i];
+        EXPECT_EQ(astro.ControlText("Label204"), c.Edits[2]);
+        EXPECT_EQ(SummerTime, c.Summer);  // the reading stays the one in force
+        EXPECT_EQ(AlwaysNow, 0);
+        EXPECT_EQ(window.redraws, 0);
+    }
+}
+
 TEST_F(TimeTest, NowTakesTheComputerClock) {
     clock.time = vcl::TSystemTime{2011, 11, 21, 12, 5, 9, 250};  // UT
     clock.localOffsetMinutes = -300;  // the computer's own zone plays no part

@@ -3,7 +3,8 @@
 // ShowInstant and MoveDisplayedInstant), besides its definition. What moves the displayed
 // instant elsewhere calls MoveDisplayedInstant, from the places listed below; a scan, a table
 // or a chart makes sky contexts for its own instants and touches neither. The program's
-// sources are read as text (comments and string literals left out).
+// sources are read as text (comments and string literals left out). The finders read
+// nothing of the displayed sky, and only the clock and the time control apply a local time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -118,6 +119,77 @@ TEST(DisplayedInstant, IsMovedOnlyFromThePlacesThatShowAnotherInstant) {
     const auto found = Matches(move);
     EXPECT_EQ(Listed(found, allowed), "") << "a new place moves the displayed instant";
     EXPECT_TRUE(Files(found).count("core/clock.cpp"));
+}
+
+// The finders (conjunctions and close approaches, rise and set, the Moon phase and eclipse
+// lists, Jupiter's phenomena, the occultation lists and predictions) are functions of the
+// instant and the site they are handed: their sources read nothing of the displayed sky. The
+// commands that run them read the displayed instant and site once and pass them on.
+const char* const kFinderSources[] = {
+    "events/model/conjunctions.h",   "events/model/conjunctions.cpp",   "core/rise_set_scan.h",
+    "core/rise_set_scan.cpp",        "events/model/event_lists.h",      "events/model/event_lists.cpp",
+    "core/galilean_phenomena.h",     "core/galilean_phenomena.cpp",     "planners/model/occultations.h",
+    "planners/model/occultations.cpp", "planners/model/occultation_predictions.h",
+    "planners/model/occultation_predictions.cpp"};
+
+// The displayed instant, site and view, and the shared procedures that work on them.
+const std::regex kDisplayedSky(
+    R"(\b(CurrentJD|NowJD|ObserverLatitude|ObserverLongitude|ObserverLongitudeCopy|WorkDateTime|LocalDateTime|SummerTime|DeltaT|CentreRA|CentreDec|Displayed(Site|SkyFrame|SkyContext|EarthState|PlaceOf|Observer))\b|\bAstro\s*\()");
+
+TEST(Finders, ReadNothingOfTheDisplayedSky) {
+    const fs::path root = VELMORA_SOURCE_DIR;
+    std::string found;
+    for (const char* file : kFinderSources) {
+        std::ifstream in(root / file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::istringstream code(WithoutCommentsAndStrings(text.str()));
+        std::string line;
+        while (std::getline(code, line))
+            if (std::regex_search(line, kDisplayedSky)) found += std::string(file) + ": " + line + "\n";
+    }
+    EXPECT_EQ(found, "") << "a finder reads the displayed sky instead of its parameters";
+}
+
+TEST(Finders, TheDisplayedSkyPatternSeesWhatItIsFor) {
+    const struct {
+        const char* Line;
+        bool Displayed;
+    } cases[] = {{"const double from = CurrentJD;", true},
+                 {"site.Latitude = static_cast<double>(ObserverLatitude);", true},
+                 {"const int y = WorkDateTime.Year;", true},
+                 {"NextRiseSet(t, DisplayedSite(), jd, 1.0);", true},
+                 {"Astro()->Redraw();", true},
+                 {"const TWorkDateTime local = StandardDateTime(jd, zone);", false},
+                 {"TLocalDateTime EventLocalTime(std::string_view date);", false},
+                 {"SummerTimeAt(jd)", false},
+                 {"const sky::TSkyContext sky = sky::SkyContextAt(jd, site);", false}};
+    for (const auto& c : cases) EXPECT_EQ(std::regex_search(c.Line, kDisplayedSky), c.Displayed) << c.Line;
+}
+
+// The apply step's Julian day (Button11Click) turns a local time into the displayed instant:
+// only the clock and the time control run it. The finders' and the planners' commands use
+// neither it nor the altitude-azimuth step (Button8Click) to compute: they make frames and
+// contexts of their own instants (ObjectAltAz, BodyAltAz, SkyContextAt) and hand an instant
+// to show to the clock (ShowInstant, ShowLocalDateTime).
+TEST(DisplayedInstant, IsAppliedOnlyByTheClockAndTheTimeControl) {
+    const auto found = Matches(std::regex(R"(\bButton11Click\s*\()"));
+    const std::set<std::string> allowed = {"core/celvo_astro.h", "core/calendar.cpp", "core/clock.cpp",
+                                           "timectl/model/date_setting.cpp", "timectl/model/time_control.cpp"};
+    EXPECT_EQ(Listed(found, allowed), "") << "the apply step run outside the clock and the time control";
+    EXPECT_TRUE(Files(found).count("core/clock.cpp"));
+}
+
+TEST(Finders, UseNoSharedProcedureAsACalculator) {
+    const auto found = Matches(std::regex(R"(\bButton(8|11|53)Click\s*\()"));
+    std::string text;
+    for (const auto& [file, lines] : found)
+        if (file.rfind("events/", 0) == 0 || file.rfind("planners/", 0) == 0)
+            for (const std::string& line : lines) text += file + ": " + line + "\n";
+    EXPECT_EQ(text, "") << "a finder or a planner computes through the displayed instant's procedures";
+    // The pattern sees the callers it is for.
+    EXPECT_TRUE(Files(found).count("skymap/model/tracking.cpp"));
 }
 
 }  // namespace
