@@ -78,7 +78,6 @@ protected:
     int ListBoxItemIndex(std::string_view listBox) override;
     bool EditsRunChangeHandlers() override { return true; }
     void SetWindowKeyPreview(bool on) override { form_.SetKeyPreview(on); }
-    void CloseMainWindow() override { form_.Close(); }
 
 private:
     // A control of the part, named and placed (the part's files make every kind through it).

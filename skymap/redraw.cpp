@@ -184,7 +184,7 @@ void TCelvoSkyMap::Button1Click() {
     window_.Canvas().Draw(0, 0, *bitmap_);  // 30
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
-    Button99Click();
+    RunCommand("Button99Click");  // the objects' part: a sky picture of the centre?
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
     if (frameError) std::rethrow_exception(frameError);

@@ -53,7 +53,7 @@ public:
     int MapClientWidth() override { return window_.ClientWidth(); }
     int MapClientHeight() override { return window_.ClientHeight(); }
 
-    void SwitchStayOnTop() override;
+    void SwitchStayOnTop();  // the window's command "SwitchStayOnTop"
 
     // The command labels of the bar Panel1 ("Goto", "info-1", "notes]", "stopeR", ...), laid
     // on the bar once the window has made it.
