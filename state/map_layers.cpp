@@ -1,6 +1,7 @@
 #include "state/map_layers.h"
 
 #include "state/display_switches.h"
+#include "state/minor_bodies.h"
 
 namespace {
 
@@ -204,19 +205,20 @@ std::vector<TMapLayer> Rows() {
     limit(r, m.DoubleStars, 4, "Podwójne", "Label450", "Image133", "Image134");
     saved(r, 28, 86, 25, 73);
 
-    // Layers the redraw draws on its own terms (the asteroids need their file, the comets
-    // follow the comet list, the star names belong to the star layer), kept here for their
-    // switch, lamp, limit and lines.
-    r = drawn("Asteroids", ShowAsteroids, S::None, {"Image115"}, "Shape71");
+    // The asteroids are drawn after the ephemeris tracks while their file is loaded, the comets
+    // after the comet list.
+    r = drawn("Asteroids", ShowAsteroids, S::AfterEphemerisTracks, {"Image115"}, "Shape71");
+    r->Ready = [] { return AsteroidFileLoaded != 0; };
     icon(r, "Image115", "Planetoidy", 25, 87);
     r->ClearLine = 27;
     limit(r, m.Asteroids, 1, "Asteriody", "Label443", "Image127", "Image128");
     saved(r, 79, 83, 67, 70);
-    r = drawn("Comets", ShowComets, S::None, {"Image62"}, "Shape72");
+    r = drawn("Comets", ShowComets, S::AfterCometList, {"Image62"}, "Shape72");
     icon(r, "Image62", "Komety", 26, 95);
     r->ClearLine = 29;
     limit(r, m.Comets, 2, "Komety", "Label444", "Image129", "Image130");
     saved(r, 81, 84, 68, 71);
+    // The star names are written by the star layers, star by star (StarNameMode, the limit).
     r = drawn("Star names", StarNameMode, S::None, {"Label51", "Image11"}, "Shape37");
     icon(r, "Image11", "Nazwy gwiazd", 1, 5);
     r->ClearLine = 2;

@@ -20,8 +20,9 @@ namespace skymap {
 struct TLayerPaint;  // the map's canvas and this redraw's pick point, made by the sky map
 }
 
-// Where in the redraw a layer is drawn: after the zone stars, or after the scale readout.
-enum class TLayerStage { None, AfterStars, AfterScaleReadout };
+// Where in the redraw a layer is drawn: after the zone stars, after the scale readout, after
+// the ephemeris tracks, or after the comet list is made (from the places the list was made of).
+enum class TLayerStage { None, AfterStars, AfterScaleReadout, AfterEphemerisTracks, AfterCometList };
 
 struct TMapLayer {
     std::string Name;              // also the key of the layer's header in the information table
@@ -69,9 +70,11 @@ struct TMapLayer {
     };
     std::vector<TInfoHeader> InfoHeaders;
 
-    // Drawn while the switch is on and the map is not the night-visibility track.
+    // Drawn while the switch is on, the map is not the night-visibility track and Ready (when
+    // there is one) says the layer's data is there.
     TLayerStage Stage = TLayerStage::None;
     void (*Draw)(skymap::TLayerPaint&) = nullptr;
+    bool (*Ready)() = nullptr;
 };
 
 constexpr int32_t LampAnyOn = std::numeric_limits<int32_t>::max();
