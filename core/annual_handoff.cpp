@@ -1,3 +1,4 @@
+#include "core/commands.h"
 #include "core/annual_handoff.h"
 
 #include "core/clock.h"
@@ -24,11 +25,11 @@ TAnnualVisibilityWindow* AnnualVisibilityWindow() { return gAnnular; }
 // Opens the annual visibility window and brings the main window back to one instant and
 // its former view direction when it closes.
 void TCelvoAstro::Button59Click() {
-    CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     SavedJD = CurrentJD;
     SetControlColour("Panel54", DayMode() ? CoverColourDay : CoverColourNight);
     SetControlVisible("Panel54", true);
-    DropStayOnTop();
+    RunCommand("DropStayOnTop");
     SavedViewAzimuth = ViewAzimuth;
     SavedViewAltitude = ViewAltitude;
     HandBackFlag = 0;

@@ -128,18 +128,11 @@ public:
     // "./lista_dat.txt", then the countdown Button70Click. A window that also shows the
     // list (Panel85, ListBox10) extends it.
     virtual void AddDisplayedInstantToUserDates();
-    // CloseMenuExtras(): TCelvo.Button72Click, hides the extras of the function menu.
-    virtual void CloseMenuExtras() {}
-    // LayOutJupiterMoons(): TCelvo.Button28Click, the Jupiter-moons panel of the main
-    // window laid out for CurrentJD (it leaves WorkDateTime at the UT of CurrentJD).
-    virtual void LayOutJupiterMoons() {}
     // DayMode(): DisplayMode is 2 (day); the cover panel Panel54 is coloured by it.
     virtual bool DayMode() const { return false; }
-    // DropStayOnTop(): a stay-on-top main window becomes a normal window (and stays so).
-    virtual void DropStayOnTop() {}
-    // CentreOnMoonTracking(): the Moon GoTo with tracking, TCelvo.Image82Click (the map
-    // centred on the Moon and redrawn; nothing without a window).
-    virtual void CentreOnMoonTracking() {}
+    // What the procedures ask of other parts and of the window goes by name
+    // (core/commands.h): the function menu's extra tiles closed (Button72Click), a
+    // stay-on-top main window made a normal one ("DropStayOnTop").
     // Colour (0x00BBGGRR) of a control by its name: the cover panel Panel54.
     virtual void SetControlColour(std::string_view control, uint32_t colour);
     virtual uint32_t ControlColour(std::string_view control) const;

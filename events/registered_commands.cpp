@@ -1,9 +1,9 @@
 #include "events/registered_commands.h"
 
 #include "events/events_part.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterEventCommands(TCelvoEvents& part, state::TCommandRegistry& registry) {
+void RegisterEventCommands(TCelvoEvents& part, cmd::TCommandRegistry& registry) {
     TCelvoEvents* const p = &part;
     registry.Register("Label115Click", [p] { p->Label115Click(); });
     registry.Register("Image156Click", [p] { p->Image156Click(); });
@@ -28,4 +28,5 @@ void RegisterEventCommands(TCelvoEvents& part, state::TCommandRegistry& registry
     registry.Register("Panel425Click", [p] { p->Panel425Click(); });
     registry.Register("Label136Click", [p] { p->Label136Click(); });
     registry.Register("Label651Click", [p] { p->Label651Click(); });
+    registry.Register("Button28Click", [p] { p->Button28Click(); });
 }

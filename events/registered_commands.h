@@ -2,11 +2,11 @@
 // lists and panels: Moon phases, eclipses, conjunctions, ephemeris, Jupiter's moons, rise
 // and set.
 #pragma once
-namespace state {
+namespace cmd {
 class TCommandRegistry;
 }
 class TCelvoEvents;
 
 // Registers each command of the part under its name; the handler runs the part's function
 // of that name (the main window's own version where it has one).
-void RegisterEventCommands(TCelvoEvents& part, state::TCommandRegistry& registry);
+void RegisterEventCommands(TCelvoEvents& part, cmd::TCommandRegistry& registry);

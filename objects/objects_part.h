@@ -85,7 +85,6 @@ protected:
     int ListBoxItemIndex(std::string_view listBox) override;
     bool EditsRunChangeHandlers() override { return true; }
     void SetWindowKeyPreview(bool on) override { form_.SetKeyPreview(on); }
-    void CloseMainWindow() override { form_.Close(); }
 
 private:
     struct TSearchIcon {

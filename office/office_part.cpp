@@ -1,5 +1,5 @@
 #include "office/office_part.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
 #include "office/model/link_sets.h"
 #include "vcl/gui/controls.h"

@@ -37,8 +37,10 @@ public:
     vcl::TPanel* Panel320 = nullptr;  // the link editing panel, never shown
 
 protected:
-    void ShowCardFileWindow() override;
-    void ShowNotebookWindow() override;
+    // The window's commands "ShowCardFileWindow" and "ShowNotebookWindow": the card files
+    // and the notebooks, modally.
+    void ShowCardFileWindow();
+    void ShowNotebookWindow();
 
 private:
     vcl::TPanel* Tile(const std::string& name, const std::string& caption, int left, int top, const char* picture,

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
@@ -697,7 +698,7 @@ void TPrzegZak::Panel3Click() {
     Close();
     if (Efemerydy) Efemerydy->Close();
     astro.Redraw();
-    astro.CentreOnMoonTracking();
+    RunCommand("Image82Click");  // the Moon GoTo with tracking
 }
 
 void TPrzegZak::Button1Click() { Close(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/horizontal.h"
@@ -305,7 +306,7 @@ void TWidok::Draw(bool redrawMap) {
 
     // The main window follows the displayed instant; WorkDateTime is its UT date and time.
     if (redrawMap) Astro()->Redraw();
-    Astro()->LayOutJupiterMoons();
+    RunCommand("Button28Click");  // the Jupiter-moons panel laid out
     Astro()->Button19Click();
     const TWorkDateTime shown = WorkDateTime;
 

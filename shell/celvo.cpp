@@ -25,9 +25,10 @@
 #include "shell/celvo_controls.h"
 #include "shell/settings/model/registered_commands.h"
 #include "skymap/model/registered_commands.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "timectl/model/registered_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
+#include "shell/interaction/model/registered_commands.h"
 #include "core/time_globals.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
@@ -130,14 +131,14 @@ TCelvo::~TCelvo() {
     if (&::Controls() == controls_.get()) SetControls(nullptr);
     SetAstro(nullptr);
     if (commandsOwner == this) {
-        state::CommandRegistry().Clear();
+        cmd::CommandRegistry().Clear();
         commandsOwner = nullptr;
     }
     if (Celvo == this) Celvo = nullptr;
 }
 
 void TCelvo::RegisterCommands() {
-    state::TCommandRegistry& registry = state::CommandRegistry();
+    cmd::TCommandRegistry& registry = cmd::CommandRegistry();
     registry.Clear();  // the commands of a window made before this one
     commandsOwner = this;
     RegisterAppearanceCommands(*this, registry);
@@ -146,7 +147,23 @@ void TCelvo::RegisterCommands() {
     RegisterTimeCommands(*this, registry);
     RegisterObjectCommands(*this, registry);
     RegisterEventCommands(*this, registry);
+    RegisterInteractionCommands(*this, registry);
     registry.Register("Label2Click", [this] { Label2Click(); });
+    // The window's services that the parts ask for by name.
+    registry.Register("PlaceSiteEditor", [this] { PlaceSiteEditor(); });
+    registry.Register("RealignIconBar", [this] { RealignIconBar(); });
+    registry.Register("TakeIconPictures", [this] { TakeIconPictures(); });
+    registry.Register("RestoreWindowCursor", [this] { SetMapCursor(false); });
+    registry.Register("SwitchStayOnTop", [this] { SwitchStayOnTop(); });
+    registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });
+    registry.Register("LiftTimePanel", [this] { LiftTimePanel(); });
+    registry.Register("PlaceTypedDateForm", [this] { PlaceTypedDateForm(); });
+    registry.Register("PlaceBigClock", [this] { Panel7->SetTop(BigClockTop); });
+    registry.Register("ShowCardFileWindow", [this] { ShowCardFileWindow(); });
+    registry.Register("ShowNotebookWindow", [this] { ShowNotebookWindow(); });
+    registry.Register("DropStayOnTop", [this] { DropStayOnTop(); });
+    // The run ends without saving the settings.
+    registry.Register("CloseMainWindow", [this] { Close(); });
 }
 
 void TCelvo::CreateShellControls() {

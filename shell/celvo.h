@@ -52,7 +52,7 @@ public:
     ~TCelvo() override;
 
     // --- the shell's own handlers ---
-    // The parts' commands by name (state/commands.h): each part registers the ones it owns
+    // The parts' commands by name (core/commands.h): each part registers the ones it owns
     // when the window is made; the registry is emptied when the window goes.
     void RegisterCommands();
     void FormCreate();
@@ -72,11 +72,7 @@ public:
     // language turned by the phrase list.
     void Button49Click() override;
     void Label179Click() override { TCelvoAppearance::Label179Click(); }
-    void Image332Click() override { TCelvoAppearance::Image91Click(); }  // the pass panels' sites picture
     void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
-
-    // --- the objects part's sky-picture test, which the redraw runs ---
-    void Button99Click() override { TCelvoObjectCommands::Button99Click(); }
 
     // --- the events part's panels, which the menus, keys and the wheel open ---
     void Panel242Click() { TCelvoEvents::Panel242Click(); }
@@ -96,33 +92,13 @@ public:
     bool ControlVisible(std::string_view control) const override;
     void SetControlColour(std::string_view control, uint32_t colour) override;
     uint32_t ControlColour(std::string_view control) const override;
-    void CloseMenuExtras() override { Button72Click(); }
-    void LayOutJupiterMoons() override { TCelvoEvents::Button28Click(); }
     bool DayMode() const override { return DisplayMode == 2; }
-    void DropStayOnTop() override;
-    void CentreOnMoonTracking() override { Image82Click(); }  // the occultation review's
+    void DropStayOnTop();  // the command "DropStayOnTop"
 
     // --- the timers are the window's (sky map and time control) ---
     void SetTimerEnabled(int timer, bool enabled) override;
 
-    // --- the sky map's view commands, which the time control's navigation panel runs ---
-    void Label169Click() override { TSkyMapCommands::Label169Click(); }
-    void Label170Click() override { TSkyMapCommands::Label170Click(); }
-    void Label171Click() override { TSkyMapCommands::Label171Click(); }
-    void Label32Click() override { TSkyMapCommands::Label32Click(); }
-    void Label33Click() override { TSkyMapCommands::Label33Click(); }
-    void Label34Click() override { TSkyMapCommands::Label34Click(); }
-    void Label35Click() override { TSkyMapCommands::Label35Click(); }
-    void Button35Click() override { TSkyMapCommands::Button35Click(); }
-    void Button36Click() override { TSkyMapCommands::Button36Click(); }
-    void Button41Click() override { TSkyMapCommands::Button41Click(); }
-    void Button42Click() override { TSkyMapCommands::Button42Click(); }
-    void Button43Click() override { TSkyMapCommands::Button43Click(); }
-    void Button44Click() override { TSkyMapCommands::Button44Click(); }
-
-    // --- the sky map's command labels, which the keys, menus and tiles also run ---
-    void Label165Click() override { TCelvoTimeControl::Label165Click(); }  // "daty-6": the user dates
-    void ShowOccultationWindow() override;
+    void ShowOccultationWindow();  // the command "ShowOccultationWindow"
     std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 
     // Timers 1..12 of the main window.
@@ -153,36 +129,24 @@ protected:
     int ListBox29ItemIndex() override;
     int ListBox33ItemIndex() override;
     int ComboBox2ItemIndex() override;
-    void SaveSettingsPanel() override { Panel2Click(); }
-    void PlaceSiteEditor() override;
+    void PlaceSiteEditor();  // the command "PlaceSiteEditor"
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
     void PicturesLoaded() override;
     // TCelvoEvents
-    void MoonGoToTracking() override { Image82Click(); }
-    void OpenUserList() override { Label190Click(); }
-    void ToggleTracking() override { Image83Click(); }
-    void SunGoTo() override { Panel63Click(); }
-    void MoonGoTo() override { Label223Click(); }
-    void NowRequest() override { Panel144Click(); }
-    void OpenGoToPanel() override { Image137Click(); }
     void KeepSummerTimeCaption() override;
     // TCelvoSettings
     void ApplyStartWindowChoices() override;
-    // TCelvoTimeControl: the big clock is the settings part's
-    void PlaceBigClock() override { Panel7->SetTop(BigClockTop); }
+    // TCelvoAppearance: the display-mode cycle's geometry
     void SetControlWidth(const char* control, int width) override;
     void SetMemoScrollBar(const char* memo, bool vertical) override;
-    void RealignIconBar() override;
-    void EnablePeriodicRedraw() override { SetTimerEnabled(8, true); }
+    void RealignIconBar();  // the command "RealignIconBar"
     void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
     std::unique_ptr<TControls> ThemePassControls() override;
     // TCelvoObjects: the information panel's view of the window
     int InformationClientWidth() override { return ClientWidth(); }
     int InformationClientHeight() override { return ClientHeight(); }
     void PointerOnMap(int32_t& x, int32_t& y) override;
-    void RestoreWindowCursor() override { SetMapCursor(false); }
-    void DailyVisibilityOfCentre() override { TCelvoInteractionCommands::Image172Click(); }
     // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
     skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
     // TCelvoSkyMap: a film frame that cannot be written stops the film panel's recording

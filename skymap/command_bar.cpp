@@ -55,7 +55,7 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         {"Label6", " - ", &TSkyMapCommands::Label6Click},
         {"Label7", " + ", &TSkyMapCommands::Label7Click},
         {"Label160", "data5", &TSkyMapCommands::Image8Click},
-        {"Label165", "daty-6", &TSkyMapCommands::Label165Click},
+        {"Label165", "daty-6", nullptr, "Label165Click"},
         {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
         {"Label136", "info-3", nullptr, "Label136Click"},
         {"Label27", "", &TSkyMapCommands::Label27Click},

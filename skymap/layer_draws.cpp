@@ -18,6 +18,8 @@ void DrawMessier(skymap::TLayerPaint& p);         // messier_caldwell.cpp (with 
 void DrawCaldwell(skymap::TLayerPaint& p);        // messier_caldwell.cpp
 void DrawVariableStars(skymap::TLayerPaint& p);   // variables_doubles.cpp
 void DrawDoubleStars(skymap::TLayerPaint& p);     // variables_doubles.cpp
+void DrawAsteroids(skymap::TLayerPaint& p);       // minor_bodies.cpp
+void DrawComets(skymap::TLayerPaint& p);          // minor_bodies.cpp
 
 namespace skymap {
 
@@ -41,6 +43,8 @@ void AttachLayerDraws() {
         {"Caldwell", DrawCaldwell},
         {"Variable stars", DrawVariableStars},
         {"Double stars", DrawDoubleStars},
+        {"Asteroids", DrawAsteroids},
+        {"Comets", DrawComets},
     };
     for (const auto& d : draws)
         if (TMapLayer* layer = FindMapLayer(d.Layer)) layer->Draw = d.Draw;

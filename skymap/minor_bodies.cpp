@@ -8,6 +8,7 @@
 #include "state/control_store.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
@@ -37,6 +38,13 @@ void PaintBodies(vcl::TCanvas& canvas, const std::vector<skymap::TMinorBodyItem>
             canvas.LineTo(x - 5, y + 5);
         }
     }
+}
+
+// The comets' places of this redraw, which the comet list was made of and the comets are
+// drawn from.
+std::vector<sky::TMinorBodyPlace>& CometPlaces() {
+    static std::vector<sky::TMinorBodyPlace> places;
+    return places;
 }
 
 void MinorBodyPen(vcl::TCanvas& canvas, int dayEntry) {
@@ -79,23 +87,23 @@ void TCelvoSkyMap::DrawEphemerisTracks() {
     }
 }
 
-void TCelvoSkyMap::DrawAsteroids() {
-    const skymap::TPickPoint pick{pickX_, pickY_};
-    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeAsteroidLayer(pick);
-    vcl::TCanvas& canvas = MapCanvas();
-    MinorBodyPen(canvas, 22);
-    PaintBodies(canvas, items, false);
+// The asteroid layer's draw (a row of the table of map layers).
+void DrawAsteroids(skymap::TLayerPaint& p) {
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeAsteroidLayer(p.Pick);
+    MinorBodyPen(p.Canvas, 22);
+    PaintBodies(p.Canvas, items, false);
 }
 
 void TCelvoSkyMap::FillCometList() {
-    cometPlaces_ = skymap::ComputeCometPlaces();
+    std::vector<sky::TMinorBodyPlace>& places = CometPlaces();
+    places = skymap::ComputeCometPlaces();
     // The list holds the magnitudes and names of the comets placed: made again only when
     // those change (the same instant redrawn keeps them).
     std::vector<double> key{static_cast<double>(CometElementsGeneration())};
-    for (const sky::TMinorBodyPlace& p : cometPlaces_) key.push_back(p.Positioned ? p.Magnitude : 1e300);
+    for (const sky::TMinorBodyPlace& p : places) key.push_back(p.Positioned ? p.Magnitude : 1e300);
     if (cometListShown_ && key == cometListKey_) return;
     cometListKey_ = std::move(key);
-    std::vector<std::string> lines = skymap::CometListLines(cometPlaces_);
+    std::vector<std::string> lines = skymap::CometListLines(places);
     // The list is set again only when its lines change, so a selection stays put.
     if (cometListShown_ && lines == cometListLines_) return;
     cometListLines_ = std::move(lines);
@@ -103,12 +111,12 @@ void TCelvoSkyMap::FillCometList() {
     Controls().SetLines("ListBox18", cometListLines_);
 }
 
-void TCelvoSkyMap::DrawComets() {
-    const skymap::TPickPoint pick{pickX_, pickY_};
-    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeCometLayer(cometPlaces_, pick);
-    vcl::TCanvas& canvas = MapCanvas();
-    MinorBodyPen(canvas, 23);
-    PaintBodies(canvas, items, true);
+// The comet layer's draw (a row of the table of map layers), from the places of this
+// redraw's comet list.
+void DrawComets(skymap::TLayerPaint& p) {
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeCometLayer(CometPlaces(), p.Pick);
+    MinorBodyPen(p.Canvas, 23);
+    PaintBodies(p.Canvas, items, true);
 }
 
 void TCelvoSkyMap::DrawNightVisibilityTrack() {

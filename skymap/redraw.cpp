@@ -217,7 +217,7 @@ void TCelvoSkyMap::Button1Click() {
     window_.Canvas().Draw(0, 0, *bitmap_);  // 30
     SetTimerEnabled(11, true);             // 31
     AlwaysNow = 0;
-    Button99Click();
+    RunCommand("Button99Click");  // the objects' part: a sky picture of the centre?
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
     // A redraw frees most of what it allocates, but in pieces of every size, so a long run of
@@ -353,7 +353,7 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     auto TableLayers = [this](TLayerStage stage) {
         skymap::TLayerPaint paint{MapCanvas(), {pickX_, pickY_}};
         for (const TMapLayer& layer : MapLayers())
-            if (layer.Stage == stage && layer.Draw && *layer.Switch != 0)
+            if (layer.Stage == stage && layer.Draw && *layer.Switch != 0 && (!layer.Ready || layer.Ready()))
                 layerErrors_.Run(layer.Name, [&paint, draw = layer.Draw] { draw(paint); });
     };
     const bool nvo = NightVisObjMode == 1;
@@ -383,12 +383,12 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     if (!nvo) {
         TableLayers(TLayerStage::AfterScaleReadout);
         if (ShowEphemeris != 0) Layer("DrawEphemerisTracks", &TCelvoSkyMap::DrawEphemerisTracks);
-        if (ShowAsteroids != 0 && AsteroidFileLoaded != 0) Layer("DrawAsteroids", &TCelvoSkyMap::DrawAsteroids);
+        TableLayers(TLayerStage::AfterEphemerisTracks);
     }
     // The comet list follows every redraw, whatever the switches; the comets depend on their
     // own file only, not on the asteroid file.
     Layer("FillCometList", &TCelvoSkyMap::FillCometList);
-    if (ShowComets != 0 && !nvo) Layer("DrawComets", &TCelvoSkyMap::DrawComets);
+    if (!nvo) TableLayers(TLayerStage::AfterCometList);
     // The Moon's disc hides what lies behind it: the grids, lines, stars and objects drawn
     // since the Moon; the marks and texts that follow stay over it.
     if (ShowPlanets == 1 && !nvo) Layer("DrawMoonDiscOver", &TCelvoSkyMap::DrawMoonDiscOver);

@@ -53,7 +53,7 @@ public:
     int MapClientWidth() override { return window_.ClientWidth(); }
     int MapClientHeight() override { return window_.ClientHeight(); }
 
-    void SwitchStayOnTop() override;
+    void SwitchStayOnTop();  // the window's command "SwitchStayOnTop"
 
     // The command labels of the bar Panel1 ("Goto", "info-1", "notes]", "stopeR", ...), laid
     // on the bar once the window has made it.
@@ -145,8 +145,6 @@ private:
     void DrawZoneStars(const sky::TSkyContext& sky);    // stars.cpp
     void DrawFaintZoneStars();        // stars.cpp
     void DrawEphemerisTracks();       // minor_bodies.cpp
-    void DrawAsteroids();             // minor_bodies.cpp
-    void DrawComets();                // minor_bodies.cpp
     void FillCometList();             // minor_bodies.cpp: ListBox18, every redraw
     void DrawNightVisibilityTrack();  // minor_bodies.cpp
     void DrawCentreCross();           // overlays.cpp
@@ -182,7 +180,6 @@ private:
     } moonDisc_;
     // The comets of this redraw, placed once for the comet list and the comet layer, and the
     // list's lines as last shown.
-    std::vector<sky::TMinorBodyPlace> cometPlaces_;
     std::vector<std::string> cometListLines_;
     std::vector<double> cometListKey_;  // what cometListLines_ was made from
     bool cometListShown_ = false;

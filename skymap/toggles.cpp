@@ -1,7 +1,13 @@
 // The object-layer panel "OBIEKTY NA MAPIE": an icon for every display switch with its lamp
-// beside it, the Messier caption edit, "Move" and the close icon.
-#include "state/control_store.h"
+// beside it, the Messier caption edit, "Move" and the close icon. The map layers' icons come
+// from their rows of the table of map layers, each in its place among the others.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "skymap/skymap_part.h"
+#include "state/control_store.h"
+#include "state/map_layers.h"
 
 namespace {
 
@@ -12,34 +18,17 @@ struct TIcon {
     void (TSkyMapCommands::*Click)();
 };
 
+// The icons of the switches that are no map layer's, in their order on the panel.
 const TIcon Icons[] = {
     {"Image60", "12 mag", "Shape11", &TSkyMapCommands::Image60Click},
-    {"Image11", "Nazwy gwiazd", "Shape37", &TSkyMapCommands::Image11Click},
     {"Image12", "Bayer", "Shape38", &TSkyMapCommands::Image12Click},
     {"Image13", "Flamsteed", "Shape39", &TSkyMapCommands::Image13Click},
     {"Image104", "Jasności gwiazd", "Shape35", &TSkyMapCommands::Image104Click},
     {"Image10", "Gwiazdozbiory", "Shape36", &TSkyMapCommands::Image10Click},
     {"Image51", "Linie konst.", "Shape44", &TSkyMapCommands::Image51Click},
     {"Image101", "Granice konst.", "Shape9", &TSkyMapCommands::Image101Click},
-    {"Image72", "Asteryzmy", "Shape18", &TSkyMapCommands::Image72Click},
     {"Image22", "Asteryzmy duże", "Shape48", &TSkyMapCommands::Image22Click},
-    {"Image24", "Zmienne", "Shape17", &TSkyMapCommands::Image24Click},
-    {"Image23", "Podwójne", "Shape16", &TSkyMapCommands::Image23Click},
-    {"Image320", "Gromady galaktyk", "Shape96", &TSkyMapCommands::Image320Click},
-    {"Image14", "Messier", "Shape12", &TSkyMapCommands::Image14Click},
-    {"Image17", "Caldwell", "Shape15", &TSkyMapCommands::Image17Click},
-    {"Image15", "NGC", "Shape13", &TSkyMapCommands::Image15Click},
-    {"Image16", "IC", "Shape14", &TSkyMapCommands::Image16Click},
-    {"Image19", "Palomar", "Shape20", &TSkyMapCommands::Image19Click},
-    {"Image280", "Collinder", "Shape93", &TSkyMapCommands::Image280Click},
-    {"Image281", "Melotte", "Shape91", &TSkyMapCommands::Image281Click},
-    {"Image286", "Herschel 400", "Shape94", &TSkyMapCommands::Image286Click},
-    {"Image18", "Ciemne mgławice", "Shape19", &TSkyMapCommands::Image18Click},
-    {"Image25", "Pulsary", "Shape21", &TSkyMapCommands::Image25Click},
-    {"Image73", "Gwiazdy węglowe", "Shape49", &TSkyMapCommands::Image73Click},
     {"Image92", "Planety", "Shape8", &TSkyMapCommands::Image92Click},
-    {"Image115", "Planetoidy", "Shape71", &TSkyMapCommands::Image115Click},
-    {"Image62", "Komety", "Shape72", &TSkyMapCommands::Image62Click},
     {"Image37", "Ekliptyka", "Shape43", &TSkyMapCommands::Image37Click},
     {"Image264", "Roje meteorów", "Shape90", &TSkyMapCommands::Image264Click},
     {"Image28", "Siatka", "Shape41", &TSkyMapCommands::Image28Click},
@@ -59,7 +48,41 @@ const TIcon Icons[] = {
 constexpr int RowHeight = 18;
 constexpr int ColumnWidth = 170;
 constexpr int Top = 26;
-constexpr int Rows = (sizeof(Icons) / sizeof(Icons[0]) + 1) / 2;
+
+// An icon of the panel: one of the list above, or a map layer's row (switched by its icon's
+// command).
+struct TPlacedIcon {
+    TIcon Icon;
+    const TMapLayer* Layer = nullptr;
+};
+
+// Every icon in its place: the layers' rows at their slots, the others in their order around
+// them, rows without a slot last.
+std::vector<TPlacedIcon> PanelIcons() {
+    std::vector<const TMapLayer*> slotted, unslotted;
+    for (const TMapLayer& row : MapLayers())
+        if (row.Icon) (row.IconSlot >= 0 ? slotted : unslotted).push_back(&row);
+    std::vector<TPlacedIcon> placed;
+    size_t next = 0;
+    const size_t total = std::size(Icons) + slotted.size();
+    for (size_t slot = 0; slot < total; ++slot) {
+        const TMapLayer* layer = nullptr;
+        for (const TMapLayer* row : slotted)
+            if (static_cast<size_t>(row->IconSlot) == slot) layer = row;
+        if (!layer && next < std::size(Icons)) {
+            placed.push_back({Icons[next++]});
+            continue;
+        }
+        if (layer) placed.push_back({{layer->Icon, layer->IconCaption, layer->Lamp, nullptr}, layer});
+    }
+    // A slot past the end, or two rows naming one slot, leaves a row over: after the others.
+    for (const TMapLayer* row : slotted)
+        if (std::none_of(placed.begin(), placed.end(), [row](const TPlacedIcon& p) { return p.Layer == row; }))
+            unslotted.push_back(row);
+    while (next < std::size(Icons)) placed.push_back({Icons[next++]});
+    for (const TMapLayer* row : unslotted) placed.push_back({{row->Icon, row->IconCaption, row->Lamp, nullptr}, row});
+    return placed;
+}
 
 // An icon: a small dark picture with its caption written on it.
 vcl::TImage* MakeIcon(vcl::TWinControl* parent, const TIcon& icon, int left, int top) {
@@ -82,6 +105,8 @@ vcl::TImage* MakeIcon(vcl::TWinControl* parent, const TIcon& icon, int left, int
 }  // namespace
 
 void TCelvoSkyMap::CreateObjectPanel() {
+    const std::vector<TPlacedIcon> icons = PanelIcons();
+    const int Rows = static_cast<int>(icons.size() + 1) / 2;
     Panel113 = new vcl::TPanel(&window_);
     Panel113->Name = "Panel113";
     Panel113->SetBounds(8, 40, 2 * ColumnWidth + 12, Top + Rows * RowHeight + 36);
@@ -143,17 +168,24 @@ void TCelvoSkyMap::CreateObjectPanel() {
     move->OnClick = [this] { Panel114Click(); };
 
     int k = 0;
-    for (const TIcon& icon : Icons) {
+    for (const TPlacedIcon& placed : icons) {
+        const TIcon& icon = placed.Icon;
         const int left = 6 + (k / Rows) * ColumnWidth, top = Top + (k % Rows) * RowHeight;
-        auto* lamp = new vcl::TShape(Panel113);
-        lamp->Name = icon.Lamp;
-        lamp->SetShape(vcl::stCircle);
-        lamp->SetBounds(left, top + 3, 10, 10);
-        lamp->Brush.SetColor(0x000040);
-        lamp->Pen.SetColor(0x202020);
+        if (icon.Lamp) {
+            auto* lamp = new vcl::TShape(Panel113);
+            lamp->Name = icon.Lamp;
+            lamp->SetShape(vcl::stCircle);
+            lamp->SetBounds(left, top + 3, 10, 10);
+            lamp->Brush.SetColor(0x000040);
+            lamp->Pen.SetColor(0x202020);
+        }
         vcl::TImage* image = MakeIcon(Panel113, icon, left + 16, top);
-        const auto click = icon.Click;
-        image->OnClick = [this, click] { (this->*click)(); };
+        if (placed.Layer) {
+            image->OnClick = [this, command = std::string(icon.Image)] { LayerCommand(command); };
+        } else {
+            const auto click = icon.Click;
+            image->OnClick = [this, click] { (this->*click)(); };
+        }
         ++k;
     }
 

@@ -1,6 +1,7 @@
 #include "state/map_layers.h"
 
 #include "state/display_switches.h"
+#include "state/minor_bodies.h"
 
 namespace {
 
@@ -35,64 +36,192 @@ std::vector<TMapLayer> Rows() {
         row->FavouritesSwitchLine = favouritesSwitch;
         row->FavouritesLimitLine = favouritesLimit;
     };
+    // The icon on the object panel with its hint (an entry of the hint file, or own texts).
+    auto icon = [](TMapLayer* row, const char* image, const char* caption, int slot, int hintEntry,
+                   const char* hintPolish = nullptr, const char* hintEnglish = nullptr) {
+        row->Icon = image;
+        row->IconCaption = caption;
+        row->IconSlot = slot;
+        row->HintEntry = hintEntry;
+        row->HintPolish = hintPolish;
+        row->HintEnglish = hintEnglish;
+    };
     rows.reserve(32);
 
     TMapLayer* r = drawn("Pulsar", ShowPulsars, S::AfterStars, {"Label97", "Image25"}, "Shape21");
+    icon(r, "Image25", "Pulsary", 22, 18);
+    r->ClearLine = 32;
+    r->InfoHeaders = {
+        {"polski", "Pulsar",
+         "        alfa           delta         oznaczenie                 okres pulsowania"},
+        {"english", "Pulsar",
+         "        alpha          delta         designation                period"},
+    };
     saved(r, 45, 0, 42, 0);
     r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Image73"}, "Shape49");
+    icon(r, "Image73", "Gwiazdy węglowe", 23, 16);
+    r->ClearLine = 24;
+    r->InfoHeaders = {
+        {"polski", "Carbon",
+         " Czerwona gw. nazwa        alfa         delta     zmienność   widmo   "},
+        {"english", "Carbon",
+         " Red Star     name         alpha         delta    variability spectrum   "},
+    };
     limit(r, m.CarbonStars, 10, "Carbon", "Label487", "Image189", "Image190");
     saved(r, 102, 92, 0, 79);
     r = drawn("NGC", ShowNgc, S::AfterStars, {"Label13", "Image15"}, "Shape13");
+    icon(r, "Image15", "NGC", 15, 9);
+    r->ClearLine = 1;
+    r->InfoHeaders = {
+        {"polski", "NGC",
+         " NGC  nr   TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
+        {"english", "NGC",
+         " NGC  no.  TYPE   alpha    delta   mag      diam 1   diam 2 angle Name"},
+    };
     limit(r, m.Ngc, 0, "NGC", "Label483", "Image185", "Image186");
     saved(r, 5, 82, 6, 77);
     r = drawn("Palomar", ShowPalomar, S::AfterStars, {"Image19"}, "Shape20");
+    icon(r, "Image19", "Palomar", 17, 17);
+    r->ClearLine = 16;
+    r->InfoHeaders = {
+        {"polski", "Palomar",
+         " Gromada kulista            alfa            delta         konstelacja        roz min.k. mag "},
+        {"polski", "Palomar",
+         "                                                    konst alfa     delta   jas         roz min.k."},
+        {"english", "Palomar",
+         " Globular cluster           alpha            delta        constellation       diam `    mag "},
+        {"english", "Palomar",
+         "                                                    const alpha     delta   jas        roz min.k."},
+    };
     limit(r, m.Palomar, 7, "Palomar", "Label477", "Image179", "Image180");
     saved(r, 46, 89, 43, 74);
     r = drawn("Collinder", ShowCollinder, S::AfterStars, {"Image280"}, "Shape93");
+    icon(r, "Image280", "Collinder", 18, 0, "Katalog Collindera otwartych gromad gwiazd",
+         "Collinder Catalogue of Open Star Clusters");
+    r->ClearLine = 17;
+    r->InfoHeaders = {
+        {"polski", "Collind",
+         "                                       konst               alfa           delta    roz min.k.   komentarz"},
+        {"english", "Collind",
+         "                                       const               alfa           delta    diam`  description"},
+    };
     saved(r, 47, 0, 44, 0);
     r = drawn("Melotte", ShowMelotte, S::AfterStars, {"Image281"}, "Shape91");
+    icon(r, "Image281", "Melotte", 19, 0, "Katalog Melotte gromad gwiazd", "Melotte Catalogue of Star Clusters");
+    r->ClearLine = 18;
+    r->InfoHeaders = {
+        {"polski", "Melotte",
+         "                                                 typ             konstelacja      alfa       delta        roz min.k.   komentarz"},
+        {"english", "Melotte",
+         "                                                 type            constellation    alpha      delta       diam`  description"},
+    };
     saved(r, 48, 0, 45, 0);
     r = drawn("Herschel", ShowHerschel, S::AfterStars, {"Image286"}, "Shape94");
+    icon(r, "Image286", "Herschel 400", 20, 0, "Katalog Herschel 400", "Herschel 400 Catalogue");
+    r->ClearLine = 19;
+    r->InfoHeaders = {
+        {"polski", "Herschel",
+         "                               typ    komentarz"},
+        {"english", "Herschel",
+         "                               type   description"},
+    };
     saved(r, 49, 0, 46, 0);
     r = drawn("Dark nebulae", ShowDarkNebulae, S::AfterStars, {"Image18"}, "Shape19");
+    icon(r, "Image18", "Ciemne mgławice", 21, 19);
+    r->ClearLine = 15;
     limit(r, m.DarkNebulae, 9, "Ciemne mgł.", "Label481", "Image183", "Image184");
     saved(r, 50, 91, 47, 76);
     r = drawn("IC", ShowIc, S::AfterStars, {"Label48", "Image16"}, "Shape14");
+    icon(r, "Image16", "IC", 16, 10);
+    r->ClearLine = 12;
+    r->InfoHeaders = {
+        {"polski", "IC",
+         " IC  nr    TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
+        {"english", "IC",
+         " IC  no.   TYPE   alpha    delta   mag       diam 1   diam 2 angle Name"},
+    };
     limit(r, m.Ic, 8, "IC", "Label479", "Image181", "Image182");
     saved(r, 17, 90, 14, 75);
 
     r = drawn("Asterisms", ShowAsterisms, S::AfterScaleReadout, {"Label14", "Image72"}, "Shape18");
+    icon(r, "Image72", "Asteryzmy", 8, 15);
+    r->ClearLine = 21;
     saved(r, 26, 0, 23, 0);
     r = drawn("Galaxy clusters", ShowGalaxyClusters, S::AfterScaleReadout, {"Image320"}, "Shape96");
+    icon(r, "Image320", "Gromady galaktyk", 12, 0, "Gromady galaktyk", "Galaxy clusters");
+    r->ClearLine = 23;
+    r->InfoHeaders = {
+        {"polski", "Gromada gal",
+         "                     typ    alfa    delta nazwa                     rozm`      komentarz"},
+        {"english", "Galaxy clu",
+         "                     type   alpha  delta  name                       diam  "},
+    };
     saved(r, 100, 0, 0, 0);
     r = drawn("Messier", ShowMessier, S::AfterScaleReadout, {"Label47", "Image14"}, "Shape12");
+    icon(r, "Image14", "Messier", 13, 8);
+    r->ClearLine = 13;
+    r->InfoHeaders = {
+        {"polski", "Messier",
+         " Messier  nr    NGC nr    TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
+        {"english", "Messier",
+         " Messier  no.   NGC no.   TYPE   alpha    delta   mag      diam 1   diam 2 angle Name"},
+    };
     limit(r, m.Messier, 5, "Messiery", "Label216", "Image55", "Image56");
     saved(r, 16, 87, 13, 69);
     r = drawn("Caldwell", ShowCaldwell, S::AfterScaleReadout, {"Label64", "Image17"}, "Shape15");
+    icon(r, "Image17", "Caldwell", 14, 11);
+    r->ClearLine = 6;
+    r->InfoHeaders = {
+        {nullptr, "Caldwell",
+         "               nr             TYP    alfa     delta   mag       rozm 1   rozm 2  kąt Nazwa"},
+    };
     limit(r, m.Caldwell, 6, "Caldwell", "Label485", "Image187", "Image188");
     saved(r, 29, 88, 26, 78);
     r = drawn("Variable stars", ShowVariableStars, S::AfterScaleReadout, {"Label60", "Image24"}, "Shape17");
+    icon(r, "Image24", "Zmienne", 10, 13);
+    r->ClearLine = 4;
+    r->InfoHeaders = {
+        {"polski", "Zmienna",
+         "          nazwa      alfa      delta   typ         jasn. max     jans. min     okres w dobach "},
+        {"english", "Variable",
+         "          name       alpha     delta   type        bright. max   bright. min   in days "},
+    };
     r->States = 3;
     r->LampHigh = 2;
     limit(r, m.VariableStars, 3, "Zmienne", "Label445", "Image131", "Image132");
     r->LimitSwitchValue = 2;
     saved(r, 27, 85, 24, 72);
     r = drawn("Double stars", ShowDoubleStars, S::AfterScaleReadout, {"Label61", "Image23"}, "Shape16");
+    icon(r, "Image23", "Podwójne", 11, 12);
+    r->ClearLine = 5;
+    r->InfoHeaders = {
+        {"polski", "Podwójna",
+         "                           alfa      delta numer   skład. separacja stara/nowa jasnosc dwóch składników        widmo  "},
+        {"english", "Double",
+         "                           alpha     delta  no.            separation old/new  brightness 1/2            spectrum  "},
+    };
     r->States = 3;
     r->LampHigh = 2;
     limit(r, m.DoubleStars, 4, "Podwójne", "Label450", "Image133", "Image134");
     saved(r, 28, 86, 25, 73);
 
-    // Layers the redraw draws on its own terms (the asteroids need their file, the comets
-    // follow the comet list, the star names belong to the star layer), kept here for their
-    // switch, lamp, limit and lines.
-    r = drawn("Asteroids", ShowAsteroids, S::None, {"Image115"}, "Shape71");
+    // The asteroids are drawn after the ephemeris tracks while their file is loaded, the comets
+    // after the comet list.
+    r = drawn("Asteroids", ShowAsteroids, S::AfterEphemerisTracks, {"Image115"}, "Shape71");
+    r->Ready = [] { return AsteroidFileLoaded != 0; };
+    icon(r, "Image115", "Planetoidy", 25, 87);
+    r->ClearLine = 27;
     limit(r, m.Asteroids, 1, "Asteriody", "Label443", "Image127", "Image128");
     saved(r, 79, 83, 67, 70);
-    r = drawn("Comets", ShowComets, S::None, {"Image62"}, "Shape72");
+    r = drawn("Comets", ShowComets, S::AfterCometList, {"Image62"}, "Shape72");
+    icon(r, "Image62", "Komety", 26, 95);
+    r->ClearLine = 29;
     limit(r, m.Comets, 2, "Komety", "Label444", "Image129", "Image130");
     saved(r, 81, 84, 68, 71);
+    // The star names are written by the star layers, star by star (StarNameMode, the limit).
     r = drawn("Star names", StarNameMode, S::None, {"Label51", "Image11"}, "Shape37");
+    icon(r, "Image11", "Nazwy gwiazd", 1, 5);
+    r->ClearLine = 2;
     r->States = 3;
     r->LampHigh = LampAnyOn;
     limit(r, m.StarNames, 11, "Nazwy gwiazd", "Label509", "Image236", "Image237");
@@ -112,6 +241,26 @@ std::vector<TMapLayer>& MapLayers() {
 TMapLayer* FindMapLayer(std::string_view name) {
     for (TMapLayer& row : MapLayers())
         if (row.Name == name) return &row;
+    return nullptr;
+}
+
+const TMapLayer* MapLayerOfIcon(std::string_view control) {
+    for (const TMapLayer& row : MapLayers())
+        if (row.Icon && control == row.Icon) return &row;
+    return nullptr;
+}
+
+const TMapLayer* MapLayerOfLimitArrow(std::string_view control) {
+    for (const TMapLayer& row : MapLayers())
+        if ((row.LimitDecrease && control == row.LimitDecrease) || (row.LimitIncrease && control == row.LimitIncrease))
+            return &row;
+    return nullptr;
+}
+
+const TMapLayer* MapLayerOfClearLine(int line) {
+    if (line <= 0) return nullptr;
+    for (const TMapLayer& row : MapLayers())
+        if (row.ClearLine == line) return &row;
     return nullptr;
 }
 

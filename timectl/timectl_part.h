@@ -9,17 +9,14 @@
 // Name and sits in the window's control tree; the window's control hooks of TCelvoAstro
 // (SetControlText and ControlText: captions of labels and panels, texts of edits;
 // SetControlVisible, ControlVisible) reach them by that name. The window also binds its
-// animation timer to Timer10Timer, switches its timers in SetTimerEnabled, and forwards
-// the sky map's view commands, which both this part and the sky map's part declare:
+// animation timer to Timer10Timer and switches its timers in SetTimerEnabled; the sky map's
+// view commands, which the navigation panel runs, go by name through the command registry:
 //
 //   class TCelvo : public vcl::TForm, public TCelvoAstro, public TCelvoSkyMap, public TCelvoTime {
 //       TCelvo() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)) {
 //           Timer[10]->OnTimer = [this] { Timer10Timer(); };
 //       }
 //       void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
-//       void Label169Click() override { TSkyMapCommands::Label169Click(); }
-//       ... the same for Label170Click, Label171Click, Label32Click .. Label35Click,
-//       Button35Click, Button36Click and Button41Click .. Button44Click.
 //   };
 #pragma once
 #include <span>
@@ -167,10 +164,12 @@ public:
     // The side memo: the stopwatch's log, the notes; its double click saves it back.
     vcl::TMemo* Memo1 = nullptr;
 
+    // The window's commands "LiftTimePanel" and "PlaceTypedDateForm".
+    void LiftTimePanel();
+    void PlaceTypedDateForm();
+
 protected:
     int32_t UserDateIndex() const override;
-    void LiftTimePanel() override;
-    void PlaceTypedDateForm() override;
     void BringControlToFront(std::string_view control) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/window_globals.h"
 #include "appearance/model/button_pictures.h"
 #include "state/colour_files.h"
+#include "core/commands.h"
 #include "appearance/model/language.h"
 #include "state/site_files.h"
 #include "state/theme.h"
@@ -86,7 +87,7 @@ void TCelvoAppearance::Label4Click() {
     SetMemoScrollBar("Memo4", !night);
     if (!night) SetControlWidth("ListBox12", 966);
     Button4Click();
-    RealignIconBar();
+    RunCommand("RealignIconBar");  // the window's icon bar at its right edge
 }
 
 void TCelvoAppearance::Button4Click() {
@@ -130,7 +131,7 @@ void TCelvoAppearance::Label178Click() {
     Label4Click();
     SetVisible({"Panel54", "Panel339"}, false);
     SetVisible({"Panel389", "Panel390", "Panel441"}, true);
-    EnablePeriodicRedraw();
+    SetTimerEnabled(8, true);  // the periodic redraw
 }
 
 void TCelvoAppearance::Label179Click() {
@@ -187,7 +188,7 @@ void TCelvoAppearance::Button80Click() {
     std::vector<TPictureRow> rows = appearance::ButtonPictureRows();
     rows.push_back({"Image99", appearance::SkyModePicture(AlwaysNightSky)});
     missingPictures_ = Controls().SetPictures(rows);
-    PicturesLoaded();
+    RunCommand("TakeIconPictures");  // the icon bar's pictures from the loaded ones
     Button4Click();
     Controls().SetVisible("Panel343", false);
     if (missingPictures_.empty()) return;
@@ -284,7 +285,7 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
     appearance::ShowTipInLanguage();
-    SaveSettingsPanel();
+    RunCommand("Panel2Click");  // the settings panel's save
 }
 
 void TCelvoAppearance::Button62Click() {
@@ -493,7 +494,7 @@ void TCelvoAppearance::Panel212Click() {
         c.SetFontColour(memo, day ? clBlack : clMaroon);
         c.SetColour(memo, day ? static_cast<uint32_t>(ColourTable[105]) : clBlack);
     }
-    PlaceSiteEditor();
+    RunCommand("PlaceSiteEditor");
     c.SetLines("Memo8", OpenSiteEditor(vcl::StrToInt(c.GetText("Panel122"))));
     c.SetVisible("Memo8", true);
     c.SetLines("Memo13", vcl::LoadTextLines(vcl::ResolveName(SiteEditorHelpFile(UiLanguage))));
@@ -531,7 +532,7 @@ void TCelvoAppearance::Image113Click() {
     }
     c.SetText("Edit7", longitude);
     c.SetText("Edit6", latitude);
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     vcl::Opener().Open("open", address, nullptr);
 }
 

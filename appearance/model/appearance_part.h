@@ -343,10 +343,6 @@ protected:
     // The selected line of the camera panel's chip list and focal-length list, -1 for none.
     virtual int ListBox33ItemIndex() { return -1; }
     virtual int ComboBox2ItemIndex() { return -1; }
-    // The settings panel's save ("ZAPISZ i ZAMKNIJ"), which ends the language toggle.
-    virtual void SaveSettingsPanel() {}
-    // Places the site editor's memos (help at top 85; text at left 572, top 85, width 269).
-    virtual void PlaceSiteEditor() {}
     // Shows the font dialog modally holding `font`; on return `font` is the dialog's font and
     // the result tells whether the user accepted it. Without a window nothing is shown.
     virtual bool ExecuteFontDialog(std::string& font) {
@@ -355,11 +351,10 @@ protected:
     }
     // Tells the user which picture files could not be shown (one message for all).
     virtual void ReportMissingPictures(const std::string& message) { (void)message; }
-    // After the loader: parts whose controls show the pictures may redraw what they add.
-    virtual void PicturesLoaded() {}
     // The display-mode cycle's geometry: a control's width (the icon bar Panel275, the object
     // list ListBox12), the vertical scroll bar of a memo on or off, and the icon bar Panel275
-    // with its "Graphs" tab Panel276 realigned to the window's right edge for their widths.
+    // with its "Graphs" tab Panel276 realigned to the window's right edge for their widths
+    // (the window's command "RealignIconBar").
     virtual void SetControlWidth(const char* control, int width) {
         (void)control;
         (void)width;
@@ -368,9 +363,6 @@ protected:
         (void)memo;
         (void)vertical;
     }
-    virtual void RealignIconBar() {}
-    // Switches the periodic redraw timer on (Timer8).
-    virtual void EnablePeriodicRedraw() {}
     // Switches one of the window's timers (1..12) on or off.
     virtual void SetTimerEnabled(int timer, bool enabled) {
         (void)timer;

@@ -3,6 +3,7 @@
 // font and colours, the free caption text; and saving the map as one picture.
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/film_settings.h"
+#include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/film_frames.h"
@@ -141,6 +142,6 @@ void TCelvoAppearance::Image157Click() {
     Astro()->Redraw();  // writes the picture; a failed write ends the command here
     Controls().SetVisible("Panel318", false);
     Controls().SetVisible("Panel248", false);
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     vcl::Opener().Open("open", MapPictureFile, nullptr);
 }

@@ -1,9 +1,9 @@
 #include "appearance/model/registered_commands.h"
 
 #include "appearance/model/appearance_part.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterAppearanceCommands(TCelvoAppearance& part, state::TCommandRegistry& registry) {
+void RegisterAppearanceCommands(TCelvoAppearance& part, cmd::TCommandRegistry& registry) {
     TCelvoAppearance* const p = &part;
     registry.Register("Label4Click", [p] { p->Label4Click(); });
     registry.Register("Button4Click", [p] { p->Button4Click(); });
@@ -17,4 +17,5 @@ void RegisterAppearanceCommands(TCelvoAppearance& part, state::TCommandRegistry&
     registry.Register("Image71Click", [p] { p->Image71Click(); });
     registry.Register("Image61Click", [p] { p->Image61Click(); });
     registry.Register("Image89Click", [p] { p->Image89Click(); });
+    registry.Register("Image91Click", [p] { p->Image91Click(); });
 }

@@ -1,11 +1,11 @@
 // The commands this part owns, by name, for the main window's command registry: the colour,
 // mode, language, camera and favourite-view commands.
 #pragma once
-namespace state {
+namespace cmd {
 class TCommandRegistry;
 }
 class TCelvoAppearance;
 
 // Registers each command of the part under its name; the handler runs the part's function
 // of that name (the main window's own version where it has one).
-void RegisterAppearanceCommands(TCelvoAppearance& part, state::TCommandRegistry& registry);
+void RegisterAppearanceCommands(TCelvoAppearance& part, cmd::TCommandRegistry& registry);

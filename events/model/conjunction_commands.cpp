@@ -13,6 +13,7 @@
 #include "core/window_globals.h"
 #include "events/model/conjunctions.h"
 #include "events/model/event_commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -117,7 +118,7 @@ bool TCelvoEventCommands::RunSearch(const std::string& label, const std::atomic<
 
 void TCelvoEventCommands::Image116Click() {
     C().SetVisible("Label457", false);
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
     C().SetValue("SpinEdit1", LocalDateTime.Year);
     C().SetValue("SpinEdit2", LocalDateTime.Month);
@@ -160,7 +161,7 @@ void TCelvoEventCommands::Button66Click() {
 void TCelvoEventCommands::Label400Click() {
     C().SetVisible("Panel257", false);
     Astro()->Redraw();
-    OpenUserList();
+    RunCommand("Label190Click");  // the user object list
 }
 
 void TCelvoEventCommands::Label402Click() {
@@ -175,8 +176,8 @@ void TCelvoEventCommands::ListBox16DblClick() {
     C().SetVisible("Panel257", false);
     Astro()->Redraw();
     // Centred on the Moon, which the map then leaves free to move.
-    MoonGoToTracking();
-    ToggleTracking();
+    RunCommand("Image82Click");  // the Moon GoTo with tracking
+    RunCommand("Image83Click");  // the tracking toggle of the map
 }
 
 void TCelvoEventCommands::Label456Click() {
@@ -234,7 +235,7 @@ void TCelvoEventCommands::Button68Click() {
 
 void TCelvoEventCommands::Button69Click() {
     C().SetVisible("Label455", false);
-    NowRequest();
+    RunCommand("Panel144Click");  // "now" of the date bar
 }
 
 void TCelvoEventCommands::ListBox17DblClick() {

@@ -9,6 +9,7 @@
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "events/model/ephemeris.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
@@ -98,7 +99,7 @@ void TCelvoEventCommands::OpenEphemerisPanel() {
 
 void TCelvoEventCommands::Panel298Click() {
     OpenEphemerisPanel();
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
     C().SetVisible("Panel308", true);
 }
@@ -207,7 +208,7 @@ void TCelvoEventCommands::Image257Click() {
 void TCelvoEventCommands::Image317Click() {
     C().SetVisible("Panel308", false);
     GoToPanelTrigger = "mouse";
-    OpenGoToPanel();
+    RunCommand("Image137Click");  // the GoTo panel
 }
 
 void TCelvoEventCommands::Label687Click() {

@@ -8,6 +8,7 @@
 #include "core/galilean_phenomena.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
@@ -48,7 +49,7 @@ void SetDisplayedInstantUT(double jdUT) {
 // --- Jupiter's moons ---------------------------------------------------------------------------
 
 void TCelvoEventCommands::Label115Click() {
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     C().SetVisible("Panel41", true);
     JupiterCaptions();
     Caption("Panel47", "TERAZ", "NOW");
@@ -183,7 +184,7 @@ void TCelvoEventCommands::Panel53Click() { StepJupiter(1.0 / 1440); }
 void TCelvoEventCommands::Panel52Click() { StepJupiter(-1.0 / 1440); }
 
 void TCelvoEventCommands::Panel47Click() {
-    NowRequest();
+    RunCommand("Panel144Click");  // "now" of the date bar
     Label115Click();
 }
 
@@ -216,7 +217,7 @@ void TCelvoEventCommands::Panel43Click() {
 // --- Moon phases ---------------------------------------------------------------------------------
 
 void TCelvoEventCommands::Panel284Click() {
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
     if (C().IsVisible("Panel302")) {
         C().SetVisible("Panel302", false);
@@ -261,7 +262,7 @@ void TCelvoEventCommands::ListBox19DblClick() {
     SetDisplayedInstantUT(events::TableInstantJD(t));
     C().SetVisible("Panel302", false);
     C().SetVisible("Panel273", true);
-    MoonGoToTracking();
+    RunCommand("Image82Click");  // the Moon GoTo with tracking
 }
 
 void TCelvoEventCommands::Image265Click() {
@@ -344,8 +345,8 @@ void TCelvoEventCommands::ListBox14DblClick() {
     const events::TTableInstant t = events::EclipseLineInstant(line);
     SetDisplayedInstantUT(events::TableInstantJD(t));
     C().SetVisible("Panel240", false);
-    if (EclipseKind == 1) MoonGoTo();
-    else SunGoTo();
+    if (EclipseKind == 1) RunCommand("Label223Click");  // the Moon GoTo
+    else RunCommand("Panel63Click");                 // the Sun GoTo
     TrackTarget = 1;
     C().SetText("Panel120", "1");
     Astro()->Redraw();

@@ -153,24 +153,11 @@ public:
     void Panel264Click();  // the Moon
 
 protected:
-    // The user object list (its opener Label190Click).
-    virtual void OpenUserList() {}
-    // The tracking toggle of the map (Image83Click).
-    virtual void ToggleTracking() {}
-    // The GoTo panel's opener (the interaction part's Image137Click).
-    virtual void OpenGoToPanel() {}
     // Refreshes the summer/winter caption for SummerTime as it stands and redraws (the time
     // part's switch Label465Click with Edit8 prepared so that it keeps the flag).
     virtual void KeepSummerTimeCaption();
     // The selected row of a list of these panels (-1: none).
     virtual int SelectedRow(std::string_view listBox) { (void)listBox; return -1; }
-    // The Moon GoTo with tracking (the Moon icon of the GoTo panel).
-    virtual void MoonGoToTracking() {}
-    // The Sun and the Moon GoTo of the body commands.
-    virtual void SunGoTo() {}
-    virtual void MoonGoTo() {}
-    // The "now" request of the date bar.
-    virtual void NowRequest() {}
     // Runs a long search, `progress` (0 .. 1) showing on the label named `label` as it goes;
     // false when another search is still running (this one is then not run) or when the
     // search was cancelled (the window or its panel closed meanwhile): the caller then

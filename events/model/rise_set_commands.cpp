@@ -3,6 +3,7 @@
 // the map centre to the instants of the scan's texts.
 #include <string>
 
+#include "core/commands.h"
 #include "core/annual_handoff.h"
 #include "core/apparent_places.h"
 #include "core/calendar.h"
@@ -69,7 +70,7 @@ void TCelvoEventCommands::Button18Click() {
         C().SetText("Label70", events::RiseSetCaption(events::TRiseSetText::Transit, found.Transit, english));
     }
 
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     SavedViewAltitude = ViewAltitude;
     SavedViewAzimuth = ViewAzimuth;
     ChartTimePicked = 0;

@@ -4,6 +4,7 @@
 #include "core/window_globals.h"
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -114,8 +115,8 @@ void TCelvoObjectCommands::Image226Click() {
 void TCelvoObjectCommands::Panel250Click() { C().SetVisible("Panel250", false); }
 
 void TCelvoObjectCommands::Label393Click() {
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     std::string reason;
     if (!vcl::Opener().Open("open", AsteroidOrbitPage, &reason)) throw vcl::EInOutError(reason);
-    CloseMainWindow();
+    RunCommand("CloseMainWindow");
 }

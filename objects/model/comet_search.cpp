@@ -1,6 +1,7 @@
 // The comet search panel Panel325 and the comet entry panel Panel307: the comet list, the
 // GoTo that tracks the chosen comet, and adding, correcting and editing the lines of the
 // comet file "./Soft00Cmt.txt", which every change rewrites safely and reloads.
+#include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/window_globals.h"
@@ -160,7 +161,7 @@ void TCelvoObjectCommands::Image155Click() {
 
 void TCelvoObjectCommands::Panel299Click() {
     OpenCometEntry();
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
     C().SetVisible("Panel307", true);
 }

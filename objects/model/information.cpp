@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/columns.h"
+#include "state/map_layers.h"
 
 namespace objects {
 
@@ -15,43 +16,12 @@ struct THeader {
     const char* Line;
 };
 
-// In the order they are tested; a kind with two entries (Palomar) gets both.
+// The kinds that are no map layer's (a map layer's rows give their own headers).
 const THeader Headers[] = {
     {"polski", "Gwiazda",
      " Gwiazda:  alfa   JD=2000.0   delta  jasność   mag   mi-al   mi-de widmo   HIP    HD      DM     SAO  Flam Bayer Konst Nazwa"},
     {"english", "Star",
      " Star:     alpha  JD=2000.0   delta    magnitudo     mi-al   mi-de spectr  HIP    HD      DM     SAO  Flam Bayer Const Name"},
-    {"polski", "Messier", " Messier  nr    NGC nr    TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
-    {"english", "Messier", " Messier  no.   NGC no.   TYPE   alpha    delta   mag      diam 1   diam 2 angle Name"},
-    {"polski", "NGC", " NGC  nr   TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
-    {"english", "NGC", " NGC  no.  TYPE   alpha    delta   mag      diam 1   diam 2 angle Name"},
-    {"polski", "IC", " IC  nr    TYP    alfa     delta   mag      rozm 1   rozm 2   kąt Nazwa"},
-    {"english", "IC", " IC  no.   TYPE   alpha    delta   mag       diam 1   diam 2 angle Name"},
-    {nullptr, "Caldwell", "               nr             TYP    alfa     delta   mag       rozm 1   rozm 2  kąt Nazwa"},
-    {"polski", "Palomar", " Gromada kulista            alfa            delta         konstelacja        roz min.k. mag "},
-    {"polski", "Palomar", "                                                    konst alfa     delta   jas         roz min.k."},
-    {"english", "Palomar", " Globular cluster           alpha            delta        constellation       diam `    mag "},
-    {"english", "Palomar", "                                                    const alpha     delta   jas        roz min.k."},
-    {"polski", "Collind", "                                       konst               alfa           delta    roz min.k.   komentarz"},
-    {"english", "Collind", "                                       const               alfa           delta    diam`  description"},
-    {"polski", "Melotte",
-     "                                                 typ             konstelacja      alfa       delta        roz min.k.   komentarz"},
-    {"english", "Melotte",
-     "                                                 type            constellation    alpha      delta       diam`  description"},
-    {"polski", "Herschel", "                               typ    komentarz"},
-    {"english", "Herschel", "                               type   description"},
-    {"polski", "Gromada gal", "                     typ    alfa    delta nazwa                     rozm`      komentarz"},
-    {"english", "Galaxy clu", "                     type   alpha  delta  name                       diam  "},
-    {"polski", "Podwójna",
-     "                           alfa      delta numer   skład. separacja stara/nowa jasnosc dwóch składników        widmo  "},
-    {"english", "Double",
-     "                           alpha     delta  no.            separation old/new  brightness 1/2            spectrum  "},
-    {"polski", "Zmienna", "          nazwa      alfa      delta   typ         jasn. max     jans. min     okres w dobach "},
-    {"english", "Variable", "          name       alpha     delta   type        bright. max   bright. min   in days "},
-    {"polski", "Carbon", " Czerwona gw. nazwa        alfa         delta     zmienność   widmo   "},
-    {"english", "Carbon", " Red Star     name         alpha         delta    variability spectrum   "},
-    {"polski", "Pulsar", "        alfa           delta         oznaczenie                 okres pulsowania"},
-    {"english", "Pulsar", "        alpha          delta         designation                period"},
     {"polski", "Rój me", "               nazwa roju                  aktywmość     maksimum   alfa   delta  ZHR"},
     {"english", "Meteor", "                name                        activity        maximum  alpha   delta  ZHR"},
 };
@@ -71,12 +41,17 @@ std::string InformationRule() { return std::string(127, '-'); }
 std::vector<std::string> InformationTable(std::string_view line, std::string_view language) {
     while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     std::vector<std::string> memo;
-    for (const THeader& h : Headers) {
-        if (h.Language ? language != h.Language : (language != "polski" && language != "english")) continue;
-        if (!KindIs(line, h.Word)) continue;
-        memo.emplace_back(h.Line);
+    // A line begins with the word of one kind at most; a kind with two headers (Palomar)
+    // gets both, in order.
+    const auto header = [&](const char* headerLanguage, const char* word, const char* headerLine) {
+        if (headerLanguage ? language != headerLanguage : (language != "polski" && language != "english")) return;
+        if (!KindIs(line, word)) return;
+        memo.emplace_back(headerLine);
         memo.push_back(InformationRule());
-    }
+    };
+    for (const THeader& h : Headers) header(h.Language, h.Word, h.Line);
+    for (const TMapLayer& row : MapLayers())
+        for (const TMapLayer::TInfoHeader& h : row.InfoHeaders) header(h.Language, h.Word, h.Line);
     memo.emplace_back(line);
     return memo;
 }

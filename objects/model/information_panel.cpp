@@ -5,6 +5,7 @@
 #include "core/window_globals.h"
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -41,7 +42,7 @@ void TCelvoObjectCommands::Panel130Click() {
     TControls& c = Controls();
     c.SetVisible("Panel126", false);
     c.SetVisible("Panel40", false);
-    RestoreWindowCursor();
+    RunCommand("RestoreWindowCursor");
     SetTimerEnabled(InformationTimer, false);
     InfoMode = 0;
     CrossMode = 0;
@@ -75,7 +76,7 @@ void TCelvoObjectCommands::Image74Click() {
 
 void TCelvoObjectCommands::Panel375DblClick() { Controls().SetVisible("Panel375", false); }
 
-void TCelvoObjectCommands::Label622Click() { DailyVisibilityOfCentre(); }
+void TCelvoObjectCommands::Label622Click() { RunCommand("Image172Click"); }  // the centre's daily visibility
 
 void TCelvoObjectCommands::Panel116Click() {
     TControls& c = Controls();

@@ -363,20 +363,17 @@ protected:
     virtual int ListBoxItemIndex(std::string_view listBox) { (void)listBox; return -1; }
     // Timers of the main window that the comet icon switches off.
     virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
-    // What the information panel needs of the window: its client size, the pointer over the
-    // map, the default cursor back, and the daily visibility chart of the map centre.
+    // What the information panel needs of the window: its client size and the pointer over
+    // the map (the default cursor comes back through the window's command
+    // "RestoreWindowCursor", the centre's daily visibility chart is the command Image172Click).
     virtual int InformationClientWidth() { return 0; }
     virtual int InformationClientHeight() { return 0; }
     virtual void PointerOnMap(int32_t& x, int32_t& y) { x = y = 0; }
-    virtual void RestoreWindowCursor() {}
-    virtual void DailyVisibilityOfCentre() {}
     // Whether setting an edit's text runs its change handler (the window's edits do; the
     // plain control store does not, and the handlers then run it themselves).
     virtual bool EditsRunChangeHandlers() { return false; }
     // The main window's key preview (typed keys to the map's key table first).
     virtual void SetWindowKeyPreview(bool on) { (void)on; }
-    // Closes the main window: the run ends without saving the settings.
-    virtual void CloseMainWindow() {}
 
 private:
     struct TCatalogueGoTo;

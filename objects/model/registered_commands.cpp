@@ -1,9 +1,9 @@
 #include "objects/model/registered_commands.h"
 
 #include "objects/model/objects_commands.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterObjectCommands(TCelvoObjectCommands& part, state::TCommandRegistry& registry) {
+void RegisterObjectCommands(TCelvoObjectCommands& part, cmd::TCommandRegistry& registry) {
     TCelvoObjectCommands* const p = &part;
     registry.Register("Label190Click", [p] { p->Label190Click(); });
     registry.Register("Image155Click", [p] { p->Image155Click(); });
@@ -19,4 +19,8 @@ void RegisterObjectCommands(TCelvoObjectCommands& part, state::TCommandRegistry&
     registry.Register("Button97Click", [p] { p->Button97Click(); });
     registry.Register("Button98Click", [p] { p->Button98Click(); });
     registry.Register("Button140Click", [p] { p->Button140Click(); });
+    registry.Register("Panel63Click", [p] { p->Panel63Click(); });
+    registry.Register("Label223Click", [p] { p->Label223Click(); });
+    registry.Register("Image82Click", [p] { p->Image82Click(); });
+    registry.Register("Button99Click", [p] { p->Button99Click(); });
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -51,7 +52,7 @@ void SaveAndShow(const std::vector<std::string>& lines) {
 
 // The main window set to normal, then the page opened; only web addresses are opened.
 void OpenPage(const std::string& address) {
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     std::string resolved, reason;
     if (address.rfind("https://", 0) != 0 && address.rfind("http://", 0) != 0)
         throw vcl::EInOutError("Not a web address: " + address);
@@ -80,7 +81,7 @@ static bool SelectedLine(int index, std::string& line) {
 }
 
 void TCelvoObjectCommands::Label190Click() {
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     C().SetVisible("Panel107", false);
     TControlBox list = C().GetBounds("ListBox11");
     list.Width = DisplayMode == 2 ? 772 : 789;

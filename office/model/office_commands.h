@@ -11,16 +11,18 @@
 #pragma once
 #include <string>
 
+#include "core/commands.h"
+
 class TCelvoOfficeCommands {
 public:
     virtual ~TCelvoOfficeCommands() = default;
 
     // --- the office panel's tiles: tile, background picture, caption, icon ---------------
-    void Panel395Click() { ShowCardFileWindow(); }  // "Kartoteki": the card files, modally
+    void Panel395Click() { RunCommand("ShowCardFileWindow"); }  // "Kartoteki": the card files, modally
     void Image377Click() { Panel395Click(); }
     void Label624Click() { Panel395Click(); }
     void Image334Click() { Panel395Click(); }
-    void Panel396Click() { ShowNotebookWindow(); }  // "Notatnik": the notebooks, modally
+    void Panel396Click() { RunCommand("ShowNotebookWindow"); }  // "Notatnik": the notebooks, modally
     void Image376Click() { Panel396Click(); }
     void Label625Click() { Panel396Click(); }
     void Image335Click() { Panel396Click(); }
@@ -62,8 +64,6 @@ public:
     // Image383Click by name. The title Label642 runs the text search (bound by the objects part).
 
 protected:
-    virtual void ShowCardFileWindow() {}
-    virtual void ShowNotebookWindow() {}
     virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
 
 private:

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "state/commands.h"
+#include "core/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
 #include "core/celvo_astro.h"

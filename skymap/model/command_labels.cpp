@@ -3,6 +3,7 @@
 // data panel.
 #include <algorithm>
 
+#include "core/commands.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/moon_report.h"
@@ -90,7 +91,7 @@ void TSkyMapCommands::Label101Click() {
     RequestRedraw();
 }
 
-void TSkyMapCommands::Label45Click() { SwitchStayOnTop(); }
+void TSkyMapCommands::Label45Click() { RunCommand("SwitchStayOnTop"); }
 
 void TSkyMapCommands::Label73Click() { Flip("Memo4"); }
 
@@ -112,29 +113,16 @@ void TSkyMapCommands::Label7Click() {
     RequestRedraw();
 }
 
-void TSkyMapCommands::Label165Click() {
-    const bool english = UiLanguage == "english";
-    if (english || UiLanguage == "polski") {
-        C().SetText("Label164", english ? "Doubleclick to set date" : "Dwukliknij, aby ustawić datę");
-        C().SetText("Panel86", english ? "Delete" : "Usuń");
-        C().SetText("Panel134", english ? "Edit" : "Edytuj");
-        C().SetText("Panel133", english ? "Close" : "Zamknij");
-    }
-    C().SetVisible("Panel87", DisplayMode == 1);
-    Flip("Panel85");
-    RequestRedraw();
-}
-
 void TSkyMapCommands::Label126Click() {
-    Astro()->CloseMenuExtras();
-    Astro()->DropStayOnTop();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
+    RunCommand("DropStayOnTop");
     std::string path = OccultationPredictionFile(SiteFileKey, C().IsChecked("CheckBox84"));
     bool cancelled = false;
     if (!path.empty()) path = PrepareOccultationFile(path, cancelled);
     if (cancelled) {
         // Stopped by the user (the notice is gone already), or a making still under way.
     } else if (!path.empty() && vcl::FileExists(path)) {
-        ShowOccultationWindow();
+        RunCommand("ShowOccultationWindow");
     } else {
         // A site key that could lead out of the folder opens nothing: the notice names it,
         // as it names a file that could not be made.

@@ -1,5 +1,6 @@
 #include "skymap/model/commands.h"
 
+#include "core/commands.h"
 #include "state/sites.h"
 #include "state/control_store.h"
 #include "state/colours.h"
@@ -191,7 +192,7 @@ void TSkyMapCommands::Label186Click() {
 }
 
 void TSkyMapCommands::Image70Click() {
-    Astro()->CloseMenuExtras();
+    RunCommand("Button72Click");  // the function menu's extra tiles closed
     skymap::SwitchNightVisibility();
     ViewAzimuth = static_cast<long double>(SiteHomeAzimuth) + 90.0L;
     Flip(ShowBuildings);

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "state/commands.h"
+#include "core/commands.h"
 
 class TSkyMapCommands {
 public:
@@ -20,13 +20,10 @@ public:
     // window's).
     // The user object list panel (the objects part's command Label190Click), which Image35 opens.
     void Image35Click() { RunCommand("Label190Click"); }
-    // The sky-picture test of the objects' part (SkyPhotoAvailable for the map centre), run
-    // near the end of every redraw; nothing without that part.
-    virtual void Button99Click() {}
-    // The main window between staying on top and the normal style (nothing without one).
-    virtual void SwitchStayOnTop() {}
-    // The occultation window TEfemerydy, shown modally (nothing without one).
-    virtual void ShowOccultationWindow() {}
+    // Near the end of every redraw the objects' part tests for a sky picture of the map
+    // centre (its command Button99Click). The window's commands "SwitchStayOnTop" (between
+    // staying on top and the normal style) and "ShowOccultationWindow" (the occultation
+    // window TEfemerydy, modally) are run by name.
     // The prediction file the occultation window is to read for the site's file name `path`
     // and the displayed year, made first when the program can make it (a site or a year
     // without a file): the file, or the one that could not be had (then missing); empty
@@ -173,7 +170,6 @@ public:
     void Label7Click();    // " + ": narrower
     // "data5": the displayed instant into the date fields, the time control's command.
     void Image8Click() { RunCommand("Label160Click"); }
-    virtual void Label165Click();  // "daty-6": the user date list panel Panel85 on or off
     void Label126Click();  // " Q-efe": the occultation window, or the notice of its missing file
     // The timers an information panel stops while it is open: the periodic and one-shot
     // redraws, the animation and the tips (Timer4 .. Timer11). The stopwatch (Timer1, Timer2)

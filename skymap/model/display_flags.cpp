@@ -1,5 +1,7 @@
 #include "skymap/model/display_flags.h"
 
+#include <algorithm>
+
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
@@ -61,34 +63,46 @@ std::vector<TLamp> LampColours() {
 
 namespace {
 
-// The switches of "./clear.txt" in line order; nullptr marks line 30 (the grid check box)
-// and line 38 (the camera frame check box).
-int32_t* const SnapshotFlags[41] = {
-    &ShowNgc,           &StarNameMode,       &ShowFlamsteed,        &ShowVariableStars,
-    &ShowDoubleStars,   &ShowCaldwell,       &StarLabelSwitch,      &ConstellationNameMode,
-    &ShowEcliptic,      &HorizonMode,        &BayerMode,            &ShowIc,
-    &ShowMessier,       &ShowImageMarkers,   &ShowDarkNebulae,      &ShowPalomar,
-    &ShowCollinder,     &ShowMelotte,        &ShowHerschel,         &ShowUserObjects,
-    &ShowAsterisms,     &ShowFovCircles,     &ShowGalaxyClusters,   &ShowCarbonStars,
-    &ShowConstellationBoundaries, &ShowBigAsterisms, &ShowAsteroids, &ShowEphemeris,
-    &ShowComets,        nullptr,             &GridMode,             &ShowPulsars,
-    &ShowDeepStarLabels, &ShowConstellationBoundaries, &ShowConstellationLines, &ShowMeteorShowers,
-    &ShowBuildings,     nullptr,             &DistanceMeasuring.On, &DistanceMeasuring.Skip,
-    &IridiumFlare.Show,
+// The switches of "./clear.txt" that are not rows of the table of map layers, by line; the
+// rows give their own lines (TMapLayer::ClearLine). Line 30 is the grid check box and line
+// 38 the camera frame check box.
+const struct {
+    int Line;
+    int32_t* Flag;
+} SnapshotFlags[] = {
+    {3, &ShowFlamsteed},          {7, &StarLabelSwitch},       {8, &ConstellationNameMode},
+    {9, &ShowEcliptic},           {10, &HorizonMode},          {11, &BayerMode},
+    {14, &ShowImageMarkers},      {20, &ShowUserObjects},      {22, &ShowFovCircles},
+    {25, &ShowConstellationBoundaries}, {26, &ShowBigAsterisms}, {28, &ShowEphemeris},
+    {31, &GridMode},              {33, &ShowDeepStarLabels},   {34, &ShowConstellationBoundaries},
+    {35, &ShowConstellationLines}, {36, &ShowMeteorShowers},   {37, &ShowBuildings},
+    {39, &DistanceMeasuring.On},  {40, &DistanceMeasuring.Skip}, {41, &IridiumFlare.Show},
 };
 constexpr int GridLine = 30;
 constexpr int CameraFrameLine = 38;
+constexpr int SnapshotLines = 41;
+
+// The switch kept in a line of the snapshot (nullptr: a check box's line, or none).
+int32_t* SnapshotFlag(int line) {
+    for (const auto& s : SnapshotFlags)
+        if (s.Line == line) return s.Flag;
+    if (const TMapLayer* row = MapLayerOfClearLine(line)) return row->Switch;
+    return nullptr;
+}
 
 }  // namespace
 
 std::vector<std::string> ClearSnapshotLines() {
     EquatorialGridFlag = Controls().IsChecked("CheckBox1") ? 1 : 0;
+    // A layer kept past the shipped lines lengthens the file; a line nothing keeps reads 0.
+    int last = SnapshotLines;
+    for (const TMapLayer& row : MapLayers()) last = std::max(last, row.ClearLine);
     std::vector<std::string> lines;
-    for (int line = 1; line <= 41; ++line) {
-        int32_t value;
+    for (int line = 1; line <= last; ++line) {
+        int32_t value = 0;
         if (line == GridLine) value = EquatorialGridFlag;
         else if (line == CameraFrameLine) value = Controls().IsChecked("CheckBox29") ? 1 : 0;
-        else value = *SnapshotFlags[line - 1];
+        else if (const int32_t* flag = SnapshotFlag(line)) value = *flag;
         lines.push_back(vcl::IntToStr(value));
     }
     return lines;
@@ -101,8 +115,9 @@ void ClearAllLayers() {
     f.Rewrite();
     for (const std::string& line : lines) f.WriteLn(line);
     f.Close();
-    for (int32_t* flag : SnapshotFlags)
-        if (flag) *flag = 0;
+    for (const auto& s : SnapshotFlags) *s.Flag = 0;
+    for (const TMapLayer& row : MapLayers())
+        if (row.ClearLine > 0) *row.Switch = 0;
     Controls().SetChecked("CheckBox1", false);
     Controls().SetChecked("CheckBox29", false);
 }

@@ -36,8 +36,9 @@ struct TLamp {
 };
 std::vector<TLamp> LampColours();
 
-// The 41 lines of "./clear.txt", the switches as they are now (line 30 is the equatorial
-// grid check box, refreshed into EquatorialGridFlag first).
+// The lines of "./clear.txt", the switches as they are now: 41 lines, the map layers' in the
+// lines their rows name (line 30 is the equatorial grid check box, refreshed into
+// EquatorialGridFlag first).
 std::vector<std::string> ClearSnapshotLines();
 // "0-usuń": writes "./clear.txt" (an error leaves every switch as it was), then switches
 // every layer of the snapshot off and unchecks the equatorial grid and the camera frame.

@@ -1,9 +1,9 @@
 #include "skymap/model/registered_commands.h"
 
 #include "skymap/model/commands.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterSkyMapCommands(TSkyMapCommands& part, state::TCommandRegistry& registry) {
+void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
     TSkyMapCommands* const p = &part;
     registry.Register("Label23Click", [p] { p->Label23Click(); });
     registry.Register("Label42Click", [p] { p->Label42Click(); });
@@ -12,4 +12,23 @@ void RegisterSkyMapCommands(TSkyMapCommands& part, state::TCommandRegistry& regi
     registry.Register("Label101Click", [p] { p->Label101Click(); });
     registry.Register("Label126Click", [p] { p->Label126Click(); });
     registry.Register("Image70Click", [p] { p->Image70Click(); });
+    registry.Register("Image83Click", [p] { p->Image83Click(); });
+    RegisterSkyMapViewCommands(part, registry);
+}
+
+void RegisterSkyMapViewCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
+    TSkyMapCommands* const p = &part;
+    registry.Register("Label169Click", [p] { p->Label169Click(); });
+    registry.Register("Label170Click", [p] { p->Label170Click(); });
+    registry.Register("Label171Click", [p] { p->Label171Click(); });
+    registry.Register("Label32Click", [p] { p->Label32Click(); });
+    registry.Register("Label33Click", [p] { p->Label33Click(); });
+    registry.Register("Label34Click", [p] { p->Label34Click(); });
+    registry.Register("Label35Click", [p] { p->Label35Click(); });
+    registry.Register("Button35Click", [p] { p->Button35Click(); });
+    registry.Register("Button36Click", [p] { p->Button36Click(); });
+    registry.Register("Button41Click", [p] { p->Button41Click(); });
+    registry.Register("Button42Click", [p] { p->Button42Click(); });
+    registry.Register("Button43Click", [p] { p->Button43Click(); });
+    registry.Register("Button44Click", [p] { p->Button44Click(); });
 }

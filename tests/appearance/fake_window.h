@@ -5,24 +5,28 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
+#include "tests/runtime/recorded_commands.h"
 
 class FakeAppearanceWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
-    FakeAppearanceWindow() { SetAstro(this); }
+    FakeAppearanceWindow() {
+        SetAstro(this);
+        commands_.Add("Panel2Click", [this] { ++saves; });
+        commands_.Add("DropStayOnTop", [this] { ++dropped; });
+    }
     ~FakeAppearanceWindow() override { SetAstro(nullptr); }
     void Redraw() override {
         ++redraws;
         if (onRedraw) onRedraw();
     }
-    void DropStayOnTop() override { ++dropped; }
     int ListBox13ItemIndex() override { return selected; }
     int ListBox29ItemIndex() override { return selected; }
     int ListBox33ItemIndex() override { return selected; }
     int ComboBox2ItemIndex() override { return selected; }
-    void SaveSettingsPanel() override { ++saves; }
     void SetTimerEnabled(int timer, bool enabled) override { timers[timer] = enabled; }
     bool ExecuteFontDialog(std::string& font) override {
         dialogShowed = font;
@@ -34,4 +38,12 @@ public:
     std::map<int, bool> timers;       // the last switch of each timer
     std::string dialogShowed;         // the font the dialog opened with
     std::string dialogAnswer;         // the font chosen; empty: the dialog cancelled
+
+private:
+    // The settings panel's save and the window's services, which the part runs by name.
+    std::vector<std::string> services_;
+    TRecordedCommands commands_{services_,
+                                {{"PlaceSiteEditor", "site editor placed"},
+                                 {"RealignIconBar", "icon bar realigned"},
+                                 {"TakeIconPictures", "icon pictures taken"}}};
 };

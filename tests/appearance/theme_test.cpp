@@ -18,6 +18,7 @@
 #include "core/window_globals.h"
 #include "state/control_store.h"
 #include "shell/model/startup_files.h"
+#include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
 
 namespace {
@@ -37,11 +38,16 @@ public:
     void SetMemoScrollBar(const char* memo, bool vertical) override {
         calls.push_back(std::string("scroll ") + memo + (vertical ? " on" : " off"));
     }
-    void RealignIconBar() override { calls.push_back("realign"); }
-    void EnablePeriodicRedraw() override { calls.push_back("timer8"); }
+    void SetTimerEnabled(int timer, bool enabled) override {
+        if (timer == 8 && enabled) calls.push_back("timer8");
+    }
     void ReportMissingListFiles(const std::string& message) override { reports.push_back(message); }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
     std::vector<std::string> calls, reports;
+
+private:
+    // The window's services that the part runs by name.
+    TRecordedCommands commands_{calls, {{"RealignIconBar", "realign"}, {"TakeIconPictures", "icon pictures"}}};
 };
 
 const char* const kListFiles[7][2] = {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/recorded_commands.h"
 #include "core/annual_handoff.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -25,12 +26,14 @@ public:
     bool dayMode = false;
     bool stayOnTop = true;
 
-    void CloseMenuExtras() override { steps.push_back("menu closed"); }
-    bool DayMode() const override { return dayMode; }
-    void DropStayOnTop() override {
-        stayOnTop = false;
-        steps.push_back("normal window");
+    THandOffWindow() {
+        // The window's and the menu's commands that the hand-off runs by name.
+        commands_.Add("DropStayOnTop", [this] {
+            stayOnTop = false;
+            steps.push_back("normal window");
+        });
     }
+    bool DayMode() const override { return dayMode; }
     void Redraw() override {
         steps.push_back("redraw");
         AlwaysNow = 0;
@@ -43,6 +46,9 @@ public:
         steps.push_back("apply");
         TCelvoAstro::ApplyTypedDate();
     }
+
+private:
+    TRecordedCommands commands_{steps, {{"Button72Click", "menu closed"}}};
 };
 
 // A scripted annual visibility window: what it sees on opening, and what it does.

@@ -17,6 +17,7 @@
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/sites.h"
+#include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
@@ -406,10 +407,14 @@ protected:
         const auto it = selected.find(listBox);
         return it == selected.end() ? -1 : it->second;
     }
-    void MoonGoToTracking() override { calls.push_back("Moon tracked"); }
-    void ToggleTracking() override { calls.push_back("tracking toggled"); }
-    void OpenUserList() override { calls.push_back("user list"); }
-    void NowRequest() override { calls.push_back("now"); }
+
+private:
+    // The other parts' commands that the panels run by name.
+    TRecordedCommands commands_{calls,
+                                {{"Image82Click", "Moon tracked"},
+                                 {"Image83Click", "tracking toggled"},
+                                 {"Label190Click", "user list"},
+                                 {"Panel144Click", "now"}}};
 };
 
 class ConjunctionPanels : public ::testing::Test {

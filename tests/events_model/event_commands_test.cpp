@@ -24,6 +24,7 @@
 #include "state/startup_files.h"
 #include "state/tracking.h"
 #include "state/text_catalogues.h"
+#include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "vcl/runtime/errors.h"
@@ -46,10 +47,14 @@ protected:
         const auto it = selected.find(listBox);
         return it == selected.end() ? -1 : it->second;
     }
-    void MoonGoToTracking() override { gotos.push_back("Moon tracked"); }
-    void SunGoTo() override { gotos.push_back("Sun"); }
-    void MoonGoTo() override { gotos.push_back("Moon"); }
-    void NowRequest() override { gotos.push_back("now"); }
+
+private:
+    // The other parts' commands that the panels run by name.
+    TRecordedCommands commands_{gotos,
+                                {{"Image82Click", "Moon tracked"},
+                                 {"Panel63Click", "Sun"},
+                                 {"Label223Click", "Moon"},
+                                 {"Panel144Click", "now"}}};
 };
 
 class EventPanels : public ::testing::Test {

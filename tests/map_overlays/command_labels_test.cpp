@@ -7,11 +7,12 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
 #include "skymap/model/commands.h"
+#include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 
@@ -27,8 +28,15 @@ public:
     int MapClientWidth() override { return 1000; }
     int MapClientHeight() override { return 700; }
     void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
-    void ShowOccultationWindow() override { ++occultationWindows; }
-    void SwitchStayOnTop() override { ++stayOnTopSwitches; }
+    FakeMap() {
+        commands_.Add("ShowOccultationWindow", [this] { ++occultationWindows; });
+        commands_.Add("SwitchStayOnTop", [this] { ++stayOnTopSwitches; });
+    }
+
+private:
+    // The window's commands that the labels run by name.
+    std::vector<std::string> unused_;
+    TRecordedCommands commands_{unused_, {}};
 };
 
 class CommandLabels : public ::testing::Test {
@@ -70,7 +78,7 @@ TEST_F(CommandLabels, CrossFieldIsCappedAndFloored) {
 
 // "data5" is the time control's command: the map's label and picture run it by name.
 TEST_F(CommandLabels, Data5RunsTheTimeControlsCommand) {
-    state::TCommandRegistry& registry = state::CommandRegistry();
+    cmd::TCommandRegistry& registry = cmd::CommandRegistry();
     registry.Clear();
     int runs = 0;
     registry.Register("Label160Click", [&runs] { ++runs; });
@@ -175,15 +183,6 @@ TEST_F(CommandLabels, PanelSwitches) {
     map.Label73Click();
     EXPECT_TRUE(C().IsVisible("Memo4"));
     EXPECT_EQ(map.redraws, 1);
-
-    DisplayMode = 1;
-    UiLanguage = "english";
-    map.Label165Click();
-    EXPECT_TRUE(C().IsVisible("Panel85"));
-    EXPECT_TRUE(C().IsVisible("Panel87"));
-    EXPECT_EQ(C().GetText("Label164"), "Doubleclick to set date");
-    EXPECT_EQ(C().GetText("Panel133"), "Close");
-    EXPECT_EQ(map.redraws, 2);
 
     map.Label27Click();
     for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_TRUE(C().IsVisible(c)) << c;

@@ -14,6 +14,7 @@
 #include "state/colours.h"
 #include "state/control_store.h"
 #include "state/theme.h"
+#include "tests/runtime/recorded_commands.h"
 #include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "state/main_window_state.h"
@@ -89,10 +90,17 @@ TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
 class TMainWindow : public TPlainEventsWindow {
 public:
     int layouts = 0;
-    void LayOutJupiterMoons() override {
-        ++layouts;
-        Button28Click();
+    TMainWindow() {
+        commands_.Add("Button28Click", [this] {
+            ++layouts;
+            Button28Click();
+        });
     }
+
+private:
+    // The events part's layout, which the chart runs by name.
+    std::vector<std::string> unused_;
+    TRecordedCommands commands_{unused_, {}};
 };
 
 // The chart opened by the scan of the map centre, as the main window opens it.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/window_globals.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "planners/planner_windows.h"
 #include "tests/shell/shipped_window.h"
@@ -79,7 +79,7 @@ protected:
 TEST_F(Commands, EveryCommandRunByNameHasAPartThatHandlesIt) {
     const auto asked = CommandsAskedFor();
     ASSERT_GE(asked.size(), 50u);  // the key table, the menus, the top bar, the mouse, the map's labels
-    const state::TCommandRegistry& registry = state::CommandRegistry();
+    const cmd::TCommandRegistry& registry = cmd::CommandRegistry();
     for (const auto& [name, files] : asked) {
         std::string where;
         for (const std::string& file : files) where += " " + file;

@@ -17,7 +17,7 @@
 #include "core/horizontal.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/text_catalogues.h"
 #include "shell/model/window_layout.h"
@@ -26,7 +26,7 @@
 #include "skymap/skymap_part.h"
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
-#include "tests/shell_interaction/view_commands.h"
+#include "skymap/model/registered_commands.h"
 #include "tests/skymap/harness.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/timectl_part.h"
@@ -56,11 +56,12 @@ public:
         SetAstro(this);
         // The appearance part's display-mode, theme and colour-editor commands; the other
         // parts' commands this window does not carry.
-        state::TCommandRegistry& commands = state::CommandRegistry();
+        cmd::TCommandRegistry& commands = cmd::CommandRegistry();
         commands.Clear();
         commands.Register("Label4Click", [this] { TCelvoAppearance::Label4Click(); });
         commands.Register("Button4Click", [this] { TCelvoAppearance::Button4Click(); });
         commands.Register("Label279Click", [this] { TCelvoAppearance::Label279Click(); });
+        RegisterSkyMapViewCommands(*this, commands);  // which the navigation panel runs
         SetBorderStyle(vcl::bsNone);
         SetBounds(0, 0, 1000, 700);
         for (int i = 1; i <= 12; ++i) Timer[i] = new vcl::TTimer(this);
@@ -73,7 +74,7 @@ public:
     ~TWindow() override {
         for (int i = 1; i <= 12; ++i) Timer[i]->SetEnabled(false);
         SetAstro(nullptr);
-        state::CommandRegistry().Clear();
+        cmd::CommandRegistry().Clear();
     }
 
     void Button1Click() {
@@ -101,7 +102,6 @@ public:
         if (FindMapControl(c)) return ::Controls().IsVisible(std::string(c));
         return TCelvoAstro::ControlVisible(c);
     }
-    VELMORA_FORWARD_VIEW_COMMANDS
 
     vcl::TControl* Control(const char* name) const { return FindMapControl(name); }
 };

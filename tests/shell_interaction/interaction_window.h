@@ -16,14 +16,14 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
-#include "tests/shell_interaction/view_commands.h"
+#include "skymap/model/registered_commands.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/errors.h"
@@ -58,7 +58,7 @@ public:
     }
     ~TInteractionWindow() override {
         SetAstro(nullptr);
-        state::CommandRegistry().Clear();
+        cmd::CommandRegistry().Clear();
     }
 
     int Calls(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
@@ -73,8 +73,6 @@ public:
     int MapClientHeight() override { return height; }
     void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
 
-    // The view commands the time control calls, as the main window forwards them.
-    VELMORA_FORWARD_VIEW_COMMANDS
     // One handler for the MENU panel's background, as the main window has.
     void Panel339Click() override { TCelvoInteractionCommands::Panel339Click(); }
 
@@ -98,7 +96,7 @@ public:
     // date picker steps are this window's, as in the main window.
     std::map<std::string, std::function<void()>> own;
     void RegisterCommands() {
-        state::TCommandRegistry& registry = state::CommandRegistry();
+        cmd::TCommandRegistry& registry = cmd::CommandRegistry();
         registry.Clear();
         for (const char* name : {
                  "Label2Click", "Label4Click", "Button4Click", "Image85Click", "Label324Click",
@@ -118,6 +116,8 @@ public:
             });
         }
         registry.Register("Label65Click", [this] { TSkyMapCommands::Label65Click(); });
+        // The view commands the time control's navigation panel runs, the sky map's.
+        RegisterSkyMapViewCommands(*this, registry);
         registry.Register("Panel337Click", [this] { TCelvoTimeControl::Panel337Click(); });
         registry.Register("Panel335Click", [this] { TCelvoTimeControl::Panel335Click(); });
     }

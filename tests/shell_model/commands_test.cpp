@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "state/commands.h"
+#include "core/commands.h"
 
 namespace {
 
 TEST(CommandRegistry, RunsTheHandlerRegisteredUnderTheName) {
-    state::TCommandRegistry registry;
+    cmd::TCommandRegistry registry;
     std::vector<std::string> ran;
     registry.Register("Label190Click", [&ran] { ran.push_back("user list"); });
     registry.Register("Image156Click", [&ran] { ran.push_back("ephemeris"); });
@@ -24,7 +24,7 @@ TEST(CommandRegistry, RunsTheHandlerRegisteredUnderTheName) {
 }
 
 TEST(CommandRegistry, ANameNobodyRegisteredIsReportedNotRun) {
-    state::TCommandRegistry registry;
+    cmd::TCommandRegistry registry;
     int runs = 0;
     registry.Register("Label190Click", [&runs] { ++runs; });
     // Near misses of a registered name are other names.
@@ -38,7 +38,7 @@ TEST(CommandRegistry, ANameNobodyRegisteredIsReportedNotRun) {
 }
 
 TEST(CommandRegistry, ANameClaimedTwiceIsRefusedAndTheFirstStays) {
-    state::TCommandRegistry registry;
+    cmd::TCommandRegistry registry;
     std::string ran;
     registry.Register("Label160Click", [&ran] { ran = "time control"; });
     EXPECT_THROW(registry.Register("Label160Click", [&ran] { ran = "sky map"; }), std::logic_error);
@@ -51,7 +51,7 @@ TEST(CommandRegistry, ANameClaimedTwiceIsRefusedAndTheFirstStays) {
 
 // A command that closes the window empties the registry while it runs.
 TEST(CommandRegistry, AHandlerMayEmptyTheRegistry) {
-    state::TCommandRegistry registry;
+    cmd::TCommandRegistry registry;
     int runs = 0;
     registry.Register("Label2Click", [&registry, &runs, keep = std::string(64, 'x')] {
         registry.Clear();

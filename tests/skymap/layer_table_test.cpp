@@ -1,6 +1,8 @@
 // The table of map layers: a layer that exists only as a row of the table (and its draw
-// function) is switched by its commands, lit on its lamp, drawn by the redraw, limited from
-// the limits panel and kept in the settings file; and the shipped rows are consistent.
+// function) is switched by its commands and its icon on the object panel, lit on its lamp,
+// hinted on the hint line, drawn by the redraw, limited from the limits panel, kept in the
+// settings file and in the clear-all snapshot, and headed on the information panel; and the
+// shipped rows are consistent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "objects/model/information.h"
+#include "shell/interaction/model/interaction_commands.h"
 #include "shell/model/settings_file.h"
 #include "skymap/layer_paint.h"
 #include "skymap/model/display_flags.h"
@@ -19,9 +23,11 @@
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/map_layers.h"
+#include "state/text_catalogues.h"
 #include "state/theme.h"
 #include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
+#include "vcl/gui/testing.h"
 #include "tests/skymap/harness.h"
 #include "vcl/runtime/errors.h"
 
@@ -48,6 +54,15 @@ struct TTestLayerRow {
         row.Switch = &ShowTestMarks;
         row.Commands = {"ImageTestMarks", "LabelTestMarks"};
         row.Lamp = "ShapeTestMarks";
+        row.Icon = "ImageTestMarks";
+        row.IconCaption = "Znaki testu";
+        row.IconSlot = 3;
+        row.HintPolish = "Znaki testu";
+        row.HintEnglish = "Test marks";
+        row.ClearLine = 43;  // past the shipped lines, one line left empty
+        row.InfoHeaders = {{"polski", "Znak", " Znak  nr   alfa   delta"},
+                           {"english", "Mark", " Mark  no.  alpha  delta"},
+                           {"english", "Mark", " second line"}};
         row.Limit = &TestMarksLimit;
         row.LimitRow = 12;
         row.LimitTitle = "Test";
@@ -178,9 +193,98 @@ TEST_F(TableLayer, TheSettingsFileKeepsItsSwitchAndLimitInItsLines) {
     EXPECT_EQ(ShowTestMarks, 1);
 }
 
+// Its icon sits in its place on the object panel, carries its lamp beside it and switches it.
+TEST_F(TableLayer, ItsIconOnTheObjectPanelSwitchesItInItsPlace) {
+    auto* icon = dynamic_cast<vcl::TImage*>(window.FindMapControl("ImageTestMarks"));
+    ASSERT_NE(icon, nullptr);
+    vcl::TControl* lamp = window.FindMapControl("ShapeTestMarks");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->Top() - 3, icon->Top());
+    // Slot 3 of the first column: below the fixed icons of slots 0..2, above the old slot 3.
+    const vcl::TControl* above = window.FindMapControl("Image12");
+    const vcl::TControl* below = window.FindMapControl("Image13");
+    ASSERT_TRUE(above && below);
+    EXPECT_EQ(icon->Left(), above->Left());
+    EXPECT_GT(icon->Top(), above->Top());
+    EXPECT_EQ(below->Top(), icon->Top() + (icon->Top() - above->Top()));
+    // The layers' own icons keep theirs: each still switches its row.
+    ASSERT_NE(window.FindMapControl("Image73"), nullptr);
+    for (int k = 1; k <= 2; ++k) {
+        ASSERT_TRUE(icon->OnClick);
+        icon->OnClick();
+        EXPECT_EQ(ShowTestMarks, k % 2);
+    }
+}
+
+// Its icon shows its own hint in the language in force, its limit arrows the hint file's
+// entries of every limit arrow, and the window binds all three.
+TEST_F(TableLayer, TheHintLineShowsItsIconsAndArrowsHints) {
+    HintTable.assign(47, "");
+    HintTable[45] = "lower the limit";
+    HintTable[46] = "raise the limit";
+    const struct {
+        const char* control;
+        const char* language;
+        const char* hint;
+    } cases[] = {{"ImageTestMarks", "polski", "Znaki testu"},
+                 {"ImageTestMarks", "english", "Test marks"},
+                 {"ImageTestLess", "polski", "lower the limit"},
+                 {"ImageTestMore", "english", "raise the limit"},
+                 {"Image190", "polski", "raise the limit"}};  // a shipped layer's arrow
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.language);
+        UiLanguage = c.language;
+        std::string text;
+        EXPECT_TRUE(interaction::HasHint(c.control));
+        ASSERT_TRUE(interaction::HintText(c.control, text));
+        EXPECT_EQ(text, c.hint);
+    }
+    const std::vector<std::string> hinted = interaction::HintedControls();
+    for (const char* control : {"ImageTestMarks", "ImageTestLess", "ImageTestMore", "Image73"})
+        EXPECT_EQ(std::count(hinted.begin(), hinted.end(), control), 1) << control;
+    UiLanguage = "polski";
+    HintTable.clear();
+}
+
+// Clear-all keeps its switch in its own line of the snapshot (the lines between read 0) and
+// switches it off with the others; the shipped lines stay where they were.
+TEST_F(TableLayer, ClearAllKeepsItsSwitchInItsSnapshotLineAndSwitchesItOff) {
+    ShowTestMarks = 1;
+    ShowCarbonStars = 1;
+    ShowNgc = 0;
+    const std::vector<std::string> lines = skymap::ClearSnapshotLines();
+    ASSERT_EQ(lines.size(), 43u);
+    EXPECT_EQ(lines[42], "1");
+    EXPECT_EQ(lines[41], "0");
+    EXPECT_EQ(lines[23], "1");  // the carbon stars' line 24
+    EXPECT_EQ(lines[0], "0");   // NGC's line 1
+    skymap::ClearAllLayers();
+    EXPECT_EQ(ShowTestMarks, 0);
+    EXPECT_EQ(ShowCarbonStars, 0);
+    EXPECT_EQ(folder.Get("clear.txt").substr(0, 4), "0\r\n0");
+    const std::string written = folder.Get("clear.txt");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 43);
+}
+
+// A listed line of its kind gets its headers in its language, in order; a line of another
+// kind none of them.
+TEST_F(TableLayer, TheInformationPanelHeadsItsLinesWithItsHeaders) {
+    const std::string rule = objects::InformationRule();
+    EXPECT_EQ(objects::InformationTable(" Znak 12", "polski"),
+              (std::vector<std::string>{" Znak  nr   alfa   delta", rule, " Znak 12"}));
+    EXPECT_EQ(objects::InformationTable(" Mark 12", "english"),
+              (std::vector<std::string>{" Mark  no.  alpha  delta", rule, " second line", rule, " Mark 12"}));
+    EXPECT_EQ(objects::InformationTable(" Mark 12", "polski"), (std::vector<std::string>{" Mark 12"}));
+    // A shipped layer's header still comes from its row.
+    const std::vector<std::string> carbon = objects::InformationTable(" Carbon  X Cnc", "english");
+    ASSERT_EQ(carbon.size(), 3u);
+    EXPECT_EQ(carbon[0].substr(0, 9), " Red Star");
+}
+
 TEST(MapLayerTable, ShippedRowsAreConsistent) {
     skymap::AttachLayerDraws();
-    std::set<std::string> names, commands, lamps;
+    std::set<std::string> names, commands, lamps, icons;
+    std::set<int> clearLines, iconSlots;
     std::map<int, std::string> settingsLines, favouritesLines;
     std::set<int> limitRows;
     for (const TMapLayer& row : MapLayers()) {
@@ -194,6 +298,15 @@ TEST(MapLayerTable, ShippedRowsAreConsistent) {
         if (row.Stage != TLayerStage::None) {
             EXPECT_NE(row.Draw, nullptr);
         }
+        // Each shipped layer has an icon among its commands, with a hint, in a place of its
+        // own, and a line of its own in the clear-all snapshot.
+        ASSERT_NE(row.Icon, nullptr);
+        EXPECT_TRUE(std::count(row.Commands.begin(), row.Commands.end(), row.Icon));
+        EXPECT_TRUE(icons.insert(row.Icon).second);
+        EXPECT_TRUE(row.HintEntry > 0 || (row.HintPolish && row.HintEnglish));
+        EXPECT_TRUE(iconSlots.insert(row.IconSlot).second) << row.IconSlot;
+        EXPECT_TRUE(row.ClearLine >= 1 && row.ClearLine <= 41) << row.ClearLine;
+        EXPECT_TRUE(clearLines.insert(row.ClearLine).second) << row.ClearLine;
         if (row.LimitRow >= 0) {
             EXPECT_NE(row.Limit, nullptr);
             EXPECT_TRUE(limitRows.insert(row.LimitRow).second);

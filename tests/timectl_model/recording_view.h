@@ -1,28 +1,48 @@
-// The sky map's view commands (and the user date list's opener) as the time controls' tests see them: each run is recorded by
-// its handler's name. `Base` is the time control's class the test window builds on.
+// The sky map's view commands as the time controls' tests see them: registered by name for
+// the life of the window, each run recorded by its name. `Base` is the time control's class
+// the test window builds on.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tests/runtime/recorded_commands.h"
 
 template <class Base>
 class TRecordingView : public Base {
 public:
-    using Base::Base;
+    template <class... Args>
+    explicit TRecordingView(Args&&... args) : Base(std::forward<Args>(args)...) {
+        // Counted, then placed by the part's own window code where the base has it.
+        commands_.Add("LiftTimePanel", [this] {
+            ++timePanelLifts;
+            if constexpr (requires(Base& b) { b.LiftTimePanel(); }) Base::LiftTimePanel();
+        });
+        commands_.Add("PlaceTypedDateForm", [this] {
+            ++typedDateFormPlacements;
+            if constexpr (requires(Base& b) { b.PlaceTypedDateForm(); }) Base::PlaceTypedDateForm();
+        });
+        commands_.Add("PlaceBigClock", [this] { ++bigClockPlacements; });
+    }
     std::vector<std::string> viewCommands;
+    // The window's commands the time controls run by name, counted.
+    int timePanelLifts = 0;
+    int bigClockPlacements = 0;
+    int typedDateFormPlacements = 0;
 
-    void Label169Click() override { viewCommands.push_back("Label169Click"); }
-    void Label170Click() override { viewCommands.push_back("Label170Click"); }
-    void Label171Click() override { viewCommands.push_back("Label171Click"); }
-    void Label32Click() override { viewCommands.push_back("Label32Click"); }
-    void Label33Click() override { viewCommands.push_back("Label33Click"); }
-    void Label34Click() override { viewCommands.push_back("Label34Click"); }
-    void Label35Click() override { viewCommands.push_back("Label35Click"); }
-    void Button35Click() override { viewCommands.push_back("Button35Click"); }
-    void Button36Click() override { viewCommands.push_back("Button36Click"); }
-    void Button41Click() override { viewCommands.push_back("Button41Click"); }
-    void Button42Click() override { viewCommands.push_back("Button42Click"); }
-    void Button43Click() override { viewCommands.push_back("Button43Click"); }
-    void Button44Click() override { viewCommands.push_back("Button44Click"); }
-    // The user date list's panel, which the date bar opens.
-    void Label165Click() override { viewCommands.push_back("Label165Click"); }
+private:
+    TRecordedCommands commands_{viewCommands,
+                                {{"Label169Click", "Label169Click"},
+                                 {"Label170Click", "Label170Click"},
+                                 {"Label171Click", "Label171Click"},
+                                 {"Label32Click", "Label32Click"},
+                                 {"Label33Click", "Label33Click"},
+                                 {"Label34Click", "Label34Click"},
+                                 {"Label35Click", "Label35Click"},
+                                 {"Button35Click", "Button35Click"},
+                                 {"Button36Click", "Button36Click"},
+                                 {"Button41Click", "Button41Click"},
+                                 {"Button42Click", "Button42Click"},
+                                 {"Button43Click", "Button43Click"},
+                                 {"Button44Click", "Button44Click"}}};
 };

@@ -29,9 +29,6 @@ public:
     int redraws = 0;
     std::vector<double> drawnJD;           // CurrentJD at each redraw
     std::array<bool, 13> timers{};
-    int timePanelLifts = 0;
-    int bigClockPlacements = 0;
-    int typedDateFormPlacements = 0;
 
     void Redraw() override {
         ++redraws;
@@ -54,9 +51,6 @@ public:
     }
 
     void SetTimerEnabled(int timer, bool enabled) override { timers.at(timer) = enabled; }
-    void LiftTimePanel() override { ++timePanelLifts; }
-    void PlaceBigClock() override { ++bigClockPlacements; }
-    void PlaceTypedDateForm() override { ++typedDateFormPlacements; }
 
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/user_dates.h"
+#include "state/colours.h"
 #include "state/control_store.h"
 #include "state/sites.h"
 #include "tests/runtime/temp_folder.h"
@@ -215,6 +216,42 @@ TEST_F(UserDateListTest, BadPassLineChangesNothing) {
     window.ListBox10DblClick();
     EXPECT_EQ(CurrentJD, before);
     EXPECT_EQ(window.redraws, 0);
+}
+
+// One command opens and closes the list wherever it is asked for (the date bar, the map's
+// "daty-6", F6, the countdown): its captions in the language in force, the strip over the
+// list's scroll bar by night only, and a redraw each time.
+TEST_F(UserDateListTest, TheListsCommandFlipsItWithCaptionsAndTheNightStrip) {
+    const struct {
+        int mode;
+        const char* language;
+        const char* hint;
+        const char* close;
+        bool strip;
+    } cases[] = {{1, "english", "Doubleclick to set date", "Close", true},
+                 {2, "polski", "Dwukliknij, aby ustawić datę", "Zamknij", false},
+                 {2, "english", "Doubleclick to set date", "Close", false},
+                 {1, "polski", "Dwukliknij, aby ustawić datę", "Zamknij", true}};
+    const int32_t mode = DisplayMode;
+    const std::string language = UiLanguage;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " mode " + std::to_string(c.mode));
+        DisplayMode = c.mode;
+        UiLanguage = c.language;
+        window.SetControlVisible("Panel85", false);
+        const int redraws = window.redraws;
+        window.Label165Click();
+        EXPECT_TRUE(window.ControlVisible("Panel85"));
+        EXPECT_EQ(window.ControlVisible("Panel87"), c.strip);
+        EXPECT_EQ(window.ControlText("Label164"), c.hint);
+        EXPECT_EQ(window.ControlText("Panel133"), c.close);
+        EXPECT_EQ(window.redraws, redraws + 1);
+        window.Label255Click();  // the date bar's opener closes it again
+        EXPECT_FALSE(window.ControlVisible("Panel85"));
+        EXPECT_EQ(window.redraws, redraws + 2);
+    }
+    DisplayMode = mode;
+    UiLanguage = language;
 }
 
 TEST_F(UserDateListTest, AddingTheSameInstantTwiceGivesTwoLines) {

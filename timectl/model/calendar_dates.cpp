@@ -10,6 +10,7 @@
 #include "core/time_globals.h"
 #include "core/user_dates.h"
 #include "core/window_globals.h"
+#include "state/colours.h"
 #include "state/control_store.h"
 #include "state/satellite_events.h"
 #include "state/tracking.h"
@@ -143,12 +144,11 @@ void TCelvoTimeControl::ShowUserDates(bool fromToday) {
 }
 
 void TCelvoTimeControl::Label165Click() {
-    if (Astro()->ControlVisible("Panel85")) {
-        Astro()->SetControlVisible("Panel85", false);
-        return;
-    }
     UserDateCaptions();
-    Astro()->SetControlVisible("Panel85", true);
+    // The night strip over the list's scroll bar is shown by night only.
+    Astro()->SetControlVisible("Panel87", DisplayMode == 1);
+    Astro()->SetControlVisible("Panel85", !Astro()->ControlVisible("Panel85"));
+    Astro()->Redraw();
 }
 
 void TCelvoTimeControl::Panel84Click() {

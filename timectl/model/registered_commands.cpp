@@ -1,9 +1,9 @@
 #include "timectl/model/registered_commands.h"
 
 #include "timectl/model/time_control.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterTimeCommands(TCelvoTimeControl& part, state::TCommandRegistry& registry) {
+void RegisterTimeCommands(TCelvoTimeControl& part, cmd::TCommandRegistry& registry) {
     TCelvoTimeControl* const p = &part;
     registry.Register("Label165Click", [p] { p->Label165Click(); });
     registry.Register("Image204Click", [p] { p->Image204Click(); });
@@ -17,4 +17,5 @@ void RegisterTimeCommands(TCelvoTimeControl& part, state::TCommandRegistry& regi
     registry.Register("Panel399Click", [p] { p->Panel399Click(); });
     registry.Register("Image341Click", [p] { p->Image341Click(); });
     registry.Register("Label1Click", [p] { p->Label1Click(); });
+    registry.Register("Panel144Click", [p] { p->Panel144Click(); });
 }

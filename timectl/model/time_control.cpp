@@ -73,7 +73,7 @@ void TCelvoTimeControl::ShowTypedDateForm() {
     for (int i = 0; i < 6; ++i) Astro()->SetControlText(kTimeTypedDateEdits[i], vcl::IntToStr(fields[i]));
     Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
     Astro()->SetControlVisible("Label161", false);
-    PlaceTypedDateForm();
+    RunCommand("PlaceTypedDateForm");
     Astro()->SetControlVisible("Panel64", true);
 }
 
@@ -260,7 +260,7 @@ void TCelvoTimeControl::Image231Click() { ZoomInBy(WheelZoomFactor); }
 void TCelvoTimeControl::Image233Click() { ZoomInBy(3); }
 
 void TCelvoTimeControl::Panel358Click() {
-    LiftTimePanel();
+    RunCommand("LiftTimePanel");
     Astro()->Redraw();
 }
 
@@ -320,15 +320,15 @@ void TCelvoTimeControl::Label465Click() {
 
 void TCelvoTimeControl::Label464Click() { Astro()->SetControlVisible("Panel391", true); }
 
-void TCelvoTimeControl::Image300Click() { AnchorOff(); Label169Click(); }
-void TCelvoTimeControl::Image301Click() { AnchorOff(); Label170Click(); }
-void TCelvoTimeControl::Image303Click() { AnchorOff(); Button35Click(); }
-void TCelvoTimeControl::Image305Click() { AnchorOff(); Button36Click(); }
-void TCelvoTimeControl::Image304Click() { AnchorOff(); Label171Click(); }
-void TCelvoTimeControl::Image308Click() { AnchorOff(); Label33Click(); }
-void TCelvoTimeControl::Image309Click() { AnchorOff(); Label32Click(); }
-void TCelvoTimeControl::Image311Click() { AnchorOff(); Label34Click(); }
-void TCelvoTimeControl::Image312Click() { AnchorOff(); Label35Click(); }
+void TCelvoTimeControl::Image300Click() { AnchorOff(); RunCommand("Label169Click"); }
+void TCelvoTimeControl::Image301Click() { AnchorOff(); RunCommand("Label170Click"); }
+void TCelvoTimeControl::Image303Click() { AnchorOff(); RunCommand("Button35Click"); }
+void TCelvoTimeControl::Image305Click() { AnchorOff(); RunCommand("Button36Click"); }
+void TCelvoTimeControl::Image304Click() { AnchorOff(); RunCommand("Label171Click"); }
+void TCelvoTimeControl::Image308Click() { AnchorOff(); RunCommand("Label33Click"); }
+void TCelvoTimeControl::Image309Click() { AnchorOff(); RunCommand("Label32Click"); }
+void TCelvoTimeControl::Image311Click() { AnchorOff(); RunCommand("Label34Click"); }
+void TCelvoTimeControl::Image312Click() { AnchorOff(); RunCommand("Label35Click"); }
 
 void TCelvoTimeControl::Image395MouseDown(int x, int y) {
     using timectl::TNavCommand;
@@ -351,14 +351,14 @@ void TCelvoTimeControl::Image395MouseDown(int x, int y) {
 void TCelvoTimeControl::Image2MouseDown(int x, int y) {
     using timectl::TNavCommand;
     switch (timectl::CompassCommandAt(x, y)) {
-        case TNavCommand::North: Label33Click(); break;
-        case TNavCommand::South: Label32Click(); break;
-        case TNavCommand::West: Label34Click(); break;
-        case TNavCommand::East: Label35Click(); break;
-        case TNavCommand::SouthEast: Button41Click(); break;
-        case TNavCommand::NorthEast: Button42Click(); break;
-        case TNavCommand::NorthWest: Button43Click(); break;
-        case TNavCommand::SouthWest: Button44Click(); break;
+        case TNavCommand::North: RunCommand("Label33Click"); break;
+        case TNavCommand::South: RunCommand("Label32Click"); break;
+        case TNavCommand::West: RunCommand("Label34Click"); break;
+        case TNavCommand::East: RunCommand("Label35Click"); break;
+        case TNavCommand::SouthEast: RunCommand("Button41Click"); break;
+        case TNavCommand::NorthEast: RunCommand("Button42Click"); break;
+        case TNavCommand::NorthWest: RunCommand("Button43Click"); break;
+        case TNavCommand::SouthWest: RunCommand("Button44Click"); break;
         default: break;
     }
 }
@@ -374,7 +374,7 @@ void TCelvoTimeControl::Panel372Click() {
     Astro()->SetControlVisible("Panel7", true);
     SetTimerEnabled(timectl::BigClockTimer, true);
     BigClockTop = BigClockTop == 0 ? 34 : 0;
-    PlaceBigClock();
+    RunCommand("PlaceBigClock");
 }
 
 void TCelvoTimeControl::TogglePanel(const char* panel) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/commands.h"
+#include "core/commands.h"
 #include "timectl/model/date_rules.h"
 #include "timectl/model/diary_commands.h"
 #include "timectl/model/stopwatch.h"
@@ -256,9 +256,9 @@ public:
     void Image311Click();  // west
     void Image312Click();  // east
     // ... and with tracking kept.
-    void Image4Click() { Label171Click(); }
-    void Image5Click() { Label169Click(); }
-    void Image6Click() { Label170Click(); }
+    void Image4Click() { RunCommand("Label171Click"); }
+    void Image5Click() { RunCommand("Label169Click"); }
+    void Image6Click() { RunCommand("Label170Click"); }
     void Image306Click();  // zoom in
     void Image307Click();  // zoom out
     void Image26Click();   // zoom in, no redraw at the bound
@@ -306,8 +306,10 @@ public:
     void Panel7Click();  // the big clock off, with its timer, redraw
 
     // --- the user date list Panel85 -------------------------------------------------------
-    // The list opened or closed (the date bar's "Daty użytkownika", F6, the countdown).
-    virtual void Label165Click();
+    // The list opened or closed, its captions in the language in force and the night strip
+    // Panel87 shown by night only, redraw (the date bar's "Daty użytkownika", the map's
+    // "daty-6", F6, the countdown).
+    void Label165Click();
     // The chosen line sets the displayed instant (local civil time in the summer time of its
     // own instant); a flare or ISS pass line also marks the pass and loads its site, a line
     // naming a body makes the map follow it. Nothing without a chosen line; a pass line with
@@ -339,8 +341,9 @@ public:
     // other text raises vcl::EInOutError naming it and opens nothing.
     void Button118Click();
     void Button143Click();
-    // The sites picture of both panels: the site values of the settings panel applied.
-    virtual void Image332Click() {}
+    // The sites picture of both panels: the site values of the settings panel applied (the
+    // appearance part's command Image91Click).
+    void Image332Click() { RunCommand("Image91Click"); }
     void Image406Click() { Image332Click(); }
 
     // The hover hint of a control (its name) in the top bar, and back to the status line.
@@ -350,32 +353,19 @@ public:
 protected:
     // --- what only the main window can do (nothing without a window) ---------------------
     void SetTimerEnabled(int timer, bool enabled) override { (void)timer; (void)enabled; }
-    // Panel357's top := the client height - 42.
-    virtual void LiftTimePanel() {}
-    // Panel7's top := BigClockTop.
-    virtual void PlaceBigClock() {}
-    // Panel64 at the left edge, 10 pixels in and 150 pixels above the bottom.
-    virtual void PlaceTypedDateForm() {}
+    // The window's commands run by name: "LiftTimePanel" (Panel357's top := the client
+    // height - 42), "PlaceBigClock" (Panel7's top := BigClockTop) and "PlaceTypedDateForm"
+    // (Panel64 at the left edge, 10 pixels in and 150 pixels above the bottom).
     // A panel of the time controls over the other controls of the window (the date bar
     // over the function tiles, the digit setter over the panels).
     virtual void BringControlToFront(std::string_view control) { (void)control; }
     // The line chosen in the user date list ListBox10 (0-based), -1 for none.
     virtual int32_t UserDateIndex() const { return -1; }
 
-    // --- the sky map's view commands (the main window forwards them to the sky map) --------
-    virtual void Label169Click() = 0;  // turn left
-    virtual void Label170Click() = 0;  // turn right
-    virtual void Label171Click() = 0;  // "BAZA", the base view
-    virtual void Label32Click() = 0;   // south
-    virtual void Label33Click() = 0;   // north
-    virtual void Label34Click() = 0;   // west
-    virtual void Label35Click() = 0;   // east
-    virtual void Button35Click() = 0;  // view up
-    virtual void Button36Click() = 0;  // view down
-    virtual void Button41Click() = 0;  // south-east
-    virtual void Button42Click() = 0;  // north-east
-    virtual void Button43Click() = 0;  // north-west
-    virtual void Button44Click() = 0;  // south-west
+    // The navigation panel runs the sky map's view commands by name: Label169Click (turn
+    // left), Label170Click (turn right), Label171Click ("BAZA", the base view), Label32Click ..
+    // Label35Click (south, north, west, east), Button35Click and Button36Click (view up,
+    // down), Button41Click .. Button44Click (south-east, north-east, north-west, south-west).
 
 private:
     void UserDateCaptions();

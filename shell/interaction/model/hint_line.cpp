@@ -2,13 +2,16 @@
 // the redraw writes and the hint Label349. The pointer over a control with a hint hides the
 // status and shows the hint; leaving the control shows the status again. A hint is an entry
 // of the hint file of the language last loaded (HintTable) or the control's own Polish and
-// English text, chosen by UiLanguage.
+// English text, chosen by UiLanguage. The icons of the map's layers and the arrows of their
+// limits take their hints from the table of map layers.
 #include <algorithm>
+#include <optional>
 
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_store.h"
+#include "state/map_layers.h"
 #include "state/text_catalogues.h"
 
 namespace {
@@ -22,21 +25,9 @@ struct THint {
 
 const THint Hints[] = {
     {"Image10", nullptr, nullptr, 4},
-    {"Image11", nullptr, nullptr, 5},
     {"Image12", nullptr, nullptr, 6},
     {"Image13", nullptr, nullptr, 7},
-    {"Image14", nullptr, nullptr, 8},
-    {"Image15", nullptr, nullptr, 9},
-    {"Image16", nullptr, nullptr, 10},
-    {"Image17", nullptr, nullptr, 11},
-    {"Image23", nullptr, nullptr, 12},
-    {"Image24", nullptr, nullptr, 13},
     {"Image22", nullptr, nullptr, 14},
-    {"Image72", nullptr, nullptr, 15},
-    {"Image73", nullptr, nullptr, 16},
-    {"Image19", nullptr, nullptr, 17},
-    {"Image25", nullptr, nullptr, 18},
-    {"Image18", nullptr, nullptr, 19},
     {"Image28", nullptr, nullptr, 20},
     {"Image29", nullptr, nullptr, 21},
     {"Image37", nullptr, nullptr, 22},
@@ -63,30 +54,6 @@ const THint Hints[] = {
     {"Image54", nullptr, nullptr, 42},
     {"Image81", nullptr, nullptr, 43},
     {"Image83", nullptr, nullptr, 44},
-    {"Image55", nullptr, nullptr, 45},
-    {"Image127", nullptr, nullptr, 45},
-    {"Image129", nullptr, nullptr, 45},
-    {"Image131", nullptr, nullptr, 45},
-    {"Image133", nullptr, nullptr, 45},
-    {"Image179", nullptr, nullptr, 45},
-    {"Image181", nullptr, nullptr, 45},
-    {"Image183", nullptr, nullptr, 45},
-    {"Image185", nullptr, nullptr, 45},
-    {"Image187", nullptr, nullptr, 45},
-    {"Image189", nullptr, nullptr, 45},
-    {"Image236", nullptr, nullptr, 45},
-    {"Image56", nullptr, nullptr, 46},
-    {"Image128", nullptr, nullptr, 46},
-    {"Image130", nullptr, nullptr, 46},
-    {"Image132", nullptr, nullptr, 46},
-    {"Image134", nullptr, nullptr, 46},
-    {"Image180", nullptr, nullptr, 46},
-    {"Image182", nullptr, nullptr, 46},
-    {"Image184", nullptr, nullptr, 46},
-    {"Image186", nullptr, nullptr, 46},
-    {"Image188", nullptr, nullptr, 46},
-    {"Image190", nullptr, nullptr, 46},
-    {"Image237", nullptr, nullptr, 46},
     {"Image70", nullptr, nullptr, 47},
     {"Panel293", nullptr, nullptr, 47},
     {"Image36", nullptr, nullptr, 48},
@@ -149,7 +116,6 @@ const THint Hints[] = {
     {"Label388", nullptr, nullptr, 85},
     {"Image114", nullptr, nullptr, 86},
     {"Panel304", nullptr, nullptr, 86},
-    {"Image115", nullptr, nullptr, 87},
     {"Image116", nullptr, nullptr, 88},
     {"Panel290", nullptr, nullptr, 88},
     {"Image117", nullptr, nullptr, 89},
@@ -159,7 +125,6 @@ const THint Hints[] = {
     {"Panel300", nullptr, nullptr, 91},
     {"Panel299", nullptr, nullptr, 92},
     {"Panel284", nullptr, nullptr, 93},
-    {"Image62", nullptr, nullptr, 95},
     {"Button130", "Edytuj plik z prywatnymi datami do obchodzenia", "Edit private dates", 0},
     {"Button117", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
     {"Button135", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
@@ -295,13 +260,9 @@ const THint Hints[] = {
     {"Image233", "Szybkie powiększanie mapy", "Fast zoom in of the map", 0},
     {"Image272", "Zakotwicz Słońce na środku ekranu", "Set the Sun on the middle of the screen", 0},
     {"Image273", "Zakotwicz Księżyc na środku ekranu", "Set the Moon on the middle of the screen", 0},
-    {"Image280", "Katalog Collindera otwartych gromad gwiazd", "Collinder Catalogue of Open Star Clusters", 0},
-    {"Image281", "Katalog Melotte gromad gwiazd", "Melotte Catalogue of Star Clusters", 0},
     {"Image284", "Ustaw obiekt z katalogu Collindera na środku ekranu", "Set the Collinder object on the middle of the screen", 0},
     {"Image285", "Ustaw obiekt z katalogu Melotta na środku ekranu", "Set the Melotte`a object on the middle of the screen", 0},
-    {"Image286", "Katalog Herschel 400", "Herschel 400 Catalogue", 0},
     {"Image318", "Przejdź do edycji map", "Go to the map edition", 0},
-    {"Image320", "Gromady galaktyk", "Galaxy clusters", 0},
     {"Image321", "Ustaw gromadę galaktyk na środku ekranu", "Set the galaxy cluster on the middle of the screen", 0},
     {"Image326", "Ustaw asteryzm na środku ekranu", "Set the asterism on the middle of the screen", 0},
     {"Image327", "Astronomiczny słowniczek", "Astronomical dictionary", 0},
@@ -401,10 +362,22 @@ const THint Hints[] = {
     {"Image409", "Pokaż zdjęcie tego fragmentu", "Display photo", 0},
 };
 
-const THint* Find(std::string_view control) {
+// The hint-file entries of every limit arrow: lower the limit, raise it.
+constexpr int LimitDecreaseEntry = 45;
+constexpr int LimitIncreaseEntry = 46;
+
+// The control's hint: its own entry, or that of a map layer's icon or limit arrow.
+std::optional<THint> Find(std::string_view control) {
     for (const THint& h : Hints)
-        if (control == h.control) return &h;
-    return nullptr;
+        if (control == h.control) return h;
+    if (const TMapLayer* row = MapLayerOfIcon(control))
+        if (row->HintEntry > 0 || row->HintPolish) return THint{row->Icon, row->HintPolish, row->HintEnglish, row->HintEntry};
+    if (const TMapLayer* row = MapLayerOfLimitArrow(control)) {
+        const bool decrease = row->LimitDecrease && control == row->LimitDecrease;
+        return THint{decrease ? row->LimitDecrease : row->LimitIncrease, nullptr, nullptr,
+                     decrease ? LimitDecreaseEntry : LimitIncreaseEntry};
+    }
+    return std::nullopt;
 }
 
 // Hints that stay on the line after the pointer leaves their control.
@@ -416,10 +389,10 @@ const char* const Sticky[] = {"Label566", "Label570", "Label571", "Label650", "L
 
 namespace interaction {
 
-bool HasHint(std::string_view control) { return Find(control) != nullptr; }
+bool HasHint(std::string_view control) { return Find(control).has_value(); }
 
 bool HintText(std::string_view control, std::string& text) {
-    const THint* h = Find(control);
+    const std::optional<THint> h = Find(control);
     if (!h) return false;
     if (!h->polish) {
         const size_t i = static_cast<size_t>(h->entry);
@@ -438,12 +411,14 @@ bool HintText(std::string_view control, std::string& text) {
     return true;
 }
 
-const std::vector<std::string>& HintedControls() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (const THint& h : Hints) v.emplace_back(h.control);
-        return v;
-    }();
+std::vector<std::string> HintedControls() {
+    std::vector<std::string> names;
+    for (const THint& h : Hints) names.emplace_back(h.control);
+    for (const TMapLayer& row : MapLayers()) {
+        if (row.Icon && (row.HintEntry > 0 || row.HintPolish)) names.emplace_back(row.Icon);
+        for (const char* arrow : {row.LimitDecrease, row.LimitIncrease})
+            if (arrow) names.emplace_back(arrow);
+    }
     return names;
 }
 

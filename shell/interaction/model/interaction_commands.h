@@ -12,7 +12,7 @@
 // time control's steps (TCelvoTimeControl) and the colour commands (TCelvoAppearance).
 // Handlers of the other subsystems (the settings panel, the objects' and events' panels, the
 // office, ...) are run by name through the window's command registry (RunCommand, in
-// state/commands.h); each part registers the ones it owns.
+// core/commands.h); each part registers the ones it owns.
 //
 // The part class of the main window (shell/interaction/interaction_part.h) derives from this
 // class, creates the controls and binds the window's events and timers to these handlers.
@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/commands.h"
+#include "core/commands.h"
 #include "vcl/gui/types.h"
 
 class TSkyMapCommands;
@@ -80,7 +80,7 @@ constexpr long double PageDownLowerBound = 300;
 bool HasHint(std::string_view control);
 bool HintText(std::string_view control, std::string& text);
 // Every control with a hint of this table, for the window to bind.
-const std::vector<std::string>& HintedControls();
+std::vector<std::string> HintedControls();
 // Controls whose hint stays on the line when the pointer leaves them.
 bool KeepsHintOnLeave(std::string_view control);
 

@@ -3,7 +3,7 @@
 // difference. The digits 9 and 7 each do one thing: 9 steps the instant back by the
 // animation step (0 steps it forward) and 7 sets the clock time; they leave the field of the
 // centre cross alone.
-#include "state/commands.h"
+#include "core/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "core/celvo_astro.h"

@@ -2,7 +2,7 @@
 // the function tiles, the show and hide rules between them, and the launchers behind their
 // entries. Web pages and files are opened through the platform's opener, which opens only
 // http(s) addresses and files of the program folder; its answer is not checked.
-#include "state/commands.h"
+#include "core/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "state/site_files.h"
@@ -238,7 +238,7 @@ void TCelvoInteractionCommands::Image318Click() {
 
 void TCelvoInteractionCommands::Label134Click() {
     Button72Click();
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     ShowSaturnWindow();
     Astro()->Redraw();
 }
@@ -264,13 +264,13 @@ void TCelvoInteractionCommands::Panel54Click() { Controls().SetVisible("Panel54"
 
 void TCelvoInteractionCommands::Image106Click() {
     Controls().SetVisible("Panel248", true);
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     Open(MapPictureFile);  // the name the redraw writes
 }
 
 void TCelvoInteractionCommands::Image114Click() {
     Controls().SetVisible("Panel248", true);
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     Open(interaction::ProgramHomePage());
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "state/commands.h"
+#include "core/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "core/celvo_astro.h"

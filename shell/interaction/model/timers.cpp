@@ -2,7 +2,7 @@
 // switches it on for one redraw 500 ms later and every redraw switches it off again (unless
 // the resize asked to keep it). A press on the map holds that redraw back until the redraw
 // it causes itself. The stopwatch's two timers (count and display) never redraw the map.
-#include "state/commands.h"
+#include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"

@@ -1,9 +1,9 @@
 #include "shell/settings/model/registered_commands.h"
 
 #include "shell/settings/model/settings_commands.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
-void RegisterSettingsCommands(TCelvoSettingsCommands& part, state::TCommandRegistry& registry) {
+void RegisterSettingsCommands(TCelvoSettingsCommands& part, cmd::TCommandRegistry& registry) {
     TCelvoSettingsCommands* const p = &part;
     registry.Register("Label20Click", [p] { p->Label20Click(); });
     registry.Register("Image85Click", [p] { p->Image85Click(); });
@@ -11,4 +11,5 @@ void RegisterSettingsCommands(TCelvoSettingsCommands& part, state::TCommandRegis
     registry.Register("Panel449Click", [p] { p->Panel449Click(); });
     registry.Register("Panel450Click", [p] { p->Panel450Click(); });
     registry.Register("Image59Click", [p] { p->Image59Click(); });
+    registry.Register("Panel2Click", [p] { p->Panel2Click(); });
 }

@@ -2,6 +2,7 @@
 // switch, the tips panel, the panels that close on a click on themselves and the office
 // opener.
 #include "appearance/model/appearance_part.h"
+#include "core/commands.h"
 #include "state/colour_files.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
@@ -117,7 +118,7 @@ void TCelvoSettingsCommands::Label541Click() {
 void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
 
 void TCelvoSettingsCommands::Label749Click() {
-    Astro()->DropStayOnTop();
+    RunCommand("DropStayOnTop");
     vcl::Opener().Open("open", interaction::ProgramHomePage(), nullptr);
 }
 

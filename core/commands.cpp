@@ -1,9 +1,9 @@
-#include "state/commands.h"
+#include "core/commands.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-namespace state {
+namespace cmd {
 
 void TCommandRegistry::Register(const std::string& name, THandler handler) {
     if (name.empty() || !handler) throw std::logic_error("a command needs a name and a handler");
@@ -44,4 +44,4 @@ TCommandRegistry& CommandRegistry() {
     return registry;
 }
 
-}  // namespace state
+}  // namespace cmd

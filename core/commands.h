@@ -1,9 +1,11 @@
 // The main window's commands by name. Each part registers the handlers it owns under the
-// names of the controls that run them ("Label190Click", "Image156Click"); the menus, the
-// keys, the mouse and the other parts run a command by that name and need not know which
-// part carries it. A name asked for that no part registered is reported (standard error and
-// Unregistered()) instead of doing nothing quietly; the window's tests check at start-up that
-// every name the code asks for is registered.
+// names of the controls that run them ("Label190Click", "Image156Click"), and the window its
+// services under their own names ("DropStayOnTop", "PlaceBigClock"); the menus, the keys,
+// the mouse, the shared procedures and the other parts run a command by that name and need
+// not know which part carries it. A name asked for that no part registered is reported
+// (standard error and Unregistered()) instead of doing nothing quietly; the window's tests
+// check at start-up that every name the code asks for is registered. It lies in core/ so
+// that the shared procedures reach it too.
 #pragma once
 #include <functional>
 #include <map>
@@ -11,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace state {
+namespace cmd {
 
 class TCommandRegistry {
 public:
@@ -38,7 +40,7 @@ private:
 // The registry of the main window (one per program, like the control store).
 TCommandRegistry& CommandRegistry();
 
-}  // namespace state
+}  // namespace cmd
 
-// Runs a command of the main window by name (see state::TCommandRegistry::Run).
-inline bool RunCommand(std::string_view name) { return state::CommandRegistry().Run(name); }
+// Runs a command of the main window by name (see cmd::TCommandRegistry::Run).
+inline bool RunCommand(std::string_view name) { return cmd::CommandRegistry().Run(name); }
