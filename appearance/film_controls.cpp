@@ -5,7 +5,7 @@
 
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
-#include "state/commands.h"
+#include "core/commands.h"
 
 namespace {
 

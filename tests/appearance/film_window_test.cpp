@@ -13,7 +13,7 @@
 #include "core/window_globals.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "state/tracking.h"
 #include "tests/gui/events.h"

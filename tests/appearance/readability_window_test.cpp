@@ -27,7 +27,7 @@
 #include "vcl/gui/types.h"
 #include "chart/chart_windows.h"
 #include "objects/model/reference_lists.h"
-#include "state/commands.h"
+#include "core/commands.h"
 #include "state/control_store.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
