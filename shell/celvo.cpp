@@ -152,7 +152,7 @@ void TCelvo::RegisterCommands() {
     // The window's services that the parts ask for by name.
     registry.Register("PlaceSiteEditor", [this] { PlaceSiteEditor(); });
     registry.Register("RealignIconBar", [this] { RealignIconBar(); });
-    registry.Register("TakeIconPictures", [this] { TakeIconPictures(); });
+    registry.Register("TakeIconPictures", [this] { PicturesLoaded(); });
     registry.Register("RestoreWindowCursor", [this] { SetMapCursor(false); });
     registry.Register("SwitchStayOnTop", [this] { SwitchStayOnTop(); });
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });

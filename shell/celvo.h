@@ -132,7 +132,7 @@ protected:
     void PlaceSiteEditor();  // the command "PlaceSiteEditor"
     bool ExecuteFontDialog(std::string& font) override;
     void ReportMissingPictures(const std::string& message) override;
-    void PicturesLoaded() override;
+    void PicturesLoaded();  // the command "TakeIconPictures": the icon bar and the search icons
     // TCelvoEvents
     void KeepSummerTimeCaption() override;
     // TCelvoSettings
