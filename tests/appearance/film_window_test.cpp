@@ -131,7 +131,7 @@ TEST_F(FilmWindow, TheNextTransitLabelJumpsToTheCentresTransit) {
     EXPECT_NEAR(static_cast<double>(CurrentJD), expected.Transit, 1.5 / 86400);
     EXPECT_NEAR(static_cast<double>(CentreRA), 14, 1e-9);
     EXPECT_NEAR(static_cast<double>(CentreDec), 20, 1e-9);
-    EXPECT_TRUE(state::CommandRegistry().Unregistered().empty());
+    EXPECT_TRUE(cmd::CommandRegistry().Unregistered().empty());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
