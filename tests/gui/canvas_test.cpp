@@ -549,6 +549,8 @@ TEST(Canvas, TextsWrittenInARowDrawAsEachWrittenAlone) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) otherInk += other.Ink(x, y) ? 1 : 0;
     EXPECT_GT(otherInk, 0);
+}
+
 // A text colour that does not read on its ground is moved towards black or white only as far
 // as it must; one that reads is kept.
 TEST(Canvas, LegibleInkKeepsAReadableColourAndMendsAPaleOneJustEnough) {
