@@ -57,7 +57,7 @@ EPHEMERIS_HELP_ENG = [
     "",
     "A table of one body's positions at equal time steps. The body is chosen beforehand",
     "(GoTo: the Sun, the Moon, the planets, an asteroid, a comet); the arrow",
-    "\"Aby zmienić obiekt->\" opens the GoTo panel. The Planet / Asteroid / Comet switches say",
+    "\"To change the object -->\" opens the GoTo panel. The Planet / Asteroid / Comet switches say",
     "which of the three objects chosen last goes into the table.",
     "",
     "Start date: YYYY MM DD  hh:mm in UNIVERSAL TIME (UT), not local time.",
