@@ -4,6 +4,8 @@
 // keeps the changes made in it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <functional>
 
@@ -244,6 +246,44 @@ TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     ASSERT_EQ(opener.calls.size(), 2u);
     EXPECT_EQ(opener.calls[1].target, "./BMP\\mapa_nieba.bmp");
+}
+
+// While the chart is drawn the draw button shows the share done and the settings wait; a click
+// on the button (delivered with the window's events between two layers) stops the drawing:
+// nothing is written or opened, the button and the settings come back, and the next click
+// draws the chart.
+TEST_F(GeneratorWindow, TheDrawButtonShowsTheShareAndAClickOnItStopsTheDrawing) {
+    std::filesystem::create_directory(folder.path() / "BMP");
+    Start();
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    OpenGenerator([&] {
+        const std::string caption = Mapa->Button64->Caption();
+        std::string during;
+        bool settingsWaited = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                during = Mapa->Button64->Caption();
+                settingsWaited = !Get<vcl::TEdit>("Edit1")->Enabled() && !Get<vcl::TButton>("Button23")->Enabled();
+                Mapa->Button64->Click();
+            },
+            Qt::QueuedConnection);
+        Mapa->Button64->Click();  // "Rysuj mapę"
+        EXPECT_EQ(during.rfind("Przerwij (", 0), 0u) << during;
+        EXPECT_EQ(during.substr(during.size() - 2), "%)") << during;
+        EXPECT_TRUE(settingsWaited);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
+        EXPECT_TRUE(opener.calls.empty());
+        EXPECT_EQ(Mapa->Button64->Caption(), caption);
+        EXPECT_TRUE(Get<vcl::TEdit>("Edit1")->Enabled());
+        EXPECT_TRUE(Get<vcl::TButton>("Button23")->Enabled());
+        Mapa->Button64->Click();
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "BMP" / "mapa_nieba.bmp"));
+        EXPECT_EQ(opener.calls.size(), 1u);
+    });
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 TEST_F(GeneratorWindow, ConstellationListLoadsThePresetOrTheDefaultCentring) {
