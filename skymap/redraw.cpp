@@ -33,7 +33,6 @@
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
-#include "vcl/runtime/platform.h"
 
 namespace {
 
@@ -220,15 +219,6 @@ void TCelvoSkyMap::Button1Click() {
     RunCommand("Button99Click");  // the objects' part: a sky picture of the centre?
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
-    // A redraw frees most of what it allocates, but in pieces of every size, so a long run of
-    // redraws (the animation) leaves free memory spread over pages the allocator keeps: every
-    // so many redraws those pages go back to the system, so that the resident memory stays flat.
-    constexpr unsigned RedrawsPerRelease = 50;
-    static unsigned redrawsSinceRelease = 0;
-    if (++redrawsSinceRelease >= RedrawsPerRelease) {
-        redrawsSinceRelease = 0;
-        vcl::ReleaseFreeMemory();
-    }
     if (frameError) std::rethrow_exception(frameError);
     layerErrors_.ThrowNew();
 }

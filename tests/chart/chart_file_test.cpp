@@ -73,6 +73,7 @@ protected:
             fs::copy_file(data / name, folder.path() / name);
         fs::create_directory(folder.path() / "BMP");
         folder.Put("opisy_gwiazd_tot.txt", "");  // no star labels
+        FaintStarZonesLoaded = true;  // the fainter star set is what a test puts in it (none)
         shell::LoadConstellationBoundaries();
         ControlStore().Clear();
         Controls().SetText("Label591", "2024-03-02  21:30:00");
