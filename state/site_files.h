@@ -136,13 +136,13 @@ struct TObserverTexts {
     std::string Latitude;       // Edit6: unsigned degrees
     std::string LatitudeSide;   // Panel90: "N" or "S"
 };
+// The file key of a place typed into the coordinate fields.
+inline constexpr const char* OwnPositionShortName = "WLASNA";
 // The names of the place the settings fields hold. While the fields hold the active site
 // file's coordinates and zone, the site's own names; once they differ, "własna pozycja" (in
 // English "own position"), or the name the user has typed over it, for both the site name
 // and the description the footer shows: a name never claims a site the coordinates no
 // longer are. A field that is not a number counts as differing.
-// The file key of a place typed into the coordinate fields.
-inline constexpr const char* OwnPositionShortName = "WLASNA";
 struct TTypedPlaceName {
     bool OwnPosition = false;  // the name field is then the user's to change
     std::string SiteName, Description;

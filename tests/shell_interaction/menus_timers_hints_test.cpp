@@ -94,11 +94,11 @@ TEST_F(Interaction, OtherShowsAndHidesTheExtraTiles) {
     Show("Panel297");
     w.Panel300Click();
     for (const char* tile : interaction::ExtraTiles) EXPECT_TRUE(Shown(tile)) << tile;
-    EXPECT_EQ(w.redraws, 0);
+    EXPECT_EQ(w.redraws, 1);  // the map's gauge at the left edge moves clear of the tiles
     w.Panel300Click();
     for (const char* tile : interaction::ExtraTiles) EXPECT_FALSE(Shown(tile)) << tile;
     EXPECT_TRUE(Shown("Panel297"));
-    EXPECT_EQ(w.redraws, 1);
+    EXPECT_EQ(w.redraws, 2);
 
     w.Panel300Click();
     w.Label134Click();  // a launcher that closes the extra tiles first
