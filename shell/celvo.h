@@ -98,7 +98,9 @@ public:
     // --- the timers are the window's (sky map and time control) ---
     void SetTimerEnabled(int timer, bool enabled) override;
 
-    void ShowOccultationWindow();  // the command "ShowOccultationWindow"
+    // --- the occultation window of the sky map's " Q-efe" (its showing is the command
+    // "ShowOccultationWindow") ---
+    void ShowOccultationWindow();
     std::string PrepareOccultationFile(const std::string& path, bool& cancelled) override;
 
     // Timers 1..12 of the main window.

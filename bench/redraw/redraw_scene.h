@@ -27,6 +27,7 @@
 #include "skymap/model/display_flags.h"
 #include "skymap/model/meteors.h"
 #include "skymap/model/view.h"
+#include "core/commands.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/paths.h"
 
@@ -39,6 +40,10 @@ public:
     TSceneWindow() : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)) {
         SetClientWidth(1920);
         SetClientHeight(1080);
+        // The redraw asks the objects part, by name, whether the centre has a sky picture;
+        // that part is not in these scenes.
+        cmd::CommandRegistry().Clear();
+        cmd::CommandRegistry().Register("Button99Click", [] {});
     }
     void SetTimerEnabled(int, bool) override {}
 };

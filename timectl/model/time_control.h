@@ -10,9 +10,8 @@
 // Everything shared goes through the main window's procedures (`Astro()`: the clock
 // `Button73Click`, "now" `Button10Click`, the redraw `Redraw`, the view centre, the control
 // texts and visibility by name) and through the globals of core/ and of the shell's model.
-// The view commands of the sky map that the navigation panel runs are declared here as
-// abstract handlers under their own names; the main window forwards each one to the sky
-// map's handler of that name.
+// The view commands of the sky map that the navigation panel runs, and the window's own
+// placings of these panels, are run by name (core/commands.h).
 #pragma once
 #include <cstdint>
 #include <string>
