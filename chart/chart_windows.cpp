@@ -572,7 +572,9 @@ void TMapa::ShowSettings() {
             break;
         }
     }
-    Label7->SetCaption(Settings.StarRangeLabel());
+    std::string range = Settings.StarRangeLabel();  // "do 6,0 mag"
+    if (UiLanguage == "english" && range.rfind("do ", 0) == 0) range = "to " + range.substr(3);
+    Label7->SetCaption(range);
     const chart::TPreviewBox& preview = Settings.Page().Preview;
     Shape37->SetBounds(preview.Left, preview.Top, preview.Width, preview.Height);
     for (const char* name :

@@ -343,7 +343,11 @@ void TranslateCaptions(vcl::TWinControl& parent, bool english) {
 void TCelvo::Button49Click() {
     TCelvoAppearance::Button49Click();
     const bool english = UiLanguage == "english";
-    for (vcl::TForm* f : ProgramWindows()) TranslateCaptions(*f, english);
+    for (vcl::TForm* f : ProgramWindows()) {
+        const std::string title = appearance::PhraseCaption(f->Caption(), english);
+        if (title != f->Caption()) f->SetCaption(title);
+        TranslateCaptions(*f, english);
+    }
     if (auto* note = dynamic_cast<vcl::TMemo*>(vcl::FindControl(*this, "Memo25"))) {
         const auto& lines = english ? appearance::NightModeNoteLinesEnglish : appearance::NightModeNoteLines;
         note->Lines.Assign(std::vector<std::string>(std::begin(lines), std::end(lines)));

@@ -8,7 +8,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "appearance/model/language.h"
 #include "chart/chart_windows.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/first_layers.h"
@@ -412,6 +417,139 @@ TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_EQ(hollow, vcl::clWhite);
     EXPECT_EQ(filled, fill);
+}
+
+// Every caption of the chart windows (the generator with its panels and the two label
+// editors, shown or not), by window and control, with the windows' titles.
+std::map<std::string, std::string> ChartCaptions() {
+    std::map<std::string, std::string> out;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                              const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            std::string text;
+            if (auto* l = dynamic_cast<vcl::TLabel*>(c)) text = l->Caption();
+            else if (auto* p = dynamic_cast<vcl::TPanel*>(c)) text = p->Caption();
+            else if (auto* g = dynamic_cast<vcl::TGroupBox*>(c)) text = g->Caption();
+            else if (auto* b = dynamic_cast<vcl::TButtonControl*>(c)) text = b->Caption();
+            const auto first = text.find_first_not_of(" \n");
+            if (first != std::string::npos)
+                out[window + "." + c->Name + "@" + std::to_string(reinterpret_cast<uintptr_t>(c))] =
+                    text.substr(first, text.find_last_not_of(" \n") - first + 1);
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+        }
+    };
+    for (const auto& [name, form] : {std::pair<std::string, vcl::TForm*>{"Mapa", Mapa}, {"EDYT", EDYT}, {"DSO", DSO}}) {
+        EXPECT_NE(form, nullptr) << name;
+        if (!form) continue;
+        out[name + ".(title)"] = form->Caption();
+        walk(*form, name);
+    }
+    return out;
+}
+
+bool HasPolishLetter(const std::string& s) {
+    for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
+        if (s.find(letter) != std::string::npos) return true;
+    return false;
+}
+
+// Captions that read the same in both languages, each for its reason.
+const struct {
+    const char* Caption;
+    const char* Reason;
+} kSameInBothLanguages[] = {
+    {"Velmora", "the program's name"},
+    {"Arial", "a font name"},
+    {"Courier New", "a font name"},
+    {"Tahoma", "a font name"},
+    {"Symbol", "a font name"},
+    {"N", "north, the same letter"},
+    {"S", "south, the same letter"},
+    {"X", "an axis"},
+    {"Y", "an axis"},
+    {"min", "minutes, written alike"},
+    {"delta", "a Greek letter's name, written alike"},
+    {"Bayer", "an astronomer's name"},
+    {"Flamsteed", "an astronomer's name"},
+    {"Flamsteed =", "an astronomer's name"},
+    {"Messier", "a catalogue's name"},
+    {"NGC", "a catalogue's name"},
+    {"IC", "a catalogue's name"},
+    {"NGC, IC", "catalogue names"},
+    {"Iridium", "a satellite's name"},
+    {"ISS", "a satellite's name"},
+    {"Legend", "the caption table's English for \"Legenda\" (the check box starts in English)"},
+    // The offset arrows of the label editors: first letters of up, down, left and right in
+    // the Polish words, the same buttons in both displays.
+    {"G", "an arrow button's letter"},
+    {"D", "an arrow button's letter"},
+    {"L", "an arrow button's letter"},
+    {"P", "an arrow button's letter"},
+};
+
+bool SameInBothLanguages(const std::string& caption) {
+    if (caption.find_first_not_of("0123456789,.%() ") == std::string::npos) return true;  // a number
+    for (const auto& e : kSameInBothLanguages)
+        if (caption == e.Caption) return true;
+    return false;
+}
+
+// The captions of the English display that are still Polish: Polish letters, a Polish text of
+// the caption table, or the caption the Polish display shows, unchanged.
+std::vector<std::string> PolishLeft(const std::map<std::string, std::string>& polish,
+                                    const std::map<std::string, std::string>& english) {
+    std::set<std::string> polishTexts;
+    for (const appearance::TPhrase& p : appearance::CaptionPhrases()) polishTexts.insert(p.Polish);
+    std::vector<std::string> out;
+    for (const auto& [where, text] : english) {
+        const auto before = polish.find(where);
+        const bool unchanged = before != polish.end() && before->second == text && !SameInBothLanguages(text);
+        if (HasPolishLetter(text) || polishTexts.count(text) || unchanged)
+            out.push_back(where.substr(0, where.find('@')) + " \"" + text + "\"");
+    }
+    return out;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "\n  " + l;
+    return s;
+}
+
+TEST_F(GeneratorWindow, EveryChartCaptionIsEnglishInTheEnglishDisplayAndPolishBack) {
+    Start();
+    ASSERT_EQ(UiLanguage, "polski");
+    auto press = [] {
+        uint16_t key = vcl::VK_F4;
+        Celvo->FormKeyDown(key, {});
+    };
+    std::map<std::string, std::string> polish, english, back;
+    OpenGenerator([&] { polish = ChartCaptions(); });
+    EXPECT_EQ(polish["Mapa.(title)"], "Velmora - GENERATOR MAP");
+    press();
+    ASSERT_EQ(UiLanguage, "english");
+    OpenGenerator([&] { english = ChartCaptions(); });
+    const std::vector<std::string> left = PolishLeft(polish, english);
+    EXPECT_TRUE(left.empty()) << left.size() << " Polish captions in the English display:" << Listed(left);
+    EXPECT_EQ(english["Mapa.(title)"], "Velmora - CHART GENERATOR");
+    press();
+    ASSERT_EQ(UiLanguage, "polski");
+    OpenGenerator([&] { back = ChartCaptions(); });
+    for (const auto& [where, text] : polish)
+        EXPECT_EQ(back[where], text) << where.substr(0, where.find('@')) << " in the Polish display again";
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(GeneratorWindow, StartedInEnglishTheChartWindowsShowNoPolishCaption) {
+    SetLanguage("english");
+    Start();
+    ASSERT_EQ(UiLanguage, "english");
+    std::map<std::string, std::string> english;
+    OpenGenerator([&] { english = ChartCaptions(); });
+    const std::vector<std::string> left = PolishLeft({}, english);
+    EXPECT_TRUE(left.empty()) << left.size() << " Polish captions in the English display:" << Listed(left);
+    EXPECT_EQ(Mapa->Label7->Caption().substr(0, 3), "to ");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 }  // namespace
