@@ -170,7 +170,10 @@ void TMapa::BuildLayersPanel() {
     l11->SetHint("  Zmień położenie nazw konstelacji  ");
     l11->SetShowHint(true);
     l11->OnClick = [this] { Handle([this] { Label11Click(); }); };
-    Text(p, "INFORMACJE", 240, y, "Label119")->OnClick = [this] { Handle([this] { Label119Click(); }); };
+    Text(p, "INFORMACJE", 240, y, "Label119")->OnClick = [this] {
+        Memo1->Lines.Assign(chart::InformationLines(UiLanguage == "english"));
+        Handle([this] { Label119Click(); });
+    };
     for (const char* name : {"Label115", "Label11", "Label119"}) {
         Control(name)->SetCursor(vcl::crHandPoint);
         Control(name)->Font.SetStyle(vcl::fsBold);

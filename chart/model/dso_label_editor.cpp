@@ -9,6 +9,7 @@
 #include "state/control_store.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/collation.h"
+#include "core/window_globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
@@ -173,6 +174,8 @@ std::string DsoLineFault(std::string_view line) {
         {101, 103, TField::Offset},       {104, 106, TField::Offset},
     };
     const auto fault = [](size_t column, std::string_view text) {
+        if (UiLanguage == "english")
+            return "column " + std::to_string(column) + ": \"" + std::string(text) + "\" is not a number";
         return "kolumna " + std::to_string(column) + ": \"" + std::string(text) + "\" nie jest liczbą";
     };
     for (const TField& f : fields) {
@@ -365,8 +368,11 @@ void TDsoLabelEditor::Memo2DblClick() {
     for (size_t k = 0; k < lines.size(); ++k) {
         const std::string fault = DsoLineFault(lines[k]);
         if (!fault.empty())
-            throw vcl::EConvertError("Wiersz " + std::to_string(k + 1) + ", " + fault +
-                                     ". Plik " + std::string(DeepSkyLabelFile) + " nie został zmieniony.");
+            throw vcl::EConvertError(UiLanguage == "english"
+                                         ? "Line " + std::to_string(k + 1) + ", " + fault + ". The file " +
+                                               std::string(DeepSkyLabelFile) + " was not changed."
+                                         : "Wiersz " + std::to_string(k + 1) + ", " + fault + ". Plik " +
+                                               std::string(DeepSkyLabelFile) + " nie został zmieniony.");
     }
     vcl::WriteAllLines(DeepSkyLabelFile, lines);
     C().SetVisible("DSO.Memo2", false);

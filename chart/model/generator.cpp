@@ -31,7 +31,7 @@ namespace chart {
 const char* const SettingsFileName = "./konf_kwadrat.txt";
 const char* const LimitsFileName = "./ogran_mapa.txt";
 
-const std::vector<std::string>& InformationLines() {
+const std::vector<std::string>& InformationLines(bool inEnglish) {
     static const std::vector<std::string> lines = {
         "",
         "                                        W A Ż N E   I N F O R M A C J E",
@@ -61,7 +61,33 @@ const std::vector<std::string>& InformationLines() {
         "W [Kolory i ograniczenia] możemy dopasować graniczną jasnością ilość obiektów widocznych",
         "na mapie, aby zachować właściwą czytelność mapy.",
     };
-    return lines;
+    static const std::vector<std::string> english = {
+        "",
+        "                                        I M P O R T A N T   I N F O R M A T I O N",
+        "",
+        "The CHART GENERATOR writes chart files with the extension BMP, which are opened automatically by ",
+        "the application that the computer opens BMP files with. For the charts to open in the best ",
+        "application, the user should choose the program the system opens BMP files with. ",
+        "This is easy to do in the file manager: right-click any BMP file (e.g. mapa_nieba.BMP), ",
+        "choose \"Open with\" and pick a picture viewer, ",
+        "marking it as the program to use for every file of this type.",
+        "Velmora will then open all charts with that program.",
+        "",
+        "The range of the double stars printed is set in the [Settings] panel.",
+        "There we set:",
+        "- the least separation of the components in arcseconds",
+        "- the greatest separation of the components in arcseconds",
+        "- the greatest magnitude difference of the components",
+        "The magnitude limit of the brightest component is also set in the [Lim-mag] panel ",
+        "or here after a click on [Colours and limits].",
+        "",
+        "In \"Object labels\" the labels of e.g. double and variable stars can be turned off,",
+        "leaving only the marks of these objects.",
+        "",
+        "In [Colours and limits] the magnitude limits set how many objects the chart shows,",
+        "to keep the chart easy to read.",
+    };
+    return inEnglish ? english : lines;
 }
 
 const std::vector<TBodyLabel>& BodyLabels() {
@@ -247,7 +273,9 @@ void TMapaCommands::ComboBox4Change(int itemIndex) {
 std::string TMapaCommands::ChosenConstellation() const {
     const std::string abbr = AbbreviationOfListLine(constellationLine_);
     if (abbr.empty())
-        throw vcl::EInOutError("Nie wybrano gwiazdozbioru: wybierz go z listy \"Gwiazdozbiory\".");
+        throw vcl::EInOutError(UiLanguage == "english"
+                                   ? "No constellation chosen: choose one in the \"Constellation charts\" list."
+                                   : "Nie wybrano gwiazdozbioru: wybierz go z listy \"Gwiazdozbiory\".");
     return abbr;
 }
 
@@ -271,7 +299,9 @@ void TMapaCommands::Button40Click() {
     // The abbreviation names the chart file: only one of the constellations' own is taken.
     const std::string abbr = line(PresetAbbreviationLine);
     if (!IsConstellationAbbreviation(abbr))
-        throw vcl::EConvertError("'" + abbr + "' nie jest skrótem gwiazdozbioru" +
+        throw vcl::EConvertError("'" + abbr +
+                                 (UiLanguage == "english" ? "' is not a constellation abbreviation"
+                                                          : "' nie jest skrótem gwiazdozbioru") +
                                  vcl::FileLineText(file, PresetAbbreviationLine));
     Settings.ApplyLines(ReadingLayout(PresetLayout(), PresetLinesNotRead), lines, file);
     ChartConstellationAbbr = abbr;

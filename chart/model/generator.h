@@ -18,7 +18,7 @@ extern const char* const SettingsFileName;  // "./konf_kwadrat.txt"
 extern const char* const LimitsFileName;    // "./ogran_mapa.txt"
 
 // The lines of the information memo Memo1.
-const std::vector<std::string>& InformationLines();
+const std::vector<std::string>& InformationLines(bool english = false);
 
 // The ten labels that centre the chart on a body.
 struct TBodyLabel {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/window_globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -112,7 +113,9 @@ std::string ChartFileName(const std::string& folder, const std::string& name) {
 std::string CheckedChartFileName(const TMapSettings& s) {
     const std::string& name = s.Text("Edit1");
     if (name.find_first_not_of(' ') == std::string::npos)
-        throw vcl::EInOutError("Nie podano nazwy pliku mapy: wpisz ją w polu \"Nazwa pliku mapy\".");
+        throw vcl::EInOutError(UiLanguage == "english"
+                                   ? "No chart file name given: type it in the \"Chart file name\" field."
+                                   : "Nie podano nazwy pliku mapy: wpisz ją w polu \"Nazwa pliku mapy\".");
     const std::string file = ChartFileName(s.Text("Edit3"), name);
     vcl::ResolveName(file);  // a folder or name leading out of the program folder is refused here
     return file;

@@ -528,7 +528,14 @@ TEST_F(GeneratorWindow, EveryChartCaptionIsEnglishInTheEnglishDisplayAndPolishBa
     EXPECT_EQ(polish["Mapa.(title)"], "Velmora - GENERATOR MAP");
     press();
     ASSERT_EQ(UiLanguage, "english");
-    OpenGenerator([&] { english = ChartCaptions(); });
+    std::vector<std::string> information;
+    OpenGenerator([&] {
+        english = ChartCaptions();
+        Get<vcl::TLabel>("Label119")->Click();  // "INFORMATION"
+        information = Mapa->Memo1->Lines.Lines();
+    });
+    ASSERT_GT(information.size(), 20u);
+    for (const std::string& line : information) EXPECT_FALSE(HasPolishLetter(line)) << line;
     const std::vector<std::string> left = PolishLeft(polish, english);
     EXPECT_TRUE(left.empty()) << left.size() << " Polish captions in the English display:" << Listed(left);
     EXPECT_EQ(english["Mapa.(title)"], "Velmora - CHART GENERATOR");
