@@ -319,19 +319,41 @@ void TCelvo::Button4Click() {
 
 namespace {
 
+// The caption a control showed before the English pass changed it: several Polish captions
+// share one English text, so the way back restores the control's own.
+struct TShownCaption {
+    std::string Polish, English;
+};
+std::unordered_map<const vcl::TControl*, TShownCaption>& CaptionsBeforeEnglish() {
+    static std::unordered_map<const vcl::TControl*, TShownCaption> captions;
+    return captions;
+}
+
+std::string CaptionInLanguage(const vcl::TControl* c, const std::string& caption, bool english) {
+    auto& before = CaptionsBeforeEnglish();
+    if (english) {
+        const std::string t = appearance::PhraseCaption(caption, true);
+        if (t != caption) before[c] = {caption, t};
+        return t;
+    }
+    const auto it = before.find(c);
+    if (it != before.end() && it->second.English == caption) return it->second.Polish;
+    return appearance::PhraseCaption(caption, false);
+}
+
 void TranslateCaptions(vcl::TWinControl& parent, bool english) {
     for (vcl::TControl* c : parent.Controls()) {
         if (auto* l = dynamic_cast<vcl::TLabel*>(c)) {
-            const std::string t = appearance::PhraseCaption(l->Caption(), english);
+            const std::string t = CaptionInLanguage(c, l->Caption(), english);
             if (t != l->Caption()) l->SetCaption(t);
         } else if (auto* p = dynamic_cast<vcl::TPanel*>(c)) {
-            const std::string t = appearance::PhraseCaption(p->Caption(), english);
+            const std::string t = CaptionInLanguage(c, p->Caption(), english);
             if (t != p->Caption()) p->SetCaption(t);
         } else if (auto* g = dynamic_cast<vcl::TGroupBox*>(c)) {
-            const std::string t = appearance::PhraseCaption(g->Caption(), english);
+            const std::string t = CaptionInLanguage(c, g->Caption(), english);
             if (t != g->Caption()) g->SetCaption(t);
         } else if (auto* b = dynamic_cast<vcl::TButtonControl*>(c)) {
-            const std::string t = appearance::PhraseCaption(b->Caption(), english);
+            const std::string t = CaptionInLanguage(c, b->Caption(), english);
             if (t != b->Caption()) b->SetCaption(t);
         }
         if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) TranslateCaptions(*w, english);
@@ -344,7 +366,7 @@ void TCelvo::Button49Click() {
     TCelvoAppearance::Button49Click();
     const bool english = UiLanguage == "english";
     for (vcl::TForm* f : ProgramWindows()) {
-        const std::string title = appearance::PhraseCaption(f->Caption(), english);
+        const std::string title = CaptionInLanguage(f, f->Caption(), english);
         if (title != f->Caption()) f->SetCaption(title);
         TranslateCaptions(*f, english);
     }

@@ -40,7 +40,8 @@ protected:
         for (const char* name : {"konst_linie2.txt", "konst_opisy.txt", "asterisms_big_pol.txt", "asterisms_big_eng.txt",
                                  "sac_ciemne_mgl.txt", "konstelacje_polski.txt", "konstelacje.txt", "horizon.txt", "asteryzmy_pol.txt",
                                  "asteryzmy_eng.txt", "colours_to_print.txt", "konf_kwadrat.txt", "ogran_mapa.txt",
-                                 "opisy_gwiazd_tot.txt", "gw_podwojne.txt", "gw_podw_struve.txt", "gw_zmienne_ssw.txt"})
+                                 "opisy_gwiazd_tot.txt", "gw_podwojne.txt", "gw_podw_struve.txt", "gw_zmienne_ssw.txt",
+                                 "key_pol.txt", "key_eng.txt"})
             std::filesystem::copy_file(data / name, folder.path() / name,
                                        std::filesystem::copy_options::overwrite_existing);
     }
@@ -420,12 +421,14 @@ TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
 }
 
 // Every caption of the chart windows (the generator with its panels and the two label
-// editors, shown or not), by window and control, with the windows' titles.
+// editors, the panels shown or not), by window and control, with the windows' titles.
 std::map<std::string, std::string> ChartCaptions() {
     std::map<std::string, std::string> out;
     std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
                                                                               const std::string& window) {
         for (vcl::TControl* c : parent.Controls()) {
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+            if (!c->Visible()) continue;  // hidden itself: a step button or a holder of data
             std::string text;
             if (auto* l = dynamic_cast<vcl::TLabel*>(c)) text = l->Caption();
             else if (auto* p = dynamic_cast<vcl::TPanel*>(c)) text = p->Caption();
@@ -435,7 +438,6 @@ std::map<std::string, std::string> ChartCaptions() {
             if (first != std::string::npos)
                 out[window + "." + c->Name + "@" + std::to_string(reinterpret_cast<uintptr_t>(c))] =
                     text.substr(first, text.find_last_not_of(" \n") - first + 1);
-            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
         }
     };
     for (const auto& [name, form] : {std::pair<std::string, vcl::TForm*>{"Mapa", Mapa}, {"EDYT", EDYT}, {"DSO", DSO}}) {
@@ -477,6 +479,11 @@ const struct {
     {"IC", "a catalogue's name"},
     {"NGC, IC", "catalogue names"},
     {"Iridium", "a satellite's name"},
+    {"Iridium/ISS", "satellite names"},
+    {"Mars", "a planet's name, written alike"},
+    {"Saturn", "a planet's name, written alike"},
+    {"B", "a one-letter mark of the colour digits"},
+    {"F", "a one-letter mark of the colour digits"},
     {"ISS", "a satellite's name"},
     {"Legend", "the caption table's English for \"Legenda\" (the check box starts in English)"},
     // The offset arrows of the label editors: first letters of up, down, left and right in
@@ -488,7 +495,7 @@ const struct {
 };
 
 bool SameInBothLanguages(const std::string& caption) {
-    if (caption.find_first_not_of("0123456789,.%() ") == std::string::npos) return true;  // a number
+    if (caption.find_first_not_of("0123456789,.%()+- ") == std::string::npos) return true;  // a number or sign
     for (const auto& e : kSameInBothLanguages)
         if (caption == e.Caption) return true;
     return false;
