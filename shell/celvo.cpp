@@ -1,5 +1,7 @@
 #include "shell/celvo.h"
 
+#include <unordered_map>
+
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
 #include "appearance/mode_controls.h"
