@@ -358,6 +358,12 @@ void TranslateCaptions(vcl::TWinControl& parent, bool english) {
             const std::string t = CaptionInLanguage(c, b->Caption(), english);
             if (t != b->Caption()) b->SetCaption(t);
         }
+        // The hints the windows write where they are made (those read from the hint files
+        // are written in the language already).
+        if (!c->Hint().empty()) {
+            const std::string h = appearance::PhraseCaption(c->Hint(), english);
+            if (h != c->Hint()) c->SetHint(h);
+        }
         if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) TranslateCaptions(*w, english);
     }
 }

@@ -421,7 +421,8 @@ TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
 }
 
 // Every caption of the chart windows (the generator with its panels and the two label
-// editors, the panels shown or not), by window and control, with the windows' titles.
+// editors, the panels shown or not) and their hints, by window and control, with the
+// windows' titles.
 std::map<std::string, std::string> ChartCaptions() {
     std::map<std::string, std::string> out;
     std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
@@ -429,6 +430,10 @@ std::map<std::string, std::string> ChartCaptions() {
         for (vcl::TControl* c : parent.Controls()) {
             if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
             if (!c->Visible()) continue;  // hidden itself: a step button or a holder of data
+            const auto hintFirst = c->Hint().find_first_not_of(' ');
+            if (hintFirst != std::string::npos)
+                out[window + "." + c->Name + " (hint)@" + std::to_string(reinterpret_cast<uintptr_t>(c))] =
+                    c->Hint().substr(hintFirst, c->Hint().find_last_not_of(' ') - hintFirst + 1);
             std::string text;
             if (auto* l = dynamic_cast<vcl::TLabel*>(c)) text = l->Caption();
             else if (auto* p = dynamic_cast<vcl::TPanel*>(c)) text = p->Caption();
