@@ -19,28 +19,14 @@ cpus=${CPUS:-2-7}
 sample=${SAMPLE:-30}
 
 [ -x "$program/velmora" ] || { echo "no program in $program (build it first)" >&2; exit 1; }
-for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh installs it)" >&2; exit 1; }
-done
 
 work=$(mktemp -d /tmp/velmora-memory.XXXXXX)
-pids=()
-cleanup() {
-    for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+tools="Xvfb openbox xdotool" . "$here/bench/x_session.sh"
 
 # A copy, so that the program folder's files are never written.
 cp -a "$program" "$work/velmora"
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
-DISPLAY=$display openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_x_session
 
 (cd "$work/velmora" && TZ=Europe/Warsaw DISPLAY=$display exec taskset -c "$cpus" ./velmora) >/dev/null 2>&1 &
 app=$!

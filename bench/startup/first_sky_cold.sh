@@ -21,26 +21,11 @@ display=:${DISPLAY_NUMBER:-26}
 cpus=${CPUS:-2-7}
 
 [ -x "$program/velmora" ] || { echo "no program in $program (build it first)" >&2; exit 1; }
-for tool in Xvfb openbox xdotool dd fincore; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
 
 work=$(mktemp -d /tmp/velmora-firstsky.XXXXXX)
-pids=()
-cleanup() {
-    for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+tools="Xvfb openbox xdotool dd fincore" . "$here/bench/x_session.sh"
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.2; done
-# A window manager, as on a desktop: the start-up's loading waits for the window's activation.
-DISPLAY=$display openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_x_session
 
 for run in $(seq "$runs"); do
     copy="$work/run$run"
