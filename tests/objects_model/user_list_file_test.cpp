@@ -54,32 +54,6 @@ std::string SwitchName(const int32_t* flag) {
     return "?";
 }
 
-std::string KindName(userlist::TKind kind) {
-    using K = userlist::TKind;
-    switch (kind) {
-        case K::Messier: return "Messier";
-        case K::Collinder: return "Collinder";
-        case K::Melotte: return "Melotte";
-        case K::Herschel: return "Herschel";
-        case K::GalaxyCluster: return "Galaxy clusters";
-        case K::Comet: return "Comets";
-        case K::Asteroid: return "Asteroids";
-        case K::Star: return "Stars";
-        case K::UserObject: return "Typed objects";
-        case K::Palomar: return "Palomar";
-        case K::Double: return "Double stars";
-        case K::Variable: return "Variable stars";
-        case K::Asterism: return "Asterisms";
-        case K::DarkNebula: return "Dark nebulae";
-        case K::Ngc: return "NGC";
-        case K::Ic: return "IC";
-        case K::Caldwell: return "Caldwell";
-        case K::Pulsar: return "Pulsar";
-        case K::Carbon: return "Carbon";
-    }
-    return "?";
-}
-
 // What the list reads from one line, a conversion error in its place.
 std::string Readings(const std::string& line) {
     std::ostringstream out;
@@ -94,14 +68,14 @@ std::string Readings(const std::string& line) {
     if (const std::optional<userlist::TKind> kind = userlist::GoToKind(line)) {
         TargetTitle = "(kept)";
         const userlist::TLayerSwitch layer = userlist::LayerSwitchOf(*kind);
-        out << "  centre: " << KindName(*kind) << " | " << guarded([&] { return Place(userlist::PositionOf(*kind, line)); })
+        out << "  centre: " << kind->Name << " | " << guarded([&] { return Place(userlist::PositionOf(*kind, line)); })
             << " | title \"" << userlist::TargetTitleOf(*kind, line) << "\" | switch " << SwitchName(layer.Flag) << " "
             << layer.Value << "\n";
     } else {
         out << "  centre: none\n";
     }
     for (const userlist::TKind kind : userlist::LayerKinds(line))
-        out << "  layer: " << KindName(kind) << " | " << guarded([&] { return Place(userlist::PositionOf(kind, line)); })
+        out << "  layer: " << kind.Name << " | " << guarded([&] { return Place(userlist::PositionOf(kind, line)); })
             << " | label \"" << userlist::LayerLabelOf(kind, line) << "\"\n";
     return out.str();
 }
