@@ -286,8 +286,9 @@ std::vector<TMapLayer> Rows() {
     saved(r, 81, 84, 68, 71);
     // Columns 124-127: the comet's line in the comet list.
     listed(r, {{3, "omet"}}, [](std::string_view l) { return userlist::CometAt(l, {124, 127}); }, {2, 13}, {{{2, 30}}});
-    // The star names are written by the star layers, star by star (StarNameMode, the limit).
-    r = drawn("Star names", StarNameMode, S::None, {"Label51", "Image11"}, "Shape37");
+    // The star names are written with each bright star, between its catalogue labels and its
+    // disc (StarNameMode, the limit).
+    r = drawn("Star names", StarNameMode, S::WithEachBrightStar, {"Label51", "Image11"}, "Shape37");
     icon(r, "Image11", "Nazwy gwiazd", 1, 5);
     r->ClearLine = 2;
     r->States = 3;

@@ -22,9 +22,11 @@ namespace skymap {
 struct TLayerPaint;  // the map's canvas and this redraw's pick point, made by the sky map
 }
 
-// Where in the redraw a layer is drawn: after the zone stars, after the scale readout, after
-// the ephemeris tracks, or after the comet list is made (from the places the list was made of).
-enum class TLayerStage { None, AfterStars, AfterScaleReadout, AfterEphemerisTracks, AfterCometList };
+// Where in the redraw a layer is drawn: with each bright star (after the star's catalogue
+// labels, before its disc; TLayerPaint::Star is the star), after the zone stars, after the
+// scale readout, after the ephemeris tracks, or after the comet list is made (from the places
+// the list was made of).
+enum class TLayerStage { None, WithEachBrightStar, AfterStars, AfterScaleReadout, AfterEphemerisTracks, AfterCometList };
 
 struct TMapLayer {
     std::string Name;              // also the key of the layer's header in the information table
