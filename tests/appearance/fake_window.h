@@ -19,10 +19,12 @@ public:
         commands_.Add("DropStayOnTop", [this] { ++dropped; });
     }
     ~FakeAppearanceWindow() override { SetAstro(nullptr); }
-    void Redraw() override {
+    void Redrawn() {
         ++redraws;
         if (onRedraw) onRedraw();
     }
+    void ReportMissingPictures(const std::string& message) override { reports.push_back(message); }
+    void ReportMissingListFiles(const std::string& message) override { reports.push_back(message); }
     int ListBox13ItemIndex() override { return selected; }
     int ListBox29ItemIndex() override { return selected; }
     int ListBox33ItemIndex() override { return selected; }
@@ -34,6 +36,7 @@ public:
         return !dialogAnswer.empty();
     }
     int redraws = 0, dropped = 0, saves = 0, selected = -1;
+    std::vector<std::string> reports;  // the missing-file messages
     std::function<void()> onRedraw;   // runs inside each redraw
     std::map<int, bool> timers;       // the last switch of each timer
     std::string dialogShowed;         // the font the dialog opened with
@@ -46,4 +49,5 @@ private:
                                 {{"PlaceSiteEditor", "site editor placed"},
                                  {"RealignIconBar", "icon bar realigned"},
                                  {"TakeIconPictures", "icon pictures taken"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };

@@ -27,3 +27,17 @@ public:
     TRecordedCommands(const TRecordedCommands&) = delete;
     TRecordedCommands& operator=(const TRecordedCommands&) = delete;
 };
+
+// The map's redraw, the command "Button1Click", in a test's window that has no sky map: the
+// handler runs for each redraw the shared procedures and the parts ask for. A window declares
+// it after its TRecordedCommands (which empties the registry when it is made). The registry
+// is emptied when it goes.
+class TRedrawCommand {
+public:
+    explicit TRedrawCommand(std::function<void()> redraw) {
+        cmd::CommandRegistry().Register("Button1Click", std::move(redraw));
+    }
+    ~TRedrawCommand() { cmd::CommandRegistry().Clear(); }
+    TRedrawCommand(const TRedrawCommand&) = delete;
+    TRedrawCommand& operator=(const TRedrawCommand&) = delete;
+};
