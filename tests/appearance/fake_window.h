@@ -1,5 +1,5 @@
 // The main window as the appearance commands see it: counts redraws, settings saves and
-// stay-on-top drops, records the timers and the font dialog's answer, and chooses the
+// stay-on-top drops, reports of missing files, records the timers and the font dialog's answer, and chooses the
 // selected line of the site, language, chip and focal-length lists.
 #pragma once
 #include <functional>
@@ -17,6 +17,11 @@ public:
         SetAstro(this);
         commands_.Add("Panel2Click", [this] { ++saves; });
         commands_.Add("DropStayOnTop", [this] { ++dropped; });
+        // The MENU panel's background, the interaction part's: the panel hidden, a redraw.
+        commands_.Add("Panel339Click", [this] {
+            Controls().SetVisible("Panel339", false);
+            Redraw();
+        });
     }
     ~FakeAppearanceWindow() override { SetAstro(nullptr); }
     void Redrawn() {
