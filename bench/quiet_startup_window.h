@@ -1,12 +1,27 @@
 // The start-up loader's window for benchmarks: the files are what is measured, so every
-// window step does nothing and the client area is 1920 x 1080.
+// window step and every handler the loader runs by name does nothing (those registered for
+// the life of the window, the registry emptied when it goes) and the client area is
+// 1920 x 1080.
 #pragma once
 #include <string>
 
+#include "core/commands.h"
 #include "shell/model/startup_loader.h"
 
 class TQuietWindow : public TStartupWindow {
 public:
+    TQuietWindow() {
+        cmd::TCommandRegistry& registry = cmd::CommandRegistry();
+        registry.Clear();
+        for (const char* name : {"Button79Click", "Button72Click", "Panel242Click", "Label4Click", "Button4Click",
+                                 "Button80Click", "Button49Click", "Label87Click", "Label3Click", "Button2Click",
+                                 "Button70Click", "Button81Click", "Button1Click"})
+            registry.Register(name, [] {});
+    }
+    ~TQuietWindow() override { cmd::CommandRegistry().Clear(); }
+    TQuietWindow(const TQuietWindow&) = delete;
+    TQuietWindow& operator=(const TQuietWindow&) = delete;
+
     int ClientWidth() override { return 1920; }
     int ClientHeight() override { return 1080; }
     void LayoutGroup(int) override {}
@@ -17,16 +32,4 @@ public:
     void SetCaption(const std::string&) override {}
     void SizeBigClock(int) override {}
     void ShowAsteroidNotice() override {}
-    void Button79Click() override {}
-    void Button72Click() override {}
-    void Panel242Click() override {}
-    void Label4Click() override {}
-    void Button4Click() override {}
-    void Button80Click() override {}
-    void Button49Click() override {}
-    void Label87Click() override {}
-    void Label3Click() override {}
-    void Button2Click() override {}
-    void Button70Click() override {}
-    void Button81Click() override {}
 };

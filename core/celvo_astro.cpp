@@ -1,5 +1,7 @@
 #include "core/celvo_astro.h"
 
+#include "core/commands.h"
+
 namespace {
 TCelvoAstro gPlainAstro;
 TCelvoAstro* gAstro = &gPlainAstro;
@@ -7,3 +9,5 @@ TCelvoAstro* gAstro = &gPlainAstro;
 
 TCelvoAstro* Astro() { return gAstro; }
 void SetAstro(TCelvoAstro* instance) { gAstro = instance ? instance : &gPlainAstro; }
+
+void TCelvoAstro::Redraw() { RunCommand("Button1Click"); }

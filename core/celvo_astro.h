@@ -2,7 +2,8 @@
 // push buttons that carry them on the main window and work through the globals of
 // core/time_globals.h and their own headers. The window derives from this class and
 // overrides the hooks to show the results in its controls; without a window the hooks
-// do nothing, so the computations run in tests and benchmarks.
+// keep the texts, visibilities and colours here, so the computations run in tests and
+// benchmarks. The redraw they ask for is a command by name.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -90,10 +91,10 @@ public:
 
     // Calendar, clock and typed date (core/calendar.cpp, core/clock.cpp,
     // core/window_globals.cpp).
-    // Redraw(): the sky map redraw, TCelvo.Button1Click. The window overrides it to call
-    // Button1Click; without a window nothing is drawn. The "now" request (AlwaysNow) is
-    // the redraw's own business, so the plain default does not touch it.
-    virtual void Redraw() {}
+    // Redraw(): the sky map redraw, the command "Button1Click" of the sky map part
+    // (core/commands.h); without a window that registered it the request is reported. The
+    // "now" request (AlwaysNow) is the redraw's own business, so this does not touch it.
+    void Redraw();
     // ApplyTypedDate(): the "USTAW" apply step of the typed-date panel, TCelvo.Panel77Click.
     // The default is the whole step (check the six edits Edit27..Edit32 for digits, else
     // show Label161; LocalDateTime from them, Button11Click, Redraw unless FilmRecording;

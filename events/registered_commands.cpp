@@ -6,6 +6,7 @@
 void RegisterEventCommands(TCelvoEvents& part, cmd::TCommandRegistry& registry) {
     TCelvoEvents* const p = &part;
     registry.Register("Label115Click", [p] { p->Label115Click(); });
+    registry.Register("Panel242Click", [p] { p->Panel242Click(); });
     registry.Register("Image156Click", [p] { p->Image156Click(); });
     registry.Register("Image165Click", [p] { p->Image165Click(); });
     registry.Register("Image166Click", [p] { p->Image166Click(); });

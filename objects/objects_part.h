@@ -85,6 +85,8 @@ protected:
     int ListBoxItemIndex(std::string_view listBox) override;
     bool EditsRunChangeHandlers() override { return true; }
     void SetWindowKeyPreview(bool on) override { form_.SetKeyPreview(on); }
+    int InformationClientWidth() override { return form_.ClientWidth(); }
+    int InformationClientHeight() override { return form_.ClientHeight(); }
 
 private:
     struct TSearchIcon {

@@ -151,6 +151,10 @@ void TCelvo::RegisterCommands() {
     RegisterEventCommands(*this, registry);
     RegisterInteractionCommands(*this, registry);
     registry.Register("Label2Click", [this] { Label2Click(); });
+    registry.Register("Label87Click", [this] { Label87Click(); });
+    // The shared procedures that the start-up runs by name.
+    registry.Register("Button2Click", [this] { TCelvoAstro::Button2Click(); });
+    registry.Register("Button70Click", [this] { TCelvoAstro::Button70Click(); });
     // The window's services that the parts ask for by name.
     registry.Register("PlaceSiteEditor", [this] { PlaceSiteEditor(); });
     registry.Register("RealignIconBar", [this] { RealignIconBar(); });

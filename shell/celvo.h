@@ -71,21 +71,8 @@ public:
     // The part's captions for the language, then every window's captions made in the other
     // language turned by the phrase list.
     void Button49Click() override;
-    void Label179Click() override { TCelvoAppearance::Label179Click(); }
-    void Panel339Click() override { TCelvoInteraction::Panel339Click(); }  // the MENU panel's
-
-    // --- the events part's panels, which the menus, keys and the wheel open ---
-    void Panel242Click() { TCelvoEvents::Panel242Click(); }
-
-    // The redraw of the sky map, counted; every redraw request of the parts comes here.
-    void Button1Click() {
-        ++RedrawCount;
-        TCelvoSkyMap::Button1Click();
-    }
-    void RequestRedraw() override { Button1Click(); }
 
     // --- TCelvoAstro: what the shared procedures do to the window ---
-    void Redraw() override { Button1Click(); }
     void SetControlText(std::string_view control, const std::string& text) override;
     std::string ControlText(std::string_view control) const override;
     void SetControlVisible(std::string_view control, bool visible) override;
@@ -111,9 +98,6 @@ public:
     vcl::TLabel* Label20 = nullptr;  // "Ustawienia"
     vcl::TPanel* Panel54 = nullptr;  // the cover over the window while a long task or a modal window runs
     vcl::TPanel* Panel250 = nullptr; // the asteroid file notice
-
-    // Number of redraws so far (the window's tests count them).
-    int RedrawCount = 0;
 
     // The appearance part's controls: the observing sites and the colour editor.
     TSiteControls* Sites() const { return sites_.get(); }
@@ -146,8 +130,6 @@ protected:
     void ReportMissingListFiles(const std::string& message) override { ReportMissingPictures(message); }
     std::unique_ptr<TControls> ThemePassControls() override;
     // TCelvoObjects: the information panel's view of the window
-    int InformationClientWidth() override { return ClientWidth(); }
-    int InformationClientHeight() override { return ClientHeight(); }
     void PointerOnMap(int32_t& x, int32_t& y) override;
     // TCelvoSkyMap: the tracked asteroid or comet, through the objects part's position steps
     skymap::TBodyPlace PlaceTrackedMinorBody(bool comet) override { return PlaceSelectedMinorBody(comet); }
@@ -185,18 +167,6 @@ public:
     void SetCaption(const std::string& title) override { w_.SetCaption(title); }
     void SizeBigClock(int fontSize) override { w_.SizeBigClock(fontSize); }
     void ShowAsteroidNotice() override;
-    void Button79Click() override { w_.Button79Click(); }
-    void Button72Click() override { w_.Button72Click(); }
-    void Panel242Click() override { w_.Panel242Click(); }
-    void Label4Click() override { w_.Label4Click(); }
-    void Button4Click() override { w_.Button4Click(); }
-    void Button80Click() override { w_.Button80Click(); }
-    void Button49Click() override { w_.Button49Click(); }
-    void Label87Click() override { w_.Label87Click(); }
-    void Label3Click() override { w_.Label3Click(); }
-    void Button2Click() override { w_.Button2Click(); }
-    void Button70Click() override { w_.Button70Click(); }
-    void Button81Click() override { w_.Button81Click(); }
 
 private:
     TCelvo& w_;

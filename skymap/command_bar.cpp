@@ -42,12 +42,12 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         const char* Name;
         const char* Caption;
         void (TSkyMapCommands::*Click)();
-        const char* Command = nullptr;  // another part's command, run by name
+        void (*Command)() = nullptr;  // runs another part's command by name
     } labels[] = {
         {"Label23", "Goto", &TSkyMapCommands::Label23Click},
         {"Label65", "info-1", &TSkyMapCommands::Label65Click},
         {"Label42", "notes]", &TSkyMapCommands::Label42Click},
-        {"Label1", "stopeR", nullptr, "Label1Click"},
+        {"Label1", "stopeR", nullptr, [] { RunCommand("Label1Click"); }},
         {"Label101", "palOmar", &TSkyMapCommands::Label101Click},
         {"Label45", "WIERZCH", &TSkyMapCommands::Label45Click},
         {"Label73", "POMOC", &TSkyMapCommands::Label73Click},
@@ -55,9 +55,9 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         {"Label6", " - ", &TSkyMapCommands::Label6Click},
         {"Label7", " + ", &TSkyMapCommands::Label7Click},
         {"Label160", "data5", &TSkyMapCommands::Image8Click},
-        {"Label165", "daty-6", nullptr, "Label165Click"},
+        {"Label165", "daty-6", nullptr, [] { RunCommand("Label165Click"); }},
         {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
-        {"Label136", "info-3", nullptr, "Label136Click"},
+        {"Label136", "info-3", nullptr, [] { RunCommand("Label136Click"); }},
         {"Label27", "", &TSkyMapCommands::Label27Click},
     };
     // Each label sizes itself to its caption in its own font, so its click area is the
@@ -73,7 +73,7 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
             label->OnClick = [this, click = l.Click] { (static_cast<TSkyMapCommands*>(this)->*click)(); };
         } else if (l.Command) {
             label->SetCursor(vcl::crHandPoint);
-            label->OnClick = [command = l.Command] { RunCommand(command); };
+            label->OnClick = l.Command;
         }
         placed.push_back(label);
     }

@@ -119,6 +119,7 @@ struct InfoListsToMemos {
 }  // namespace
 
 void TCelvoSkyMap::Button1Click() {
+    ++RedrawCount;
     const TRedrawTimer timer;
     TControls& c = Controls();
     const bool day = DisplayMode == 2;

@@ -49,8 +49,11 @@ public:
 
     // The redraw: computes the Sun and the sky colour, draws every enabled layer into an
     // off-screen bitmap of the client size, writes "./mapa.bmp" or a film frame when asked
-    // and copies the bitmap onto the window.
+    // and copies the bitmap onto the window. Every part asks for it by the command
+    // "Button1Click" (or, from the map's own commands, RequestRedraw).
     void Button1Click();
+    // Number of redraws so far (the window's tests count them).
+    int RedrawCount = 0;
 
     // TSkyMapCommands
     void RequestRedraw() override { Button1Click(); }

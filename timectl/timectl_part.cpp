@@ -276,23 +276,26 @@ void TCelvoTime::CreateTimePanel() {
         const char* name;
         const char* caption;
         void (TCelvoTimeControl::*click)();
-        const char* command = nullptr;
+        void (*command)() = nullptr;  // runs the event finders' command by name
     } labels[] = {
         {"Label572", "-7d", &TCelvoTimeControl::Label572Click}, {"Label563", "-1d", &TCelvoTimeControl::Label563Click},
         {"Label564", "-1h", &TCelvoTimeControl::Label564Click}, {"Label565", "-5m", &TCelvoTimeControl::Label565Click},
         {"Label566", "T", &TCelvoTimeControl::Label463Click},   {"Label567", "+5m", &TCelvoTimeControl::Label567Click},
         {"Label568", "+1h", &TCelvoTimeControl::Label568Click}, {"Label569", "+1d", &TCelvoTimeControl::Label569Click},
         {"Label573", "+7d", &TCelvoTimeControl::Label573Click}, {"Label556", "X", &TCelvoTimeControl::Label511Click},
-        {"Label557", "W", nullptr, "Label557Click"},   {"Label558", "G", nullptr, "Label558Click"},
-        {"Label559", "Z", nullptr, "Label559Click"},   {"Label562", "W", nullptr, "Label562Click"},
-        {"Label561", "G", nullptr, "Label561Click"},   {"Label560", "Z", nullptr, "Label560Click"},
+        {"Label557", "W", nullptr, [] { RunCommand("Label557Click"); }},
+        {"Label558", "G", nullptr, [] { RunCommand("Label558Click"); }},
+        {"Label559", "Z", nullptr, [] { RunCommand("Label559Click"); }},
+        {"Label562", "W", nullptr, [] { RunCommand("Label562Click"); }},
+        {"Label561", "G", nullptr, [] { RunCommand("Label561Click"); }},
+        {"Label560", "Z", nullptr, [] { RunCommand("Label560Click"); }},
         {"Label570", "Sł.", &TCelvoTimeControl::Label570Click}, {"Label571", "Księżyc", &TCelvoTimeControl::Label571Click},
     };
     int x = 8;
     for (const auto& l : labels) {
         vcl::TLabel* label = Text(Panel357, l.name, l.caption, x, 6);
         if (l.command) {
-            label->OnClick = [command = l.command] { RunCommand(command); };
+            label->OnClick = l.command;
         } else {
             auto click = l.click;
             label->OnClick = [this, click] { (this->*click)(); };

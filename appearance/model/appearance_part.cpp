@@ -317,11 +317,6 @@ void TCelvoAppearance::ListBox29Click() {
 
 // --- colour editor and colour sets ----------------------------------------------------------
 
-void TCelvoAppearance::Panel339Click() {
-    Controls().SetVisible("Panel339", false);
-    Astro()->Redraw();
-}
-
 void TCelvoAppearance::SetColourTitle(const char* polish, const char* english) {
     if (UiLanguage == "polski") Controls().SetText("Label268", polish);
     if (UiLanguage == "english") Controls().SetText("Label268", english);
@@ -416,7 +411,7 @@ void TCelvoAppearance::Image232Click() {
         ShowMapSwatches();
         Panel158Click();
         SetColourTitle("Kolory do druku", "Printer colours");
-        Panel339Click();
+        RunCommand("Panel339Click");  // the MENU panel hidden, a redraw
     } else {
         Button75Click();
     }

@@ -41,7 +41,7 @@ public:
     // back, and the periodic redraw timer on, which redraws in day colours.
     virtual void Label178Click();
     // "NIE" (and Esc): the warning closes and the map is redrawn; the mode stays night.
-    virtual void Label179Click();
+    void Label179Click();
     // The list files the last theme step could not read.
     const std::vector<std::string>& MissingListFiles() const { return missingListFiles_; }
     void Button79Click() {}  // empty; the start-up and the language switch call it
@@ -334,8 +334,6 @@ protected:
     virtual void ShowMapSwatches();
     // Every swatch of the colour editor and the office menu's panels repainted.
     void ShowAllSwatches();
-    // Hides the MENU panel and redraws the map.
-    virtual void Panel339Click();
     // The selected line of the site-choice list, -1 for none.
     virtual int ListBox13ItemIndex() { return -1; }
     // The selected line of the constellation-language list, -1 for none.
@@ -350,7 +348,7 @@ protected:
         return false;
     }
     // Tells the user which picture files could not be shown (one message for all).
-    virtual void ReportMissingPictures(const std::string& message) { (void)message; }
+    virtual void ReportMissingPictures(const std::string& message) = 0;
     // The display-mode cycle's geometry: a control's width (the icon bar Panel275, the object
     // list ListBox12), the vertical scroll bar of a memo on or off, and the icon bar Panel275
     // with its "Graphs" tab Panel276 realigned to the window's right edge for their widths
@@ -372,7 +370,7 @@ protected:
     // Controls() itself.
     virtual std::unique_ptr<TControls> ThemePassControls() { return nullptr; }
     // Tells the user which list files could not be read (one message for all).
-    virtual void ReportMissingListFiles(const std::string& message) { (void)message; }
+    virtual void ReportMissingListFiles(const std::string& message) = 0;
 
 private:
     // eyepiece 0: every result; 1..3: that eyepiece's two labels (and the hint when its focal

@@ -18,4 +18,9 @@ void RegisterAppearanceCommands(TCelvoAppearance& part, cmd::TCommandRegistry& r
     registry.Register("Image61Click", [p] { p->Image61Click(); });
     registry.Register("Image89Click", [p] { p->Image89Click(); });
     registry.Register("Image91Click", [p] { p->Image91Click(); });
+    registry.Register("Label179Click", [p] { p->Label179Click(); });
+    registry.Register("Button49Click", [p] { p->Button49Click(); });
+    registry.Register("Button79Click", [p] { p->Button79Click(); });
+    registry.Register("Button80Click", [p] { p->Button80Click(); });
+    registry.Register("Button81Click", [p] { p->Button81Click(); });
 }

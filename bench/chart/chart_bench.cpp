@@ -18,6 +18,13 @@
 
 namespace {
 
+// The generator's drawing without its window: nothing to close, no label editor shown.
+class TBenchGenerator : public chart::TChartCommands {
+protected:
+    void CloseWindow() override {}
+    void ShowLabelEditor(bool) override {}
+};
+
 // The loaded program folder (the redraw benchmark's scene), with the print colours.
 std::string Load() {
     std::string error;
@@ -35,7 +42,7 @@ void BM_Chart(benchmark::State& state) {
     vcl::SetOpener(&opener);
     CurrentJD = 2460325.3333333L;
     ChartLanguage = "polski";
-    chart::TChartCommands g;
+    TBenchGenerator g;
     TCelvoObjectCommands main;
     g.MinorBodies = {[&] { return main.Button61Click(); }, [&] { return main.Button71Click(); }};
     // Five tracks of 100 steps through the chart, every label and mark on.

@@ -123,11 +123,11 @@ public:
 
 protected:
     // The renderer: draws the chart of the settings and saves it; the window fills it.
-    virtual void Button30Click() {}
+    virtual void Button30Click() = 0;
     // The window closed (modal result), and a label editor shown modally (false: stars,
     // true: deep-sky objects); the window fills them.
-    virtual void CloseWindow() {}
-    virtual void ShowLabelEditor(bool /*deepSky*/) {}
+    virtual void CloseWindow() = 0;
+    virtual void ShowLabelEditor(bool deepSky) = 0;
     // The window's client area (width, height).
     virtual std::pair<int, int> ClientSize();
 

@@ -116,13 +116,13 @@ public:
 
 protected:
     // The main window's place and size (the card window covers it).
-    virtual void PlaceWindow() {}
-    virtual void SetWindowCaption(const std::string& caption) { (void)caption; }
-    virtual void CloseWindow() {}
+    virtual void PlaceWindow() = 0;
+    virtual void SetWindowCaption(const std::string& caption) = 0;
+    virtual void CloseWindow() = 0;
     // The inner size of the window.
     virtual TControlBox ClientArea() { return {0, 0, 1024, 600}; }
     // The upper bound of the four field selectors (SpinEdit12, 13, 15, 16).
-    virtual void SetFieldSelectorsMaximum(int fieldCount) { (void)fieldCount; }
+    virtual void SetFieldSelectorsMaximum(int fieldCount) = 0;
     // The line selected in the hint list (-1: none).
     virtual int SelectedRow() { return -1; }
 

@@ -57,10 +57,10 @@ public:
     bool Modified();
 
 protected:
-    virtual void SetWindowCaption(const std::string& caption) { (void)caption; }
+    virtual void SetWindowCaption(const std::string& caption) = 0;
     // Activation's first steps: the main window's place and size, the content centred.
-    virtual void PlaceWindow() {}
-    virtual void CloseWindow() {}
+    virtual void PlaceWindow() = 0;
+    virtual void CloseWindow() = 0;
 
 private:
     void Save();

@@ -103,15 +103,15 @@ public:
 protected:
     // The window's parts of the activation: its place and size from the main window, the
     // texts, the colours and the layout of its controls; then its outer size.
-    virtual void ActivateWindow(const saturnview::TTexts&) {}
+    virtual void ActivateWindow(const saturnview::TTexts&) = 0;
     virtual int32_t WindowWidth() const { return 0; }
     virtual int32_t WindowHeight() const { return 0; }
     virtual saturnview::TBox NorthMarker() const { return {}; }
     virtual saturnview::TBox SouthMarker() const { return {}; }
-    virtual void PlaceMarkers(const saturnview::TBox& /*north*/, const saturnview::TBox& /*south*/) {}
-    virtual void SetTurnCaption(const std::string&) {}
+    virtual void PlaceMarkers(const saturnview::TBox& north, const saturnview::TBox& south) = 0;
+    virtual void SetTurnCaption(const std::string& caption) = 0;
     // Shows the picture: moves, resizes and restacks the shapes and labels.
-    virtual void ShowPicture(const saturnview::TPicture&, const std::string& /*dateLine*/) {}
+    virtual void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) = 0;
 
 private:
     void Step(double days);

@@ -8,6 +8,7 @@
 #include "state/colour_files.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
+#include "core/commands.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "office/model/link_sets.h"
@@ -272,7 +273,7 @@ void RunStartupLoader(TStartupWindow& w) {
     ApplyStartModeChoices();
     w.ApplyStartWindowChoices();
     // 24
-    w.Button79Click();
+    RunCommand("Button79Click");
     C().SetColour("Panel54", 0);
     C().SetColour("Panel23", 0);
     C().SetVisible("Panel54", true);
@@ -305,7 +306,7 @@ void RunStartupLoader(TStartupWindow& w) {
     ConjunctionPlanetB = 2;
     // 30
     w.LayoutGroup(6);
-    w.Button72Click();
+    RunCommand("Button72Click");
     ShowStarsTo12Lamp = 1;
     n.Optional("./iglica.txt, ./conjunctions.txt", LoadLandmarkAndConjunctions);
     UserConjunctionStarName = "ksi Sgr";
@@ -316,7 +317,7 @@ void RunStartupLoader(TStartupWindow& w) {
         // The eclipse list is filled quietly; a table that cannot be read is reported when
         // the user opens the list.
         std::string unread;
-        vcl::CatchFileErrors([&w] { w.Panel242Click(); }, unread);
+        vcl::CatchFileErrors([] { RunCommand("Panel242Click"); }, unread);
     }
     w.LayoutGroup(7);
     EditedColourSlot = 1;
@@ -390,7 +391,7 @@ void RunStartupLoader(TStartupWindow& w) {
     DsoTypeFilter.Galaxies = galaxies;
     // 45 .. 48
     n.Optional("the help texts", LoadHelpTexts);
-    w.Label4Click();
+    RunCommand("Label4Click");
     C().SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
     n.Required(SettingsFile, ReadSettingsValues);
@@ -403,9 +404,9 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Required(FirstColourFile, LoadStartUpColours);
     for (const char* p : {"Mapa.Panel1", "Mapa.Panel3", "Mapa.Panel7"})
         C().SetColour(p, static_cast<uint32_t>(ColourTable[114]));
-    w.Button4Click();
-    w.Button79Click();
-    n.Optional("the button pictures", [&w] { w.Button80Click(); });
+    RunCommand("Button4Click");
+    RunCommand("Button79Click");
+    n.Optional("the button pictures", [] { RunCommand("Button80Click"); });
     // 51 .. 53
     SpareOverlayFlag = 1;
     n.Optional("the help texts", LoadHelpTextsWithFallback);
@@ -415,7 +416,7 @@ void RunStartupLoader(TStartupWindow& w) {
     w.SetTimerEnabled(4, false);
     if (Polish() || English()) C().SetText("Panel214", YesNo(LiveMode == 1));
     // 54
-    n.Optional("the texts of the language", [&w] { w.Button49Click(); });
+    n.Optional("the texts of the language", [] { RunCommand("Button49Click"); });
     C().SetColour("Shape10", SpareOverlayFlag == 1 ? 0x008855 : 0x000045);
     C().SetText("Edit26", vcl::IntToStr(ClockFontSize));
     w.SizeBigClock(ClockFontSize);
@@ -435,12 +436,12 @@ void RunStartupLoader(TStartupWindow& w) {
     // 56: the two restored toggles; the second one draws the first frame, at the clock time.
     // A layer that cannot draw reports its file from the redraw; the start-up goes on.
     CylindricalProjection = 1 - CylindricalProjection;
-    n.Optional("the map", [&w] { w.Label87Click(); });
+    n.Optional("the map", [] { RunCommand("Label87Click"); });
     ShowStarsTo12 = 1 - ShowStarsTo12;
-    n.Optional("the map", [&w] { w.Label3Click(); });
+    n.Optional("the map", [] { RunCommand("Label3Click"); });
     // 57
     n.Optional("./pamiec.txt", LoadStopwatchMemory);
-    w.Button2Click();
+    RunCommand("Button2Click");
     n.Optional("./pole_minuty.txt", LoadFovCircles);
     EclipticObliquity = 23.433333333333333L * PiConst / 180;
     MapClipRect.Width = w.ClientWidth();
@@ -470,12 +471,12 @@ void RunStartupLoader(TStartupWindow& w) {
         AsteroidNames[k] = AsteroidFileLoaded == 1 && k <= AsteroidCount ? MinorBodyElements[static_cast<size_t>(k)].Name
                                                                          : std::string();
     // 63 .. 66
-    n.Optional("the texts of the language", [&w] { w.Button49Click(); });
+    n.Optional("the texts of the language", [] { RunCommand("Button49Click"); });
     C().SetText("Annular.Edit3", vcl::IntToStr(SelectedComet));
-    n.Optional("./lista_dat.txt", [&w] { w.Button70Click(); });
+    n.Optional("./lista_dat.txt", [] { RunCommand("Button70Click"); });
     C().SetColour("Celvo", 0);
     w.LayoutGroup(13);
-    n.Optional("the tips", [&w] { w.Button81Click(); });
+    n.Optional("the tips", [] { RunCommand("Button81Click"); });
     C().SetVisible("Panel351", TipsAtStart == 1);
     ColourOfficeTiles();
     // 67 .. 70

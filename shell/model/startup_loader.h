@@ -12,8 +12,16 @@
 #include <string>
 
 
-// What the loader needs of the main window and of the handlers of other subsystems, which
-// the window carries. The window implements it; a test records the calls.
+// What the loader needs of the main window itself. The window implements it; a test records
+// the calls. The handlers of the parts it runs between its steps go by name through the
+// command registry (core/commands.h), in this order: Button79Click (empty), Button72Click
+// (the function menu's extras hidden), Panel242Click (the eclipse list's ten-year switch),
+// Label4Click (the next display mode and its theme), Button4Click (the theme applied),
+// Button79Click, Button80Click (the button pictures), Button49Click (captions, hints and
+// lists for UiLanguage), Label87Click (the cylindrical projection switch and its caption),
+// Label3Click (the deep-star switch and its caption, a redraw), Button2Click (the stopwatch
+// memory), Button49Click, Button70Click (the countdown to the next user date), Button81Click
+// (the next tip).
 class TStartupWindow {
 public:
     virtual ~TStartupWindow() = default;
@@ -31,19 +39,6 @@ public:
     virtual void SizeBigClock(int fontSize) = 0;   // the big clock panel for its font size
     virtual void ShowAsteroidNotice() = 0;         // no asteroid file: notice, controls hidden
 
-    // Handlers of the main window the loader calls, in call order.
-    virtual void Button79Click() = 0;  // empty
-    virtual void Button72Click() = 0;  // hides the extras of the function menu
-    virtual void Panel242Click() = 0;  // eclipse list: flips EclipseTenYearMode
-    virtual void Label4Click() = 0;    // next display mode and its theme colours
-    virtual void Button4Click() = 0;   // applies the theme colours
-    virtual void Button80Click() = 0;  // loads the button pictures
-    virtual void Button49Click() = 0;  // captions, hints and lists for UiLanguage
-    virtual void Label87Click() = 0;   // flips CylindricalProjection, sets its caption
-    virtual void Label3Click() = 0;    // flips ShowStarsTo12, sets its caption, redraws
-    virtual void Button2Click() = 0;   // the stopwatch memory as minutes and seconds
-    virtual void Button70Click() = 0;  // countdown to the next user date
-    virtual void Button81Click() = 0;  // the next tip
 };
 
 // True once the loader has run in this run (whether it ended or stopped at an error).

@@ -5,6 +5,9 @@
 
 void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
     TSkyMapCommands* const p = &part;
+    // The redraw of the map, which every part asks for.
+    registry.Register("Button1Click", [p] { p->RequestRedraw(); });
+    registry.Register("Label3Click", [p] { p->Label3Click(); });
     registry.Register("Label23Click", [p] { p->Label23Click(); });
     registry.Register("Label42Click", [p] { p->Label42Click(); });
     registry.Register("Label65Click", [p] { p->Label65Click(); });

@@ -1,5 +1,5 @@
-// The commands this part owns, by name, for the main window's command registry: the command
-// labels of the map's bar and the night visibility of the centre.
+// The commands this part owns, by name, for the main window's command registry: the redraw
+// of the map, the command labels of the map's bar and the night visibility of the centre.
 #pragma once
 namespace cmd {
 class TCommandRegistry;

@@ -22,6 +22,7 @@
 #include "state/control_store.h"
 #include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
+#include "tests/runtime/recorded_commands.h"
 
 namespace button_pictures_test {
 
@@ -146,7 +147,7 @@ class FakeWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     FakeWindow() { SetAstro(this); }
     ~FakeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
     bool ExecuteFontDialog(std::string& font) override {
         opened.push_back(font);
         if (answer.empty()) return false;  // cancelled
@@ -154,9 +155,13 @@ public:
         return true;
     }
     void ReportMissingPictures(const std::string& message) override { reports.push_back(message); }
+    void ReportMissingListFiles(const std::string&) override {}  // only the pictures' report is checked here
     int redraws = 0;
     std::string answer;
     std::vector<std::string> opened, reports;
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class Loader : public ::testing::Test {

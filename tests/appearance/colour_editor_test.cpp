@@ -14,6 +14,7 @@
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
 #include "vcl/runtime/errors.h"
+#include "tests/runtime/recorded_commands.h"
 
 namespace colour_editor_test {
 
@@ -24,9 +25,14 @@ class FakeWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     FakeWindow() { SetAstro(this); }
     ~FakeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
     using TCelvoAppearance::ShowMapSwatches;
+    void ReportMissingPictures(const std::string&) override {}
+    void ReportMissingListFiles(const std::string&) override {}
     int redraws = 0;
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 std::string Digits() {

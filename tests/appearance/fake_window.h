@@ -1,5 +1,5 @@
 // The main window as the appearance commands see it: counts redraws, settings saves and
-// stay-on-top drops, records the timers and the font dialog's answer, and chooses the
+// stay-on-top drops, reports of missing files, records the timers and the font dialog's answer, and chooses the
 // selected line of the site, language, chip and focal-length lists.
 #pragma once
 #include <functional>
@@ -17,12 +17,19 @@ public:
         SetAstro(this);
         commands_.Add("Panel2Click", [this] { ++saves; });
         commands_.Add("DropStayOnTop", [this] { ++dropped; });
+        // The MENU panel's background, the interaction part's: the panel hidden, a redraw.
+        commands_.Add("Panel339Click", [this] {
+            Controls().SetVisible("Panel339", false);
+            Redraw();
+        });
     }
     ~FakeAppearanceWindow() override { SetAstro(nullptr); }
-    void Redraw() override {
+    void Redrawn() {
         ++redraws;
         if (onRedraw) onRedraw();
     }
+    void ReportMissingPictures(const std::string& message) override { reports.push_back(message); }
+    void ReportMissingListFiles(const std::string& message) override { reports.push_back(message); }
     int ListBox13ItemIndex() override { return selected; }
     int ListBox29ItemIndex() override { return selected; }
     int ListBox33ItemIndex() override { return selected; }
@@ -34,6 +41,7 @@ public:
         return !dialogAnswer.empty();
     }
     int redraws = 0, dropped = 0, saves = 0, selected = -1;
+    std::vector<std::string> reports;  // the missing-file messages
     std::function<void()> onRedraw;   // runs inside each redraw
     std::map<int, bool> timers;       // the last switch of each timer
     std::string dialogShowed;         // the font the dialog opened with
@@ -46,4 +54,5 @@ private:
                                 {{"PlaceSiteEditor", "site editor placed"},
                                  {"RealignIconBar", "icon bar realigned"},
                                  {"TakeIconPictures", "icon pictures taken"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };

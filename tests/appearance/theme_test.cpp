@@ -31,7 +31,7 @@ class ModeWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     ModeWindow() { SetAstro(this); }
     ~ModeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { calls.push_back("redraw"); }
+    void Redrawn() { calls.push_back("redraw"); }
     void SetControlWidth(const char* control, int width) override {
         calls.push_back(std::string("width ") + control + " " + std::to_string(width));
     }
@@ -42,12 +42,14 @@ public:
         if (timer == 8 && enabled) calls.push_back("timer8");
     }
     void ReportMissingListFiles(const std::string& message) override { reports.push_back(message); }
+    void ReportMissingPictures(const std::string&) override {}
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
     std::vector<std::string> calls, reports;
 
 private:
     // The window's services that the part runs by name.
     TRecordedCommands commands_{calls, {{"RealignIconBar", "realign"}, {"TakeIconPictures", "icon pictures"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 const char* const kListFiles[7][2] = {

@@ -62,6 +62,9 @@ protected:
         seen.push_back(fraction);
         return stopAt == 0 || seen.size() < stopAt;
     }
+    // No window to close and no label editor to show.
+    void CloseWindow() override {}
+    void ShowLabelEditor(bool) override {}
 };
 
 class ChartFile : public ::testing::Test {

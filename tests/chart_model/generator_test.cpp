@@ -31,6 +31,9 @@ protected:
     void Button40Click() override { calls.push_back("Button40Click " + ChartConstellationAbbr); }
     void Button50Click() override { calls.push_back("Button50Click " + ChartConstellationAbbr); }
     std::pair<int, int> ClientSize() override { return {1280, 760}; }
+    void Button30Click() override { calls.push_back("Button30Click"); }
+    void CloseWindow() override { calls.push_back("CloseWindow"); }
+    void ShowLabelEditor(bool deepSky) override { calls.push_back(deepSky ? "deep-sky labels" : "star labels"); }
 };
 
 class Generator : public ::testing::Test {

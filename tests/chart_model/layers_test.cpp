@@ -248,6 +248,8 @@ public:
 
 protected:
     void Button30Click() override { ++runs; }
+    void CloseWindow() override {}
+    void ShowLabelEditor(bool) override {}
 };
 
 TEST(ChartDrawCommand, OverwritePromptAndFileNameChecks) {

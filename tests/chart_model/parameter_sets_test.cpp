@@ -37,6 +37,7 @@ public:
     std::vector<bool> editors;
 
 protected:
+    void Button30Click() override {}  // the chart is not drawn here
     void CloseWindow() override { ++closed; }
     void ShowLabelEditor(bool deepSky) override { editors.push_back(deepSky); }
     std::pair<int, int> ClientSize() override { return {1280, 760}; }

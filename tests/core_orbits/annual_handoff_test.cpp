@@ -34,7 +34,7 @@ public:
         });
     }
     bool DayMode() const override { return dayMode; }
-    void Redraw() override {
+    void Redrawn() {
         steps.push_back("redraw");
         AlwaysNow = 0;
     }
@@ -49,6 +49,7 @@ public:
 
 private:
     TRecordedCommands commands_{steps, {{"Button72Click", "menu closed"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 // A scripted annual visibility window: what it sees on opening, and what it does.

@@ -7,6 +7,7 @@
 #include "core/window_globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "tests/runtime/recorded_commands.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ namespace {
 class TDateBarWindow : public TCelvoAstro {
 public:
     int redraws = 0;
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class UserDatesTest : public ::testing::Test {

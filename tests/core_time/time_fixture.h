@@ -12,17 +12,21 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/platform.h"
+#include "tests/runtime/recorded_commands.h"
 
 // The window as far as these procedures see it: the redraw takes the clock time while
 // the "now" request is set and clears the request, as the sky map redraw does.
 class TRedrawCountingWindow : public TCelvoAstro {
 public:
     int redraws = 0;
-    void Redraw() override {
+    void Redrawn() {
         ++redraws;
         if (AlwaysNow == 1) Button10Click();
         AlwaysNow = 0;
     }
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class TimeTest : public ::testing::Test {

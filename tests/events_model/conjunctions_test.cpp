@@ -400,7 +400,7 @@ public:
     std::map<std::string, int, std::less<>> selected;
     TConjunctionWindow() { SetAstro(this); }
     ~TConjunctionWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
 
 protected:
     int SelectedRow(std::string_view listBox) override {
@@ -415,6 +415,7 @@ private:
                                  {"Image83Click", "tracking toggled"},
                                  {"Label190Click", "user list"},
                                  {"Panel144Click", "now"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class ConjunctionPanels : public ::testing::Test {

@@ -40,7 +40,7 @@ public:
 
     TEventsWindow() { SetAstro(this); }
     ~TEventsWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
 
 protected:
     int SelectedRow(std::string_view listBox) override {
@@ -55,6 +55,7 @@ private:
                                  {"Panel63Click", "Sun"},
                                  {"Label223Click", "Moon"},
                                  {"Panel144Click", "now"}}};
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class EventPanels : public ::testing::Test {

@@ -35,6 +35,16 @@ using fuzz::TTarget;
 
 namespace {
 
+// The card file without its window: the loader is what is fuzzed, so placing, captions,
+// closing and the field selectors do nothing.
+class TQuietCardFile : public office::TCardFileCommands {
+protected:
+    void PlaceWindow() override {}
+    void SetWindowCaption(const std::string&) override {}
+    void CloseWindow() override {}
+    void SetFieldSelectorsMaximum(int) override {}
+};
+
 std::vector<const char*> ZoneFiles() {
     std::vector<const char*> files;
     for (int k = 1; k <= StarZoneCount; ++k) {
@@ -67,7 +77,7 @@ std::vector<TTarget> LoaderTargets() {
         {"link_set", {"links1.txt"}, [] { office::LoadLinkSet(1); }},
         {"card_file", {"PRIVATE/kartoteka1.txt", "PRIVATE/tytuly.txt"}, [] {
              CurrentCardFile = 1;
-             office::TCardFileCommands().FormActivate();
+             TQuietCardFile().FormActivate();
          }},
         {"ccd_config", {"ccd_cfg.txt"}, [] { LoadCcdConfig(); }},
         {"menu_offset", {"corvax.txt"}, [] { LoadMenuOffset(); }},

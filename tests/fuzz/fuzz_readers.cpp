@@ -59,12 +59,30 @@ class TWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     int ComboBox2ItemIndex() override { return selected; }
     int ListBox33ItemIndex() override { return selected; }
+    void ReportMissingPictures(const std::string&) override {}  // a fuzzed file may be missing
+    void ReportMissingListFiles(const std::string&) override {}
     int selected = -1;
 };
 TWindow& Window() {
     static TWindow window;
     return window;
 }
+
+// The chart generator and the notebooks without their windows: the loaders are what is
+// fuzzed, so drawing, closing, placing and captions do nothing.
+class TQuietGenerator : public chart::TMapaCommands {
+protected:
+    void Button30Click() override {}
+    void CloseWindow() override {}
+    void ShowLabelEditor(bool) override {}
+};
+
+class TQuietNotebooks : public office::TNotebookCommands {
+protected:
+    void SetWindowCaption(const std::string&) override {}
+    void PlaceWindow() override {}
+    void CloseWindow() override {}
+};
 
 // A view of the sky over a site that sees most of it: a latitude of 90 degrees, the view near
 // the zenith at a scale that shows every catalogue layer.
@@ -109,7 +127,7 @@ int ListIndexOf(const std::vector<std::string>& list, const std::string& abbrevi
 
 std::vector<TTarget> ChartTargets() {
     // No constellation preset ships: the seed is the one the generator saves.
-    std::vector<std::string> preset = chart::TMapaCommands().Settings.Lines(chart::PresetLayout());
+    std::vector<std::string> preset = TQuietGenerator().Settings.Lines(chart::PresetLayout());
     preset.resize(chart::PresetLineCount);
     preset[chart::PresetAbbreviationLine - 1] = "Ori";
     preset[chart::PresetHemisphereLine - 1] = "N";
@@ -118,21 +136,21 @@ std::vector<TTarget> ChartTargets() {
 
     return {
         {"chart_settings", {"konf_kwadrat.txt", "ogran_mapa.txt"}, [] {
-             chart::TMapaCommands mapa;
+             TQuietGenerator mapa;
              mapa.MarkShowing();
              mapa.FormActivate();
          }},
-        {"chart_parameter_set", {"parametry_1.txt"}, [] { chart::TMapaCommands().LoadParameterSet(1); }},
+        {"chart_parameter_set", {"parametry_1.txt"}, [] { TQuietGenerator().LoadParameterSet(1); }},
         {"chart_constellation_preset", {"gwiazdozbiory/gw_Ori_new.txt"}, [] {
              shell::LoadConstellationAbbrevs();  // the constellations the preset's letters are checked against
-             chart::TMapaCommands mapa;
+             TQuietGenerator mapa;
              ChartConstellationAbbr = "Ori";
              mapa.Button40Click();
          },
          0, 0, {{"gwiazdozbiory/gw_Ori_new.txt", presetText}}},
         {"chart_default_centring", {"gwiazdozbiory/gw_Cyg_ob.txt"}, [] {
              // As the constellation list's choice runs it (Cygnus has no stored preset).
-             chart::TMapaCommands mapa;
+             TQuietGenerator mapa;
              const std::vector<std::string> list = vcl::ReadAllLines("./konstelacje_polski.txt");
              Controls().SetLines("Mapa.ComboBox4", list);
              mapa.ComboBox4Change(ListIndexOf(list, "Cyg"));
@@ -170,7 +188,7 @@ std::vector<TTarget> UserFileTargets() {
              appearance::ApplyFavouriteLines(vcl::ReadAllLines(file), file);
          }},
         {"notebooks", {"PRIVATE/zeszyty.txt", "PRIVATE/zesz1.txt"}, [] {
-             office::TNotebookCommands notebooks;
+             TQuietNotebooks notebooks;
              notebooks.FormActivate();
          },
          0, 0, {{"PRIVATE/zesz1.txt", "Obserwacje 2026\r\n\r\n12 VIII: Perseidy, 40/h\r\n\tM31 w lornetce 10x50\r\n"}}},

@@ -26,6 +26,7 @@
 
 #include <QListWidget>
 #include "vcl/gui/testing.h"
+#include "tests/runtime/recorded_commands.h"
 
 namespace {
 
@@ -41,10 +42,11 @@ public:
         SetControls(nullptr);
         SetAstro(nullptr);
     }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
 
 private:
     TCelvoControls controls_;
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 QPoint Middle(vcl::TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }

@@ -17,6 +17,7 @@
 #include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
+#include "tests/runtime/recorded_commands.h"
 
 class TObjectsWindow : public TCelvoAstro, public TCelvoObjectCommands {
 public:
@@ -25,13 +26,16 @@ public:
 
     TObjectsWindow() { SetAstro(this); }
     ~TObjectsWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
 
 protected:
     int ListBoxItemIndex(std::string_view listBox) override {
         const auto it = selected.find(listBox);
         return it == selected.end() ? -1 : it->second;
     }
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class ObjectsTest : public ::testing::Test {

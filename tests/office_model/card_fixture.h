@@ -24,8 +24,10 @@ public:
     int row = -1;  // the hint list's selection
 
 protected:
+    void PlaceWindow() override {}  // no main window to cover
     void SetWindowCaption(const std::string& c) override { caption = c; }
     void CloseWindow() override { ++closes; }
+    void SetFieldSelectorsMaximum(int) override {}  // the selectors are the window's
     int SelectedRow() override { return row; }
 };
 

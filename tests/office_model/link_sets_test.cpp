@@ -14,6 +14,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
+#include "tests/runtime/recorded_commands.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ public:
     int redraws = 0;
     TOfficeWindow() { SetAstro(this); }
     ~TOfficeWindow() override { SetAstro(nullptr); }
-    void Redraw() override { ++redraws; }
+    void Redrawn() { ++redraws; }
+
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 // 48 lines: caption "<tag> k" and address "https://example.org/<tag>/k" of link k.

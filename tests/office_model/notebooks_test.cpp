@@ -27,6 +27,7 @@ public:
     int closes = 0;
 
 protected:
+    void PlaceWindow() override {}  // no main window to cover
     void SetWindowCaption(const std::string& c) override { caption = c; }
     void CloseWindow() override { ++closes; }
 };

@@ -90,17 +90,14 @@ TEST_F(AltitudeChartWindow, APickSetsTheInstantAndTheCloseLeavesItAlone) {
 class TMainWindow : public TPlainEventsWindow {
 public:
     int layouts = 0;
+    // The events part's layout, which the chart runs by name (the registry is emptied when
+    // the window's redraw command goes).
     TMainWindow() {
-        commands_.Add("Button28Click", [this] {
+        cmd::CommandRegistry().Register("Button28Click", [this] {
             ++layouts;
             Button28Click();
         });
     }
-
-private:
-    // The events part's layout, which the chart runs by name.
-    std::vector<std::string> unused_;
-    TRecordedCommands commands_{unused_, {}};
 };
 
 // The chart opened by the scan of the map centre, as the main window opens it.

@@ -27,12 +27,19 @@ namespace {
 bool Shown(const char* name) { return Controls().IsVisible(name); }
 
 // Every command name the program's code runs by name (RunCommand("...")), with the files that
-// ask for it.
-std::map<std::string, std::set<std::string>> CommandsAskedFor() {
+// ask for it; and the places that run a command whose name is not written out there (a name
+// read from a table or a variable), which the names above would miss.
+struct TAskedCommands {
+    std::map<std::string, std::set<std::string>> names;
+    std::vector<std::string> unnamed;
+};
+
+TAskedCommands CommandsAskedFor() {
     namespace fs = std::filesystem;
     const fs::path root = VELMORA_SOURCE_DIR;
     const std::regex call(R"re(RunCommand\("([^"]*)"\))re");
-    std::map<std::string, std::set<std::string>> asked;
+    const std::regex anyCall(R"re(\bRunCommand\s*\(|CommandRegistry\(\)\s*\.\s*Run\s*\()re");
+    TAskedCommands asked;
     for (const char* folder : {"appearance", "chart", "core", "events", "objects", "office", "planners", "series",
                                "shell", "skymap", "state", "timectl", "vcl"}) {
         if (!fs::is_directory(root / folder)) continue;
@@ -43,8 +50,16 @@ std::map<std::string, std::set<std::string>> CommandsAskedFor() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string source = text.str();
+            const std::string file = fs::relative(entry.path(), root).string();
             for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
-                asked[(*m)[1].str()].insert(fs::relative(entry.path(), root).string());
+                asked.names[(*m)[1].str()].insert(file);
+            if (file == "core/commands.h") continue;  // the definition of RunCommand
+            for (std::sregex_iterator m(source.begin(), source.end(), anyCall), end; m != end; ++m) {
+                const size_t at = static_cast<size_t>(m->position());
+                const std::string rest = source.substr(at, source.find(')', at) + 1 - at);
+                if (!std::regex_match(rest, std::regex(R"re(RunCommand\("[^"]*"\))re")))
+                    asked.unnamed.push_back(file + ": " + rest);
+            }
         }
     }
     return asked;
@@ -77,10 +92,12 @@ protected:
 // The menus, keys, mouse and the other parts run the parts' commands by name: after the
 // start-up every name the code asks for has its handler, and none was asked for in vain.
 TEST_F(Commands, EveryCommandRunByNameHasAPartThatHandlesIt) {
-    const auto asked = CommandsAskedFor();
-    ASSERT_GE(asked.size(), 50u);  // the key table, the menus, the top bar, the mouse, the map's labels
+    const TAskedCommands asked = CommandsAskedFor();
+    ASSERT_GE(asked.names.size(), 50u);  // the key table, the menus, the top bar, the mouse, the map's labels
+    // Every command is asked for by its name written out, so the list above is complete.
+    for (const std::string& call : asked.unnamed) ADD_FAILURE() << call << " runs a command not named there";
     const cmd::TCommandRegistry& registry = cmd::CommandRegistry();
-    for (const auto& [name, files] : asked) {
+    for (const auto& [name, files] : asked.names) {
         std::string where;
         for (const std::string& file : files) where += " " + file;
         EXPECT_TRUE(registry.Has(name)) << name << " is run by" << where << " but no part registers it";

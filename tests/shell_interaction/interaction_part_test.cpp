@@ -61,6 +61,9 @@ public:
         commands.Register("Label4Click", [this] { TCelvoAppearance::Label4Click(); });
         commands.Register("Button4Click", [this] { TCelvoAppearance::Button4Click(); });
         commands.Register("Label279Click", [this] { TCelvoAppearance::Label279Click(); });
+        commands.Register("Label179Click", [this] { TCelvoAppearance::Label179Click(); });
+        commands.Register("Panel339Click", [this] { TCelvoInteraction::Panel339Click(); });
+        commands.Register("Button1Click", [this] { Button1Click(); });  // the redraw, counted
         RegisterSkyMapViewCommands(*this, commands);  // which the navigation panel runs
         SetBorderStyle(vcl::bsNone);
         SetBounds(0, 0, 1000, 700);
@@ -81,10 +84,10 @@ public:
         ++redraws;
         TCelvoSkyMap::Button1Click();
     }
-    void Redraw() override { Button1Click(); }
     void RequestRedraw() override { Button1Click(); }
     void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
-    void Panel339Click() override { TCelvoInteraction::Panel339Click(); }
+    void ReportMissingPictures(const std::string&) override {}
+    void ReportMissingListFiles(const std::string&) override {}
     // The shared procedures' captions and visibility reach the window's controls.
     void SetControlText(std::string_view c, const std::string& t) override {
         if (FindMapControl(c)) ::Controls().SetText(std::string(c), t);

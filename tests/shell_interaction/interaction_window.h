@@ -64,17 +64,15 @@ public:
     int Calls(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
 
     // The redraw as far as these handlers see it: counted, the pick noted.
-    void Redraw() override {
+    void RequestRedraw() override {
         ++redraws;
         picksAtRedraw.push_back(InfoClick);
     }
-    void RequestRedraw() override { Redraw(); }
     int MapClientWidth() override { return width; }
     int MapClientHeight() override { return height; }
     void SetTimerEnabled(int timer, bool enabled) override { timerOn[timer] = enabled; }
-
-    // One handler for the MENU panel's background, as the main window has.
-    void Panel339Click() override { TCelvoInteractionCommands::Panel339Click(); }
+    void ReportMissingPictures(const std::string&) override {}
+    void ReportMissingListFiles(const std::string&) override {}
 
     // TCelvoInteractionCommands: the window.
     int WindowClientWidth() const override { return width; }
@@ -116,6 +114,11 @@ public:
             });
         }
         registry.Register("Label65Click", [this] { TSkyMapCommands::Label65Click(); });
+        // The redraw and the MENU panel's background as the main window has them; the mode
+        // warning's "no", the appearance part's.
+        registry.Register("Button1Click", [this] { RequestRedraw(); });
+        registry.Register("Panel339Click", [this] { Panel339Click(); });
+        registry.Register("Label179Click", [this] { Label179Click(); });
         // The view commands the time control's navigation panel runs, the sky map's.
         RegisterSkyMapViewCommands(*this, registry);
         registry.Register("Panel337Click", [this] { TCelvoTimeControl::Panel337Click(); });

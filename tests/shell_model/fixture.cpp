@@ -17,6 +17,7 @@
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/numtext.h"
 #include "core/celvo_astro.h"
+#include "core/commands.h"
 #include "core/orbit_files.h"
 
 namespace fixture {
@@ -298,6 +299,20 @@ void ResetModel() {
 }
 
 }  // namespace fixture
+
+TRecordingWindow::TRecordingWindow() {
+    cmd::TCommandRegistry& registry = cmd::CommandRegistry();
+    registry.Clear();
+    for (const char* name : {"Button79Click", "Button72Click", "Button4Click", "Button80Click", "Button49Click",
+                             "Button2Click", "Button70Click", "Button81Click"})
+        registry.Register(name, [this, name] { calls.push_back(name); });
+    registry.Register("Panel242Click", [this] { Panel242Click(); });
+    registry.Register("Label4Click", [this] { Label4Click(); });
+    registry.Register("Label87Click", [this] { Label87Click(); });
+    registry.Register("Label3Click", [this] { Label3Click(); });
+}
+
+TRecordingWindow::~TRecordingWindow() { cmd::CommandRegistry().Clear(); }
 
 void TRecordingWindow::Panel242Click() {
     calls.push_back("Panel242Click");

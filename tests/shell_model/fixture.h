@@ -37,9 +37,16 @@ protected:
 
 }  // namespace fixture
 
-// Records the handlers the loader calls and does the least each one is relied on for.
+// Records the handlers the loader calls and does the least each one is relied on for: the
+// window's own steps, and the parts' handlers, which the loader runs by name (registered in
+// the command registry for the life of the window, emptied when it goes).
 class TRecordingWindow : public TStartupWindow {
 public:
+    TRecordingWindow();
+    ~TRecordingWindow() override;
+    TRecordingWindow(const TRecordingWindow&) = delete;
+    TRecordingWindow& operator=(const TRecordingWindow&) = delete;
+
     std::vector<std::string> calls;
     std::vector<int> layoutGroups;
     bool timers[13] = {};
@@ -57,16 +64,10 @@ public:
     void SetCaption(const std::string& title) override { caption = title; }
     void SizeBigClock(int) override {}
     void ShowAsteroidNotice() override { calls.push_back("ShowAsteroidNotice"); }
-    void Button79Click() override { calls.push_back("Button79Click"); }
-    void Button72Click() override { calls.push_back("Button72Click"); }
-    void Panel242Click() override;
-    void Label4Click() override;
-    void Button4Click() override { calls.push_back("Button4Click"); }
-    void Button80Click() override { calls.push_back("Button80Click"); }
-    void Button49Click() override { calls.push_back("Button49Click"); }
-    void Label87Click() override;
-    void Label3Click() override;
-    void Button2Click() override { calls.push_back("Button2Click"); }
-    void Button70Click() override { calls.push_back("Button70Click"); }
-    void Button81Click() override { calls.push_back("Button81Click"); }
+
+private:
+    void Panel242Click();
+    void Label4Click();
+    void Label87Click();
+    void Label3Click();
 };

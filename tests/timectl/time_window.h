@@ -24,6 +24,7 @@
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
+#include "tests/runtime/recorded_commands.h"
 
 class TTimeTestWindow : public vcl::TForm, public TCelvoAstro, public TRecordingView<TCelvoTime> {
 public:
@@ -45,7 +46,7 @@ public:
     ~TTimeTestWindow() override { SetAstro(nullptr); }
 
     // The redraw as far as the time controls see it.
-    void Redraw() override {
+    void Redrawn() {
         ++redraws;
         if (AlwaysNow == 1) Button10Click();
         Button19Click();
@@ -108,6 +109,7 @@ private:
         SetControlText("Label218", vcl::IntToStr(static_cast<int64_t>(WorkDateTime.Year)));
     }
     std::map<std::string, vcl::TControl*, std::less<>> byName_;
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 class TimePartTest : public ::testing::Test {

@@ -19,8 +19,8 @@ namespace {
 // time.
 class TBarWindow : public TTimeWindow {
 public:
-    void Redraw() override {
-        TTimeWindow::Redraw();
+    void Redrawn() override {
+        TTimeWindow::Redrawn();
         Button19Click();
         WorkDateTimeToLocal();
         const TWorkDateTime& t = WorkDateTime;

@@ -23,6 +23,7 @@
 #include "state/text_catalogues.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/platform.h"
+#include "tests/runtime/recorded_commands.h"
 
 class TTimeWindow : public TCelvoAstro, public TRecordingView<TCelvoTimeControl> {
 public:
@@ -30,7 +31,7 @@ public:
     std::vector<double> drawnJD;           // CurrentJD at each redraw
     std::array<bool, 13> timers{};
 
-    void Redraw() override {
+    virtual void Redrawn() {
         ++redraws;
         if (AlwaysNow == 1) Button10Click();
         drawnJD.push_back(CurrentJD);
@@ -52,6 +53,8 @@ public:
 
     void SetTimerEnabled(int timer, bool enabled) override { timers.at(timer) = enabled; }
 
+private:
+    TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 
 // Julian day of a Gregorian date and UT time by the day-number count of Fliegel and

@@ -178,7 +178,7 @@ public:
     void Image168Click();   // settings panel
     void Image135Click();   // limits panel on or off, redraw
     void Image218Click() { Panel339Click(); }
-    virtual void Panel339Click();  // background: hides the MENU panel, redraw
+    void Panel339Click();  // background: hides the MENU panel, redraw
     // FUNKCJE panel Panel318
     void Image177Click() { RunCommand("Label190Click"); }
     void Image95Click();    // notes memo on or off
@@ -250,13 +250,9 @@ protected:
     virtual void SetMapCursor(bool cross) = 0;  // the cross cursor over the window, or the default
     virtual void MinimiseWindow() = 0;          // normal style, minimised
     // The modal windows the launchers show.
-    virtual void ShowSaturnWindow() {}
+    virtual void ShowSaturnWindow() = 0;
     // The chart generator: given the main window's place and size, shown modally.
-    virtual void ShowChartGenerator() {}
-
-    // The warning answered "no": hides the warning panel, redraw (the main window runs the
-    // appearance part's, which does the same).
-    virtual void Label179Click();
+    virtual void ShowChartGenerator() = 0;
 
     // The other parts of the main window (nullptr when the window has none).
     TSkyMapCommands* SkyMap();

@@ -123,7 +123,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);
         Astro()->Redraw();
     };
-    if (c.IsVisible("Panel89")) Label179Click();
+    if (c.IsVisible("Panel89")) RunCommand("Label179Click");  // the mode warning answered "no"
     close("Panel357");
     close("Panel359");
     if (DistanceMeasuring.On == 1) {
@@ -134,11 +134,6 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     for (const char* control : EscPanels) close(control);
     if (c.IsVisible("Panel126")) RunCommand("Panel130Click");
     close("Panel210");
-}
-
-void TCelvoInteractionCommands::Label179Click() {
-    Controls().SetVisible("Panel89", false);
-    Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {

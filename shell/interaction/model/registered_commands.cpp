@@ -8,4 +8,5 @@ void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandR
     registry.Register("Image137Click", [p] { p->Image137Click(); });
     registry.Register("Image172Click", [p] { p->Image172Click(); });
     registry.Register("Button72Click", [p] { p->Button72Click(); });
+    registry.Register("Panel339Click", [p] { p->Panel339Click(); });
 }
