@@ -26,6 +26,7 @@
 #include "state/control_store.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
+#include "tests/runtime/recorded_commands.h"
 #include "state/map_layers.h"
 #include "state/text_catalogues.h"
 #include "state/theme.h"
@@ -300,13 +301,13 @@ class TListPanel : public TCelvoAstro, public TCelvoObjectCommands {
 public:
     explicit TListPanel(MapWindow& map) : map_(map) { SetAstro(this); }
     ~TListPanel() override { SetAstro(nullptr); }
-    void Redraw() override { map_.Button1Click(); }
 
 protected:
     int ListBoxItemIndex(std::string_view) override { return 0; }
 
 private:
     MapWindow& map_;
+    TRedrawCommand redraw_{[this] { map_.Button1Click(); }};  // the map's redraw, by name
 };
 
 // A line of its kind in the user's object list is its kind in either language: the double
