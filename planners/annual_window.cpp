@@ -2,6 +2,7 @@
 // computations and the panels. The computations and the state live in
 // planners/model/annual_visibility.h; here they are shown.
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <algorithm>
@@ -542,6 +543,55 @@ void TAnnular::Button5Click() {
     else LoadHelp();
 }
 
+void TAnnular::RunWithNotice(const std::function<void(const planners::TWork&)>& run,
+                             const std::function<std::vector<std::string>(double)>& notice) {
+    auto show = [&](double progress) {
+        std::vector<std::string> lines = notice(progress);
+        lines[14] = English() ? "        Double-click here to stop." : "        Kliknij tu dwukrotnie, aby przerwać.";
+        Memo1->Lines.Assign(lines);
+        Memo1->Flush();
+        Memo1->Repaint();
+    };
+    Memo1->Clear();
+    show(0);
+    memoShows_ = TMemoShows::Notice;
+    Panel2->Repaint();
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{false}, done{false};
+    std::exception_ptr failure;
+    computeCancel_ = &cancel;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            run({&progress, &cancel});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        // The loop ends as soon as the work does, not at the next look at its progress.
+        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    QTimer poll;
+    double shown = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!Visible() || ModalResult() != vcl::mrNone) cancel = true;
+        const double now = progress.load();
+        if (now >= shown + 0.01) {
+            shown = now;
+            show(now);
+        }
+        if (done) loop.quit();
+    });
+    poll.start(50);
+    if (!done) loop.exec();
+    if (!done) cancel = true;
+    poll.stop();
+    worker.join();
+    computeCancel_ = nullptr;
+    if (cancel && !failure) failure = std::make_exception_ptr(planners::EWorkCancelled());
+    if (failure) std::rethrow_exception(failure);
+}
+
 void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
     if (computeCancel_) return;  // one table at a time
     // The target and subject are taken (and refused) before anything changes on the window.
@@ -554,57 +604,15 @@ void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
     }
     Panel2->SetCursor(vcl::crHourGlass);
     panel->Hide();
-    Memo1->Clear();
-    auto notice = [&](double progress) {
-        std::vector<std::string> lines = planners::ComputeNotice(table, UiLanguage, progress);
-        lines[14] = English() ? "        Double-click here to stop." : "        Kliknij tu dwukrotnie, aby przerwać.";
-        Memo1->Lines.Assign(lines);
-        Memo1->Flush();
-        Memo1->Repaint();
-    };
-    notice(0);
-    memoShows_ = TMemoShows::Notice;
-    Panel2->Repaint();
-    // The table is computed on a thread of its own while the window's events go on here and
-    // the notice shows how far it has come. A double click on the notice, closing the window
-    // or quitting the program stops it: nothing of it is kept.
-    std::atomic<double> progress{0};
-    std::atomic<bool> cancel{false}, done{false};
+    // The table is computed on a thread of its own while the notice shows how far it has
+    // come; nothing of a stopped table is kept.
     std::exception_ptr failure;
-    computeCancel_ = &cancel;
-    std::thread worker([&] {
-        try {
-            planners::RunAnnualTable(job, 0, {&progress, &cancel});
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-    });
-    QEventLoop loop;
-    QTimer poll;
-    double shown = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Visible()) cancel = true;
-        const double now = progress.load();
-        if (now >= shown + 0.01) {
-            shown = now;
-            notice(now);
-        }
-        if (done) loop.quit();
-    });
-    poll.start(50);
-    if (!done) loop.exec();
-    if (!done) cancel = true;
-    poll.stop();
-    worker.join();
-    computeCancel_ = nullptr;
-    if (cancel && !failure) failure = std::make_exception_ptr(planners::EWorkCancelled());
-    if (!failure) {
-        try {
-            planners::FinishAnnualTable(job);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    try {
+        RunWithNotice([&](const planners::TWork& work) { planners::RunAnnualTable(job, 0, work); },
+                      [&](double progress) { return planners::ComputeNotice(table, UiLanguage, progress); });
+        planners::FinishAnnualTable(job);
+    } catch (...) {
+        failure = std::current_exception();
     }
     Panel2->SetCursor(vcl::crDefault);
     if (failure) {
@@ -622,6 +630,45 @@ void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
         }
     }
     Button5Click();
+}
+
+bool TAnnular::ComputeCentreTable(planners::TVisibilityTable& table) {
+    if (computeCancel_) return false;  // one computation at a time
+    // The diagram drawn behind the control panel (the activation's, a change of the month)
+    // is computed here and now, as before.
+    if (!centreNotice_) {
+        table = planners::CentreVisibilityTable();
+        return true;
+    }
+    planners::TAnnualJob job = planners::PrepareCentreTable();
+    // The notice stands on the control panel, which is shown for the while and then left as
+    // it was, its memo with it.
+    const bool panelShown = Panel2->Visible();
+    const std::vector<std::string> memoLines = Memo1->Lines.Lines();
+    const TMemoShows memoShows = memoShows_;
+    Panel2->Show();
+    Panel2->SetCursor(vcl::crHourGlass);
+    auto restore = [&] {
+        Panel2->SetCursor(vcl::crDefault);
+        Memo1->Lines.Assign(memoLines);
+        memoShows_ = memoShows;
+        Panel2->SetVisible(panelShown);
+    };
+    try {
+        RunWithNotice([&](const planners::TWork& work) { planners::RunAnnualTable(job, 0, work); },
+                      [&](double progress) { return planners::CentreNotice(UiLanguage, progress); });
+    } catch (const planners::EWorkCancelled&) {
+        Panel2->SetCursor(vcl::crDefault);
+        BackToControlPanel("");
+        return false;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    planners::FinishCentreTable(job);
+    table = std::move(job.Table);
+    return true;
 }
 
 void TAnnular::Button2Click() { Compute(planners::TAnnualTable::Sun, Panel4); }
@@ -731,8 +778,17 @@ void TAnnular::SpinEdit2Change() {
 void TAnnular::Image2Click() { Image2->Hide(); }
 
 void TAnnular::Button4Click() {
+    if (computeCancel_) return;  // a table is being computed: its notice stays
     Panel2->Hide();
-    Button1Click();
+    // Asked for from the control panel: the map centre's table is computed behind its notice.
+    centreNotice_ = true;
+    try {
+        Button1Click();
+    } catch (...) {
+        centreNotice_ = false;
+        throw;
+    }
+    centreNotice_ = false;
 }
 
 // --- the diagrams ------------------------------------------------------------------------------
@@ -744,6 +800,9 @@ void TAnnular::BackToControlPanel(const std::string& notice) {
 }
 
 void TAnnular::Button1Click() {
+    // One computation at a time: while a table is computed (its notice on the control panel)
+    // nothing else is drawn.
+    if (computeCancel_) return;
     ++DrawCount;
     const int W = ClientWidth(), H = ClientHeight();
     const int kind = VisibilityObjectKind;
@@ -812,7 +871,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
         return false;
     }
     planners::TVisibilityTable centre;
-    if (kind == 0) centre = planners::CentreVisibilityTable();
+    if (kind == 0 && !ComputeCentreTable(centre)) return false;
     const planners::TVisibilityTable& object = kind == 0 ? centre : BodyVisibilityTable;
     const planners::TVisibilityTable& sun = SunVisibilityTable;
 

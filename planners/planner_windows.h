@@ -3,6 +3,7 @@
 // created at start and shown modally from the main window.
 #pragma once
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -325,6 +326,16 @@ private:
     enum class TMemoShows { Help, Notice };
     void LoadHelp();
     void Compute(planners::TAnnualTable table, vcl::TPanel* panel);
+    // Runs `run` on a worker thread while the window's events go on here, the memo showing
+    // `notice` with how far it has come; a double click on the memo, closing the window or
+    // quitting the program stops it. Raises what the work raised, EWorkCancelled when it was
+    // stopped.
+    void RunWithNotice(const std::function<void(const planners::TWork&)>& run,
+                       const std::function<std::vector<std::string>(double)>& notice);
+    // The map centre's table for the annual diagram; asked for from the control panel it is
+    // computed with the notice on the panel (shown for the while). False when it was stopped
+    // (the control panel is back).
+    bool ComputeCentreTable(planners::TVisibilityTable& table);
     void Refuse(const std::string& notice);
     // A choice taken: its name in Edit1, the centre's coordinates hidden, the cache check;
     // a refused one raises its notice.
@@ -332,6 +343,8 @@ private:
     TMemoShows memoShows_ = TMemoShows::Help;
     // Set while a table is computed: a double click on the notice stops it.
     std::atomic<bool>* computeCancel_ = nullptr;
+    // Set while the control panel's button draws the annual diagram.
+    bool centreNotice_ = false;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
     // The instant of the monthly diagram's cell last pressed in this opening, if any.
     std::optional<double> pickedCellJD_;

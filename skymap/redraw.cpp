@@ -29,6 +29,7 @@
 #include "skymap/model/view.h"
 #include "skymap/deep_sky.h"
 #include "skymap/layer_paint.h"
+#include "vcl/gui/kept_texts.h"
 #include "skymap/skymap_part.h"
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
@@ -121,6 +122,9 @@ struct InfoListsToMemos {
 void TCelvoSkyMap::Button1Click() {
     ++RedrawCount;
     const TRedrawTimer timer;
+    // Each redraw is a frame of the canvases' shaped texts: those of redraws long past (the
+    // clock, the dates and the positions of earlier instants) are let go.
+    vcl::ForgetUnwrittenTexts();
     TControls& c = Controls();
     const bool day = DisplayMode == 2;
 

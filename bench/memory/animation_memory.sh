@@ -2,8 +2,10 @@
 # Resident memory of the real program under X: starts a copy of a program folder on its own
 # Xvfb display with openbox, maximises the window, reads the resident memory once the first
 # sky is drawn, turns the time animation on and reads it again every SAMPLE seconds for
-# MINUTES minutes. Prints the memory after start (MiB), its peak, and the growth per minute
-# (least-squares line through the samples after the first minute of animation).
+# MINUTES minutes. Prints the memory after start (MiB), its peak, the growth per minute
+# (least-squares line through the samples after the first minute of animation), the total
+# growth (the last sample less the memory after start) and whether the memory stayed flat:
+# every sample after the first minute within 1 MiB of each other.
 #
 #   bash bench/memory/animation_memory.sh [program folder] [minutes]
 #
@@ -70,4 +72,16 @@ awk -v first=$((end - minutes * 60 + 60)) '
         if (n < 2) { print "growth: too few samples (animate longer)"; exit }
         slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)  # KiB per second
         printf "growth during the animation: %.3f MiB per minute (%d samples)\n", slope * 60 / 1024, n
+    }' "$work/samples"
+awk -v start="$start" -v first=$((end - minutes * 60 + 60)) -v minutes="$minutes" '
+    { last = $2 }
+    $1 >= first { n++; if (n == 1 || $2 < low) low = $2; if (n == 1 || $2 > high) high = $2 }
+    END {
+        if (NR == 0) exit
+        printf "total growth over %d minutes: %.2f MiB (after start %.1f MiB, last sample %.1f MiB)\n",
+            minutes, (last - start) / 1024, start / 1024, last / 1024
+        if (n < 2) { print "flat: too few samples (animate longer)"; exit }
+        range = (high - low) / 1024
+        if (range <= 1) printf "flat within 1 MiB over %d minutes (samples after the first minute span %.2f MiB)\n", minutes, range
+        else printf "NOT flat within 1 MiB over %d minutes (samples after the first minute span %.2f MiB)\n", minutes, range
     }' "$work/samples"

@@ -145,9 +145,10 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
     // The fit counts as a twentieth of the work, the days as the rest.
     constexpr double fitShare = 0.05;
     work.Report(fitShare);
-    std::atomic<int> nextDay{0}, daysDone{0};
+    std::atomic<int> nextDay{0};
+    int daysDone = 0;
     std::atomic<bool> failed{false}, stopped{false};
-    std::mutex errorLock;
+    std::mutex errorLock, reportLock;
     std::string error;
     auto worker = [&] {
         for (int i = nextDay++; i < days && !failed; i = nextDay++) {
@@ -171,7 +172,9 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
                 t.Altitude[k] = h.Altitude;
                 t.Azimuth[k] = h.Azimuth;
             }
-            const int done = daysDone.fetch_add(1) + 1;
+            // Counted and reported under one lock, so that the progress shown never goes back.
+            std::lock_guard<std::mutex> lock(reportLock);
+            const int done = ++daysDone;
             work.Report(done == days ? 1.0 : fitShare + (1 - fitShare) * done / static_cast<double>(days));
         }
     };

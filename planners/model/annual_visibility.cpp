@@ -216,6 +216,20 @@ TObjectChoice ChooseComet(int32_t line, const std::string& language) {
     return c;
 }
 
+namespace {
+
+// A bar of forty cells and the percentage, shown a line below a notice's text; a value
+// outside 0 .. 1 is held at its end.
+std::string ProgressBarLine(double progress) {
+    constexpr int cells = 40;
+    const double share = std::clamp(progress, 0.0, 1.0);
+    const int full = static_cast<int>(std::floor(share * cells));
+    return "        [" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(cells - full), '.') +
+           "] " + std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+}
+
+}  // namespace
+
 std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language, double progress) {
     std::vector<std::string> lines(5, "");
     if (table == TAnnualTable::Body && English(language)) {
@@ -237,15 +251,29 @@ std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& la
                                                       : "       aby policzyć pozycje tej planety/asteroidy/komety.");
     }
     lines.insert(lines.end(), 20, "");
-    if (progress >= 0) {
-        // A bar of forty cells and the percentage, a line below the text.
-        constexpr int cells = 40;
-        const double share = std::clamp(progress, 0.0, 1.0);
-        const int full = static_cast<int>(std::floor(share * cells));
-        lines[12] = "        [" + std::string(static_cast<size_t>(full), '#') +
-                    std::string(static_cast<size_t>(cells - full), '.') + "] " +
-                    std::to_string(static_cast<int>(std::floor(share * 100))) + "%";
+    if (progress >= 0) lines[12] = ProgressBarLine(progress);
+    return lines;
+}
+
+std::vector<std::string> CentreNotice(const std::string& language, double progress) {
+    std::vector<std::string> lines(5, "");
+    if (English(language)) {
+        lines.push_back("         Wait a moment - CALCULATION LASTS NOW");
+        lines.push_back("        ---------------------------------------");
+        lines.push_back("");
+        lines.push_back("");
+        lines.push_back("        The positions of the object at the map centre");
+        lines.push_back("        are computed for the whole year.");
+    } else {
+        lines.push_back("         Czekaj chwilę - OBLICZENIA TRWAJĄ");
+        lines.push_back("        -----------------------------------");
+        lines.push_back("");
+        lines.push_back("");
+        lines.push_back("        Pozycje obiektu ze środka mapy");
+        lines.push_back("        są liczone na cały rok.");
     }
+    lines.insert(lines.end(), 20, "");
+    if (progress >= 0) lines[12] = ProgressBarLine(progress);
     return lines;
 }
 
@@ -453,15 +481,26 @@ std::string DiagramTablesNotice(const TDiagramTables& t, const std::string& lang
     return {};
 }
 
+TAnnualJob PrepareCentreTable(int days) {
+    TAnnualJob job;
+    job.Subject.Body = TTableBody::Fixed;
+    job.Subject.RaHours = CentreRA;
+    job.Subject.DecDegrees = CentreDec;
+    job.BaseJD = BaseJD;
+    job.Days = days;
+    job.Site = DisplayedSite();
+    return job;
+}
+
+void FinishCentreTable(const TAnnualJob& job) {
+    LeaveGlobalsAt(job.Subject, VisibilityStepJD(job.BaseJD, job.Days - 1, VisibilitySteps - 1), job.Site);
+}
+
 TVisibilityTable CentreVisibilityTable(unsigned threads, int days) {
-    TTableSubject centre;
-    centre.Body = TTableBody::Fixed;
-    centre.RaHours = CentreRA;
-    centre.DecDegrees = CentreDec;
-    const sky::TSite site = DisplayedSite();
-    TVisibilityTable t = ComputeVisibilityTable(centre, BaseJD, days, site, threads);
-    LeaveGlobalsAt(centre, VisibilityStepJD(BaseJD, days - 1, VisibilitySteps - 1), site);
-    return t;
+    TAnnualJob job = PrepareCentreTable(days);
+    RunAnnualTable(job, threads);
+    FinishCentreTable(job);
+    return std::move(job.Table);
 }
 
 }  // namespace planners

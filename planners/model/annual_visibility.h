@@ -130,5 +130,13 @@ std::string DiagramTablesNotice(const TDiagramTables& t, const std::string& lang
 // cell of the year, on `threads` workers (0: one per core); leaves CurrentJD, ObjectRA,
 // ObjectDec, ObjectAltitude and ObjectAzimuth at the last cell's values.
 TVisibilityTable CentreVisibilityTable(unsigned threads = 0, int days = VisibilityDays);
+// The same in three steps, as the tables' above: PrepareCentreTable reads the map centre, the
+// site and the year (the job has no cache name), RunAnnualTable computes it on a worker
+// thread, FinishCentreTable leaves the globals as CentreVisibilityTable leaves them.
+TAnnualJob PrepareCentreTable(int days = VisibilityDays);
+void FinishCentreTable(const TAnnualJob& job);
+// The notice shown in the memo while the map centre's table is computed, with the progress
+// (0 .. 1) as a bar and a percentage when it is given, as in ComputeNotice.
+std::vector<std::string> CentreNotice(const std::string& language, double progress = -1);
 
 }  // namespace planners

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "vcl/gui/graphics.h"
+#include "vcl/gui/kept_texts.h"
 
 using namespace vcl;
 
@@ -459,6 +461,31 @@ TEST(Canvas, TextOutDrawsAndMeasuresAsThePainterDoes) {
         EXPECT_EQ(b.c().TextWidth(k.text), metrics.horizontalAdvance(s)) << k.text;
         EXPECT_TRUE(b.bmp.Image().convertToFormat(QImage::Format_RGB32) == expected) << k.text << " pass " << pass;
     }
+}
+
+// The shaped texts the canvases keep: a text written at every redraw stays, one written once
+// (a clock's reading) is let go once `frames` redraws have not written it, so that their
+// number stays bounded over any number of redraws; a text let go draws as before when it is
+// written again.
+TEST(Canvas, TextsNotWrittenForSomeFramesAreLetGo) {
+    ForgetUnwrittenTexts(0);
+    ASSERT_EQ(KeptTextCount(), 0u);
+    Board first(200, 40);
+    first.c().Brush.SetStyle(bsClear);
+    first.c().TextOut(3, 4, "Clock 0");
+    const QImage drawn = first.bmp.Image().copy();
+    for (int frame = 1; frame <= 40; ++frame) {
+        ForgetUnwrittenTexts(3);
+        Board b(200, 40);
+        b.c().TextOut(3, 4, "Every redraw");
+        b.c().TextOut(3, 20, "Clock " + std::to_string(frame));
+        // This frame's two texts and the clocks of the three frames before it.
+        ASSERT_EQ(KeptTextCount(), 2u + static_cast<size_t>(std::min(frame, 3))) << frame;
+    }
+    Board again(200, 40);
+    again.c().Brush.SetStyle(bsClear);
+    again.c().TextOut(3, 4, "Clock 0");
+    EXPECT_TRUE(again.bmp.Image() == drawn);
 }
 
 TEST(Canvas, TextsWrittenInARowDrawAsEachWrittenAlone) {

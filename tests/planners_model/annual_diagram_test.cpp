@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -287,6 +288,51 @@ TEST_F(AnnualDiagram, TheMapCentreIsComputedForEveryCell) {
     // The last cell's values are left behind; the displayed instant stays.
     EXPECT_EQ(CurrentJD, 2451545.0);
     EXPECT_NEAR(static_cast<double>(ObjectAltitude), t.AltitudeAt(1, 287), 1e-9);
+}
+
+// The map centre's table as the window computes it, on a worker thread: the job holds the
+// centre it was prepared with; stopped before it starts it raises EWorkCancelled and leaves
+// the globals alone; run through, its progress ends at the whole (on one thread and on
+// several) and the table and the globals left are CentreVisibilityTable's.
+TEST_F(AnnualDiagram, TheMapCentreTableCanBeStoppedAndShowsItsProgress) {
+    CentreRA = 5.5L;
+    CentreDec = 20;
+    CurrentJD = 2451545.0;
+    ObjectAltitude = -99;
+    TAnnualJob job = PrepareCentreTable(2);
+    CentreRA = 1;
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{true};
+    EXPECT_THROW(RunAnnualTable(job, 1, {&progress, &cancel}), EWorkCancelled);
+    EXPECT_LT(progress.load(), 1.0);
+    EXPECT_EQ(CurrentJD, 2451545.0);
+    EXPECT_EQ(ObjectAltitude, -99);
+
+    cancel = false;
+    CentreRA = 5.5L;
+    const TVisibilityTable expected = CentreVisibilityTable(0, 2);
+    CurrentJD = 2451545.0;
+    ObjectAltitude = -99;
+    for (unsigned threads : {1u, 3u}) {
+        progress = 0;
+        RunAnnualTable(job, threads, {&progress, &cancel});
+        EXPECT_EQ(progress.load(), 1.0) << threads;
+        EXPECT_EQ(job.Table.Altitude, expected.Altitude) << threads;
+        EXPECT_EQ(job.Table.Azimuth, expected.Azimuth) << threads;
+    }
+    EXPECT_EQ(ObjectAltitude, -99);  // the worker touches no global
+    FinishCentreTable(job);
+    EXPECT_EQ(CurrentJD, 2451545.0);
+    EXPECT_NEAR(static_cast<double>(ObjectAltitude), expected.AltitudeAt(1, 287), 1e-9);
+
+    // Its notice: the bar and the percentage a line below the text, the rest unchanged.
+    for (const char* language : {"polski", "english"}) {
+        std::vector<std::string> lines = CentreNotice(language, 0.426);
+        EXPECT_EQ(lines[12], "        [" + std::string(17, '#') + std::string(23, '.') + "] 42%") << language;
+        lines[12].clear();
+        EXPECT_EQ(lines, CentreNotice(language)) << language;
+    }
+    EXPECT_NE(CentreNotice("polski")[5], CentreNotice("english")[5]);
 }
 
 // --- the monthly Moon diagram ------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/annual_handoff.h"
 #include "core/calendar.h"
@@ -309,6 +311,33 @@ TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) 
         EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
     });
     EXPECT_EQ(HandBackFlag, 0);
+    EXPECT_EQ(CurrentJD, shown);
+}
+
+// The diagram of the object at the map centre: its table is computed on a worker thread
+// while the notice stands on the control panel; once the diagram is drawn the panel is
+// hidden again with its help text back, and the main window's instant is the one it showed.
+TEST_F(AnnualWindowUse, TheMapCentreDiagramIsComputedBehindANoticeAndDrawn) {
+    DisplayMode = 2;
+    Annular->SpinEdit2->SetValue(3);  // the clock's month: the activation draws nothing
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    const double shown = CurrentJD;
+    Open([this] {
+        ASSERT_EQ(VisibilityObjectKind, 0);
+        ASSERT_TRUE(Annular->Panel6->Visible());
+        const std::vector<std::string> help = Annular->Memo1->Lines.Lines();
+        Annular->Panel6->Click();
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_FALSE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Panel2->Cursor(), vcl::crDefault);
+        EXPECT_EQ(Annular->Memo1->Lines.Lines(), help);
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+        EXPECT_TRUE(Annular->Swatch[0]->Visible());
+        // Return: the control panel with its help text.
+        Annular->Panel3->Click();
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Memo1->Lines.Lines(), help);
+    });
     EXPECT_EQ(CurrentJD, shown);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "vcl/gui/detail.h"
+#include "vcl/gui/kept_texts.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -419,6 +420,7 @@ struct TShapedText {
     QList<QGlyphRun> Runs;
     qreal Ascent = 0;
     int Width = 0;
+    uint32_t Written = 0;  // the frame (ForgetUnwrittenTexts) it was last written in
 };
 
 // The fonts and shaped texts of this thread, kept while the application that made them
@@ -429,6 +431,7 @@ struct TKept {
     std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const detail::TKeptFont>> Fonts;
     std::unordered_map<std::string, TShapedText> Texts;
     std::string Key;  // the look-up key, reused
+    uint32_t Frame = 0;
 };
 
 TKept& Kept() {
@@ -476,7 +479,10 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
     key += symbol ? 'S' : 'T';
     key += text;
     const auto found = kept.Texts.find(key);
-    if (found != kept.Texts.end()) return found->second;
+    if (found != kept.Texts.end()) {
+        found->second.Written = kept.Frame;
+        return found->second;
+    }
     if (kept.Texts.size() >= MostKept) kept.Texts.clear();
     const QString s = symbol ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     TShapedText shaped;
@@ -508,10 +514,19 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
             run.setPositions(inkPositions);
         }
     }
+    shaped.Written = kept.Frame;
     return kept.Texts.emplace(key, std::move(shaped)).first->second;
 }
 
 }  // namespace
+
+void ForgetUnwrittenTexts(uint32_t frames) {
+    TKept& kept = Kept();
+    ++kept.Frame;
+    std::erase_if(kept.Texts, [&](const auto& text) { return kept.Frame - text.second.Written > frames; });
+}
+
+size_t KeptTextCount() { return Kept().Texts.size(); }
 
 void TCanvas::UpdateMetrics() const {
     if (metricsVersion_ == Font.Version() && font_) return;
