@@ -10,7 +10,6 @@
 
 int32_t HandBackFlag = 0;
 long double HandBackJD = 0;
-long double SavedJD = 0;
 long double SavedViewAltitude = 0;
 long double SavedViewAzimuth = 0;
 
@@ -22,11 +21,10 @@ const char* const kHandoffDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30"
 void SetAnnualVisibilityWindow(TAnnualVisibilityWindow* window) { gAnnular = window; }
 TAnnualVisibilityWindow* AnnualVisibilityWindow() { return gAnnular; }
 
-// Opens the annual visibility window and brings the main window back to one instant and
-// its former view direction when it closes.
+// Opens the annual visibility window and, when it closes, turns the view back to its former
+// direction and shows the instant the window handed back, else the displayed one again.
 void TCelvoAstro::Button59Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    SavedJD = CurrentJD;
     SetControlColour("Panel54", DayMode() ? CoverColourDay : CoverColourNight);
     SetControlVisible("Panel54", true);
     RunCommand("DropStayOnTop");
@@ -37,7 +35,6 @@ void TCelvoAstro::Button59Click() {
 
     ViewAltitude = SavedViewAltitude;
     ViewAzimuth = SavedViewAzimuth;
-    if (HandBackFlag == 0) MoveDisplayedInstant(static_cast<double>(SavedJD));
     if (HandBackFlag == 1) {
         MoveDisplayedInstant(static_cast<double>(HandBackJD));
         Button19Click();

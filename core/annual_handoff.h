@@ -1,6 +1,6 @@
 // Hand-off with the annual visibility window: TCelvoAstro::Button59Click opens it modally
-// and afterwards sets the instant it handed back, or the one from before, with the view
-// direction from before (core/annual_handoff.cpp).
+// and afterwards sets the instant it handed back, if any, with the view direction from
+// before (core/annual_handoff.cpp).
 //
 // The window itself (TAnnular, instance Annular) belongs to the observing planners. It
 // implements TAnnualVisibilityWindow and registers itself with SetAnnualVisibilityWindow
@@ -10,16 +10,17 @@
 //   a click on the diagram or on a line of its rise and set list: HandBackJD := that
 //   instant (Julian day, UT), HandBackFlag := 1, close;
 //   "ZAMKNIJ": HandBackFlag := 0, close; closing by the frame leaves the flag at 0.
-// While open it may change CurrentJD, WorkDateTime, ViewAltitude, ViewAzimuth and SummerTime.
+// While open it may change WorkDateTime, ViewAltitude, ViewAzimuth and SummerTime; the
+// displayed instant it leaves alone (its tables and diagrams are computed for their own
+// instants).
 #pragma once
 #include <cstdint>
 
 extern int32_t HandBackFlag;    // 1 when the window handed an instant back
 extern long double HandBackJD;  // that instant, Julian day UT
 
-// The instant and the view direction at the opening (also used by other commands of the
-// main window to save and restore the instant or the view).
-extern long double SavedJD;
+// The view direction at the opening (also used by the scan of the map centre to turn the
+// view back after its chart).
 extern long double SavedViewAltitude;
 extern long double SavedViewAzimuth;
 

@@ -13,8 +13,9 @@
 
 // The record of the rise, set and transit scan of the map centre and of the night
 // visibility scan: altitudes and azimuths in degrees (azimuth from the south, west
-// positive), StepDays the sample step in days, the Julian days (UT) of the instant saved at
-// the start and of the events found (0 when none was found).
+// positive), StepDays the sample step in days, the Julian days (UT) of the events found (0
+// when none was found) and, kept by the night-visibility mode, the instant it returns to
+// when it is switched off.
 struct TRiseSetScan {
     long double PrevAltitude = 0;
     long double Altitude = 0;
@@ -34,12 +35,14 @@ extern int32_t ChartTimePicked;
 // 1 (from start-up) while the scan of the map centre shows the altitude chart afterwards.
 // (Declared with the other start-up state in state/main_window_state.h: ChartOnRiseSet.)
 
-// The 24-hour altitude chart window. It registers itself when it is created; shown modally
-// by the scan, it may set the displayed instant and the view and then sets ChartTimePicked.
+// The 24-hour altitude chart window. It registers itself when it is created. The scan shows
+// it modally with the frame of the instant and site it scanned from, and the chart draws the
+// UT day of that frame; a time the user picks in it becomes the displayed instant (with the
+// view turned to the picked altitude) and sets ChartTimePicked.
 class TAltitudeChartWindow {
 public:
     virtual ~TAltitudeChartWindow() = default;
-    virtual void ShowModal() = 0;
+    virtual void ShowModal(const sky::TSkyFrame& sky) = 0;
 };
 void SetAltitudeChartWindow(TAltitudeChartWindow* window);
 TAltitudeChartWindow* AltitudeChartWindow();

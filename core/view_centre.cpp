@@ -9,8 +9,11 @@
 
 namespace sky {
 
-void RecomputeViewCentre(const TPoleGuard& guard) {
-    const sky::TVec3 place = CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L);
+void RecomputeViewCentre(const TPoleGuard& guard) { RecomputeViewCentre(guard, DisplayedSkyFrame()); }
+
+void RecomputeViewCentre(const TPoleGuard& guard, const TSkyFrame& frame) {
+    const sky::TVec3 place = frame.Direction(
+        {static_cast<double>(ViewAltitude), static_cast<double>(ViewAzimuth - 90.0L)}, true);
     const sky::TRaDec radec = sky::RaDecFromVector(place);
     long double s = std::sin(radec.DecDegrees * sky::DegreesToRadians);
     if (guard.NudgeZeroSine && s == 0.0L) s = 0.0001L;
@@ -19,7 +22,7 @@ void RecomputeViewCentre(const TPoleGuard& guard) {
     if (std::fabs(CentreDecRad - PiConst / 2.0L) < guard.Near) CentreDecRad = PiConst / 2.0L - guard.Back;
     if (std::fabs(CentreDecRad + PiConst / 2.0L) < guard.Near) CentreDecRad = -PiConst / 2.0L + guard.Back;
     CentreDec = CentreDecRad * 180.0L / PiConst;
-    CentreHourAngle = DisplayedSkyFrame().HourAngle(place);
+    CentreHourAngle = frame.HourAngle(place);
     CentreRA = radec.RaHours;
 }
 

@@ -1,6 +1,7 @@
 // The map centre's right ascension and declination from the view's altitude and azimuth at
 // the displayed instant and site, kept off the celestial poles.
 #pragma once
+#include "core/sky_frame.h"
 
 namespace sky {
 
@@ -19,5 +20,7 @@ constexpr TPoleGuard WidePoleGuard{0.01L, 0.025L, true};        // turning right
 // CentreDecRad, CentreDec, CentreHourAngle and CentreRA from the view, the observer and
 // CurrentJD.
 void RecomputeViewCentre(const TPoleGuard& guard);
+// The same in the frame of another instant and site (a chart's).
+void RecomputeViewCentre(const TPoleGuard& guard, const TSkyFrame& frame);
 
 }  // namespace sky

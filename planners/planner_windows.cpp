@@ -247,18 +247,14 @@ void TWidok::FormActivate() {
     SetFormStyle(vcl::fsStayOnTop);
     Panel1->SetLeft(ClientWidth() - Panel1->Width() - 10);
     Panel1->SetTop(ClientHeight() - Panel1->Height() - 15);
-    // Two drawings: the first one's map redraw may change the day colours, and the second,
-    // the picture that stays, uses them. Of the first drawing only the centre from the view
-    // and the map's redraw outlast it (the second writes everything else again), so only
-    // they are done; the second drawing then skips its redraw, which would draw the same map
-    // again, unless the first redraw moved the displayed instant (the clock's "now"): then the
-    // map is redrawn for the instant put back, as the second drawing always did.
-    const long double saved = CurrentJD;
-    planners::ChartCentreFromView();
-    Astro()->Redraw();
-    const bool sameInstant = CurrentJD == saved;
-    MoveDisplayedInstant(static_cast<double>(saved));
-    Draw(!sameInstant);
+    // The chart of the opener's frame, else of the displayed instant and site as they stand.
+    const sky::TSkyFrame sky = sky_ ? *sky_ : DisplayedSkyFrame();
+    // The map behind the chart first, with the centre the chart plots: in day mode its
+    // redraw sets the colours the chart is then drawn in. The chart's own drawing needs no
+    // second redraw of the same map.
+    planners::ChartCentreFromView(sky);
+    RefreshMap();
+    Draw(sky, false);
 }
 
 void TWidok::Panel1Click() { Close(); }
@@ -273,15 +269,30 @@ void TWidok::FormMouseDown(int x, int y) {
     Close();
 }
 
-void TWidok::Button1Click() { Draw(true); }
+void TWidok::Button1Click() {
+    const sky::TSkyFrame sky = DisplayedSkyFrame();
+    Draw(sky, true);
+}
 
-void TWidok::Draw(bool redrawMap) {
+// The chart shows the instant of its frame and the map behind it the same. A "now" request
+// still pending from the typed-date form (its switch leaves the clock to be read by the
+// next redraw) would take the map to another instant: the chart withdraws it, as its pick
+// does.
+void TWidok::RefreshMap() {
+    if (AlwaysNow == 1) {
+        ::Controls().SetText("Panel78", "NIE");
+        AlwaysNow = 0;
+    }
+    Astro()->Redraw();
+}
+
+void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     using planners::TChartColour;
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     const int W = ClientWidth(), Hw = ClientHeight();
     const planners::TChartGeometry g = planners::ChartGeometry(W, Hw);
 
-    planners::ChartCentreFromView();
+    planners::ChartCentreFromView(sky);
 
     vcl::TBitmap bitmap(W, Hw);
     FramedSheet(bitmap, "Courier", 30, Hw - 60);
@@ -292,27 +303,21 @@ void TWidok::Draw(bool redrawMap) {
     const char* labels[] = {"Label68", "Label70", "Label69"};
     for (int i = 0; i < 3; ++i) c.TextOut(20, Hw - 54 + 17 * i, ::Controls().GetText(labels[i]) + suffix);
 
-    // The header: site, local date and time, the centre.
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    const TLocalDateTime& l = LocalDateTime;
-    std::string date = std::to_string(l.Year) + " " + two(l.Month) + " " + two(l.Day) + "  " + std::to_string(l.Hour) +
-                       ":" + two(l.Minute) + ":" + two(l.Second);
-    if (polish) date += "   czas lokalny";
-    if (english) date += "   local time";
+    // The header: site, local date and time of the chart's instant, the centre.
+    const std::string date = planners::ChartHeaderDate(sky.Instant().UT, TimeZoneHours + SummerTime, UiLanguage);
     c.Font.SetName("Verdana");
     c.TextOut(20, 8, SiteTitle + "        " + date + "         alpha = " + planners::FormatChartAngle(CentreRA) +
                          "         delta = " + planners::FormatChartAngle(CentreDec));
     c.Font.SetName("Courier");
 
-    // The main window follows the displayed instant; WorkDateTime is its UT date and time.
-    if (redrawMap) Astro()->Redraw();
+    // The main window follows the displayed instant.
+    if (redrawMap) RefreshMap();
     RunCommand("Button28Click");  // the Jupiter-moons panel laid out
-    Astro()->Button19Click();
-    const TWorkDateTime shown = WorkDateTime;
+    const planners::TCivilTime shown = planners::CivilTimeOf(sky.Instant().UT);
 
-    // The centre's present altitude and azimuth; the object's globals keep the place and the
-    // result as the altitude-azimuth step leaves them.
-    const TObjectAltAz centre = ObjectAltAz(DisplayedSkyFrame(), CentreRA, CentreDec);
+    // The centre's altitude and azimuth at the chart's instant; the object's globals keep the
+    // place and the result as the altitude-azimuth step leaves them.
+    const TObjectAltAz centre = ObjectAltAz(sky, CentreRA, CentreDec);
     ObjectRA = CentreRA;
     ObjectDec = CentreDec;
     ObjectAltitude = centre.Altitude;
@@ -327,8 +332,8 @@ void TWidok::Draw(bool redrawMap) {
     ChartSpan = g.Span;
     Panel1->SetCaption(english ? "CLOSE" : "ZAMKNIJ");
     ChartHorizonRow = g.HorizonRow;
-    ChartStartJD = std::floor(CurrentJD + 0.5L) - 0.5L;
-    const planners::TChartSweeps sweeps = planners::SweepDay(DisplayedSite(), ChartStartJD, CentreRA, CentreDec);
+    ChartStartJD = std::floor(sky.Instant().UT + 0.5L) - 0.5L;
+    const planners::TChartSweeps sweeps = planners::SweepDay(sky.Site(), ChartStartJD, CentreRA, CentreDec);
     const bool day = DisplayMode == 2;
 
     // The sky bands after the Sun's altitude at the end of each six minutes.
@@ -365,7 +370,7 @@ void TWidok::Draw(bool redrawMap) {
         if (i < 24) c.TextOut(x - 5, g.HorizonRow + 4, std::to_string(planners::HourLabel(i, TimeZoneHours, SummerTime)));
     }
 
-    // The displayed instant.
+    // The chart's instant.
     c.Pen.SetWidth(2);
     c.Pen.SetColor(static_cast<vcl::TColor>(planners::ChartColour(TChartColour::Marker, day, ThemeTextColour)));
     const int marker = planners::MarkerColumn(W, shown.Hour, shown.Minute, shown.Second);

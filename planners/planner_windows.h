@@ -179,20 +179,27 @@ protected:
     void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) override;
 };
 // 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally after
-// filling its event labels; every activation draws the chart of the displayed instant's UT
-// day (the centre, the Sun and the Moon over coloured sky bands) into Image1. A press in
-// the chart picks a half-hour of that day and a view altitude, applies them and sets
-// ChartTimePicked; the close panel leaves without a pick.
+// filling its event labels, handing it the frame of the instant and site it scanned from;
+// every activation draws the chart of that frame's UT day (the centre, the Sun and the Moon
+// over coloured sky bands) into Image1. A press in the chart picks a half-hour of that day
+// and a view altitude, applies them and sets ChartTimePicked; the close panel leaves
+// without a pick. Drawing reads the displayed instant nowhere and moves it never.
 class TWidok : public vcl::TForm, public TAltitudeChartWindow {
 public:
     TWidok();
     ~TWidok() override;
-    void ShowModal() override { vcl::TForm::ShowModal(); }
+    void ShowModal(const sky::TSkyFrame& sky) override {
+        sky_ = sky;
+        vcl::TForm::ShowModal();
+        sky_.reset();
+    }
 
+    // Draws the chart of the frame handed by the opener (the displayed instant's as the
+    // activation finds it, when none was handed) after refreshing the map behind it.
     void FormActivate();
     void FormMouseDown(int x, int y);
     void Panel1Click();  // "ZAMKNIJ": closes, nothing picked
-    void Button1Click(); // draws the chart once; leaves CurrentJD at the end of the day
+    void Button1Click(); // draws the chart of the displayed instant once, the map refreshed
 
     vcl::TImage* Image1 = nullptr;  // the chart picture
     vcl::TPanel* Panel1 = nullptr;
@@ -203,8 +210,11 @@ public:
     long double ChartStartJD = 0;
 
 private:
-    // The drawing, with or without the main map's redraw.
-    void Draw(bool redrawMap);
+    // The drawing of the UT day of a frame, with or without the main map's redraw.
+    void Draw(const sky::TSkyFrame& sky, bool redrawMap);
+    // The main map redrawn at the displayed instant, which the chart's frame holds.
+    void RefreshMap();
+    std::optional<sky::TSkyFrame> sky_;
 };
 // Yearly visibility grid (unit rocznik): days of the year across, hours of the day down.
 // Created at start and kept; nothing in the program shows it. Its Mercury button sweeps the

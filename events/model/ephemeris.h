@@ -87,9 +87,9 @@ bool StepCountAllowed(int steps);
 
 }  // namespace events
 
-// The panel's state besides the tracks: the instant saved when a computation starts (put
-// back at its end and by the save step), the points of the computation in progress, the
-// label interval the save step takes from Edit82.
+// The panel's state besides the tracks: the displayed instant when the last computation
+// ran (the save step shows it again), the points of the computation in progress, the label
+// interval the save step takes from Edit82.
 extern long double EphemerisSavedJD;
 extern int32_t EphemerisPointCount;
 extern int32_t TrackLabelInterval;

@@ -171,7 +171,9 @@ void TCelvoEventCommands::Panel313Click() {
         track.PointCount = 0;
     }
 
-    Astro()->ShowInstant(static_cast<double>(EphemerisSavedJD));
+    // The table leaves the displayed instant alone; the clock procedure shows it again with
+    // the new track.
+    Astro()->Button73Click();
     Panel314Click();
 }
 

@@ -294,6 +294,7 @@ void TCelvoEventCommands::BuildEclipseList(int kind) {
         Caption("Label751", "data        godz.     rodzaj                   cień półcień    częśc.     całk.",
                 "date        time      kind                   umbral penumb.   partial     total");
     EclipseKind = kind;
+    EclipseWindowYear = static_cast<int>(WorkDateTime.Year);
     C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
     C().SetLines("ListBox14", {});
     if (EclipseTenYearMode == 0) C().SetLines("ListBox14", InLanguage(vcl::ReadAllLines(EclipseFile(kind))));
@@ -302,8 +303,8 @@ void TCelvoEventCommands::BuildEclipseList(int kind) {
 
 void TCelvoEventCommands::ShowEclipseWindow() {
     C().SetLines("ListBox14", {});
-    C().SetLines("ListBox14", InLanguage(events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)),
-                                                               static_cast<int>(WorkDateTime.Year))));
+    C().SetLines("ListBox14",
+                 InLanguage(events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)), EclipseWindowYear)));
 }
 
 // Every command that asks for an eclipse list shows it: the start-up's quiet flag (set at
@@ -330,12 +331,12 @@ void TCelvoEventCommands::Panel242Click() {
 }
 
 void TCelvoEventCommands::Panel243Click() {
-    WorkDateTime.Year += 7;
+    EclipseWindowYear += 7;
     ShowEclipseWindow();
 }
 
 void TCelvoEventCommands::Panel244Click() {
-    WorkDateTime.Year -= 7;
+    EclipseWindowYear -= 7;
     ShowEclipseWindow();
 }
 

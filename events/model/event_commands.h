@@ -78,6 +78,9 @@ public:
     void Panel244Click();  // "<": window 7 years back
     void ListBox14DblClick();
     void Panel241Click();  // "Close"
+    // The middle year of the nine-year window: the displayed date's year when the list is
+    // built, then moved by the arrows; the displayed date itself stays as it is.
+    int EclipseWindowYear = 0;
 
     // --- ephemeris tables and tracks (Panel308) --------------------------------------------
     void Panel298Click();  // opening from the F-menu entry

@@ -53,10 +53,10 @@ void TCelvoEventCommands::KeepSummerTimeCaption() {
 }
 
 void TCelvoEventCommands::Button18Click() {
-    // The scan starts at the displayed instant and site, read once.
+    // The scan starts at the displayed instant and site, read once; the chart is handed the
+    // same frame and draws its UT day. Neither moves the displayed instant: only a time the
+    // user picks in the chart does.
     const sky::TSkyFrame shown = DisplayedSkyFrame();
-    RiseSetScan.SavedJD = shown.Instant().UT;
-    const TWorkDateTime savedDate = WorkDateTime;
     const sky::TRiseSetTimes found =
         NearestSeconds(sky::NextRiseSet(MapCentreTarget(), shown.Site(), shown.Instant().UT, 1.0));
     RiseSetScan.RiseJD = found.Rise;
@@ -74,12 +74,12 @@ void TCelvoEventCommands::Button18Click() {
     SavedViewAltitude = ViewAltitude;
     SavedViewAzimuth = ViewAzimuth;
     ChartTimePicked = 0;
-    if (ChartOnRiseSet == 1 && AltitudeChartWindow() != nullptr) AltitudeChartWindow()->ShowModal();
+    if (ChartOnRiseSet == 1 && AltitudeChartWindow() != nullptr) AltitudeChartWindow()->ShowModal(shown);
+    // Closed without a pick, the view looks where it looked before (the chart draws with
+    // the azimuth brought into its range).
     if (ChartTimePicked == 0) {
         ViewAltitude = SavedViewAltitude;
         ViewAzimuth = SavedViewAzimuth;
-        MoveDisplayedInstant(static_cast<double>(RiseSetScan.SavedJD));
-        WorkDateTime = savedDate;
     }
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
@@ -95,11 +95,10 @@ void TCelvoEventCommands::Panel24Click() {
 // 1702 minutes ahead; nothing found leaves the instant.
 void TCelvoEventCommands::BodyJump(int body, int event) {
     const sky::TSkyFrame shown = DisplayedSkyFrame();
-    SavedJD = shown.Instant().UT;
     const sky::TRiseSetTimes found =
         NearestSeconds(sky::NextRiseSet({body, {}}, shown.Site(), shown.Instant().UT, 1702.0 / 1440.0));
     const double jd = event == 0 ? found.Rise : event == 1 ? found.Transit : found.Set;
-    MoveDisplayedInstant(static_cast<double>(jd != 0 ? static_cast<long double>(jd) : SavedJD));
+    if (jd != 0) MoveDisplayedInstant(jd);
     AnchorOnBody(body == sky::BodySunNumber ? 10 : 11);
     // The clock procedure writes the local time in the summer time of the instant found and
     // applies it; the view follows the anchored body.

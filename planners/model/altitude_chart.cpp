@@ -43,9 +43,9 @@ long double NormaliseViewAzimuth(long double a) {
     return a;
 }
 
-void ChartCentreFromView() {
+void ChartCentreFromView(const sky::TSkyFrame& sky) {
     ViewAzimuth = NormaliseViewAzimuth(ViewAzimuth);
-    sky::RecomputeViewCentre(sky::StepPoleGuard);
+    sky::RecomputeViewCentre(sky::StepPoleGuard, sky);
 }
 
 int HourLabel(int hour, int timeZone, int summerTime) {
@@ -159,6 +159,22 @@ TCivilTime ShiftHours(TCivilTime t, int hours) {
         StepDayBack(t.Year, t.Month, t.Day);
     }
     return t;
+}
+
+TCivilTime CivilTimeOf(double jdUT) {
+    const TWorkDateTime w = DateTimeOfJulianDay(jdUT);
+    return {static_cast<int>(w.Year), static_cast<int>(w.Month), static_cast<int>(w.Day),
+            static_cast<int>(w.Hour), static_cast<int>(w.Minute), static_cast<int>(w.Second)};
+}
+
+std::string ChartHeaderDate(double jdUT, int hours, const std::string& language) {
+    const TCivilTime l = ShiftHours(CivilTimeOf(jdUT), hours);
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    std::string date = std::to_string(l.Year) + " " + two(l.Month) + " " + two(l.Day) + "  " + std::to_string(l.Hour) +
+                       ":" + two(l.Minute) + ":" + two(l.Second);
+    if (language == "polski") date += "   czas lokalny";
+    if (language == "english") date += "   local time";
+    return date;
 }
 
 bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {

@@ -27,9 +27,8 @@ int RoundEven(double v);
 long double NormaliseViewAzimuth(long double azimuth);
 
 // The centre the chart plots: ViewAzimuth normalised, then CentreRA and CentreDec of the
-// map's own centre (the direction the displayed sky frame places at the view's altitude
-// and azimuth).
-void ChartCentreFromView();
+// map's centre (the direction the chart's frame places at the view's altitude and azimuth).
+void ChartCentreFromView(const sky::TSkyFrame& sky);
 
 // Label of hour line i (1..23): the local clock hour; none on the 24th.
 int HourLabel(int hour, int timeZone, int summerTime);
@@ -72,6 +71,11 @@ struct TCivilTime {
 };
 // A civil time moved by whole hours (-23..+24), across day, month and year ends.
 TCivilTime ShiftHours(TCivilTime t, int hours);
+// The UT date and time of a Julian day (whole seconds, as the clock shows them).
+TCivilTime CivilTimeOf(double jdUT);
+// The chart's header: the local date and time (the instant moved by `hours`, the zone and
+// the summer time), "2024 03 05  7:04:09", with the language's note.
+std::string ChartHeaderDate(double jdUT, int hours, const std::string& language);
 
 // The whole pick at window row y and column x of the last drawing: ViewAltitude, the
 // instant's local time applied by the apply step (which shows it in the typed-date edits),

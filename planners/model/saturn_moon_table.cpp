@@ -5,7 +5,6 @@
 
 #include "core/calendar.h"
 #include "core/saturn_moons.h"
-#include "core/time_globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -124,7 +123,7 @@ void LoadSaturnMoonTableOfYear(int32_t year) {
     SaturnMoonTableYear = year;
 }
 
-void LoadSaturnMoonTable() { LoadSaturnMoonTableOfYear(static_cast<int32_t>(DateTimeOfJulianDay(CurrentJD).Year)); }
+void LoadSaturnMoonTable(double jdUT) { LoadSaturnMoonTableOfYear(static_cast<int32_t>(DateTimeOfJulianDay(jdUT).Year)); }
 
 void FivePointInterpolation() {
     const long double y1 = InterpolationPoints[0], y2 = InterpolationPoints[1], y3 = InterpolationPoints[2],
@@ -138,10 +137,10 @@ void FivePointInterpolation() {
                           n * n * (n * n - 1) / 24 * K;
 }
 
-void InterpolateSaturnMoons() {
+void InterpolateSaturnMoons(double jdUT) {
     FoundFlag = 0;
     const int32_t N = SaturnMoonRowCount;
-    const long double jd = CurrentJD;
+    const long double jd = jdUT;
     // An instant before row 3 would be extrapolated from rows that do not hold it.
     if (N < 5 || jd < SaturnMoonTable[3].Time) return;
     for (int32_t r = 4; r <= N - 1; ++r) {

@@ -56,20 +56,20 @@ void WriteSaturnMoonYear(int32_t year);
 // that is not a number raises the conversion error. Both name the file (and the line).
 std::vector<TSaturnMoonRow> ReadSaturnMoonFile(const std::string& name);
 
-// The load step: the table of the UT year of CurrentJD. A year 1700 .. 2150 whose file is
+// The load step: the table of the UT year of an instant (Julian day UT). A year 1700 .. 2150 whose file is
 // missing from the program folder is generated there first. Any other missing file leaves
 // the table as it was. The file is read whole before the table changes, so a faulty file
 // leaves the previous table and count as they were (and the error names the file and line).
-void LoadSaturnMoonTable();
+void LoadSaturnMoonTable(double jdUT);
 void LoadSaturnMoonTableOfYear(int32_t year);
 
-// The search and interpolation for CurrentJD: the first row r >= 4 (up to the count - 1)
-// whose time is not earlier than CurrentJD gives the middle row r - 1 and the factor
-// n = (CurrentJD - its time) / 0.125; each coordinate is the five-point interpolation over
+// The search and interpolation for an instant (Julian day UT): the first row r >= 4 (up to
+// the count - 1) whose time is not earlier than the instant gives the middle row r - 1 and
+// the factor n = (instant - its time) / 0.125; each coordinate is the five-point interpolation over
 // rows r - 3 .. r + 1, into SaturnMoonPositions, and FoundFlag := 1. An instant the table
 // does not hold (after row count - 1, or before row 3) finds nothing: FoundFlag := 0 and the
 // positions stay as they were.
-void InterpolateSaturnMoons();
+void InterpolateSaturnMoons(double jdUT);
 
 // The five-point interpolation (the second to fourth differences of five tabular values):
 // InterpolationPoints and InterpolationFactor in, InterpolationResult out; n = -2 .. 2 give

@@ -111,19 +111,21 @@ void TSaturnCommands::FormActivate() {
     SaturnViewCentreX = static_cast<int32_t>(vcl::Round(WindowWidth() / 2.0L));
     SaturnViewCentreY = static_cast<int32_t>(vcl::Round(WindowHeight() / 2.0L));
     SatelliteZoom = 1.5;
-    LoadSaturnMoonTable();
+    LoadSaturnMoonTable(CurrentJD);
     Button2Click();
 }
 
 void TSaturnCommands::Button2Click() {
+    // The picture of the displayed instant, read once.
+    const double shown = CurrentJD;
     Astro()->Button19Click();
-    DateLineShown = DateLine(CurrentJD);
+    DateLineShown = DateLine(shown);
     SaturnBaseSize = static_cast<int32_t>(vcl::Round(30.0L * std::clamp(SatelliteZoom, MinZoom, MaxZoom)));
-    InterpolateSaturnMoons();
+    InterpolateSaturnMoons(shown);
     // An instant the loaded table does not hold: the table of the instant's own UT year.
     if (FoundFlag == 0) {
-        LoadSaturnMoonTable();
-        InterpolateSaturnMoons();
+        LoadSaturnMoonTable(shown);
+        InterpolateSaturnMoons(shown);
     }
     Astro()->Button34Click();
 

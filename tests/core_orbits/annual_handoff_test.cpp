@@ -68,8 +68,8 @@ public:
         flagOnOpening = HandBackFlag;
         coverColour = main_.ControlColour("Panel54");
         coverShown = main_.ControlVisible("Panel54");
-        // The window moves the instant and the view while the user works in it.
-        CurrentJD = CurrentJD + 123.456;
+        // The window turns the view while the user works in it (the displayed instant it
+        // leaves alone).
         ViewAltitude = -12;
         ViewAzimuth = 300;
         if (userAction) userAction();
@@ -119,7 +119,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AnnualHandOffTest, ClosedWithoutAnswerRestoresTheInstantAndTheView) {
+TEST_F(AnnualHandOffTest, ClosedWithoutAnswerKeepsTheInstantAndRestoresTheView) {
     const double before = CurrentJD;
     annular.userAction = [] {
         SummerTime = 1;   // the window may change the summer-time flag too
@@ -135,7 +135,6 @@ TEST_F(AnnualHandOffTest, ClosedWithoutAnswerRestoresTheInstantAndTheView) {
     EXPECT_EQ(window.steps.front(), "menu closed");
     EXPECT_EQ(window.steps.back(), "redraw");
     ExpectViewCentreLooksAt(30, 135);
-    EXPECT_EQ(SavedJD, static_cast<long double>(before));
     EXPECT_EQ(SavedViewAltitude, 30);
     EXPECT_EQ(SavedViewAzimuth, 135);
 }

@@ -2,11 +2,13 @@
 // day (core/calendar.cpp, Button11Click) and the clock's two entries (core/clock.cpp,
 // ShowInstant and MoveDisplayedInstant), besides its definition. What moves the displayed
 // instant elsewhere calls MoveDisplayedInstant, from the places listed below; a scan, a table
-// or a chart makes sky contexts for its own instants and touches neither. The program's
-// sources are read as text (comments and string literals left out). The finders read
-// nothing of the displayed sky, and only the clock and the time control apply a local time.
+// or a chart makes sky contexts for its own instants and touches neither, and no function
+// keeps the instant to put it back afterwards. The program's sources are read as text
+// (comments, string literals and preprocessor lines left out). The finders read nothing of
+// the displayed sky, and only the clock and the time control apply a local time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +26,40 @@ namespace fs = std::filesystem;
 const char* const kProgramFolders[] = {"vcl",     "series",  "core",       "state",  "skymap", "timectl",
                                        "objects", "events",  "appearance", "chart",  "planners",
                                        "office",  "shell"};
+
+std::string WithoutCommentsAndStrings(const std::string& text);
+
+// Preprocessor lines blanked (the line count kept).
+std::string WithoutPreprocessorLines(const std::string& code) {
+    std::istringstream in(code);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] != '#') out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+// The program's sources, comments, strings and preprocessor lines left out, by path from
+// the source folder.
+std::map<std::string, std::string> ProgramCode() {
+    std::map<std::string, std::string> code;
+    const fs::path root = VELMORA_SOURCE_DIR;
+    for (const char* folder : kProgramFolders) {
+        if (!fs::exists(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            code[fs::relative(entry.path(), root).generic_string()] =
+                WithoutPreprocessorLines(WithoutCommentsAndStrings(text.str()));
+        }
+    }
+    return code;
+}
 
 std::string WithoutCommentsAndStrings(const std::string& text) {
     std::string out;
@@ -60,21 +96,11 @@ std::string WithoutCommentsAndStrings(const std::string& text) {
 // Every line of the program's sources that matches, by file (path from the source folder).
 std::map<std::string, std::vector<std::string>> Matches(const std::regex& pattern) {
     std::map<std::string, std::vector<std::string>> found;
-    const fs::path root = VELMORA_SOURCE_DIR;
-    for (const char* folder : kProgramFolders) {
-        if (!fs::exists(root / folder)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::istringstream code(WithoutCommentsAndStrings(text.str()));
-            std::string line;
-            while (std::getline(code, line))
-                if (std::regex_search(line, pattern))
-                    found[fs::relative(entry.path(), root).generic_string()].push_back(line);
-        }
+    for (const auto& [file, text] : ProgramCode()) {
+        std::istringstream code(text);
+        std::string line;
+        while (std::getline(code, line))
+            if (std::regex_search(line, pattern)) found[file].push_back(line);
     }
     return found;
 }
@@ -108,29 +134,29 @@ TEST(DisplayedInstant, IsAssignedOnlyByTheApplyStepAndTheClock) {
 TEST(DisplayedInstant, IsMovedOnlyFromThePlacesThatShowAnotherInstant) {
     const std::regex move(R"(\bMoveDisplayedInstant\s*\()");
     // Each moves the displayed instant on purpose: the time control's named steps, the
-    // Jupiter-moon and Saturn panels' steps, the jump to the Sun's or the Moon's rise and
-    // the instant put back after the scan's chart, the night-visibility mode, the annual
-    // window's hand-back, the altitude chart's activation putting back the instant its
-    // first redraw's "now" moved.
+    // Jupiter-moon and Saturn panels' steps, the jump to the Sun's or the Moon's rise, the
+    // night-visibility mode, the annual window's hand-back.
     const std::set<std::string> allowed = {
         "core/clock.h",           "core/clock.cpp",           "timectl/model/time_control.cpp",
         "events/model/event_commands.cpp", "events/model/rise_set_commands.cpp", "planners/model/saturn_view.cpp",
-        "skymap/model/night_visibility.cpp", "core/annual_handoff.cpp", "planners/planner_windows.cpp"};
+        "skymap/model/night_visibility.cpp", "core/annual_handoff.cpp"};
     const auto found = Matches(move);
     EXPECT_EQ(Listed(found, allowed), "") << "a new place moves the displayed instant";
     EXPECT_TRUE(Files(found).count("core/clock.cpp"));
 }
 
 // The finders (conjunctions and close approaches, rise and set, the Moon phase and eclipse
-// lists, Jupiter's phenomena, the occultation lists and predictions) are functions of the
-// instant and the site they are handed: their sources read nothing of the displayed sky. The
-// commands that run them read the displayed instant and site once and pass them on.
+// lists, Jupiter's phenomena, the occultation lists and predictions) and the Saturn moon
+// table are functions of the instant and the site they are handed: their sources read
+// nothing of the displayed sky. The commands that run them read the displayed instant and
+// site once and pass them on.
 const char* const kFinderSources[] = {
     "events/model/conjunctions.h",   "events/model/conjunctions.cpp",   "core/rise_set_scan.h",
     "core/rise_set_scan.cpp",        "events/model/event_lists.h",      "events/model/event_lists.cpp",
     "core/galilean_phenomena.h",     "core/galilean_phenomena.cpp",     "planners/model/occultations.h",
     "planners/model/occultations.cpp", "planners/model/occultation_predictions.h",
-    "planners/model/occultation_predictions.cpp"};
+    "planners/model/occultation_predictions.cpp", "planners/model/saturn_moon_table.h",
+    "planners/model/saturn_moon_table.cpp"};
 
 // The displayed instant, site and view, and the shared procedures that work on them.
 const std::regex kDisplayedSky(
@@ -190,6 +216,101 @@ TEST(Finders, UseNoSharedProcedureAsACalculator) {
     EXPECT_EQ(text, "") << "a finder or a planner computes through the displayed instant's procedures";
     // The pattern sees the callers it is for.
     EXPECT_TRUE(Files(found).count("skymap/model/tracking.cpp"));
+}
+
+// Keeping the displayed instant to put it back later: within one function, a value taken
+// from CurrentJD or from the instant of the displayed frame or context (called directly or
+// kept under a name in the function) into a local, a member or a global, that is then
+// handed back to the clock (MoveDisplayedInstant, ShowInstant) or written to CurrentJD. The
+// functions of a source are its outermost blocks that are not a namespace, a class or a
+// similar scope; the code is read as ProgramCode leaves it.
+std::vector<std::string> SavesAndRestores(const std::string& code) {
+    const std::regex container(
+        R"(^\s*((public|private|protected)\s*:\s*)?(template\s*<[^{]*>\s*)?(namespace|class|struct|union|enum|extern)\b[^()]*$)");
+    const std::string displayed = R"(Displayed(?:SkyFrame|SkyContext)\s*\(\s*\))";
+    const std::regex alias(R"((\w+)\s*=\s*)" + displayed + R"(\s*;)");
+    std::vector<std::string> found;
+    // Per open brace: true for a container; a function's body is open while any is false.
+    std::vector<bool> scopes;
+    size_t head = 0, bodyStart = 0;
+    int line = 1, bodyLine = 1;
+    const auto inBody = [&scopes] { return std::find(scopes.begin(), scopes.end(), false) != scopes.end(); };
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '\n') ++line;
+        if (c == '{') {
+            const bool outer = !inBody();
+            const bool isContainer = outer && std::regex_search(code.substr(head, i - head), container);
+            if (outer && !isContainer) bodyStart = i, bodyLine = line;
+            scopes.push_back(isContainer);
+            head = i + 1;
+        } else if (c == '}' && !scopes.empty()) {
+            const bool closesBody = !scopes.back();
+            scopes.pop_back();
+            head = i + 1;
+            if (!closesBody || inBody()) continue;
+            // A function's body has closed: its saves, and a restore after each.
+            const std::string body = code.substr(bodyStart, i + 1 - bodyStart);
+            std::string frames = displayed;
+            for (auto a = std::sregex_iterator(body.begin(), body.end(), alias); a != std::sregex_iterator(); ++a)
+                frames += "|\\b" + (*a)[1].str() + "\\b";
+            const std::regex save(R"(([A-Za-z_]\w*(?:(?:\.|->)\w+)*)\s*=\s*(?:static_cast\s*<[^>;]*>\s*\(\s*)?)"
+                                  R"((?:CurrentJD|(?:)" + frames + R"()(?:\.Frame)?\.Instant\s*\(\s*\)\.UT)\s*\)?\s*;)");
+            for (auto m = std::sregex_iterator(body.begin(), body.end(), save); m != std::sregex_iterator(); ++m) {
+                std::string name = (*m)[1].str();
+                for (size_t k = 0; (k = name.find('.', k)) != std::string::npos; k += 2) name.insert(k, "\\");
+                const std::regex restore(R"(\b(MoveDisplayedInstant|ShowInstant)\s*\([^;]*\b)" + name +
+                                         R"(\b|\bCurrentJD\s*=(?!=)[^;]*\b)" + name + R"(\b)");
+                const std::string after = body.substr(static_cast<size_t>(m->position(0) + m->length(0)));
+                if (std::regex_search(after, restore))
+                    found.push_back("line " + std::to_string(bodyLine) + ": " + (*m)[1].str());
+            }
+        } else if (c == ';') {
+            head = i + 1;
+        }
+    }
+    return found;
+}
+
+TEST(DisplayedInstant, NoFunctionSavesAndRestoresIt) {
+    std::string text;
+    for (const auto& [file, code] : ProgramCode())
+        for (const std::string& f : SavesAndRestores(code)) text += file + ", function from " + f + "\n";
+    EXPECT_EQ(text, "") << "a function keeps CurrentJD and puts it back";
+}
+
+TEST(DisplayedInstant, TheSaveAndRestorePatternSeesWhatItIsFor) {
+    const struct {
+        const char* Code;
+        bool Flagged;
+    } cases[] = {
+        {"void F() { const double saved = CurrentJD; Step(); MoveDisplayedInstant(saved); }", true},
+        {"void F() {\n SavedJD = CurrentJD;\n Open();\n if (flag == 0) MoveDisplayedInstant(static_cast<double>(SavedJD));\n}",
+         true},
+        {"void F() { Scan.SavedJD = static_cast<long double>(CurrentJD); Astro()->ShowInstant(Scan.SavedJD); }", true},
+        {"void F() { const long double saved = CurrentJD; Redraw(); CurrentJD =saved; }", true},
+        {"void F() { if (a) { kept = CurrentJD; } Work(); if (b) { Astro()->ShowInstant(kept); } }", true},
+        {"namespace { struct S { void F() { const double s = CurrentJD; Draw(); MoveDisplayedInstant(s); } }; }", true},
+        // The instant of the displayed frame or context, called directly or kept under a name.
+        {"void F() { const sky::TSkyFrame shown = DisplayedSkyFrame(); Scan.SavedJD = shown.Instant().UT; Chart();\n"
+         " if (picked == 0) MoveDisplayedInstant(static_cast<double>(Scan.SavedJD)); }",
+         true},
+        {"void F() { kept = DisplayedSkyContext().Frame.Instant().UT; Open(); ShowInstant(kept); }", true},
+        // Reading the instant and comparing with it, or moving it by a step, is no restore.
+        {"void F() { const double shown = CurrentJD; Layout(); if (CurrentJD != shown) Layout(); }", false},
+        {"void F() { const bool same = CurrentJD == saved; MoveDisplayedInstant(jd); }", false},
+        {"void F() { MoveDisplayedInstant(CurrentJD + days); }", false},
+        {"void F() { const double other = CurrentJD; MoveDisplayedInstant(otherJD); }", false},
+        {"void F() { const sky::TSkyFrame shown = DisplayedSkyFrame();\n"
+         " const double jd = Next(shown.Site(), shown.Instant().UT); if (jd != 0) MoveDisplayedInstant(jd); }",
+         false},
+        {"void F() { const sky::TSkyContext sky = SkyContextAt(jd, site); t = sky.Instant().UT; MoveDisplayedInstant(t); }",
+         false},
+        // A value kept by one function and shown by another is not this pattern.
+        {"void F() { saved = CurrentJD; }\nvoid G() { MoveDisplayedInstant(saved); }", false},
+        {"namespace a { void F() { saved = CurrentJD; } }\nnamespace b { void G() { ShowInstant(saved); } }", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!SavesAndRestores(c.Code).empty(), c.Flagged) << c.Code;
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
     const long double shown = CurrentJD;
     w.Panel314Click();
     EXPECT_EQ(CurrentJD, shown);
-    // After a computation both steps put the displayed instant back.
+    // After a computation both steps show the displayed instant again.
     Compute("1");
     EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(shown), 1.0 / 86400);
 }

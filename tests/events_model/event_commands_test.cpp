@@ -429,6 +429,13 @@ TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     w.Panel244Click();
     w.Panel244Click();
     EXPECT_EQ(Years(), (P{"1994", "2002"}));
+    // The window moves on its own: the displayed date stays, and a step after the date has
+    // been converted anew goes on from the window shown.
+    EXPECT_EQ(WorkDateTime.Year, 2012);
+    WorkDateTime.Year = 2020;
+    w.Panel243Click();
+    EXPECT_EQ(Years(), (P{"2001", "2009"}));
+    EXPECT_EQ(WorkDateTime.Year, 2020);
 
     w.Panel242Click();  // back to the whole table, arrows hidden
     EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);

@@ -298,13 +298,23 @@ TEST_F(RiseSet, TheScanKeepsTheInstantAndViewWithoutAPickedTime) {
     ViewAzimuth = 100;
     CentreRA = 10;
     CentreDec = 20;
+    // The chart is handed the frame the scan started from; it turns the view as a chart
+    // drawing does and leaves the displayed instant alone.
     struct TPicker : TAltitudeChartWindow {
         int shown = 0;
-        void ShowModal() override { ++shown; }
+        sky::TSkyFrame handed;
+        void ShowModal(const sky::TSkyFrame& sky) override {
+            ++shown;
+            handed = sky;
+            ViewAzimuth = -260;
+        }
     } chart;
     SetAltitudeChartWindow(&chart);
     w.Button18Click();
     EXPECT_EQ(chart.shown, 1);
+    EXPECT_EQ(chart.handed.Instant().UT, 2460400.5);
+    EXPECT_EQ(chart.handed.Site().Latitude, static_cast<double>(ObserverLatitude));
+    EXPECT_EQ(chart.handed.Site().Longitude, static_cast<double>(ObserverLongitude));
     EXPECT_EQ(CurrentJD, 2460400.5L);
     EXPECT_EQ(ViewAltitude, 20);
     EXPECT_EQ(ViewAzimuth, 100);

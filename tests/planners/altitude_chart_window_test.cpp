@@ -161,6 +161,25 @@ TEST_F(ChartThroughTheScan, APickTurnsTheViewToThePickedAltitudeAtThePickedTime)
     EXPECT_EQ(AlwaysNow, 0);
 }
 
+// The chart draws the day of the frame the scan handed it, whatever the displayed instant
+// is when the window is activated again (as on a return from an error box).
+TEST_F(ChartThroughTheScan, TheChartDrawsTheDayOfTheFrameItWasHanded) {
+    long double first = 0, again = 0;
+    ScanWith([&](TWidok& w) {
+        first = w.ChartStartJD;
+        CurrentJD = 2460500.3;
+        w.FormActivate();
+        again = w.ChartStartJD;
+        w.Panel1Click();
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(first, 2460399.5L);
+    EXPECT_EQ(again, 2460399.5L);
+    // Drawn for the displayed instant alone, it is that instant's day.
+    window->Button1Click();
+    EXPECT_EQ(window->ChartStartJD, 2460499.5L);
+}
+
 TEST_F(ChartThroughTheScan, EventLinesShowDashesWhenTheCentreNeverRises) {
     // Far south of the sky at latitude 52: no rise and no set in the day.
     CentreRA = 6;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/rise_set_scan.h"
@@ -60,12 +61,12 @@ TEST_F(AltitudeChart, CentreIsTheMapsCentreInEveryCentury) {
     double worst = 0;
     for (const auto& when : instants)
         for (const auto& v : views) {
-            CurrentJD = when.JD;
+            CurrentJD = when.JD;  // for the readout below
             ViewAltitude = v.Altitude;
             ViewAzimuth = v.Azimuth;
-            ChartCentreFromView();
             const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(when.JD)),
                                        {52.23, 21.01, 0});
+            ChartCentreFromView(frame);
             const sky::TVec3 plotted =
                 sky::UnitFromRaDec(static_cast<double>(CentreRA), static_cast<double>(CentreDec));
             const sky::TVec3 centre = frame.Direction(
@@ -91,7 +92,7 @@ TEST_F(AltitudeChart, CentreFromViewStaysFiniteAtThePoles) {
         for (long double azimuth : {90.0L, 270.0L}) {
             ViewAltitude = altitude;
             ViewAzimuth = azimuth;
-            ChartCentreFromView();
+            ChartCentreFromView(DisplayedSkyFrame());
             EXPECT_TRUE(std::isfinite(static_cast<double>(CentreRA)));
             EXPECT_GE(CentreRA, 0);
             EXPECT_LE(CentreRA, 24);
@@ -165,6 +166,23 @@ TEST_F(AltitudeChart, LocalTimeCrossesDayMonthAndYearEnds) {
         EXPECT_EQ((std::array{l.Year, l.Month, l.Day, l.Hour, l.Minute}),
                   (std::array{c.Local.Year, c.Local.Month, c.Local.Day, c.Local.Hour, c.Local.Minute}));
     }
+}
+
+// The header's local date and time come from the chart's instant: whole seconds as the
+// clock shows them (an instant on a whole second is not shown as the second before), the
+// zone and summer time added across the year's end, the note in the language.
+TEST_F(AltitudeChart, HeaderDateOfTheChartsInstant) {
+    const struct {
+        double JD;
+        int Hours;
+        const char* Language;
+        const char* Text;
+    } cases[] = {
+        {static_cast<double>(CalendarJulianDay(2023, 12, 31, 23, 30, 5)), 1, "polski", "2024 01 01  0:30:05   czas lokalny"},
+        {static_cast<double>(CalendarJulianDay(2024, 1, 1, 0, 0, 0)), -5, "english", "2023 12 31  19:00:00   local time"},
+        {static_cast<double>(CalendarJulianDay(2024, 7, 9, 12, 4, 9)), 2, "deutsch", "2024 07 09  14:04:09"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChartHeaderDate(c.JD, c.Hours, c.Language), c.Text);
 }
 
 TEST_F(AltitudeChart, PickWritesTheLocalTimeIntoTheEditsAndAppliesIt) {

@@ -100,16 +100,14 @@ TEST_F(MoonTable, AnInstantOnARowGivesThatRowAndJustAfterRowThreeUsesRowsOneToFi
     Load(Table(40));
     ASSERT_EQ(SaturnMoonRowCount, 40);
     for (int r : {4, 17, 39}) {
-        CurrentJD = kFirst + (r - 1) * 0.125;
-        InterpolateSaturnMoons();
+        InterpolateSaturnMoons(kFirst + (r - 1) * 0.125);
         ASSERT_EQ(FoundFlag, 1) << r;
         EXPECT_EQ(SaturnBaseRow, r - 1);
         EXPECT_EQ(static_cast<double>(InterpolationFactor), 1.0);
         for (int j = 1; j <= 8; ++j)
             for (int k = 1; k <= 3; ++k) EXPECT_NEAR(SaturnMoonPositions[j - 1][k - 1], Coordinate(r, j, k), 1e-9);
     }
-    CurrentJD = kFirst + 2 * 0.125 + 0.01;  // just after row 3
-    InterpolateSaturnMoons();
+    InterpolateSaturnMoons(kFirst + 2 * 0.125 + 0.01);  // just after row 3
     ASSERT_EQ(FoundFlag, 1);
     EXPECT_EQ(SaturnBaseRow, 3);
     EXPECT_GT(InterpolationFactor, 0);
@@ -120,21 +118,18 @@ TEST_F(MoonTable, AnInstantOnARowGivesThatRowAndJustAfterRowThreeUsesRowsOneToFi
 
 TEST_F(MoonTable, InstantsTheTableDoesNotHoldFindNothingAndKeepThePositions) {
     Load(Table(40));
-    CurrentJD = kFirst + 2 * 0.125 + 0.01;
-    InterpolateSaturnMoons();
+    InterpolateSaturnMoons(kFirst + 2 * 0.125 + 0.01);
     const double kept = SaturnMoonPositions[0][0];
     for (double jd : {kFirst + 38 * 0.125 + 0.001,  // after row N - 1
                       kFirst + 2 * 0.125 - 0.001,   // before row 3: never extrapolated
                       kFirst - 30.0}) {
-        CurrentJD = jd;
-        InterpolateSaturnMoons();
+        InterpolateSaturnMoons(jd);
         EXPECT_EQ(FoundFlag, 0) << jd;
         EXPECT_EQ(SaturnMoonPositions[0][0], kept);
     }
     Load(Table(4));  // four rows never give positions
     for (double jd : {kFirst, kFirst + 0.25, kFirst + 0.375}) {
-        CurrentJD = jd;
-        InterpolateSaturnMoons();
+        InterpolateSaturnMoons(jd);
         EXPECT_EQ(FoundFlag, 0);
     }
 }
@@ -145,8 +140,7 @@ TEST_F(MoonTable, SignColumnAndValueSigns) {
         text += Line(kFirst + (i - 1) * 0.125, [](int j, int) { return j == 1 ? "-3,0000" : " 2,5000"; }, '-') +
                 "\r\n";
     Load(text);
-    CurrentJD = kFirst + 3 * 0.125;
-    InterpolateSaturnMoons();
+    InterpolateSaturnMoons(kFirst + 3 * 0.125);
     ASSERT_EQ(FoundFlag, 1);
     EXPECT_NEAR(SaturnMoonPositions[0][0], 3.0, 1e-12);   // "-" and "-3,0000": positive
     EXPECT_NEAR(SaturnMoonPositions[1][2], -2.5, 1e-12);  // "-" and " 2,5000": negative
@@ -157,8 +151,7 @@ TEST_F(MoonTable, AShorterFileAfterALongerOneLeavesItsRowsUnused) {
     Load(Table(10));
     EXPECT_EQ(SaturnMoonRowCount, 10);
     EXPECT_EQ(SaturnMoonTable[20].Time, kFirst + 19 * 0.125);  // still in memory
-    CurrentJD = kFirst + 15 * 0.125;
-    InterpolateSaturnMoons();
+    InterpolateSaturnMoons(kFirst + 15 * 0.125);
     EXPECT_EQ(FoundFlag, 0);
 }
 
@@ -226,8 +219,7 @@ TEST_F(MoonTable, AMissingFileOutsideTheGeneratedYearsLeavesTheTable) {
 TEST_F(MoonTable, GeneratedYearsCoverTheirWholeUtYear) {
     for (int year : {1700, 1900, 2000, 2150}) {
         ASSERT_FALSE(vcl::FileExists(SaturnMoonFileName(year)));
-        CurrentJD = static_cast<double>(CalendarJulianDay(year, 7, 1, 12, 0, 0));
-        LoadSaturnMoonTable();  // generated on first use
+        LoadSaturnMoonTable(static_cast<double>(CalendarJulianDay(year, 7, 1, 12, 0, 0)));  // generated on first use
         ASSERT_TRUE(vcl::FileExists(SaturnMoonFileName(year))) << year;
         EXPECT_EQ(SaturnMoonTableYear, year);
         const double start = static_cast<double>(CalendarJulianDay(year, 1, 1, 0, 0, 0));
@@ -235,8 +227,7 @@ TEST_F(MoonTable, GeneratedYearsCoverTheirWholeUtYear) {
         EXPECT_EQ(SaturnMoonRowCount, static_cast<int>(std::lround((end - start + 2) * 8)) + 1) << year;
         EXPECT_LE(SaturnMoonRowCount, SaturnMoonTableCapacity);
         for (double jd : {start, start + 0.0001, end - 0.0001, end}) {
-            CurrentJD = jd;
-            InterpolateSaturnMoons();
+            InterpolateSaturnMoons(jd);
             EXPECT_EQ(FoundFlag, 1) << year << " " << jd;
         }
         // A row holds the theory's positions to the four decimals written.
@@ -280,11 +271,11 @@ TEST_F(MoonTable, TheYearIsTheUtYearOfTheInstant) {
     };
     for (const Case& c : cases) {
         SaturnMoonRowCount = 0;
-        CurrentJD = static_cast<double>(CalendarJulianDay(c.localYear, c.month, c.day, c.hour, c.minute, 0)) -
-                    c.zone / 24.0;
-        LoadSaturnMoonTable();
+        const double jd =
+            static_cast<double>(CalendarJulianDay(c.localYear, c.month, c.day, c.hour, c.minute, 0)) - c.zone / 24.0;
+        LoadSaturnMoonTable(jd);
         EXPECT_EQ(SaturnMoonTableYear, c.utYear) << c.localYear << " " << c.zone;
-        InterpolateSaturnMoons();
+        InterpolateSaturnMoons(jd);
         EXPECT_EQ(FoundFlag, 1);
     }
 }

@@ -1,10 +1,12 @@
 // The altitude chart over the started program: its activation leaves the same chart, the
 // same sky map and the same shared values as the two drawings in a row that it stands for,
-// by night, by day (where the map's redraw changes the colours the chart uses) and when the
-// map's redraw first moves to the clock's "now".
+// by night, by day (where the map's redraw changes the colours the chart uses) and with a
+// "now" request pending from the typed-date form, which the chart withdraws: the map stays
+// on the chart's instant.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 #include <string>
 
 #include "core/time_globals.h"
@@ -63,14 +65,14 @@ struct TCase {
     const char* Name;
     int Mode;        // DisplayMode
     double JD;       // the displayed instant
-    int AlwaysNow;   // the redraw first moves to the clock
+    int AlwaysNow;   // a "now" request pending for the next redraw
 };
 
 TEST_F(AltitudeChartOverTheMap, ActivationLeavesWhatTwoDrawingsLeave) {
     const TCase cases[] = {
         {"night", 1, 2460372.40, 0},
         {"day, the Sun up", 2, 2460372.95, 0},
-        {"day, to the clock's now", 2, 2460372.95, 1},
+        {"day, a now request pending", 2, 2460372.95, 1},
     };
     for (const TCase& k : cases) {
         SCOPED_TRACE(k.Name);
@@ -96,11 +98,16 @@ TEST_F(AltitudeChartOverTheMap, ActivationLeavesWhatTwoDrawingsLeave) {
         EXPECT_EQ(Celvo->RedrawCount - before, 2);
 
         start();
+        Controls().SetText("Panel78", k.AlwaysNow ? "TAK" : "NIE");
         const int activated = Celvo->RedrawCount;
         Widok->FormActivate();
         const TAfterChart once = Capture();
         ASSERT_TRUE(errors.entries.empty()) << FirstError();
-        EXPECT_EQ(Celvo->RedrawCount - activated, k.AlwaysNow ? 2 : 1);
+        EXPECT_EQ(Celvo->RedrawCount - activated, 1);
+        EXPECT_EQ(AlwaysNow, 0);
+        EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+        EXPECT_EQ(once.CurrentJD, k.JD);
+        EXPECT_EQ(once.StartJD, std::floor(k.JD + 0.5L) - 0.5L);
 
         EXPECT_TRUE(once.Chart == twice.Chart);
         EXPECT_TRUE(once.Map == twice.Map);
