@@ -10,6 +10,24 @@ using S = TLayerStage;
 using userlist::SkyAt;
 using userlist::TLabelPart;
 
+// A Palomar cluster's information line: " Palomar", the catalogue's columns 1-3, "  magn = ",
+// the magnitude (as wide as its text), four blanks and the catalogue's line from column 4.
+// The columns read first are where the fields stand after a magnitude four characters wide
+// ("13,5"; lines kept in that shape read as they did); otherwise the fields are read where the
+// catalogue's columns land after the magnitude the line holds.
+userlist::TPosition PalomarInfoPosition(std::string_view l) {
+    try {
+        return SkyAt(l, {{31, 32}, {35, 36}, {39, 42}, 3600}, 46, {{47, 48}, {52, 53}, {56, 57}, 3600});
+    } catch (const vcl::EConvertError&) {
+        if (shell::Cols(l, 14, 20) != "magn = ") throw;
+        size_t width = 0;
+        while (21 + width <= l.size() && shell::Col(l, 21 + width) != ' ') ++width;
+        const size_t s = 21 + width;  // the catalogue's column c is the line's column s + c
+        return SkyAt(l, {{s + 6, s + 7}, {s + 10, s + 11}, {s + 14, s + 17}, 3600}, s + 21,
+                     {{s + 22, s + 23}, {s + 27, s + 28}, {s + 31, s + 32}, 3600});
+    }
+}
+
 std::vector<TMapLayer> Rows() {
     TLimitMagnitudes& m = LimitMagnitudes;
     std::vector<TMapLayer> rows;
@@ -119,8 +137,7 @@ std::vector<TMapLayer> Rows() {
     limit(r, m.Palomar, 7, "Palomar", "Label477", "Image179", "Image180");
     saved(r, 46, 89, 43, 74);
     listed(r, {{2, "Palomar"}},
-           [](std::string_view l) { return SkyAt(l, {{31, 32}, {35, 36}, {39, 42}, 3600}, 46, {{47, 48}, {52, 53}, {56, 57}, 3600}); },
-           {}, {{{2, 12}}});
+           PalomarInfoPosition, {}, {{{2, 12}}});
     r->UserList.SwitchValue = 0;  // centring on a cluster leaves the layer as it is
     r = drawn("Collinder", ShowCollinder, S::AfterStars, {"Image280"}, "Shape93");
     icon(r, "Image280", "Collinder", 18, 0, "Katalog Collindera otwartych gromad gwiazd",

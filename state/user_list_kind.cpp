@@ -62,7 +62,18 @@ TPosition AsteroidAt(std::string_view line) {
 
 TPosition CometAt(std::string_view line, TColumns number) {
     TPosition p;
-    const int32_t n = shell::IntField(ColumnsOf(line, number));
+    int32_t n = 0;
+    // Lines kept with the number in the given columns read as they did; the comet layer's own
+    // lines carry it after "nr ".
+    try {
+        n = shell::IntField(ColumnsOf(line, number));
+    } catch (const vcl::EConvertError&) {
+        const size_t at = line.rfind("nr ");
+        if (at == std::string_view::npos) throw;
+        std::string_view rest = line.substr(at + 3);
+        while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+        n = shell::IntField(rest);
+    }
     if (n < 1 || n >= static_cast<int32_t>(CometElements().size())) return p;
     p.Source = TPosition::TSource::Comet;
     p.Number = n;

@@ -92,7 +92,9 @@ TPosition CatalogueEntryAt(std::string_view line, TColumns number, const Entry* 
 std::optional<int32_t> AsteroidNumberOf(std::string_view line);
 // The asteroid of an asteroid line, or nothing outside the loaded elements.
 TPosition AsteroidAt(std::string_view line);
-// The comet whose line number of the comet list the columns hold, or nothing outside it.
+// The comet whose line number of the comet list the columns hold, or, when they hold no
+// number, the number after the line's last "nr " (as the comet layer writes it); nothing
+// outside the list.
 TPosition CometAt(std::string_view line, TColumns number);
 
 // The texts a kind makes of a line.

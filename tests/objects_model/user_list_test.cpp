@@ -231,11 +231,25 @@ TEST_F(UserList, ADoubleClickCentresTheFirstMatchingKindAndSwitchesOnItsLayer) {
         {"galaxy cluster past 24 h", Line({{2, "Gromada galaktyk:"}, {29, "24 005-30 15"}}), &ShowGalaxyClusters, 1,
          5 / 600.0, -(30 + 15 / 60.0), "Gromada galakt"},
         {"comet", Line({{2, "Kometa:  2P/Encke"}, {124, "   1"}}), &ShowComets, 1, -99, 0, "Kometa:  2P/"},
+        {"comet as its layer writes it",
+         " Kometa:  2P/Encke 11.50 mag     alfa =  22 10 05,12    delta=   5 12 30,00   nr     1", &ShowComets, 1, -99,
+         0, "Kometa:  2P/"},
+        {"comet in English, blanks after its number",
+         " Comet:   2P/Encke 11.50 mag     alpha=  22 10 05,12    delta=   5 12 30,00   nr     1  ", &ShowComets, 1,
+         -99, 0, "Comet:   2P/"},
         {"asteroid", Line({{2, "Asteroida:  (1) Ceres"}}), &ShowAsteroids, 1, -99, 0, "Asteroida:  (1) Ce"},
         {"star", Line({{2, "Gwiazda:"}, {11, "18,615649000  38,78369200"}}), nullptr, 0, 18.615649, 38.783692, "before"},
         {"typed object", " Object:   1,000000000 -15,50000000  Mine", nullptr, 0, 1, -15.5, "Mine"},
         {"Palomar", Line({{2, "Palomar  5"}, {31, "15  16  05,3   -00   06  41"}}), nullptr, 0,
          15 + 16 / 60.0 + 5.3 / 3600, -(6 / 60.0 + 41 / 3600.0), "before"},
+        // As the Palomar layer writes it: the catalogue's line follows a magnitude of any width.
+        {"Palomar as its layer writes it",
+         " Palomar  2  magn = 13      04h 46m 05,9s  +31   22' 51\" Aur                            13,04 2,2 2,2",
+         nullptr, 0, 4 + 46 / 60.0 + 5.9 / 3600, 31 + 22 / 60.0 + 51 / 3600.0, "before"},
+        {"Palomar, a magnitude three characters wide", " Palomar 14  magn = 9,8      16h 11m 00,6s  +14   57' 28\" Her",
+         nullptr, 0, 16 + 11 / 60.0 + 0.6 / 3600, 14 + 57 / 60.0 + 28 / 3600.0, "before"},
+        {"Palomar, a magnitude four characters wide", " Palomar  5  magn = 11,8      15h 16m 05,3s  -00   06' 41\" Ser",
+         nullptr, 0, 15 + 16 / 60.0 + 5.3 / 3600, -(6 / 60.0 + 41 / 3600.0), "before"},
         {"double star", Line({{2, "Double:"}, {28, "00 00,0  +38 52"}}), &ShowDoubleStars, 1, 0, 38 + 52 / 60.0, "before"},
         {"variable star (layer 2)", Line({{2, "Zmienna: Z Peg"}, {22, "000007   +255311"}}), &ShowVariableStars, 2,
          7 / 3600.0, 25 + 53 / 60.0 + 11 / 3600.0, "before"},
@@ -298,6 +312,7 @@ TEST_F(UserList, LinesWithoutAPlaceAreNotCentredAndABadNumberIsReported) {
         Line({{2, "Collinder 999"}}),               // beyond the Collinder table
         Line({{2, "Melotte 249"}}),                 // an entry no line of the file filled
         Line({{2, "Kometa:  C/1"}, {124, "   9"}}), // beyond the comet list
+        " Kometa:  C/1 17.00 mag     alfa =   1 00 00,00    delta=   5 00 00,00   nr     9",
         " Nothing known",
     };
     for (const std::string& line : outside) {
