@@ -3,9 +3,8 @@
 #include <QCursor>
 #include <QPalette>
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "vcl/gui/detail.h"
@@ -103,19 +102,78 @@ void TComponent::DestroyComponents() {
     }
 }
 
+TComponentName& TComponentName::Set(std::string name) {
+    if (name == static_cast<const std::string&>(*this)) return *this;
+    std::string old = std::move(static_cast<std::string&>(*this));
+    std::string::operator=(std::move(name));
+    owner_->Renamed(old);
+    return *this;
+}
+
 // ---------------------------------------------------------------------------------
 namespace {
 
-// Bumped whenever a control is made or dropped anywhere: what a look-up by name finds can
-// only change then (a control's parent is fixed when it is made), or by a rename.
-std::atomic<uint64_t> controlTreeChanges{0};
+// The look-ups by name under each parent that has been asked: name -> the first control of
+// that name under it in depth-first order, nullptr when none carries it (the main window
+// holds thousands of controls, and the program looks names up many times a redraw, many of
+// them names of the control store that no control carries). What a look-up finds changes
+// only when a control takes or gives up a name (a control is made unnamed, and its parent
+// never changes), so each such change mends the entries of the control's ancestors alone,
+// and the rest of the index survives. Unnamed controls are not indexed.
+class TNameIndex {
+public:
+    using TNames = std::unordered_map<std::string, TControl*>;
 
-void ControlTreeChanged() { controlTreeChanges.fetch_add(1, std::memory_order_relaxed); }
+    // The entries under `parent`; nullptr when it is used from another thread than the
+    // GUI thread, which then searches itself.
+    TNames* Under(const TWinControl& parent) {
+        if (std::this_thread::get_id() != thread_) return nullptr;
+        return &byParent_[&parent];
+    }
+    // `c` under its ancestors now carries `name` (not empty).
+    void Named(TControl* c, const std::string& name) {
+        ForAncestors(c, name, [c](TNames& names, TNames::iterator it) {
+            // Where none carried it, `c` is the one; where another did, the first in
+            // depth-first order is found again when asked.
+            if (!it->second) it->second = c;
+            else if (it->second != c) names.erase(it);
+        });
+    }
+    // `c` under its ancestors no longer carries `name` (not empty): another may be first now.
+    void Unnamed(TControl* c, const std::string& name) {
+        ForAncestors(c, name, [c](TNames& names, TNames::iterator it) {
+            if (it->second == c) names.erase(it);
+        });
+    }
+    // `control` is gone: what was asked under it goes too (a new one may take its address).
+    void Dropped(const TControl* control) { byParent_.erase(control); }
+
+private:
+    template <class F>
+    void ForAncestors(TControl* c, const std::string& name, F&& mend) {
+        for (TWinControl* a = c->Parent(); a; a = a->Parent()) {
+            const auto names = byParent_.find(a);
+            if (names == byParent_.end()) continue;
+            const auto it = names->second.find(name);
+            if (it != names->second.end()) mend(names->second, it);
+        }
+    }
+
+    std::thread::id thread_ = std::this_thread::get_id();
+    std::unordered_map<const TControl*, TNames> byParent_;
+};
+
+// Made by the first control (on the GUI thread) and never destroyed, so that controls that
+// outlive the program's static objects can still leave it.
+TNameIndex& NameIndex() {
+    static TNameIndex* index = new TNameIndex;
+    return *index;
+}
 
 }  // namespace
 
 TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
-    ControlTreeChanged();
+    NameIndex();
     if (parent_) {
         parent_->children_.push_back(this);
         Font.Assign(parent_->Font);
@@ -124,13 +182,19 @@ TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
 }
 
 TControl::TControl(std::nullptr_t) : TComponent(nullptr) {
-    ControlTreeChanged();
+    NameIndex();
     Font.SetOnChange([this] { FontChanged(); });
 }
 
+void TControl::Renamed(const std::string& old) {
+    if (!old.empty()) NameIndex().Unnamed(this, old);
+    if (!Name.empty()) NameIndex().Named(this, Name);
+}
+
 TControl::~TControl() {
-    ControlTreeChanged();
     DestroyComponents();
+    if (!Name.empty()) NameIndex().Unnamed(this, Name);
+    NameIndex().Dropped(this);
     if (link_) link_->control = nullptr;
     if (parent_) {
         auto& list = parent_->children_;
@@ -429,31 +493,15 @@ TControl* SearchControl(const TWinControl& parent, std::string_view name) {
     return nullptr;
 }
 
-// Look-ups by name under a parent, kept while no control is made or dropped (the main window
-// holds thousands of controls, and the program looks names up many times a redraw, many of
-// them names of the control store that no control carries). A kept control that no longer
-// carries the name is searched for again. Controls are named as they are made, before any
-// look-up could miss them.
-struct TFoundControls {
-    uint64_t Changes = ~uint64_t{0};
-    std::unordered_map<const TWinControl*, std::unordered_map<std::string, TControl*>> ByParent;
-};
-
 }  // namespace
 
 TControl* FindControl(const TWinControl& parent, std::string_view name) {
-    thread_local TFoundControls found;
-    const uint64_t changes = controlTreeChanges.load(std::memory_order_relaxed);
-    if (found.Changes != changes) {
-        found.ByParent.clear();
-        found.Changes = changes;
-    }
-    auto& names = found.ByParent[&parent];
+    TNameIndex::TNames* names = name.empty() ? nullptr : NameIndex().Under(parent);
+    if (!names) return SearchControl(parent, name);
     std::string key(name);
-    if (const auto it = names.find(key); it != names.end() && (!it->second || it->second->Name == name))
-        return it->second;
+    if (const auto it = names->find(key); it != names->end()) return it->second;
     TControl* c = SearchControl(parent, name);
-    names[std::move(key)] = c;
+    names->emplace(std::move(key), c);
     return c;
 }
 
