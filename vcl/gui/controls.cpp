@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/forms.h"
@@ -113,50 +114,68 @@ TComponentName& TComponentName::Set(std::string name) {
 // ---------------------------------------------------------------------------------
 namespace {
 
-// The look-ups by name under each parent that has been asked: name -> the first control of
-// that name under it in depth-first order, nullptr when none carries it (the main window
-// holds thousands of controls, and the program looks names up many times a redraw, many of
-// them names of the control store that no control carries). What a look-up finds changes
-// only when a control takes or gives up a name (a control is made unnamed, and its parent
-// never changes), so each such change mends the entries of the control's ancestors alone,
-// and the rest of the index survives. Unnamed controls are not indexed.
+// The names under each parent that has been asked for one: name -> the first control of
+// that name under it in depth-first order (the main window holds thousands of controls, and
+// the program looks names up many times a redraw, many of them names of the control store
+// that no control carries). A parent's index is made whole by one walk of its tree at its
+// first look-up; a name it lacks is carried by no control under it. What a look-up finds
+// changes only when a control takes or gives up a name (a control is made unnamed, and its
+// parent never changes), so each such change mends the indexes of the control's ancestors
+// alone. Unnamed controls are not indexed.
 class TNameIndex {
 public:
     using TNames = std::unordered_map<std::string, TControl*>;
 
-    // The entries under `parent`; nullptr when it is used from another thread than the
-    // GUI thread, which then searches itself.
-    TNames* Under(const TWinControl& parent) {
+    // The index of everything under `parent`; nullptr when asked from another thread than
+    // the GUI thread, which then searches itself.
+    const TNames* Under(const TWinControl& parent) {
         if (std::this_thread::get_id() != thread_) return nullptr;
-        return &byParent_[&parent];
+        auto [it, made] = byParent_.try_emplace(&parent);
+        if (made) Walk(parent, it->second);
+        return &it->second;
     }
-    // `c` under its ancestors now carries `name` (not empty).
+    // `c` now carries `name` (not empty).
     void Named(TControl* c, const std::string& name) {
-        ForAncestors(c, name, [c](TNames& names, TNames::iterator it) {
-            // Where none carried it, `c` is the one; where another did, the first in
-            // depth-first order is found again when asked.
-            if (!it->second) it->second = c;
-            else if (it->second != c) names.erase(it);
-        });
+        for (TWinControl* a = c->Parent(); a; a = a->Parent()) {
+            const auto names = byParent_.find(a);
+            if (names == byParent_.end()) continue;
+            auto [it, added] = names->second.try_emplace(name, c);
+            if (!added && it->second != c && Precedes(c, it->second)) it->second = c;
+        }
     }
-    // `c` under its ancestors no longer carries `name` (not empty): another may be first now.
+    // `c` no longer carries `name` (not empty). An index that found `c` under that name is
+    // dropped (made again when next asked): the next of that name could be anywhere.
     void Unnamed(TControl* c, const std::string& name) {
-        ForAncestors(c, name, [c](TNames& names, TNames::iterator it) {
-            if (it->second == c) names.erase(it);
-        });
-    }
-    // `control` is gone: what was asked under it goes too (a new one may take its address).
-    void Dropped(const TControl* control) { byParent_.erase(control); }
-
-private:
-    template <class F>
-    void ForAncestors(TControl* c, const std::string& name, F&& mend) {
         for (TWinControl* a = c->Parent(); a; a = a->Parent()) {
             const auto names = byParent_.find(a);
             if (names == byParent_.end()) continue;
             const auto it = names->second.find(name);
-            if (it != names->second.end()) mend(names->second, it);
+            if (it != names->second.end() && it->second == c) byParent_.erase(names);
         }
+    }
+    // `control` is gone: its own index goes too (a new control may take its address).
+    void Dropped(const TControl* control) { byParent_.erase(control); }
+
+private:
+    static void Walk(const TWinControl& parent, TNames& names) {
+        for (TControl* c : parent.Controls()) {
+            if (!c->Name.empty()) names.try_emplace(c->Name, c);
+            if (auto* w = dynamic_cast<const TWinControl*>(c)) Walk(*w, names);
+        }
+    }
+    // True when `a` comes before `b` in a depth-first walk (a parent before what it holds).
+    static bool Precedes(const TControl* a, const TControl* b) {
+        std::vector<const TControl*> pa, pb;  // from the top down to each
+        for (const TControl* x = a; x; x = x->Parent()) pa.push_back(x);
+        for (const TControl* x = b; x; x = x->Parent()) pb.push_back(x);
+        std::reverse(pa.begin(), pa.end());
+        std::reverse(pb.begin(), pb.end());
+        size_t i = 0;
+        while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+        if (i == pa.size()) return true;  // `a` holds `b`
+        if (i == pb.size() || i == 0) return false;
+        const auto& siblings = static_cast<const TWinControl*>(pa[i - 1])->Controls();
+        return std::find(siblings.begin(), siblings.end(), pa[i]) < std::find(siblings.begin(), siblings.end(), pb[i]);
     }
 
     std::thread::id thread_ = std::this_thread::get_id();
@@ -496,13 +515,10 @@ TControl* SearchControl(const TWinControl& parent, std::string_view name) {
 }  // namespace
 
 TControl* FindControl(const TWinControl& parent, std::string_view name) {
-    TNameIndex::TNames* names = name.empty() ? nullptr : NameIndex().Under(parent);
+    const TNameIndex::TNames* names = name.empty() ? nullptr : NameIndex().Under(parent);
     if (!names) return SearchControl(parent, name);
-    std::string key(name);
-    if (const auto it = names->find(key); it != names->end()) return it->second;
-    TControl* c = SearchControl(parent, name);
-    names->emplace(std::move(key), c);
-    return c;
+    const auto it = names->find(std::string(name));
+    return it != names->end() ? it->second : nullptr;
 }
 
 }  // namespace vcl
