@@ -12,7 +12,7 @@
 
 namespace office {
 
-std::array<TCardSlots, CardFileCount + 1> CardData;
+TCardData CardData;
 std::string CardTitles[CardFileCount + 1];
 int CardItemCount = 0;
 
@@ -20,6 +20,12 @@ const char* const CardTitlesFile = "./PRIVATE/tytuly.txt";
 const char* const CardPrintFile = "./PRIVATE/plansza.txt";
 const char* const CardHelpFile = "./QMX_Kartoteka_INFO.txt";
 const char* const CardHelpFileEnglish = "./QMX_Kartoteka_INFO_eng.txt";
+
+TCardSlots& TCardData::operator[](size_t cardFile) {
+    std::unique_ptr<TCardSlots>& slots = files_.at(cardFile);
+    if (!slots) slots = std::make_unique<TCardSlots>();
+    return *slots;
+}
 
 std::string CardFileName(int cardFile) { return "./PRIVATE/kartoteka" + std::to_string(cardFile) + ".txt"; }
 std::string BoardFileName(int cardFile) { return "./PRIVATE/plankart" + std::to_string(cardFile) + ".txt"; }

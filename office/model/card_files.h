@@ -19,6 +19,7 @@
 // UTF-8 after a byte-order mark, which the reader recognises.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,16 @@ struct TCardFile {
 // item k (1 .. 1200) of card file N (1 .. 8); index 0 of both is unused. A load overwrites
 // items 1 .. n of its card file; the slots above keep what they held.
 using TCardSlots = std::array<TCardItem, CardItemCapacity + 1>;
-extern std::array<TCardSlots, CardFileCount + 1> CardData;
+// A card file's slots are made (empty) when it is first used: a run that opens no card file
+// makes none of the 86 000 empty values.
+class TCardData {
+public:
+    TCardSlots& operator[](size_t cardFile);
+
+private:
+    std::array<std::unique_ptr<TCardSlots>, CardFileCount + 1> files_;
+};
+extern TCardData CardData;
 extern std::string CardTitles[CardFileCount + 1];  // 1 .. 8
 extern int CardItemCount;                           // items of the card file shown
 

@@ -136,16 +136,16 @@ void ColourOfficeTiles() {
 }
 
 void NormaliseNews() {
-    std::vector<std::string> memo;
-    const std::vector<std::string> lines = vcl::ReadAllLines("./aktu.txt");
-    for (const auto& line : lines) {
-        if (Col(line, 11) == '-')
-            memo.push_back(std::string(Cols(line, 1, 10)) + " " + std::string(Cols(line, 12, line.size())));
-        else
-            memo.push_back(line);
+    std::vector<std::string> memo = vcl::ReadAllLines("./aktu.txt");
+    // A line with '-' in column 11 gets a space there; any such line changes the file.
+    bool changed = false;
+    for (std::string& line : memo) {
+        if (Col(line, 11) != '-') continue;
+        line = std::string(Cols(line, 1, 10)) + " " + std::string(Cols(line, 12, line.size()));
+        changed = true;
     }
     Controls().SetLines("Memo18", memo);
-    if (memo != lines) WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
+    if (changed) WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
 }
 
 void LoadEphemerisTracks() {

@@ -1,6 +1,7 @@
 // Controls: the event semantics windows rely on.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -625,6 +626,14 @@ TEST(Controls, FindByNameFollowsControlsMadeDroppedAndRenamed) {
     again->Name = "Label2";
     EXPECT_EQ(FindControl(*w.form, "Label1"), nullptr);
     EXPECT_EQ(FindControl(*w.form, "Label2"), again);
+    // Renamed to a name looked for in vain (under the form and its panel): found at once.
+    EXPECT_EQ(FindControl(*w.form, "Renamed"), nullptr);
+    EXPECT_EQ(FindControl(*outer, "Renamed"), nullptr);
+    again->Name = "Renamed";
+    EXPECT_EQ(FindControl(*w.form, "Renamed"), again);
+    EXPECT_EQ(FindControl(*outer, "Renamed"), again);
+    again->Name = "Label2";
+    EXPECT_EQ(FindControl(*w.form, "Renamed"), nullptr);
 
     // A name looked for in vain is found once a control carrying it is made.
     EXPECT_EQ(FindControl(*w.form, "Late"), nullptr);
@@ -640,4 +649,65 @@ TEST(Controls, FindByNameFollowsControlsMadeDroppedAndRenamed) {
     EXPECT_EQ(FindControl(*w.form, "Twice"), first);
     delete first;
     EXPECT_EQ(FindControl(*w.form, "Twice"), second);
+}
+
+// Every look-up by name checked against a plain depth-first walk while a small tree of
+// panels and labels is made, named, renamed and dropped in an irregular order: look-ups
+// that found a control, found none, or were asked under a sub-panel all follow the changes.
+namespace {
+
+TControl* WalkFor(const TWinControl& parent, const std::string& name) {
+    for (TControl* c : parent.Controls()) {
+        if (c->Name == name) return c;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            if (TControl* found = WalkFor(*w, name)) return found;
+    }
+    return nullptr;
+}
+
+void Collect(TWinControl& parent, std::vector<TWinControl*>& parents, std::vector<TControl*>& all) {
+    for (TControl* c : parent.Controls()) {
+        all.push_back(c);
+        if (auto* w = dynamic_cast<TWinControl*>(c)) {
+            parents.push_back(w);
+            Collect(*w, parents, all);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Controls, FindByNameAgreesWithAWalkOfTheTreeThroughEveryChange) {
+    Window w;
+    const std::vector<std::string> names = {"A", "B", "C", "D", ""};
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    int checked = 0;
+    for (int step = 0; step < 600; ++step) {
+        std::vector<TWinControl*> parents{w.form.get()};
+        std::vector<TControl*> all;
+        Collect(*w.form, parents, all);
+        const uint32_t op = next(10);
+        if (op < 4 || all.empty()) {
+            TWinControl* parent = parents[next(static_cast<uint32_t>(parents.size()))];
+            TControl* made = next(3) == 0 ? static_cast<TControl*>(new TPanel(parent)) : new TLabel(parent);
+            made->Name = names[next(static_cast<uint32_t>(names.size()))];
+        } else if (op < 8) {
+            all[next(static_cast<uint32_t>(all.size()))]->Name = names[next(static_cast<uint32_t>(names.size()))];
+        } else if (all.size() > 6) {
+            delete all[next(static_cast<uint32_t>(all.size()))];
+        }
+        parents = {w.form.get()};
+        all.clear();
+        Collect(*w.form, parents, all);
+        for (TWinControl* p : parents)
+            for (const std::string& name : names) {
+                ASSERT_EQ(FindControl(*p, name), WalkFor(*p, name)) << "step " << step << ", name \"" << name << "\"";
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 600);
 }

@@ -83,7 +83,7 @@ bool Intended(const std::string& a, const std::string& b) {
 
 QRect BoxOf(const vcl::TControl& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); }
 
-std::string NameOf(const vcl::TControl& c) { return c.Name.empty() ? std::string("(unnamed)") : c.Name; }
+std::string NameOf(const vcl::TControl& c) { return c.Name.empty() ? std::string("(unnamed)") : std::string(c.Name); }
 
 std::string Describe(const QRect& r) {
     std::ostringstream s;

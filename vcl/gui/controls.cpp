@@ -3,10 +3,10 @@
 #include <QCursor>
 #include <QPalette>
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/forms.h"
@@ -103,19 +103,96 @@ void TComponent::DestroyComponents() {
     }
 }
 
+TComponentName& TComponentName::Set(std::string name) {
+    if (name == static_cast<const std::string&>(*this)) return *this;
+    std::string old = std::move(static_cast<std::string&>(*this));
+    std::string::operator=(std::move(name));
+    owner_->Renamed(old);
+    return *this;
+}
+
 // ---------------------------------------------------------------------------------
 namespace {
 
-// Bumped whenever a control is made or dropped anywhere: what a look-up by name finds can
-// only change then (a control's parent is fixed when it is made), or by a rename.
-std::atomic<uint64_t> controlTreeChanges{0};
+// The names under each parent that has been asked for one: name -> the first control of
+// that name under it in depth-first order (the main window holds thousands of controls, and
+// the program looks names up many times a redraw, many of them names of the control store
+// that no control carries). A parent's index is made whole by one walk of its tree at its
+// first look-up; a name it lacks is carried by no control under it. What a look-up finds
+// changes only when a control takes or gives up a name (a control is made unnamed, and its
+// parent never changes), so each such change mends the indexes of the control's ancestors
+// alone. Unnamed controls are not indexed.
+class TNameIndex {
+public:
+    using TNames = std::unordered_map<std::string, TControl*>;
 
-void ControlTreeChanged() { controlTreeChanges.fetch_add(1, std::memory_order_relaxed); }
+    // The index of everything under `parent`; nullptr when asked from another thread than
+    // the GUI thread, which then searches itself.
+    const TNames* Under(const TWinControl& parent) {
+        if (std::this_thread::get_id() != thread_) return nullptr;
+        auto [it, made] = byParent_.try_emplace(&parent);
+        if (made) Walk(parent, it->second);
+        return &it->second;
+    }
+    // `c` now carries `name` (not empty).
+    void Named(TControl* c, const std::string& name) {
+        for (TWinControl* a = c->Parent(); a; a = a->Parent()) {
+            const auto names = byParent_.find(a);
+            if (names == byParent_.end()) continue;
+            auto [it, added] = names->second.try_emplace(name, c);
+            if (!added && it->second != c && Precedes(c, it->second)) it->second = c;
+        }
+    }
+    // `c` no longer carries `name` (not empty). An index that found `c` under that name is
+    // dropped (made again when next asked): the next of that name could be anywhere.
+    void Unnamed(TControl* c, const std::string& name) {
+        for (TWinControl* a = c->Parent(); a; a = a->Parent()) {
+            const auto names = byParent_.find(a);
+            if (names == byParent_.end()) continue;
+            const auto it = names->second.find(name);
+            if (it != names->second.end() && it->second == c) byParent_.erase(names);
+        }
+    }
+    // `control` is gone: its own index goes too (a new control may take its address).
+    void Dropped(const TControl* control) { byParent_.erase(control); }
+
+private:
+    static void Walk(const TWinControl& parent, TNames& names) {
+        for (TControl* c : parent.Controls()) {
+            if (!c->Name.empty()) names.try_emplace(c->Name, c);
+            if (auto* w = dynamic_cast<const TWinControl*>(c)) Walk(*w, names);
+        }
+    }
+    // True when `a` comes before `b` in a depth-first walk (a parent before what it holds).
+    static bool Precedes(const TControl* a, const TControl* b) {
+        std::vector<const TControl*> pa, pb;  // from the top down to each
+        for (const TControl* x = a; x; x = x->Parent()) pa.push_back(x);
+        for (const TControl* x = b; x; x = x->Parent()) pb.push_back(x);
+        std::reverse(pa.begin(), pa.end());
+        std::reverse(pb.begin(), pb.end());
+        size_t i = 0;
+        while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+        if (i == pa.size()) return true;  // `a` holds `b`
+        if (i == pb.size() || i == 0) return false;
+        const auto& siblings = static_cast<const TWinControl*>(pa[i - 1])->Controls();
+        return std::find(siblings.begin(), siblings.end(), pa[i]) < std::find(siblings.begin(), siblings.end(), pb[i]);
+    }
+
+    std::thread::id thread_ = std::this_thread::get_id();
+    std::unordered_map<const TControl*, TNames> byParent_;
+};
+
+// Made by the first control (on the GUI thread) and never destroyed, so that controls that
+// outlive the program's static objects can still leave it.
+TNameIndex& NameIndex() {
+    static TNameIndex* index = new TNameIndex;
+    return *index;
+}
 
 }  // namespace
 
 TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
-    ControlTreeChanged();
+    NameIndex();
     if (parent_) {
         parent_->children_.push_back(this);
         Font.Assign(parent_->Font);
@@ -124,13 +201,19 @@ TControl::TControl(TWinControl* parent) : TComponent(parent), parent_(parent) {
 }
 
 TControl::TControl(std::nullptr_t) : TComponent(nullptr) {
-    ControlTreeChanged();
+    NameIndex();
     Font.SetOnChange([this] { FontChanged(); });
 }
 
+void TControl::Renamed(const std::string& old) {
+    if (!old.empty()) NameIndex().Unnamed(this, old);
+    if (!Name.empty()) NameIndex().Named(this, Name);
+}
+
 TControl::~TControl() {
-    ControlTreeChanged();
     DestroyComponents();
+    if (!Name.empty()) NameIndex().Unnamed(this, Name);
+    NameIndex().Dropped(this);
     if (link_) link_->control = nullptr;
     if (parent_) {
         auto& list = parent_->children_;
@@ -429,32 +512,13 @@ TControl* SearchControl(const TWinControl& parent, std::string_view name) {
     return nullptr;
 }
 
-// Look-ups by name under a parent, kept while no control is made or dropped (the main window
-// holds thousands of controls, and the program looks names up many times a redraw, many of
-// them names of the control store that no control carries). A kept control that no longer
-// carries the name is searched for again. Controls are named as they are made, before any
-// look-up could miss them.
-struct TFoundControls {
-    uint64_t Changes = ~uint64_t{0};
-    std::unordered_map<const TWinControl*, std::unordered_map<std::string, TControl*>> ByParent;
-};
-
 }  // namespace
 
 TControl* FindControl(const TWinControl& parent, std::string_view name) {
-    thread_local TFoundControls found;
-    const uint64_t changes = controlTreeChanges.load(std::memory_order_relaxed);
-    if (found.Changes != changes) {
-        found.ByParent.clear();
-        found.Changes = changes;
-    }
-    auto& names = found.ByParent[&parent];
-    std::string key(name);
-    if (const auto it = names.find(key); it != names.end() && (!it->second || it->second->Name == name))
-        return it->second;
-    TControl* c = SearchControl(parent, name);
-    names[std::move(key)] = c;
-    return c;
+    const TNameIndex::TNames* names = name.empty() ? nullptr : NameIndex().Under(parent);
+    if (!names) return SearchControl(parent, name);
+    const auto it = names->find(std::string(name));
+    return it != names->end() ? it->second : nullptr;
 }
 
 }  // namespace vcl

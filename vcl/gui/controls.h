@@ -61,6 +61,35 @@ using TMouseMoveEvent = std::function<void(TShiftState shift, int x, int y)>;
 using TKeyEvent = std::function<void(uint16_t& key, TShiftState shift)>;
 using TWheelEvent = std::function<void(TShiftState shift, int x, int y)>;
 
+class TComponent;
+
+// A component's name: read as a std::string, changed only by assigning a whole new name,
+// which the component hears of (the look-up of controls by name follows renames so).
+class TComponentName : public std::string {
+public:
+    explicit TComponentName(TComponent* owner) : owner_(owner) {}
+    TComponentName(const TComponentName&) = delete;
+    TComponentName& operator=(const TComponentName& name) { return Set(name); }
+    TComponentName& operator=(std::string name) { return Set(std::move(name)); }
+    TComponentName& operator=(const char* name) { return Set(std::string(name)); }
+    // Changes in place would go unheard: assign the new name instead.
+    template <class... A> void append(A&&...) = delete;
+    template <class... A> void assign(A&&...) = delete;
+    template <class... A> void insert(A&&...) = delete;
+    template <class... A> void erase(A&&...) = delete;
+    template <class... A> void replace(A&&...) = delete;
+    template <class... A> void resize(A&&...) = delete;
+    template <class A> void operator+=(A&&) = delete;
+    void push_back(char) = delete;
+    void pop_back() = delete;
+    void clear() = delete;
+    void swap(std::string&) = delete;
+
+private:
+    TComponentName& Set(std::string name);
+    TComponent* owner_;
+};
+
 // Anything with an owner that deletes it: controls, timers, dialogs.
 class TComponent {
 public:
@@ -70,14 +99,17 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     TComponent* Owner() const { return owner_; }
-    std::string Name;
+    TComponentName Name{this};
     int Tag = 0;
 
 protected:
     // Deletes the owned components, newest first (controls call it before their widget goes).
     void DestroyComponents();
+    // The name changed from `old` to Name.
+    virtual void Renamed(const std::string& old) { (void)old; }
 
 private:
+    friend class TComponentName;
     TComponent* owner_;
     std::vector<TComponent*> owned_;
 };
@@ -206,6 +238,8 @@ private:
     bool graphic_ = false;
     bool pressed_ = false;
     bool inheritingFont_ = false;
+
+    void Renamed(const std::string& old) override;
 };
 
 // A control that holds other controls (form, panel, group box).
@@ -226,7 +260,7 @@ protected:
 };
 
 // The control of that name anywhere under `parent` (depth first, the first found), nullptr
-// when there is none.
+// when there is none. Controls are made, named and looked up on the GUI thread.
 TControl* FindControl(const TWinControl& parent, std::string_view name);
 
 // A control made on its parent, named and placed (the parent owns it).

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,21 @@ std::string ReadBytes(const fs::path& path, const std::string& name) {
     while (const size_t n = readSome(more, sizeof more)) bytes.append(more, n);
     if (userFile) NoteKnown(path);
     return bytes;
+}
+
+// A file's bytes as UTF-8 text. Bytes that are all ASCII (most of the catalogues) read the
+// same in both and are kept in their own buffer rather than copied.
+std::string DecodedText(std::string bytes) {
+    const size_t words = bytes.size() / 8;
+    uint64_t high = 0;
+    for (size_t k = 0; k < words; ++k) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + 8 * k, 8);
+        high |= word;
+    }
+    for (size_t k = 8 * words; k < bytes.size(); ++k) high |= static_cast<unsigned char>(bytes[k]);
+    if ((high & 0x8080808080808080ull) == 0) return bytes;
+    return Cp1250ToUtf8(bytes);
 }
 
 constexpr std::string_view kTempMark = ".tmp";
@@ -238,7 +254,7 @@ void TextFile::Reset() {
     Discard();
     if (name_.empty()) Fail("File not assigned");
     path_ = ResolveName(name_);
-    lines_ = SplitLines(Cp1250ToUtf8(ReadBytes(path_, name_)));
+    lines_ = SplitLines(DecodedText(ReadBytes(path_, name_)));
     next_ = 0;
     mode_ = Mode::Read;
 }
@@ -303,7 +319,7 @@ std::vector<std::string> ReadAllLines(std::string_view name) { return SplitLines
 
 std::string ReadDecodedText(std::string_view name) {
     const std::string n(name);
-    return Cp1250ToUtf8(ReadBytes(ResolveName(name), n));
+    return DecodedText(ReadBytes(ResolveName(name), n));
 }
 
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
@@ -322,7 +338,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 std::vector<std::string> LoadTextLines(const fs::path& path) {
-    const std::string raw = ReadBytes(path, path.filename().string());
+    std::string raw = ReadBytes(path, path.filename().string());
     auto u8 = [](std::string_view s) { return SplitLines(s); };
     if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) return u8(std::string_view(raw).substr(3));
     const bool le = raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE';
@@ -349,7 +365,7 @@ std::vector<std::string> LoadTextLines(const fs::path& path) {
         }
         return u8(out);
     }
-    return SplitLines(Cp1250ToUtf8(raw));
+    return SplitLines(DecodedText(std::move(raw)));
 }
 
 void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) {
