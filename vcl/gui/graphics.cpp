@@ -15,11 +15,15 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vcl/gui/detail.h"
 #include "vcl/runtime/errors.h"
@@ -218,6 +222,7 @@ std::string MappedFontFamily(std::string_view name) {
 
 namespace {
 bool boxedText = false;
+bool textsThroughPainter = false;
 
 // The boxed text's width: one cell a character (UTF-8 continuation bytes are no characters).
 int BoxedWidth(const TFont& font, std::string_view text) {
@@ -228,6 +233,7 @@ int BoxedWidth(const TFont& font, std::string_view text) {
 }  // namespace
 
 void SetBoxedText(bool on) { boxedText = on; }
+void SetTextsThroughPainter(bool on) { textsThroughPainter = on; }
 
 namespace {
 std::vector<TDrawnText>* drawnTexts = nullptr;
@@ -411,24 +417,81 @@ struct TKeptFont {
 
 namespace {
 
+// The coverage of one glyph as the painter writes it (0 to 255 a pixel, rows of Width bytes),
+// and the place of its top-left pixel from the pixel the glyph's position falls in.
+struct TGlyphCover {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    std::vector<uint8_t> Cover;
+};
+
+// A glyph of a kept text: its coverage and its top-left pixel from the text's cell corner.
+struct TPlacedGlyph {
+    const TGlyphCover* Cover;
+    int X, Y;
+};
+
 // A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
 // ascent and its width. The map writes the same labels at every redraw, so the shaping
 // (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
 // the line itself would draw.
+//
+// Most texts are also kept as the coverage of their glyphs, each where the painter puts it,
+// and written by the canvas itself: the same pixels as the painter's (the same coverage, the
+// same blend, glyph after glyph in the same order), without the painter's work for every
+// glyph of every text. That holds for a text whose glyph positions lie on the painter's grid
+// of 1/64 pixel, so that moving the text by whole pixels moves every glyph by them, and whose
+// faces blend as checked when each face is first used (see DrawsAsThePainter).
 struct TShapedText {
     QList<QGlyphRun> Runs;
     qreal Ascent = 0;
     int Width = 0;
+    bool Direct = false;
+    std::vector<TPlacedGlyph> Glyphs;
+    // The least pixel a glyph position falls in, from the cell corner: the canvas writes the
+    // text itself only where no glyph position is negative (the painter's grid is its own there).
+    int BaseLeft = 0, BaseTop = 0;
+};
+
+// Looks texts up by their bytes, without making a string of them.
+struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TTextMap = std::unordered_map<std::string, TShapedText, TTextHash, std::equal_to<>>;
+
+// A glyph's coverage is found by its face, its index and where in its pixel (in 64ths) it lies.
+struct TGlyphKey {
+    uint32_t Face, Glyph;
+    int Fx, Fy;
+    bool operator==(const TGlyphKey&) const = default;
+};
+struct TGlyphKeyHash {
+    size_t operator()(const TGlyphKey& k) const {
+        return std::hash<uint64_t>{}((uint64_t{k.Face} << 44) ^ (uint64_t{k.Glyph} << 12) ^
+                                     static_cast<uint64_t>(k.Fx << 6 | k.Fy));
+    }
+};
+
+// A face the texts of a font are drawn in (the font's own or a fallback for some letters) and
+// whether the canvas writes its glyphs itself: not known before its first text is checked.
+struct TFace {
+    uint32_t Number = 0;
+    enum { Unchecked, Written, Painted } Way = Unchecked;
 };
 
 // The fonts and shaped texts of this thread, kept while the application that made them
 // runs: their glyphs belong to its fonts, so when it ends they are let go (a later
 // application starts afresh). Fonts are found by what they are made of; a text by its
-// font's number and its bytes, so a text written again is found without converting it.
+// font's number and its bytes.
 struct TKept {
     std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const detail::TKeptFont>> Fonts;
-    std::unordered_map<std::string, TShapedText> Texts;
-    std::string Key;  // the look-up key, reused
+    std::unordered_map<uint64_t, TTextMap> Texts;  // by font number and Symbol mapping
+    size_t TextCount = 0;
+    uint64_t LastFont = 0;  // the texts of the font written last
+    TTextMap* LastTexts = nullptr;
+    std::unordered_map<TGlyphKey, std::unique_ptr<const TGlyphCover>, TGlyphKeyHash> Covers;
+    std::map<std::string, TFace> Faces;
+    QImage Probe;  // where glyphs are drawn alone to read their coverage
 };
 
 TKept& Kept() {
@@ -468,16 +531,235 @@ std::shared_ptr<const detail::TKeptFont> KeptFont(const TFont& font) {
     return entry;
 }
 
+// The painter's product of a colour channel and a coverage, both 0 to 255, for the four
+// channels of a pixel at once: x * a / 255 rounded as the painter rounds it.
+inline uint32_t ChannelsTimes(uint32_t x, uint32_t a) {
+    uint64_t t = ((uint64_t{x} | (uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return static_cast<uint32_t>(t) | static_cast<uint32_t>(t >> 24);
+}
+
+// An opaque ink laid over a pixel with a coverage, as the painter blends a glyph: the ink by
+// the coverage plus the pixel by what the coverage leaves. A coverage of 255 gives the ink, 0
+// the pixel.
+inline uint32_t Inked(uint32_t pixel, uint32_t ink, uint32_t cover) {
+    return ChannelsTimes(ink, cover) + ChannelsTimes(pixel, 255 - cover);
+}
+
+// One row of a glyph's coverage blended into a row of pixels.
+void InkRow(uint32_t* pixels, const uint8_t* cover, int n, uint32_t ink) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits: the same products and sums.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(0xff);
+    const __m128i ink16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
+    auto times = [&](__m128i x, __m128i a) {
+        __m128i t = _mm_mullo_epi16(x, a);
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, cover + i, 4);
+        if (four == 0) continue;
+        __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a);
+        const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+        __m128i* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = _mm_add_epi16(times(ink16, aLow), times(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
+        const __m128i high = _mm_add_epi16(times(ink16, aHigh), times(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i)
+        if (cover[i] != 0) pixels[i] = Inked(pixels[i], ink, cover[i]);
+}
+
+// A kept text's glyphs written at (x, y) (the cell corner) in an opaque ink into a 32-bit
+// picture, each clipped to it.
+void WriteGlyphs(QImage& image, const TShapedText& text, int x, int y, uint32_t ink) {
+    const int w = image.width(), h = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const TPlacedGlyph& g : text.Glyphs) {
+        const TGlyphCover& c = *g.Cover;
+        const int left = x + g.X, top = y + g.Y;
+        const int x0 = std::max(0, left), x1 = std::min(w, left + c.Width);
+        const int y0 = std::max(0, top), y1 = std::min(h, top + c.Height);
+        if (x0 >= x1 || y0 >= y1) continue;
+        for (int row = y0; row < y1; ++row)
+            InkRow(reinterpret_cast<uint32_t*>(bits + row * stride) + x0,
+                   c.Cover.data() + static_cast<size_t>(row - top) * c.Width + (x0 - left), x1 - x0, ink);
+    }
+}
+
+// Where a glyph's position falls: its pixel and the 64ths within it (false off the 1/64 grid).
+bool OnGrid(qreal position, int& pixel, int& sixtyFourths) {
+    const qreal units = position * 64;
+    if (!(std::abs(units) < (1 << 24)) || units != std::floor(units)) return false;
+    const int u = static_cast<int>(units);
+    pixel = u >= 0 ? u / 64 : -((63 - u) / 64);
+    sixtyFourths = u - pixel * 64;
+    return true;
+}
+
+// A glyph's coverage, read once: the glyph is drawn alone in white on black, where each
+// pixel's grey is the coverage the painter blends with. Null when it cannot be read so
+// (a glyph drawn in colour, or larger than the probe).
+const TGlyphCover* GlyphCover(TKept& kept, QPainter& probe, uint32_t face, const QRawFont& raw, quint32 glyph, int fx,
+                              int fy) {
+    const TGlyphKey key{face, glyph, fx, fy};
+    if (const auto found = kept.Covers.find(key); found != kept.Covers.end()) return found->second.get();
+    const QRectF box = raw.boundingRect(glyph);
+    constexpr int Margin = 4;
+    const int left = static_cast<int>(std::floor(box.left())) - Margin;
+    const int top = static_cast<int>(std::floor(box.top())) - Margin;
+    const int width = static_cast<int>(std::ceil(box.right())) + Margin + 1 - left;
+    const int height = static_cast<int>(std::ceil(box.bottom())) + Margin + 1 - top;
+    QImage& image = kept.Probe;
+    if (width > image.width() || height > image.height() || width <= 0 || height <= 0) return nullptr;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    for (int row = 0; row < height; ++row) std::fill_n(reinterpret_cast<uint32_t*>(bits + row * stride), width, 0xff000000u);
+    QGlyphRun alone;
+    alone.setRawFont(raw);
+    alone.setGlyphIndexes({glyph});
+    alone.setPositions({QPointF(-left + fx / 64.0, -top + fy / 64.0)});
+    probe.drawGlyphRun(QPointF(0, 0), alone);
+    int x0 = width, x1 = -1, y0 = height, y1 = -1;
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(bits + row * stride);
+        for (int col = 0; col < width; ++col) {
+            const uint32_t p = line[col] & 0xffffff;
+            if (p == 0) continue;
+            if (p != (p & 0xff) * 0x010101) return nullptr;  // not a grey: not one coverage for all channels
+            x0 = std::min(x0, col), x1 = std::max(x1, col);
+            y0 = std::min(y0, row), y1 = std::max(y1, row);
+        }
+    }
+    auto cover = std::make_unique<TGlyphCover>();
+    if (x1 >= 0) {
+        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) return nullptr;  // ink beyond the probed box
+        cover->Left = x0 + left;
+        cover->Top = y0 + top;
+        cover->Width = x1 - x0 + 1;
+        cover->Height = y1 - y0 + 1;
+        cover->Cover.resize(static_cast<size_t>(cover->Width) * cover->Height);
+        for (int row = 0; row < cover->Height; ++row) {
+            const auto* line = reinterpret_cast<const uint32_t*>(bits + (row + y0) * stride) + x0;
+            for (int col = 0; col < cover->Width; ++col) cover->Cover[static_cast<size_t>(row) * cover->Width + col] = line[col] & 0xff;
+        }
+    }
+    return kept.Covers.emplace(key, std::move(cover)).first->second.get();
+}
+
+// Whether the canvas's own writing of a text gives what the painter draws: both write it on
+// a ground of many colours, in two inks, and the pictures are compared pixel for pixel.
+bool DrawsAsThePainter(const TShapedText& text, const detail::TKeptFont& font) {
+    const int pad = font.Height + 8;
+    const int w = text.Width + 2 * pad, h = font.Height + 2 * pad;
+    for (const uint32_t ink : {0xff2a9fd6u, 0xffe0d040u}) {
+        QImage painted(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                painted.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * 13 + y * 71 + 60) & 255, (x * 5 + y * 29 + 140) & 255));
+        QImage written = painted.copy();
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(QColor(ink));
+            const QPointF origin(pad, pad + font.Ascent - text.Ascent);
+            for (const QGlyphRun& run : text.Runs) p.drawGlyphRun(origin, run);
+        }
+        WriteGlyphs(written, text, pad, pad, ink);
+        if (painted != written) return false;
+    }
+    return true;
+}
+
+// Keeps a shaped text's glyphs as coverage, when every glyph can be so written (see TShapedText).
+void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text) {
+    if (text.Runs.isEmpty()) return;
+    const int probeSide = 8 * font.Height + 64;
+    if (kept.Probe.width() < probeSide || kept.Probe.height() < probeSide) {
+        if (probeSide > 2048) return;
+        kept.Probe = QImage(probeSide, probeSide, QImage::Format_RGB32);
+    }
+    QPainter probe(&kept.Probe);
+    probe.setRenderHint(QPainter::Antialiasing, false);
+    probe.setRenderHint(QPainter::TextAntialiasing, true);
+    probe.setPen(QColor(255, 255, 255));
+    const qreal lineTop = font.Ascent - text.Ascent;
+    std::vector<TFace*> faces;
+    std::vector<TPlacedGlyph> glyphs;
+    int baseLeft = 0, baseTop = 0;
+    bool first = true;
+    for (const QGlyphRun& run : text.Runs) {
+        if (run.underline() || run.overline() || run.strikeOut()) return;
+        const QRawFont raw = run.rawFont();
+        const std::string name = std::to_string(font.Number) + '/' + raw.familyName().toStdString() + '/' +
+                                 raw.styleName().toStdString() + '/' + std::to_string(raw.pixelSize()) + '/' +
+                                 std::to_string(raw.weight()) + '/' + std::to_string(static_cast<int>(raw.style()));
+        TFace& face = kept.Faces[name];
+        if (face.Number == 0) face.Number = static_cast<uint32_t>(kept.Faces.size());
+        if (face.Way == TFace::Painted) return;
+        faces.push_back(&face);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g) {
+            int px, fx, py, fy;
+            if (!OnGrid(positions[g].x(), px, fx) || !OnGrid(positions[g].y() + lineTop, py, fy)) return;
+            baseLeft = first ? px : std::min(baseLeft, px);
+            baseTop = first ? py : std::min(baseTop, py);
+            first = false;
+            const TGlyphCover* cover = GlyphCover(kept, probe, face.Number, raw, indexes[g], fx, fy);
+            if (!cover) return;
+            if (cover->Width > 0) glyphs.push_back({cover, px + cover->Left, py + cover->Top});
+        }
+    }
+    probe.end();
+    text.Glyphs = std::move(glyphs);
+    text.BaseLeft = baseLeft;
+    text.BaseTop = baseTop;
+    bool unchecked = false;
+    for (const TFace* face : faces) unchecked = unchecked || face->Way == TFace::Unchecked;
+    if (unchecked) {
+        const bool same = DrawsAsThePainter(text, font);
+        for (TFace* face : faces)
+            if (face->Way == TFace::Unchecked) face->Way = same ? TFace::Written : TFace::Painted;
+        if (!same) {
+            text.Glyphs.clear();
+            return;
+        }
+    }
+    text.Direct = true;
+}
+
 const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::string_view text) {
     TKept& kept = Kept();
-    constexpr size_t MostKept = 20000;
-    std::string& key = kept.Key;
-    key.assign(reinterpret_cast<const char*>(&font.Number), sizeof font.Number);
-    key += symbol ? 'S' : 'T';
-    key += text;
-    const auto found = kept.Texts.find(key);
-    if (found != kept.Texts.end()) return found->second;
-    if (kept.Texts.size() >= MostKept) kept.Texts.clear();
+    constexpr size_t MostKept = 20000, MostCovers = 60000;
+    const uint64_t fontKey = uint64_t{font.Number} << 1 | (symbol ? 1 : 0);
+    if (kept.LastTexts && kept.LastFont == fontKey) {
+        const auto found = kept.LastTexts->find(text);
+        if (found != kept.LastTexts->end()) return found->second;
+    }
+    // Texts hold their glyphs' coverage: both are let go together.
+    if (kept.TextCount >= MostKept || kept.Covers.size() >= MostCovers) {
+        kept.Texts.clear();
+        kept.TextCount = 0;
+        if (kept.Covers.size() >= MostCovers) kept.Covers.clear();
+    }
+    TTextMap& texts = kept.Texts[fontKey];
+    kept.LastFont = fontKey;
+    kept.LastTexts = &texts;
+    const auto found = texts.find(text);
+    if (found != texts.end()) return found->second;
     const QString s = symbol ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     TShapedText shaped;
     QTextLayout layout(s, font.Font);
@@ -507,8 +789,10 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
             run.setGlyphIndexes(inkGlyphs);
             run.setPositions(inkPositions);
         }
+        KeepCoverage(kept, font, shaped);
     }
-    return kept.Texts.emplace(key, std::move(shaped)).first->second;
+    ++kept.TextCount;
+    return texts.emplace(std::string(text), std::move(shaped)).first->second;
 }
 
 }  // namespace
@@ -867,6 +1151,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     const int w = active_->width(), h = active_->height();
     if (x > w || y > h || y + height < 0 || x + width < 0) return;
     if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+    if (shaped->Direct && !textsThroughPainter && x + shaped->BaseLeft >= 0 && y + shaped->BaseTop >= 0 &&
+        active_->format() == QImage::Format_RGB32) {
+        WriteGlyphs(*active_, *shaped, x, y, detail::ToQRgb(ink));
+        return;
+    }
     const QPointF origin(x, y + font_->Ascent - shaped->Ascent);
     for (const QGlyphRun& run : shaped->Runs) painter_->drawGlyphRun(origin, run);
 }

@@ -137,6 +137,10 @@ std::string SymbolToGreek(std::string_view text);
 // of one pixel across the middle of that box in the font colour, over the brush as usual.
 void SetBoxedText(bool on);
 
+// For the tests that compare the canvas's own writing of texts with the painter's: while on,
+// every canvas has the painter draw each text, as it does where it cannot write a text itself.
+void SetTextsThroughPainter(bool on);
+
 // Contrast of two colours by relative luminance, 1 (the same) to 21 (black and white).
 double LuminanceContrast(TColor a, TColor b);
 // The colour a text takes to be read on a ground: the ink itself when its contrast with the
