@@ -424,10 +424,11 @@ struct TGlyphCover {
     std::vector<uint8_t> Cover;
 };
 
-// A glyph of a kept text: its coverage and its top-left pixel from the text's cell corner.
+// A glyph of a kept text: the size of its coverage and its top-left pixel from the text's
+// cell corner; in a text's Written bytes each one is followed by its coverage.
 struct TPlacedGlyph {
-    const TGlyphCover* Cover;
-    int X, Y;
+    int16_t X, Y;
+    uint16_t Width, Height;
 };
 
 // A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
@@ -446,10 +447,14 @@ struct TShapedText {
     qreal Ascent = 0;
     int Width = 0;
     bool Direct = false;
-    std::vector<TPlacedGlyph> Glyphs;
+    // The glyphs in the order the painter draws them, each placed and with its coverage, in
+    // one block (a text is written from one place in memory, not from a place a glyph).
+    std::vector<uint8_t> Written;
     // The least pixel a glyph position falls in, from the cell corner: the canvas writes the
     // text itself only where no glyph position is negative (the painter's grid is its own there).
     int BaseLeft = 0, BaseTop = 0;
+    // The pixels the glyphs cover, from the cell corner: left, top, right and bottom (past the end).
+    int InkLeft = 0, InkTop = 0, InkRight = 0, InkBottom = 0;
 };
 
 // Looks texts up by their bytes, without making a string of them.
@@ -586,15 +591,30 @@ void WriteGlyphs(QImage& image, const TShapedText& text, int x, int y, uint32_t 
     const int w = image.width(), h = image.height();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const TPlacedGlyph& g : text.Glyphs) {
-        const TGlyphCover& c = *g.Cover;
+    // The rows the text covers are asked for at once: a label's pixels lie on a dozen rows
+    // far apart in memory, each read before it is blended.
+    const int inkLeft = std::max(0, x + text.InkLeft), inkRight = std::min(w, x + text.InkRight);
+    if (inkLeft < inkRight)
+        for (int row = std::max(0, y + text.InkTop), end = std::min(h, y + text.InkBottom); row < end; ++row) {
+            const uchar* from = bits + row * stride + inkLeft * 4;
+            const uchar* to = bits + row * stride + (inkRight - 1) * 4;
+            for (const uchar* at = from; at <= to; at += 64) __builtin_prefetch(at, 1);
+            __builtin_prefetch(to, 1);
+        }
+    const uint8_t* at = text.Written.data();
+    const uint8_t* const end = at + text.Written.size();
+    while (at < end) {
+        TPlacedGlyph g;
+        std::memcpy(&g, at, sizeof g);
+        const uint8_t* cover = at + sizeof g;
+        at = cover + static_cast<size_t>(g.Width) * g.Height;
         const int left = x + g.X, top = y + g.Y;
-        const int x0 = std::max(0, left), x1 = std::min(w, left + c.Width);
-        const int y0 = std::max(0, top), y1 = std::min(h, top + c.Height);
+        const int x0 = std::max(0, left), x1 = std::min(w, left + g.Width);
+        const int y0 = std::max(0, top), y1 = std::min(h, top + g.Height);
         if (x0 >= x1 || y0 >= y1) continue;
         for (int row = y0; row < y1; ++row)
             InkRow(reinterpret_cast<uint32_t*>(bits + row * stride) + x0,
-                   c.Cover.data() + static_cast<size_t>(row - top) * c.Width + (x0 - left), x1 - x0, ink);
+                   cover + static_cast<size_t>(row - top) * g.Width + (x0 - left), x1 - x0, ink);
     }
 }
 
@@ -697,7 +717,8 @@ void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text)
     probe.setPen(QColor(255, 255, 255));
     const qreal lineTop = font.Ascent - text.Ascent;
     std::vector<TFace*> faces;
-    std::vector<TPlacedGlyph> glyphs;
+    std::vector<uint8_t> written;
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     int baseLeft = 0, baseTop = 0;
     bool first = true;
     for (const QGlyphRun& run : text.Runs) {
@@ -720,11 +741,27 @@ void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text)
             first = false;
             const TGlyphCover* cover = GlyphCover(kept, probe, face.Number, raw, indexes[g], fx, fy);
             if (!cover) return;
-            if (cover->Width > 0) glyphs.push_back({cover, px + cover->Left, py + cover->Top});
+            if (cover->Width == 0) continue;
+            const int gx = px + cover->Left, gy = py + cover->Top;
+            if (gx < INT16_MIN || gx > INT16_MAX || gy < INT16_MIN || gy > INT16_MAX || cover->Width > UINT16_MAX ||
+                cover->Height > UINT16_MAX)
+                return;
+            const bool none = written.empty();
+            inkLeft = none ? gx : std::min(inkLeft, gx);
+            inkTop = none ? gy : std::min(inkTop, gy);
+            inkRight = none ? gx + cover->Width : std::max(inkRight, gx + cover->Width);
+            inkBottom = none ? gy + cover->Height : std::max(inkBottom, gy + cover->Height);
+            const TPlacedGlyph placed{static_cast<int16_t>(gx), static_cast<int16_t>(gy),
+                                      static_cast<uint16_t>(cover->Width), static_cast<uint16_t>(cover->Height)};
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&placed);
+            written.insert(written.end(), bytes, bytes + sizeof placed);
+            written.insert(written.end(), cover->Cover.begin(), cover->Cover.end());
         }
     }
     probe.end();
-    text.Glyphs = std::move(glyphs);
+    text.Written = std::move(written);
+    text.Written.shrink_to_fit();
+    text.InkLeft = inkLeft, text.InkTop = inkTop, text.InkRight = inkRight, text.InkBottom = inkBottom;
     text.BaseLeft = baseLeft;
     text.BaseTop = baseTop;
     bool unchecked = false;
@@ -734,7 +771,7 @@ void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text)
         for (TFace* face : faces)
             if (face->Way == TFace::Unchecked) face->Way = same ? TFace::Written : TFace::Painted;
         if (!same) {
-            text.Glyphs.clear();
+            text.Written = {};
             return;
         }
     }
@@ -1140,10 +1177,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     // The colour drawn: the font's, or one that reads on the ground under the text.
     TColor ink = Font.Color();
     if (readableTexts_) ink = LegibleInk(ink, Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height)) : Brush.Color());
-    ApplyTextState(ink);
     penPos_ = {x + width, y};
     if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
+    ApplyBrush();
     if (!shaped) {
+        ApplyTextState(ink);
         if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
         painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(ink));
         return;
@@ -1156,6 +1194,8 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
         WriteGlyphs(*active_, *shaped, x, y, detail::ToQRgb(ink));
         return;
     }
+    // The painter's font and pen are set only for the texts it draws.
+    ApplyTextState(ink);
     const QPointF origin(x, y + font_->Ascent - shaped->Ascent);
     for (const QGlyphRun& run : shaped->Runs) painter_->drawGlyphRun(origin, run);
 }
