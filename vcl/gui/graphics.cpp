@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "vcl/gui/detail.h"
@@ -552,9 +552,47 @@ inline uint32_t Inked(uint32_t pixel, uint32_t ink, uint32_t cover) {
     return ChannelsTimes(ink, cover) + ChannelsTimes(pixel, 255 - cover);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#define VELMORA_WIDE_INK 1
+// Eight pixels at a time where the processor has 256-bit integer arithmetic: the same
+// products and sums as below, each channel in 16 bits. Returns the pixels done.
+__attribute__((target("avx2"))) inline __m256i TimesWide(__m256i x, __m256i a) {
+    __m256i t = _mm256_mullo_epi16(x, a);
+    t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(t, 8);
+}
+__attribute__((target("avx2"))) int InkRowWide(uint32_t* pixels, const uint8_t* cover, int n, uint32_t ink) {
+    const __m256i full = _mm256_set1_epi16(0xff);
+    const __m256i ink16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(ink)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, cover + i, 8);
+        if (eight == 0) continue;
+        __m128i a = _mm_cvtsi64_si128(static_cast<long long>(eight));
+        a = _mm_unpacklo_epi8(a, a);
+        const __m256i aLow = _mm256_cvtepu8_epi16(_mm_unpacklo_epi16(a, a));
+        const __m256i aHigh = _mm256_cvtepu8_epi16(_mm_unpackhi_epi16(a, a));
+        auto* at = reinterpret_cast<__m256i*>(pixels + i);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i dLow = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(d));
+        const __m256i dHigh = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1));
+        const __m256i low = _mm256_add_epi16(TimesWide(ink16, aLow), TimesWide(dLow, _mm256_sub_epi16(full, aLow)));
+        const __m256i high = _mm256_add_epi16(TimesWide(ink16, aHigh), TimesWide(dHigh, _mm256_sub_epi16(full, aHigh)));
+        // The pack works within halves: pixels 0-1, 4-5, 2-3, 6-7 put back in order.
+        _mm256_storeu_si256(at, _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8));
+    }
+    return i;
+}
+#endif
+
 // One row of a glyph's coverage blended into a row of pixels.
 void InkRow(uint32_t* pixels, const uint8_t* cover, int n, uint32_t ink) {
     int i = 0;
+#if defined(VELMORA_WIDE_INK)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && n >= 8) i = InkRowWide(pixels, cover, n, ink);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in 16 bits: the same products and sums.
     const __m128i zero = _mm_setzero_si128();
@@ -703,6 +741,35 @@ bool DrawsAsThePainter(const TShapedText& text, const detail::TKeptFont& font) {
     return true;
 }
 
+// A text's glyphs (as kept in TShapedText::Written) joined into one coverage over the box they
+// cover, when no pixel is covered by two of them: each pixel is then blended once, with the
+// coverage of its one glyph, as the painter blends it glyph after glyph, and a text is written
+// in whole rows. Where glyphs meet on a pixel they stay apart, blended in turn.
+std::vector<uint8_t> JoinedCoverage(const std::vector<uint8_t>& glyphs, int left, int top, int right, int bottom) {
+    const int width = right - left, height = bottom - top;
+    if (glyphs.empty() || width > UINT16_MAX || height > UINT16_MAX) return glyphs;
+    std::vector<uint8_t> joined(sizeof(TPlacedGlyph) + static_cast<size_t>(width) * height, 0);
+    const TPlacedGlyph whole{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<uint16_t>(width),
+                             static_cast<uint16_t>(height)};
+    std::memcpy(joined.data(), &whole, sizeof whole);
+    uint8_t* const cover = joined.data() + sizeof whole;
+    for (size_t at = 0; at < glyphs.size();) {
+        TPlacedGlyph g;
+        std::memcpy(&g, glyphs.data() + at, sizeof g);
+        const uint8_t* from = glyphs.data() + at + sizeof g;
+        at += sizeof g + static_cast<size_t>(g.Width) * g.Height;
+        for (int row = 0; row < g.Height; ++row)
+            for (int col = 0; col < g.Width; ++col) {
+                const uint8_t c = from[row * g.Width + col];
+                if (c == 0) continue;
+                uint8_t& to = cover[static_cast<size_t>(g.Y - top + row) * width + (g.X - left + col)];
+                if (to != 0) return glyphs;
+                to = c;
+            }
+    }
+    return joined;
+}
+
 // Keeps a shaped text's glyphs as coverage, when every glyph can be so written (see TShapedText).
 void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text) {
     if (text.Runs.isEmpty()) return;
@@ -759,8 +826,7 @@ void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text)
         }
     }
     probe.end();
-    text.Written = std::move(written);
-    text.Written.shrink_to_fit();
+    text.Written = JoinedCoverage(written, inkLeft, inkTop, inkRight, inkBottom);
     text.InkLeft = inkLeft, text.InkTop = inkTop, text.InkRight = inkRight, text.InkBottom = inkBottom;
     text.BaseLeft = baseLeft;
     text.BaseTop = baseTop;
