@@ -457,12 +457,20 @@ struct TShapedText {
     int InkLeft = 0, InkTop = 0, InkRight = 0, InkBottom = 0;
 };
 
-// Looks texts up by their bytes, without making a string of them.
-struct TTextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// A kept text: its font (number and Symbol mapping), its bytes and its shape.
+struct TKeptText {
+    uint64_t Font = 0;
+    std::string Text;
+    TShapedText Shaped;
 };
-using TTextMap = std::unordered_map<std::string, TShapedText, TTextHash, std::equal_to<>>;
+
+// The texts are found through a table of their hashes, open (a slot taken is passed to the
+// next): a text written again is found in a slot and its entry, without making a string of
+// its bytes and without following a chain of entries.
+struct TTextSlot {
+    uint64_t Hash = 0;
+    TKeptText* Text = nullptr;
+};
 
 // A glyph's coverage is found by its face, its index and where in its pixel (in 64ths) it lies.
 struct TGlyphKey {
@@ -490,10 +498,8 @@ struct TFace {
 // font's number and its bytes.
 struct TKept {
     std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const detail::TKeptFont>> Fonts;
-    std::unordered_map<uint64_t, TTextMap> Texts;  // by font number and Symbol mapping
-    size_t TextCount = 0;
-    uint64_t LastFont = 0;  // the texts of the font written last
-    TTextMap* LastTexts = nullptr;
+    std::vector<std::unique_ptr<TKeptText>> Texts;
+    std::vector<TTextSlot> Slots;  // a power of two, at most half taken
     std::unordered_map<TGlyphKey, std::unique_ptr<const TGlyphCover>, TGlyphKeyHash> Covers;
     std::map<std::string, TFace> Faces;
     QImage Probe;  // where glyphs are drawn alone to read their coverage
@@ -848,21 +854,31 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
     TKept& kept = Kept();
     constexpr size_t MostKept = 20000, MostCovers = 60000;
     const uint64_t fontKey = uint64_t{font.Number} << 1 | (symbol ? 1 : 0);
-    if (kept.LastTexts && kept.LastFont == fontKey) {
-        const auto found = kept.LastTexts->find(text);
-        if (found != kept.LastTexts->end()) return found->second;
+    const uint64_t hash = std::hash<std::string_view>{}(text) ^ (fontKey * 0x9E3779B97F4A7C15ULL);
+    if (!kept.Slots.empty()) {
+        const size_t mask = kept.Slots.size() - 1;
+        for (size_t i = hash & mask; kept.Slots[i].Text; i = (i + 1) & mask) {
+            const TTextSlot& slot = kept.Slots[i];
+            if (slot.Hash == hash && slot.Text->Font == fontKey && slot.Text->Text == text) return slot.Text->Shaped;
+        }
     }
     // Texts hold their glyphs' coverage: both are let go together.
-    if (kept.TextCount >= MostKept || kept.Covers.size() >= MostCovers) {
+    if (kept.Texts.size() >= MostKept || kept.Covers.size() >= MostCovers) {
         kept.Texts.clear();
-        kept.TextCount = 0;
+        kept.Slots.clear();
         if (kept.Covers.size() >= MostCovers) kept.Covers.clear();
     }
-    TTextMap& texts = kept.Texts[fontKey];
-    kept.LastFont = fontKey;
-    kept.LastTexts = &texts;
-    const auto found = texts.find(text);
-    if (found != texts.end()) return found->second;
+    if (kept.Slots.size() < 2 * (kept.Texts.size() + 1)) {
+        std::vector<TTextSlot> table(std::max<size_t>(1024, kept.Slots.size() * 2));
+        const size_t mask = table.size() - 1;
+        for (const TTextSlot& slot : kept.Slots) {
+            if (!slot.Text) continue;
+            size_t i = slot.Hash & mask;
+            while (table[i].Text) i = (i + 1) & mask;
+            table[i] = slot;
+        }
+        kept.Slots = std::move(table);
+    }
     const QString s = symbol ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     TShapedText shaped;
     QTextLayout layout(s, font.Font);
@@ -894,8 +910,16 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
         }
         KeepCoverage(kept, font, shaped);
     }
-    ++kept.TextCount;
-    return texts.emplace(std::string(text), std::move(shaped)).first->second;
+    auto entry = std::make_unique<TKeptText>();
+    entry->Font = fontKey;
+    entry->Text = std::string(text);
+    entry->Shaped = std::move(shaped);
+    const size_t mask = kept.Slots.size() - 1;
+    size_t i = hash & mask;
+    while (kept.Slots[i].Text) i = (i + 1) & mask;
+    kept.Slots[i] = {hash, entry.get()};
+    kept.Texts.push_back(std::move(entry));
+    return kept.Texts.back()->Shaped;
 }
 
 }  // namespace
