@@ -41,7 +41,8 @@
 //   - The canvas keeps one painter open while drawing (no cost per primitive); it closes
 //     on its own when the bitmap is read whole, copied, resized, saved or shown.
 // The cost, measured on a 1920 x 1080 bitmap: about 0.5 us per small ellipse, 0.1 us per
-// 1-pixel line of 30 pixels, 2 us per 2-pixel line, 6 us per short TextOut.
+// 1-pixel line of 30 pixels, 2 us per 2-pixel line, 1 us per short TextOut of a text written
+// before (the first writing of a text in a font costs more: it is shaped and its glyphs read).
 #pragma once
 #include <cstdint>
 #include <functional>
