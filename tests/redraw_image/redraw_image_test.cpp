@@ -112,4 +112,38 @@ TEST_P(RedrawPicture, DrawsWhatTheStoredPictureShows) {
 // radiant is in view).
 INSTANTIATE_TEST_SUITE_P(Scales, RedrawPicture, ::testing::Values(250, 1000, 20000));
 
+// With the machine's own fonts: the canvas writes the thousands of labels of a full redraw
+// itself from their kept glyphs, and the picture must be the painter's to the last pixel
+// (every edge of every letter, labels over labels, labels cut by the picture's edges, and
+// the few texts the painter still draws among them), by night and by day.
+class RedrawTexts : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(RedrawTexts, WrittenAsThePainterDrawsThem) {
+    const auto [scale, mode] = GetParam();
+    std::string error;
+    redraw_scene::TSceneWindow* window = redraw_scene::Window(error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_NE(window, nullptr);
+    auto picture = [&](bool throughPainter) {
+        vcl::SetTextsThroughPainter(throughPainter);
+        redraw_scene::SetScene(scale, 0, 1);
+        DisplayMode = mode;
+        EXPECT_NO_THROW(window->Button1Click());
+        vcl::SetTextsThroughPainter(false);
+        return Plain(window->MapBitmap().Image());
+    };
+    picture(false);  // the first redraw sets up what later ones read
+    const QImage written = picture(false), painted = picture(true);
+    ASSERT_EQ(written.size(), painted.size());
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x)
+            if (written.pixel(x, y) != painted.pixel(x, y) && differ++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(differ, 0) << "scale " << scale << ", first at " << firstX << ", " << firstY;
+    redraw_scene::SetScene(scale, 0, 1);  // back to the night scene of the other tests
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndModes, RedrawTexts,
+                         ::testing::Combine(::testing::Values(250, 1000, 20000), ::testing::Values(1, 2)));
+
 }  // namespace

@@ -15,11 +15,15 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/kept_texts.h"
@@ -219,6 +223,7 @@ std::string MappedFontFamily(std::string_view name) {
 
 namespace {
 bool boxedText = false;
+bool textsThroughPainter = false;
 
 // The boxed text's width: one cell a character (UTF-8 continuation bytes are no characters).
 int BoxedWidth(const TFont& font, std::string_view text) {
@@ -229,6 +234,7 @@ int BoxedWidth(const TFont& font, std::string_view text) {
 }  // namespace
 
 void SetBoxedText(bool on) { boxedText = on; }
+void SetTextsThroughPainter(bool on) { textsThroughPainter = on; }
 
 namespace {
 std::vector<TDrawnText>* drawnTexts = nullptr;
@@ -412,26 +418,98 @@ struct TKeptFont {
 
 namespace {
 
+// The coverage of one glyph as the painter writes it (0 to 255 a pixel, rows of Width bytes),
+// and the place of its top-left pixel from the pixel the glyph's position falls in.
+struct TGlyphCover {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    std::vector<uint8_t> Cover;
+};
+
+// A glyph of a kept text: the size of its coverage and its top-left pixel from the text's
+// cell corner; in a text's Written bytes each one is followed by its coverage.
+struct TPlacedGlyph {
+    int16_t X, Y;
+    uint16_t Width, Height;
+};
+
 // A text shaped in one font: its glyphs placed on a line whose top is at 0, the line's
 // ascent and its width. The map writes the same labels at every redraw, so the shaping
 // (the costly part of writing a text) is kept; drawing the kept glyphs gives the pixels
 // the line itself would draw.
+//
+// Most texts are also kept as the coverage of their glyphs, each where the painter puts it,
+// and written by the canvas itself: the same pixels as the painter's (the same coverage, the
+// same blend, glyph after glyph in the same order), without the painter's work for every
+// glyph of every text. That holds for a text whose glyph positions lie on the painter's grid
+// of 1/64 pixel, so that moving the text by whole pixels moves every glyph by them, and whose
+// faces blend as checked when each face is first used (see DrawsAsThePainter).
 struct TShapedText {
     QList<QGlyphRun> Runs;
     qreal Ascent = 0;
     int Width = 0;
-    uint32_t Written = 0;  // the frame (ForgetUnwrittenTexts) it was last written in
+    bool Direct = false;
+    // The glyphs in the order the painter draws them, each placed and with its coverage, in
+    // one block (a text is written from one place in memory, not from a place a glyph).
+    std::vector<uint8_t> Written;
+    // The least pixel a glyph position falls in, from the cell corner: the canvas writes the
+    // text itself only where no glyph position is negative (the painter's grid is its own there).
+    int BaseLeft = 0, BaseTop = 0;
+    // The pixels the glyphs cover, from the cell corner: left, top, right and bottom (past the end).
+    int InkLeft = 0, InkTop = 0, InkRight = 0, InkBottom = 0;
+};
+
+// A kept text: its font (number and Symbol mapping), its bytes and its shape.
+struct TKeptText {
+    uint64_t Font = 0;
+    std::string Text;
+    TShapedText Shaped;
+    uint32_t Written = 0;  // the redraw (ForgetUnwrittenTexts) it was last written in
+};
+
+uint64_t TextHash(uint64_t fontKey, std::string_view text) {
+    return std::hash<std::string_view>{}(text) ^ (fontKey * 0x9E3779B97F4A7C15ULL);
+}
+
+// The texts are found through a table of their hashes, open (a slot taken is passed to the
+// next): a text written again is found in a slot and its entry, without making a string of
+// its bytes and without following a chain of entries.
+struct TTextSlot {
+    uint64_t Hash = 0;
+    TKeptText* Text = nullptr;
+};
+
+// A glyph's coverage is found by its face, its index and where in its pixel (in 64ths) it lies.
+struct TGlyphKey {
+    uint32_t Face, Glyph;
+    int Fx, Fy;
+    bool operator==(const TGlyphKey&) const = default;
+};
+struct TGlyphKeyHash {
+    size_t operator()(const TGlyphKey& k) const {
+        return std::hash<uint64_t>{}((uint64_t{k.Face} << 44) ^ (uint64_t{k.Glyph} << 12) ^
+                                     static_cast<uint64_t>(k.Fx << 6 | k.Fy));
+    }
+};
+
+// A face the texts of a font are drawn in (the font's own or a fallback for some letters) and
+// whether the canvas writes its glyphs itself: not known before its first text is checked.
+struct TFace {
+    uint32_t Number = 0;
+    enum { Unchecked, Written, Painted } Way = Unchecked;
 };
 
 // The fonts and shaped texts of this thread, kept while the application that made them
 // runs: their glyphs belong to its fonts, so when it ends they are let go (a later
 // application starts afresh). Fonts are found by what they are made of; a text by its
-// font's number and its bytes, so a text written again is found without converting it.
+// font's number and its bytes.
 struct TKept {
     std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const detail::TKeptFont>> Fonts;
-    std::unordered_map<std::string, TShapedText> Texts;
-    std::string Key;  // the look-up key, reused
-    uint32_t Frame = 0;
+    std::vector<std::unique_ptr<TKeptText>> Texts;
+    std::vector<TTextSlot> Slots;  // a power of two, at most half taken
+    std::unordered_map<TGlyphKey, std::unique_ptr<const TGlyphCover>, TGlyphKeyHash> Covers;
+    std::map<std::string, TFace> Faces;
+    QImage Probe;  // where glyphs are drawn alone to read their coverage
+    uint32_t Frame = 0;  // redraws counted by ForgetUnwrittenTexts
 };
 
 TKept& Kept() {
@@ -471,19 +549,346 @@ std::shared_ptr<const detail::TKeptFont> KeptFont(const TFont& font) {
     return entry;
 }
 
+// The painter's product of a colour channel and a coverage, both 0 to 255, for the four
+// channels of a pixel at once: x * a / 255 rounded as the painter rounds it.
+inline uint32_t ChannelsTimes(uint32_t x, uint32_t a) {
+    uint64_t t = ((uint64_t{x} | (uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return static_cast<uint32_t>(t) | static_cast<uint32_t>(t >> 24);
+}
+
+// An opaque ink laid over a pixel with a coverage, as the painter blends a glyph: the ink by
+// the coverage plus the pixel by what the coverage leaves. A coverage of 255 gives the ink, 0
+// the pixel.
+inline uint32_t Inked(uint32_t pixel, uint32_t ink, uint32_t cover) {
+    return ChannelsTimes(ink, cover) + ChannelsTimes(pixel, 255 - cover);
+}
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#define VELMORA_WIDE_INK 1
+// Eight pixels at a time where the processor has 256-bit integer arithmetic: the same
+// products and sums as below, each channel in 16 bits. Returns the pixels done.
+__attribute__((target("avx2"))) inline __m256i TimesWide(__m256i x, __m256i a) {
+    __m256i t = _mm256_mullo_epi16(x, a);
+    t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(t, 8);
+}
+__attribute__((target("avx2"))) int InkRowWide(uint32_t* pixels, const uint8_t* cover, int n, uint32_t ink) {
+    const __m256i full = _mm256_set1_epi16(0xff);
+    const __m256i ink16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(ink)));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, cover + i, 8);
+        if (eight == 0) continue;
+        __m128i a = _mm_cvtsi64_si128(static_cast<long long>(eight));
+        a = _mm_unpacklo_epi8(a, a);
+        const __m256i aLow = _mm256_cvtepu8_epi16(_mm_unpacklo_epi16(a, a));
+        const __m256i aHigh = _mm256_cvtepu8_epi16(_mm_unpackhi_epi16(a, a));
+        auto* at = reinterpret_cast<__m256i*>(pixels + i);
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i dLow = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(d));
+        const __m256i dHigh = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(d, 1));
+        const __m256i low = _mm256_add_epi16(TimesWide(ink16, aLow), TimesWide(dLow, _mm256_sub_epi16(full, aLow)));
+        const __m256i high = _mm256_add_epi16(TimesWide(ink16, aHigh), TimesWide(dHigh, _mm256_sub_epi16(full, aHigh)));
+        // The pack works within halves: pixels 0-1, 4-5, 2-3, 6-7 put back in order.
+        _mm256_storeu_si256(at, _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8));
+    }
+    return i;
+}
+#endif
+
+// One row of a glyph's coverage blended into a row of pixels.
+void InkRow(uint32_t* pixels, const uint8_t* cover, int n, uint32_t ink) {
+    int i = 0;
+#if defined(VELMORA_WIDE_INK)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && n >= 8) i = InkRowWide(pixels, cover, n, ink);
+#endif
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in 16 bits: the same products and sums.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(0xff);
+    const __m128i ink16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(ink)), zero);
+    auto times = [&](__m128i x, __m128i a) {
+        __m128i t = _mm_mullo_epi16(x, a);
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, cover + i, 4);
+        if (four == 0) continue;
+        __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a);
+        const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+        __m128i* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = _mm_add_epi16(times(ink16, aLow), times(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
+        const __m128i high = _mm_add_epi16(times(ink16, aHigh), times(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i)
+        if (cover[i] != 0) pixels[i] = Inked(pixels[i], ink, cover[i]);
+}
+
+// A kept text's glyphs written at (x, y) (the cell corner) in an opaque ink into a 32-bit
+// picture, each clipped to it.
+void WriteGlyphs(QImage& image, const TShapedText& text, int x, int y, uint32_t ink) {
+    const int w = image.width(), h = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    // The rows the text covers are asked for at once: a label's pixels lie on a dozen rows
+    // far apart in memory, each read before it is blended.
+    const int inkLeft = std::max(0, x + text.InkLeft), inkRight = std::min(w, x + text.InkRight);
+    if (inkLeft < inkRight)
+        for (int row = std::max(0, y + text.InkTop), end = std::min(h, y + text.InkBottom); row < end; ++row) {
+            const uchar* from = bits + row * stride + inkLeft * 4;
+            const uchar* to = bits + row * stride + (inkRight - 1) * 4;
+            for (const uchar* at = from; at <= to; at += 64) __builtin_prefetch(at, 1);
+            __builtin_prefetch(to, 1);
+        }
+    const uint8_t* at = text.Written.data();
+    const uint8_t* const end = at + text.Written.size();
+    while (at < end) {
+        TPlacedGlyph g;
+        std::memcpy(&g, at, sizeof g);
+        const uint8_t* cover = at + sizeof g;
+        at = cover + static_cast<size_t>(g.Width) * g.Height;
+        const int left = x + g.X, top = y + g.Y;
+        const int x0 = std::max(0, left), x1 = std::min(w, left + g.Width);
+        const int y0 = std::max(0, top), y1 = std::min(h, top + g.Height);
+        if (x0 >= x1 || y0 >= y1) continue;
+        for (int row = y0; row < y1; ++row)
+            InkRow(reinterpret_cast<uint32_t*>(bits + row * stride) + x0,
+                   cover + static_cast<size_t>(row - top) * g.Width + (x0 - left), x1 - x0, ink);
+    }
+}
+
+// Where a glyph's position falls: its pixel and the 64ths within it (false off the 1/64 grid).
+bool OnGrid(qreal position, int& pixel, int& sixtyFourths) {
+    const qreal units = position * 64;
+    if (!(std::abs(units) < (1 << 24)) || units != std::floor(units)) return false;
+    const int u = static_cast<int>(units);
+    pixel = u >= 0 ? u / 64 : -((63 - u) / 64);
+    sixtyFourths = u - pixel * 64;
+    return true;
+}
+
+// A glyph's coverage, read once: the glyph is drawn alone in white on black, where each
+// pixel's grey is the coverage the painter blends with. Null when it cannot be read so
+// (a glyph drawn in colour, or larger than the probe).
+const TGlyphCover* GlyphCover(TKept& kept, QPainter& probe, uint32_t face, const QRawFont& raw, quint32 glyph, int fx,
+                              int fy) {
+    const TGlyphKey key{face, glyph, fx, fy};
+    if (const auto found = kept.Covers.find(key); found != kept.Covers.end()) return found->second.get();
+    const QRectF box = raw.boundingRect(glyph);
+    constexpr int Margin = 4;
+    const int left = static_cast<int>(std::floor(box.left())) - Margin;
+    const int top = static_cast<int>(std::floor(box.top())) - Margin;
+    const int width = static_cast<int>(std::ceil(box.right())) + Margin + 1 - left;
+    const int height = static_cast<int>(std::ceil(box.bottom())) + Margin + 1 - top;
+    QImage& image = kept.Probe;
+    if (width > image.width() || height > image.height() || width <= 0 || height <= 0) return nullptr;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    for (int row = 0; row < height; ++row) std::fill_n(reinterpret_cast<uint32_t*>(bits + row * stride), width, 0xff000000u);
+    QGlyphRun alone;
+    alone.setRawFont(raw);
+    alone.setGlyphIndexes({glyph});
+    alone.setPositions({QPointF(-left + fx / 64.0, -top + fy / 64.0)});
+    probe.drawGlyphRun(QPointF(0, 0), alone);
+    int x0 = width, x1 = -1, y0 = height, y1 = -1;
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(bits + row * stride);
+        for (int col = 0; col < width; ++col) {
+            const uint32_t p = line[col] & 0xffffff;
+            if (p == 0) continue;
+            if (p != (p & 0xff) * 0x010101) return nullptr;  // not a grey: not one coverage for all channels
+            x0 = std::min(x0, col), x1 = std::max(x1, col);
+            y0 = std::min(y0, row), y1 = std::max(y1, row);
+        }
+    }
+    auto cover = std::make_unique<TGlyphCover>();
+    if (x1 >= 0) {
+        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) return nullptr;  // ink beyond the probed box
+        cover->Left = x0 + left;
+        cover->Top = y0 + top;
+        cover->Width = x1 - x0 + 1;
+        cover->Height = y1 - y0 + 1;
+        cover->Cover.resize(static_cast<size_t>(cover->Width) * cover->Height);
+        for (int row = 0; row < cover->Height; ++row) {
+            const auto* line = reinterpret_cast<const uint32_t*>(bits + (row + y0) * stride) + x0;
+            for (int col = 0; col < cover->Width; ++col) cover->Cover[static_cast<size_t>(row) * cover->Width + col] = line[col] & 0xff;
+        }
+    }
+    return kept.Covers.emplace(key, std::move(cover)).first->second.get();
+}
+
+// Whether the canvas's own writing of a text gives what the painter draws: both write it on
+// a ground of many colours, in two inks, and the pictures are compared pixel for pixel.
+bool DrawsAsThePainter(const TShapedText& text, const detail::TKeptFont& font) {
+    const int pad = font.Height + 8;
+    const int w = text.Width + 2 * pad, h = font.Height + 2 * pad;
+    for (const uint32_t ink : {0xff2a9fd6u, 0xffe0d040u}) {
+        QImage painted(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                painted.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * 13 + y * 71 + 60) & 255, (x * 5 + y * 29 + 140) & 255));
+        QImage written = painted.copy();
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(QColor(ink));
+            const QPointF origin(pad, pad + font.Ascent - text.Ascent);
+            for (const QGlyphRun& run : text.Runs) p.drawGlyphRun(origin, run);
+        }
+        WriteGlyphs(written, text, pad, pad, ink);
+        if (painted != written) return false;
+    }
+    return true;
+}
+
+// A text's glyphs (as kept in TShapedText::Written) joined into one coverage over the box they
+// cover, when no pixel is covered by two of them: each pixel is then blended once, with the
+// coverage of its one glyph, as the painter blends it glyph after glyph, and a text is written
+// in whole rows. Where glyphs meet on a pixel they stay apart, blended in turn.
+std::vector<uint8_t> JoinedCoverage(const std::vector<uint8_t>& glyphs, int left, int top, int right, int bottom) {
+    const int width = right - left, height = bottom - top;
+    if (glyphs.empty() || width > UINT16_MAX || height > UINT16_MAX) return glyphs;
+    std::vector<uint8_t> joined(sizeof(TPlacedGlyph) + static_cast<size_t>(width) * height, 0);
+    const TPlacedGlyph whole{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<uint16_t>(width),
+                             static_cast<uint16_t>(height)};
+    std::memcpy(joined.data(), &whole, sizeof whole);
+    uint8_t* const cover = joined.data() + sizeof whole;
+    for (size_t at = 0; at < glyphs.size();) {
+        TPlacedGlyph g;
+        std::memcpy(&g, glyphs.data() + at, sizeof g);
+        const uint8_t* from = glyphs.data() + at + sizeof g;
+        at += sizeof g + static_cast<size_t>(g.Width) * g.Height;
+        for (int row = 0; row < g.Height; ++row)
+            for (int col = 0; col < g.Width; ++col) {
+                const uint8_t c = from[row * g.Width + col];
+                if (c == 0) continue;
+                uint8_t& to = cover[static_cast<size_t>(g.Y - top + row) * width + (g.X - left + col)];
+                if (to != 0) return glyphs;
+                to = c;
+            }
+    }
+    return joined;
+}
+
+// Keeps a shaped text's glyphs as coverage, when every glyph can be so written (see TShapedText).
+void KeepCoverage(TKept& kept, const detail::TKeptFont& font, TShapedText& text) {
+    if (text.Runs.isEmpty()) return;
+    const int probeSide = 8 * font.Height + 64;
+    if (kept.Probe.width() < probeSide || kept.Probe.height() < probeSide) {
+        if (probeSide > 2048) return;
+        kept.Probe = QImage(probeSide, probeSide, QImage::Format_RGB32);
+    }
+    QPainter probe(&kept.Probe);
+    probe.setRenderHint(QPainter::Antialiasing, false);
+    probe.setRenderHint(QPainter::TextAntialiasing, true);
+    probe.setPen(QColor(255, 255, 255));
+    const qreal lineTop = font.Ascent - text.Ascent;
+    std::vector<TFace*> faces;
+    std::vector<uint8_t> written;
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    int baseLeft = 0, baseTop = 0;
+    bool first = true;
+    for (const QGlyphRun& run : text.Runs) {
+        if (run.underline() || run.overline() || run.strikeOut()) return;
+        const QRawFont raw = run.rawFont();
+        const std::string name = std::to_string(font.Number) + '/' + raw.familyName().toStdString() + '/' +
+                                 raw.styleName().toStdString() + '/' + std::to_string(raw.pixelSize()) + '/' +
+                                 std::to_string(raw.weight()) + '/' + std::to_string(static_cast<int>(raw.style()));
+        TFace& face = kept.Faces[name];
+        if (face.Number == 0) face.Number = static_cast<uint32_t>(kept.Faces.size());
+        if (face.Way == TFace::Painted) return;
+        faces.push_back(&face);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < indexes.size() && g < positions.size(); ++g) {
+            int px, fx, py, fy;
+            if (!OnGrid(positions[g].x(), px, fx) || !OnGrid(positions[g].y() + lineTop, py, fy)) return;
+            baseLeft = first ? px : std::min(baseLeft, px);
+            baseTop = first ? py : std::min(baseTop, py);
+            first = false;
+            const TGlyphCover* cover = GlyphCover(kept, probe, face.Number, raw, indexes[g], fx, fy);
+            if (!cover) return;
+            if (cover->Width == 0) continue;
+            const int gx = px + cover->Left, gy = py + cover->Top;
+            if (gx < INT16_MIN || gx > INT16_MAX || gy < INT16_MIN || gy > INT16_MAX || cover->Width > UINT16_MAX ||
+                cover->Height > UINT16_MAX)
+                return;
+            const bool none = written.empty();
+            inkLeft = none ? gx : std::min(inkLeft, gx);
+            inkTop = none ? gy : std::min(inkTop, gy);
+            inkRight = none ? gx + cover->Width : std::max(inkRight, gx + cover->Width);
+            inkBottom = none ? gy + cover->Height : std::max(inkBottom, gy + cover->Height);
+            const TPlacedGlyph placed{static_cast<int16_t>(gx), static_cast<int16_t>(gy),
+                                      static_cast<uint16_t>(cover->Width), static_cast<uint16_t>(cover->Height)};
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&placed);
+            written.insert(written.end(), bytes, bytes + sizeof placed);
+            written.insert(written.end(), cover->Cover.begin(), cover->Cover.end());
+        }
+    }
+    probe.end();
+    text.Written = JoinedCoverage(written, inkLeft, inkTop, inkRight, inkBottom);
+    text.InkLeft = inkLeft, text.InkTop = inkTop, text.InkRight = inkRight, text.InkBottom = inkBottom;
+    text.BaseLeft = baseLeft;
+    text.BaseTop = baseTop;
+    bool unchecked = false;
+    for (const TFace* face : faces) unchecked = unchecked || face->Way == TFace::Unchecked;
+    if (unchecked) {
+        const bool same = DrawsAsThePainter(text, font);
+        for (TFace* face : faces)
+            if (face->Way == TFace::Unchecked) face->Way = same ? TFace::Written : TFace::Painted;
+        if (!same) {
+            text.Written = {};
+            return;
+        }
+    }
+    text.Direct = true;
+}
+
 const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::string_view text) {
     TKept& kept = Kept();
-    constexpr size_t MostKept = 20000;
-    std::string& key = kept.Key;
-    key.assign(reinterpret_cast<const char*>(&font.Number), sizeof font.Number);
-    key += symbol ? 'S' : 'T';
-    key += text;
-    const auto found = kept.Texts.find(key);
-    if (found != kept.Texts.end()) {
-        found->second.Written = kept.Frame;
-        return found->second;
+    constexpr size_t MostKept = 20000, MostCovers = 60000;
+    const uint64_t fontKey = uint64_t{font.Number} << 1 | (symbol ? 1 : 0);
+    const uint64_t hash = TextHash(fontKey, text);
+    if (!kept.Slots.empty()) {
+        const size_t mask = kept.Slots.size() - 1;
+        for (size_t i = hash & mask; kept.Slots[i].Text; i = (i + 1) & mask) {
+            const TTextSlot& slot = kept.Slots[i];
+            if (slot.Hash == hash && slot.Text->Font == fontKey && slot.Text->Text == text) {
+                slot.Text->Written = kept.Frame;
+                return slot.Text->Shaped;
+            }
+        }
     }
-    if (kept.Texts.size() >= MostKept) kept.Texts.clear();
+    // Texts hold their glyphs' coverage: both are let go together.
+    if (kept.Texts.size() >= MostKept || kept.Covers.size() >= MostCovers) {
+        kept.Texts.clear();
+        kept.Slots.clear();
+        if (kept.Covers.size() >= MostCovers) kept.Covers.clear();
+    }
+    if (kept.Slots.size() < 2 * (kept.Texts.size() + 1)) {
+        std::vector<TTextSlot> table(std::max<size_t>(1024, kept.Slots.size() * 2));
+        const size_t mask = table.size() - 1;
+        for (const TTextSlot& slot : kept.Slots) {
+            if (!slot.Text) continue;
+            size_t i = slot.Hash & mask;
+            while (table[i].Text) i = (i + 1) & mask;
+            table[i] = slot;
+        }
+        kept.Slots = std::move(table);
+    }
     const QString s = symbol ? detail::ToQ(SymbolToGreek(text)) : detail::ToQ(text);
     TShapedText shaped;
     QTextLayout layout(s, font.Font);
@@ -513,9 +918,19 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
             run.setGlyphIndexes(inkGlyphs);
             run.setPositions(inkPositions);
         }
+        KeepCoverage(kept, font, shaped);
     }
-    shaped.Written = kept.Frame;
-    return kept.Texts.emplace(key, std::move(shaped)).first->second;
+    auto entry = std::make_unique<TKeptText>();
+    entry->Font = fontKey;
+    entry->Text = std::string(text);
+    entry->Shaped = std::move(shaped);
+    entry->Written = kept.Frame;
+    const size_t mask = kept.Slots.size() - 1;
+    size_t i = hash & mask;
+    while (kept.Slots[i].Text) i = (i + 1) & mask;
+    kept.Slots[i] = {hash, entry.get()};
+    kept.Texts.push_back(std::move(entry));
+    return kept.Texts.back()->Shaped;
 }
 
 }  // namespace
@@ -523,7 +938,18 @@ const TShapedText& ShapedText(const detail::TKeptFont& font, bool symbol, std::s
 void ForgetUnwrittenTexts(uint32_t frames) {
     TKept& kept = Kept();
     ++kept.Frame;
-    std::erase_if(kept.Texts, [&](const auto& text) { return kept.Frame - text.second.Written > frames; });
+    const size_t before = kept.Texts.size();
+    std::erase_if(kept.Texts, [&](const auto& text) { return kept.Frame - text->Written > frames; });
+    if (kept.Texts.size() == before || kept.Slots.empty()) return;
+    // The table of hashes is made again from the texts kept (it is at most half full already).
+    std::fill(kept.Slots.begin(), kept.Slots.end(), TTextSlot{});
+    const size_t mask = kept.Slots.size() - 1;
+    for (const auto& text : kept.Texts) {
+        const uint64_t hash = TextHash(text->Font, text->Text);
+        size_t i = hash & mask;
+        while (kept.Slots[i].Text) i = (i + 1) & mask;
+        kept.Slots[i] = {hash, text.get()};
+    }
 }
 
 size_t KeptTextCount() { return Kept().Texts.size(); }
@@ -871,10 +1297,11 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     // The colour drawn: the font's, or one that reads on the ground under the text.
     TColor ink = Font.Color();
     if (readableTexts_) ink = LegibleInk(ink, Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height)) : Brush.Color());
-    ApplyTextState(ink);
     penPos_ = {x + width, y};
     if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
+    ApplyBrush();
     if (!shaped) {
+        ApplyTextState(ink);
         if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
         painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(ink));
         return;
@@ -882,6 +1309,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     const int w = active_->width(), h = active_->height();
     if (x > w || y > h || y + height < 0 || x + width < 0) return;
     if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+    if (shaped->Direct && !textsThroughPainter && x + shaped->BaseLeft >= 0 && y + shaped->BaseTop >= 0 &&
+        active_->format() == QImage::Format_RGB32) {
+        WriteGlyphs(*active_, *shaped, x, y, detail::ToQRgb(ink));
+        return;
+    }
+    // The painter's font and pen are set only for the texts it draws.
+    ApplyTextState(ink);
     const QPointF origin(x, y + font_->Ascent - shaped->Ascent);
     for (const QGlyphRun& run : shaped->Runs) painter_->drawGlyphRun(origin, run);
 }

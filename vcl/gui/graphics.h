@@ -41,7 +41,8 @@
 //   - The canvas keeps one painter open while drawing (no cost per primitive); it closes
 //     on its own when the bitmap is read whole, copied, resized, saved or shown.
 // The cost, measured on a 1920 x 1080 bitmap: about 0.5 us per small ellipse, 0.1 us per
-// 1-pixel line of 30 pixels, 2 us per 2-pixel line, 6 us per short TextOut.
+// 1-pixel line of 30 pixels, 2 us per 2-pixel line, 1 us per short TextOut of a text written
+// before (the first writing of a text in a font costs more: it is shaped and its glyphs read).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -136,6 +137,10 @@ std::string SymbolToGreek(std::string_view text);
 // (Font.Height() * 3 + 4) / 5 pixels a character by Font.Height() and draws it as a line
 // of one pixel across the middle of that box in the font colour, over the brush as usual.
 void SetBoxedText(bool on);
+
+// For the tests that compare the canvas's own writing of texts with the painter's: while on,
+// every canvas has the painter draw each text, as it does where it cannot write a text itself.
+void SetTextsThroughPainter(bool on);
 
 // Contrast of two colours by relative luminance, 1 (the same) to 21 (black and white).
 double LuminanceContrast(TColor a, TColor b);
