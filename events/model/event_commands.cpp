@@ -9,7 +9,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"

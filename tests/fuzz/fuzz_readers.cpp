@@ -8,6 +8,7 @@
 
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "appearance/model/favourites.h"
 #include "appearance/model/language.h"
 #include "chart/model/chart_globals.h"
@@ -36,7 +37,7 @@
 #include "skymap/model/grids.h"
 #include "skymap/model/user_objects.h"
 #include "skymap/model/view.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -20,6 +20,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "vcl/runtime/errors.h"
+#include "state/controls.h"
 
 namespace {
 
