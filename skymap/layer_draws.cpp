@@ -20,6 +20,7 @@ void DrawVariableStars(skymap::TLayerPaint& p);   // variables_doubles.cpp
 void DrawDoubleStars(skymap::TLayerPaint& p);     // variables_doubles.cpp
 void DrawAsteroids(skymap::TLayerPaint& p);       // minor_bodies.cpp
 void DrawComets(skymap::TLayerPaint& p);          // minor_bodies.cpp
+void DrawStarName(skymap::TLayerPaint& p);        // star_names.cpp (with each bright star)
 
 namespace skymap {
 
@@ -45,6 +46,7 @@ void AttachLayerDraws() {
         {"Double stars", DrawDoubleStars},
         {"Asteroids", DrawAsteroids},
         {"Comets", DrawComets},
+        {"Star names", DrawStarName},
     };
     for (const auto& d : draws)
         if (TMapLayer* layer = FindMapLayer(d.Layer)) layer->Draw = d.Draw;

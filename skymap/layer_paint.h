@@ -1,14 +1,26 @@
 // What a map layer of the table of layers draws on: the map's canvas and this redraw's pick
-// point (the layer lists what lies near it in the information memo).
+// point (the layer lists what lies near it in the information memo); a layer drawn with each
+// bright star also gets the star.
 #pragma once
+#include <string_view>
+
 #include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
 #include "vcl/gui/graphics.h"
 
 namespace skymap {
 
+// A bright star as the star layer draws it: its catalogue line, its magnitude and its pixel.
+struct TPaintedStar {
+    std::string_view Line;
+    double Magnitude = 0;
+    TMapPoint P;
+};
+
 struct TLayerPaint {
     vcl::TCanvas& Canvas;
     TPickPoint Pick;
+    const TPaintedStar* Star = nullptr;  // the stage WithEachBrightStar only
 };
 
 // Gives the rows of the table of map layers the sky map's draw functions.

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/minor_body_places.h"
 #include "core/sky_context.h"
@@ -35,6 +36,9 @@
 class TLineBlock;
 class TWindowControls;
 struct TStarRecord;
+namespace skymap {
+struct TLayerPaint;
+}
 
 class TCelvoSkyMap : public TSkyMapCommands {
 public:
@@ -164,8 +168,10 @@ private:
     // client area's bottom, higher when the command bar at the bottom would cover part of it.
     int FooterTop();                  // captions.cpp
 
-    // The star layer: one catalogue star of the bright pass, one of a zone pass.
-    void DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p);
+    // The star layer: one catalogue star of the bright pass (with the draws of the table's
+    // layers drawn with each bright star), one of a zone pass.
+    void DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p,
+                        const std::vector<void (*)(skymap::TLayerPaint&)>& withEachStar);
     void DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& lines, const std::vector<TStarRecord>& stars,
                        int32_t count, bool faintSet);
 

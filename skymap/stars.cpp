@@ -19,7 +19,9 @@
 #include "skymap/model/star_cull.h"
 #include "skymap/model/stars.h"
 #include "skymap/model/view.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
+#include "state/map_layers.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ void TCelvoSkyMap::DrawBrightStars(const sky::TSkyContext& sky) {
     const auto& units = skymap::StarUnitVectors(stars);
     const sky::TSkyFrame& frame = sky.Frame;
     const skymap::TProjection projection = skymap::TProjection::Current();
+    // The layers of the table drawn with each star (the star names), as they stand now.
+    std::vector<void (*)(skymap::TLayerPaint&)> withEachStar;
+    for (const TMapLayer& layer : MapLayers())
+        if (layer.Stage == TLayerStage::WithEachBrightStar && layer.Draw && *layer.Switch != 0 &&
+            (!layer.Ready || layer.Ready()))
+            withEachStar.push_back(layer.Draw);
     for (int32_t i = 1; i <= BrightStarCount; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
         const std::string_view line = present ? std::string_view(lines[i]) : NoLine;
@@ -96,11 +104,12 @@ void TCelvoSkyMap::DrawBrightStars(const sky::TSkyContext& sky) {
         if (!cull.MayBeOnMap(unit)) continue;
         TMapPoint p;
         if (!PlaceStar(unit, frame, projection, p)) continue;
-        DrawBrightStar(line, star, p);
+        DrawBrightStar(line, star, p, withEachStar);
     }
 }
 
-void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p) {
+void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p,
+                                  const std::vector<void (*)(skymap::TLayerPaint&)>& withEachStar) {
     const long double S = MapScale;
     const double m = star.Magnitude;
     const int32_t R = skymap::StarSymbolRadius(m);
@@ -129,16 +138,10 @@ void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star
             canvas.TextOut(p.X + spot.Dx, p.Y + spot.Dy, shell::Cols(line, 85, 87));
         }
     }
-    if (StarNameMode > 0) {
-        const skymap::TLabelSpot spot = skymap::StarNameSpot(m, S, StarNameMode, LimitMagnitudes.StarNames);
-        if (spot.Drawn) {
-            const std::string name = skymap::StarNameText(shell::Cols(line, 99, 116), S, UiLanguage);
-            canvas.Font.SetName(MapFont(2));
-            canvas.Font.SetSize(8);
-            canvas.Font.SetColor(LabelColour(2));
-            canvas.Brush.SetStyle(vcl::bsClear);
-            if (!name.empty()) canvas.TextOut(p.X + spot.Dx, p.Y + spot.Dy, name);
-        }
+    if (!withEachStar.empty()) {
+        const skymap::TPaintedStar painted{line, m, p};
+        skymap::TLayerPaint paint{canvas, {pickX_, pickY_}, &painted};
+        for (void (*draw)(skymap::TLayerPaint&) : withEachStar) draw(paint);
     }
     if (InfoMode != 0) {
         const std::string text(shell::Cols(skymap::StarInfoText(line), 1, 128));

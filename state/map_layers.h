@@ -2,12 +2,12 @@
 // it in one place — its display switch, the commands that switch it, its lamp, its icon on the
 // object panel and the icon's hint, its limiting magnitude and the row of the limits panel that
 // sets it, its lines in the settings file, in the favourites files and in the clear-all
-// snapshot, the headers of its lines on the information panel, and when and how the redraw
-// draws it.
+// snapshot, the headers of its lines on the information panel, how the user's object list
+// reads its lines, and when and how the redraw draws it.
 //
 // The redraw, the switch commands, the lamps, the object panel, the hint line, the limits
-// panel, the settings file, the favourites, the clear-all key and the information panel read
-// this table. A new layer is a row here plus its own compute and draw files; the draw function
+// panel, the settings file, the favourites, the clear-all key, the information panel and the
+// user's object list (with the map's user-object layer) read this table. A new layer is a row here plus its own compute and draw files; the draw function
 // is attached to the row by the sky map.
 #pragma once
 #include <cstdint>
@@ -16,13 +16,17 @@
 #include <string_view>
 #include <vector>
 
+#include "state/user_list_kind.h"
+
 namespace skymap {
 struct TLayerPaint;  // the map's canvas and this redraw's pick point, made by the sky map
 }
 
-// Where in the redraw a layer is drawn: after the zone stars, after the scale readout, after
-// the ephemeris tracks, or after the comet list is made (from the places the list was made of).
-enum class TLayerStage { None, AfterStars, AfterScaleReadout, AfterEphemerisTracks, AfterCometList };
+// Where in the redraw a layer is drawn: with each bright star (after the star's catalogue
+// labels, before its disc; TLayerPaint::Star is the star), after the zone stars, after the
+// scale readout, after the ephemeris tracks, or after the comet list is made (from the places
+// the list was made of).
+enum class TLayerStage { None, WithEachBrightStar, AfterStars, AfterScaleReadout, AfterEphemerisTracks, AfterCometList };
 
 struct TMapLayer {
     std::string Name;              // also the key of the layer's header in the information table
@@ -69,6 +73,11 @@ struct TMapLayer {
         const char* Line;
     };
     std::vector<TInfoHeader> InfoHeaders;
+
+    // How the user's object list reads an information line of this layer: the words that tell
+    // it, its object's place, title and label, and what a double click on it puts into the
+    // switch (no words: the list keeps no lines of this layer).
+    userlist::TListedKind UserList;
 
     // Drawn while the switch is on, the map is not the night-visibility track and Ready (when
     // there is one) says the layer's data is there.

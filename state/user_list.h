@@ -1,10 +1,12 @@
 // The user's object list "./user_list.txt", which the list panel edits and the map's
-// user-object layer draws: the kinds of its lines, told by the text at fixed columns, where
-// each kind keeps its position, and the one place the list is saved.
+// user-object layer draws: the kinds of its lines, where each kind keeps its object, and the
+// one place the list is saved.
 //
-// A line is an information line of the map (its kind's caption from column 2) or a line
-// typed by the user (" Obiekt:  " / " Object:  ", right ascension in columns 11-22 and the
-// declination in 24-35 as decimal numbers with the comma). Columns are 1-based characters.
+// A line is an information line of a map layer, which the layer's row of the table of map
+// layers reads (state/map_layers.h, state/user_list_kind.h), or a line of the list's own kinds:
+// a catalogue star's information line (" Gwiazda: " / " Star   : ", right ascension in
+// columns 11-22, the declination in 24-35) or a line typed by the user (" Obiekt:  " /
+// " Object:  ", the same columns), their numbers decimal with the comma.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -12,65 +14,41 @@
 #include <string_view>
 #include <vector>
 
+#include "state/user_list_kind.h"
+
 namespace userlist {
 
-enum class TKind {
-    Messier,
-    Collinder,
-    Melotte,
-    Herschel,
-    GalaxyCluster,
-    Comet,
-    Asteroid,
-    Star,
-    UserObject,
-    Palomar,
-    Double,
-    Variable,
-    Asterism,
-    DarkNebula,
-    Ngc,
-    Ic,
-    Caldwell,
-    Pulsar,
-    Carbon,
+// A kind of the list's lines: a layer of the table of map layers whose lines the list reads,
+// or one of the list's own kinds. It points into the table: use it before the table changes.
+struct TKind {
+    std::string_view Name;              // the layer's name, or "Stars", "Typed objects"
+    const TListedKind* Reading = nullptr;
+    int32_t* Switch = nullptr;          // the layer's display switch (nullptr: the list's own kinds)
+    friend bool operator==(const TKind& a, const TKind& b) { return a.Reading == b.Reading; }
 };
 
-// The kind a double click centres: the first of the list's order that matches (Messier,
-// Collinder, ... Carbon, the order of TKind), or none.
+// The kinds in the order a double click tries them: the table's layers, then the list's own.
+std::vector<TKind> ListedKinds();
+// The kind a double click centres: the first that matches, or none.
 std::optional<TKind> GoToKind(std::string_view line);
-// Every kind the map's layer marks the line as: each of its kinds tested on its own (the
-// layer knows no carbon stars).
+// Every kind the map's layer marks the line as: each kind tested on its own (the layer knows
+// no carbon stars).
 std::vector<TKind> LayerKinds(std::string_view line);
 
-// Where a line's object stands. A catalogue number outside its table, a minor-body number
-// that cannot be read from the line, gives Source None: nothing is drawn or centred.
-struct TPosition {
-    enum class TSource { Sky, Asteroid, Comet, None };
-    TSource Source = TSource::None;
-    long double RaHours = 0;     // Sky: J2000, hours within 0 .. 24
-    long double DecDegrees = 0;  // Sky: J2000, degrees
-    int32_t Number = 0;          // Asteroid: record of MinorBodyElements; Comet: line of CometLines
-};
 // The position of a line read as `kind`. A field that is not a number raises
 // vcl::EConvertError.
-TPosition PositionOf(TKind kind, std::string_view line);
+TPosition PositionOf(const TKind& kind, std::string_view line);
 
 // The name a double click gives the centred object (TargetTitle).
-std::string TargetTitleOf(TKind kind, std::string_view line);
+std::string TargetTitleOf(const TKind& kind, std::string_view line);
 // The label the map writes beside the line's diamond.
-std::string LayerLabelOf(TKind kind, std::string_view line);
+std::string LayerLabelOf(const TKind& kind, std::string_view line);
 // The display switch a double click turns on and its value (nullptr: none).
 struct TLayerSwitch {
     int32_t* Flag = nullptr;
     int32_t Value = 1;
 };
-TLayerSwitch LayerSwitchOf(TKind kind);
-
-// The asteroid number of an asteroid line: the digits from column 15 up to the last ")" of
-// columns 16-21, or nothing when there is no ")" there. Digits that are not a whole number
-// raise vcl::EConvertError.
-std::optional<int32_t> AsteroidNumberOf(std::string_view line);
+TLayerSwitch LayerSwitchOf(const TKind& kind);
 
 // Saves the list to "./user_list.txt" through the safe rewrite and remembers it as written.
 void SaveUserList(const std::vector<std::string>& lines);

@@ -125,25 +125,6 @@ TLabelSpot FlamsteedLabelSpot(double m, long double S) {
     return {true, -10, 12};
 }
 
-std::string StarNameText(std::string_view name, long double S, const std::string& language) {
-    if (S < 12000) {
-        static const char* const members[] = {"Atlas", "Maia", "Asterope", "Celaeno",
-                                              "Electra", "Merope", "Alcyone", "Pleione"};
-        for (const char* member : members)
-            if (name.starts_with(member)) return {};
-        if (name.starts_with("Taygeta")) {
-            if (language == "polski") return "Plejady";
-            if (language == "english") return "Pleiades";
-        }
-    }
-    return std::string(name);
-}
-
-TLabelSpot StarNameSpot(double m, long double S, int32_t starNameMode, double starNamesLimit) {
-    if (S < 500) return {m < 2.0 && m < starNamesLimit, 5, -14};
-    return {(starNameMode == 1 && m < 2.5) || (starNameMode == 2 && m < 7), 5, -16};
-}
-
 std::string MagnitudeLabel(double m) {
     return vcl::FloatToStr(static_cast<long double>(vcl::Round(m * 10.0)) / 10.0L);
 }

@@ -68,10 +68,7 @@ int BayerFontSize(long double scale);  // 10, or 8 below scale 700
 // Flamsteed number (columns 85-87).
 TLabelSpot FlamsteedLabelSpot(double m, long double scale);
 
-// Proper name (columns 99-116): below scale 12000 the Pleiades are not named one by one;
-// Taygeta carries the cluster's name in the interface language instead.
-std::string StarNameText(std::string_view name, long double scale, const std::string& language);
-TLabelSpot StarNameSpot(double m, long double scale, int32_t starNameMode, double starNamesLimit);
+// The proper names are a layer of their own: skymap/model/star_names.h.
 
 // The magnitude label of a zone star: one decimal with the decimal comma ("7,3", "8").
 std::string MagnitudeLabel(double m);

@@ -23,6 +23,13 @@
 
 namespace {
 
+// The kind of a typed object's line.
+userlist::TKind TypedObjectKind(const std::string& line) {
+    const std::optional<userlist::TKind> kind = userlist::GoToKind(line);
+    EXPECT_TRUE(kind && kind->Name == "Typed objects") << line;
+    return kind.value_or(userlist::TKind{});
+}
+
 // A line of blanks with texts put at their (1-based) columns.
 std::string Line(std::initializer_list<std::pair<size_t, std::string>> fields, size_t length = 130) {
     std::string line(length, ' ');
@@ -121,7 +128,7 @@ TEST_F(UserList, SouthernDeclinationsReadBackWhereverTheirMinusFalls) {
         const std::string line = C().GetLines("ListBox11").at(0);
         EXPECT_EQ(line[c.minusColumn - 1], '-') << c.dec << ": " << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), '-'), 1) << line;
-        const userlist::TPosition p = userlist::PositionOf(userlist::TKind::UserObject, line);
+        const userlist::TPosition p = userlist::PositionOf(TypedObjectKind(line), line);
         EXPECT_NEAR(static_cast<double>(p.DecDegrees), static_cast<double>(c.value), 1e-9) << c.dec;
         EXPECT_NEAR(static_cast<double>(p.RaHours), 6, 1e-9);
     }
@@ -138,7 +145,7 @@ TEST_F(UserList, TheSexagesimalFieldsGiveTheDecimalOnesAndTheLine) {
     w.Panel267Click();
     EXPECT_EQ(C().GetText("Edit62"), "56,3");
     const std::string line = C().GetLines("ListBox11").at(0);
-    const userlist::TPosition p = userlist::PositionOf(userlist::TKind::UserObject, line);
+    const userlist::TPosition p = userlist::PositionOf(TypedObjectKind(line), line);
     EXPECT_NEAR(static_cast<double>(p.RaHours), 18 + 36 / 60.0 + 56.3 / 3600, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.DecDegrees), -0.5, 1e-9);
 }
@@ -312,31 +319,66 @@ TEST_F(UserList, LinesWithoutAPlaceAreNotCentredAndABadNumberIsReported) {
     EXPECT_EQ(ShowUserObjects, 0);
 }
 
+// The kinds by their names: the layers of the table of map layers, and the list's own.
 TEST(UserListKinds, EachCaptionInEitherLanguageIsItsKind) {
-    using K = userlist::TKind;
     const struct {
         const char* line;
-        std::optional<K> goTo;
-        std::vector<K> layer;
+        const char* goTo;  // nullptr: none
+        std::vector<std::string> layer;
     } cases[] = {
-        {" Gwiazda: 1", K::Star, {K::Star}},          {" Star   : 1", K::Star, {K::Star}},
-        {" Obiekt:  1", K::UserObject, {K::UserObject}}, {" Object:  1", K::UserObject, {K::UserObject}},
-        {" Podwójna: 1", K::Double, {K::Double}},     {" Double:   1", K::Double, {K::Double}},
-        {" Zmienna: 1", K::Variable, {K::Variable}},  {" Variable:1", K::Variable, {K::Variable}},
-        {" Asteryzm: 1", K::Asterism, {K::Asterism}}, {" Asterism: 1", K::Asterism, {K::Asterism}},
-        {" Gromada galaktyk: 1", K::GalaxyCluster, {K::GalaxyCluster}},
-        {" Galaxy cluster: 1", K::GalaxyCluster, {K::GalaxyCluster}},
-        {" Kometa:  1", K::Comet, {K::Comet}},        {" Comet:   1", K::Comet, {K::Comet}},
-        {" Asteroida:  (1)", K::Asteroid, {K::Asteroid}}, {" Asteroid:   (1)", K::Asteroid, {K::Asteroid}},
-        {" SAC ciemna mgławica B 1", K::DarkNebula, {K::DarkNebula}},
-        {" SAC Dark Nebula     B 1", K::DarkNebula, {K::DarkNebula}},
-        {" IC     1", K::Ic, {K::Ic}},                {" ICE", std::nullopt, {}},
-        {" Carbon Star: WZ Cas", K::Carbon, {}},     // the map's layer knows no carbon stars
-        {" Rój meteorów: Perseidy", std::nullopt, {}},
+        {" Gwiazda: 1", "Stars", {"Stars"}},
+        {" Star   : 1", "Stars", {"Stars"}},
+        {" Obiekt:  1", "Typed objects", {"Typed objects"}},
+        {" Object:  1", "Typed objects", {"Typed objects"}},
+        {" Podwójna: 1", "Double stars", {"Double stars"}},
+        {" Double:   1", "Double stars", {"Double stars"}},
+        {" Zmienna: 1", "Variable stars", {"Variable stars"}},
+        {" Variable:1", "Variable stars", {"Variable stars"}},
+        {" Variabl", nullptr, {"Variable stars"}},  // the layer's word is shorter
+        {" Asteryzm: 1", "Asterisms", {"Asterisms"}},
+        {" Asterism: 1", "Asterisms", {"Asterisms"}},
+        {" Gromada galaktyk: 1", "Galaxy clusters", {"Galaxy clusters"}},
+        {" Galaxy cluster: 1", "Galaxy clusters", {"Galaxy clusters"}},
+        {" Gromada kulista", "Galaxy clusters", {}},  // the layer's word is longer
+        {" Kometa:  1", "Comets", {"Comets"}},
+        {" Comet:   1", "Comets", {"Comets"}},
+        {" Asteroida:  (1)", "Asteroids", {"Asteroids"}},
+        {" Asteroid:   (1)", "Asteroids", {"Asteroids"}},
+        {" SAC ciemna mgławica B 1", "Dark nebulae", {"Dark nebulae"}},
+        {" SAC Dark Nebula     B 1", "Dark nebulae", {"Dark nebulae"}},
+        {" IC     1", "IC", {"IC"}},
+        {" ICE", nullptr, {}},
+        {" Carbon Star: WZ Cas", "Carbon", {}},  // the map's layer knows no carbon stars
+        {" Rój meteorów: Perseidy", nullptr, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(userlist::GoToKind(c.line), c.goTo) << c.line;
-        EXPECT_EQ(userlist::LayerKinds(c.line), c.layer) << c.line;
+        const std::optional<userlist::TKind> goTo = userlist::GoToKind(c.line);
+        if (c.goTo) {
+            EXPECT_TRUE(goTo && goTo->Name == c.goTo) << c.line;
+        } else {
+            EXPECT_FALSE(goTo) << c.line << ": " << goTo->Name;
+        }
+        std::vector<std::string> layer;
+        for (const userlist::TKind& k : userlist::LayerKinds(c.line)) layer.emplace_back(k.Name);
+        EXPECT_EQ(layer, c.layer) << c.line;
+    }
+}
+
+// Every word of every kind tells its own kind alone: a line holding it is no other kind's,
+// for the double click and for the map's layer.
+TEST(UserListKinds, NoWordOfAKindIsAnotherKinds) {
+    for (const userlist::TKind& kind : userlist::ListedKinds()) {
+        for (const auto* words : {&kind.Reading->Words, &kind.Reading->LayerWords})
+            for (const userlist::TWord& w : *words) {
+                const std::string line = std::string(w.Column - 1, ' ') + w.Text;
+                SCOPED_TRACE(std::string(kind.Name) + ": \"" + line + "\"");
+                if (words == &kind.Reading->Words) {
+                    const std::optional<userlist::TKind> goTo = userlist::GoToKind(line);
+                    ASSERT_TRUE(goTo);
+                    EXPECT_EQ(goTo->Name, kind.Name);
+                }
+                for (const userlist::TKind& other : userlist::LayerKinds(line)) EXPECT_EQ(other.Name, kind.Name);
+            }
     }
 }
 

@@ -1,7 +1,8 @@
 // The table of map layers: a layer that exists only as a row of the table (and its draw
 // function) is switched by its commands and its icon on the object panel, lit on its lamp,
 // hinted on the hint line, drawn by the redraw, limited from the limits panel, kept in the
-// settings file and in the clear-all snapshot, and headed on the information panel; and the
+// settings file and in the clear-all snapshot, headed on the information panel, and its lines
+// in the user's object list are centred by a double click and marked on the map; and the
 // shipped rows are consistent.
 #include <gtest/gtest.h>
 
@@ -13,11 +14,14 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "objects/model/information.h"
+#include "objects/model/objects_commands.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/model/settings_file.h"
 #include "skymap/layer_paint.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"
+#include "skymap/model/user_objects.h"
+#include "skymap/model/view.h"
 #include "state/display_mode.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
@@ -25,6 +29,8 @@
 #include "state/map_layers.h"
 #include "state/text_catalogues.h"
 #include "state/theme.h"
+#include "state/tracking.h"
+#include "state/user_list.h"
 #include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/gui/testing.h"
@@ -75,6 +81,14 @@ struct TTestLayerRow {
         row.SettingsLimitLine = 111;
         row.Stage = TLayerStage::AfterStars;
         row.Draw = DrawTestMarks;
+        // Its information lines (" Znak 12   05 30 +20 15   name") in the user's object list.
+        row.UserList.Words = {{2, "Znak"}, {2, "Mark"}};
+        row.UserList.LayerWords = row.UserList.Words;
+        row.UserList.Position = [](std::string_view l) {
+            return userlist::SkyAt(l, {{12, 13}, {15, 16}}, 18, {{19, 20}, {22, 23}});
+        };
+        row.UserList.Title = {2, 8};
+        row.UserList.Label = {{{2, 8}}, {{27, 46}}};
         MapLayers().push_back(row);
         ShowTestMarks = 0;
         TestMarksLimit = 10;
@@ -279,6 +293,72 @@ TEST_F(TableLayer, TheInformationPanelHeadsItsLinesWithItsHeaders) {
     const std::vector<std::string> carbon = objects::InformationTable(" Carbon  X Cnc", "english");
     ASSERT_EQ(carbon.size(), 3u);
     EXPECT_EQ(carbon[0].substr(0, 9), " Red Star");
+}
+
+// The user's object list panel on the map window: a double click redraws the map.
+class TListPanel : public TCelvoAstro, public TCelvoObjectCommands {
+public:
+    explicit TListPanel(MapWindow& map) : map_(map) { SetAstro(this); }
+    ~TListPanel() override { SetAstro(nullptr); }
+    void Redraw() override { map_.Button1Click(); }
+
+protected:
+    int ListBoxItemIndex(std::string_view) override { return 0; }
+
+private:
+    MapWindow& map_;
+};
+
+// A line of its kind in the user's object list is its kind in either language: the double
+// click centres its object, names it and switches the layer on, and the map's user-object
+// layer marks it with its label, after a line of another kind.
+TEST_F(TableLayer, TheUserListCentresItsLinesAndTheMapMarksThem) {
+    const std::string polish = " Znak 12   05 30 +20 15   Znak dwunasty";
+    const std::string english = " Mark 7    23 59 -05 30   Mark seven";
+    const std::string messier = " Messier: M1    NGC 1952  SNREM  05 34,5 +22 01   8,4";
+    for (const std::string& line : {polish, english}) {
+        const std::optional<userlist::TKind> kind = userlist::GoToKind(line);
+        ASSERT_TRUE(kind) << line;
+        EXPECT_EQ(kind->Name, "Test marks");
+        EXPECT_EQ(userlist::LayerSwitchOf(*kind).Flag, &ShowTestMarks);
+    }
+    const std::vector<skymap::TUserObject> objects = skymap::ReadUserObjects({messier, polish, english});
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0].Label, " Messier: M1   ");
+    const struct {
+        double ra, dec;
+        const char* label;
+    } expected[] = {{5.5, 20.25, "Znak 12 Znak dwunasty"}, {23 + 59 / 60.0, -5.5, "Mark 7  Mark seven"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const skymap::TUserObject& o = objects[i + 1];
+        ASSERT_EQ(o.Where.Source, userlist::TPosition::TSource::Sky);
+        EXPECT_NEAR(static_cast<double>(o.Where.RaHours), expected[i].ra, 1e-12);
+        EXPECT_NEAR(static_cast<double>(o.Where.DecDegrees), expected[i].dec, 1e-12);
+        EXPECT_EQ(o.Label, expected[i].label);
+    }
+
+    // The double click on the Polish line: high in the south-east of the winter evening.
+    TListPanel panel(window);
+    userlist::ForgetSavedUserList();
+    Controls().SetLines("ListBox11", {polish});
+    ShowUserObjects = 0;
+    TargetTitle = "before";
+    panel.ListBox11DblClick();
+    EXPECT_EQ(ShowTestMarks, 1);
+    EXPECT_EQ(ShowUserObjects, 1);
+    EXPECT_EQ(TargetTitle, "Znak 12");
+    EXPECT_NEAR(static_cast<double>(CentreRA), 5.5, 1e-9);
+    EXPECT_NEAR(static_cast<double>(CentreDec), 20.25, 1e-9);
+    // The redraw marked it at the centre of the map, and drew the layer itself.
+    EXPECT_TRUE(MarkDrawn());
+    const std::vector<skymap::TUserObjectMark> marks = skymap::ComputeUserObjectLayer({polish});
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].Label, "Znak 12 Znak dwunasty");
+    EXPECT_NEAR(marks[0].P.X, MapCentreX, 2);
+    EXPECT_NEAR(marks[0].P.Y, MapCentreY, 2);
+    EXPECT_NE(window.MapBitmap().Canvas().Pixel(marks[0].P.X, marks[0].P.Y - 15), static_cast<vcl::TColor>(ThemeBackColour));
+    ShowUserObjects = 0;
+    TargetTitle.clear();
 }
 
 TEST(MapLayerTable, ShippedRowsAreConsistent) {

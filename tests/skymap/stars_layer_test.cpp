@@ -1,7 +1,10 @@
 // The star layer on a real window: known stars land where an independent computation puts
-// them, labels follow their rules, and the zone passes pick their set.
+// them, labels follow their rules, the zone passes pick their set, and the layers of the table
+// drawn with each bright star (the star names) get every star before its disc.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 
 #include "state/display_mode.h"
@@ -12,7 +15,9 @@
 #include "core/window_globals.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
+#include "state/map_layers.h"
 #include "state/view_settings.h"
+#include "skymap/layer_paint.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/stars.h"
@@ -216,6 +221,92 @@ TEST_F(StarLayer, SeveralObjectsModeListsStarsNearThePick) {
     window.Button1Click();
     ASSERT_EQ(InfoLines3.size(), 1u);
     EXPECT_EQ(InfoLines3[0].rfind(" Star   : ", 0), 0u);
+}
+
+// What a layer drawn with each bright star was handed, and whether the star's pixel was still
+// the sky's then.
+std::vector<skymap::TPaintedStar> HandedStars;
+std::vector<bool> SkyUnderHandedStar;
+void RecordHandedStar(skymap::TLayerPaint& p) {
+    HandedStars.push_back(*p.Star);
+    SkyUnderHandedStar.push_back(p.Canvas.Pixel(p.Star->P.X, p.Star->P.Y) == static_cast<vcl::TColor>(ThemeBackColour));
+}
+
+// A row of the table while it lives.
+struct TExtraRow {
+    explicit TExtraRow(TMapLayer row) : name(row.Name) { MapLayers().push_back(std::move(row)); }
+    ~TExtraRow() {
+        auto& rows = MapLayers();
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [this](const TMapLayer& r) { return r.Name == name; }), rows.end());
+    }
+    std::string name;
+};
+
+TEST_F(StarLayer, ALayerDrawnWithEachBrightStarGetsEveryStarBeforeItsDisc) {
+    int32_t on = 1;
+    TMapLayer row;
+    row.Name = "Each star";
+    row.Switch = &on;
+    row.Stage = TLayerStage::WithEachBrightStar;
+    row.Draw = RecordHandedStar;
+    const TExtraRow extra(row);
+    HandedStars.clear();
+    SkyUnderHandedStar.clear();
+    MapWindow window(1200, 1200);
+    MapScale = 560;  // the whole sky above the horizon
+    ViewAltitude = 89.9998L;
+    ViewAzimuth = 90.001L;
+    window.Button1Click();
+    ASSERT_EQ(HandedStars.size(), 6u);
+    const FixtureStar* stars[] = {&Polaris, &Sirius, &Vega, &Alnitak, &Alnilam, &Mintaka};
+    for (size_t i = 0; i < HandedStars.size(); ++i) {
+        const skymap::TPaintedStar& s = HandedStars[i];
+        SCOPED_TRACE(stars[i]->name);
+        EXPECT_EQ(s.Line, BrightStarLines[0][i + 1]);
+        EXPECT_NEAR(s.Magnitude, stars[i]->mag, 1e-9);
+        int x = 0, y = 0;
+        ASSERT_TRUE(Listed(vcl::PointsToCommas(vcl::FixedStr(stars[i]->ra, 1, 7)), x, y));
+        EXPECT_EQ(s.P, (TMapPoint{x, y}));
+        EXPECT_TRUE(SkyUnderHandedStar[i]);  // handed over before the disc ...
+        EXPECT_NE(window.MapBitmap().Canvas().Pixel(x, y), static_cast<vcl::TColor>(ThemeBackColour));  // ... drawn after
+    }
+    // Switched off, or on the night-visibility track, it gets none.
+    for (const auto& [switchValue, track] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        on = switchValue;
+        NightVisObjMode = track;
+        HandedStars.clear();
+        window.Button1Click();
+        EXPECT_TRUE(HandedStars.empty()) << switchValue << " " << track;
+    }
+    NightVisObjMode = 0;
+}
+
+// The names are written by their row of the table alone: without its draw the map is the map
+// without names.
+TEST_F(StarLayer, TheStarNamesAreTheirRowOfTheTable) {
+    skymap::AttachLayerDraws();
+    TMapLayer* names = FindMapLayer("Star names");
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Stage, TLayerStage::WithEachBrightStar);
+    ASSERT_EQ(names->Switch, &StarNameMode);
+    MapWindow window(800, 600);
+    MapScale = 1000;
+    AimAt(Alnilam);
+    InfoMode = 0;
+    auto picture = [&](int32_t mode) {
+        StarNameMode = mode;
+        window.Button1Click();
+        return window.MapBitmap().Image().copy();
+    };
+    const QImage without = picture(0);
+    const QImage with = picture(2);
+    EXPECT_NE(with, without);
+    auto* draw = names->Draw;
+    names->Draw = nullptr;
+    EXPECT_EQ(picture(2), without);
+    names->Draw = draw;
+    EXPECT_EQ(picture(2), with);
+    StarNameMode = 0;
 }
 
 TEST_F(StarLayer, ABadCatalogueNumberEndsTheRedrawWithAConversionError) {

@@ -5,6 +5,7 @@
 #include "state/display_switches.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/stars.h"
+#include "skymap/model/star_names.h"
 
 namespace {
 
