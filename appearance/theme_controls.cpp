@@ -3,6 +3,7 @@
 #include "appearance/model/theme_table.h"
 #include "vcl/gui/detail.h"
 #include "vcl/gui/stdctrls.h"
+#include "state/control_store.h"
 
 namespace {
 

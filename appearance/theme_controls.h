@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/gui/forms.h"
 
 class TIndexedControls : public TControls {

@@ -2,7 +2,7 @@
 // footer, the site and date, the centre's coordinates and the epoch.
 #include "chart/chart_renderer.h"
 #include "chart/model/page_layout.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/sites.h"
 
 namespace chart {

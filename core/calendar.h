@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/time_globals.h"
+#include "core/time_records.h"
 
 // The date in which the local-to-UT conversion steps the day; after Button11Click the
 // UT date when it stepped, else the local date. Field order as stored: day, month, year.

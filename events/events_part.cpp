@@ -2,8 +2,8 @@
 
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "state/colours.h"
-#include "state/control_store.h"
+#include "state/display_mode.h"
+#include "state/controls.h"
 #include "state/sites.h"
 #include "state/ephemeris_tracks.h"
 

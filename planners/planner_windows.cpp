@@ -12,8 +12,8 @@
 #include "planners/model/altitude_chart.h"
 #include "planners/model/year_grid.h"
 #include "planners/planner_controls.h"
-#include "state/colours.h"
-#include "state/control_store.h"
+#include "state/display_mode.h"
+#include "state/controls.h"
 #include "state/sites.h"
 #include "state/theme.h"
 

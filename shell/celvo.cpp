@@ -43,6 +43,7 @@
 #include "shell/model/window_layout.h"
 #include "shell/model/startup_files.h"
 #include "vcl/runtime/numtext.h"
+#include "state/main_window_state.h"
 
 TCelvo* Celvo = nullptr;
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "appearance/model/appearance_part.h"
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "events/events_part.h"
@@ -25,7 +25,6 @@
 #include "timectl/timectl_part.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
-#include "state/main_window_state.h"
 
 class TSiteControls;
 class TColourControls;

@@ -11,6 +11,7 @@
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/errors.h"
 #include "state/pictures.h"
+#include "state/control_store.h"
 
 namespace shell {
 

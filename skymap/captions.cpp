@@ -4,7 +4,7 @@
 #include "state/theme.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "skymap/model/status_texts.h"
 #include "skymap/skymap_part.h"
 

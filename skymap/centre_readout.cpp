@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/view_settings.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/moon_layer.h"

@@ -1,5 +1,6 @@
 // Constellation boundaries, stick figures, names, and the large and small asterisms.
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/window_globals.h"
 #include "state/display_switches.h"

@@ -3,8 +3,9 @@
 #include "skymap/deep_sky.h"
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/view_settings.h"
 #include "skymap/grids.h"
 #include "skymap/layer_paint.h"

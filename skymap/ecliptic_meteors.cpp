@@ -1,9 +1,11 @@
 // The ecliptic and the radiants of meteor showers.
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/meteors.h"
 #include "skymap/skymap_part.h"
+#include "state/text_catalogues.h"
 
 void TCelvoSkyMap::DrawEcliptic() {
     vcl::TCanvas& canvas = MapCanvas();

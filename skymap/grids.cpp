@@ -3,6 +3,7 @@
 #include "skymap/grids.h"
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"

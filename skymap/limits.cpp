@@ -1,6 +1,5 @@
 // The limits panel "OGRANICZENIA": the limiting magnitudes with their arrows, the double-star
 // filter, the variable-type filter, the deep-sky type switches and "ZAPISZ USTAWIENIA".
-#include "state/control_store.h"
 #include "skymap/model/limits.h"
 #include "skymap/skymap_part.h"
 

@@ -1,5 +1,6 @@
 // Messier objects and Caldwell objects, with the Hyades named under Caldwell 41.
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "skymap/deep_sky.h"
 #include "skymap/grids.h"

@@ -3,9 +3,10 @@
 #include "skymap/model/minor_bodies.h"
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/horizontal.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "skymap/layer_paint.h"

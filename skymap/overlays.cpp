@@ -1,9 +1,10 @@
 // Overlays of the map: the distance line, sky-picture markers, the centre cross or the
 // information box, the field-of-view circles and the camera frame.
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/horizontal.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -11,6 +12,7 @@
 #include "skymap/model/overlays.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
+#include "core/window_globals.h"
 
 namespace {
 

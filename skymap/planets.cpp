@@ -4,7 +4,7 @@
 // galaxies, is placed first.
 #include <algorithm>
 
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -15,7 +16,7 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
 #include "state/main_window_state.h"
@@ -34,6 +35,7 @@
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "state/text_catalogues.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "skymap/skymap_part.h"
 #include "skymap/layer_paint.h"
 
+#include "core/window_globals.h"
 #include "skymap/window_controls.h"
+#include "state/control_store.h"
 
 TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
     : window_(window), windowControls_(std::make_unique<TWindowControls>(window)),
@@ -27,5 +29,7 @@ TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
 TCelvoSkyMap::~TCelvoSkyMap() {
     if (&Controls() == windowControls_.get()) SetControls(nullptr);
 }
+
+void TCelvoSkyMap::EndFilmRecording() { FilmRecording = 0; }
 
 vcl::TControl* TCelvoSkyMap::FindMapControl(std::string_view name) const { return windowControls_->Find(name); }

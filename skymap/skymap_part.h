@@ -26,8 +26,6 @@
 
 #include "core/minor_body_places.h"
 #include "core/sky_context.h"
-#include "core/window_globals.h"
-#include "state/text_catalogues.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"
@@ -35,7 +33,9 @@
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
+class TLineBlock;
 class TWindowControls;
+struct TStarRecord;
 namespace skymap {
 struct TLayerPaint;
 }
@@ -97,7 +97,7 @@ protected:
     virtual skymap::TBodyPlace PlaceTrackedMinorBody(bool /*comet*/) { return {}; }
     // A film frame could not be written: the recording stops (the film panel's "STOP"); the
     // redraw then shows the map and reports the error once.
-    virtual void EndFilmRecording() { FilmRecording = 0; }
+    virtual void EndFilmRecording();
 
 private:
     void CreateObjectPanel();

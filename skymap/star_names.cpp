@@ -4,6 +4,7 @@
 #include "skymap/layer_paint.h"
 #include "skymap/model/star_names.h"
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/theme.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "skymap/skymap_part.h"
-#include "state/control_store.h"
 #include "state/map_layers.h"
 
 namespace {

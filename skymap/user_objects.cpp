@@ -3,7 +3,8 @@
 #include "skymap/model/user_objects.h"
 
 #include "state/colours.h"
-#include "state/control_store.h"
+#include "state/display_mode.h"
+#include "state/controls.h"
 #include "state/theme.h"
 #include "state/user_list.h"
 #include "skymap/skymap_part.h"

@@ -1,5 +1,6 @@
 // Variable and double stars, galaxy clusters.
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "skymap/grids.h"
 #include "skymap/model/catalogue_stars.h"

@@ -1,6 +1,7 @@
 #include "skymap/window_controls.h"
 
 #include "vcl/gui/stdctrls.h"
+#include "state/control_store.h"
 
 vcl::TControl* TWindowControls::Find(std::string_view name) const { return vcl::FindControl(window_, name); }
 

@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/gui/forms.h"
 
 class TWindowControls : public TControls {

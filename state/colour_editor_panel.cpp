@@ -1,7 +1,7 @@
 #include "state/colour_editor_panel.h"
 
-#include "state/colour_files.h"
-#include "state/control_store.h"
+#include "state/colours.h"
+#include "state/controls.h"
 #include "vcl/runtime/numtext.h"
 
 namespace colours {

@@ -7,6 +7,7 @@
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/colours.h"
 
 
 const char* const FirstColourFile = "./colours.txt";

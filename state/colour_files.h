@@ -20,9 +20,6 @@
 #include <cstdint>
 #include <string>
 
-#include "state/colours.h"
-
-
 extern const char* const FirstColourFile;    // "./colours.txt"
 extern const char* const SecondColourFile;   // "./colours2.txt"
 extern const char* const PrintColourFile;    // "./colours_to_print.txt"

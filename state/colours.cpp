@@ -1,4 +1,5 @@
 #include "state/colours.h"
+#include "state/display_mode.h"
 
 int32_t ColourTable[ColourTableSize + 1] = {};
 int32_t ColourSet = 1;

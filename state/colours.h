@@ -1,5 +1,5 @@
 // The table of display colours every layer and panel draws with, and the switches that say
-// which set it holds and which display mode is on. The colour files are read and written by
+// which set it holds (the display mode is in state/display_mode.h). The colour files are read and written by
 // state/colour_files.h, for the appearance part's colour commands and the chart generator.
 #pragma once
 #include <cstdint>
@@ -11,4 +11,3 @@ extern int32_t ColourTable[ColourTableSize + 1];  // entries 1..200; [0] unused
 extern int32_t ColourSet;             // 1: "./colours.txt", 2: "./colours2.txt"
 extern int32_t PrinterColoursActive;  // 1 while the table holds "./colours_to_print.txt"
 extern int32_t EditedColourSlot;      // the entry the colour editor works on (1 at start)
-extern int32_t DisplayMode;           // 1 night, 2 day; anything but 2 counts as night

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "state/control_store.h"
+#include "state/controls.h"
 
 namespace {
 std::map<std::string, std::vector<std::string>>& Saved() {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/codepage.h"

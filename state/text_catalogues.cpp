@@ -6,7 +6,7 @@
 #include "core/orbit_files.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/parallel.h"
 #include "vcl/runtime/textfile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/ephemeris_tracks.h"
 
 TTrackPanel TTrackPanel::FromControls() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/site_files.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 
 struct TSitePanelTexts;
 

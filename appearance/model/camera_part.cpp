@@ -4,7 +4,7 @@
 #include "appearance/model/camera_frame.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/startup_files.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

@@ -2,9 +2,9 @@
 #include "appearance/model/appearance_part.h"
 #include "state/colour_editor.h"
 #include "state/colour_editor_panel.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
 #include "core/celvo_astro.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 
 using colours::TColourEditor;
 

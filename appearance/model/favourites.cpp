@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
 #include "state/minor_bodies.h"

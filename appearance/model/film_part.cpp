@@ -7,7 +7,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/film_frames.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"

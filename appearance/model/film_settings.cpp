@@ -1,5 +1,6 @@
 #include "appearance/model/film_settings.h"
 
+#include "state/controls.h"
 #include "vcl/runtime/numtext.h"
 
 namespace appearance {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/control_store.h"
+class TControls;
 
 namespace appearance {
 

@@ -7,7 +7,7 @@
 
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"

@@ -4,7 +4,7 @@
 #include "appearance/model/telescope.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/startup_files.h"
 #include "vcl/runtime/errors.h"

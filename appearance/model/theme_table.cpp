@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "state/colour_files.h"
+#include "state/colours.h"
 
 namespace appearance {
 

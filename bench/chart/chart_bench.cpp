@@ -7,12 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "bench/redraw/redraw_scene.h"
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
 #include "core/time_globals.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/platform.h"
 #include "state/ephemeris_tracks.h"
 

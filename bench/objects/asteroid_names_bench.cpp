@@ -9,7 +9,7 @@
 #include "core/orbit_files.h"
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/minor_bodies.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"

@@ -10,7 +10,7 @@
 #include "core/celvo_astro.h"
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
 

@@ -10,7 +10,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 

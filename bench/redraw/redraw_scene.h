@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include "bench/quiet_startup_window.h"
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"

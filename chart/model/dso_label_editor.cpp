@@ -6,7 +6,7 @@
 #include "chart/model/label_lines.h"
 #include "chart/model/page_layout.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/collation.h"
 #include "core/window_globals.h"

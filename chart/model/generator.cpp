@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/page_layout.h"
 #include "chart/model/parameter_sets.h"
@@ -13,13 +14,12 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
-#include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"

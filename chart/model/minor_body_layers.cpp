@@ -4,7 +4,6 @@
 
 #include "core/calendar.h"
 #include "core/minor_body_places.h"
-#include "state/control_store.h"
 #include "vcl/runtime/numtext.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"

@@ -2,8 +2,9 @@
 
 #include "state/colour_editor_panel.h"
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "chart/model/generator.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/textfile.h"
 
 namespace chart {

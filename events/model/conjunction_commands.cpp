@@ -14,7 +14,7 @@
 #include "events/model/conjunctions.h"
 #include "events/model/event_commands.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
 #include "state/sites.h"

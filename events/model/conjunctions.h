@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/sky_frame.h"
-#include "core/time_globals.h"
+#include "core/time_records.h"
 
 namespace events {
 

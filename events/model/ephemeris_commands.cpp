@@ -10,7 +10,7 @@
 #include "events/model/event_commands.h"
 #include "events/model/ephemeris.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
@@ -62,6 +62,12 @@ events::TEphemerisKind CheckedKind(std::string& radio) {
 }
 
 }  // namespace
+
+void TCelvoEventCommands::RadioButton23Click() { EphemerisSlot = 1; }
+void TCelvoEventCommands::RadioButton24Click() { EphemerisSlot = 2; }
+void TCelvoEventCommands::RadioButton25Click() { EphemerisSlot = 3; }
+void TCelvoEventCommands::RadioButton26Click() { EphemerisSlot = 4; }
+void TCelvoEventCommands::RadioButton27Click() { EphemerisSlot = 5; }
 
 void TCelvoEventCommands::TakeCheckedSlot() {
     for (int s = 1; s <= EphemerisTrackSlots; ++s)

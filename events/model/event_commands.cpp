@@ -9,7 +9,8 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/columns.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"
@@ -225,8 +226,8 @@ void TCelvoEventCommands::Panel284Click() {
     } else {
         C().SetVisible("Panel302", true);
     }
-    PhaseMonth = {events::LineNumber(Astro()->ControlText("Label202"), 1, 4),
-                  events::LineNumber(Astro()->ControlText("Label203"), 1, 2)};
+    PhaseMonth = {shell::LineNumber(Astro()->ControlText("Label202"), 1, 4),
+                  shell::LineNumber(Astro()->ControlText("Label203"), 1, 2)};
     BuildPhaseList();
 }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "events/model/event_lists.h"
-#include "state/main_window_state.h"
 
 // Sets the displayed instant to a Julian day (UT) through the clock procedure: the local
 // date fields follow with the zone and the summer time in force at that instant, the map is
@@ -87,11 +86,12 @@ public:
     void Image156Click();  // opening from the menu icon and the key E, with the start field
     void Panel313Click();  // "Oblicz": the table, the track, then the save step
     void Panel314Click();  // "Zachowaj dane": "./efem.cfg", "./efemerydy_5.txt"
-    void RadioButton23Click() { EphemerisSlot = 1; }
-    void RadioButton24Click() { EphemerisSlot = 2; }
-    void RadioButton25Click() { EphemerisSlot = 3; }
-    void RadioButton26Click() { EphemerisSlot = 4; }
-    void RadioButton27Click() { EphemerisSlot = 5; }
+    // The slot radios 1..5 of the tracks.
+    void RadioButton23Click();
+    void RadioButton24Click();
+    void RadioButton25Click();
+    void RadioButton26Click();
+    void RadioButton27Click();
     void RadioButton11Click() { TakeCheckedSlot(); }
     void RadioButton12Click() { TakeCheckedSlot(); }
     void RadioButton19Click() { TakeCheckedSlot(); }

@@ -20,6 +20,10 @@ namespace events {
 
 using shell::Col;
 using shell::Cols;
+// The dates of table lines by column.
+using shell::LineInMonth;
+using shell::LineNumber;
+using shell::LineOnDay;
 
 namespace {
 

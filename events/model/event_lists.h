@@ -11,16 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "state/columns.h"
-
 namespace events {
 
 // --- dates of table lines --------------------------------------------------------------------
-
-// The dates of table lines by column (state/columns.h).
-using shell::LineInMonth;
-using shell::LineNumber;
-using shell::LineOnDay;
 
 struct TYearMonth {
     int Year = 0, Month = 0;

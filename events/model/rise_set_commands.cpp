@@ -15,7 +15,7 @@
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "events/model/rise_set_texts.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/anchors.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"

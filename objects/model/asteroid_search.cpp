@@ -5,7 +5,7 @@
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"

@@ -7,7 +7,7 @@
 #include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"

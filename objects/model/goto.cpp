@@ -12,7 +12,7 @@
 #include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/deep_sky.h"
 #include "state/display_switches.h"
 #include "state/tracking.h"

@@ -6,7 +6,7 @@
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"

@@ -4,7 +4,7 @@
 #include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "objects/model/reference_lists.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"

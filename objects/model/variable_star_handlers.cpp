@@ -7,7 +7,7 @@
 #include "core/time_globals.h"
 #include "objects/model/objects_commands.h"
 #include "objects/model/variable_stars.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/numtext.h"
 
 std::string VariableStarDesignation;

@@ -7,7 +7,7 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/text_catalogues.h"
 #include "state/catalogue_files.h"
 #include "vcl/runtime/numtext.h"

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "office/model/card_files.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 
 namespace office {
 

@@ -1,7 +1,7 @@
 #include "office/model/link_sets.h"
 
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "vcl/runtime/textfile.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"

@@ -2,7 +2,7 @@
 
 #include "core/window_globals.h"
 #include "state/colours.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/theme.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"

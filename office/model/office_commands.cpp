@@ -3,7 +3,7 @@
 #include "core/celvo_astro.h"
 #include "office/model/link_sets.h"
 #include "state/colours.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "vcl/runtime/platform.h"

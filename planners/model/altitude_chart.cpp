@@ -13,7 +13,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "core/view_centre.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 
 namespace planners {
 

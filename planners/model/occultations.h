@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/time_globals.h"
+#include "core/time_records.h"
 
 namespace occult {
 

@@ -5,7 +5,6 @@
 #include "chart/chart_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/interaction/colours.h"
-#include "state/control_store.h"
 #include "skymap/window_controls.h"
 #include "vcl/runtime/numtext.h"
 

@@ -9,7 +9,7 @@
 #include "state/site_files.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
 #include "state/startup_files.h"

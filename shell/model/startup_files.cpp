@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "appearance/model/camera_frame.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "appearance/model/film_settings.h"
 #include "state/site_files.h"
 #include "core/clock.h"
 #include "core/date_texts.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/edited_memos.h"
 #include "shell/model/settings_file.h"
 #include "state/ephemeris_tracks.h"

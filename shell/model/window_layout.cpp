@@ -11,6 +11,7 @@
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"
+#include "state/controls.h"
 
 namespace layout {
 namespace {

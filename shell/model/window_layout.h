@@ -16,7 +16,8 @@
 // gives a negative left it gets 0 (or its own minimum, 2 for a few), so its fields and
 // commands stay reachable in a window narrower than the panel.
 #pragma once
-#include "state/control_store.h"
+
+class TControls;
 
 namespace layout {
 

@@ -5,11 +5,12 @@
 #include "core/clock.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
 #include "state/startup_files.h"
+#include "core/time_globals.h"
 
 namespace skymap {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "core/time_globals.h"
+#include "core/time_records.h"
 
 namespace skymap {
 

@@ -12,6 +12,7 @@
 #include "skymap/model/planets.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "state/text_catalogues.h"
 
 namespace skymap {
 

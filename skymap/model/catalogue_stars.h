@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/text_catalogues.h"
+#include "state/catalogue_lines.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/redraw_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/commands.h"
 #include "state/sites.h"
-#include "state/control_store.h"
-#include "state/colours.h"
+#include "state/controls.h"
+#include "state/display_mode.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"
@@ -17,6 +17,7 @@
 #include "state/satellite_events.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
+#include "core/window_globals.h"
 
 using namespace skymap;
 

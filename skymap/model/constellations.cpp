@@ -9,7 +9,7 @@
 #include "core/horizontal.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"

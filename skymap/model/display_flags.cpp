@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "state/colours.h"
-#include "state/control_store.h"
+#include "state/display_mode.h"
+#include "state/controls.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 #include "state/display_switches.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/numtext.h"
 #include "state/display_switches.h"

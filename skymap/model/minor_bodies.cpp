@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/colours.h"
 #include "core/body_dispatcher.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -11,7 +10,6 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -11,7 +12,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/body_dispatcher.h"
 #include "core/celvo_astro.h"
@@ -13,7 +14,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "skymap/model/stars.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "state/colours.h"
 #include "core/calendar.h"
 #include "core/time_globals.h"
 #include "state/main_window_state.h"

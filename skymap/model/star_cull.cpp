@@ -9,6 +9,8 @@
 #include "core/time_globals.h"
 #include "skymap/model/view.h"
 #include "state/view_settings.h"
+#include "core/window_globals.h"
+#include "state/catalogue_lines.h"
 
 namespace skymap {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/text_catalogues.h"
+struct TStarRecord;
 
 namespace skymap {
 

@@ -10,6 +10,7 @@
 #include "vcl/runtime/numtext.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
+#include "core/window_globals.h"
 
 int32_t MapCentreX = 0;
 int32_t MapCentreY = 0;

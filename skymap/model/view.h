@@ -15,7 +15,6 @@
 
 #include "core/sky_frame.h"
 #include "core/view_centre.h"
-#include "core/window_globals.h"
 
 // A pixel position on the map.
 struct TMapPoint {

@@ -5,6 +5,8 @@
 
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/site_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"

@@ -15,7 +15,8 @@
 
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"

@@ -11,7 +11,7 @@
 
 #include "appearance/camera_controls.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/startup_files.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"

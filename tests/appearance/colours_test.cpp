@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 

@@ -14,7 +14,7 @@
 #include "core/time_globals.h"
 #include "shell/celvo.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/tracking.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"

@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/types.h"
 

@@ -28,7 +28,7 @@
 #include "chart/chart_windows.h"
 #include "objects/model/reference_lists.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"

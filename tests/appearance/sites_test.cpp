@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "state/site_files.h"
 #include "core/time_globals.h"
 #include "tests/runtime/temp_folder.h"

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "appearance/model/theme_table.h"
 #include "core/celvo_astro.h"

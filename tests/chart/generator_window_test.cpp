@@ -21,13 +21,14 @@
 #include "chart/model/projection.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/colours.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "state/colour_files.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/generator.h"
 #include "chart/model/parameter_sets.h"

@@ -17,6 +17,7 @@
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "state/control_store.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "state/site_files.h"
 #include "chart/model/star_label_editor.h"
 #include "core/clock.h"
 #include "core/minor_body_places.h"
 #include "office/model/card_window.h"
 #include "office/model/link_sets.h"
-#include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "appearance/model/appearance_part.h"
+#include "state/columns.h"
 #include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "appearance/model/favourites.h"
 #include "appearance/model/language.h"
 #include "chart/model/chart_globals.h"
@@ -36,7 +38,7 @@
 #include "skymap/model/grids.h"
 #include "skymap/model/user_objects.h"
 #include "skymap/model/view.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
@@ -323,7 +325,7 @@ std::vector<TTarget> LayerTargets() {
 // Columns a..b of a line as a whole number, `otherwise` when they are not one.
 int NumberOr(const std::string& line, size_t a, size_t b, int otherwise) {
     try {
-        return events::LineNumber(line, a, b);
+        return shell::LineNumber(line, a, b);
     } catch (const vcl::EConvertError&) {
         return otherwise;
     }
@@ -396,7 +398,7 @@ std::vector<TTarget> ReferenceTargets() {
                  const std::vector<std::string> table = vcl::ReadAllLines(f);
                  for (const std::string& line : table) (void)events::TableInstantJD(events::PhaseLineInstant(line));
                  // The months of the table's first year (the whole table is a slice of it).
-                 const int year = table.empty() ? 2026 : events::LineNumber(table.front(), 1, 4);
+                 const int year = table.empty() ? 2026 : shell::LineNumber(table.front(), 1, 4);
                  for (int m = 1; m <= 12; ++m) {
                      (void)events::PhaseList(table, {year, m});
                      (void)planners::MonthlyPhaseList(table, year, m, f[10] == 'e' ? "english" : "polski");

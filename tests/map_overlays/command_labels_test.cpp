@@ -1,7 +1,6 @@
 // The command labels of the bar and the Moon data panel.
 #include <gtest/gtest.h>
 
-#include "state/colour_files.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

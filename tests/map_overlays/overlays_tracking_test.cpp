@@ -9,7 +9,6 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/satellite_events.h"
 #include "state/tracking.h"

@@ -2,7 +2,6 @@
 // altitude gauge, the centre captions, the Moon data panel and the footer.
 #include <gtest/gtest.h>
 
-#include "state/colour_files.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

@@ -5,14 +5,12 @@
 
 #include "tests/minor_bodies/ceres.h"
 
-#include "state/colour_files.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"

@@ -13,7 +13,6 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
-#include "state/control_store.h"
 #include "state/minor_bodies.h"
 #include "shell/model/startup_loader.h"
 #include "state/text_catalogues.h"

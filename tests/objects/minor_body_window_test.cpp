@@ -8,7 +8,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/tracking.h"

@@ -26,6 +26,7 @@
 
 #include <QListWidget>
 #include "vcl/gui/testing.h"
+#include "state/control_store.h"
 #include "tests/runtime/recorded_commands.h"
 
 namespace {

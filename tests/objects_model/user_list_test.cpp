@@ -9,7 +9,7 @@
 #include "objects/model/user_objects.h"
 #include "objects_window.h"
 #include "tests/minor_bodies/ceres.h"
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/deep_sky.h"
 #include "state/text_catalogues.h"
 #include "state/user_list.h"

@@ -10,7 +10,7 @@
 #include "core/window_globals.h"
 #include "office/office_windows.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "tests/shell/shipped_window.h"

@@ -9,7 +9,7 @@
 
 #include "core/window_globals.h"
 #include "office/model/card_window.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "tests/office_model/card_fixture.h"
 #include "vcl/runtime/errors.h"

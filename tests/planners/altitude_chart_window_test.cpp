@@ -11,7 +11,7 @@
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
 #include "planners/planner_windows.h"
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/theme.h"
 #include "tests/runtime/recorded_commands.h"

@@ -14,7 +14,7 @@
 #include "core/window_globals.h"
 #include "planners/model/occultations.h"
 #include "planners/planner_windows.h"
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/sites.h"
 #include "tests/gui/events.h"

@@ -14,8 +14,8 @@
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "skymap/model/meteors.h"
-#include "state/colours.h"
-#include "state/control_store.h"
+#include "state/display_mode.h"
+#include "state/controls.h"
 #include "state/theme.h"
 #include "tests/shell/shipped_window.h"
 

@@ -19,7 +19,7 @@
 #include "planners/model/annual_visibility.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/main_window_state.h"
 #include "state/sites.h"
 #include "state/theme.h"

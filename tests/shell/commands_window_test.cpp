@@ -17,7 +17,7 @@
 
 #include "core/window_globals.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "planners/planner_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"

@@ -23,7 +23,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "core/window_globals.h"

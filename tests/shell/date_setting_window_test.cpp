@@ -8,7 +8,7 @@
 #include "core/calendar.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/runtime/numtext.h"

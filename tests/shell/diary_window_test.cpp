@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"

@@ -13,7 +13,7 @@
 #include "core/user_dates.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/display_flags.h"
 #include "tests/gui/events.h"

@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "shell/celvo.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "skymap/model/display_flags.h"

@@ -11,7 +11,7 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/gui/events.h"

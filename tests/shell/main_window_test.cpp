@@ -18,13 +18,14 @@
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "shell/celvo_controls.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "state/text_catalogues.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "shell/celvo.h"
 #include "shell/folder_claim.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"

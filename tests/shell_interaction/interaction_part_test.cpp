@@ -11,14 +11,15 @@
 #include <QFontMetrics>
 
 #include "appearance/model/appearance_part.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "shell/interaction/interaction_part.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "core/commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/text_catalogues.h"
 #include "shell/model/window_layout.h"
 #include "skymap/model/display_flags.h"

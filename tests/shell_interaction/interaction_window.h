@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "appearance/model/appearance_part.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"

@@ -21,7 +21,7 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"

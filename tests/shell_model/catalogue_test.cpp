@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "appearance/model/camera_frame.h"
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "state/columns.h"

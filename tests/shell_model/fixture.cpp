@@ -4,6 +4,7 @@
 
 #include "appearance/model/button_pictures.h"
 #include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"

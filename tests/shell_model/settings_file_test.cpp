@@ -10,11 +10,12 @@
 #include <unistd.h>
 
 #include "state/colour_files.h"
+#include "state/colours.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "shell/model/settings_file.h"
 #include "state/display_switches.h"
 #include "state/startup_files.h"

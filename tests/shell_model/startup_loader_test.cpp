@@ -8,7 +8,8 @@
 
 #include <filesystem>
 
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"

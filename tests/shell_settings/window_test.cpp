@@ -13,7 +13,7 @@
 #include "shell/celvo.h"
 #include "shell/celvo_controls.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"

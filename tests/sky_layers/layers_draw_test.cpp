@@ -3,7 +3,8 @@
 // of the night theme.
 #include <gtest/gtest.h>
 
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/galilean.h"
@@ -16,7 +17,6 @@
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
-#include "state/text_catalogues.h"
 #include "skymap/model/deepsky.h"
 #include "skymap/model/grids.h"
 #include "skymap/model/moon_layer.h"
@@ -29,6 +29,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "tests/sky_layers/layers_fixture.h"
+#include "state/controls.h"
 
 namespace {
 

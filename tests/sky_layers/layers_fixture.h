@@ -4,7 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/moon_report.h"
@@ -19,6 +20,7 @@
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
+#include "state/controls.h"
 
 class LayersDraw : public ::testing::Test {
 protected:

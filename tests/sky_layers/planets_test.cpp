@@ -5,7 +5,7 @@
 #include "core/galilean.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
 #include "sky_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"

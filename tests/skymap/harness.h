@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/transforms.h"
-#include "state/control_store.h"
 #include "state/text_catalogues.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
-#include "state/colour_files.h"
+#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "core/celvo_astro.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/colour_files.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -25,6 +25,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "vcl/runtime/errors.h"
+#include "state/controls.h"
 
 namespace {
 

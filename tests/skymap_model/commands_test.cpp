@@ -1,7 +1,6 @@
 // Display switches, lamps, the limits panel and clear-all.
 #include <gtest/gtest.h>
 
-#include "state/colour_files.h"
 #include "state/site_files.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"

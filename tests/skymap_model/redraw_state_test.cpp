@@ -17,6 +17,7 @@
 #include "state/film_frames.h"
 #include "skymap/model/star_cull.h"
 #include "skymap/model/view.h"
+#include "state/catalogue_lines.h"
 
 namespace {
 

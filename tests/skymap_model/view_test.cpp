@@ -13,6 +13,7 @@
 #include "skymap/model/view.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
+#include "core/window_globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/date_texts.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/startup_files.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_window.h"

@@ -20,7 +20,6 @@
 #include "core/window_globals.h"
 #include "state/tracking.h"
 #include "shell/model/startup_files.h"
-#include "state/text_catalogues.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/platform.h"
 #include "tests/runtime/recorded_commands.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/user_dates.h"
-#include "state/colours.h"
+#include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/sites.h"
 #include "tests/runtime/temp_folder.h"

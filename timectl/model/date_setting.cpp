@@ -8,7 +8,7 @@
 #include "core/date_texts.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "timectl/model/date_rules.h"
 #include "timectl/model/time_control.h"

@@ -7,7 +7,7 @@
 
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/edited_memos.h"
 #include "state/startup_files.h"
 #include "timectl/model/diary.h"

@@ -6,7 +6,7 @@
 #include "core/time_globals.h"
 #include "core/user_dates.h"
 #include "core/window_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "timectl/model/satellite_passes.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/errors.h"

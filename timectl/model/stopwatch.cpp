@@ -7,7 +7,7 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/startup_files.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"

@@ -10,7 +10,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/map_layers.h"
 #include "state/text_catalogues.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
-#include "state/colour_files.h"
+#include "state/colours.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -15,7 +15,7 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/columns.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"

@@ -3,7 +3,6 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/control_store.h"
 #include "skymap/model/commands.h"
 #include "timectl/model/time_control.h"
 

@@ -6,7 +6,7 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 
 namespace interaction {

@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "state/display_switches.h"
 #include "state/startup_files.h"
 
 class TCelvoAppearance;

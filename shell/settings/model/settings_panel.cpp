@@ -3,7 +3,7 @@
 
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"

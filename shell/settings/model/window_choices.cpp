@@ -2,7 +2,7 @@
 // W key presets.
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/control_store.h"
+#include "state/controls.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "shell/settings/model/settings_commands.h"
