@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/orbit_files.h"
@@ -22,6 +23,7 @@
 #include "state/minor_bodies.h"
 #include "state/user_list.h"
 #include "tests/minor_bodies/ceres.h"
+#include "tests/objects_model/listed_objects.h"
 #include "vcl/runtime/errors.h"
 
 namespace {
@@ -85,34 +87,15 @@ protected:
     void SetUp() override {
         ObjectsTest::SetUp();
         userlist::ForgetSavedUserList();
-        // The catalogue entries and minor bodies the fixture's lines name.
-        saved_ = {CollinderTable[7], MelotteTable[20], NgcTable[869]};
-        CollinderTable[7] = {5.5, 20.25, 4};
-        MelotteTable[20] = {3.4, 49.9, 150};
-        NgcTable[869] = {2.33, 57.13, 4, 100};
-        MinorBodyElements.assign(1, TMinorBodyElements{});
-        MinorBodyElements.push_back(Ceres());
-        AsteroidCount = 1;
-        CometLines = {"", "   2P         2023 10 21.9963  0.337456  0.847971  187.0986  334.2307   11.4366  20220824  "
-                          "11.5  6.0  2P/Encke"};
-        CometCount = 1;
+        listed_.emplace();  // the catalogue entries and minor bodies the fixture's lines name
     }
     void TearDown() override {
-        CollinderTable[7] = saved_.collinder;
-        MelotteTable[20] = saved_.melotte;
-        NgcTable[869] = saved_.ngc;
-        MinorBodyElements.assign(1, TMinorBodyElements{});
-        AsteroidCount = 0;
-        CometLines = {""};
-        CometCount = 0;
+        listed_.reset();
         TargetTitle.clear();
     }
 
 private:
-    struct {
-        TClusterEntry collinder, melotte;
-        TNgcEntry ngc;
-    } saved_;
+    std::optional<TListedObjects> listed_;
 };
 
 TEST_F(StoredUserList, IsReadAsTheStartUpFindsItAndWrittenBackUnchanged) {

@@ -3,12 +3,14 @@
 // record of the chart generator, deleting, and the star handed to the conjunction finder.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/horizontal.h"
 #include "core/orbit_files.h"
 #include "objects/model/user_objects.h"
 #include "objects_window.h"
 #include "tests/minor_bodies/ceres.h"
+#include "tests/objects_model/listed_objects.h"
 #include "state/display_mode.h"
 #include "state/deep_sky.h"
 #include "state/text_catalogues.h"
@@ -38,8 +40,6 @@ std::string Line(std::initializer_list<std::pair<size_t, std::string>> fields, s
 }
 
 
-const std::string Encke =
-    "   2P         2023 10 21.9963  0.337456  0.847971  187.0986  334.2307   11.4366  20220824  11.5  6.0  2P/Encke";
 
 class UserList : public ObjectsTest {
 protected:
@@ -47,26 +47,13 @@ protected:
         ObjectsTest::SetUp();
         userlist::ForgetSavedUserList();
         DisplayMode = 2;
-        saved_ = {CollinderTable[7], MelotteTable[20], NgcTable[869], MelotteTable[249]};
+        listed_.emplace();
+        melotte249_ = MelotteTable[249];
         MelotteTable[249] = {};
-        CollinderTable[7] = {5.5, 20.25, 4};
-        MelotteTable[20] = {3.4, 49.9, 150};
-        NgcTable[869] = {2.33, 57.13, 4, 100};
-        MinorBodyElements.assign(1, TMinorBodyElements{});
-        MinorBodyElements.push_back(Ceres());
-        AsteroidCount = 1;
-        CometLines = {"", Encke};
-        CometCount = 1;
     }
     void TearDown() override {
-        CollinderTable[7] = saved_.collinder;
-        MelotteTable[20] = saved_.melotte;
-        NgcTable[869] = saved_.ngc;
-        MelotteTable[249] = saved_.melotte249;
-        MinorBodyElements.assign(1, TMinorBodyElements{});
-        AsteroidCount = 0;
-        CometLines = {""};
-        CometCount = 0;
+        MelotteTable[249] = melotte249_;
+        listed_.reset();
         vcl::SetOpener(nullptr);
     }
     // The list holding these lines, the given one selected.
@@ -82,11 +69,8 @@ protected:
     std::vector<std::string> SavedList() { return vcl::ReadAllLines("./user_list.txt"); }
 
 private:
-    struct {
-        TClusterEntry collinder, melotte;
-        TNgcEntry ngc;
-        TClusterEntry melotte249;
-    } saved_;
+    std::optional<TListedObjects> listed_;
+    TClusterEntry melotte249_;
 };
 
 // --- typed objects ----------------------------------------------------------------------
