@@ -64,6 +64,9 @@ std::string TCelvoControls::GetText(const std::string& name) {
 void TCelvoControls::SetLines(const std::string& name, const std::vector<std::string>& lines) {
     Route(name, [&](TControls& c, const std::string& n) { c.SetLines(n, lines); });
 }
+void TCelvoControls::SetLines(const std::string& name, std::vector<std::string>&& lines) {
+    Route(name, [&](TControls& c, const std::string& n) { c.SetLines(n, std::move(lines)); });
+}
 std::vector<std::string> TCelvoControls::GetLines(const std::string& name) {
     return Route(name, [](TControls& c, const std::string& n) { return c.GetLines(n); });
 }

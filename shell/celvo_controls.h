@@ -22,6 +22,7 @@ public:
     void SetText(const std::string& name, const std::string& text) override;
     std::string GetText(const std::string& name) override;
     void SetLines(const std::string& name, const std::vector<std::string>& lines) override;
+    void SetLines(const std::string& name, std::vector<std::string>&& lines) override;
     std::vector<std::string> GetLines(const std::string& name) override;
     void SetChecked(const std::string& name, bool checked) override;
     bool IsChecked(const std::string& name) override;

@@ -43,6 +43,11 @@ void TWindowControls::SetLines(const std::string& name, const std::vector<std::s
     ControlStore().SetLines(name, lines);
 }
 
+void TWindowControls::SetLines(const std::string& name, std::vector<std::string>&& lines) {
+    if (Find(name)) return SetLines(name, static_cast<const std::vector<std::string>&>(lines));
+    ControlStore().SetLines(name, std::move(lines));
+}
+
 std::vector<std::string> TWindowControls::GetLines(const std::string& name) {
     vcl::TControl* c = Find(name);
     if (auto* x = dynamic_cast<vcl::TMemo*>(c)) return x->Lines.Lines();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/runtime/byte_block.h"
+
 // The fields the star layer reads of a bright-star or zone-star line: right ascension
 // (columns 1-12, hours), declination (14-25, degrees), magnitude (27-31, thousandths) and
 // the spectral class letter (column 49 of a bright-star line, 41 of a zone line). `Valid`
@@ -40,16 +42,15 @@ public:
         ends_.push_back(static_cast<uint32_t>(text_.size()));
     }
     // Gives back the room left over from growing.
-    void shrink_to_fit() {
-        text_.shrink_to_fit();
-        ends_.shrink_to_fit();
-    }
+    void shrink_to_fit();
     // The lines of a whole text (split as text files are read) after those kept, moved
     // together inside the text's own buffer; false, keeping nothing of it, when that would
-    // make more than `capacity` lines.
-    bool AppendText(std::string text, size_t capacity);
+    // make more than `capacity` lines. A block that holds no text yet takes the text's
+    // buffer as its own, without a copy.
+    bool AppendText(vcl::TByteBlock text, size_t capacity);
+    bool AppendText(std::string_view text, size_t capacity);
 
 private:
-    std::string text_;
+    vcl::TByteBlock text_;
     std::vector<uint32_t> ends_;  // ends_[k]: where line k ends in text_
 };

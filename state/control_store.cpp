@@ -32,6 +32,9 @@ bool TControlStore::IsChecked(const std::string& name) { return Find(Checked, na
 int32_t TControlStore::GetValue(const std::string& name) { return Find(Value, name, int32_t{0}); }
 TControlBox TControlStore::GetBounds(const std::string& name) { return Find(Bounds, name, TControlBox{}); }
 
+void TControls::SetLines(const std::string& name, std::vector<std::string>&& lines) {
+    SetLines(name, static_cast<const std::vector<std::string>&>(lines));
+}
 void TControls::SetLeft(const std::string& name, int left) { SetPosition(name, left, GetBounds(name).Top); }
 void TControls::SetTop(const std::string& name, int top) { SetPosition(name, GetBounds(name).Left, top); }
 void TControls::SetPosition(const std::string& name, int left, int top) {

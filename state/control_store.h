@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/controls.h"
@@ -30,6 +31,7 @@ public:
     void SetText(const std::string& name, const std::string& text) override;
     std::string GetText(const std::string& name) override;
     void SetLines(const std::string& name, const std::vector<std::string>& lines) override { Lines[name] = lines; }
+    void SetLines(const std::string& name, std::vector<std::string>&& lines) override { Lines[name] = std::move(lines); }
     std::vector<std::string> GetLines(const std::string& name) override;
     void SetChecked(const std::string& name, bool checked) override { Checked[name] = checked; }
     bool IsChecked(const std::string& name) override;

@@ -25,6 +25,8 @@ public:
     virtual std::string GetText(const std::string& name) = 0;
     virtual void SetLines(const std::string& name, const std::vector<std::string>& lines) = 0;
     virtual std::vector<std::string> GetLines(const std::string& name) = 0;
+    // The same, taking the lines over: a long list kept where nothing shows it is not copied.
+    virtual void SetLines(const std::string& name, std::vector<std::string>&& lines);
     virtual void SetChecked(const std::string& name, bool checked) = 0;
     virtual bool IsChecked(const std::string& name) = 0;
     virtual void SetVisible(const std::string& name, bool visible) = 0;

@@ -86,24 +86,40 @@ int32_t LunarPartialEclipseCount = 0;
 long double SolarPartialEclipses[SolarPartialEclipseCapacity + 1];
 int32_t SolarPartialEclipseCount = 0;
 
-bool TLineBlock::AppendText(std::string text, size_t capacity) {
-    std::vector<uint32_t> ends;
-    size_t kept = 0;
+bool TLineBlock::AppendText(vcl::TByteBlock text, size_t capacity) {
+    const size_t kept = ends_.size();
+    // Room for every line at once: one per LF (a text ended by CR alone grows as it goes).
+    ends_.reserve(kept + static_cast<size_t>(std::count(text.data(), text.data() + text.size(), '\n')) + 1);
+    size_t length = 0;
     bool fits = true;
-    vcl::ForEachTextLine(text, [&](std::string_view line) {
-        if (size() - 1 + ends.size() >= capacity) return fits = false;
+    vcl::ForEachTextLine(text.view(), [&](std::string_view line) {
+        if (ends_.size() - 1 >= capacity) return fits = false;
         // Lines only move towards the front, over line ends already passed.
-        std::memmove(text.data() + kept, line.data(), line.size());
-        kept += line.size();
-        ends.push_back(static_cast<uint32_t>(text_.size() + kept));
+        std::memmove(text.data() + length, line.data(), line.size());
+        length += line.size();
+        ends_.push_back(static_cast<uint32_t>(text_.size() + length));
         return true;
     });
-    if (!fits) return false;
-    text.resize(kept);
+    if (!fits) {
+        ends_.resize(kept);
+        return false;
+    }
+    text.resize(length);
     if (text_.empty()) text_ = std::move(text);
-    else text_ += text;
-    ends_.insert(ends_.end(), ends.begin(), ends.end());
+    else text_.append(text.view());
     return true;
+}
+
+bool TLineBlock::AppendText(std::string_view text, size_t capacity) {
+    vcl::TByteBlock copy(text.size());
+    if (!text.empty()) std::memcpy(copy.data(), text.data(), text.size());
+    return AppendText(std::move(copy), capacity);
+}
+
+void TLineBlock::shrink_to_fit() {
+    text_.shrink_to_fit();
+    // A line end or so of slack is not worth copying the table for.
+    if (ends_.capacity() - ends_.size() > 1) ends_.shrink_to_fit();
 }
 
 namespace shell {
@@ -182,7 +198,7 @@ TLineTable ReadLineTable(const std::string& name, long capacity) {
 TLineBlock ReadLineBlock(const std::string& name, long capacity) {
     // The whole file in one buffer, its lines kept where they lie.
     TLineBlock t;
-    if (!t.AppendText(vcl::ReadDecodedText(name), static_cast<size_t>(std::max(capacity, 0L))))
+    if (!t.AppendText(vcl::ReadDecodedBlock(name), static_cast<size_t>(std::max(capacity, 0L))))
         TooLong(name, capacity);
     t.shrink_to_fit();
     return t;

@@ -145,8 +145,10 @@ void NormaliseNews() {
         line = std::string(Cols(line, 1, 10)) + " " + std::string(Cols(line, 12, line.size()));
         changed = true;
     }
+    // The usual file, with nothing to change, hands its lines over without a copy.
+    if (!changed) return Controls().SetLines("Memo18", std::move(memo));
     Controls().SetLines("Memo18", memo);
-    if (changed) WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
+    WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
 }
 
 void LoadEphemerisTracks() {

@@ -167,6 +167,9 @@ TEST(CodePageRoundTrip, EveryByteComesBackAndUnstorableTextIsRefused) {
         WriteAllLines("./sites.txt", ReadAllLines("./sites.txt"));
         EXPECT_EQ(folder.Get("sites.txt"), bytes);
         EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(bytes)), bytes);
+        // The text read into a block of its own is the same text.
+        EXPECT_EQ(ReadDecodedBlock("./sites.txt").view(), Cp1250ToUtf8(bytes));
+        EXPECT_EQ(ReadDecodedText("./sites.txt"), Cp1250ToUtf8(bytes));
     }
     // A typed name with a character the code page has not: refused, the file unchanged.
     const std::string message = MessageOf([] { AppendLines("./sites.txt", {"Ok", "Ωmega"}); });

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/byte_block.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
@@ -61,6 +63,38 @@ TEST(TextFileTest, ReadsLargeAndEmptyFilesWhole) {
     EXPECT_EQ(lines.front(), "line 0");
     EXPECT_EQ(lines.back(), "line 99999");
     EXPECT_TRUE(ReadAllLines("./empty.txt").empty());
+}
+
+// A byte block keeps its bytes through growth (its own bytes appended included), a copy
+// is a block of its own, and giving back the room keeps the bytes.
+TEST(ByteBlock, KeepsItsBytesWhileItGrowsIsCopiedAndShrinks) {
+    TByteBlock block;
+    EXPECT_TRUE(block.empty());
+    std::string expected;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string piece = std::to_string(i) + ";";
+        block.append(piece);
+        expected += piece;
+    }
+    EXPECT_EQ(block.view(), expected);
+    block.append(block.view().substr(0, 10));  // its own bytes, while the block grows
+    expected += expected.substr(0, 10);
+    EXPECT_EQ(block.view(), expected);
+
+    TByteBlock copy = block;
+    block.resize(5);
+    block.append("x");
+    EXPECT_EQ(block.view(), expected.substr(0, 5) + "x");
+    EXPECT_EQ(copy.view(), expected);
+    copy.shrink_to_fit();
+    EXPECT_EQ(copy.view(), expected);
+
+    TByteBlock moved = std::move(copy);
+    EXPECT_EQ(moved.view(), expected);
+    EXPECT_TRUE(copy.empty());  // a block moved from is left empty
+    moved.resize(0);
+    moved.shrink_to_fit();
+    EXPECT_TRUE(moved.empty());
 }
 
 TEST(TextFileTest, WritesCrLfInCp1250) {

@@ -172,6 +172,14 @@ TEST_F(Loaders, ALineBlockHoldsTheLinesOfTheLineReader) {
     ASSERT_EQ(kept.size(), 4u);
     EXPECT_EQ(kept[1], "first");
     EXPECT_EQ(kept[3], "third");
+    // A copy holds lines of its own: changing the block leaves them.
+    const TLineBlock copy = kept;
+    kept.push_back("fourth");
+    kept.shrink_to_fit();
+    EXPECT_EQ(kept[4], "fourth");
+    ASSERT_EQ(copy.size(), 4u);
+    EXPECT_EQ(copy[2], "second");
+    EXPECT_EQ(copy.back(), "third");
 }
 
 // A file longer than its table is refused with the input/output error naming it.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vcl {
 namespace {
@@ -28,18 +29,32 @@ constexpr std::array<uint16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void PutUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// The UTF-8 sequence of each byte 0x80..0xFF (two or three bytes: every code point of the
+// table lies between 0x80 and 0xFFFF).
+struct TUtf8 {
+    char Bytes[3];
+    uint8_t Length;
+};
+
+constexpr std::array<TUtf8, 128> MakeUtf8Table() {
+    std::array<TUtf8, 128> table{};
+    for (size_t k = 0; k < 128; ++k) {
+        const uint32_t cp = kHigh[k] ? kHigh[k] : static_cast<uint32_t>(0x80 + k);
+        TUtf8& u = table[k];
+        if (cp < 0x800) {
+            u.Bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            u.Bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            u.Length = 2;
+        } else {
+            u.Bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            u.Bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            u.Bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            u.Length = 3;
+        }
     }
+    return table;
 }
+constexpr std::array<TUtf8, 128> kUtf8Of = MakeUtf8Table();
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, 0 when it is not valid UTF-8.
 size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
@@ -67,30 +82,51 @@ int ByteOf(uint32_t cp) {
 
 }  // namespace
 
-std::string Cp1250ToUtf8(std::string_view bytes) {
-    // The text's exact length first: the catalogues keep it as it comes out of here.
+size_t Cp1250Utf8Length(std::string_view bytes) {
     size_t length = bytes.size();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) continue;
-        const uint32_t cp = kHigh[b - 0x80] ? kHigh[b - 0x80] : b;
-        length += cp < 0x800 ? 1 : 2;
+        if (b >= 0x80) length += kUtf8Of[b - 0x80].Length - 1u;
     }
-    std::string out;
-    out.reserve(length);
-    size_t i = 0;
-    while (i < bytes.size()) {
+    return length;
+}
+
+void Cp1250ToUtf8(std::string_view bytes, char* out) {
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (in != end) {
         // A run of ASCII goes over as it stands.
-        size_t run = i;
-        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
-        out.append(bytes.data() + i, run - i);
-        if (run == bytes.size()) break;
-        const auto b = static_cast<unsigned char>(bytes[run]);
-        const uint16_t cp = kHigh[b - 0x80];
-        PutUtf8(out, cp ? cp : b);
-        i = run + 1;
+        const char* run = in;
+        while (run != end && static_cast<unsigned char>(*run) < 0x80) ++run;
+        std::memcpy(out, in, static_cast<size_t>(run - in));
+        out += run - in;
+        if (run == end) break;
+        const TUtf8& u = kUtf8Of[static_cast<unsigned char>(*run) - 0x80];
+        out[0] = u.Bytes[0];
+        out[1] = u.Bytes[1];
+        if (u.Length == 3) out[2] = u.Bytes[2];
+        out += u.Length;
+        in = run + 1;
     }
+}
+
+std::string Cp1250ToUtf8(std::string_view bytes) {
+    // The text's exact length first: the catalogues keep it as it comes out of here.
+    std::string out(Cp1250Utf8Length(bytes), '\0');
+    Cp1250ToUtf8(bytes, out.data());
     return out;
+}
+
+bool IsAscii(std::string_view bytes) {
+    const size_t words = bytes.size() / 8;
+    uint64_t high = 0;
+    for (size_t k = 0; k < words; ++k) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + 8 * k, 8);
+        high |= word;
+    }
+    for (size_t k = 8 * words; k < bytes.size(); ++k) high |= static_cast<unsigned char>(bytes[k]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 std::string Utf8ToCp1250(std::string_view utf8) {

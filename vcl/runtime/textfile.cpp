@@ -13,6 +13,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "vcl/runtime/byte_block.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -29,10 +30,11 @@ std::atomic<long> filesWritten{0};          // tests: how many files were replac
 
 std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
 
-std::string ReadBytes(const fs::path& path, const std::string& name) {
+// A file's bytes, read straight into a block of the file's size (not filled first) by as
+// few reads as the system needs.
+TByteBlock ReadBlock(const fs::path& path, const std::string& name) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw EInOutError("File not found: " + name);
-    // One buffer of the file's size, filled by as few reads as the system needs.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EInOutError("Cannot read file: " + name + Reason(errno));
     struct Closer {
@@ -47,7 +49,7 @@ std::string ReadBytes(const fs::path& path, const std::string& name) {
                           " MB, far more than the program's lists take (" +
                           std::to_string(UserFileSizeLimit / (1024 * 1024)) +
                           " MB at most); the file is kept as it is and nothing is written to it");
-    std::string bytes(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), '\0');
+    TByteBlock bytes(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
     size_t got = 0;
     auto readSome = [&](char* into, size_t room) {
         for (;;) {
@@ -64,24 +66,29 @@ std::string ReadBytes(const fs::path& path, const std::string& name) {
     bytes.resize(got);
     // What a file that grew meanwhile has beyond its size.
     char more[4096];
-    while (const size_t n = readSome(more, sizeof more)) bytes.append(more, n);
+    while (const size_t n = readSome(more, sizeof more)) bytes.append(std::string_view(more, n));
     if (userFile) NoteKnown(path);
     return bytes;
 }
 
+std::string ReadBytes(const fs::path& path, const std::string& name) {
+    const TByteBlock bytes = ReadBlock(path, name);
+    return std::string(bytes.view());
+}
+
 // A file's bytes as UTF-8 text. Bytes that are all ASCII (most of the catalogues) read the
-// same in both and are kept in their own buffer rather than copied.
-std::string DecodedText(std::string bytes) {
-    const size_t words = bytes.size() / 8;
-    uint64_t high = 0;
-    for (size_t k = 0; k < words; ++k) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + 8 * k, 8);
-        high |= word;
-    }
-    for (size_t k = 8 * words; k < bytes.size(); ++k) high |= static_cast<unsigned char>(bytes[k]);
-    if ((high & 0x8080808080808080ull) == 0) return bytes;
-    return Cp1250ToUtf8(bytes);
+// same in both and are kept in their own block rather than copied.
+TByteBlock DecodedBlock(TByteBlock bytes) {
+    if (IsAscii(bytes.view())) return bytes;
+    TByteBlock text(Cp1250Utf8Length(bytes.view()));
+    Cp1250ToUtf8(bytes.view(), text.data());
+    return text;
+}
+
+// The lines of a file's bytes, decoded.
+std::vector<std::string> DecodedLines(const TByteBlock& bytes) {
+    if (IsAscii(bytes.view())) return SplitLines(bytes.view());
+    return SplitLines(Cp1250ToUtf8(bytes.view()));
 }
 
 constexpr std::string_view kTempMark = ".tmp";
@@ -226,6 +233,8 @@ int RemoveStaleTemporaries() {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
+    // Room for every line at once (a file ended by CR alone grows the list as it goes).
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachTextLine(text, [&](std::string_view line) {
         lines.emplace_back(line);
         return true;
@@ -254,7 +263,7 @@ void TextFile::Reset() {
     Discard();
     if (name_.empty()) Fail("File not assigned");
     path_ = ResolveName(name_);
-    lines_ = SplitLines(DecodedText(ReadBytes(path_, name_)));
+    lines_ = DecodedLines(ReadBlock(path_, name_));
     next_ = 0;
     mode_ = Mode::Read;
 }
@@ -315,11 +324,17 @@ void TextFile::Close() {
     Discard();
 }
 
-std::vector<std::string> ReadAllLines(std::string_view name) { return SplitLines(ReadDecodedText(name)); }
+std::vector<std::string> ReadAllLines(std::string_view name) {
+    return DecodedLines(ReadBlock(ResolveName(name), std::string(name)));
+}
 
 std::string ReadDecodedText(std::string_view name) {
-    const std::string n(name);
-    return DecodedText(ReadBytes(ResolveName(name), n));
+    const TByteBlock bytes = ReadBlock(ResolveName(name), std::string(name));
+    return IsAscii(bytes.view()) ? std::string(bytes.view()) : Cp1250ToUtf8(bytes.view());
+}
+
+TByteBlock ReadDecodedBlock(std::string_view name) {
+    return DecodedBlock(ReadBlock(ResolveName(name), std::string(name)));
 }
 
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
@@ -338,9 +353,10 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 std::vector<std::string> LoadTextLines(const fs::path& path) {
-    std::string raw = ReadBytes(path, path.filename().string());
+    const TByteBlock block = ReadBlock(path, path.filename().string());
+    const std::string_view raw = block.view();
     auto u8 = [](std::string_view s) { return SplitLines(s); };
-    if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) return u8(std::string_view(raw).substr(3));
+    if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") return u8(raw.substr(3));
     const bool le = raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE';
     const bool be = raw.size() >= 2 && raw[0] == '\xFE' && raw[1] == '\xFF';
     if (le || be) {
@@ -365,7 +381,7 @@ std::vector<std::string> LoadTextLines(const fs::path& path) {
         }
         return u8(out);
     }
-    return SplitLines(DecodedText(std::move(raw)));
+    return DecodedLines(block);
 }
 
 void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) {

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/runtime/byte_block.h"
+
 namespace vcl {
 
 class TextFile {
@@ -85,6 +87,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::vector<std::string> ReadAllLines(std::string_view name);
 // The whole file decoded as one text, as TextFile and ReadAllLines read it.
 std::string ReadDecodedText(std::string_view name);
+// The same text in a block of its own: an ASCII file's bytes as read, without a copy.
+TByteBlock ReadDecodedBlock(std::string_view name);
 // Writes the lines beside the target and renames over it: a failure leaves the old file.
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
 // Adds lines at the end of an existing file (a missing one raises EInOutError): the whole
