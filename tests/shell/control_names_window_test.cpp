@@ -17,17 +17,20 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appearance/model/theme_table.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
+#include "state/control_store.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "core/window_globals.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/textfile.h"
 #include "shell/celvo_controls.h"
 #include "tests/shell/shipped_window.h"
 
@@ -255,6 +258,28 @@ TEST_F(ControlNames, EveryNameTheCodeUsesIsAControlOfTheRunningWindows) {
             EXPECT_FALSE(carried(name)) << name << " is made now: take it off the list";
             EXPECT_TRUE(names.count(name)) << name << " is no longer used: take it off the list";
         }
+}
+
+// Lines handed over (moved, not copied) reach what copied lines reach: a memo of the main
+// window, a memo of another window and the store of a name no window carries; the news
+// lines the start-up keeps are the news file's lines.
+TEST_F(ControlNames, LinesHandedOverReachTheControlOrTheStore) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    const std::vector<std::string> news = vcl::ReadAllLines("./aktu.txt");
+    ASSERT_GT(news.size(), 100u);
+    EXPECT_EQ(Controls().GetLines("Memo18"), news);
+    for (const char* name : {"Memo1", "Mapa.Memo1", "Memo18"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines = {"pierwsza", "druga \xC5\x82\xC4\x85ka", ""};
+        std::vector<std::string> handed = lines;
+        Controls().SetLines(name, std::move(handed));
+        EXPECT_EQ(Controls().GetLines(name), lines);
+    }
+    EXPECT_TRUE(vcl::FindControl(*Celvo, "Memo1"));
+    EXPECT_EQ(ControlStore().Lines["Memo18"].size(), 3u);
+    EXPECT_EQ(ControlStore().Lines.count("Memo1"), 0u);  // the memo took them, not the store
 }
 
 // The lamps made in the bars show their switches once the map is redrawn: "Night/Day" lit in
