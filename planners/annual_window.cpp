@@ -23,7 +23,7 @@
 #include "planners/model/monthly_moon.h"
 #include "planners/planner_windows.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/sites.h"
@@ -397,7 +397,7 @@ void TAnnular::FormActivate() {
     if (!day) CheckBox1->SetChecked(false);
 
     // 6. The year of the tables from the main window's date label; the grid of the same year.
-    planners::SetAnnualYear(planners::YearOfDateLabel(::Controls().GetText("Label495")));
+    planners::SetAnnualYear(planners::YearOfDateLabel(controls::GetText("Label495")));
 
     // 7. The help text.
     Memo1->SetScrollBars(vcl::ssNone);

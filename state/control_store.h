@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "state/control_box.h"
 #include "state/controls.h"
 
 // The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.

@@ -23,7 +23,8 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
-#include "state/controls.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "core/window_globals.h"
@@ -340,11 +341,11 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     ASSERT_NE(under, nullptr);
     EXPECT_TRUE(under->Visible());
     EXPECT_EQ(under->Caption(), UiLanguage == "english" ? "Object is below the horizon" : "Obiekt jest pod horyzontem");
-    Controls().SetText("Label68", "");
+    controls::SetText("Label68", "");
     vcl::TControl* daily = Find("Label622");
     ASSERT_TRUE(daily && daily->OnClick);
     daily->OnClick();
-    EXPECT_NE(Controls().GetText("Label68"), "");
+    EXPECT_NE(controls::GetText("Label68"), "");
 }
 
 // The diary's alarm and the start-up tips come up together and both stay readable: the
@@ -396,7 +397,7 @@ TEST_F(ControlNames, TheCentreReadOutsOfTheTopBarShowTheRedrawsValues) {
         const auto* shown = dynamic_cast<const vcl::TLabel*>(Find(readOut));
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->Caption().empty()) << readOut;
-        EXPECT_EQ(shown->Caption(), Controls().GetText(navigation)) << readOut;
+        EXPECT_EQ(shown->Caption(), controls::GetText(navigation)) << readOut;
     }
     const auto* az = dynamic_cast<const vcl::TLabel*>(Find("Label712"));
     ASSERT_NE(az, nullptr);
@@ -468,7 +469,7 @@ TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
         EXPECT_EQ(DistanceMeasuring.On, 0);
     }
     // The same with the mouse on the object-layer panel's icon.
-    Controls().SetVisible("Panel113", true);
+    controls::SetVisible("Panel113", true);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     ClickOn("Image31");
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
