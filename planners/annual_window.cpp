@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -29,7 +30,6 @@
 #include "state/sites.h"
 #include "state/theme.h"
 #include "vcl/runtime/errors.h"
-#include "vcl/gui/detail.h"
 #include "vcl/gui/questions.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -812,15 +812,28 @@ void TAnnular::DrawHeldDiagram(int ticket) {
     heldDraw_ = 0;
     if (!Visible() || ModalResult() != vcl::mrNone) return;
     // Called from the event loop, not from a control's handler: an error goes to the error
-    // box as a handler's would. Then, as the activation did after drawing, the cache check
-    // and the control panel with its help text (a diagram that could not be drawn says
+    // box here, as a handler's would. Then, as the activation did after drawing, the cache
+    // check and the control panel with its help text (a diagram that could not be drawn says
     // nothing here).
-    vcl::detail::Guard([this] {
+    auto report = [](const char* kind, const char* message) {
+        if (vcl::Application) vcl::Application->ShowException(kind, message);
+    };
+    try {
         Button1Click();
         if (!Visible() || ModalResult() != vcl::mrNone) return;
         Button5Click();
         Panel2->Show();
-    });
+    } catch (const vcl::EInOutError& e) {
+        report("EInOutError", e.what());
+    } catch (const vcl::EConvertError& e) {
+        report("EConvertError", e.what());
+    } catch (const vcl::EListError& e) {
+        report("EListError", e.what());
+    } catch (const std::exception& e) {
+        report("Exception", e.what());
+    } catch (...) {
+        report("Exception", "Unknown error");
+    }
 }
 
 // --- the diagrams ------------------------------------------------------------------------------

@@ -443,6 +443,29 @@ TEST_F(AnnualWindowUse, TheOpeningDiagramCanBeStoppedAndTheWindowClosedMeanwhile
     }
 }
 
+// The opening's diagram is drawn outside any control's handler: a picture that cannot be saved
+// goes to the error box as a handler's error would (the program runs on), nothing is shown,
+// and the window goes on.
+TEST_F(AnnualWindowUse, AnOpeningDiagramThatCannotBeSavedSaysSoAndTheWindowGoesOn) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    Annular->OnComputationShown = [] { vcl::SetWriteFaultForTests(EACCES); };
+    Open([this] {
+        vcl::SetWriteFaultForTests(0);
+        Annular->OnComputationShown = nullptr;
+        ASSERT_EQ(errors.entries.size(), 1u);
+        EXPECT_NE(errors.entries[0].message.find("mapa_av.bmp"), std::string::npos) << FirstError();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 0);
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Panel2->Cursor(), vcl::crDefault);
+        Annular->Panel6->Click();
+        EXPECT_EQ(errors.entries.size(), 1u);
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+    });
+    vcl::SetWriteFaultForTests(0);
+}
+
 // The diagram of the object at the map centre: its table is computed on a worker thread
 // while the notice stands on the control panel; once the diagram is drawn the panel is
 // hidden again with its help text back, and the main window's instant is the one it showed.
