@@ -913,6 +913,9 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     const int W = bitmap.Width(), H = bitmap.Height();
     const bool day = DayDisplay();
     const int kind = VisibilityObjectKind;
+    // The title as the diagram was asked for: a choice or a name typed while the map centre's
+    // table is computed does not go onto that table's diagram.
+    const std::string title = planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear);
 
     // The tables first: a diagram is drawn only from the tables of its own year and site.
     const planners::TDiagramTables tables = planners::LoadDiagramTables();
@@ -978,7 +981,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     c.Font.SetName("Arial");
     c.Font.SetSize(14);
     c.Font.SetColor(static_cast<vcl::TColor>(inks.Title));
-    c.TextOut(100, 2, planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear));
+    c.TextOut(100, 2, title);
     // 9. Noon, midnight and noon; the frame.
     c.Pen.SetWidth(3);
     for (int h : {0, 12, 24}) {

@@ -443,6 +443,32 @@ TEST_F(AnnualWindowUse, TheOpeningDiagramCanBeStoppedAndTheWindowClosedMeanwhile
     }
 }
 
+// The diagram carries the title it was asked with: a name typed (or an object chosen) while the
+// map centre's table is computed is not put over that table's diagram.
+TEST_F(AnnualWindowUse, TheOpeningDiagramKeepsTheTitleItWasAskedWith) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    std::string asked;
+    Annular->OnComputationShown = [&] {
+        if (!asked.empty()) return;
+        asked = Annular->Edit1->Text();
+        Annular->Edit1->SetText("Inny tytuł");
+    };
+    Open([&] {
+        Annular->OnComputationShown = nullptr;
+        ASSERT_FALSE(asked.empty());
+        const std::string opening = folder.Get("mapa_av.bmp");
+        Annular->Panel6->Click();
+        const std::string retitled = folder.Get("mapa_av.bmp");
+        Annular->Panel3->Click();
+        Annular->Edit1->SetText(asked);
+        Annular->Panel6->Click();
+        EXPECT_EQ(FirstError(), "");
+        EXPECT_TRUE(folder.Get("mapa_av.bmp") == opening);
+        EXPECT_FALSE(retitled == opening);
+    });
+}
+
 // The opening's diagram is drawn outside any control's handler: a picture that cannot be saved
 // goes to the error box as a handler's error would (the program runs on), nothing is shown,
 // and the window goes on.
