@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "state/control_box.h"
 #include "state/controls.h"
 #include "vcl/gui/forms.h"
 

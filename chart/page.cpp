@@ -2,7 +2,7 @@
 // footer, the site and date, the centre's coordinates and the epoch.
 #include "chart/chart_renderer.h"
 #include "chart/model/page_layout.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/sites.h"
 
 namespace chart {
@@ -37,7 +37,7 @@ void TChartRenderer::DrawPage() {
     c.Font.SetSize(14);  // the program has no web address for the second footer line
     if (Checked("CheckBox24")) {
         c.TextOut(left, top - 65, SiteTitle);
-        c.TextOut(left, top - 35, Controls().GetText("Label591"));
+        c.TextOut(left, top - 35, controls::GetText("Label591"));
     }
     c.Font.SetName("Arial");
     if (Checked("CheckBox42")) {

@@ -3,7 +3,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/sites.h"
 #include "state/ephemeris_tracks.h"
 
@@ -118,7 +119,7 @@ bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>
     auto closed = [&] { return !form_.Visible() || (shown && shown->Parent() && !shown->Parent()->Visible()); };
     auto show = [&] {
         const int percent = static_cast<int>(std::lround(100 * std::clamp(progress.load(), 0.0, 1.0)));
-        Controls().SetText(label, (UiLanguage == "english" ? "Computing... " : "Obliczanie... ") +
+        controls::SetText(label, (UiLanguage == "english" ? "Computing... " : "Obliczanie... ") +
                                       std::to_string(percent) + "%");
     };
     if (shown) {
@@ -130,7 +131,7 @@ bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>
         shown->Font.SetColor(day ? kProgressDayText : kProgressNightText);
     }
     show();
-    Controls().SetVisible(label, true);
+    controls::SetVisible(label, true);
     // The window's events are handled at least once during every search, however soon it
     // ends: what was waiting for them (a click on the close box, say) comes while the label
     // shows, as it would during a long search.
@@ -154,7 +155,7 @@ bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>
     if (!finished) cancel = true;
     poll.stop();
     worker.join();
-    Controls().SetVisible(label, false);
+    controls::SetVisible(label, false);
     searching_ = false;
     if (cancel) return false;
     if (failure) std::rethrow_exception(failure);
@@ -277,13 +278,13 @@ void TCelvoEvents::CreateEclipsePanel() {
 
 void TCelvoEvents::Hint(vcl::TControl* control, const char* polish, const char* english) {
     control->OnMouseMove = [polish, english](vcl::TShiftState, int, int) {
-        Controls().SetVisible("Label252", false);
-        Controls().SetText("Label349", UiLanguage == "english" ? english : polish);
-        Controls().SetVisible("Label349", true);
+        controls::SetVisible("Label252", false);
+        controls::SetText("Label349", UiLanguage == "english" ? english : polish);
+        controls::SetVisible("Label349", true);
     };
     control->OnMouseLeave = [] {
-        Controls().SetVisible("Label252", true);
-        Controls().SetVisible("Label349", false);
+        controls::SetVisible("Label252", true);
+        controls::SetVisible("Label349", false);
     };
 }
 

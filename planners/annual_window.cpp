@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -23,7 +24,7 @@
 #include "planners/model/monthly_moon.h"
 #include "planners/planner_windows.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/sites.h"
@@ -397,7 +398,7 @@ void TAnnular::FormActivate() {
     if (!day) CheckBox1->SetChecked(false);
 
     // 6. The year of the tables from the main window's date label; the grid of the same year.
-    planners::SetAnnualYear(planners::YearOfDateLabel(::Controls().GetText("Label495")));
+    planners::SetAnnualYear(planners::YearOfDateLabel(controls::GetText("Label495")));
 
     // 7. The help text.
     Memo1->SetScrollBars(vcl::ssNone);
@@ -458,7 +459,22 @@ void TAnnular::FormActivate() {
     SetAnnualClock(vcl::Clock().UtcNow());
 
     // 12. The monthly diagram's month: a change draws the diagram behind the control panel.
-    SpinEdit2->SetValue(ClockMonth);
+    // Not here: the map centre's diagram takes a while, and the window would only appear once
+    // it is done. It follows as soon as the window shows and runs its events, behind its
+    // notice like any other computation.
+    holdDraws_ = true;
+    drawHeld_ = false;
+    try {
+        SpinEdit2->SetValue(ClockMonth);
+    } catch (...) {
+        holdDraws_ = false;
+        throw;
+    }
+    holdDraws_ = false;
+    if (drawHeld_) {
+        const int ticket = heldDraw_ = ++drawTickets_;
+        QMetaObject::invokeMethod(Widget(), [this, ticket] { DrawHeldDiagram(ticket); }, Qt::QueuedConnection);
+    }
 
     // 13. Captions by language.
     if (Polish()) {
@@ -561,20 +577,29 @@ void TAnnular::RunWithNotice(const std::function<void(const planners::TWork&)>& 
     std::exception_ptr failure;
     computeCancel_ = &cancel;
     QEventLoop loop;
-    std::thread worker([&] {
-        try {
-            run({&progress, &cancel});
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        // The loop ends as soon as the work does, not at the next look at its progress.
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-    });
+    auto closed = [this] { return !Visible() || ModalResult() != vcl::mrNone; };
+    // The work begins once the window's events run with the notice shown: what was already
+    // waiting (a double click, the close box) is honoured before anything is computed.
+    std::thread worker;
+    auto begin = [&] {
+        if (OnComputationShown) OnComputationShown();
+        if (closed()) cancel = true;
+        worker = std::thread([&] {
+            try {
+                run({&progress, &cancel});
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            done = true;
+            // The loop ends as soon as the work does, not at the next look at its progress.
+            QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        });
+    };
+    QMetaObject::invokeMethod(&loop, begin, Qt::QueuedConnection);
     QTimer poll;
     double shown = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!Visible() || ModalResult() != vcl::mrNone) cancel = true;
+        if (closed()) cancel = true;
         const double now = progress.load();
         if (now >= shown + 0.01) {
             shown = now;
@@ -583,10 +608,13 @@ void TAnnular::RunWithNotice(const std::function<void(const planners::TWork&)>& 
         if (done) loop.quit();
     });
     poll.start(50);
-    if (!done) loop.exec();
+    // The loop also ends at once when the program quits: the work is then stopped (or never
+    // begun).
+    loop.exec();
     if (!done) cancel = true;
     poll.stop();
-    worker.join();
+    if (worker.joinable()) worker.join();
+    else cancel = true;
     computeCancel_ = nullptr;
     if (cancel && !failure) failure = std::make_exception_ptr(planners::EWorkCancelled());
     if (failure) std::rethrow_exception(failure);
@@ -634,12 +662,6 @@ void TAnnular::Compute(planners::TAnnualTable table, vcl::TPanel* panel) {
 
 bool TAnnular::ComputeCentreTable(planners::TVisibilityTable& table) {
     if (computeCancel_) return false;  // one computation at a time
-    // The diagram drawn behind the control panel (the activation's, a change of the month)
-    // is computed here and now, as before.
-    if (!centreNotice_) {
-        table = planners::CentreVisibilityTable();
-        return true;
-    }
     planners::TAnnualJob job = planners::PrepareCentreTable();
     // The notice stands on the control panel, which is shown for the while and then left as
     // it was, its memo with it.
@@ -780,15 +802,38 @@ void TAnnular::Image2Click() { Image2->Hide(); }
 void TAnnular::Button4Click() {
     if (computeCancel_) return;  // a table is being computed: its notice stays
     Panel2->Hide();
-    // Asked for from the control panel: the map centre's table is computed behind its notice.
-    centreNotice_ = true;
+    Button1Click();
+}
+
+void TAnnular::DrawHeldDiagram(int ticket) {
+    // Void when a later drawing came first, or when the window was closed before its events
+    // ran.
+    if (ticket != heldDraw_) return;
+    heldDraw_ = 0;
+    if (!Visible() || ModalResult() != vcl::mrNone) return;
+    // Called from the event loop, not from a control's handler: an error goes to the error
+    // box here, as a handler's would. Then, as the activation did after drawing, the cache
+    // check and the control panel with its help text (a diagram that could not be drawn says
+    // nothing here).
+    auto report = [](const char* kind, const char* message) {
+        if (vcl::Application) vcl::Application->ShowException(kind, message);
+    };
     try {
         Button1Click();
+        if (!Visible() || ModalResult() != vcl::mrNone) return;
+        Button5Click();
+        Panel2->Show();
+    } catch (const vcl::EInOutError& e) {
+        report("EInOutError", e.what());
+    } catch (const vcl::EConvertError& e) {
+        report("EConvertError", e.what());
+    } catch (const vcl::EListError& e) {
+        report("EListError", e.what());
+    } catch (const std::exception& e) {
+        report("Exception", e.what());
     } catch (...) {
-        centreNotice_ = false;
-        throw;
+        report("Exception", "Unknown error");
     }
-    centreNotice_ = false;
 }
 
 // --- the diagrams ------------------------------------------------------------------------------
@@ -803,6 +848,11 @@ void TAnnular::Button1Click() {
     // One computation at a time: while a table is computed (its notice on the control panel)
     // nothing else is drawn.
     if (computeCancel_) return;
+    if (holdDraws_) {
+        drawHeld_ = true;
+        return;
+    }
+    heldDraw_ = 0;  // this drawing replaces one held back at the opening
     ++DrawCount;
     const int W = ClientWidth(), H = ClientHeight();
     const int kind = VisibilityObjectKind;
@@ -863,6 +913,9 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     const int W = bitmap.Width(), H = bitmap.Height();
     const bool day = DayDisplay();
     const int kind = VisibilityObjectKind;
+    // The title as the diagram was asked for: a choice or a name typed while the map centre's
+    // table is computed does not go onto that table's diagram.
+    const std::string title = planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear);
 
     // The tables first: a diagram is drawn only from the tables of its own year and site.
     const planners::TDiagramTables tables = planners::LoadDiagramTables();
@@ -928,7 +981,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     c.Font.SetName("Arial");
     c.Font.SetSize(14);
     c.Font.SetColor(static_cast<vcl::TColor>(inks.Title));
-    c.TextOut(100, 2, planners::AnnualTitle(Edit1->Text(), SiteTitle, AnnualYear));
+    c.TextOut(100, 2, title);
     // 9. Noon, midnight and noon; the frame.
     c.Pen.SetWidth(3);
     for (int h : {0, 12, 24}) {

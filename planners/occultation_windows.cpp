@@ -21,6 +21,8 @@
 #include "planners/model/occultations.h"
 #include "planners/planner_controls.h"
 #include "planners/planner_windows.h"
+#include "state/control_box.h"
+#include "state/control_checks.h"
 #include "state/display_mode.h"
 #include "state/controls.h"
 #include "state/startup_files.h"
@@ -373,7 +375,7 @@ void TEfemerydy::FormActivate() {
         Label7->SetTop(Panel2->Top() - 30);
 
         // The file the main window's opener admitted (or made) for the site and year.
-        SourcePath = OccultationPredictionFile(SiteFileKey, ::Controls().IsChecked("CheckBox84"));
+        SourcePath = OccultationPredictionFile(SiteFileKey, controls::IsChecked("CheckBox84"));
         if (!SourcePath.empty())
             SourcePath = occult::ChoosePredictionFile(SourcePath, ActivePredictionSite(), DisplayedYear()).Path;
         if (SourcePath.empty()) throw vcl::EInOutError("No prediction file for the site key \"" + SiteFileKey + "\"");

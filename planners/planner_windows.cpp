@@ -13,7 +13,7 @@
 #include "planners/model/year_grid.h"
 #include "planners/planner_controls.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/sites.h"
 #include "state/theme.h"
 
@@ -280,7 +280,7 @@ void TWidok::Button1Click() {
 // does.
 void TWidok::RefreshMap() {
     if (AlwaysNow == 1) {
-        ::Controls().SetText("Panel78", "NIE");
+        controls::SetText("Panel78", "NIE");
         AlwaysNow = 0;
     }
     Astro()->Redraw();
@@ -301,7 +301,7 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     // The scan's event lines.
     const char* suffix = polish ? " czasu lokalnego" : english ? " local time" : "";
     const char* labels[] = {"Label68", "Label70", "Label69"};
-    for (int i = 0; i < 3; ++i) c.TextOut(20, Hw - 54 + 17 * i, ::Controls().GetText(labels[i]) + suffix);
+    for (int i = 0; i < 3; ++i) c.TextOut(20, Hw - 54 + 17 * i, controls::GetText(labels[i]) + suffix);
 
     // The header: site, local date and time of the chart's instant, the centre.
     const std::string date = planners::ChartHeaderDate(sky.Instant().UT, TimeZoneHours + SummerTime, UiLanguage);

@@ -272,6 +272,13 @@ public:
     void Panel14Click();   // the Moon table
     void Button5Click();   // the cache check: panels and help text
     void Button4Click();   // shows the diagram area (Panel6)
+    // A computation runs behind its notice on the control panel, or the diagram asked for
+    // while the window opened is still to follow: a further drawing or table waits for it.
+    bool Computing() const { return computeCancel_ != nullptr || heldDraw_ != 0; }
+    // Tests: runs on the window's thread when a computation's notice shows and the window's
+    // events run, just before its work begins (a stop asked for here stops it before any of it
+    // is computed). Must not raise.
+    std::function<void()> OnComputationShown;
     int TableDays = planners::VisibilityDays;  // day indices a computation covers (tests take fewer)
     // The diagram: the annual one, or the monthly Moon diagram (the Moon in monthly mode in
     // the day display); saved as "mapa_av.bmp" and kept in DiagramImage.
@@ -342,10 +349,12 @@ private:
     // stopped.
     void RunWithNotice(const std::function<void(const planners::TWork&)>& run,
                        const std::function<std::vector<std::string>(double)>& notice);
-    // The map centre's table for the annual diagram; asked for from the control panel it is
-    // computed with the notice on the panel (shown for the while). False when it was stopped
-    // (the control panel is back).
+    // The map centre's table for the annual diagram, computed with the notice on the control
+    // panel (shown for the while). False when it was stopped (the control panel is back).
     bool ComputeCentreTable(planners::TVisibilityTable& table);
+    // The diagram held back while the window opened, drawn once its events run (`ticket`
+    // names the opening that asked for it; a later drawing makes it void).
+    void DrawHeldDiagram(int ticket);
     void Refuse(const std::string& notice);
     // A choice taken: its name in Edit1, the centre's coordinates hidden, the cache check;
     // a refused one raises its notice.
@@ -353,8 +362,12 @@ private:
     TMemoShows memoShows_ = TMemoShows::Help;
     // Set while a table is computed: a double click on the notice stops it.
     std::atomic<bool>* computeCancel_ = nullptr;
-    // Set while the control panel's button draws the annual diagram.
-    bool centreNotice_ = false;
+    // While the window opens a drawing is only noted (holdDraws_, drawHeld_); heldDraw_ is the
+    // ticket of the one to follow (0: none).
+    bool holdDraws_ = false;
+    bool drawHeld_ = false;
+    int heldDraw_ = 0;
+    int drawTickets_ = 0;
     int checkedYear_ = 0;     // AnnualYear of the last cache check
     // The instant of the monthly diagram's cell last pressed in this opening, if any.
     std::optional<double> pickedCellJD_;

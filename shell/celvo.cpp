@@ -32,8 +32,11 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "shell/interaction/model/registered_commands.h"
 #include "core/time_globals.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"
@@ -388,9 +391,9 @@ void TCelvo::Button49Click() {
         note->Lines.Assign(std::vector<std::string>(std::begin(lines), std::end(lines)));
     }
     // The eclipse list names the kinds in the language too.
-    std::vector<std::string> eclipses = ::Controls().GetLines("ListBox14");
+    std::vector<std::string> eclipses = controls::GetLines("ListBox14");
     for (std::string& line : eclipses) line = events::EclipseLineInLanguage(line, english);
-    if (eclipses != ::Controls().GetLines("ListBox14")) ::Controls().SetLines("ListBox14", eclipses);
+    if (eclipses != controls::GetLines("ListBox14")) controls::SetLines("ListBox14", eclipses);
     vcl::SetMessagesInPolish(!english);
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
@@ -544,7 +547,7 @@ void TCelvoStartup::ShowAsteroidNotice() {
     p->SetTop(vcl::Round((w_.ClientHeight() - p->Height()) / 2.0));
     p->Show();
     for (const char* control : {"Image115", "Shape71", "Label387", "Label390", "Edit53", "Image192"})
-        ::Controls().SetVisible(control, false);
+        controls::SetVisible(control, false);
     // The annual visibility window is created after the main window: it hides its own
     // asteroid controls when it is created (shell::CreateWindows).
 }

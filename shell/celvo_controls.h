@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "state/control_box.h"
 #include "state/controls.h"
 #include "vcl/gui/forms.h"
 #include "state/pictures.h"

@@ -5,7 +5,7 @@
 #include "state/colours.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/view_settings.h"
 #include "skymap/grids.h"
 #include "skymap/layer_paint.h"
@@ -94,7 +94,7 @@ void DrawIc(skymap::TLayerPaint& p) {
 namespace skymap {
 
 void ShowZoomIndicator(vcl::TControl* bar) {
-    Controls().SetText("Label453", ZoomIndicatorText(MapScale));
+    controls::SetText("Label453", ZoomIndicatorText(MapScale));
     if (bar) bar->SetWidth(ZoomIndicatorWidth(MapScale));
 }
 

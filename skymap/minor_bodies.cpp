@@ -6,7 +6,8 @@
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/horizontal.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "skymap/layer_paint.h"
@@ -77,7 +78,7 @@ void TCelvoSkyMap::DrawEphemerisTracks() {
     };
     const int slots = std::min(EphemerisTrackCount, EphemerisTrackSlots);
     for (int j = 1; j <= slots; ++j) {
-        if (!Controls().IsChecked(TrackBoxes[j])) continue;
+        if (!controls::IsChecked(TrackBoxes[j])) continue;
         const skymap::TTrackDrawing d = skymap::ComputeTrack(EphemerisTrack[j], options, place);
         for (const auto& [a, b] : d.Lines) {
             canvas.MoveTo(a.X, a.Y);
@@ -109,7 +110,7 @@ void TCelvoSkyMap::FillCometList() {
     if (cometListShown_ && lines == cometListLines_) return;
     cometListLines_ = std::move(lines);
     cometListShown_ = true;
-    Controls().SetLines("ListBox18", cometListLines_);
+    controls::SetLines("ListBox18", cometListLines_);
 }
 
 // The comet layer's draw (a row of the table of map layers), from the places of this

@@ -8,6 +8,10 @@
 #include <exception>
 
 #include "state/colours.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/calendar.h"
@@ -114,8 +118,8 @@ private:
 // The information lists reach their memos also when a layer ends the redraw with an error.
 struct InfoListsToMemos {
     ~InfoListsToMemos() {
-        Controls().SetLines("Memo26", InfoLines26);
-        Controls().SetLines("Memo3", InfoLines3);
+        controls::SetLines("Memo26", InfoLines26);
+        controls::SetLines("Memo3", InfoLines3);
     }
 };
 
@@ -251,7 +255,7 @@ void TCelvoSkyMap::ShowModePanels() {
 void TCelvoSkyMap::RouteKeyboard() {
     bool preview = !TypingFieldShown(window_);
     for (const char* name : TypingPanels)
-        if (Controls().IsVisible(name)) preview = false;
+        if (controls::IsVisible(name)) preview = false;
     window_.SetKeyPreview(preview);
 }
 
@@ -331,7 +335,7 @@ void TCelvoSkyMap::PrepareBitmap() {
     CrossPixelsPerHour = CrossFieldHours != 0 ? MapWidth / CrossFieldHours : 0;
     MapClipRect.Top = 0;
     MapClipRect.Left = 0;
-    const skymap::TPickPoint pick = skymap::InfoPickPoint(Controls().GetValue("SpinEdit18"));
+    const skymap::TPickPoint pick = skymap::InfoPickPoint(controls::GetValue("SpinEdit18"));
     pickX_ = pick.X;
     pickY_ = pick.Y;
 }
@@ -364,7 +368,7 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     if (ShowMeteorShowers != 0) Layer("DrawMeteorShowers", &TCelvoSkyMap::DrawMeteorShowers);
     if (DistanceMeasuring.On != 0) Layer("DrawDistanceLine", &TCelvoSkyMap::DrawDistanceLine);
     if (ShowImageMarkers != 0) Layer("DrawPictureMarkers", &TCelvoSkyMap::DrawPictureMarkers);
-    if (Controls().IsChecked("CheckBox1") && !nvo) Layer("DrawEquatorialGrid", &TCelvoSkyMap::DrawEquatorialGrid);
+    if (controls::IsChecked("CheckBox1") && !nvo) Layer("DrawEquatorialGrid", &TCelvoSkyMap::DrawEquatorialGrid);
     Layer("DrawHorizonAndCompass", &TCelvoSkyMap::DrawHorizonAndCompass);
     if (HorizonMode > 0) Layer("DrawHorizonGrid", &TCelvoSkyMap::DrawHorizonGrid);
     if (ShowConstellationLines != 0 && !nvo) Layer("DrawConstellationLines", &TCelvoSkyMap::DrawConstellationLines);
@@ -399,7 +403,7 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
         if (CrossMode != 0) Layer("DrawCentreCross", &TCelvoSkyMap::DrawCentreCross);
         if (skymap::BelowHorizonTargetInView()) Layer("DrawBelowHorizonMark", &TCelvoSkyMap::DrawBelowHorizonMark);
         if (ShowFovCircles != 0) Layer("DrawFovCircles", &TCelvoSkyMap::DrawFovCircles);
-        if (Controls().IsChecked("CheckBox29")) Layer("DrawCameraFrame", &TCelvoSkyMap::DrawCameraFrame);
+        if (controls::IsChecked("CheckBox29")) Layer("DrawCameraFrame", &TCelvoSkyMap::DrawCameraFrame);
         if (ConstellationNameMode > 0) Layer("DrawConstellationNames", &TCelvoSkyMap::DrawConstellationNames);
     }
     if (ShowBuildings != 0) Layer("DrawBuildingsAndHorizon", &TCelvoSkyMap::DrawBuildingsAndHorizon);

@@ -4,13 +4,13 @@
 
 #include "state/colours.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
 #include "state/theme.h"
 #include "state/user_list.h"
 #include "skymap/skymap_part.h"
 
 void TCelvoSkyMap::DrawUserObjects() {
-    const std::vector<std::string> lines = Controls().GetLines("ListBox11");
+    const std::vector<std::string> lines = controls::GetLines("ListBox11");
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Brush.SetStyle(vcl::bsClear);
     const int32_t colour = DisplayMode == 2 ? ColourTable[20] : ThemeTextColour;

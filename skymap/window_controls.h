@@ -8,6 +8,7 @@
 #pragma once
 #include <string>
 
+#include "state/control_box.h"
 #include "state/controls.h"
 #include "vcl/gui/forms.h"
 

@@ -1,6 +1,7 @@
 #include "state/colour_editor_panel.h"
 
 #include "state/colours.h"
+#include "state/control_looks.h"
 #include "state/controls.h"
 #include "vcl/runtime/numtext.h"
 
@@ -41,7 +42,7 @@ void TColourEditor::Select(int entry) {
 
 void TColourEditor::PickPalette(const std::string& panel) {
     EditedColourSlot = PaletteEntry;
-    ColourTable[PaletteEntry] = static_cast<int32_t>(Controls().GetColour(Name(panel.c_str())));
+    ColourTable[PaletteEntry] = static_cast<int32_t>(controls::GetColour(Name(panel.c_str())));
     Decompose();
 }
 
@@ -75,7 +76,7 @@ void TColourEditor::Store(const TColourStoreRow& row) {
 }
 
 void TColourEditor::PaintSwatch(const TColourStoreRow& row) {
-    Controls().SetColour(Name(row.Swatch), static_cast<uint32_t>(ColourTable[row.Entry]));
+    controls::SetColour(Name(row.Swatch), static_cast<uint32_t>(ColourTable[row.Entry]));
 }
 
 }  // namespace colours

@@ -6,6 +6,9 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/controls.h"
 #include "state/pictures.h"
 
 namespace {
@@ -81,7 +84,7 @@ namespace {
 template <typename Convert>
 auto Field(const char* caption, const char* edit, Convert convert) {
     try {
-        return convert(Controls().GetText(edit));
+        return convert(controls::GetText(edit));
     } catch (const vcl::EConvertError& e) {
         throw vcl::EConvertError(std::string(caption) + ": " + e.what());
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/control_box.h"
 #include "state/controls.h"
 
 // The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.

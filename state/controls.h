@@ -3,20 +3,16 @@
 // as the window names it ("Edit3", "ListBox13", "Efemerydy.Edit2"), and the accessor of the
 // controls in force. Without a window they are the plain store of state/control_store.h, so
 // loaders and tests run without Qt; the main window installs an implementation that reaches
-// its real controls.
+// its real controls. Code that only calls on the controls in force uses the free functions
+// of the small headers next to this one instead (controls::SetText in state/control_text.h,
+// controls::SetVisible in state/control_visibility.h, ...), and does not depend on this class.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+struct TControlBox;  // state/control_box.h
 struct TPictureRow;
-// A control's place and size within its parent; for a window, its outer place and size.
-struct TControlBox {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-    bool operator==(const TControlBox&) const = default;
-};
 
 class TControls {
 public:
@@ -67,8 +63,3 @@ TControls& Controls();
 namespace controls {
 inline TControls& C() { return Controls(); }
 }  // namespace controls
-
-// The text of an edit of the installed controls as a number; a conversion error names the
-// field by its caption ("Szerokość geograficzna: ...").
-int32_t IntField(const char* caption, const char* edit);
-long double FloatField(const char* caption, const char* edit);

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "state/controls.h"
+#include "state/control_lines.h"
 
 namespace {
 std::map<std::string, std::vector<std::string>>& Saved() {
@@ -11,11 +11,11 @@ std::map<std::string, std::vector<std::string>>& Saved() {
 }
 }  // namespace
 
-void MarkMemoSaved(const std::string& memo) { Saved()[memo] = Controls().GetLines(memo); }
+void MarkMemoSaved(const std::string& memo) { Saved()[memo] = controls::GetLines(memo); }
 
 void SetMemoSavedLines(const std::string& memo, const std::vector<std::string>& lines) { Saved()[memo] = lines; }
 
-bool MemoEdited(const std::string& memo) { return Controls().GetLines(memo) != MemoSavedLines(memo); }
+bool MemoEdited(const std::string& memo) { return controls::GetLines(memo) != MemoSavedLines(memo); }
 
 const std::vector<std::string>& MemoSavedLines(const std::string& memo) {
     static const std::vector<std::string> none;

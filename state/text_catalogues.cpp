@@ -6,7 +6,8 @@
 #include "core/orbit_files.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/parallel.h"
 #include "vcl/runtime/textfile.h"
@@ -177,7 +178,7 @@ long double Number(vcl::TextFile& f) {
 }  // namespace
 
 void LoadControl(const std::string& control, const std::string& file) {
-    Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
+    controls::SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
 }
 
 void LoadColumnList(const std::string& control, const std::string& file, size_t a, size_t b) {
@@ -186,7 +187,7 @@ void LoadColumnList(const std::string& control, const std::string& file, size_t 
         items.emplace_back(Cols(line, a, b));
         return true;
     });
-    Controls().SetLines(control, items);
+    controls::SetLines(control, items);
 }
 
 TLineTable ReadLineTable(const std::string& name, long capacity) {
@@ -409,9 +410,9 @@ void LoadEclipseTables() {
 
 void LoadVariableStarLists() {
     LoadControl("ListBox26", "./algol.txt");
-    AlgolMinimumLines = Controls().GetLines("ListBox26");
+    AlgolMinimumLines = controls::GetLines("ListBox26");
     LoadControl("ListBox27", "./sheliak.txt");
-    SheliakMinimumLines = Controls().GetLines("ListBox27");
+    SheliakMinimumLines = controls::GetLines("ListBox27");
     LoadControl("ListBox28", "./mirydy.txt");
     LoadControl("ListBox30", "./cefeidy.txt");
     LoadControl("ListBox31", "./var_ecl.txt");
@@ -419,19 +420,19 @@ void LoadVariableStarLists() {
 
 void LoadEphemerisHelp() {
     if (UiLanguage == "polski") {
-        Controls().SetLines("Memo12", {});
+        controls::SetLines("Memo12", {});
         LoadControl("Memo12", "./efemer_help_pol.txt");
     } else if (UiLanguage == "english") {
-        Controls().SetLines("Memo12", {});
+        controls::SetLines("Memo12", {});
         LoadControl("Memo12", "./efemer_help_eng.txt");
     } else {
-        Controls().SetLines("Memo12", {});
+        controls::SetLines("Memo12", {});
     }
 }
 
 void LoadLanguageLists() {
-    Controls().SetLines("ListBox34", {});
-    Controls().SetLines("ListBox35", {});
+    controls::SetLines("ListBox34", {});
+    controls::SetLines("ListBox35", {});
     if (UiLanguage == "polski") {
         LoadColumnList("ListBox34", "./gromady_galaktyk.txt", 24, 49);
         LoadColumnList("ListBox35", "./asteryzmy_pol.txt", 24, 50);
@@ -452,16 +453,16 @@ void LoadHelpTexts() {
 }
 
 void LoadHelpTextsWithFallback() {
-    Controls().SetLines("Memo4", {});
+    controls::SetLines("Memo4", {});
     LoadControl("Memo4", "./help.txt");
     if (UiLanguage == "english") LoadControl("Memo4", "./help_eng.txt");
-    Controls().SetLines("Memo26", {});
+    controls::SetLines("Memo26", {});
     LoadControl("Memo29", "./pomoc_vm_pol.txt");
     if (UiLanguage == "english") LoadControl("Memo29", "./pomoc_vm_eng.txt");
 }
 
 void LoadHorizonEditHelp() {
-    Controls().SetVisible("Memo13", false);
+    controls::SetVisible("Memo13", false);
     LoadControl("Memo13", "./hor_edit_pol.txt");
 }
 

@@ -6,6 +6,10 @@
 #include "appearance/model/button_pictures.h"
 #include "state/colour_files.h"
 #include "state/colours.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "core/commands.h"
 #include "appearance/model/language.h"
@@ -40,7 +44,7 @@ constexpr uint32_t clMaroon = 0x000080;
 namespace {
 
 void SetVisible(std::initializer_list<const char*> controls, bool visible) {
-    for (const char* c : controls) Controls().SetVisible(c, visible);
+    for (const char* c : controls) controls::SetVisible(c, visible);
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ void TCelvoAppearance::Label4Click() {
 void TCelvoAppearance::Button4Click() {
     // The window's own ground takes the background as it stands: white right after the
     // switch to day, by day otherwise the sky colour of the last redraw.
-    Controls().SetColour("Celvo", static_cast<uint32_t>(ThemeBackColour));
+    controls::SetColour("Celvo", static_cast<uint32_t>(ThemeBackColour));
     DayPanelColour = ColourTable[59];
     NightPanelColour = ColourTable[58];
     ThemeTextColour = appearance::kNightText;
@@ -113,23 +117,23 @@ void TCelvoAppearance::Button4Click() {
         ReportMissingListFiles(message);
     }
     reportedListFiles_ = missingListFiles_;
-    Controls().SetPicture("Image395", appearance::NavigationPicture(DisplayMode));
+    controls::SetPicture("Image395", appearance::NavigationPicture(DisplayMode));
 }
 
 void TCelvoAppearance::Label180Click() {
     if (DisplayMode == 1) {
-        Controls().SetColour("Celvo", 0x000000);
-        Controls().SetVisible("Panel89", true);
+        controls::SetColour("Celvo", 0x000000);
+        controls::SetVisible("Panel89", true);
     } else if (DisplayMode == 2) {
         Label4Click();
-        Controls().SetVisible("Memo25", true);
+        controls::SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
         Astro()->Redraw();  // the map in the night colours at once, not at the next redraw
     }
 }
 
 void TCelvoAppearance::Label178Click() {
-    Controls().SetVisible("Panel89", false);
+    controls::SetVisible("Panel89", false);
     Label4Click();
     SetVisible({"Panel54", "Panel339"}, false);
     SetVisible({"Panel389", "Panel390", "Panel441"}, true);
@@ -137,7 +141,7 @@ void TCelvoAppearance::Label178Click() {
 }
 
 void TCelvoAppearance::Label179Click() {
-    Controls().SetVisible("Panel89", false);
+    controls::SetVisible("Panel89", false);
     Astro()->Redraw();
 }
 
@@ -155,6 +159,8 @@ void Assign(TControls& c, const appearance::TThemeAssignment& a) {
 }
 
 }  // namespace
+
+std::unique_ptr<TControls> TCelvoAppearance::ThemePassControls() { return nullptr; }
 
 void TCelvoAppearance::ApplyThemeTable() {
     using appearance::TThemeStage;
@@ -189,10 +195,10 @@ void TCelvoAppearance::LoadThemeLists(TControls& c) {
 void TCelvoAppearance::Button80Click() {
     std::vector<TPictureRow> rows = appearance::ButtonPictureRows();
     rows.push_back({"Image99", appearance::SkyModePicture(AlwaysNightSky)});
-    missingPictures_ = Controls().SetPictures(rows);
+    missingPictures_ = controls::SetPictures(rows);
     RunCommand("TakeIconPictures");  // the icon bar's pictures from the loaded ones
     Button4Click();
-    Controls().SetVisible("Panel343", false);
+    controls::SetVisible("Panel343", false);
     if (missingPictures_.empty()) return;
     std::string message = "Missing or unreadable picture files (their buttons keep their earlier look):";
     for (const std::string& f : missingPictures_) message += "\n" + f;
@@ -204,32 +210,32 @@ void TCelvoAppearance::Button80Click() {
 const char* const TCelvoAppearance::FontEdits[5] = {"", "Edit36", "Edit37", "Edit38", "Edit39"};
 
 void TCelvoAppearance::Panel343Click() {
-    Controls().SetVisible("Panel343", false);
+    controls::SetVisible("Panel343", false);
     Astro()->Redraw();
 }
 
 void TCelvoAppearance::Label53Click() {
-    Controls().SetVisible("Panel112", !Controls().IsVisible("Panel112"));
+    controls::SetVisible("Panel112", !controls::IsVisible("Panel112"));
     Astro()->Redraw();
 }
 
 void TCelvoAppearance::Panel112Click() {
-    Controls().SetVisible("Panel112", false);
+    controls::SetVisible("Panel112", false);
     Astro()->Redraw();
 }
 
-void TCelvoAppearance::Label193Click() { Controls().SetVisible("Shape60", true); }
+void TCelvoAppearance::Label193Click() { controls::SetVisible("Shape60", true); }
 
 void TCelvoAppearance::ChooseMapFont(int entry) {
     if (DisplayMode != 2) return;
     // The dialog's answer is not examined: after a cancel the font it held is taken.
     std::string font = fontDialogFont_;
     if (ExecuteFontDialog(font)) fontDialogFont_ = font;
-    Controls().SetText(FontEdits[entry], fontDialogFont_);
-    MapFontNames[entry] = Controls().GetText(FontEdits[entry]);
+    controls::SetText(FontEdits[entry], fontDialogFont_);
+    MapFontNames[entry] = controls::GetText(FontEdits[entry]);
 }
 
-void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = Controls().GetText(FontEdits[entry]); }
+void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = controls::GetText(FontEdits[entry]); }
 
 void TCelvoAppearance::Button49Click() {
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
@@ -252,7 +258,7 @@ void TCelvoAppearance::Button49Click() {
     }
     appearance::ApplyLanguageLists(english);
     // The ephemeris panel's help in the new language, when it shows the help (not a table).
-    const std::vector<std::string> shown = Controls().GetLines("Memo12");
+    const std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {
         try {
             const std::vector<std::string> other =
@@ -269,7 +275,7 @@ namespace {
 // A memo cleared, then loaded from the file of the language in force (nothing for a word
 // other than the two).
 void LoadLanguageMemo(const char* memo, const char* polish, const char* english) {
-    Controls().SetLines(memo, {});
+    controls::SetLines(memo, {});
     if (UiLanguage == "polski") shell::LoadControl(memo, polish);
     if (UiLanguage == "english") shell::LoadControl(memo, english);
 }
@@ -280,7 +286,7 @@ void TCelvoAppearance::Label221Click() {
     // The word flipped is the language in force: a favourite view may have set UiLanguage
     // without this label.
     const std::string word = UiLanguage == "polski" ? "english" : "polski";
-    Controls().SetText("Label221", word);
+    controls::SetText("Label221", word);
     UiLanguage = word;
     LoadLanguageMemo("Memo4", "./help.txt", "./help_eng.txt");
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
@@ -292,16 +298,16 @@ void TCelvoAppearance::Label221Click() {
 
 void TCelvoAppearance::Button62Click() {
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
-    Controls().SetVisible("Memo10", !Controls().IsVisible("Memo10"));
+    controls::SetVisible("Memo10", !controls::IsVisible("Memo10"));
     Astro()->Redraw();
 }
 
 void TCelvoAppearance::Button81Click() {
     const std::vector<std::string> lines = appearance::NextTip();
-    if (!lines.empty()) Controls().SetLines("Memo15", lines);
+    if (!lines.empty()) controls::SetLines("Memo15", lines);
 }
 
-void TCelvoAppearance::Label515Click() { Controls().SetVisible("ListBox29", true); }
+void TCelvoAppearance::Label515Click() { controls::SetVisible("ListBox29", true); }
 
 void TCelvoAppearance::ListBox29Click() {
     TControls& c = Controls();
@@ -320,8 +326,8 @@ void TCelvoAppearance::ListBox29Click() {
 // --- colour editor and colour sets ----------------------------------------------------------
 
 void TCelvoAppearance::SetColourTitle(const char* polish, const char* english) {
-    if (UiLanguage == "polski") Controls().SetText("Label268", polish);
-    if (UiLanguage == "english") Controls().SetText("Label268", english);
+    if (UiLanguage == "polski") controls::SetText("Label268", polish);
+    if (UiLanguage == "english") controls::SetText("Label268", english);
 }
 
 void TCelvoAppearance::SetColourTitleByState() {
@@ -334,8 +340,8 @@ void TCelvoAppearance::Label279Click() {
     ShowAllSwatches();
     Panel158Click();
     SetColourTitleByState();
-    const bool open = !Controls().IsVisible("Panel117");
-    Controls().SetVisible("Panel117", open);
+    const bool open = !controls::IsVisible("Panel117");
+    controls::SetVisible("Panel117", open);
     if (!open) Astro()->Redraw();
 }
 
@@ -346,7 +352,7 @@ void TCelvoAppearance::Image171Click() {
 
 void TCelvoAppearance::AfterColourFileWork() {
     Label279Click();
-    Controls().SetVisible("Panel117", true);
+    controls::SetVisible("Panel117", true);
 }
 
 void TCelvoAppearance::Panel217Click() {
@@ -442,13 +448,13 @@ bool TCelvoAppearance::ChangeSite(Load load) {
         if (texts) ShowSite(*texts);
         return texts.has_value();
     } catch (...) {
-        Controls().SetText("Panel122", vcl::IntToStr(CurrentHorizonNumber));
+        controls::SetText("Panel122", vcl::IntToStr(CurrentHorizonNumber));
         throw;
     }
 }
 
 void TCelvoAppearance::LoadSiteFile(int number) {
-    Controls().SetText("Panel122", vcl::IntToStr(number));
+    controls::SetText("Panel122", vcl::IntToStr(number));
     ShowSite(::LoadSiteFile(number));
 }
 
@@ -458,7 +464,7 @@ void TCelvoAppearance::SetSlotSite(int slot) {
 
 void TCelvoAppearance::RememberSlotSite(int slot) {
     RememberSiteInSlot(slot);
-    Controls().SetText(SlotPanels[slot], Controls().GetText("Label226"));
+    controls::SetText(SlotPanels[slot], controls::GetText("Label226"));
 }
 
 void TCelvoAppearance::StepSiteNumber(int step) {
@@ -468,7 +474,7 @@ void TCelvoAppearance::StepSiteNumber(int step) {
 void TCelvoAppearance::ListBox13DblClick() {
     const int index = ListBox13ItemIndex();
     if (ChangeSite([index] { return ChooseSiteFromList(index); }))
-        Controls().SetVisible("Panel207", false);
+        controls::SetVisible("Panel207", false);
 }
 
 void TCelvoAppearance::Panel209Click() {
@@ -479,10 +485,10 @@ void TCelvoAppearance::Panel209Click() {
 }
 
 void TCelvoAppearance::Panel208Click() {
-    if (DeleteSiteRecord(ListBox13ItemIndex())) Controls().SetLines("ListBox13", SiteChoiceItems);
+    if (DeleteSiteRecord(ListBox13ItemIndex())) controls::SetLines("ListBox13", SiteChoiceItems);
 }
 
-void TCelvoAppearance::Label329Click() { Controls().SetVisible("Panel207", false); }
+void TCelvoAppearance::Label329Click() { controls::SetVisible("Panel207", false); }
 
 void TCelvoAppearance::Panel212Click() {
     TControls& c = Controls();
@@ -535,7 +541,7 @@ void TCelvoAppearance::Image113Click() {
 
 void TCelvoAppearance::Image91Click() {
     ApplyObserverEdits();
-    Controls().SetVisible("Panel207", true);
+    controls::SetVisible("Panel207", true);
 }
 
 // --- the settings panel's observer fields ------------------------------------------------
@@ -554,7 +560,7 @@ TObserver ObserverOfEdits() {
     try {
         return ObserverFromTexts(ObserverEditTexts());
     } catch (const ECoordinateRange& e) {
-        Controls().SetText(e.Edit, "BŁĄD");
+        controls::SetText(e.Edit, "BŁĄD");
         throw;
     }
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "state/site_files.h"
-#include "state/controls.h"
 
+class TControls;
 struct TSitePanelTexts;
 
 class TCelvoAppearance {
@@ -368,7 +368,7 @@ protected:
     }
     // The controls one theme pass works on: a look-up made for the pass, or nullptr for
     // Controls() itself.
-    virtual std::unique_ptr<TControls> ThemePassControls() { return nullptr; }
+    virtual std::unique_ptr<TControls> ThemePassControls();
     // Tells the user which list files could not be read (one message for all).
     virtual void ReportMissingListFiles(const std::string& message) = 0;
 

@@ -4,6 +4,11 @@
 #include "appearance/model/camera_frame.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/startup_files.h"
 #include "vcl/runtime/errors.h"
@@ -19,12 +24,12 @@ const char* const FocalListFile = "./focus.txt";
 const char* const ChoiceFile = "./ccd_cfg.txt";
 
 void LockLists() {
-    Controls().SetEnabled("ComboBox2", false);
-    Controls().SetEnabled("ListBox33", false);
+    controls::SetEnabled("ComboBox2", false);
+    controls::SetEnabled("ListBox33", false);
 }
 
 void RedrawWhileShown() {
-    if (Controls().IsChecked("CheckBox29")) Astro()->Redraw();
+    if (controls::IsChecked("CheckBox29")) Astro()->Redraw();
 }
 
 // The line `index` of a list control, or nothing when none is selected.
@@ -36,8 +41,8 @@ const std::string* SelectedLine(const std::vector<std::string>& lines, int index
 }  // namespace
 
 void TCelvoAppearance::ShowFrameLines() {
-    Controls().SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
-    Controls().SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+    controls::SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
+    controls::SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
 }
 
 void TCelvoAppearance::Image266Click() {
@@ -57,28 +62,28 @@ void TCelvoAppearance::Panel356Click() {
 }
 
 void TCelvoAppearance::ListBox33Click() {
-    const std::vector<std::string> lines = Controls().GetLines("ListBox33");
+    const std::vector<std::string> lines = controls::GetLines("ListBox33");
     const std::string* line = SelectedLine(lines, ListBox33ItemIndex());
     if (!line) return;
     // The whole line is read before anything changes: a bad one leaves the chip as it was.
     const std::optional<TChip> chip = ParseChipLine(*line);
     if (!chip) throw vcl::EConvertError("'" + *line + "' is not a valid chip line");
     SetChip(CcdFrame, *chip);
-    Controls().SetText("Label549", CcdFrame.ChipName);
+    controls::SetText("Label549", CcdFrame.ChipName);
     ShowFrameLines();
     LockLists();
     RedrawWhileShown();
 }
 
 void TCelvoAppearance::ComboBox2Click() {
-    const std::vector<std::string> lines = Controls().GetLines("ComboBox2");
+    const std::vector<std::string> lines = controls::GetLines("ComboBox2");
     const std::string* line = SelectedLine(lines, ComboBox2ItemIndex());
     if (!line) return;
     const int32_t mm = static_cast<int32_t>(ClampFocalLength(vcl::StrToInt(*line)));
-    const bool changed = Controls().GetValue("SpinEdit4") != mm;
-    Controls().SetValue("SpinEdit4", mm);
+    const bool changed = controls::GetValue("SpinEdit4") != mm;
+    controls::SetValue("SpinEdit4", mm);
     LockLists();
-    Controls().SetEnabled("SpinEdit4", false);
+    controls::SetEnabled("SpinEdit4", false);
     if (changed) SpinEdit4Change();
 }
 
@@ -94,7 +99,7 @@ void TCelvoAppearance::SpinEdit4Change() {
 
 void TCelvoAppearance::Label546Click() {
     TurnFrame(CcdFrame);
-    Controls().SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
+    controls::SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
     Astro()->Redraw();
 }
 
@@ -104,8 +109,8 @@ void TCelvoAppearance::EditCameraList(const char* tag) {
     const std::vector<std::string> lines =
         vcl::ReadAllLines(std::string(tag) == "ccd" ? ChipListFile : FocalListFile);
     MemoFileTag = tag;
-    Controls().SetLines("Memo30", lines);
-    Controls().SetVisible("Memo30", true);
+    controls::SetLines("Memo30", lines);
+    controls::SetVisible("Memo30", true);
 }
 
 void TCelvoAppearance::Memo30DblClick() {
@@ -119,6 +124,6 @@ void TCelvoAppearance::Memo30DblClick() {
 
 void TCelvoAppearance::Image267Click() {
     vcl::WriteAllLines(ChoiceFile, CcdConfigLines(CcdFrame));
-    Controls().SetVisible("Panel355", false);
+    controls::SetVisible("Panel355", false);
     Astro()->Redraw();
 }

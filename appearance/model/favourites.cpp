@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "core/window_globals.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
@@ -50,7 +53,7 @@ TFavouriteLine FloatLine(T& v, TRange range) {
 }
 TFavouriteLine UnusedLine(std::function<std::string()> write) { return {std::move(write), {}, std::nullopt}; }
 TFavouriteLine ControlTextLine(const char* control) {
-    return {[control] { return C().GetText(control); }, [control](const std::string& s) { C().SetText(control, s); },
+    return {[control] { return controls::GetText(control); }, [control](const std::string& s) { controls::SetText(control, s); },
             std::nullopt};
 }
 // A decimal global that also shows in a control.
@@ -58,7 +61,7 @@ TFavouriteLine ShownFloatLine(double& v, const char* control, TRange range) {
     return {[&v] { return Float(v); },
             [&v, control](const std::string& s) {
                 v = static_cast<double>(vcl::StrToFloat(s));
-                C().SetText(control, s);
+                controls::SetText(control, s);
             },
             range};
 }
@@ -69,7 +72,7 @@ TFavouriteLine FontLine(int entry) {
     return {[entry] { return MapFontNames[entry]; },
             [entry](const std::string& s) {
                 MapFontNames[entry] = s;
-                C().SetText(edits[entry], s);
+                controls::SetText(edits[entry], s);
             },
             std::nullopt};
 }
@@ -81,7 +84,7 @@ const std::vector<TFavouriteLine>& Table() {
         add({[] { return UiLanguage; },    // 1
              [](const std::string& s) {
                  UiLanguage = s;
-                 C().SetText("Label221", s);
+                 controls::SetText("Label221", s);
              },
              std::nullopt});
         add(FloatLine(MapScale, {false, 1, 100000000}));  // 2 (line 52 is the one that counts)
@@ -102,8 +105,8 @@ const std::vector<TFavouriteLine>& Table() {
         add(IntLine(ShowFlamsteed));              // 17
         add(IntLine(ShowConstellationLines));     // 18
         add(ControlTextLine("Edit4"));            // 19 constellation of the star search
-        add(UnusedLine([] { return C().GetText("Edit5"); }));   // 20 IC number of the search
-        add(UnusedLine([] { return C().GetText("Edit12"); }));  // 21 NGC number of the search
+        add(UnusedLine([] { return controls::GetText("Edit5"); }));   // 20 IC number of the search
+        add(UnusedLine([] { return controls::GetText("Edit12"); }));  // 21 NGC number of the search
         add(ControlTextLine("Edit13"));           // 22 Bayer letter of the star search
         add(MapLayerLine());                      // 23
         add(MapLayerLine());                      // 24
@@ -112,7 +115,7 @@ const std::vector<TFavouriteLine>& Table() {
         add({[] { return Int(InfoBoxSize); },     // 27: the redraw's size and its hidden edit
              [](const std::string& s) {
                  InfoBoxSize = vcl::StrToInt(s);
-                 C().SetText("Edit17", s);
+                 controls::SetText("Edit17", s);
              },
              TRange{true, 0, 10000}});
         add(ShownFloatLine(DoubleStarSeparationMin, "Edit18", Separation));  // 28
@@ -131,8 +134,8 @@ const std::vector<TFavouriteLine>& Table() {
         add({[] { return Float(StarMagnitudeLimit); },
              [](const std::string& s) {
                  StarMagnitudeLimit = vcl::StrToFloat(s);
-                 C().SetText("Edit21", s);
-                 C().SetText("Edit40", s);
+                 controls::SetText("Edit21", s);
+                 controls::SetText("Edit40", s);
              },
              Magnitude});
         add(IntLine(DsoTypeFilter.Other));        // 40
@@ -159,8 +162,8 @@ const std::vector<TFavouriteLine>& Table() {
         add({[] { return Int(EquatorialGridFlag); },  // 62
              [](const std::string& s) {
                  EquatorialGridFlag = vcl::StrToInt(s);
-                 C().SetChecked("CheckBox1", EquatorialGridFlag == 1);
-                 GridMode = C().IsChecked("CheckBox1") ? 1 : 0;
+                 controls::SetChecked("CheckBox1", EquatorialGridFlag == 1);
+                 GridMode = controls::IsChecked("CheckBox1") ? 1 : 0;
              },
              Switch});
         add(IntLine(ShowEcliptic));               // 63
@@ -245,7 +248,7 @@ void ApplyFavouriteEdits(const TFavouriteEdits& e) {
     StarSizeMax = e.StarSizeMax;
     StarSizeMin = e.StarSizeMin;
     InfoBoxSize = e.InfoBoxSize;
-    C().SetText("Edit17", Int(InfoBoxSize));
+    controls::SetText("Edit17", Int(InfoBoxSize));
     ClockFontSize = e.ClockFontSize;
 }
 

@@ -6,6 +6,9 @@
 #include "core/commands.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+#include "state/control_bounds.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/film_frames.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
@@ -47,7 +50,7 @@ void TCelvoAppearance::FoldFilmPanel(bool folded) {
 void TCelvoAppearance::SetFilmAnimation(bool on) {
     AnimationOn = on ? 1 : 0;
     SetTimerEnabled(AnimationTimer, on);
-    Controls().SetText("Label490", on ? ByLanguage("Wyłącz animację", "Turn off animation")
+    controls::SetText("Label490", on ? ByLanguage("Wyłącz animację", "Turn off animation")
                                       : ByLanguage("Włącz animację", "Turn on animation"));
 }
 
@@ -93,7 +96,7 @@ void TCelvoAppearance::Button139Click() {
     SetFilmAnimation(false);
     Astro()->Redraw();  // writes the frame and ends the recording
     FilmRecording = 0;
-    Controls().SetVisible("Panel428", false);
+    controls::SetVisible("Panel428", false);
     Astro()->Redraw();
 }
 
@@ -115,13 +118,13 @@ void TCelvoAppearance::Button137Click() {
 }
 
 void TCelvoAppearance::Panel432Click() {
-    FoldFilmPanel(Controls().GetBounds("Panel428").Height == UnfoldedHeight);
+    FoldFilmPanel(controls::GetBounds("Panel428").Height == UnfoldedHeight);
     Astro()->Redraw();
 }
 
 void TCelvoAppearance::Panel430Click() {
-    std::string font = Controls().GetText("Edit110");
-    if (ExecuteFontDialog(font)) Controls().SetText("Edit110", font);
+    std::string font = controls::GetText("Edit110");
+    if (ExecuteFontDialog(font)) controls::SetText("Edit110", font);
 }
 
 void TCelvoAppearance::Panel431Click() {
@@ -140,8 +143,8 @@ void TCelvoAppearance::Memo27DblClick() {
 void TCelvoAppearance::Image157Click() {
     SaveMapBmp = 1;
     Astro()->Redraw();  // writes the picture; a failed write ends the command here
-    Controls().SetVisible("Panel318", false);
-    Controls().SetVisible("Panel248", false);
+    controls::SetVisible("Panel318", false);
+    controls::SetVisible("Panel248", false);
     RunCommand("DropStayOnTop");
     vcl::Opener().Open("open", MapPictureFile, nullptr);
 }

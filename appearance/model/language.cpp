@@ -7,6 +7,7 @@
 
 #include "core/window_globals.h"
 #include "state/columns.h"
+#include "state/control_lines.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -167,10 +168,10 @@ std::optional<int32_t> TipNumberShown(const std::vector<std::string>& memo) {
 }
 
 void ShowTipInLanguage() {
-    const std::optional<int32_t> k = TipNumberShown(Controls().GetLines("Memo15"));
+    const std::optional<int32_t> k = TipNumberShown(controls::GetLines("Memo15"));
     if (!k) return;
     const std::vector<std::string> lines = TipMemoLines(*k, UiLanguage == "english");
-    if (!lines.empty()) Controls().SetLines("Memo15", lines);
+    if (!lines.empty()) controls::SetLines("Memo15", lines);
 }
 
 std::string ConstellationFileOf(const std::string& word) { return "./konstelacje_" + word + ".txt"; }

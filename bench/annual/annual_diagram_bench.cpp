@@ -49,6 +49,9 @@ void BM_AnnualDiagram(benchmark::State& state) {
         Annular->CheckBox1->SetChecked(true);
     }
     Annular->Panel2->Hide();
+    // Shown: the map centre's table is computed behind its notice, which runs only while the
+    // window shows.
+    Annular->Show();
     for (auto _ : state) Annular->Button1Click();
     if (!errors.entries.empty()) state.SkipWithError(errors.entries[0].message.c_str());
     if (Annular->Panel2->Visible()) state.SkipWithError("the diagram was not drawn");

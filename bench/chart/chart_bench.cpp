@@ -13,7 +13,7 @@
 #include "chart/model/chart_globals.h"
 #include "core/time_globals.h"
 #include "objects/model/objects_commands.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
 #include "vcl/runtime/platform.h"
 #include "state/ephemeris_tracks.h"
 
@@ -54,10 +54,10 @@ void BM_Chart(benchmark::State& state) {
         t.PointCount = 2001;
         for (int i = 1; i <= t.PointCount; ++i)
             t.Points[static_cast<size_t>(i)] = {2460325.0 + i / 20.0, 3.5 + i / 500.0, 10.0 * k - 20, 11.5};
-        Controls().SetChecked("CheckBox" + std::to_string(50 + k), true);
+        controls::SetChecked("CheckBox" + std::to_string(50 + k), true);
     }
     for (const char* box : {"CheckBox24", "CheckBox25", "CheckBox26", "CheckBox27", "RadioButton20"})
-        Controls().SetChecked(box, true);
+        controls::SetChecked(box, true);
     chart::TMapSettings& s = g.Settings;
     for (const chart::TMapField& f : chart::MapFields())
         if (f.kind == chart::TFieldKind::Flag && std::string(f.control).rfind("CheckBox", 0) == 0)

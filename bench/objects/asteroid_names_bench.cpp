@@ -9,7 +9,8 @@
 #include "core/orbit_files.h"
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/minor_bodies.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -39,10 +40,10 @@ public:
 void AsteroidNameSearch(benchmark::State& state, const char* text) {
     const int names = LoadShippedNames();
     TBenchWindow w;
-    Controls().SetText("Edit56", text);
+    controls::SetText("Edit56", text);
     for (auto _ : state) w.Edit56Change();
     state.counters["names"] = names;
-    state.counters["listed"] = static_cast<double>(Controls().GetLines("ListBox15").size());
+    state.counters["listed"] = static_cast<double>(controls::GetLines("ListBox15").size());
 }
 BENCHMARK_CAPTURE(AsteroidNameSearch, vest, "vest")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AsteroidNameSearch, an, "an")->Unit(benchmark::kMillisecond);

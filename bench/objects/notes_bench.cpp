@@ -10,7 +10,7 @@
 #include "core/celvo_astro.h"
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/paths.h"
 
@@ -63,10 +63,10 @@ void Run(benchmark::State& state, void (TCelvoObjectCommands::*procedure)(), boo
     const std::vector<std::string> list = RightClickList();
     for (auto _ : state) {
         if (!keep) objects::ForgetNoteFiles();
-        Controls().SetLines("Memo3", list);
+        controls::SetLines("Memo3", list);
         (w.*procedure)();
     }
-    state.counters["lines"] = static_cast<double>(Controls().GetLines("Memo3").size());
+    state.counters["lines"] = static_cast<double>(controls::GetLines("Memo3").size());
 }
 
 void PolishDescriptions(benchmark::State& s) { Run(s, &TCelvoObjectCommands::Button25Click, true); }

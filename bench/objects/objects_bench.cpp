@@ -10,7 +10,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "objects/model/objects_commands.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 
@@ -50,7 +50,7 @@ public:
 
 void SaoGoTo(benchmark::State& state) {
     TBenchWindow w;
-    Controls().SetText("Edit111", "258997");
+    controls::SetText("Edit111", "258997");
     for (auto _ : state) w.Image400Click();
 }
 BENCHMARK(SaoGoTo)->Unit(benchmark::kMillisecond);
@@ -63,15 +63,15 @@ BENCHMARK(SaoFileFirstReading)->Unit(benchmark::kMillisecond);
 
 void StarNameListOneLetter(benchmark::State& state) {
     TBenchWindow w;
-    Controls().SetText("Edit33", "A");
+    controls::SetText("Edit33", "A");
     for (auto _ : state) w.Edit33Change();
 }
 BENCHMARK(StarNameListOneLetter)->Unit(benchmark::kMillisecond);
 
 void VariableStarGoTo(benchmark::State& state) {
     TBenchWindow w;
-    Controls().SetText("Edit16", "RR");
-    Controls().SetText("Edit85", "Lyr");
+    controls::SetText("Edit16", "RR");
+    controls::SetText("Edit85", "Lyr");
     for (auto _ : state) w.Panel22Click();
 }
 BENCHMARK(VariableStarGoTo)->Unit(benchmark::kMillisecond);

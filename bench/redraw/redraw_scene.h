@@ -19,7 +19,8 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -67,15 +68,15 @@ struct TSwitches {
     static TSwitches Save() {
         TSwitches s;
         for (int32_t* f : SwitchFlags()) s.Flags.push_back(*f);
-        s.Grid = Controls().IsChecked("CheckBox1");
-        s.MagnitudeLimit = Controls().GetText("Edit21");
+        s.Grid = controls::IsChecked("CheckBox1");
+        s.MagnitudeLimit = controls::GetText("Edit21");
         return s;
     }
     void Restore() const {
         const std::vector<int32_t*> flags = SwitchFlags();
         for (size_t i = 0; i < flags.size(); ++i) *flags[i] = Flags[i];
-        Controls().SetChecked("CheckBox1", Grid);
-        Controls().SetText("Edit21", MagnitudeLimit);
+        controls::SetChecked("CheckBox1", Grid);
+        controls::SetText("Edit21", MagnitudeLimit);
     }
 };
 
@@ -161,7 +162,7 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
                           &ShowDoubleStars, &HorizonMode})
         *mode = 2;
     GridMode = 1;
-    Controls().SetChecked("CheckBox1", true);
+    controls::SetChecked("CheckBox1", true);
     CrossMode = 2;
     if (layers == 3) {
         for (int32_t* flag : {&ShowEcliptic, &ShowMeteorShowers, &ShowGalaxyClusters, &ShowVariableStars,
@@ -177,7 +178,7 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
         CrossMode = 0;
     }
     ShowStarsTo12 = deepStars;
-    Controls().SetText("Edit21", "8");
+    controls::SetText("Edit21", "8");
 }
 
 }  // namespace redraw_scene

@@ -6,7 +6,12 @@
 #include "chart/model/label_lines.h"
 #include "chart/model/page_layout.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/collation.h"
 #include "core/window_globals.h"
@@ -21,8 +26,6 @@ using shell::Cols;
 using shell::IsBlank;
 
 namespace {
-
-using controls::C;
 
 constexpr int DsoOffsetLimit = 99;
 constexpr uint32_t DsoRgb(int r, int g, int b) { return static_cast<uint32_t>(r | (g << 8) | (b << 16)); }
@@ -215,42 +218,42 @@ std::string DsoLineFault(std::string_view line) {
 
 // --- the window ---
 
-int TDsoLabelEditor::Vertical() { return C().GetValue("DSO.SpinEdit1"); }
-int TDsoLabelEditor::Horizontal() { return C().GetValue("DSO.SpinEdit2"); }
+int TDsoLabelEditor::Vertical() { return controls::GetValue("DSO.SpinEdit1"); }
+int TDsoLabelEditor::Horizontal() { return controls::GetValue("DSO.SpinEdit2"); }
 
 void TDsoLabelEditor::EnableSave(bool on) {
     saveEnabled_ = on;
-    C().SetEnabled("DSO.Button1", on);
+    controls::SetEnabled("DSO.Button1", on);
 }
 
 void TDsoLabelEditor::FormActivate() {
     if (!loadPending_) return;
     loadPending_ = false;
-    C().SetColour("DSO.Panel1", DsoRgb(216, 200, 160));
-    C().SetColour("DSO", DsoRgb(216, 200, 160));
-    C().SetColour("DSO.Panel2", DsoRgb(162, 120, 80));
-    C().SetFontColour("DSO.Label13", DsoRgb(223, 80, 0));
-    C().SetBounds("DSO", C().GetBounds("Celvo"));
-    const auto [width, height] = ClientSize ? ClientSize() : std::pair{C().GetBounds("DSO").Width, C().GetBounds("DSO").Height};
-    TControlBox panel = C().GetBounds("DSO.Panel1");
+    controls::SetColour("DSO.Panel1", DsoRgb(216, 200, 160));
+    controls::SetColour("DSO", DsoRgb(216, 200, 160));
+    controls::SetColour("DSO.Panel2", DsoRgb(162, 120, 80));
+    controls::SetFontColour("DSO.Label13", DsoRgb(223, 80, 0));
+    controls::SetBounds("DSO", controls::GetBounds("Celvo"));
+    const auto [width, height] = ClientSize ? ClientSize() : std::pair{controls::GetBounds("DSO").Width, controls::GetBounds("DSO").Height};
+    TControlBox panel = controls::GetBounds("DSO.Panel1");
     panel.Left = static_cast<int>(vcl::Round((width - panel.Width) / 2.0L));
     panel.Top = static_cast<int>(vcl::Round((height - panel.Height) / 2.0L));
-    C().SetBounds("DSO.Panel1", panel);
-    C().SetText("DSO.Label1", "");
-    C().SetText("DSO.Label2", "");
+    controls::SetBounds("DSO.Panel1", panel);
+    controls::SetText("DSO.Label1", "");
+    controls::SetText("DSO.Label2", "");
     for (TDsoCatalogue c : {TDsoCatalogue::Messier, TDsoCatalogue::Ngc, TDsoCatalogue::Ic, TDsoCatalogue::Additional}) {
-        C().SetLines(ListControls(c).list, {});
-        C().SetEnabled(ListControls(c).choose, false);
+        controls::SetLines(ListControls(c).list, {});
+        controls::SetEnabled(ListControls(c).choose, false);
     }
-    C().SetBounds("DSO.Memo2", panel);
-    C().SetVisible("DSO.Memo2", false);
-    C().SetValue("DSO.SpinEdit10", 5);
+    controls::SetBounds("DSO.Memo2", panel);
+    controls::SetVisible("DSO.Memo2", false);
+    controls::SetValue("DSO.SpinEdit10", 5);
     // No object is chosen in a new showing.
     chosen_ = false;
     EnableSave(false);
-    C().SetVisible("DSO.Label13", false);
-    C().SetVisible("DSO.Panel5", true);
-    C().SetVisible("DSO.Panel2", false);
+    controls::SetVisible("DSO.Label13", false);
+    controls::SetVisible("DSO.Panel5", true);
+    controls::SetVisible("DSO.Panel2", false);
     FillLists();
 }
 
@@ -263,70 +266,70 @@ void TDsoLabelEditor::FillLists() {
         if (!IsBlank(Cols(line, 84, 87))) additional.emplace_back(Cols(line, 83, 100));
         return true;
     });
-    C().SetLines("DSO.ListBox1", DsoSorted(messier));
-    C().SetLines("DSO.ListBox2", DsoSorted(ngc));
-    C().SetLines("DSO.ListBox3", DsoSorted(ic));
-    C().SetLines("DSO.ListBox4", DsoSorted(additional));
+    controls::SetLines("DSO.ListBox1", DsoSorted(messier));
+    controls::SetLines("DSO.ListBox2", DsoSorted(ngc));
+    controls::SetLines("DSO.ListBox3", DsoSorted(ic));
+    controls::SetLines("DSO.ListBox4", DsoSorted(additional));
 }
 
 void TDsoLabelEditor::ListClick(TDsoCatalogue catalogue, const std::optional<std::string>& entry) {
-    C().SetVisible("DSO.Label13", false);
-    C().SetVisible("DSO.Panel5", false);
-    C().SetVisible("DSO.Panel2", true);
+    controls::SetVisible("DSO.Label13", false);
+    controls::SetVisible("DSO.Panel5", false);
+    controls::SetVisible("DSO.Panel2", true);
     if (!entry) return;
-    C().SetEnabled(ListControls(catalogue).choose, true);
-    C().SetText(ListControls(catalogue).edit, *entry);
+    controls::SetEnabled(ListControls(catalogue).choose, true);
+    controls::SetText(ListControls(catalogue).edit, *entry);
     Choose(catalogue, *entry);
 }
 
 void TDsoLabelEditor::ChooseClick(TDsoCatalogue catalogue) {
-    C().SetVisible("DSO.Label13", false);
-    Choose(catalogue, C().GetText(ListControls(catalogue).edit));
+    controls::SetVisible("DSO.Label13", false);
+    Choose(catalogue, controls::GetText(ListControls(catalogue).edit));
 }
 
 void TDsoLabelEditor::Choose(TDsoCatalogue catalogue, const std::string& entry) {
     key_ = DsoKey(catalogue, entry);
     chosen_ = true;
-    C().SetText("DSO.Label1", key_.Designation);
-    C().SetText("DSO.Label19", key_.Preview);
+    controls::SetText("DSO.Label1", key_.Designation);
+    controls::SetText("DSO.Label19", key_.Preview);
     EnableSave(false);
     stored_ = {Vertical(), Horizontal()};
     shell::ForEachLine(DeepSkyLabelFile, [&](const std::string& line, long) {
         if (!DsoLineFound(line, key_)) return true;
-        C().SetText("DSO.Label2", std::string(Cols(line, 66, 74)) + "   " + std::string(Cols(line, 1, 9)) + "   " +
+        controls::SetText("DSO.Label2", std::string(Cols(line, 66, 74)) + "   " + std::string(Cols(line, 1, 9)) + "   " +
                                       std::string(Cols(line, 75, 82)) + "   " + std::string(Cols(line, 83, 106)));
-        C().SetValue("DSO.SpinEdit1", std::clamp(ReadLabelOffset(Cols(line, 101, 103)), -DsoOffsetLimit, DsoOffsetLimit));
-        C().SetValue("DSO.SpinEdit2", std::clamp(ReadLabelOffset(Cols(line, 104, 106)), -DsoOffsetLimit, DsoOffsetLimit));
+        controls::SetValue("DSO.SpinEdit1", std::clamp(ReadLabelOffset(Cols(line, 101, 103)), -DsoOffsetLimit, DsoOffsetLimit));
+        controls::SetValue("DSO.SpinEdit2", std::clamp(ReadLabelOffset(Cols(line, 104, 106)), -DsoOffsetLimit, DsoOffsetLimit));
         stored_ = {Vertical(), Horizontal()};
         radius_ = DsoPreviewRadius(line, CrossFieldHours);
-        if (radius_ > 90) C().SetVisible("DSO.Label13", true);
+        if (radius_ > 90) controls::SetVisible("DSO.Label13", true);
         return true;
     });
-    C().SetBounds("DSO.Shape1", {165 - radius_, 112 - radius_, 2 * radius_, 2 * radius_});
+    controls::SetBounds("DSO.Shape1", {165 - radius_, 112 - radius_, 2 * radius_, 2 * radius_});
     PlaceLabel();
-    C().SetVisible("DSO.Panel5", false);
-    C().SetVisible("DSO.Panel2", true);
+    controls::SetVisible("DSO.Panel5", false);
+    controls::SetVisible("DSO.Panel2", true);
 }
 
 void TDsoLabelEditor::PlaceLabel() {
-    C().SetPosition("DSO.Label19", Horizontal() + ListControls(key_.Catalogue).previewLeft, Vertical() + radius_ + 121);
+    controls::SetPosition("DSO.Label19", Horizontal() + ListControls(key_.Catalogue).previewLeft, Vertical() + radius_ + 121);
 }
 
 void TDsoLabelEditor::OffsetButtonClick(int button) {
     const char* spin = button <= 14 ? "DSO.SpinEdit1" : "DSO.SpinEdit2";
     const int step = button % 2 == 1 ? -1 : 1;  // 13 and 15 up and left, 14 and 16 down and right
-    C().SetValue(spin, std::clamp(C().GetValue(spin) + step, -DsoOffsetLimit, DsoOffsetLimit));
+    controls::SetValue(spin, std::clamp(controls::GetValue(spin) + step, -DsoOffsetLimit, DsoOffsetLimit));
     EnableSave(true);
     PlaceLabel();
 }
 
 void TDsoLabelEditor::SpinEdit10Change() {
-    const int d = C().GetValue("DSO.SpinEdit10");
+    const int d = controls::GetValue("DSO.SpinEdit10");
     const int half = static_cast<int>(vcl::Round(d / 2.0L));
-    C().SetBounds("DSO.Shape1", {165 - half - radius_, 112 - half - radius_, d + 2 * radius_, d + 2 * radius_});
+    controls::SetBounds("DSO.Shape1", {165 - half - radius_, 112 - half - radius_, d + 2 * radius_, d + 2 * radius_});
 }
 
-void TDsoLabelEditor::SpinEdit7Change() { C().SetFontSize("DSO.Label19", C().GetValue("DSO.SpinEdit7")); }
+void TDsoLabelEditor::SpinEdit7Change() { controls::SetFontSize("DSO.Label19", controls::GetValue("DSO.SpinEdit7")); }
 
 void TDsoLabelEditor::Button1Click() {
     if (!chosen_) return;
@@ -340,10 +343,10 @@ void TDsoLabelEditor::Button1Click() {
     vcl::WriteAllLines(DeepSkyLabelFile, vcl::ReadAllLines(DeepSkyLabelWorkFile));
     stored_ = {vertical, horizontal};
     EnableSave(false);
-    C().SetVisible("DSO.Panel5", true);
-    C().SetVisible("DSO.Panel2", false);
-    C().SetText("DSO.Label1", "");
-    C().SetText("DSO.Label2", "");
+    controls::SetVisible("DSO.Panel5", true);
+    controls::SetVisible("DSO.Panel2", false);
+    controls::SetText("DSO.Label1", "");
+    controls::SetText("DSO.Label2", "");
 }
 
 void TDsoLabelEditor::Button2Click() {
@@ -358,12 +361,12 @@ void TDsoLabelEditor::Button21Click() {
 }
 
 void TDsoLabelEditor::Label14Click() {
-    C().SetLines("DSO.Memo2", vcl::ReadAllLines(DeepSkyLabelFile));
-    C().SetVisible("DSO.Memo2", true);
+    controls::SetLines("DSO.Memo2", vcl::ReadAllLines(DeepSkyLabelFile));
+    controls::SetVisible("DSO.Memo2", true);
 }
 
 void TDsoLabelEditor::Memo2DblClick() {
-    std::vector<std::string> lines = C().GetLines("DSO.Memo2");
+    std::vector<std::string> lines = controls::GetLines("DSO.Memo2");
     while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
     for (size_t k = 0; k < lines.size(); ++k) {
         const std::string fault = DsoLineFault(lines[k]);
@@ -375,7 +378,7 @@ void TDsoLabelEditor::Memo2DblClick() {
                                                std::string(DeepSkyLabelFile) + " nie został zmieniony.");
     }
     vcl::WriteAllLines(DeepSkyLabelFile, lines);
-    C().SetVisible("DSO.Memo2", false);
+    controls::SetVisible("DSO.Memo2", false);
     FillLists();
 }
 

@@ -14,7 +14,12 @@
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
@@ -116,8 +121,6 @@ TGeneratorLayout GeneratorLayout(int clientWidth, int clientHeight, int panel1Wi
 
 namespace {
 
-using controls::C;
-
 // The fourteen fixed swatches of the print-colour editor.
 struct TSwatch {
     const char* panel;
@@ -138,7 +141,7 @@ TMapaCommands::TMapaCommands() {
 }
 
 std::pair<int, int> TMapaCommands::ClientSize() {
-    const TControlBox b = C().GetBounds("Mapa");
+    const TControlBox b = controls::GetBounds("Mapa");
     return {b.Width, b.Height};
 }
 
@@ -147,45 +150,45 @@ void TMapaCommands::SettingChanged(std::string_view control) {
         // Shared with the main window's limits, except while the activation only shows it.
         if (showingDoubleStarLimit_) return;
         LimitMagnitudes.DoubleStars = Settings.Value("SpinEdit63");
-        C().SetText("Label450", vcl::IntToStr(Settings.Value("SpinEdit63")));
+        controls::SetText("Label450", vcl::IntToStr(Settings.Value("SpinEdit63")));
     } else if (control == "Edit1" || control == "Edit3") {
-        C().SetVisible("Mapa.Panel21", false);  // a new name answers the overwrite prompt
+        controls::SetVisible("Mapa.Panel21", false);  // a new name answers the overwrite prompt
     }
 }
 
 void TMapaCommands::LayOut() {
     const auto [width, height] = ClientSize();
-    const TControlBox p1 = C().GetBounds("Mapa.Panel1"), p3 = C().GetBounds("Mapa.Panel3"),
-                      p7 = C().GetBounds("Mapa.Panel7"), p2 = C().GetBounds("Mapa.Panel2"),
-                      memo = C().GetBounds("Mapa.Memo1");
+    const TControlBox p1 = controls::GetBounds("Mapa.Panel1"), p3 = controls::GetBounds("Mapa.Panel3"),
+                      p7 = controls::GetBounds("Mapa.Panel7"), p2 = controls::GetBounds("Mapa.Panel2"),
+                      memo = controls::GetBounds("Mapa.Memo1");
     const TGeneratorLayout l =
         GeneratorLayout(width, height, p1.Width, p3.Width, p7.Width, p2.Width, memo.Width, memo.Height);
-    C().SetPosition("Mapa.Panel1", l.Panel1Left, l.PanelsTop);
-    C().SetPosition("Mapa.Panel3", l.Panel3Left, l.PanelsTop);
-    C().SetPosition("Mapa.Panel7", l.Panel7Left, l.PanelsTop);
-    C().SetPosition("Mapa.Panel2", l.Panel2Left, l.PanelsTop);
-    C().SetBounds("Mapa.Panel18", {0, 0, p2.Width, 287});
-    C().SetColour("Mapa.Panel18", 0x888888);
-    C().SetPosition("Mapa.Memo1", l.MemoLeft, l.MemoTop);
+    controls::SetPosition("Mapa.Panel1", l.Panel1Left, l.PanelsTop);
+    controls::SetPosition("Mapa.Panel3", l.Panel3Left, l.PanelsTop);
+    controls::SetPosition("Mapa.Panel7", l.Panel7Left, l.PanelsTop);
+    controls::SetPosition("Mapa.Panel2", l.Panel2Left, l.PanelsTop);
+    controls::SetBounds("Mapa.Panel18", {0, 0, p2.Width, 287});
+    controls::SetColour("Mapa.Panel18", 0x888888);
+    controls::SetPosition("Mapa.Memo1", l.MemoLeft, l.MemoTop);
 }
 
 void TMapaCommands::FormActivate() {
     if (!loadPending_) return;
     loadPending_ = false;
     ChartLanguage = "polski";
-    C().SetColour("Mapa", 0xAAAAAA);
-    C().SetColour("Mapa.Panel2", 0xAAAAAA);
-    C().SetBounds("Mapa.Panel21", {7, 92, 322, 202});
+    controls::SetColour("Mapa", 0xAAAAAA);
+    controls::SetColour("Mapa.Panel2", 0xAAAAAA);
+    controls::SetBounds("Mapa.Panel21", {7, 92, 322, 202});
     showingDoubleStarLimit_ = true;
     Settings.SetValue("SpinEdit63", static_cast<int32_t>(vcl::Round(LimitMagnitudes.DoubleStars)));
     showingDoubleStarLimit_ = false;
     ReadColourFile(PrintColourFile, ColourTableSize);
-    for (const TSwatch& s : FixedSwatches) C().SetColour(s.panel, s.colour);
+    for (const TSwatch& s : FixedSwatches) controls::SetColour(s.panel, s.colour);
     const bool ephemeris = EphemerisAvailable == 1;
     Settings.SetEnabled("Button41", ephemeris);
-    C().SetVisible("Mapa.Label35", !ephemeris);
+    controls::SetVisible("Mapa.Label35", !ephemeris);
     LayOut();
-    C().SetLines("Mapa.ComboBox4", vcl::ReadAllLines("./konstelacje_" + ChartLanguage + ".txt"));
+    controls::SetLines("Mapa.ComboBox4", vcl::ReadAllLines("./konstelacje_" + ChartLanguage + ".txt"));
     {
         // The title, the file name and the object's caption are not in the settings file:
         // they belong to the centre they were made for. When the reloaded centre is another
@@ -235,23 +238,23 @@ void TMapaCommands::CentreOnBodyLabel(std::string_view label) {
 void TMapaCommands::Button64Click() {
     const std::string file = CheckedChartFileName(Settings);
     if (vcl::FileExists(file)) {
-        C().SetVisible("Mapa.Panel21", true);
+        controls::SetVisible("Mapa.Panel21", true);
         return;
     }
     Button30Click();
 }
 
 void TMapaCommands::Button65Click() {
-    C().SetVisible("Mapa.Panel21", false);
+    controls::SetVisible("Mapa.Panel21", false);
     Button30Click();
 }
 
-void TMapaCommands::Button66Click() { C().SetVisible("Mapa.Panel21", false); }
+void TMapaCommands::Button66Click() { controls::SetVisible("Mapa.Panel21", false); }
 
-void TMapaCommands::Label115Click() { C().SetVisible("Mapa.Panel18", !C().IsVisible("Mapa.Panel18")); }
-void TMapaCommands::Label117Click() { C().SetVisible("Mapa.Panel18", false); }
-void TMapaCommands::Label119Click() { C().SetVisible("Mapa.Memo1", true); }
-void TMapaCommands::Memo1Click() { C().SetVisible("Mapa.Memo1", false); }
+void TMapaCommands::Label115Click() { controls::SetVisible("Mapa.Panel18", !controls::IsVisible("Mapa.Panel18")); }
+void TMapaCommands::Label117Click() { controls::SetVisible("Mapa.Panel18", false); }
+void TMapaCommands::Label119Click() { controls::SetVisible("Mapa.Memo1", true); }
+void TMapaCommands::Memo1Click() { controls::SetVisible("Mapa.Memo1", false); }
 
 void TMapaCommands::Label11Click() {
     std::string reason;
@@ -259,7 +262,7 @@ void TMapaCommands::Label11Click() {
 }
 
 void TMapaCommands::ComboBox4Change(int itemIndex) {
-    const std::vector<std::string> items = C().GetLines("Mapa.ComboBox4");
+    const std::vector<std::string> items = controls::GetLines("Mapa.ComboBox4");
     if (itemIndex < 0 || itemIndex >= static_cast<int>(items.size())) return;
     constellationLine_ = items[itemIndex];
     // The letters name a file: only one of the constellations' own abbreviations is taken.
@@ -399,7 +402,7 @@ void TMapaCommands::Button41Click() {
     std::vector<TTrackPoint> points;
     const char* const boxes[] = {"CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"};
     for (int k = 1; k <= EphemerisTrackSlots; ++k) {
-        if (!C().IsChecked(boxes[k - 1])) continue;
+        if (!controls::IsChecked(boxes[k - 1])) continue;
         const TEphemerisTrack& t = EphemerisTrack[k];
         // 20 points a step, never more than the track holds.
         const int count = std::min({20 * std::max(t.Steps, 0), EphemerisPointCapacity,

@@ -4,7 +4,7 @@
 #include "state/colour_files.h"
 #include "state/colours.h"
 #include "chart/model/generator.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "vcl/runtime/textfile.h"
 
 namespace chart {
@@ -106,7 +106,7 @@ void TMapaCommands::Button53Click() {
     colours::TColourEditor editor = Editor();
     for (const TColourStoreRow& row : PrintColourRows()) editor.PaintSwatch(row);
     Panel15Click();
-    Controls().SetVisible("Mapa.Panel2", !Controls().IsVisible("Mapa.Panel2"));
+    controls::SetVisible("Mapa.Panel2", !controls::IsVisible("Mapa.Panel2"));
 }
 
 void TMapaCommands::Panel15Click() { PrintSwatchClick("Panel15"); }
@@ -131,7 +131,7 @@ void TMapaCommands::PrintPanel161Click() { Editor().SetLowDigits('0'); }
 void TMapaCommands::Panel218Click() {
     WriteColourFile(PrintColourFile, ColourTableSize);
     vcl::WriteAllLines(LimitsFileName, Settings.Lines(LimitsLayout()));
-    Controls().SetVisible("Mapa.Panel2", false);
+    controls::SetVisible("Mapa.Panel2", false);
 }
 
 }  // namespace chart

@@ -7,6 +7,12 @@
 #include "chart/model/label_lines.h"
 #include "chart/model/page_layout.h"
 #include "state/columns.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/star_labels.h"
 #include "vcl/runtime/collation.h"
@@ -72,8 +78,6 @@ TStarPreview StarPreview(const TStarOffsets& o, int bayerFontSize, int dotSize) 
 
 namespace {
 
-using controls::C;
-
 constexpr int OffsetLimit = 98;
 constexpr int SizeMin = 6, SizeMax = 44;
 
@@ -83,7 +87,7 @@ const char* const SizeSpins[4] = {"EDYT.SpinEdit7", "EDYT.SpinEdit8", "EDYT.Spin
 
 constexpr uint32_t Rgb(int r, int g, int b) { return static_cast<uint32_t>(r | (g << 8) | (b << 16)); }
 
-void SetSpin(const char* spin, int value, int limit) { C().SetValue(spin, std::clamp(value, -limit, limit)); }
+void SetSpin(const char* spin, int value, int limit) { controls::SetValue(spin, std::clamp(value, -limit, limit)); }
 
 std::vector<std::string> Sorted(std::vector<std::string> items) {
     std::stable_sort(items.begin(), items.end(),
@@ -92,24 +96,24 @@ std::vector<std::string> Sorted(std::vector<std::string> items) {
 }
 
 void FitListHeight(const char* list) {
-    TControlBox b = C().GetBounds(list);
-    b.Height = 18 * static_cast<int>(C().GetLines(list).size()) + 4;
-    C().SetBounds(list, b);
+    TControlBox b = controls::GetBounds(list);
+    b.Height = 18 * static_cast<int>(controls::GetLines(list).size()) + 4;
+    controls::SetBounds(list, b);
 }
 
 void ShowListWhenUseful(const char* list) {
-    const std::vector<std::string> items = C().GetLines(list);
-    C().SetVisible(list, items.size() > 1 || (items.size() == 1 && !IsBlank(items.front())));
+    const std::vector<std::string> items = controls::GetLines(list);
+    controls::SetVisible(list, items.size() > 1 || (items.size() == 1 && !IsBlank(items.front())));
 }
 
-void Place(const char* control, TPreviewPlace p) { C().SetPosition(control, p.Left, p.Top); }
+void Place(const char* control, TPreviewPlace p) { controls::SetPosition(control, p.Left, p.Top); }
 
 }  // namespace
 
 TStarOffsets TStarLabelEditor::SpinOffsets() {
     TStarOffsets o;
     int* fields[6] = {&o.BayerV, &o.BayerH, &o.NameV, &o.NameH, &o.FlamsteedV, &o.FlamsteedH};
-    for (int k = 0; k < 6; ++k) *fields[k] = C().GetValue(OffsetSpins[k]);
+    for (int k = 0; k < 6; ++k) *fields[k] = controls::GetValue(OffsetSpins[k]);
     return o;
 }
 
@@ -121,50 +125,50 @@ void TStarLabelEditor::ShowOffsets(const TStarOffsets& o) {
 
 void TStarLabelEditor::EnableSave(bool on) {
     saveEnabled_ = on;
-    C().SetEnabled("EDYT.Button1", on);
+    controls::SetEnabled("EDYT.Button1", on);
 }
 
 void TStarLabelEditor::ShowGlyph() {
     const std::optional<char> glyph = GreekGlyph(key_.Bayer);
     const std::string text(1, glyph ? *glyph : ' ');
-    C().SetText("EDYT.Label5", text);
-    C().SetText("EDYT.Label20", text);
+    controls::SetText("EDYT.Label5", text);
+    controls::SetText("EDYT.Label20", text);
 }
 
 void TStarLabelEditor::ShowRaw(std::string_view line) {
-    C().SetText("EDYT.Label11", std::string(Cols(line, 1, 49)));
-    C().SetText("EDYT.Label12", std::string(Cols(line, 85, 161)));
+    controls::SetText("EDYT.Label11", std::string(Cols(line, 1, 49)));
+    controls::SetText("EDYT.Label12", std::string(Cols(line, 85, 161)));
 }
 
 void TStarLabelEditor::ShowName(const std::string& name) {
     key_.Name = name;
-    C().SetText("EDYT.Label1", name);
-    C().SetText("EDYT.Label17", name);
+    controls::SetText("EDYT.Label1", name);
+    controls::SetText("EDYT.Label17", name);
 }
 
 void TStarLabelEditor::ShowFlamsteed(const std::string& flamsteed) {
     key_.Flamsteed = PadField(flamsteed, 3);
-    C().SetText("EDYT.Label15", key_.Flamsteed);
-    C().SetText("EDYT.Label19", key_.Flamsteed);
+    controls::SetText("EDYT.Label15", key_.Flamsteed);
+    controls::SetText("EDYT.Label19", key_.Flamsteed);
 }
 
 void TStarLabelEditor::ShowDigit(const std::string& digit) {
     key_.Digit = PadField(digit, 1);
-    C().SetText("EDYT.Label6", key_.Digit);
-    C().SetText("EDYT.Label18", key_.Digit);
+    controls::SetText("EDYT.Label6", key_.Digit);
+    controls::SetText("EDYT.Label18", key_.Digit);
 }
 
 void TStarLabelEditor::FormActivate() {
     if (!loadPending_) return;
     loadPending_ = false;
-    C().SetColour("EDYT", Rgb(223, 175, 128));
-    for (const char* panel : {"EDYT.Panel1", "EDYT.Panel2", "EDYT.Panel3"}) C().SetColour(panel, Rgb(170, 153, 96));
+    controls::SetColour("EDYT", Rgb(223, 175, 128));
+    for (const char* panel : {"EDYT.Panel1", "EDYT.Panel2", "EDYT.Panel3"}) controls::SetColour(panel, Rgb(170, 153, 96));
     for (const char* label : {"EDYT.Label2", "EDYT.Label5", "EDYT.Label6", "EDYT.Label1", "EDYT.Label16",
                               "EDYT.Label15", "EDYT.Label3"})
-        C().SetColour(label, Rgb(139, 171, 187));
-    C().SetVisible("EDYT.Panel5", true);
-    C().SetVisible("EDYT.Memo2", true);
-    C().SetVisible("EDYT.ListBox5", false);
+        controls::SetColour(label, Rgb(139, 171, 187));
+    controls::SetVisible("EDYT.Panel5", true);
+    controls::SetVisible("EDYT.Memo2", true);
+    controls::SetVisible("EDYT.ListBox5", false);
 
     // The sizes: all four lines read before any is shown.
     const std::vector<std::string> sizes = vcl::ReadAllLines(StarEditorSizesFile);
@@ -173,7 +177,7 @@ void TStarLabelEditor::FormActivate() {
         values[k] = std::clamp(vcl::FileInt(k < static_cast<int>(sizes.size()) ? sizes[k] : "", StarEditorSizesFile,
                                             k + 1, INT_MIN, INT_MAX),
                                SizeMin, SizeMax);
-    for (int k = 0; k < 4; ++k) C().SetValue(SizeSpins[k], values[k]);
+    for (int k = 0; k < 4; ++k) controls::SetValue(SizeSpins[k], values[k]);
     SpinEdit7Change();
     SpinEdit8Change();
     SpinEdit9Change();
@@ -184,25 +188,25 @@ void TStarLabelEditor::FormActivate() {
         constellations.emplace_back(Cols(line, 39, 41));
         return true;
     });
-    C().SetLines("EDYT.ListBox1", constellations);
-    C().SetLines("EDYT.ListBox2", Sorted(vcl::ReadAllLines(GreekLettersFile)));
+    controls::SetLines("EDYT.ListBox1", constellations);
+    controls::SetLines("EDYT.ListBox2", Sorted(vcl::ReadAllLines(GreekLettersFile)));
     LoadStarLabelArray();
 }
 
 void TStarLabelEditor::ListBox1Click(const std::string& constellation) {
-    C().SetVisible("EDYT.Panel5", true);
+    controls::SetVisible("EDYT.Panel5", true);
     key_ = TStarKey{};
     key_.Constellation = PadField(constellation, 3);
-    C().SetText("EDYT.Label2", key_.Constellation);
+    controls::SetText("EDYT.Label2", key_.Constellation);
     EnableSave(false);
     for (const char* c : {"EDYT.ListBox5", "EDYT.ListBox4", "EDYT.Panel1", "EDYT.Panel2", "EDYT.Panel3",
                           "EDYT.Label17", "EDYT.Label18", "EDYT.Label19", "EDYT.Label20"})
-        C().SetVisible(c, true);
-    C().SetVisible("EDYT.ListBox3", false);
+        controls::SetVisible(c, true);
+    controls::SetVisible("EDYT.ListBox3", false);
     ShowDigit(" ");
-    TControlBox b = C().GetBounds("EDYT.ListBox4");
+    TControlBox b = controls::GetBounds("EDYT.ListBox4");
     b.Height = 457;
-    C().SetBounds("EDYT.ListBox4", b);
+    controls::SetBounds("EDYT.ListBox4", b);
     Button4Click();
 }
 
@@ -216,14 +220,14 @@ void TStarLabelEditor::Button4Click() {
         if (!IsBlank(StarFlamsteed(line))) flamsteed.emplace_back(StarFlamsteed(line));
         if (shell::Col(line, 99) != ' ' && shell::Col(line, 99) != '\0') names.emplace_back(StarName(line));
     }
-    C().SetLines("EDYT.ListBox2", Sorted(bayer));
-    C().SetLines("EDYT.ListBox4", Sorted(flamsteed));
-    C().SetLines("EDYT.ListBox5", Sorted(names));
+    controls::SetLines("EDYT.ListBox2", Sorted(bayer));
+    controls::SetLines("EDYT.ListBox4", Sorted(flamsteed));
+    controls::SetLines("EDYT.ListBox5", Sorted(names));
 }
 
 void TStarLabelEditor::ListBox2Click(const std::string& bayer) {
-    C().SetVisible("EDYT.Panel5", false);
-    C().SetVisible("EDYT.Memo2", false);
+    controls::SetVisible("EDYT.Panel5", false);
+    controls::SetVisible("EDYT.Memo2", false);
     key_.Bayer = PadField(bayer, 3);
     ShowDigit(" ");
     ShowGlyph();
@@ -243,10 +247,10 @@ void TStarLabelEditor::Button5Click() {
         ShowRaw(line);
         ShowFlamsteed(std::string(StarFlamsteed(line)));
         EnableSave(true);
-        C().SetVisible("EDYT.ListBox5", false);
+        controls::SetVisible("EDYT.ListBox5", false);
     }
-    C().SetLines("EDYT.ListBox3", Sorted(digits));
-    C().SetLines("EDYT.ListBox4", Sorted(flamsteed));
+    controls::SetLines("EDYT.ListBox3", Sorted(digits));
+    controls::SetLines("EDYT.ListBox4", Sorted(flamsteed));
     for (const char* list : {"EDYT.ListBox3", "EDYT.ListBox4"}) {
         ShowListWhenUseful(list);
         FitListHeight(list);
@@ -289,17 +293,17 @@ void TStarLabelEditor::Button6Click() {
 
 void TStarLabelEditor::FollowStar() {
     const bool bayer = key_.Bayer[0] != ' ';
-    for (const char* c : {"EDYT.Panel2", "EDYT.Label20", "EDYT.Label18"}) C().SetVisible(c, bayer);
+    for (const char* c : {"EDYT.Panel2", "EDYT.Label20", "EDYT.Label18"}) controls::SetVisible(c, bayer);
     const bool name = !key_.Name.empty() && key_.Name[0] != ' ';
-    for (const char* c : {"EDYT.Panel1", "EDYT.Label17"}) C().SetVisible(c, name);
+    for (const char* c : {"EDYT.Panel1", "EDYT.Label17"}) controls::SetVisible(c, name);
     const bool flamsteed = key_.Flamsteed != "   ";
-    for (const char* c : {"EDYT.Panel3", "EDYT.Label19"}) C().SetVisible(c, flamsteed);
+    for (const char* c : {"EDYT.Panel3", "EDYT.Label19"}) controls::SetVisible(c, flamsteed);
 }
 
 void TStarLabelEditor::ListBox3Click(const std::string& digit) {
     ShowDigit(digit);
-    C().SetVisible("EDYT.Label5", true);
-    C().SetVisible("EDYT.Label20", true);
+    controls::SetVisible("EDYT.Label5", true);
+    controls::SetVisible("EDYT.Label20", true);
     LoadStarLabelArray();
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
@@ -312,14 +316,14 @@ void TStarLabelEditor::ListBox3Click(const std::string& digit) {
 }
 
 void TStarLabelEditor::ListBox4Click(const std::string& flamsteed) {
-    C().SetVisible("EDYT.Panel5", false);
-    C().SetVisible("EDYT.Memo2", false);
+    controls::SetVisible("EDYT.Panel5", false);
+    controls::SetVisible("EDYT.Memo2", false);
     FindByField(false, flamsteed);
 }
 
 void TStarLabelEditor::ListBox5Click(const std::string& name) {
-    C().SetVisible("EDYT.Panel5", false);
-    C().SetVisible("EDYT.Memo2", false);
+    controls::SetVisible("EDYT.Panel5", false);
+    controls::SetVisible("EDYT.Memo2", false);
     FindByField(true, name);
 }
 
@@ -334,9 +338,9 @@ void TStarLabelEditor::FindByField(bool byName, const std::string& entry) {
     key_.Bayer = "   ";
     ShowGlyph();
     ShowRaw("");
-    C().SetVisible("EDYT.ListBox5", false);
-    C().SetVisible("EDYT.ListBox3", false);
-    C().SetVisible("EDYT.ListBox4", false);
+    controls::SetVisible("EDYT.ListBox5", false);
+    controls::SetVisible("EDYT.ListBox3", false);
+    controls::SetVisible("EDYT.ListBox4", false);
     EnableSave(false);
     LoadStarLabelArray();
     const std::string wanted = byName ? PadField(entry, 10) : PadField(entry, 3);
@@ -354,7 +358,7 @@ void TStarLabelEditor::FindByField(bool byName, const std::string& entry) {
         EnableSave(true);
         found = &line;
     }
-    if (found && !byName) C().SetVisible("EDYT.ListBox4", true);
+    if (found && !byName) controls::SetVisible("EDYT.ListBox4", true);
     stored_ = SpinOffsets();
     if (found) {
         TStarOffsets o = SpinOffsets();
@@ -379,29 +383,29 @@ void TStarLabelEditor::OffsetButtonClick(int button) {
     else return;
     const int step = (button - 9) % 4;  // 0 G, 1 D, 2 L, 3 P
     const char* spin = OffsetSpins[2 * pair + (step >= 2 ? 1 : 0)];
-    SetSpin(spin, C().GetValue(spin) + (step % 2 == 0 ? -1 : 1), OffsetLimit);
+    SetSpin(spin, controls::GetValue(spin) + (step % 2 == 0 ? -1 : 1), OffsetLimit);
     SpinEdit1Change();
 }
 
 void TStarLabelEditor::SpinEdit1Change() {
-    const TStarPreview p = StarPreview(SpinOffsets(), C().GetValue("EDYT.SpinEdit8"), C().GetValue("EDYT.SpinEdit10"));
+    const TStarPreview p = StarPreview(SpinOffsets(), controls::GetValue("EDYT.SpinEdit8"), controls::GetValue("EDYT.SpinEdit10"));
     Place("EDYT.Label17", p.Name);
     Place("EDYT.Label20", p.Glyph);
     Place("EDYT.Label18", p.Digit);
     Place("EDYT.Label19", p.Flamsteed);
-    C().SetBounds("EDYT.Shape1", p.Dot);
+    controls::SetBounds("EDYT.Shape1", p.Dot);
 }
 
-void TStarLabelEditor::SpinEdit7Change() { C().SetFontSize("EDYT.Label17", C().GetValue("EDYT.SpinEdit7")); }
+void TStarLabelEditor::SpinEdit7Change() { controls::SetFontSize("EDYT.Label17", controls::GetValue("EDYT.SpinEdit7")); }
 
 void TStarLabelEditor::SpinEdit8Change() {
-    const int size = C().GetValue("EDYT.SpinEdit8");
-    C().SetFontSize("EDYT.Label20", size);
-    C().SetFontSize("EDYT.Label18", size);
+    const int size = controls::GetValue("EDYT.SpinEdit8");
+    controls::SetFontSize("EDYT.Label20", size);
+    controls::SetFontSize("EDYT.Label18", size);
     SpinEdit1Change();  // the digit stands three quarters of the font size to the right
 }
 
-void TStarLabelEditor::SpinEdit9Change() { C().SetFontSize("EDYT.Label19", C().GetValue("EDYT.SpinEdit9")); }
+void TStarLabelEditor::SpinEdit9Change() { controls::SetFontSize("EDYT.Label19", controls::GetValue("EDYT.SpinEdit9")); }
 
 void TStarLabelEditor::SpinEdit10Change() { SpinEdit1Change(); }
 
@@ -422,8 +426,8 @@ void TStarLabelEditor::Button1Click() {
         const std::string& line = StarLabelArray[k];
         if (!StarLineMatches(line, key_, 12)) continue;
         const std::string name = TrimRight(Cols(line, 99, 118));
-        C().SetText("EDYT.Label1", name);
-        C().SetText("EDYT.Label17", name);
+        controls::SetText("EDYT.Label1", name);
+        controls::SetText("EDYT.Label17", name);
         ShowRaw(line);
         EnableSave(true);
     }
@@ -433,7 +437,7 @@ void TStarLabelEditor::Button1Click() {
 void TStarLabelEditor::Button2Click() {
     if (saveEnabled_ && SpinOffsets() != stored_) Button1Click();
     std::vector<std::string> sizes;
-    for (const char* spin : SizeSpins) sizes.push_back(vcl::IntToStr(C().GetValue(spin)));
+    for (const char* spin : SizeSpins) sizes.push_back(vcl::IntToStr(controls::GetValue(spin)));
     vcl::WriteAllLines(StarEditorSizesFile, sizes);
     MarkShowing();
     if (CloseWindow) CloseWindow();

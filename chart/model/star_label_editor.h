@@ -15,7 +15,7 @@
 
 #include "chart/model/map_settings.h"
 #include "chart/model/star_labels.h"
-#include "state/controls.h"
+#include "state/control_box.h"
 
 namespace chart {
 

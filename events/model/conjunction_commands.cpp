@@ -14,7 +14,11 @@
 #include "events/model/conjunctions.h"
 #include "events/model/event_commands.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
 #include "state/sites.h"
@@ -24,7 +28,6 @@
 
 namespace {
 
-using controls::C;
 bool ConjunctionEnglish() { return UiLanguage == "english"; }
 
 const char* const kLunarFile = "./conjunctions.txt";
@@ -51,14 +54,14 @@ const TPairRadio kSecondGroup[6] = {{"RadioButton13", 2}, {"RadioButton14", 4}, 
 std::vector<events::TLunarTarget> TickedTargets() {
     using events::TLunarTargetKind;
     std::vector<events::TLunarTarget> targets;
-    if (C().IsChecked("CheckBox20")) targets.push_back({TLunarTargetKind::Sun, 0, 0, 0, BodyNames[10]});
+    if (controls::IsChecked("CheckBox20")) targets.push_back({TLunarTargetKind::Sun, 0, 0, 0, BodyNames[10]});
     for (const events::TLunarStar& s : events::LunarStars)
-        if (C().IsChecked(s.CheckBox)) targets.push_back({TLunarTargetKind::Star, 0, s.RaHours, s.DecDegrees, s.Name});
-    if (C().IsChecked("CheckBox19"))
+        if (controls::IsChecked(s.CheckBox)) targets.push_back({TLunarTargetKind::Star, 0, s.RaHours, s.DecDegrees, s.Name});
+    if (controls::IsChecked("CheckBox19"))
         targets.push_back({TLunarTargetKind::Star, 0, static_cast<double>(UserConjunctionStarRA),
                            static_cast<double>(UserConjunctionStarDec), UserConjunctionStarName});
     for (int i = 0; i < 8; ++i)
-        if (C().IsChecked("CheckBox" + std::to_string(2 + i))) {
+        if (controls::IsChecked("CheckBox" + std::to_string(2 + i))) {
             const int body = events::LunarPlanetBodies[i];
             targets.push_back({TLunarTargetKind::Planet, body, 0, 0, BodyNames[body]});
         }
@@ -70,7 +73,7 @@ std::vector<events::TLunarTarget> TickedTargets() {
 // line can be a result too); false when there is none.
 bool ResultLine(int row, const char* list, std::string& line) {
     if (row < 0) return false;
-    const std::vector<std::string> lines = C().GetLines(list);
+    const std::vector<std::string> lines = controls::GetLines(list);
     if (static_cast<size_t>(row) >= lines.size()) return false;
     int y, mo, d, h, mi, s;
     if (!events::LineDate(lines[static_cast<size_t>(row)], y, mo, d, h, mi, s)) return false;
@@ -94,7 +97,7 @@ void AddToUserDates(const std::string& line, const std::string& insert, size_t k
     if (events::LineDate(line, y, mo, d, h, mi, s))
         summer = SummerTimeAt(static_cast<double>(CalendarJulianDay(y, mo, d, h, mi, s)) - TimeZoneHours / 24.0);
     AppendUserDateLine(events::CivilDateLine(line, summer, insert, keep));
-    C().SetLines("ListBox10", vcl::ReadAllLines(UserDateFile));
+    controls::SetLines("ListBox10", vcl::ReadAllLines(UserDateFile));
     Astro()->Button70Click();
 }
 
@@ -117,28 +120,28 @@ bool TCelvoEventCommands::RunSearch(const std::string& label, const std::atomic<
 // --- lunar conjunctions -------------------------------------------------------------------------
 
 void TCelvoEventCommands::Image116Click() {
-    C().SetVisible("Label457", false);
+    controls::SetVisible("Label457", false);
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
-    C().SetValue("SpinEdit1", LocalDateTime.Year);
-    C().SetValue("SpinEdit2", LocalDateTime.Month);
-    C().SetText("Label401", SiteTitle);
-    C().SetText("CheckBox19", UserConjunctionStarName);
-    const bool show = !C().IsVisible("Panel257");
-    C().SetVisible("Panel257", show);
+    controls::SetValue("SpinEdit1", LocalDateTime.Year);
+    controls::SetValue("SpinEdit2", LocalDateTime.Month);
+    controls::SetText("Label401", SiteTitle);
+    controls::SetText("CheckBox19", UserConjunctionStarName);
+    const bool show = !controls::IsVisible("Panel257");
+    controls::SetVisible("Panel257", show);
     if (!show) Astro()->Redraw();
 }
 
 void TCelvoEventCommands::Button63Click() {
-    C().SetVisible("Label457", false);
+    controls::SetVisible("Label457", false);
     events::TLunarRequest r;
-    r.Year = std::clamp<int>(C().GetValue("SpinEdit1"), 1970, 2150);
-    r.Month = C().IsChecked("RadioButton2") ? std::clamp<int>(C().GetValue("SpinEdit2"), 1, 12) : 0;
+    r.Year = std::clamp<int>(controls::GetValue("SpinEdit1"), 1970, 2150);
+    r.Month = controls::IsChecked("RadioButton2") ? std::clamp<int>(controls::GetValue("SpinEdit2"), 1, 12) : 0;
     r.TimeZoneHours = TimeZoneHours;
     r.Site = DisplayedSite();
     r.Targets = TickedTargets();
-    r.Filters = {C().IsChecked("CheckBox21"), C().IsChecked("CheckBox22"), C().IsChecked("CheckBox23")};
-    std::vector<std::string> lines{events::LunarTitleLine(SiteTitle, C().GetText("Label395"))};
+    r.Filters = {controls::IsChecked("CheckBox21"), controls::IsChecked("CheckBox22"), controls::IsChecked("CheckBox23")};
+    std::vector<std::string> lines{events::LunarTitleLine(SiteTitle, controls::GetText("Label395"))};
     std::vector<std::string> found;
     events::TSearchProgress progress{0.0};
     if (!RunSearch("LunarSearchProgress", progress, [&](const std::atomic<bool>& cancel) {
@@ -146,34 +149,34 @@ void TCelvoEventCommands::Button63Click() {
         }))
         return;
     lines.insert(lines.end(), found.begin(), found.end());
-    C().SetLines("ListBox16", lines);
+    controls::SetLines("ListBox16", lines);
     vcl::SaveTextLinesWhole(vcl::ResolveName(kLunarFile), lines);
 }
 
 void TCelvoEventCommands::Button65Click() {
-    for (const char* box : kLunarBoxes) C().SetChecked(box, true);
+    for (const char* box : kLunarBoxes) controls::SetChecked(box, true);
 }
 
 void TCelvoEventCommands::Button66Click() {
-    for (const char* box : kLunarBoxes) C().SetChecked(box, false);
+    for (const char* box : kLunarBoxes) controls::SetChecked(box, false);
 }
 
 void TCelvoEventCommands::Label400Click() {
-    C().SetVisible("Panel257", false);
+    controls::SetVisible("Panel257", false);
     Astro()->Redraw();
     RunCommand("Label190Click");  // the user object list
 }
 
 void TCelvoEventCommands::Label402Click() {
-    C().SetVisible("Panel257", false);
+    controls::SetVisible("Panel257", false);
     Astro()->Redraw();
 }
 
 void TCelvoEventCommands::ListBox16DblClick() {
     std::string line;
     if (!ResultLine(SelectedRow("ListBox16"), "ListBox16", line) || !SetInstantOfLine(line)) return;
-    C().SetVisible("Panel85", false);
-    C().SetVisible("Panel257", false);
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel257", false);
     Astro()->Redraw();
     // Centred on the Moon, which the map then leaves free to move.
     RunCommand("Image82Click");  // the Moon GoTo with tracking
@@ -184,14 +187,14 @@ void TCelvoEventCommands::Label456Click() {
     std::string line;
     if (!ResultLine(SelectedRow("ListBox16"), "ListBox16", line)) return;
     AddToUserDates(line, "  " + BodyNames[11] + " -", 44);
-    C().SetVisible("Label457", true);
+    controls::SetVisible("Label457", true);
 }
 
 // --- planetary conjunctions ---------------------------------------------------------------------
 
 void TCelvoEventCommands::Button67Click() {
-    C().SetVisible("Label455", false);
-    C().SetVisible("Label677", false);
+    controls::SetVisible("Label455", false);
+    controls::SetVisible("Label677", false);
     const int a = ConjunctionPlanetA, b = ConjunctionPlanetB;
     // The search starts at the displayed instant and site, read once.
     const sky::TSkyFrame shown = DisplayedSkyFrame();
@@ -205,14 +208,14 @@ void TCelvoEventCommands::Button67Click() {
         return;
     if (!e) {
         // Nothing more within the program's years: the instant stays where it was.
-        C().SetText("Label677", ConjunctionEnglish() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
-        C().SetVisible("Label677", true);
+        controls::SetText("Label677", ConjunctionEnglish() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
+        controls::SetVisible("Label677", true);
         return;
     }
-    std::vector<std::string> lines = C().GetLines("ListBox17");
+    std::vector<std::string> lines = controls::GetLines("ListBox17");
     lines.push_back(events::PlanetaryConjunctionLine(*e, BodyNames[a], BodyNames[b], TimeZoneHours));
     std::sort(lines.begin(), lines.end());
-    C().SetLines("ListBox17", lines);
+    controls::SetLines("ListBox17", lines);
     vcl::SaveTextLinesWhole(vcl::ResolveName(kPlanetaryFile), lines);
     // The map, the date bar and the clock show the event, in the summer time of its own date.
     SetDisplayedInstantUT(e->JD);
@@ -220,31 +223,31 @@ void TCelvoEventCommands::Button67Click() {
 
 void TCelvoEventCommands::RadioButton5Click() {
     for (const TPairRadio& r : kFirstGroup)
-        if (C().IsChecked(r.Name)) ConjunctionPlanetA = r.Planet;
+        if (controls::IsChecked(r.Name)) ConjunctionPlanetA = r.Planet;
     for (const TPairRadio& r : kSecondGroup)
-        if (C().IsChecked(r.Name)) ConjunctionPlanetB = r.Planet;
+        if (controls::IsChecked(r.Name)) ConjunctionPlanetB = r.Planet;
     if (ConjunctionPlanetA != ConjunctionPlanetB) return;
     ConjunctionPlanetA = events::PlanetBefore(ConjunctionPlanetB);
-    for (const TPairRadio& r : kFirstGroup) C().SetChecked(r.Name, r.Planet == ConjunctionPlanetA);
+    for (const TPairRadio& r : kFirstGroup) controls::SetChecked(r.Name, r.Planet == ConjunctionPlanetA);
 }
 
 void TCelvoEventCommands::Button68Click() {
-    C().SetVisible("Label455", false);
-    C().SetLines("ListBox17", {" " + SiteTitle + ": "});
+    controls::SetVisible("Label455", false);
+    controls::SetLines("ListBox17", {" " + SiteTitle + ": "});
 }
 
 void TCelvoEventCommands::Button69Click() {
-    C().SetVisible("Label455", false);
+    controls::SetVisible("Label455", false);
     RunCommand("Panel144Click");  // "now" of the date bar
 }
 
 void TCelvoEventCommands::ListBox17DblClick() {
     std::string line;
     if (!ResultLine(SelectedRow("ListBox17"), "ListBox17", line)) return;
-    C().SetVisible("Label455", false);
+    controls::SetVisible("Label455", false);
     if (!SetInstantOfLine(line)) return;
-    C().SetVisible("Panel85", false);
-    C().SetVisible("Panel270", false);
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel270", false);
     // The planet kept at the centre: the first of the pair in the planets' order.
     for (int body : {1, 2, 4, 5, 6, 7, 8, 9})
         if (!BodyNames[body].empty() && line.find(BodyNames[body]) != std::string::npos) {
@@ -259,46 +262,46 @@ void TCelvoEventCommands::Label454Click() {
     std::string line;
     if (!ResultLine(SelectedRow("ListBox17"), "ListBox17", line)) return;
     AddToUserDates(line, "", 50);
-    C().SetVisible("Label455", true);
+    controls::SetVisible("Label455", true);
 }
 
 void TCelvoEventCommands::Label421Click() {
-    C().SetVisible("Panel270", false);
+    controls::SetVisible("Panel270", false);
     Astro()->Redraw();
 }
 
 // --- the landmark ---------------------------------------------------------------------------------
 
 void TCelvoEventCommands::Panel260Click() {
-    C().SetVisible("Panel260", false);
+    controls::SetVisible("Panel260", false);
     Astro()->Redraw();
-    vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {C().GetText("Edit57"), C().GetText("Edit58")});
+    vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {controls::GetText("Edit57"), controls::GetText("Edit58")});
 }
 
 void TCelvoEventCommands::Panel261Click() {
-    const double altitude = events::LandmarkNumber(C().GetText("Edit57"));
-    const double azimuth = events::LandmarkNumber(C().GetText("Edit58"));
-    const int body = C().IsChecked("RadioButton4") ? sky::BodySunNumber : sky::BodyMoonNumber;
+    const double altitude = events::LandmarkNumber(controls::GetText("Edit57"));
+    const double azimuth = events::LandmarkNumber(controls::GetText("Edit58"));
+    const int body = controls::IsChecked("RadioButton4") ? sky::BodySunNumber : sky::BodyMoonNumber;
     const sky::TSkyFrame shown = DisplayedSkyFrame();
     const auto found =
         events::NextLandmarkApproach(body, altitude, azimuth, shown.Instant().UT, shown.Site());
     const std::string word = ConjunctionEnglish() ? "dist=" : "odl=";
     if (!found) {
-        C().SetText("Label407", word + " ---");
+        controls::SetText("Label407", word + " ---");
         return;
     }
     SetDisplayedInstantUT(found->JD);
-    C().SetText("Label407", word + vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1));
+    controls::SetText("Label407", word + vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1));
 }
 
 void TCelvoEventCommands::Panel262Click() { SetDisplayedInstantUT(DisplayedSkyFrame().Instant().UT - 1.0); }
 
 void TCelvoEventCommands::Panel263Click() {
-    C().SetChecked("RadioButton4", true);
-    C().SetChecked("RadioButton3", false);
+    controls::SetChecked("RadioButton4", true);
+    controls::SetChecked("RadioButton3", false);
 }
 
 void TCelvoEventCommands::Panel264Click() {
-    C().SetChecked("RadioButton3", true);
-    C().SetChecked("RadioButton4", false);
+    controls::SetChecked("RadioButton3", true);
+    controls::SetChecked("RadioButton4", false);
 }

@@ -10,7 +10,10 @@
 #include "events/model/event_commands.h"
 #include "events/model/ephemeris.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
@@ -21,8 +24,6 @@
 #include "core/orbit_files.h"
 
 namespace {
-
-using controls::C;
 
 const char* const SlotRadios[] = {"", "RadioButton23", "RadioButton24", "RadioButton25", "RadioButton26",
                                   "RadioButton27"};
@@ -43,17 +44,17 @@ std::string UtStartText(double jd, const char* dateSeparator) {
 }
 
 void ShowEphemerisError(bool shown) {
-    C().SetText("Label698", UiLanguage == "english" ? "Error" : "Błąd");
-    C().SetVisible("Label698", shown);
+    controls::SetText("Label698", UiLanguage == "english" ? "Error" : "Błąd");
+    controls::SetVisible("Label698", shown);
 }
 
 // The kind radio checked on the panel.
 events::TEphemerisKind CheckedKind(std::string& radio) {
-    if (C().IsChecked("RadioButton12")) {
+    if (controls::IsChecked("RadioButton12")) {
         radio = "RadioButton12";
         return events::TEphemerisKind::Asteroid;
     }
-    if (C().IsChecked("RadioButton19")) {
+    if (controls::IsChecked("RadioButton19")) {
         radio = "RadioButton19";
         return events::TEphemerisKind::Comet;
     }
@@ -71,13 +72,13 @@ void TCelvoEventCommands::RadioButton27Click() { EphemerisSlot = 5; }
 
 void TCelvoEventCommands::TakeCheckedSlot() {
     for (int s = 1; s <= EphemerisTrackSlots; ++s)
-        if (C().IsChecked(SlotRadios[s])) EphemerisSlot = s;
+        if (controls::IsChecked(SlotRadios[s])) EphemerisSlot = s;
 }
 
 void TCelvoEventCommands::OpenEphemerisPanel() {
     // The names of the selected comet and asteroid for the kind radios.
     MinorBodyIndex = SelectedComet;
-    C().SetText("Label436", "No. " + vcl::IntToStr(SelectedComet));
+    controls::SetText("Label436", "No. " + vcl::IntToStr(SelectedComet));
     const std::vector<TCometElements>& comets = CometElements();
     if (SelectedComet >= 1 && SelectedComet < static_cast<int32_t>(comets.size()))
         MinorBodyNameText = comets[static_cast<size_t>(SelectedComet)].Name;
@@ -87,19 +88,19 @@ void TCelvoEventCommands::OpenEphemerisPanel() {
         CurrentAsteroidName = MinorBodyElements[static_cast<size_t>(SelectedAsteroid)].Name;
 
     const events::TEphemerisSettings s = events::ReadEphemerisSettings(EphemerisConfig);
-    C().SetText("Edit79", s.Start);
-    C().SetText("Edit80", s.Steps);
-    C().SetText("Edit81", s.StepDays);
-    C().SetText("Edit82", s.LabelEvery);
-    C().SetChecked("CheckBox24", s.Marks);
-    C().SetChecked("CheckBox25", s.Labels);
-    C().SetChecked("CheckBox26", s.Line);
-    if (s.Format >= 1 && s.Format <= 3) C().SetChecked("RadioButton" + vcl::IntToStr(19 + s.Format), true);
+    controls::SetText("Edit79", s.Start);
+    controls::SetText("Edit80", s.Steps);
+    controls::SetText("Edit81", s.StepDays);
+    controls::SetText("Edit82", s.LabelEvery);
+    controls::SetChecked("CheckBox24", s.Marks);
+    controls::SetChecked("CheckBox25", s.Labels);
+    controls::SetChecked("CheckBox26", s.Line);
+    if (s.Format >= 1 && s.Format <= 3) controls::SetChecked("RadioButton" + vcl::IntToStr(19 + s.Format), true);
 
-    C().SetText("RadioButton12", CurrentAsteroidName);
-    C().SetText("RadioButton19", MinorBodyNameText);
+    controls::SetText("RadioButton12", CurrentAsteroidName);
+    controls::SetText("RadioButton19", MinorBodyNameText);
     const int entry = SelectedBody == 0 ? 10 : SelectedBody == 10 ? 11 : SelectedBody;
-    C().SetText("RadioButton11", entry >= 1 && entry <= 11 ? BodyNames[entry] : std::string());
+    controls::SetText("RadioButton11", entry >= 1 && entry <= 11 ? BodyNames[entry] : std::string());
     ShowEphemerisError(false);
 }
 
@@ -107,14 +108,14 @@ void TCelvoEventCommands::Panel298Click() {
     OpenEphemerisPanel();
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
-    C().SetVisible("Panel308", true);
+    controls::SetVisible("Panel308", true);
 }
 
 void TCelvoEventCommands::Image156Click() {
     OpenEphemerisPanel();
     // The start field is read as UT: the displayed instant goes in as its UT date and time.
-    C().SetText("Edit79", UtStartText(static_cast<double>(CurrentJD), " "));
-    C().SetVisible("Panel308", true);
+    controls::SetText("Edit79", UtStartText(static_cast<double>(CurrentJD), " "));
+    controls::SetVisible("Panel308", true);
 }
 
 void TCelvoEventCommands::Panel313Click() {
@@ -122,14 +123,14 @@ void TCelvoEventCommands::Panel313Click() {
     const int slot = std::clamp<int>(EphemerisSlot, 1, EphemerisTrackSlots);
     std::string radio;
     const events::TEphemerisKind kind = CheckedKind(radio);
-    const std::string name = C().GetText(radio);
-    C().SetText(SlotNameEdits[slot], name);
+    const std::string name = controls::GetText(radio);
+    controls::SetText(SlotNameEdits[slot], name);
     ShowEphemerisError(false);
 
     // Every number first: a field that does not convert ends here with the slot unchanged.
-    const int32_t steps = vcl::StrToInt(C().GetText("Edit80"));
-    const int32_t stepDays = vcl::StrToInt(C().GetText("Edit81"));
-    const int32_t labelEvery = vcl::StrToInt(C().GetText("Edit82"));
+    const int32_t steps = vcl::StrToInt(controls::GetText("Edit80"));
+    const int32_t stepDays = vcl::StrToInt(controls::GetText("Edit81"));
+    const int32_t labelEvery = vcl::StrToInt(controls::GetText("Edit82"));
     if (!events::StepCountAllowed(steps)) {
         ShowEphemerisError(true);
         return;
@@ -139,7 +140,7 @@ void TCelvoEventCommands::Panel313Click() {
     request.Body = SelectedBody;
     request.Index = kind == events::TEphemerisKind::Asteroid ? SelectedAsteroid : SelectedComet;
     request.Site = DisplayedSite();
-    const double jd0 = events::StartJulianDay(C().GetText("Edit79"));
+    const double jd0 = events::StartJulianDay(controls::GetText("Edit79"));
     const bool earth = kind == events::TEphemerisKind::Planet && SelectedBody == 3;
     // An asteroid or comet that cannot be placed has no table.
     if (kind != events::TEphemerisKind::Planet && !events::EphemerisRequestUsable(request, jd0)) {
@@ -152,16 +153,16 @@ void TCelvoEventCommands::Panel313Click() {
     track.StepDays = stepDays;
     track.LabelEvery = labelEvery;
     track.Name = name;
-    C().SetLines("Memo12", {});
+    controls::SetLines("Memo12", {});
     EphemerisSavedJD = CurrentJD;
     EphemerisComputed = true;
     ShowEphemeris = 1;
     EphemerisAvailable = 1;
-    C().SetText("Mapa.Edit2", name);
-    C().SetChecked("Mapa.CheckBox15", true);
+    controls::SetText("Mapa.Edit2", name);
+    controls::SetChecked("Mapa.CheckBox15", true);
 
     EphemerisPointCount = 20 * steps + 1;
-    const double stepLength = static_cast<double>(vcl::StrToFloat(vcl::PointsToCommas(C().GetText("Edit81"))));
+    const double stepLength = static_cast<double>(vcl::StrToFloat(vcl::PointsToCommas(controls::GetText("Edit81"))));
     std::vector<std::string> table;
     if (!earth) {
         const std::vector<TEphemerisPoint> points =
@@ -171,7 +172,7 @@ void TCelvoEventCommands::Panel313Click() {
             table.push_back(events::EphemerisTableLine(kind, points[i], request.Index));
         }
         track.PointCount = static_cast<int32_t>(points.size());
-        C().SetLines("Memo12", table);
+        controls::SetLines("Memo12", table);
         vcl::WriteAllLines("./ephemeris.txt", table);
     } else {
         track.PointCount = 0;
@@ -184,15 +185,15 @@ void TCelvoEventCommands::Panel313Click() {
 }
 
 void TCelvoEventCommands::Panel314Click() {
-    TrackLabelInterval = vcl::StrToInt(C().GetText("Edit82"));
+    TrackLabelInterval = vcl::StrToInt(controls::GetText("Edit82"));
     events::TEphemerisSettings s;
-    s.Start = C().GetText("Edit79");
-    s.Steps = C().GetText("Edit80");
-    s.StepDays = C().GetText("Edit81");
-    s.Marks = C().IsChecked("CheckBox24");
-    s.Labels = C().IsChecked("CheckBox25");
-    s.Line = C().IsChecked("CheckBox26");
-    s.Format = C().IsChecked("RadioButton20") ? 1 : C().IsChecked("RadioButton21") ? 2 : C().IsChecked("RadioButton22") ? 3 : 0;
+    s.Start = controls::GetText("Edit79");
+    s.Steps = controls::GetText("Edit80");
+    s.StepDays = controls::GetText("Edit81");
+    s.Marks = controls::IsChecked("CheckBox24");
+    s.Labels = controls::IsChecked("CheckBox25");
+    s.Line = controls::IsChecked("CheckBox26");
+    s.Format = controls::IsChecked("RadioButton20") ? 1 : controls::IsChecked("RadioButton21") ? 2 : controls::IsChecked("RadioButton22") ? 3 : 0;
     vcl::WriteAllLines(EphemerisConfig, events::EphemerisSettingsLines(s));
     vcl::WriteAllLines(TrackFile, events::TrackFileLines(EphemerisTrack));
     // Before any computation there is no saved instant: the displayed one stays.
@@ -209,26 +210,26 @@ void TCelvoEventCommands::Image174Click() {
 }
 
 void TCelvoEventCommands::Image257Click() {
-    C().SetVisible("Panel308", false);
+    controls::SetVisible("Panel308", false);
     Astro()->Redraw();
 }
 
 void TCelvoEventCommands::Image317Click() {
-    C().SetVisible("Panel308", false);
+    controls::SetVisible("Panel308", false);
     GoToPanelTrigger = "mouse";
     RunCommand("Image137Click");  // the GoTo panel
 }
 
 void TCelvoEventCommands::Label687Click() {
-    const std::string start = C().GetText("Edit79");
-    C().SetText("Edit79", start.substr(0, std::min<size_t>(10, start.size())) + "  00:00");
+    const std::string start = controls::GetText("Edit79");
+    controls::SetText("Edit79", start.substr(0, std::min<size_t>(10, start.size())) + "  00:00");
 }
 
 void TCelvoEventCommands::Panel322Click() {
     // The clock's instant of the last "now" request, in UT as the field is read.
-    C().SetText("Edit79", UtStartText(NowJD, "-"));
+    controls::SetText("Edit79", UtStartText(NowJD, "-"));
 }
 
-void TCelvoEventCommands::Label696Click() { C().SetLines("Memo12", {}); }
+void TCelvoEventCommands::Label696Click() { controls::SetLines("Memo12", {}); }
 
 void TCelvoEventCommands::Label603Click() { shell::LoadEphemerisHelp(); }

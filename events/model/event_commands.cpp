@@ -10,7 +10,10 @@
 #include "core/window_globals.h"
 #include "core/commands.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"
@@ -22,11 +25,10 @@
 
 namespace {
 
-using controls::C;
 bool English() { return UiLanguage == "english"; }
 void Caption(const std::string& control, const char* polish, const char* english) {
-    if (UiLanguage == "english") C().SetText(control, english);
-    else if (UiLanguage == "polski") C().SetText(control, polish);
+    if (UiLanguage == "english") controls::SetText(control, english);
+    else if (UiLanguage == "polski") controls::SetText(control, polish);
 }
 
 // The captions of the turn and label switches for the view shown.
@@ -43,7 +45,7 @@ const char* const kJupiterLabels[4] = {"Label116", "Label117", "Label118", "Labe
 
 void SetDisplayedInstantUT(double jdUT) {
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     Astro()->ShowInstant(jdUT);
 }
 
@@ -51,7 +53,7 @@ void SetDisplayedInstantUT(double jdUT) {
 
 void TCelvoEventCommands::Label115Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    C().SetVisible("Panel41", true);
+    controls::SetVisible("Panel41", true);
     JupiterCaptions();
     Caption("Panel47", "TERAZ", "NOW");
     // The layout places the dots with the size it sets, so one run gives the whole picture.
@@ -63,13 +65,13 @@ void TCelvoEventCommands::Button28Click() {
     const int y = static_cast<int>(WorkDateTime.Year), mo = static_cast<int>(WorkDateTime.Month),
               d = static_cast<int>(WorkDateTime.Day);
     const bool english = English();
-    C().SetText("Label120", events::UtCaption(y, mo, d, static_cast<int>(WorkDateTime.Hour),
+    controls::SetText("Label120", events::UtCaption(y, mo, d, static_cast<int>(WorkDateTime.Hour),
                                               static_cast<int>(WorkDateTime.Minute),
                                               static_cast<int>(WorkDateTime.Second)));
-    C().SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
+    controls::SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
 
     Caption("Label114", "KSIĘŻYCE JOWISZA", "JUPITER SATELLITES");
-    C().SetVisible("Label121", !english);
+    controls::SetVisible("Label121", !english);
     Caption("Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty",
             "Normal view + move from left to right = transits");
     Caption("Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem",
@@ -94,7 +96,7 @@ void TCelvoEventCommands::Button28Click() {
         }
     } else if (y >= galilean::FirstPhenomenaYear && y <= galilean::LastPhenomenaYear) {
         const double shown = CurrentJD;
-        const std::vector<std::string>& made = MadePhenomena(y, C().IsVisible("Panel41"));
+        const std::vector<std::string>& made = MadePhenomena(y, controls::IsVisible("Panel41"));
         if (CurrentJD != shown) {
             Button28Click();
             return;
@@ -105,10 +107,10 @@ void TCelvoEventCommands::Button28Click() {
         }
     }
     const std::vector<std::string> memo = events::DayPhenomena(JupiterPhenomenonLines, y, mo, d, english);
-    C().SetLines("Memo6", memo);
-    TControlBox box = C().GetBounds("Memo6");
+    controls::SetLines("Memo6", memo);
+    TControlBox box = controls::GetBounds("Memo6");
     box.Height = 20 * static_cast<int>(memo.size() - 2) + 38;
-    C().SetBounds("Memo6", box);
+    controls::SetBounds("Memo6", box);
 
     licz_polozenieClick();
     if (refused) std::rethrow_exception(refused);
@@ -139,8 +141,8 @@ const std::vector<std::string>& TCelvoEventCommands::MadePhenomena(int year, boo
 
 void TCelvoEventCommands::licz_polozenieClick() {
     Astro()->Ksiezyce_Jowisza();
-    const TControlBox area = C().GetBounds("Panel41");
-    const TControlBox north = C().GetBounds("Panel238"), south = C().GetBounds("Panel239");
+    const TControlBox area = controls::GetBounds("Panel41");
+    const TControlBox north = controls::GetBounds("Panel238"), south = controls::GetBounds("Panel239");
     events::TJupiterPictureInput in;
     for (int k = 0; k < 4; ++k) {
         in.MoonX[k] = static_cast<double>(GalileanMoonX[k + 1]);
@@ -158,18 +160,18 @@ void TCelvoEventCommands::licz_polozenieClick() {
     const events::TJupiterPicture p = events::JupiterPicture(in);
     JupiterPictureShown = p;
 
-    C().SetBounds("Shape3", {p.Disc.Left, p.Disc.Top, p.Disc.Width, p.Disc.Height});
+    controls::SetBounds("Shape3", {p.Disc.Left, p.Disc.Top, p.Disc.Width, p.Disc.Height});
     for (int k = 0; k < 4; ++k) {
         const events::TPixelBox& dot = p.Dots[k];
-        C().SetBounds(kJupiterDots[k], {dot.Left, dot.Top, dot.Width, dot.Height});
-        TControlBox label = C().GetBounds(kJupiterLabels[k]);
+        controls::SetBounds(kJupiterDots[k], {dot.Left, dot.Top, dot.Width, dot.Height});
+        TControlBox label = controls::GetBounds(kJupiterLabels[k]);
         label.Left = p.LabelLeft[k];
         label.Top = p.LabelTop[k];
-        C().SetBounds(kJupiterLabels[k], label);
-        C().SetVisible(kJupiterLabels[k], JupiterLabelsOn == 1);
+        controls::SetBounds(kJupiterLabels[k], label);
+        controls::SetVisible(kJupiterLabels[k], JupiterLabelsOn == 1);
     }
-    C().SetBounds("Panel238", {p.NorthLeft, p.NorthTop, north.Width, north.Height});
-    C().SetBounds("Panel239", {p.SouthLeft, p.SouthTop, south.Width, south.Height});
+    controls::SetBounds("Panel238", {p.NorthLeft, p.NorthTop, north.Width, north.Height});
+    controls::SetBounds("Panel239", {p.SouthLeft, p.SouthTop, south.Width, south.Height});
 }
 
 void TCelvoEventCommands::StepJupiter(double days) {
@@ -211,7 +213,7 @@ void TCelvoEventCommands::Panel44Click() {
 }
 
 void TCelvoEventCommands::Panel43Click() {
-    C().SetVisible("Panel41", false);
+    controls::SetVisible("Panel41", false);
     Astro()->Redraw();
 }
 
@@ -220,11 +222,11 @@ void TCelvoEventCommands::Panel43Click() {
 void TCelvoEventCommands::Panel284Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
-    if (C().IsVisible("Panel302")) {
-        C().SetVisible("Panel302", false);
+    if (controls::IsVisible("Panel302")) {
+        controls::SetVisible("Panel302", false);
         Astro()->Redraw();
     } else {
-        C().SetVisible("Panel302", true);
+        controls::SetVisible("Panel302", true);
     }
     PhaseMonth = {shell::LineNumber(Astro()->ControlText("Label202"), 1, 4),
                   shell::LineNumber(Astro()->ControlText("Label203"), 1, 2)};
@@ -232,10 +234,10 @@ void TCelvoEventCommands::Panel284Click() {
 }
 
 void TCelvoEventCommands::BuildPhaseList() {
-    C().SetLines("ListBox19", {});
+    controls::SetLines("ListBox19", {});
     if (UiLanguage != "polski" && UiLanguage != "english") return;
     const std::vector<std::string> table = vcl::ReadAllLines(English() ? "./fazy_VM_eng.txt" : "./fazy_VM_pol.txt");
-    C().SetLines("ListBox19", events::PhaseList(table, PhaseMonth));
+    controls::SetLines("ListBox19", events::PhaseList(table, PhaseMonth));
 }
 
 void TCelvoEventCommands::Panel305Click() {
@@ -250,7 +252,7 @@ void TCelvoEventCommands::Panel306Click() {
 
 bool TCelvoEventCommands::SelectedLine(std::string_view listBox, std::string& line) {
     const int row = SelectedRow(listBox);
-    const std::vector<std::string> lines = C().GetLines(std::string(listBox));
+    const std::vector<std::string> lines = controls::GetLines(std::string(listBox));
     if (row < 0 || row >= static_cast<int>(lines.size())) return false;
     line = lines[static_cast<size_t>(row)];
     return true;
@@ -261,13 +263,13 @@ void TCelvoEventCommands::ListBox19DblClick() {
     if (!SelectedLine("ListBox19", line)) return;
     const events::TTableInstant t = events::PhaseLineInstant(line);
     SetDisplayedInstantUT(events::TableInstantJD(t));
-    C().SetVisible("Panel302", false);
-    C().SetVisible("Panel273", true);
+    controls::SetVisible("Panel302", false);
+    controls::SetVisible("Panel273", true);
     RunCommand("Image82Click");  // the Moon GoTo with tracking
 }
 
 void TCelvoEventCommands::Image265Click() {
-    C().SetVisible("Panel302", false);
+    controls::SetVisible("Panel302", false);
     Astro()->Redraw();
 }
 
@@ -284,7 +286,7 @@ std::vector<std::string> InLanguage(std::vector<std::string> lines) {
 }  // namespace
 
 void TCelvoEventCommands::BuildEclipseList(int kind) {
-    if (QuietEclipseList == 0) C().SetVisible("Panel240", true);
+    if (QuietEclipseList == 0) controls::SetVisible("Panel240", true);
     if (kind == 0) Caption("Label673", "ZAĆMIENIA SŁOŃCA XX i XXI w", "SOLAR ECLIPSES, 20th AND 21st CENTURY");
     else Caption("Label673", "ZAĆMIENIA KSIĘŻYCA XX i XXI w", "LUNAR ECLIPSES, 20th AND 21st CENTURY");
     // (the same pairs are in the caption phrases, for a change of language while it is shown)
@@ -296,15 +298,15 @@ void TCelvoEventCommands::BuildEclipseList(int kind) {
                 "date        time      kind                   umbral penumb.   partial     total");
     EclipseKind = kind;
     EclipseWindowYear = static_cast<int>(WorkDateTime.Year);
-    C().SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
-    C().SetLines("ListBox14", {});
-    if (EclipseTenYearMode == 0) C().SetLines("ListBox14", InLanguage(vcl::ReadAllLines(EclipseFile(kind))));
+    controls::SetText("Panel242", EclipseTenYearMode == 1 ? "10y" : "XX-XXI");
+    controls::SetLines("ListBox14", {});
+    if (EclipseTenYearMode == 0) controls::SetLines("ListBox14", InLanguage(vcl::ReadAllLines(EclipseFile(kind))));
     else ShowEclipseWindow();
 }
 
 void TCelvoEventCommands::ShowEclipseWindow() {
-    C().SetLines("ListBox14", {});
-    C().SetLines("ListBox14",
+    controls::SetLines("ListBox14", {});
+    controls::SetLines("ListBox14",
                  InLanguage(events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)), EclipseWindowYear)));
 }
 
@@ -326,8 +328,8 @@ void TCelvoEventCommands::Image167Click() { Image108Click(); }
 
 void TCelvoEventCommands::Panel242Click() {
     EclipseTenYearMode = 1 - EclipseTenYearMode;
-    C().SetVisible("Panel243", EclipseTenYearMode == 1);
-    C().SetVisible("Panel244", EclipseTenYearMode == 1);
+    controls::SetVisible("Panel243", EclipseTenYearMode == 1);
+    controls::SetVisible("Panel244", EclipseTenYearMode == 1);
     BuildEclipseList(EclipseKind == 1 ? 1 : 0);
 }
 
@@ -346,15 +348,15 @@ void TCelvoEventCommands::ListBox14DblClick() {
     if (!SelectedLine("ListBox14", line)) return;
     const events::TTableInstant t = events::EclipseLineInstant(line);
     SetDisplayedInstantUT(events::TableInstantJD(t));
-    C().SetVisible("Panel240", false);
+    controls::SetVisible("Panel240", false);
     if (EclipseKind == 1) RunCommand("Label223Click");  // the Moon GoTo
     else RunCommand("Panel63Click");                 // the Sun GoTo
     TrackTarget = 1;
-    C().SetText("Panel120", "1");
+    controls::SetText("Panel120", "1");
     Astro()->Redraw();
 }
 
 void TCelvoEventCommands::Panel241Click() {
-    C().SetVisible("Panel240", false);
+    controls::SetVisible("Panel240", false);
     Astro()->Redraw();
 }

@@ -15,14 +15,14 @@
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "events/model/rise_set_texts.h"
-#include "state/controls.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/anchors.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
 
 namespace {
-
-using controls::C;
 
 // The body the map follows (its own track), else the fixed point at the map centre.
 sky::TRiseSetTarget MapCentreTarget() {
@@ -65,9 +65,9 @@ void TCelvoEventCommands::Button18Click() {
 
     const bool english = UiLanguage == "english";
     if (english || UiLanguage == "polski") {
-        C().SetText("Label68", events::RiseSetCaption(events::TRiseSetText::Rise, found.Rise, english));
-        C().SetText("Label69", events::RiseSetCaption(events::TRiseSetText::Set, found.Set, english));
-        C().SetText("Label70", events::RiseSetCaption(events::TRiseSetText::Transit, found.Transit, english));
+        controls::SetText("Label68", events::RiseSetCaption(events::TRiseSetText::Rise, found.Rise, english));
+        controls::SetText("Label69", events::RiseSetCaption(events::TRiseSetText::Set, found.Set, english));
+        controls::SetText("Label70", events::RiseSetCaption(events::TRiseSetText::Transit, found.Transit, english));
     }
 
     RunCommand("DropStayOnTop");
@@ -87,7 +87,7 @@ void TCelvoEventCommands::Button18Click() {
 }
 
 void TCelvoEventCommands::Panel24Click() {
-    C().SetVisible("Panel24", false);
+    controls::SetVisible("Panel24", false);
     Astro()->Redraw();
 }
 
@@ -103,8 +103,8 @@ void TCelvoEventCommands::BodyJump(int body, int event) {
     // The clock procedure writes the local time in the summer time of the instant found and
     // applies it; the view follows the anchored body.
     Astro()->Button73Click();
-    C().SetVisible("Panel54", false);
-    C().SetColour("Panel54", 0);
+    controls::SetVisible("Panel54", false);
+    controls::SetColour("Panel54", 0);
     Astro()->Button73Click();
     Astro()->Redraw();
 }
@@ -119,10 +119,10 @@ void TCelvoEventCommands::Label560Click() { BodyJump(sky::BodyMoonNumber, 2); }
 void TCelvoEventCommands::Panel425Click() {
     ChartOnRiseSet = 0;
     Button18Click();
-    C().SetText("Label650", C().GetText("Label68"));
-    C().SetText("Label651", C().GetText("Label70"));
-    C().SetText("Label652", C().GetText("Label69"));
-    C().SetVisible("Panel426", true);
+    controls::SetText("Label650", controls::GetText("Label68"));
+    controls::SetText("Label651", controls::GetText("Label70"));
+    controls::SetText("Label652", controls::GetText("Label69"));
+    controls::SetVisible("Panel426", true);
     ChartOnRiseSet = 1;
 }
 
@@ -131,30 +131,30 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     // at the next press on the map. Run from elsewhere (the film panel's "next transit")
     // with the panel closed, their texts may be empty or belong to another centre: scan the
     // centre now.
-    if (!C().IsVisible("Panel426")) {
+    if (!controls::IsVisible("Panel426")) {
         const int32_t chart = ChartOnRiseSet;
         ChartOnRiseSet = 0;
         Button18Click();
         ChartOnRiseSet = chart;
-        C().SetText("Label650", C().GetText("Label68"));
-        C().SetText("Label651", C().GetText("Label70"));
-        C().SetText("Label652", C().GetText("Label69"));
+        controls::SetText("Label650", controls::GetText("Label68"));
+        controls::SetText("Label651", controls::GetText("Label70"));
+        controls::SetText("Label652", controls::GetText("Label69"));
     }
     const long double ra = CentreRA, dec = CentreDec;
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     // The caption's date and time are the event's own civil time: the apply step reads them
     // in the summer time of that date, so the instant lands on the event.
-    const events::TCaptionDate d = events::CaptionDate(C().GetText(label));
+    const events::TCaptionDate d = events::CaptionDate(controls::GetText(label));
     const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
     for (int i = 0; i < 6; ++i) Astro()->SetControlText(edits[i], d.Field[i]);
     Astro()->ApplyTypedDate();
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     AlwaysNow = 0;
     KeepSummerTimeCaption();
-    C().SetVisible("Panel85", false);
-    C().SetVisible("Panel426", false);
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel426", false);
     TrackTarget = 0;
     CentreRA = ra;
     CentreDec = dec;
@@ -175,6 +175,6 @@ void TCelvoEventCommands::Label651Click() { ObjectJump("Label651"); }
 void TCelvoEventCommands::Label652Click() { ObjectJump("Label652"); }
 
 void TCelvoEventCommands::Panel426Click() {
-    C().SetVisible("Panel426", false);
+    controls::SetVisible("Panel426", false);
     Astro()->Redraw();
 }

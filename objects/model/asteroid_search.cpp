@@ -5,7 +5,9 @@
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-using controls::C;
-
 // Where an asteroid orbit file in the layout the program reads can be had.
 constexpr const char* AsteroidOrbitPage = "https://minorplanetcenter.net/iau/MPCORB.html";
 
@@ -26,41 +26,41 @@ constexpr const char* AsteroidOrbitPage = "https://minorplanetcenter.net/iau/MPC
 
 // The number field set from code runs its check once, in the window and without it.
 void TCelvoObjectCommands::SetAsteroidField(const std::string& text) {
-    if (C().GetText("Edit53") == text) return;
-    C().SetText("Edit53", text);
+    if (controls::GetText("Edit53") == text) return;
+    controls::SetText("Edit53", text);
     if (!EditsRunChangeHandlers()) Edit53Change();
 }
 
 void TCelvoObjectCommands::ShowAsteroidRecord(int32_t record) {
     MinorBodyIndex = record;
     Button61Click();
-    C().SetText("Label387", MinorBodyElements[static_cast<size_t>(record)].Name);
-    C().SetText("Label394", objects::AsteroidMagnitudeText(AsteroidPosition.Magnitude));
-    C().SetVisible("Image192", true);
+    controls::SetText("Label387", MinorBodyElements[static_cast<size_t>(record)].Name);
+    controls::SetText("Label394", objects::AsteroidMagnitudeText(AsteroidPosition.Magnitude));
+    controls::SetVisible("Image192", true);
 }
 
 void TCelvoObjectCommands::Edit53Change() {
     if (quietEdit53_) return;
     listedAsteroid_ = 0;
-    const std::string text = C().GetText("Edit53");
+    const std::string text = controls::GetText("Edit53");
     const objects::TAsteroidFieldCheck check = objects::CheckAsteroidField(text);
     if (check.Kind == objects::TAsteroidFieldCheck::Found) return ShowAsteroidRecord(check.Record);
     // An unknown number shows asteroid 1 for an instant, then the error.
     if (check.Kind == objects::TAsteroidFieldCheck::UnknownNumber && text != "1") SetAsteroidField("1");
-    C().SetText("Label387", UiLanguage == "english" ? "Error" : "Błąd");
-    C().SetVisible("Image192", false);
+    controls::SetText("Label387", UiLanguage == "english" ? "Error" : "Błąd");
+    controls::SetVisible("Image192", false);
 }
 
 void TCelvoObjectCommands::Edit56Change() {
-    const std::string text = C().GetText("Edit56");
+    const std::string text = controls::GetText("Edit56");
     if (text.empty()) return;
     std::vector<std::string> lines;
     for (int32_t record : objects::AsteroidNameMatches(AsteroidNames, AsteroidNameCount, text))
         lines.push_back(AsteroidNames[record]);
-    C().SetLines("ListBox15", lines);
+    controls::SetLines("ListBox15", lines);
 }
 
-void TCelvoObjectCommands::Edit56Click() { C().SetVisible("ListBox15", true); }
+void TCelvoObjectCommands::Edit56Click() { controls::SetVisible("ListBox15", true); }
 
 void TCelvoObjectCommands::ListBox15Click() {
     if (ListBoxItemIndex("ListBox15") < 0) return;
@@ -71,7 +71,7 @@ void TCelvoObjectCommands::ListBox15Click() {
     for (int32_t k = 1; k <= AsteroidNameCount && k <= AsteroidCount; ++k) {
         if (AsteroidNames[k] != line) continue;
         quietEdit53_ = true;
-        C().SetText("Edit53", "");
+        controls::SetText("Edit53", "");
         quietEdit53_ = false;
         listedAsteroid_ = k;
         ShowAsteroidRecord(k);
@@ -83,18 +83,18 @@ void TCelvoObjectCommands::Panel249Click() {
     // The choice first: a name chosen without a number, or the number of a loaded asteroid.
     int32_t record = listedAsteroid_;
     if (record == 0) {
-        const objects::TAsteroidFieldCheck check = objects::CheckAsteroidField(C().GetText("Edit53"));
+        const objects::TAsteroidFieldCheck check = objects::CheckAsteroidField(controls::GetText("Edit53"));
         if (check.Kind == objects::TAsteroidFieldCheck::Found) record = check.Record;
     }
     ShowAsteroids = 1;
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     if (record > 0) {
-        objects::RaiseAsteroidLimit(C().GetText("Label394"), LimitMagnitudes.Asteroids);
-        C().SetText("Label443", vcl::FloatToStr(LimitMagnitudes.Asteroids));
+        objects::RaiseAsteroidLimit(controls::GetText("Label394"), LimitMagnitudes.Asteroids);
+        controls::SetText("Label443", vcl::FloatToStr(LimitMagnitudes.Asteroids));
         TrackTarget = 1;
-        C().SetText("Panel120", "1");
+        controls::SetText("Panel120", "1");
         TrackTargetName = "asteroida";
-        TargetTitle = "asteroida " + C().GetText("Label387");
+        TargetTitle = "asteroida " + controls::GetText("Label387");
         SelectedAsteroid = record;
         MinorBodyIndex = record;
         if (Button61Click()) GoToObject(AsteroidPosition.RA, AsteroidPosition.Dec);
@@ -102,17 +102,17 @@ void TCelvoObjectCommands::Panel249Click() {
         // The view and the tracking stay; the field shows asteroid 1.
         SetAsteroidField("1");
     }
-    C().SetVisible("Panel324", false);
-    C().SetVisible("Panel317", false);
+    controls::SetVisible("Panel324", false);
+    controls::SetVisible("Panel317", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Image226Click() {
-    C().SetVisible("Panel324", false);
+    controls::SetVisible("Panel324", false);
     Astro()->Redraw();
 }
 
-void TCelvoObjectCommands::Panel250Click() { C().SetVisible("Panel250", false); }
+void TCelvoObjectCommands::Panel250Click() { controls::SetVisible("Panel250", false); }
 
 void TCelvoObjectCommands::Label393Click() {
     RunCommand("DropStayOnTop");

@@ -8,7 +8,9 @@
 #include "objects/model/minor_body_search.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -20,8 +22,6 @@
 #include "vcl/runtime/textfile.h"
 
 namespace {
-
-using controls::C;
 
 constexpr const char* CometFile = "./Soft00Cmt.txt";
 // The Minor Planet Center's current comet elements in the one-line layout of the comet file.
@@ -45,25 +45,25 @@ const TEntryField EntryFields[] = {
 };
 
 void HideEntryNotices() {
-    for (const TEntryField& f : EntryFields) C().SetVisible(f.ErrorLabel, false);
-    C().SetVisible("Label_CometNotice", false);
+    for (const TEntryField& f : EntryFields) controls::SetVisible(f.ErrorLabel, false);
+    controls::SetVisible("Label_CometNotice", false);
 }
 
 }  // namespace
 
 // --- the comet search -----------------------------------------------------------------------
 
-void TCelvoObjectCommands::Edit68Click() { C().SetVisible("ListBox18", true); }
+void TCelvoObjectCommands::Edit68Click() { controls::SetVisible("ListBox18", true); }
 
 void TCelvoObjectCommands::ListBox18Click() {
     if (ListBoxItemIndex("ListBox18") < 0) return;
     const std::string line = SelectedItem("ListBox18");
-    C().SetText("Edit68", line);
-    C().SetText("Label422", std::string(shell::Cols(line, 51, 53)));
+    controls::SetText("Edit68", line);
+    controls::SetText("Label422", std::string(shell::Cols(line, 51, 53)));
 }
 
 void TCelvoObjectCommands::Panel283Click() {
-    const std::string text = C().GetText("Edit68");
+    const std::string text = controls::GetText("Edit68");
     if (text.empty()) return;
     // A number outside the file, or a comet that cannot be placed, selects nothing.
     const int32_t comet = objects::CometNumberOfListLine(text, CometCount);
@@ -71,27 +71,27 @@ void TCelvoObjectCommands::Panel283Click() {
     MinorBodyIndex = comet;
     if (!Button71Click()) return;
     TrackTarget = 1;
-    C().SetText("Panel120", "1");
+    controls::SetText("Panel120", "1");
     TrackTargetName = "kometa";
     TargetTitle = "kometa " + objects::CometTitleOfListLine(text);
     SelectedComet = comet;
-    C().SetText("Label422", std::string(shell::Cols(text, 51, 53)));
-    C().SetText("Annular.Edit3", C().GetText("Label422"));
+    controls::SetText("Label422", std::string(shell::Cols(text, 51, 53)));
+    controls::SetText("Annular.Edit3", controls::GetText("Label422"));
     ShowComets = 1;
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     GoToObject(CometPosition.RA, CometPosition.Dec);
-    C().SetVisible("Panel317", false);
-    C().SetVisible("Panel325", false);
+    controls::SetVisible("Panel317", false);
+    controls::SetVisible("Panel325", false);
     SetTimerEnabled(8, true);
 }
 
 void TCelvoObjectCommands::Image220Click() {
-    C().SetVisible("Panel325", false);
+    controls::SetVisible("Panel325", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Panel325Click() {
-    C().SetVisible("Panel325", false);
+    controls::SetVisible("Panel325", false);
     SetTimerEnabled(8, true);
 }
 
@@ -100,31 +100,31 @@ void TCelvoObjectCommands::Panel325Click() {
 // Comet `comet` of the file (its number, its place, its fields as the file holds them).
 void TCelvoObjectCommands::ShowCometOfFile(int32_t comet) {
     MinorBodyIndex = comet;
-    C().SetText("Label436", "No. " + vcl::IntToStr(comet));
+    controls::SetText("Label436", "No. " + vcl::IntToStr(comet));
     if (comet < 1 || comet > CometCount || comet >= static_cast<int32_t>(CometLines.size())) return;
     Button71Click();
     const objects::TCometEntry entry =
         objects::CometEntryOfLine(CometLines[static_cast<size_t>(comet)], MinorBodyNameText);
-    for (const TEntryField& f : EntryFields) C().SetText(f.Edit, entry.*f.Text);
+    for (const TEntryField& f : EntryFields) controls::SetText(f.Edit, entry.*f.Text);
 }
 
 void TCelvoObjectCommands::ShowCometFile(const std::vector<std::string>& lines) {
-    C().SetLines("Memo11", lines);
-    C().SetVisible("Memo11", true);
-    C().SetVisible("Label435", true);
+    controls::SetLines("Memo11", lines);
+    controls::SetVisible("Memo11", true);
+    controls::SetVisible("Label435", true);
 }
 
 // The line of the fields; false, with "Błąd"/"Error" beside every field that is wrong.
 bool TCelvoObjectCommands::CometLineFromFields(std::string& line) {
     HideEntryNotices();
     objects::TCometEntry entry;
-    for (const TEntryField& f : EntryFields) entry.*f.Text = C().GetText(f.Edit);
+    for (const TEntryField& f : EntryFields) entry.*f.Text = controls::GetText(f.Edit);
     const objects::TCometLine built = objects::BuildCometLine(entry, NowDateKey);
     for (const std::string& bad : built.BadFields)
         for (const TEntryField& f : EntryFields)
             if (bad == f.Edit) {
-                C().SetText(f.ErrorLabel, UiLanguage == "english" ? "Error" : "Błąd");
-                C().SetVisible(f.ErrorLabel, true);
+                controls::SetText(f.ErrorLabel, UiLanguage == "english" ? "Error" : "Błąd");
+                controls::SetVisible(f.ErrorLabel, true);
             }
     line = built.Line;
     return built.BadFields.empty();
@@ -139,10 +139,10 @@ void TCelvoObjectCommands::RewriteCometFile(const std::vector<std::string>& line
 // A file of more comets than the list can number is refused, with the notice.
 bool TCelvoObjectCommands::CometFileFull(size_t lines) {
     if (lines <= static_cast<size_t>(objects::CometFileMaximum)) return false;
-    C().SetText("Label_CometNotice", UiLanguage == "english"
+    controls::SetText("Label_CometNotice", UiLanguage == "english"
                                          ? "The comet file holds 999 comets: no more can be added"
                                          : "Plik komet ma już 999 komet: nie można dodać następnej");
-    C().SetVisible("Label_CometNotice", true);
+    controls::SetVisible("Label_CometNotice", true);
     return true;
 }
 
@@ -150,20 +150,20 @@ bool TCelvoObjectCommands::CometFileFull(size_t lines) {
 void TCelvoObjectCommands::OpenCometEntry() {
     HideEntryNotices();
     ShowCometOfFile(SelectedComet);
-    C().SetVisible("Memo11", false);
-    C().SetVisible("Label435", false);
+    controls::SetVisible("Memo11", false);
+    controls::SetVisible("Label435", false);
 }
 
 void TCelvoObjectCommands::Image155Click() {
     OpenCometEntry();
-    C().SetVisible("Panel307", true);
+    controls::SetVisible("Panel307", true);
 }
 
 void TCelvoObjectCommands::Panel299Click() {
     OpenCometEntry();
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     Astro()->Redraw();
-    C().SetVisible("Panel307", true);
+    controls::SetVisible("Panel307", true);
 }
 
 void TCelvoObjectCommands::Panel309Click() {
@@ -197,13 +197,13 @@ void TCelvoObjectCommands::Memo11DblClick() {
     HideEntryNotices();
     // Empty lines go; every other line is kept, a comet that does not read back is only left
     // out of the list.
-    const std::vector<std::string> lines = objects::CometFileOfMemo(C().GetLines("Memo11"));
+    const std::vector<std::string> lines = objects::CometFileOfMemo(controls::GetLines("Memo11"));
     if (CometFileFull(lines.size())) return;
     RewriteCometFile(lines);
     SelectedComet = CometCount;
     ShowCometOfFile(CometCount);
-    C().SetVisible("Memo11", false);
-    C().SetVisible("Label435", false);
+    controls::SetVisible("Memo11", false);
+    controls::SetVisible("Label435", false);
 }
 
 void TCelvoObjectCommands::Label706Click() {
@@ -212,11 +212,11 @@ void TCelvoObjectCommands::Label706Click() {
 }
 
 void TCelvoObjectCommands::Image333Click() {
-    C().SetVisible("Panel307", false);
+    controls::SetVisible("Panel307", false);
     Image140Click();
 }
 
 void TCelvoObjectCommands::Label437Click() {
-    C().SetVisible("Panel307", false);
+    controls::SetVisible("Panel307", false);
     Astro()->Redraw();
 }

@@ -7,6 +7,10 @@
 #include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "objects/model/objects_commands.h"
+#include "state/control_box.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
@@ -34,13 +38,13 @@ std::string Rule(size_t blanks, size_t hyphens) { return std::string(blanks, ' '
 // The memo gets what was added so far also when a lookup ends with an error.
 struct TMemo3Lines {
     std::vector<std::string> Lines;
-    ~TMemo3Lines() { Controls().SetLines("Memo3", Lines); }
+    ~TMemo3Lines() { controls::SetLines("Memo3", Lines); }
     void Add(const std::vector<std::string>& more) { Lines.insert(Lines.end(), more.begin(), more.end()); }
 };
 
 // Saves Memo3 to the scratch copy and reads the copy back.
 std::vector<std::string> ListedLines(const char* scratch) {
-    vcl::WriteAllLines(scratch, Controls().GetLines("Memo3"));
+    vcl::WriteAllLines(scratch, controls::GetLines("Memo3"));
     return vcl::ReadAllLines(scratch);
 }
 
@@ -122,7 +126,7 @@ void TCelvoObjectCommands::Panel40Click() {
     Button26Click();
 }
 
-void TCelvoObjectCommands::Edit25Change() { Controls().SetText("Label110", Controls().GetText("Edit25")); }
+void TCelvoObjectCommands::Edit25Change() { controls::SetText("Label110", controls::GetText("Edit25")); }
 
 void TCelvoObjectCommands::Button26Click() {
     TControls& c = Controls();
@@ -145,26 +149,26 @@ void TCelvoObjectCommands::Button26Click() {
 
 void TCelvoObjectCommands::Button27Click() {
     if (editFile_.empty()) return;  // no record loaded
-    const std::vector<std::string> saved = objects::JoinEdited(editRest_, Controls().GetLines("Memo5"));
+    const std::vector<std::string> saved = objects::JoinEdited(editRest_, controls::GetLines("Memo5"));
     vcl::WriteAllLines(editFile_, saved);
     // A second save replaces the record it has just written.
-    editRest_ = objects::SplitForEditing(saved, objects::EditorKey(Controls().GetText("Label110"))).Rest;
+    editRest_ = objects::SplitForEditing(saved, objects::EditorKey(controls::GetText("Label110"))).Rest;
 }
 
 void TCelvoObjectCommands::Panel39Click() {
     Button27Click();
-    Controls().SetVisible("Panel38", false);
+    controls::SetVisible("Panel38", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Label112Click() {
-    Controls().SetVisible("Panel38", false);
+    controls::SetVisible("Panel38", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Panel38Click() {
-    Controls().SetVisible("Panel38", false);
-    Controls().SetVisible("Panel40", false);
+    controls::SetVisible("Panel38", false);
+    controls::SetVisible("Panel40", false);
     Astro()->Redraw();
 }
 
@@ -188,13 +192,13 @@ void TCelvoObjectCommands::Button98Click() {
     vcl::WriteAllLines("./roboczy2.txt", listed);
     for (const std::string& line : listed) {
         const objects::TPhotograph p = objects::PhotographOf(line);
-        if (!p.File.empty() && vcl::FileExists(p.File)) Controls().SetVisible("Panel361", true);
+        if (!p.File.empty() && vcl::FileExists(p.File)) controls::SetVisible("Panel361", true);
     }
 }
 
 void TCelvoObjectCommands::Button99Click() {
     SkyPhotoAvailable = 0;
-    Controls().SetVisible("Panel364", false);
+    controls::SetVisible("Panel364", false);
     for (int32_t k = 1; k <= std::min(SkyPhotoCount, SkyPhotoCapacity); ++k) {
         const TSkyPhotoFrame& f = SkyPhotoFrames[k];
         if (objects::FrameContains(f.CentreRA, f.CentreDec, f.HalfWidth, f.HalfHeight, CentreRA, CentreDec))

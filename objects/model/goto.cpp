@@ -12,7 +12,9 @@
 #include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/deep_sky.h"
 #include "state/display_switches.h"
 #include "state/tracking.h"
@@ -44,10 +46,8 @@ int32_t BodyNameEntry(int32_t selectedBody) {
 
 namespace {
 
-using controls::C;
-
 void Hide(std::initializer_list<const char*> controls) {
-    for (const char* c : controls) C().SetVisible(c, false);
+    for (const char* c : controls) controls::SetVisible(c, false);
 }
 
 void Redraw() { Astro()->Redraw(); }
@@ -55,7 +55,7 @@ void Redraw() { Astro()->Redraw(); }
 // The common start of the catalogue and star commands: tracking off.
 void TrackingOff() {
     TrackTarget = 0;
-    C().SetText("Panel120", "0");
+    controls::SetText("Panel120", "0");
     TrackTargetName.clear();
 }
 
@@ -92,10 +92,10 @@ void TCelvoObjectCommands::Button16Click() {
 
 void TCelvoObjectCommands::CatalogueGoTo(const TCatalogueGoTo& c) {
     TrackingOff();
-    const std::string text = C().GetText(c.Edit);
+    const std::string text = controls::GetText(c.Edit);
     TargetTitle = c.TitlePrefix + text;
     *c.Toggle = 1;
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     ScratchPad = text;
     CatalogNumberMax = c.Maximum;
     Button16Click();
@@ -103,7 +103,7 @@ void TCelvoObjectCommands::CatalogueGoTo(const TCatalogueGoTo& c) {
         const TCatalogPosition p = c.Position(vcl::StrToInt(text));
         GoToObject(p.RaHours, p.DecDegrees);
     } else {
-        C().SetText(c.Edit, "1");
+        controls::SetText(c.Edit, "1");
     }
     Hide({"Panel332", "Panel317"});
     Redraw();
@@ -133,23 +133,23 @@ void TCelvoObjectCommands::Label72Click() {
 void TCelvoObjectCommands::Label84Click() {
     TrackingOff();
     GoToObject(0.0L, 0.0L);
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Label85Click() {
     TrackingOff();
     GoToObject(12.0L, 0.0L);
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Panel22Click() {
     TrackingOff();
-    TargetTitle = C().GetText("Edit16") + " " + C().GetText("Edit85");
-    C().SetVisible("Panel3", false);
-    C().SetText("Edit16", catalogue::UpperAZ(C().GetText("Edit16")));
-    const std::string key = catalogue::VariableStarKey(C().GetText("Edit16"), C().GetText("Edit85"));
+    TargetTitle = controls::GetText("Edit16") + " " + controls::GetText("Edit85");
+    controls::SetVisible("Panel3", false);
+    controls::SetText("Edit16", catalogue::UpperAZ(controls::GetText("Edit16")));
+    const std::string key = catalogue::VariableStarKey(controls::GetText("Edit16"), controls::GetText("Edit85"));
     FoundVariableStarKey.clear();
     for (const std::string& line : catalogue::CachedLines("./gw_zmienne_ssw.txt")) {
         if (catalogue::VariableLineKey(line) != key) continue;
@@ -173,8 +173,8 @@ namespace {
 template <typename F>
 void SearchSao(const char* edit, bool title, F found) {
     TrackingOff();
-    C().SetVisible("Panel3", false);
-    const std::string text = C().GetText(edit);
+    controls::SetVisible("Panel3", false);
+    const std::string text = controls::GetText(edit);
     for (const std::string& line : catalogue::CachedLines("./sao_mod.txt")) {
         const int32_t n = vcl::StrToInt(text);
         if (title) TargetTitle = "SAO " + text;
@@ -197,17 +197,17 @@ void TCelvoObjectCommands::Image400Click() {
 void TCelvoObjectCommands::Image402Click() {
     SearchSao("Edit112", false, [](const std::string& line, const std::string& text) {
         const catalogue::TRaDec p = catalogue::SaoPosition(line);
-        C().SetText("Edit66", vcl::FloatToStr(p.RaHours));
-        C().SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
-        C().SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
-        C().SetText("Edit61", std::string(shell::Cols(line, 40, 41)));
-        C().SetText("Edit62", std::string(shell::Cols(line, 42, 47)));
-        C().SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
-        C().SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
-        C().SetText("Edit65", std::string(shell::Cols(line, 54, 58)));
+        controls::SetText("Edit66", vcl::FloatToStr(p.RaHours));
+        controls::SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
+        controls::SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
+        controls::SetText("Edit61", std::string(shell::Cols(line, 40, 41)));
+        controls::SetText("Edit62", std::string(shell::Cols(line, 42, 47)));
+        controls::SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
+        controls::SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
+        controls::SetText("Edit65", std::string(shell::Cols(line, 54, 58)));
         const std::string magnitude = catalogue::SaoMagnitudeText(line);
-        C().SetText("Edit113", magnitude);
-        C().SetText("Edit59", C().IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
+        controls::SetText("Edit113", magnitude);
+        controls::SetText("Edit59", controls::IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
     });
 }
 
@@ -216,7 +216,7 @@ void TCelvoObjectCommands::Image402Click() {
 void TCelvoObjectCommands::BodyGoTo(int32_t selectedBody) {
     ShowPlanets = 1;
     TrackTargetName = TargetTitle = BodyNames[objects::BodyNameEntry(selectedBody)];
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     SelectedBody = selectedBody;
     // The body for the displayed instant, not the place of the last redraw: with the planet
     // layer off that would be another instant's.
@@ -226,9 +226,9 @@ void TCelvoObjectCommands::BodyGoTo(int32_t selectedBody) {
 }
 
 void TCelvoObjectCommands::TrackBody(void (TCelvoObjectCommands::*body)()) {
-    C().SetVisible("Panel339", false);
+    controls::SetVisible("Panel339", false);
     TrackTarget = 1;
-    C().SetVisible("Panel317", false);
+    controls::SetVisible("Panel317", false);
     (this->*body)();
 }
 
@@ -250,8 +250,8 @@ void TCelvoObjectCommands::Label223Click() { BodyGoTo(10); }
 // --- the GoTo icon panel --------------------------------------------------------------------
 
 void TCelvoObjectCommands::ShowSearchPanel(const char* panel) {
-    C().SetVisible("Panel339", false);
-    for (const char* p : SubPanels) C().SetVisible(p, std::string_view(p) == panel);
+    controls::SetVisible("Panel339", false);
+    for (const char* p : SubPanels) controls::SetVisible(p, std::string_view(p) == panel);
 }
 
 void TCelvoObjectCommands::Image139Click() { ShowSearchPanel("Panel324"); }
@@ -259,7 +259,7 @@ void TCelvoObjectCommands::Image139Click() { ShowSearchPanel("Panel324"); }
 void TCelvoObjectCommands::Image140Click() {
     ShowSearchPanel("Panel325");
     Redraw();
-    C().SetVisible("ListBox18", true);
+    controls::SetVisible("ListBox18", true);
     SetTimerEnabled(8, false);
     SetTimerEnabled(11, false);
 }
@@ -272,14 +272,14 @@ void TCelvoObjectCommands::Image145Click() { ShowSearchPanel("Panel332"); }
 
 void TCelvoObjectCommands::Image144Click() {
     ShowSearchPanel("Panel332");
-    for (const char* p : ReferencePanels) C().SetVisible(p, false);
+    for (const char* p : ReferencePanels) controls::SetVisible(p, false);
 }
 
 namespace {
 void ShowReferencePanel(const char* panel) {
-    C().SetVisible("Panel339", false);
-    for (const char* p : SubPanels) C().SetVisible(p, false);
-    for (const char* p : ReferencePanels) C().SetVisible(p, std::string_view(p) == panel);
+    controls::SetVisible("Panel339", false);
+    for (const char* p : SubPanels) controls::SetVisible(p, false);
+    for (const char* p : ReferencePanels) controls::SetVisible(p, std::string_view(p) == panel);
 }
 }  // namespace
 
@@ -288,33 +288,33 @@ void TCelvoObjectCommands::Image326Click() { ShowReferencePanel("Panel377"); }
 void TCelvoObjectCommands::Image327Click() { ShowReferencePanel("Panel378"); }
 
 void TCelvoObjectCommands::Image217Click() {
-    C().SetVisible("Panel317", false);
+    controls::SetVisible("Panel317", false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Panel317Click() {
-    C().SetVisible("Panel317", false);
-    for (const char* p : SubPanels) C().SetVisible(p, false);
+    controls::SetVisible("Panel317", false);
+    for (const char* p : SubPanels) controls::SetVisible(p, false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Panel332Click() {
-    C().SetVisible("Panel332", false);
+    controls::SetVisible("Panel332", false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Panel3Click() {
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     Redraw();
 }
 
 void TCelvoObjectCommands::Panel120Click() {
     TrackTarget = 1 - TrackTarget;
-    C().SetText("Panel120", vcl::IntToStr(TrackTarget));
+    controls::SetText("Panel120", vcl::IntToStr(TrackTarget));
 }
 
 void TCelvoObjectCommands::Panel35Click() {
     // The switch of the text search's observing notes, line 51 of the settings file.
     KeepTargetCentred = 1 - KeepTargetCentred;
-    C().SetText("Panel35", KeepTargetCentred == 1 ? "TAK" : "NIE");
+    controls::SetText("Panel35", KeepTargetCentred == 1 ? "TAK" : "NIE");
 }

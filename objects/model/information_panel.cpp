@@ -6,6 +6,8 @@
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
 #include "core/commands.h"
+#include "state/control_box.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -50,8 +52,8 @@ void TCelvoObjectCommands::Panel130Click() {
 }
 
 void TCelvoObjectCommands::Memo3DblClick() {
-    Controls().SetVisible("Panel126", false);
-    Controls().SetVisible("Panel40", false);
+    controls::SetVisible("Panel126", false);
+    controls::SetVisible("Panel40", false);
     Astro()->Redraw();
 }
 
@@ -74,7 +76,7 @@ void TCelvoObjectCommands::Image74Click() {
     Astro()->Redraw();
 }
 
-void TCelvoObjectCommands::Panel375DblClick() { Controls().SetVisible("Panel375", false); }
+void TCelvoObjectCommands::Panel375DblClick() { controls::SetVisible("Panel375", false); }
 
 void TCelvoObjectCommands::Label622Click() { RunCommand("Image172Click"); }  // the centre's daily visibility
 
@@ -87,7 +89,7 @@ void TCelvoObjectCommands::Panel116Click() {
 
 void TCelvoObjectCommands::Panel11Click() {
     DistanceMeasuring.On = 0;
-    Controls().SetVisible("Label108", false);
-    Controls().SetVisible("Panel11", false);
+    controls::SetVisible("Label108", false);
+    controls::SetVisible("Panel11", false);
     Astro()->Redraw();
 }

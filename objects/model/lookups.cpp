@@ -9,7 +9,9 @@
 #include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -39,15 +41,13 @@ std::string CentreFile(std::string_view abbreviation) {
 
 namespace {
 
-using controls::C;
-
 void HideLookups(std::initializer_list<const char*> controls) {
-    for (const char* c : controls) C().SetVisible(c, false);
+    for (const char* c : controls) controls::SetVisible(c, false);
 }
 
 void LookupTrackingOff() {
     TrackTarget = 0;
-    C().SetText("Panel120", "0");
+    controls::SetText("Panel120", "0");
     TrackTargetName.clear();
 }
 
@@ -58,9 +58,9 @@ const char* NameFile() {
 // The results of a name search: into the information memo, saved as the scratch list
 // "./rob2.txt", and shown by the list box.
 void ShowResults(const char* listBox, const std::vector<std::string>& names) {
-    C().SetLines("Memo3", names);
+    controls::SetLines("Memo3", names);
     vcl::WriteAllLines("./rob2.txt", names);
-    C().SetLines(listBox, vcl::ReadAllLines("./rob2.txt"));
+    controls::SetLines(listBox, vcl::ReadAllLines("./rob2.txt"));
 }
 
 std::string LookupTrimRight(std::string s) {
@@ -72,7 +72,7 @@ std::string LookupTrimRight(std::string s) {
 
 std::string TCelvoObjectCommands::SelectedItem(const char* listBox) {
     const int i = ListBoxItemIndex(listBox);
-    const std::vector<std::string> items = C().GetLines(listBox);
+    const std::vector<std::string> items = controls::GetLines(listBox);
     if (i < 0 || i >= static_cast<int>(items.size())) return {};
     return items[static_cast<size_t>(i)];
 }
@@ -81,9 +81,9 @@ std::string TCelvoObjectCommands::SelectedItem(const char* listBox) {
 
 void TCelvoObjectCommands::Panel9Click() {
     LookupTrackingOff();
-    const std::string letter = C().GetText("Edit13"), constellation = C().GetText("Edit4");
+    const std::string letter = controls::GetText("Edit13"), constellation = controls::GetText("Edit4");
     TargetTitle = letter + " " + constellation;
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     BayerMode = 1;
     // The Polish file whatever the language: the letters and abbreviations are the same.
     for (const std::string& line : catalogue::CachedLines(catalogue::PolishStarFile)) {
@@ -98,27 +98,27 @@ void TCelvoObjectCommands::Panel9Click() {
 
 void TCelvoObjectCommands::ListBox1Click() {
     if (ListBoxItemIndex("ListBox1") < 0) return;
-    C().SetText("Edit13", SelectedItem("ListBox1"));
+    controls::SetText("Edit13", SelectedItem("ListBox1"));
 }
 
 void TCelvoObjectCommands::Edit4Change() {
-    const std::string text = C().GetText("Edit4");
-    C().SetText("Edit84", text);
-    C().SetText("Edit85", text);
+    const std::string text = controls::GetText("Edit4");
+    controls::SetText("Edit84", text);
+    controls::SetText("Edit85", text);
 }
 
 void TCelvoObjectCommands::Edit84Change() {
-    const std::string text = C().GetText("Edit84");
-    C().SetText("Edit4", text);
-    C().SetText("Edit85", text);
+    const std::string text = controls::GetText("Edit84");
+    controls::SetText("Edit4", text);
+    controls::SetText("Edit85", text);
 }
 
 void TCelvoObjectCommands::Panel5Click() {
-    C().SetVisible("Memo17", false);
+    controls::SetVisible("Memo17", false);
     LookupTrackingOff();
     // Only the 88 constellations have a centre file; anything else ends here as a missing
     // file does.
-    const std::string name = objects::CentreFile(C().GetText("Edit84"));
+    const std::string name = objects::CentreFile(controls::GetText("Edit84"));
     if (name.empty() || !vcl::FileExists(name)) return;
     const std::vector<std::string> lines = vcl::ReadAllLines(name);
     auto line = [&](size_t k) { return k <= lines.size() ? lines[k - 1] : std::string(); };
@@ -131,7 +131,7 @@ void TCelvoObjectCommands::Panel5Click() {
 }
 
 void TCelvoObjectCommands::Image221Click() {
-    C().SetVisible("Panel329", false);
+    controls::SetVisible("Panel329", false);
     Astro()->Redraw();
 }
 
@@ -139,10 +139,10 @@ void TCelvoObjectCommands::Image221Click() {
 
 void TCelvoObjectCommands::Panel82Click() {
     LookupTrackingOff();
-    const std::string fragment = C().GetText("Edit33");
+    const std::string fragment = controls::GetText("Edit33");
     TargetTitle = fragment;
     StarNameMode = 1;
-    C().SetVisible("Panel3", false);
+    controls::SetVisible("Panel3", false);
     for (const std::string& line : catalogue::CachedLines(NameFile())) {
         if (!catalogue::FieldStartsWith(line, 99, fragment, true)) continue;
         const catalogue::TRaDec p = catalogue::BrightStarPosition(line);
@@ -153,8 +153,8 @@ void TCelvoObjectCommands::Panel82Click() {
 }
 
 void TCelvoObjectCommands::Edit33Change() {
-    C().SetVisible("ListBox9", true);
-    const std::string fragment = C().GetText("Edit33");
+    controls::SetVisible("ListBox9", true);
+    const std::string fragment = controls::GetText("Edit33");
     std::vector<std::string> names;
     for (const std::string& line : catalogue::CachedLines(NameFile()))
         if (catalogue::FieldStartsWith(line, 99, fragment, true)) {
@@ -168,22 +168,22 @@ void TCelvoObjectCommands::Edit33Change() {
 
 void TCelvoObjectCommands::ListBox9Click() {
     const std::string item = SelectedItem("ListBox9");
-    C().SetVisible("ListBox9", false);
-    if (ListBoxItemIndex("ListBox9") >= 0) C().SetText("Edit33", LookupTrimRight(item));
+    controls::SetVisible("ListBox9", false);
+    if (ListBoxItemIndex("ListBox9") >= 0) controls::SetText("Edit33", LookupTrimRight(item));
 }
 
 void TCelvoObjectCommands::Panel433Click() { F9KeyArmed = 1; }
 
 void TCelvoObjectCommands::Image224Click() {
-    C().SetVisible("Panel330", false);
+    controls::SetVisible("Panel330", false);
     Astro()->Redraw();
 }
 
 // --- pulsars --------------------------------------------------------------------------------
 
 void TCelvoObjectCommands::Edit24Change() {
-    C().SetVisible("ListBox8", true);
-    const std::string fragment = C().GetText("Edit24");
+    controls::SetVisible("ListBox8", true);
+    const std::string fragment = controls::GetText("Edit24");
     std::vector<std::string> names;
     for (const std::string& line : catalogue::CachedLines("./pulsary.txt"))
         if (catalogue::FieldStartsWith(line, 44, fragment, false)) names.emplace_back(shell::Cols(line, 44, 55));
@@ -191,15 +191,15 @@ void TCelvoObjectCommands::Edit24Change() {
 }
 
 void TCelvoObjectCommands::ListBox8Click() {
-    if (ListBoxItemIndex("ListBox8") >= 0) C().SetText("Edit24", SelectedItem("ListBox8"));
-    C().SetVisible("ListBox8", false);
+    if (ListBoxItemIndex("ListBox8") >= 0) controls::SetText("Edit24", SelectedItem("ListBox8"));
+    controls::SetVisible("ListBox8", false);
 }
 
 void TCelvoObjectCommands::Panel36Click() {
     LookupTrackingOff();
     ShowPulsars = 1;
-    C().SetVisible("Panel3", false);
-    const std::string fragment = C().GetText("Edit24");
+    controls::SetVisible("Panel3", false);
+    const std::string fragment = controls::GetText("Edit24");
     bool found = false;
     for (const std::string& line : catalogue::CachedLines("./pulsary.txt")) {
         if (!catalogue::FieldStartsWith(line, 44, fragment, false)) continue;
@@ -215,7 +215,7 @@ void TCelvoObjectCommands::Panel36Click() {
 }
 
 void TCelvoObjectCommands::Image223Click() {
-    C().SetVisible("Panel331", false);
+    controls::SetVisible("Panel331", false);
     Astro()->Redraw();
 }
 
@@ -224,24 +224,24 @@ void TCelvoObjectCommands::Image223Click() {
 void TCelvoObjectCommands::ChooseConstellation(const char* listBox) {
     if (ListBoxItemIndex(listBox) < 0) return;
     const std::string item = SelectedItem(listBox);
-    C().SetText("Edit84", item);
-    C().SetText("Edit4", item);
+    controls::SetText("Edit84", item);
+    controls::SetText("Edit4", item);
     if (UiLanguage != "polski") return;
-    C().SetVisible("Memo17", true);
-    C().SetLines("Memo17", {});
+    controls::SetVisible("Memo17", true);
+    controls::SetLines("Memo17", {});
     descriptionAbbrev_.clear();
     // The memo remembers which constellation it holds; the save goes there and nowhere else.
-    const std::string abbreviation = C().GetText("Edit4");
+    const std::string abbreviation = controls::GetText("Edit4");
     const std::string name = objects::DescriptionFile(abbreviation);
     if (name.empty()) return;
-    C().SetLines("Memo17", vcl::LoadTextLines(vcl::ResolveName(name)));
+    controls::SetLines("Memo17", vcl::LoadTextLines(vcl::ResolveName(name)));
     descriptionAbbrev_ = abbreviation;
 }
 
 void TCelvoObjectCommands::Memo17DblClick() {
     if (!descriptionAbbrev_.empty())
-        vcl::SaveTextLines(vcl::ResolveName(objects::DescriptionFile(descriptionAbbrev_)), C().GetLines("Memo17"));
-    C().SetVisible("Memo17", false);
+        vcl::SaveTextLines(vcl::ResolveName(objects::DescriptionFile(descriptionAbbrev_)), controls::GetLines("Memo17"));
+    controls::SetVisible("Memo17", false);
 }
 
 void TCelvoObjectCommands::Image225Click() {

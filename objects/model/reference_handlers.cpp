@@ -4,7 +4,10 @@
 #include "state/catalogue_files.h"
 #include "objects/model/objects_commands.h"
 #include "objects/model/reference_lists.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -13,26 +16,24 @@
 
 namespace {
 
-using controls::C;
-
 void RedrawReferences() { Astro()->Redraw(); }
 
 void ReferenceTrackingOff() {
     TrackTarget = 0;
-    C().SetText("Panel120", "0");
+    controls::SetText("Panel120", "0");
     TrackTargetName.clear();
 }
 
 }  // namespace
 
 void TCelvoObjectCommands::ListBox34Click() {
-    if (ListBoxItemIndex("ListBox34") >= 0) C().SetText("Edit93", SelectedItem("ListBox34"));
+    if (ListBoxItemIndex("ListBox34") >= 0) controls::SetText("Edit93", SelectedItem("ListBox34"));
 }
 void TCelvoObjectCommands::ListBox35Click() {
-    if (ListBoxItemIndex("ListBox35") >= 0) C().SetText("Edit94", SelectedItem("ListBox35"));
+    if (ListBoxItemIndex("ListBox35") >= 0) controls::SetText("Edit94", SelectedItem("ListBox35"));
 }
 void TCelvoObjectCommands::ListBox36Click() {
-    if (ListBoxItemIndex("ListBox36") >= 0) C().SetText("Edit95", SelectedItem("ListBox36"));
+    if (ListBoxItemIndex("ListBox36") >= 0) controls::SetText("Edit95", SelectedItem("ListBox36"));
 }
 
 void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* english, const char* polish,
@@ -41,13 +42,13 @@ void TCelvoObjectCommands::CentreReferenceLine(const char* edit, const char* eng
     shown = 1;
     const std::string file = UiLanguage == "english" ? english : UiLanguage == "polski" ? polish : "";
     std::optional<std::string> line;
-    if (!file.empty()) line = objects::LastNamedLine(catalogue::CachedLines(file), C().GetText(edit));
+    if (!file.empty()) line = objects::LastNamedLine(catalogue::CachedLines(file), controls::GetText(edit));
     if (!line) throw vcl::EConvertError("'' is not a valid integer value");
     const catalogue::TRaDec p = objects::ReferencePosition(*line);
     GoToObject(p.RaHours, p.DecDegrees);
     for (const char* panel : {"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332", "Panel376",
                               "Panel377", "Panel378", "Panel379"})
-        C().SetVisible(panel, false);
+        controls::SetVisible(panel, false);
     RedrawReferences();
 }
 
@@ -60,30 +61,30 @@ void TCelvoObjectCommands::Image324Click() {
 }
 
 void TCelvoObjectCommands::Image328Click() {
-    C().SetVisible("Memo17", true);
-    C().SetLines("Memo17", {});
-    C().SetLines("Memo17", objects::DictionaryEntries(catalogue::CachedLines(objects::DictionaryFile), C().GetText("Edit95")));
+    controls::SetVisible("Memo17", true);
+    controls::SetLines("Memo17", {});
+    controls::SetLines("Memo17", objects::DictionaryEntries(catalogue::CachedLines(objects::DictionaryFile), controls::GetText("Edit95")));
 }
 
 void TCelvoObjectCommands::Image323Click() {
-    C().SetVisible("Panel376", false);
+    controls::SetVisible("Panel376", false);
     RedrawReferences();
 }
 
 void TCelvoObjectCommands::Image325Click() {
-    C().SetVisible("Panel377", false);
+    controls::SetVisible("Panel377", false);
     RedrawReferences();
 }
 
 void TCelvoObjectCommands::Image329Click() {
-    C().SetVisible("Panel378", false);
-    C().SetVisible("Memo17", false);
+    controls::SetVisible("Panel378", false);
+    controls::SetVisible("Memo17", false);
     RedrawReferences();
 }
 
 void TCelvoObjectCommands::Panel327Click() {
-    C().SetVisible("Panel327", false);
-    C().SetVisible("Memo17", false);
+    controls::SetVisible("Panel327", false);
+    controls::SetVisible("Memo17", false);
     RedrawReferences();
 }
 
@@ -92,36 +93,36 @@ void TCelvoObjectCommands::Panel327Click() {
 void TCelvoObjectCommands::Panel34Click() {
     ReferenceTrackingOff();
     TextSearchActive = 1;
-    const std::string phrase = C().GetText("Edit86");
+    const std::string phrase = controls::GetText("Edit86");
     if (phrase == " " || phrase == "  ") return;
-    C().SetVisible("Panel3", false);
-    C().SetVisible("Panel340", true);
-    C().SetLines("Memo14", {});
+    controls::SetVisible("Panel3", false);
+    controls::SetVisible("Panel340", true);
+    controls::SetLines("Memo14", {});
     objects::TTextSearchRequest request;
     request.Phrase = phrase;
     request.English = UiLanguage == "english";
-    request.DictionaryOnly = C().IsChecked("CheckBox40");
-    request.PrivateOnly = !request.DictionaryOnly && C().IsChecked("CheckBox56");
+    request.DictionaryOnly = controls::IsChecked("CheckBox40");
+    request.PrivateOnly = !request.DictionaryOnly && controls::IsChecked("CheckBox56");
     request.ObservingNotes = KeepTargetCentred == 1;
     std::vector<std::string> found;
     try {
         objects::RunTextSearch(request, found);
     } catch (...) {
-        C().SetLines("Memo14", found);
+        controls::SetLines("Memo14", found);
         throw;
     }
-    C().SetLines("Memo14", found);
+    controls::SetLines("Memo14", found);
 }
 
 void TCelvoObjectCommands::CheckBox40Click() {
-    if (C().IsChecked("CheckBox40")) C().SetChecked("CheckBox56", false);
+    if (controls::IsChecked("CheckBox40")) controls::SetChecked("CheckBox56", false);
 }
 
 void TCelvoObjectCommands::CheckBox56Click() {
-    if (C().IsChecked("CheckBox56")) C().SetChecked("CheckBox40", false);
+    if (controls::IsChecked("CheckBox56")) controls::SetChecked("CheckBox40", false);
 }
 
 void TCelvoObjectCommands::Image245Click() {
-    C().SetVisible("Panel340", false);
+    controls::SetVisible("Panel340", false);
     RedrawReferences();
 }

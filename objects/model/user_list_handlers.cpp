@@ -13,7 +13,11 @@
 #include "objects/model/user_objects.h"
 #include "state/display_mode.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -29,25 +33,23 @@ namespace {
 
 constexpr const char* UserListFile = "./user_list.txt";
 
-using controls::C;
-
 const char* const KindButtons[] = {"Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"};
 
 void HideKindButtons() {
-    for (const char* b : KindButtons) C().SetVisible(b, false);
+    for (const char* b : KindButtons) controls::SetVisible(b, false);
 }
 
 // The list as it stands, the line added at its sorted place, saved and shown.
 void AddToList(const std::string& line) {
-    std::vector<std::string> lines = C().GetLines("ListBox11");
+    std::vector<std::string> lines = controls::GetLines("ListBox11");
     userlist::InsertSorted(lines, line);
     userlist::SaveUserList(lines);
-    C().SetLines("ListBox11", lines);
+    controls::SetLines("ListBox11", lines);
 }
 
 void SaveAndShow(const std::vector<std::string>& lines) {
     userlist::SaveUserList(lines);
-    C().SetLines("ListBox11", lines);
+    controls::SetLines("ListBox11", lines);
 }
 
 // The main window set to normal, then the page opened; only web addresses are opened.
@@ -60,13 +62,13 @@ void OpenPage(const std::string& address) {
         throw vcl::EInOutError(reason.empty() ? "Cannot open " + address : reason);
 }
 
-long double EditValue(const char* edit) { return vcl::StrToFloat(C().GetText(edit)); }
+long double EditValue(const char* edit) { return vcl::StrToFloat(controls::GetText(edit)); }
 
 // "." typed in a number field becomes ",".
-void CommasIn(const char* edit) { C().SetText(edit, vcl::PointsToCommas(C().GetText(edit))); }
+void CommasIn(const char* edit) { controls::SetText(edit, vcl::PointsToCommas(controls::GetText(edit))); }
 
 bool BeginsWithMinus(const char* edit) {
-    const std::string text = C().GetText(edit);
+    const std::string text = controls::GetText(edit);
     return !text.empty() && text.front() == '-';
 }
 
@@ -74,7 +76,7 @@ bool BeginsWithMinus(const char* edit) {
 
 // The selected line of the list, or nothing.
 static bool SelectedLine(int index, std::string& line) {
-    const std::vector<std::string> lines = C().GetLines("ListBox11");
+    const std::vector<std::string> lines = controls::GetLines("ListBox11");
     if (index < 0 || index >= static_cast<int>(lines.size())) return false;
     line = lines[static_cast<size_t>(index)];
     return true;
@@ -82,12 +84,12 @@ static bool SelectedLine(int index, std::string& line) {
 
 void TCelvoObjectCommands::Label190Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    C().SetVisible("Panel107", false);
-    TControlBox list = C().GetBounds("ListBox11");
+    controls::SetVisible("Panel107", false);
+    TControlBox list = controls::GetBounds("ListBox11");
     list.Width = DisplayMode == 2 ? 772 : 789;
-    C().SetBounds("ListBox11", list);
-    const bool shown = !C().IsVisible("Panel106");
-    C().SetVisible("Panel106", shown);
+    controls::SetBounds("ListBox11", list);
+    const bool shown = !controls::IsVisible("Panel106");
+    controls::SetVisible("Panel106", shown);
     if (!shown) Astro()->Redraw();
     HideKindButtons();
 }
@@ -96,24 +98,24 @@ void TCelvoObjectCommands::ListBox11Click() {
     HideKindButtons();
     std::string line;
     if (!SelectedLine(ListBoxItemIndex("ListBox11"), line)) return;
-    C().SetVisible("Panel107", true);
+    controls::SetVisible("Panel107", true);
     const auto at = [&](size_t col, std::string_view word) { return shell::Cols(line, col, col + word.size() - 1) == word; };
     // The web pages only by day.
     if (DisplayMode == 2) {
-        C().SetVisible("Panel251", at(2, "Zmienna") || at(2, "Variable"));
-        C().SetVisible("Panel252", at(2, "Messier"));
-        C().SetVisible("Panel253", at(2, "NGC"));
-        C().SetVisible("Panel254", at(2, "IC"));
-        C().SetVisible("Panel255", at(2, "Asteroid"));
+        controls::SetVisible("Panel251", at(2, "Zmienna") || at(2, "Variable"));
+        controls::SetVisible("Panel252", at(2, "Messier"));
+        controls::SetVisible("Panel253", at(2, "NGC"));
+        controls::SetVisible("Panel254", at(2, "IC"));
+        controls::SetVisible("Panel255", at(2, "Asteroid"));
     }
-    C().SetVisible("Panel258", at(2, "Gwiazda") || at(2, "Star"));
+    controls::SetVisible("Panel258", at(2, "Gwiazda") || at(2, "Star"));
 }
 
 void TCelvoObjectCommands::ListBox11DblClick() {
     std::string line;
     if (!SelectedLine(ListBoxItemIndex("ListBox11"), line)) return;
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     ShowUserObjects = 1;
     TrackTarget = 0;
     const std::optional<userlist::TKind> kind = userlist::GoToKind(line);
@@ -138,33 +140,33 @@ void TCelvoObjectCommands::ListBox11DblClick() {
     }
     TargetTitle = userlist::TargetTitleOf(*kind, line);
     GoToObject(ra, dec);
-    C().SetVisible("Panel106", false);
+    controls::SetVisible("Panel106", false);
     const userlist::TLayerSwitch layer = userlist::LayerSwitchOf(*kind);
     if (layer.Flag) *layer.Flag = layer.Value;
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Panel107Click() {
-    std::vector<std::string> lines = C().GetLines("ListBox11");
+    std::vector<std::string> lines = controls::GetLines("ListBox11");
     const int index = ListBoxItemIndex("ListBox11");
     if (index >= 0 && index < static_cast<int>(lines.size())) {
         lines.erase(lines.begin() + index);
         SaveAndShow(lines);
     }
-    C().SetVisible("Panel107", false);
+    controls::SetVisible("Panel107", false);
 }
 
 void TCelvoObjectCommands::Panel115Click() { SaveAndShow({}); }
 
 void TCelvoObjectCommands::Panel109Click() {
-    userlist::SaveUserList(C().GetLines("ListBox11"));
+    userlist::SaveUserList(controls::GetLines("ListBox11"));
     HideKindButtons();
-    C().SetVisible("Panel106", false);
+    controls::SetVisible("Panel106", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Panel106Click() {
-    C().SetVisible("Panel106", false);
+    controls::SetVisible("Panel106", false);
     Astro()->Redraw();
 }
 
@@ -203,22 +205,22 @@ void TCelvoObjectCommands::Panel258Click() {
     UserConjunctionStarRA = ra;
     UserConjunctionStarDec = dec;
     UserConjunctionStarName = objects::ConjunctionStarName(line);
-    C().SetVisible("Panel106", false);
-    C().SetText("CheckBox19", UserConjunctionStarName);
+    controls::SetVisible("Panel106", false);
+    controls::SetText("CheckBox19", UserConjunctionStarName);
     Astro()->Redraw();
-    C().SetVisible("Panel257", true);
+    controls::SetVisible("Panel257", true);
 }
 
 void TCelvoObjectCommands::Panel265Click() {
-    C().SetVisible("Panel106", false);
+    controls::SetVisible("Panel106", false);
     Astro()->Redraw();
-    C().SetVisible("Panel266", true);
+    controls::SetVisible("Panel266", true);
 }
 
 void TCelvoObjectCommands::Panel266Click() {
-    C().SetVisible("Panel266", false);
+    controls::SetVisible("Panel266", false);
     Astro()->Redraw();
-    C().SetVisible("Panel106", true);
+    controls::SetVisible("Panel106", true);
 }
 
 void TCelvoObjectCommands::Panel267Click() {
@@ -229,8 +231,8 @@ void TCelvoObjectCommands::Panel267Click() {
     long double dec =
         std::fabs(EditValue("Edit63")) + std::fabs(EditValue("Edit64")) / 60 + std::fabs(EditValue("Edit65")) / 3600;
     if (BeginsWithMinus("Edit63") || BeginsWithMinus("Edit64") || BeginsWithMinus("Edit65")) dec = -dec;
-    C().SetText("Edit66", vcl::FloatToStr(ra));
-    C().SetText("Edit67", vcl::FloatToStr(dec));
+    controls::SetText("Edit66", vcl::FloatToStr(ra));
+    controls::SetText("Edit67", vcl::FloatToStr(dec));
     Panel268Click();
 }
 
@@ -243,45 +245,45 @@ void TCelvoObjectCommands::Panel268Click() {
     // Outside these the line would not read back as typed.
     if (!(ra >= 0 && ra <= 24))
         throw vcl::EConvertError((english ? "Right ascension must lie within 0 .. 24 h: " : "Rektascensja musi leżeć w 0 .. 24 h: ") +
-                                 C().GetText("Edit66"));
+                                 controls::GetText("Edit66"));
     if (!(dec >= -90 && dec <= 90))
         throw vcl::EConvertError((english ? "Declination must lie within -90 .. 90°: " : "Deklinacja musi leżeć w -90 .. 90°: ") +
-                                 C().GetText("Edit67"));
-    C().SetText("Edit66", objects::UserRaField(ra));
-    C().SetText("Edit67", objects::UserDecField(dec));
-    const std::string name = C().GetText("Edit59");
+                                 controls::GetText("Edit67"));
+    controls::SetText("Edit66", objects::UserRaField(ra));
+    controls::SetText("Edit67", objects::UserDecField(dec));
+    const std::string name = controls::GetText("Edit59");
     const std::string line = objects::UserObjectLine(UiLanguage, ra, dec, name);
     // The label record is made, and its file found, before anything is written.
     std::string record;
-    if (C().IsChecked("CheckBox82")) {
-        record = objects::StarLabelRecord(ra, dec, C().GetText("Edit113"), name);
+    if (controls::IsChecked("CheckBox82")) {
+        record = objects::StarLabelRecord(ra, dec, controls::GetText("Edit113"), name);
         if (!vcl::FileExists(objects::StarLabelFile))
             throw vcl::EInOutError((english ? "The chart label file is missing: " : "Brak pliku opisów mapy: ") +
                                    std::string(objects::StarLabelFile));
     }
     AddToList(line);
     if (!record.empty()) vcl::AppendLines(objects::StarLabelFile, {record});
-    C().SetVisible("Panel266", false);
+    controls::SetVisible("Panel266", false);
     Astro()->Redraw();
-    C().SetVisible("Panel106", true);
+    controls::SetVisible("Panel106", true);
 }
 
 void TCelvoObjectCommands::ListBox12DblClick() {
-    const std::vector<std::string> offered = C().GetLines("ListBox12");
+    const std::vector<std::string> offered = controls::GetLines("ListBox12");
     const int index = ListBoxItemIndex("ListBox12");
     if (index >= 0 && index < static_cast<int>(offered.size())) {
         // The file as saved last (the list box holds the same unless the file was edited
         // meanwhile); without a file the list box's lines.
         std::vector<std::string> lines =
-            vcl::FileExists(UserListFile) ? vcl::LoadTextLines(vcl::ResolveName(UserListFile)) : C().GetLines("ListBox11");
-        C().SetLines("ListBox11", lines);
+            vcl::FileExists(UserListFile) ? vcl::LoadTextLines(vcl::ResolveName(UserListFile)) : controls::GetLines("ListBox11");
+        controls::SetLines("ListBox11", lines);
         AddToList(offered[static_cast<size_t>(index)]);
     }
-    C().SetVisible("Panel127", false);
+    controls::SetVisible("Panel127", false);
     Astro()->Redraw();
 }
 
 void TCelvoObjectCommands::Panel131Click() {
-    C().SetVisible("Panel127", false);
+    controls::SetVisible("Panel127", false);
     Astro()->Redraw();
 }

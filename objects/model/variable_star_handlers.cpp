@@ -7,7 +7,11 @@
 #include "core/time_globals.h"
 #include "objects/model/objects_commands.h"
 #include "objects/model/variable_stars.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "vcl/runtime/numtext.h"
 
 std::string VariableStarDesignation;
@@ -17,8 +21,6 @@ long double ComparisonMagnitudeB = 0;
 
 namespace {
 
-using controls::C;
-
 void RedrawVariables() { Astro()->Redraw(); }
 
 std::string VariableTwo(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
@@ -27,7 +29,7 @@ std::string VariableTwo(int v) { return (v < 10 ? "0" : "") + std::to_string(v);
 // into the local time of the instant, with the summer time in force then.
 void SetUniversalTime(const objects::TUtMoment& m) {
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     Astro()->ShowInstant(static_cast<double>(CalendarJulianDay(m.Year, m.Month, m.Day, m.Hour, m.Minute, m.Second)));
 }
 
@@ -46,10 +48,10 @@ void TCelvoObjectCommands::SetMinimum(const char* listBox, const char* star) {
     const std::optional<objects::TUtMoment> parsed = objects::ParsedMinimum(line);
     if (!parsed) return;
     const objects::TUtMoment m = *parsed;
-    C().SetVisible(listBox, false);
+    controls::SetVisible(listBox, false);
     SetUniversalTime(m);
-    C().SetVisible("Panel85", false);
-    C().SetText("Edit33", star);
+    controls::SetVisible("Panel85", false);
+    controls::SetText("Edit33", star);
     Panel82Click();
 }
 
@@ -61,54 +63,54 @@ void TCelvoObjectCommands::ListBox28Click() {
     if (line.empty()) return;
     const std::optional<objects::TMiraCurve> m = objects::MiraCurve(line, NowJD);
     if (!m) return;  // a damaged period or an epoch of no known kind: no curve to show
-    C().SetText("Label517", m->Heading);
-    C().SetText("Label521", m->MaxMagnitude);
-    C().SetText("Label522", m->MinMagnitude);
-    C().SetLeft("Shape77", m->Shape77Left);
-    C().SetPosition("Shape81", m->Shape81Left, 432);
-    C().SetPosition("Shape82", m->Shape82Left, 135);
-    C().SetPosition("Shape83", m->Shape83Left, 235);
-    C().SetPosition("Shape84", m->Shape84Left, 335);
-    C().SetPosition("Shape85", m->Shape85Left, 335);
-    C().SetPosition("Shape86", m->Shape86Left, 235);
-    C().SetPosition("Shape87", m->Shape87Left, 135);
-    C().SetTop("Shape78", m->Shape78Top);
-    C().SetPosition("Shape88", m->Shape77Left - 6, m->Shape78Top - 8);
-    C().SetText("Label523", m->Magnitude);
-    C().SetTop("Label523", m->Shape78Top + 6);
+    controls::SetText("Label517", m->Heading);
+    controls::SetText("Label521", m->MaxMagnitude);
+    controls::SetText("Label522", m->MinMagnitude);
+    controls::SetLeft("Shape77", m->Shape77Left);
+    controls::SetPosition("Shape81", m->Shape81Left, 432);
+    controls::SetPosition("Shape82", m->Shape82Left, 135);
+    controls::SetPosition("Shape83", m->Shape83Left, 235);
+    controls::SetPosition("Shape84", m->Shape84Left, 335);
+    controls::SetPosition("Shape85", m->Shape85Left, 335);
+    controls::SetPosition("Shape86", m->Shape86Left, 235);
+    controls::SetPosition("Shape87", m->Shape87Left, 135);
+    controls::SetTop("Shape78", m->Shape78Top);
+    controls::SetPosition("Shape88", m->Shape77Left - 6, m->Shape78Top - 8);
+    controls::SetText("Label523", m->Magnitude);
+    controls::SetTop("Label523", m->Shape78Top + 6);
     const std::string key = NowDateKey.size() >= 8 ? NowDateKey : std::string(8, '0');
-    C().SetText("Label518", key.substr(6, 2) + "-" + key.substr(4, 2) + "-" + key.substr(0, 4));
-    C().SetPosition("Label518", m->Shape77Left + 6, m->Shape78Top - 18);
-    C().SetText("Label524", vcl::IntToStr(m->DaysSince) + " d");
-    C().SetPosition("Label524", m->Shape77Left - 35, m->Shape78Top + 8);
-    C().SetText("Label525", vcl::IntToStr(m->DaysTo) + " d");
-    C().SetPosition("Label525", m->Shape77Left + 9, m->Shape78Top + 8);
-    C().SetText("Label519", DayText(m->LastMax));
-    C().SetText("Label520", DayText(m->NextMax));
-    C().SetText("Label526", DayText(m->Minimum));
-    C().SetLeft("Label526", m->Shape81Left - 20);
-    C().SetVisible("Panel341", true);
+    controls::SetText("Label518", key.substr(6, 2) + "-" + key.substr(4, 2) + "-" + key.substr(0, 4));
+    controls::SetPosition("Label518", m->Shape77Left + 6, m->Shape78Top - 18);
+    controls::SetText("Label524", vcl::IntToStr(m->DaysSince) + " d");
+    controls::SetPosition("Label524", m->Shape77Left - 35, m->Shape78Top + 8);
+    controls::SetText("Label525", vcl::IntToStr(m->DaysTo) + " d");
+    controls::SetPosition("Label525", m->Shape77Left + 9, m->Shape78Top + 8);
+    controls::SetText("Label519", DayText(m->LastMax));
+    controls::SetText("Label520", DayText(m->NextMax));
+    controls::SetText("Label526", DayText(m->Minimum));
+    controls::SetLeft("Label526", m->Shape81Left - 20);
+    controls::SetVisible("Panel341", true);
 }
 
 void TCelvoObjectCommands::ListBox28DblClick() {
     const std::string line = SelectedItem("ListBox28");
     if (line.empty()) return;
-    C().SetVisible("ListBox28", false);
-    C().SetVisible("Panel341", false);
+    controls::SetVisible("ListBox28", false);
+    controls::SetVisible("Panel341", false);
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     const std::optional<objects::TMiraTarget> t = objects::MiraTarget(line);
     if (!t) {  // no designation the star searches know: nothing to centre
         RedrawVariables();
         return;
     }
     if (t->Bayer) {
-        C().SetText("Edit13", t->Designation);
-        C().SetText("Edit4", t->Constellation);
+        controls::SetText("Edit13", t->Designation);
+        controls::SetText("Edit4", t->Constellation);
         Panel9Click();
     } else {
-        C().SetText("Edit16", t->Designation);
-        C().SetText("Edit85", t->Constellation);
+        controls::SetText("Edit16", t->Designation);
+        controls::SetText("Edit85", t->Constellation);
         Panel22Click();
     }
 }
@@ -121,8 +123,8 @@ void TCelvoObjectCommands::NextExtrema(const char* listBox, bool eclipsing) {
     if (!first) return;  // a damaged period: the list stays as it was
     VariableStarDesignation = s.Designation;
     VariableStarConstellation = s.Constellation;
-    C().SetVisible("ListBox32", true);
-    C().SetLines("ListBox32", objects::ExtremumLines(*first, s.Period));
+    controls::SetVisible("ListBox32", true);
+    controls::SetLines("ListBox32", objects::ExtremumLines(*first, s.Period));
 }
 
 void TCelvoObjectCommands::ListBox30Click() { NextExtrema("ListBox30", false); }
@@ -132,51 +134,51 @@ void TCelvoObjectCommands::ListBox32Click() {
     const std::string line = SelectedItem("ListBox32");
     if (line.empty()) return;
     SetUniversalTime(objects::ExtremumMoment(line));
-    for (const char* c : {"Panel85", "Panel333", "ListBox30", "ListBox32", "ListBox31"}) C().SetVisible(c, false);
+    for (const char* c : {"Panel85", "Panel333", "ListBox30", "ListBox32", "ListBox31"}) controls::SetVisible(c, false);
     const size_t n = VariableStarDesignation.size();
     if (n == 3) {
-        C().SetText("Edit13", VariableStarDesignation);
-        C().SetText("Edit4", VariableStarConstellation);
+        controls::SetText("Edit13", VariableStarDesignation);
+        controls::SetText("Edit4", VariableStarConstellation);
         Panel9Click();
     } else if (n == 1 || n == 2 || n == 4) {
-        C().SetText("Edit16", VariableStarDesignation);
-        C().SetText("Edit85", VariableStarConstellation);
+        controls::SetText("Edit16", VariableStarDesignation);
+        controls::SetText("Edit85", VariableStarConstellation);
         Panel22Click();
     }
     RedrawVariables();
 }
 
 void TCelvoObjectCommands::ListBox30DblClick() {
-    C().SetVisible("ListBox30", false);
-    C().SetVisible("ListBox32", false);
+    controls::SetVisible("ListBox30", false);
+    controls::SetVisible("ListBox32", false);
     RedrawVariables();
 }
 
 void TCelvoObjectCommands::ListBox31DblClick() {
-    C().SetVisible("ListBox31", false);
-    C().SetVisible("ListBox32", false);
+    controls::SetVisible("ListBox31", false);
+    controls::SetVisible("ListBox32", false);
     RedrawVariables();
 }
 
 void TCelvoObjectCommands::Image247Click() {
-    C().SetVisible("Panel341", false);
-    C().SetVisible("ListBox28", false);
+    controls::SetVisible("Panel341", false);
+    controls::SetVisible("ListBox28", false);
     RedrawVariables();
 }
 
 void TCelvoObjectCommands::Panel341Click() {
-    C().SetVisible("Panel341", false);
+    controls::SetVisible("Panel341", false);
     RedrawVariables();
 }
 
 void TCelvoObjectCommands::Image234Click() {
-    C().SetVisible("Panel318", false);
-    C().SetVisible("Panel350", false);
+    controls::SetVisible("Panel318", false);
+    controls::SetVisible("Panel350", false);
     objects::ShowMinimaList("ListBox26");
 }
 
 void TCelvoObjectCommands::Image255Click() {
-    C().SetVisible("Panel350", false);
+    controls::SetVisible("Panel350", false);
     RedrawVariables();
 }
 
@@ -184,20 +186,20 @@ void TCelvoObjectCommands::Button57Click() { Button58Click(); }
 
 void TCelvoObjectCommands::Button58Click() {
     // An empty entry shows "0" in its edit but is read as what it was: no number.
-    const std::string a = C().GetText("Edit51"), b = C().GetText("Edit52");
+    const std::string a = controls::GetText("Edit51"), b = controls::GetText("Edit52");
     for (const char* edit : {"Edit51", "Edit52"})
-        if (C().GetText(edit).empty()) C().SetText(edit, "0");
+        if (controls::GetText(edit).empty()) controls::SetText(edit, "0");
     if (const auto v = objects::CalculatorMagnitude(a)) ComparisonMagnitudeA = *v;
     if (const auto v = objects::CalculatorMagnitude(b)) ComparisonMagnitudeB = *v;
-    C().SetText("Label334", objects::CalculatorResult(a, b, C().GetValue("SpinEdit12"), C().GetValue("SpinEdit13"),
+    controls::SetText("Label334", objects::CalculatorResult(a, b, controls::GetValue("SpinEdit12"), controls::GetValue("SpinEdit13"),
                                                       UiLanguage == "english"));
 }
 
 void TCelvoObjectCommands::SpinEdit12Change() {
-    C().SetText("Label334", UiLanguage == "english" ? "Brightness =" : "Jasność =");
+    controls::SetText("Label334", UiLanguage == "english" ? "Brightness =" : "Jasność =");
 }
 
 void TCelvoObjectCommands::Image240Click() {
-    C().SetVisible("Panel210", false);
+    controls::SetVisible("Panel210", false);
     RedrawVariables();
 }

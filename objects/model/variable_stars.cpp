@@ -7,7 +7,8 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "state/catalogue_files.h"
 #include "vcl/runtime/numtext.h"
@@ -87,9 +88,9 @@ std::vector<std::string> MinimaListFrom(const std::vector<std::string>& lines, d
 
 void ShowMinimaList(const char* listBox) {
     const bool algol = std::string_view(listBox) == "ListBox26";
-    Controls().SetLines(listBox, MinimaListFrom(algol ? AlgolMinimumLines : SheliakMinimumLines, CurrentJD, algol,
+    controls::SetLines(listBox, MinimaListFrom(algol ? AlgolMinimumLines : SheliakMinimumLines, CurrentJD, algol,
                                                 UiLanguage == "english"));
-    Controls().SetVisible(listBox, true);
+    controls::SetVisible(listBox, true);
 }
 
 TUtMoment ExtremumMoment(std::string_view line) {

@@ -6,6 +6,12 @@
 #include "core/window_globals.h"
 #include "office/model/card_tables.h"
 #include "state/colours.h"
+#include "state/control_checks.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -95,7 +101,7 @@ const std::pair<const char*, const char*> kFixedHints[] = {
 };
 
 void SortHint(int field) {
-    Controls().SetHint(Name("Button23"), " Sortuj wg. pola o numerze : " + std::to_string(field) + "  ");
+    controls::SetHint(Name("Button23"), " Sortuj wg. pola o numerze : " + std::to_string(field) + "  ");
 }
 
 }  // namespace
@@ -289,13 +295,13 @@ void TCardFileCommands::ShowItem(int item) {
 }
 
 void TCardFileCommands::ShowCount() {
-    if (UiLanguage == "polski") Controls().SetText(Name("Label24"), "Ilość elementów : " + std::to_string(CardItemCount));
-    else if (UiLanguage == "english") Controls().SetText(Name("Label24"), "Number of items : " + std::to_string(CardItemCount));
+    if (UiLanguage == "polski") controls::SetText(Name("Label24"), "Ilość elementów : " + std::to_string(CardItemCount));
+    else if (UiLanguage == "english") controls::SetText(Name("Label24"), "Number of items : " + std::to_string(CardItemCount));
 }
 
 void TCardFileCommands::SpinEdit11Change() {
     if (updating_) return;
-    ShowItem(Controls().GetValue(Name("SpinEdit11")));
+    ShowItem(controls::GetValue(Name("SpinEdit11")));
 }
 
 void TCardFileCommands::Button26Click() { ShowItem(CardItemCount); }
@@ -339,14 +345,14 @@ void TCardFileCommands::ShowWidth(int field) {
 void TCardFileCommands::WidthChange(int field) {
     if (updating_ || shown_ == 0 || field < 1 || field > CardFields) return;
     layout_.Widths[static_cast<size_t>(field - 1)] =
-        std::clamp(Controls().GetValue(Name("SpinEdit", field)), CardMinWidth, CardMaxWidth);
+        std::clamp(controls::GetValue(Name("SpinEdit", field)), CardMinWidth, CardMaxWidth);
     ShowWidth(field);
 }
 
 void TCardFileCommands::SpinEdit10Change() {
     if (updating_ || shown_ == 0) return;
     TUpdating updating(updating_);
-    layout_.FieldCount = std::clamp(Controls().GetValue(Name("SpinEdit10")), CardMinFieldCount, CardMaxFieldCount);
+    layout_.FieldCount = std::clamp(controls::GetValue(Name("SpinEdit10")), CardMinFieldCount, CardMaxFieldCount);
     FieldCountChanged();
 }
 
@@ -391,7 +397,7 @@ void TCardFileCommands::LayoutControls(bool shown) {
 void TCardFileCommands::CheckBox1Click() {
     if (updating_) return;
     TUpdating updating(updating_);
-    LayoutControls(Controls().IsChecked(Name("CheckBox1")));
+    LayoutControls(controls::IsChecked(Name("CheckBox1")));
 }
 
 void TCardFileCommands::AddItem() {
@@ -450,7 +456,7 @@ void TCardFileCommands::CheckBox2Click() {
 // --- sorting -------------------------------------------------------------------------------------
 
 void TCardFileCommands::Button23Click() {
-    const int field = Controls().GetValue(Name("SpinEdit15"));
+    const int field = controls::GetValue(Name("SpinEdit15"));
     if (field >= 1 && field <= CardFields) SortButtonClick(field);
 }
 
@@ -463,13 +469,13 @@ void TCardFileCommands::SortButtonClick(int field) {
 
 void TCardFileCommands::Button18Click() {
     if (shown_ == 0) return;
-    const int secondary = std::clamp(Controls().GetValue(Name("SpinEdit16")), 1, CardFields);
+    const int secondary = std::clamp(controls::GetValue(Name("SpinEdit16")), 1, CardFields);
     SortCardItems(Items(), sortField_, secondary);
 }
 
 void TCardFileCommands::SpinEdit15Change() {
     if (updating_) return;
-    SortHint(Controls().GetValue(Name("SpinEdit15")));
+    SortHint(controls::GetValue(Name("SpinEdit15")));
 }
 
 // --- field operations ------------------------------------------------------------------------------
@@ -502,7 +508,7 @@ void TCardFileCommands::FitWidths() {
     TUpdating updating(updating_);
     FitCardWidths(Items(), layout_);
     for (int f = 1; f <= CardFields; ++f) {
-        Controls().SetValue(Name("SpinEdit", f), layout_.Widths[static_cast<size_t>(f - 1)]);
+        controls::SetValue(Name("SpinEdit", f), layout_.Widths[static_cast<size_t>(f - 1)]);
         ShowWidth(f);
     }
 }
@@ -512,7 +518,7 @@ void TCardFileCommands::FitWidths() {
 void TCardFileCommands::FinishFieldChange() {
     Reload();
     TUpdating updating(updating_);
-    Controls().SetChecked(Name("CheckBox1"), true);
+    controls::SetChecked(Name("CheckBox1"), true);
     LayoutControls(true);
     FitWidths();
     FieldCountChanged();
@@ -613,14 +619,14 @@ void TCardFileCommands::Button20Click() {
 
 void TCardFileCommands::CheckBox14Click() {
     if (updating_) return;
-    Controls().SetEnabled(Name("Button20"), !Controls().IsChecked(Name("CheckBox14")));
+    controls::SetEnabled(Name("Button20"), !controls::IsChecked(Name("CheckBox14")));
 }
 
 // --- look-up aids ------------------------------------------------------------------------------------
 
 void TCardFileCommands::Button25Click() {
     if (shown_ == 0) return;
-    const int found = FindCardItem(Items(), layout_.FieldCount, item_, Controls().GetText(Name("Edit20")));
+    const int found = FindCardItem(Items(), layout_.FieldCount, item_, controls::GetText(Name("Edit20")));
     if (found > 0) ShowItem(found);
 }
 
@@ -654,8 +660,8 @@ void TCardFileCommands::ListBox2DblClick() {
 }
 
 void TCardFileCommands::Button29Click() {
-    Controls().SetVisible(Name("ListBox2"), false);
-    Controls().SetVisible(Name("Button29"), false);
+    controls::SetVisible(Name("ListBox2"), false);
+    controls::SetVisible(Name("Button29"), false);
 }
 
 std::string TCardFileCommands::HelpFile() const {

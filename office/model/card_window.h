@@ -27,7 +27,7 @@
 #include <string>
 
 #include "office/model/card_files.h"
-#include "state/controls.h"
+#include "state/control_box.h"
 
 namespace office {
 

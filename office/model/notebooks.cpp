@@ -2,6 +2,11 @@
 
 #include "core/window_globals.h"
 #include "state/colours.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/theme.h"
 #include "vcl/runtime/errors.h"
@@ -106,7 +111,7 @@ void TNotebookCommands::ShowCaption(int notebook) {
     std::string caption;
     if (!NotebookCaption(notebook, caption)) return;
     SetWindowCaption(caption);
-    Controls().SetText("Notatnik.Label1", caption);
+    controls::SetText("Notatnik.Label1", caption);
 }
 
 // The number and the radio button of a notebook. The real controls run their handlers on
@@ -148,7 +153,7 @@ void TNotebookCommands::SelectNotebook(int notebook) {
     selecting_ = false;
 }
 
-void TNotebookCommands::SpinEdit1Change() { SelectNotebook(Controls().GetValue("Notatnik.SpinEdit1")); }
+void TNotebookCommands::SpinEdit1Change() { SelectNotebook(controls::GetValue("Notatnik.SpinEdit1")); }
 
 void TNotebookCommands::Save() {
     if (shown_ == 0) return;
@@ -177,14 +182,14 @@ bool TNotebookCommands::CloseQuery() {
 }
 
 void TNotebookCommands::Button3Click() {
-    if (Controls().IsChecked("Notatnik.CheckBox1")) return;
-    vcl::SaveTextLinesWhole(vcl::ResolveName(NotebookPrintFile), Controls().GetLines("Notatnik.Memo1"));
+    if (controls::IsChecked("Notatnik.CheckBox1")) return;
+    vcl::SaveTextLinesWhole(vcl::ResolveName(NotebookPrintFile), controls::GetLines("Notatnik.Memo1"));
     std::string reason;
     if (!vcl::Opener().Open("print", NotebookPrintFile, &reason)) throw vcl::EInOutError(reason);
 }
 
 void TNotebookCommands::CheckBox1Click() {
-    Controls().SetEnabled("Notatnik.Button3", !Controls().IsChecked("Notatnik.CheckBox1"));
+    controls::SetEnabled("Notatnik.Button3", !controls::IsChecked("Notatnik.CheckBox1"));
 }
 
 }  // namespace office

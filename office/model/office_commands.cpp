@@ -3,6 +3,9 @@
 #include "core/celvo_astro.h"
 #include "office/model/link_sets.h"
 #include "state/colours.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
@@ -14,15 +17,15 @@ namespace {
 constexpr int kPeriodicRedrawTimer = 8;
 
 void HideAndRedraw(const char* panel) {
-    Controls().SetVisible(panel, false);
+    controls::SetVisible(panel, false);
     Astro()->Redraw();
 }
 
 }  // namespace
 
 void TCelvoOfficeCommands::Panel397Click() {
-    Controls().SetColour("Panel340", static_cast<uint32_t>(ColourTable[108]));
-    Controls().SetVisible("Panel340", true);
+    controls::SetColour("Panel340", static_cast<uint32_t>(ColourTable[108]));
+    controls::SetVisible("Panel340", true);
 }
 
 void TCelvoOfficeCommands::Panel401Click() {
@@ -32,8 +35,8 @@ void TCelvoOfficeCommands::Panel401Click() {
 }
 
 void TCelvoOfficeCommands::Image397Click() {
-    Controls().SetVisible("Panel394", false);
-    Controls().SetVisible("Panel406", false);
+    controls::SetVisible("Panel394", false);
+    controls::SetVisible("Panel406", false);
 }
 
 void TCelvoOfficeCommands::Panel394Click() {
@@ -45,16 +48,16 @@ void TCelvoOfficeCommands::Panel360Click() { HideAndRedraw("Panel360"); }
 
 void TCelvoOfficeCommands::Image279Click() { HideAndRedraw("Panel365"); }
 
-void TCelvoOfficeCommands::Panel365Click() { Controls().SetVisible("Panel365", false); }
+void TCelvoOfficeCommands::Panel365Click() { controls::SetVisible("Panel365", false); }
 
 void TCelvoOfficeCommands::Panel321Click() { Astro()->Redraw(); }
 
 void TCelvoOfficeCommands::LinkSetClick(int set) { office::LoadLinkSet(set); }
 
 void TCelvoOfficeCommands::ReportRefusal(const std::string& reason) {
-    Controls().SetVisible("Label252", false);
-    Controls().SetText("Label349", reason);
-    Controls().SetVisible("Label349", true);
+    controls::SetVisible("Label252", false);
+    controls::SetText("Label349", reason);
+    controls::SetVisible("Label349", true);
 }
 
 void TCelvoOfficeCommands::LinkClick(int link) {

@@ -13,7 +13,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "core/view_centre.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 
 namespace planners {
 
@@ -182,7 +182,7 @@ bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {
     if (!altitude) return false;
     ViewAltitude = *altitude;
     const double picked = static_cast<double>(PickJD(startJD, x, g.Width));
-    Controls().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     AlwaysNow = 0;
     WorkDateTime = DateTimeOfJulianDay(picked);
     // The local time in the summer time of the instant picked, which the apply step takes

@@ -9,7 +9,11 @@
 #include "state/site_files.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
 #include "state/startup_files.h"
@@ -37,7 +41,6 @@ std::string Int(int64_t x) { return vcl::IntToStr(x); }
 long double ToFloat(const std::string& s) { return vcl::StrToFloat(s); }
 int32_t ToInt(const std::string& s) { return vcl::StrToInt(s); }
 std::string FlagLiteral(bool on) { return on ? "1" : "0"; }
-using controls::C;
 
 // A line of an integer global, written and read as it stands.
 TSettingsLine IntLine(int32_t& v) {
@@ -52,22 +55,22 @@ TSettingsLine TextLine(std::string& v) {
 }
 // The text of a control, written and read back as it stands.
 TSettingsLine ControlTextLine(const char* control) {
-    return {[control] { return C().GetText(control); }, [control](const std::string& s) { C().SetText(control, s); }};
+    return {[control] { return controls::GetText(control); }, [control](const std::string& s) { controls::SetText(control, s); }};
 }
 // A limiting magnitude: the double and the caption of its label on the limits panel.
 TSettingsLine LimitLine(double& v, const char* label) {
     return {[&v] { return Float(v); },
             [&v, label](const std::string& s) {
                 v = static_cast<double>(ToFloat(s));
-                C().SetText(label, s);
+                controls::SetText(label, s);
             }};
 }
 TSettingsLine UnusedLine(std::function<std::string()> write) { return {std::move(write), [](const std::string&) {}}; }
 // A line that the table of map layers keeps: a layer's switch or its limit (see LineOf).
 TSettingsLine MapLayerLine() { return {}; }
 TSettingsLine CheckLine(const char* box) {
-    return {[box] { return FlagLiteral(C().IsChecked(box)); },
-            [box](const std::string& s) { C().SetChecked(box, s == "1"); }};
+    return {[box] { return FlagLiteral(controls::IsChecked(box)); },
+            [box](const std::string& s) { controls::SetChecked(box, s == "1"); }};
 }
 
 const std::vector<TSettingsLine>& Table() {
@@ -106,17 +109,17 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return Int(InfoBoxSize); },     // 30
              [](const std::string& s) {
                  InfoBoxSize = ToInt(s);
-                 C().SetText("Edit17", s);
+                 controls::SetText("Edit17", s);
              }});
         add({[] { return Float(DoubleStarSeparationMin); },  // 31
              [](const std::string& s) {
                  DoubleStarSeparationMin = static_cast<double>(ToFloat(s));
-                 C().SetText("Edit18", s);
+                 controls::SetText("Edit18", s);
              }});
         add({[] { return Float(DoubleStarSeparationMax); },  // 32
              [](const std::string& s) {
                  DoubleStarSeparationMax = static_cast<double>(ToFloat(s));
-                 C().SetText("Edit19", s);
+                 controls::SetText("Edit19", s);
              }});
         add(IntLine(ConstellationAbbrevToggle));  // 33
         add(IntLine(CylindricalProjection));      // 34
@@ -132,9 +135,9 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return Float(StarMagnitudeLimit); },
              [](const std::string& s) {
                  ToFloat(s);
-                 C().SetText("Edit21", s);
-                 C().SetText("Edit40", s);
-                 C().SetText("Label216", s);
+                 controls::SetText("Edit21", s);
+                 controls::SetText("Edit40", s);
+                 controls::SetText("Label216", s);
              }});
         add(IntLine(DsoTypeFilter.Other));        // 43
         add(IntLine(CrossMode));                  // 44
@@ -150,12 +153,12 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return SiteFileKey; },          // 54
              [](const std::string& s) {
                  SiteFileKey = s;
-                 C().SetText("Edit35", s);
+                 controls::SetText("Edit35", s);
              }});
         add({[] { return SiteTitle; },            // 55
              [](const std::string& s) {
                  SiteTitle = s;
-                 C().SetText("Edit34", s);
+                 controls::SetText("Edit34", s);
              }});
         add({[] { return Int(ShowPlanets); },     // 56: the planets are always shown at start
              [](const std::string& s) {
@@ -166,52 +169,52 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return Int(vcl::Round(MapScale)); }, [](const std::string& s) { MapScale = ToInt(s); }});
         add(FloatLine(ViewAltitude));             // 58
         add(FloatLine(ViewAzimuth));              // 59
-        add(UnusedLine([] { return C().GetText("Panel90"); }));  // 60 "N" / "S"
-        add(UnusedLine([] { return C().GetText("Panel91"); }));  // 61 "E" / "W"
+        add(UnusedLine([] { return controls::GetText("Panel90"); }));  // 60 "N" / "S"
+        add(UnusedLine([] { return controls::GetText("Panel91"); }));  // 61 "E" / "W"
         for (int i = 1; i <= 4; ++i) {            // 62 .. 65
             static const char* const edits[] = {"", "Edit36", "Edit37", "Edit38", "Edit39"};
             add({[i] { return MapFontNames[i]; },
                  [i](const std::string& s) {
                      MapFontNames[i] = s;
-                     C().SetText(edits[i], s);
+                     controls::SetText(edits[i], s);
                  }});
         }
         add(IntLine(SpareOverlayFlag));           // 66
         add({[] { return Int(BaseViewAltitude); },  // 67
              [](const std::string& s) {
-                 C().SetText("Edit41", s);
+                 controls::SetText("Edit41", s);
                  BaseViewAltitude = ToInt(s);
              }});
         add({[] { return Int(BaseViewScale); },   // 68
              [](const std::string& s) {
-                 C().SetText("Edit42", s);
+                 controls::SetText("Edit42", s);
                  BaseViewScale = ToInt(s);
              }});
         add({[] { return UiLanguage; },           // 69
              [](const std::string& s) {
-                 C().SetText("Label221", s);
+                 controls::SetText("Label221", s);
                  UiLanguage = s;
              }});
         add({[] { return Int(CurrentHorizonNumber); },  // 70
              [](const std::string& s) {
-                 C().SetText("Panel122", s);
+                 controls::SetText("Panel122", s);
                  CurrentHorizonNumber = ToInt(s);
              }});
         add(UnusedLine([] { return Float(SiteHomeAzimuth); }));  // 71 (taken from "./prefazy.txt")
-        add({[] { return C().GetText("Label226"); },  // 72 the horizon description
+        add({[] { return controls::GetText("Label226"); },  // 72 the horizon description
              [](const std::string& s) {
-                 C().SetText("Label226", s);
-                 C().SetText("Label602", s);
-                 C().SetText("Label705", s);
+                 controls::SetText("Label226", s);
+                 controls::SetText("Label602", s);
+                 controls::SetText("Label705", s);
              }});
         add(IntLine(ShowLayer73));                // 73
         add({[] {                                  // 74
-                 EquatorialGridFlag = C().IsChecked("CheckBox1") ? 1 : 0;
+                 EquatorialGridFlag = controls::IsChecked("CheckBox1") ? 1 : 0;
                  return Int(EquatorialGridFlag);
              },
              [](const std::string& s) {
                  EquatorialGridFlag = ToInt(s);
-                 C().SetChecked("CheckBox1", EquatorialGridFlag == 1);
+                 controls::SetChecked("CheckBox1", EquatorialGridFlag == 1);
              }});
         add(IntLine(ShowEcliptic));               // 75
         add(IntLine(ShowConstellationBoundaries));  // 76
@@ -221,7 +224,7 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return Int(AsteroidLimit); },   // 80: every start computes 4000 asteroids
              [](const std::string&) {
                  AsteroidLimit = 4000;
-                 C().SetText("Edit55", "4000");
+                 controls::SetText("Edit55", "4000");
              }});
         add(MapLayerLine());                      // 81
         for (int i = 82; i <= 93; ++i) add(MapLayerLine());  // 82 .. 93 the limiting magnitudes
@@ -230,14 +233,14 @@ const std::vector<TSettingsLine>& Table() {
         add({[] { return Float(DoubleStarMaxDeltaMag); },  // 96
              [](const std::string& s) {
                  DoubleStarMaxDeltaMag = static_cast<double>(ToFloat(s));
-                 C().SetText("Edit92", s);
+                 controls::SetText("Edit92", s);
              }});
         // 97: the wheel divider goes through its spin edit, which holds 1 .. 5.
         add({[] { return Int(WheelNotchDivider); },
              [](const std::string& s) {
                  const int32_t v = ToInt(s);
-                 C().SetValue("SpinEdit5", std::clamp(v, 1, 5));
-                 WheelNotchDivider = C().GetValue("SpinEdit5");
+                 controls::SetValue("SpinEdit5", std::clamp(v, 1, 5));
+                 WheelNotchDivider = controls::GetValue("SpinEdit5");
              }});
         add(CheckLine("Mapa.CheckBox35"));        // 98 chart parameters chosen automatically
         add(CheckLine("Mapa.CheckBox44"));        // 99 chart parameters saved automatically
@@ -343,8 +346,8 @@ void ReadSettingsValues() {
         ApplySettingsLine(i, LineBuffer);
     }
     vcl::MarkLoaded(SettingsFile);
-    C().SetText("Panel122", Int(CurrentHorizonNumber));
-    C().SetChecked("CheckBox80", EdgeContactEnabled == 1);
+    controls::SetText("Panel122", Int(CurrentHorizonNumber));
+    controls::SetChecked("CheckBox80", EdgeContactEnabled == 1);
 }
 
 std::string SettingsFileLanguage(const std::filesystem::path& folder) {
@@ -366,11 +369,11 @@ std::string SettingsFileLanguage(const std::filesystem::path& folder) {
 }
 
 void LoadStarInfoMemo() {
-    C().SetLines("Memo19", {});
+    controls::SetLines("Memo19", {});
     if (UiLanguage == "polski")
-        C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info.txt")));
+        controls::SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info.txt")));
     else if (UiLanguage == "english")
-        C().SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info_eng.txt")));
+        controls::SetLines("Memo19", vcl::LoadTextLines(vcl::ResolveName("./star_info_eng.txt")));
 }
 
 void ReadSettingsFile() {
@@ -430,14 +433,14 @@ void ShowSkyModeSwitch() {
     const char* picture =
         AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg" : "./vm_buttons/group_01/im_99a.jpg";
     if (!vcl::FileExists(picture)) throw vcl::EInOutError(std::string("File not found: ") + picture);
-    C().SetPicture("Image99", picture);
+    controls::SetPicture("Image99", picture);
 }
 
 void ShowSkyModeCaption() {
     if (UiLanguage == "english")
-        C().SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
+        controls::SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
     else if (UiLanguage == "polski")
-        C().SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
+        controls::SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
 }
 
 }  // namespace shell

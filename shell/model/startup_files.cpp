@@ -5,6 +5,12 @@
 
 #include "appearance/model/camera_frame.h"
 #include "state/colours.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "appearance/model/film_settings.h"
 #include "state/site_files.h"
@@ -53,12 +59,12 @@ long double RealAt(const std::string& text, const char* file, long line, long do
 }
 
 void LoadControl(const std::string& control, const std::string& file) {
-    Controls().SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
+    controls::SetLines(control, vcl::LoadTextLines(vcl::ResolveName(file)));
 }
 
 void LoadFlags(const std::string& file, const char* const boxes[20]) {
     const auto lines = FirstLines(file, 20);
-    for (int i = 0; i < 20; ++i) Controls().SetChecked(boxes[i], Flag(lines[static_cast<size_t>(i)]));
+    for (int i = 0; i < 20; ++i) controls::SetChecked(boxes[i], Flag(lines[static_cast<size_t>(i)]));
 }
 
 // The start-up needs no write: in a folder it may not write to (a program installed for all
@@ -99,7 +105,7 @@ void ReadFilmCaptions() {
 void LoadDiary() {
     const auto path = vcl::ResolveName("./PRIVATE/memo.txt");
     const auto lines = vcl::LoadTextLines(path);
-    Controls().SetLines("ListBox38", lines);
+    controls::SetLines("ListBox38", lines);
     // The list is saved back in the 8-bit code page. A diary written elsewhere (with a
     // byte-order mark) may hold characters that code page has not: it is then left as it is
     // rather than having them turned into question marks.
@@ -108,7 +114,7 @@ void LoadDiary() {
     });
     // Written back only when the list changed what it holds (its order): a diary read as it
     // is stays untouched on disk, line ends included.
-    const std::vector<std::string> listed = Controls().GetLines("ListBox38");
+    const std::vector<std::string> listed = controls::GetLines("ListBox38");
     if (representable && listed != lines) WriteIfPossible([&path, &listed] { vcl::SaveTextLines(path, listed); });
     LoadDiaryEditor();
 }
@@ -117,13 +123,13 @@ void LoadDiaryEditor() {
     // Changes typed into the whole-diary editor and not saved yet are never loaded over.
     if (MemoEdited("Memo24")) return;
     if (vcl::FileExists("./PRIVATE/memo.txt")) LoadControl("Memo24", "./PRIVATE/memo.txt");
-    else Controls().SetLines("Memo24", {});
+    else controls::SetLines("Memo24", {});
     MarkMemoSaved("Memo24");
 }
 
 void ShowDiary() {
     if (vcl::FileExists("./PRIVATE/memo.txt")) return LoadDiary();
-    Controls().SetLines("ListBox38", {});
+    controls::SetLines("ListBox38", {});
     LoadDiaryEditor();
 }
 
@@ -133,7 +139,7 @@ void ColourOfficeTiles() {
         int entry;
     } tiles[] = {{"Panel395", 101}, {"Panel396", 104}, {"Panel398", 112}, {"Panel401", 110}, {"Panel397", 108},
                  {"Panel399", 111}, {"Panel394", 109}, {"Panel406", 109}, {"Panel412", 111}};
-    for (const auto& t : tiles) Controls().SetColour(t.panel, static_cast<uint32_t>(ColourTable[t.entry]));
+    for (const auto& t : tiles) controls::SetColour(t.panel, static_cast<uint32_t>(ColourTable[t.entry]));
 }
 
 void NormaliseNews() {
@@ -146,8 +152,8 @@ void NormaliseNews() {
         changed = true;
     }
     // The usual file, with nothing to change, hands its lines over without a copy.
-    if (!changed) return Controls().SetLines("Memo18", std::move(memo));
-    Controls().SetLines("Memo18", memo);
+    if (!changed) return controls::SetLines("Memo18", std::move(memo));
+    controls::SetLines("Memo18", memo);
     WriteIfPossible([&memo] { vcl::WriteAllLines("./aktu.txt", memo); });
 }
 
@@ -160,7 +166,7 @@ void LoadEphemerisTracks() {
     for (int s = 1; s <= EphemerisTrackSlots; ++s) {
         TEphemerisTrack& t = EphemerisTrack[s];
         t.Name = f.ReadLn();
-        Controls().SetText(edits[s], t.Name);
+        controls::SetText(edits[s], t.Name);
         auto number = [&f, name](int32_t lo, int32_t hi) {
             const std::string line = f.ReadLn();
             return vcl::FileInt(line, name, f.LineNumber(), lo, hi);
@@ -193,9 +199,9 @@ void LoadEphemerisTracks() {
 void LoadSiteSlots() {
     const TSiteSlots slots = ReadSiteSlots();
     const char* panels[] = {"", "Panel413", "Panel414", "Panel415", "Panel420", "Panel419", "Panel418"};
-    for (int i = 1; i <= SiteSlotCount; ++i) Controls().SetText(panels[i], slots.Caption[static_cast<size_t>(i)]);
-    Controls().SetValue("SpinEdit18", slots.InfoFieldSize);
-    Controls().SetValue("SpinEdit19", slots.InfoFieldHeight);
+    for (int i = 1; i <= SiteSlotCount; ++i) controls::SetText(panels[i], slots.Caption[static_cast<size_t>(i)]);
+    controls::SetValue("SpinEdit18", slots.InfoFieldSize);
+    controls::SetValue("SpinEdit19", slots.InfoFieldHeight);
 }
 
 void LoadKeyPresets() {
@@ -212,15 +218,15 @@ void LoadKeyPresets() {
 }
 
 void LoadSatellitePassFiles() {
-    Controls().SetLines("Memo20", {});
+    controls::SetLines("Memo20", {});
     LoadControl("Memo20", "./iridium.txt");
     auto link = [](const char* file, const char* edit, const char* button) {
         const auto l = FirstLines(file, 2);  // line 2 is read and not used
-        Controls().SetText(edit, l[0]);
-        Controls().SetEnabled(button, !l[0].empty());
+        controls::SetText(edit, l[0]);
+        controls::SetEnabled(button, !l[0].empty());
     };
     link("./link_net.txt", "Edit96", "Button118");
-    Controls().SetLines("Memo32", {});
+    controls::SetLines("Memo32", {});
     LoadControl("Memo32", "./iss.txt");
     link("./link_net2.txt", "Edit114", "Button143");
 }
@@ -232,18 +238,18 @@ void LoadChooserLists() {
 
 void LoadNetLinks() {
     const auto l = FirstLines("./net_link.txt", 3);
-    Controls().SetText("Edit89", l[0]);
-    Controls().SetText("Edit90", l[1]);
-    Controls().SetText("Edit91", l[2]);
+    controls::SetText("Edit89", l[0]);
+    controls::SetText("Edit90", l[1]);
+    controls::SetText("Edit91", l[2]);
 }
 
 void LoadCcdConfig() {
     appearance::ReadCcdConfig(FirstLines("./ccd_cfg.txt", 4), "./ccd_cfg.txt", CcdFrame);
-    Controls().SetText("Label549", CcdFrame.ChipName);
-    Controls().SetValue("SpinEdit4", static_cast<int32_t>(vcl::Round(CcdFrame.FocalLength)));
-    Controls().SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
-    Controls().SetText("Label547", appearance::CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
-    Controls().SetText("Label548", appearance::CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+    controls::SetText("Label549", CcdFrame.ChipName);
+    controls::SetValue("SpinEdit4", static_cast<int32_t>(vcl::Round(CcdFrame.FocalLength)));
+    controls::SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
+    controls::SetText("Label547", appearance::CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
+    controls::SetText("Label548", appearance::CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
 }
 
 void LoadMenuOffset() {
@@ -256,7 +262,7 @@ void LoadMenuOffset() {
 void LoadTipsFlag() {
     const auto l = FirstLines("./tips.txt", 1);
     TipsAtStart = IntAt(l, "./tips.txt", 1, 0, 99);
-    Controls().SetChecked("CheckBox28", Flag(l[0]));
+    controls::SetChecked("CheckBox28", Flag(l[0]));
 }
 
 void LoadWheelAndHomeAzimuth() {
@@ -267,16 +273,16 @@ void LoadWheelAndHomeAzimuth() {
     const int32_t percent = std::clamp(vcl::FileInt(l[1], name, 2, -1000000, 1000000), 102, 130);
     SiteHomeAzimuth = azimuth;
     vcl::MarkLoaded(name);
-    Controls().SetValue("SpinEdit6", percent);
-    WheelZoomFactor = Controls().GetValue("SpinEdit6") / 100.0;
+    controls::SetValue("SpinEdit6", percent);
+    WheelZoomFactor = controls::GetValue("SpinEdit6") / 100.0;
 }
 
 void LoadHdSizes() {
     const auto hd = FirstLines("./hd.txt", 4);
     for (int i = 0; i < 4; ++i)
         HdValues[i] = vcl::FileInt(hd[static_cast<size_t>(i)], "./hd.txt", i + 1, -kWindowSizeLimit, kWindowSizeLimit);
-    Controls().SetText("Edit102", hd[0]);
-    Controls().SetText("Edit103", hd[1]);
+    controls::SetText("Edit102", hd[0]);
+    controls::SetText("Edit103", hd[1]);
 }
 
 void LoadSavedWindowGeometry() {
@@ -336,7 +342,7 @@ void LoadConstellationLanguage() {
         ConstellationLanguage = line;
         return true;
     });
-    Controls().SetText("Label515", ConstellationLanguage);
+    controls::SetText("Label515", ConstellationLanguage);
 }
 
 void BuildTimeStepTable() {
@@ -368,7 +374,7 @@ void LoadOfficeLinks() {
         // One group of ten caption and address pairs: a second group has nowhere to go.
         if (++groups > 1) TooLong(name, 2 * OfficeLinkCount);
         for (int i = 0; i < OfficeLinkCount; ++i) {
-            Controls().SetText(labels[i], f.ReadLn());
+            controls::SetText(labels[i], f.ReadLn());
             PanelLinkUrls[i] = f.ReadLn();
         }
     }
@@ -377,25 +383,25 @@ void LoadOfficeLinks() {
 
 void LoadLandmarkAndConjunctions() {
     const auto l = FirstLines("./iglica.txt", 2);
-    Controls().SetText("Edit57", l[0]);
-    Controls().SetText("Edit58", l[1]);
+    controls::SetText("Edit57", l[0]);
+    controls::SetText("Edit58", l[1]);
     LoadControl("ListBox16", "./conjunctions.txt");
 }
 
 void LoadSiteTitles() {
     FillSiteChoiceFromSiteFiles();
-    Controls().SetLines("ListBox13", SiteChoiceItems);
+    controls::SetLines("ListBox13", SiteChoiceItems);
 }
 
 void LoadUserList() {
     const std::vector<std::string> lines = vcl::LoadTextLines(vcl::ResolveName("./user_list.txt"));
-    Controls().SetLines("ListBox11", lines);
+    controls::SetLines("ListBox11", lines);
     // What the file holds needs no writing until the list changes.
     userlist::NoteUserListOnDisk(lines);
 }
 
 void LoadDateLists() {
-    Controls().SetLines("ListBox17", {});
+    controls::SetLines("ListBox17", {});
     LoadControl("ListBox17", "./planetary_conjunction.txt");
     LoadControl("ListBox10", "./lista_dat.txt");
 }
@@ -413,8 +419,8 @@ void ShowTodaysAlarm() {
     for (const auto& line : vcl::ReadAllLines("./PRIVATE/memo.txt")) {
         if (Cols(line, 1, 4) == Cols(TodayText, 1, 4) && Cols(line, 6, 7) == Cols(TodayText, 6, 7) &&
             Cols(line, 9, 10) == Cols(TodayText, 9, 10) && Cols(line, 13, 17) == "ALARM") {
-            Controls().SetVisible("Panel416", true);
-            Controls().SetText("Panel416", std::string(Cols(line, 13, line.size())));
+            controls::SetVisible("Panel416", true);
+            controls::SetText("Panel416", std::string(Cols(line, 13, line.size())));
         }
     }
 }

@@ -13,6 +13,10 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "office/model/link_sets.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
@@ -50,13 +54,13 @@ void PlaceAtStep(TStartupWindow& w, int step) {
 }
 
 void Hide(std::initializer_list<const char*> names) {
-    for (const char* n : names) C().SetVisible(n, false);
+    for (const char* n : names) controls::SetVisible(n, false);
 }
 
 // A picture the loader shows: it must exist, like every other file the loader reads.
 void ShowPicture(const char* image, const char* file) {
     if (!vcl::FileExists(file)) throw vcl::EInOutError(std::string("File not found: ") + file);
-    C().SetPicture(image, file);
+    controls::SetPicture(image, file);
 }
 
 bool Polish() { return UiLanguage == "polski"; }
@@ -64,8 +68,8 @@ bool English() { return UiLanguage == "english"; }
 
 // Shows a Polish or English caption; with neither language word the caption stays.
 void Caption(const char* control, const char* polish, const char* english) {
-    if (Polish()) C().SetText(control, polish);
-    else if (English()) C().SetText(control, english);
+    if (Polish()) controls::SetText(control, polish);
+    else if (English()) controls::SetText(control, english);
 }
 
 const char* YesNo(bool on) {
@@ -163,11 +167,11 @@ void FormCreate(TStartupWindow& window) {
     // Temporary files a killed write of an earlier run left behind.
     vcl::RemoveStaleTemporaries();
     AsteroidFilePath = "./MPCORBcr.dat";
-    C().SetText("Edit54", AsteroidFilePath);
-    C().SetVisible("Panel250", false);
+    controls::SetText("Edit54", AsteroidFilePath);
+    controls::SetVisible("Panel250", false);
     if (vcl::FileExists(AsteroidFilePath)) {
         AsteroidFileLoaded = 1;
-        C().SetText("Label390", "Max = 0");
+        controls::SetText("Label390", "Max = 0");
         LoadAsteroidRecords(AsteroidFilePath);
     } else {
         AsteroidFileLoaded = 0;
@@ -175,7 +179,7 @@ void FormCreate(TStartupWindow& window) {
         AsteroidCount = 0;
         window.ShowAsteroidNotice();
     }
-    C().SetText("Label390", "Max = " + vcl::IntToStr(AsteroidCount));
+    controls::SetText("Label390", "Max = " + vcl::IntToStr(AsteroidCount));
 }
 
 bool FormActivate(TStartupWindow& window) {
@@ -188,7 +192,7 @@ bool FormActivate(TStartupWindow& window) {
         vcl::ReleaseFreeMemory();
     } catch (...) {
         // Whatever stopped the start-up, the cover over the window goes: the window stays usable.
-        C().SetVisible("Panel54", false);
+        controls::SetVisible("Panel54", false);
         throw;
     }
     return true;
@@ -229,7 +233,7 @@ void RunStartupLoader(TStartupWindow& w) {
     PlaceAtStep(w, 7);
     w.PlaceSecondaryWindows();
     n.Optional("./PRIVATE/memo.txt", LoadDiary);
-    C().SetLines("Memo27", {});
+    controls::SetLines("Memo27", {});
     CurrentCardFile = 1;
     QuietEclipseList = 0;
     w.LayoutGroup(3);
@@ -275,9 +279,9 @@ void RunStartupLoader(TStartupWindow& w) {
     w.ApplyStartWindowChoices();
     // 24
     RunCommand("Button79Click");
-    C().SetColour("Panel54", 0);
-    C().SetColour("Panel23", 0);
-    C().SetVisible("Panel54", true);
+    controls::SetColour("Panel54", 0);
+    controls::SetColour("Panel23", 0);
+    controls::SetVisible("Panel54", true);
     n.Optional("the variable star lists", LoadVariableStarLists);
     w.LayoutGroup(4);
     // 25 .. 28
@@ -291,7 +295,7 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("./links.txt", LoadOfficeLinks);
     // 29
     StarMagnitudeLimit = 8.0L;
-    C().SetText("Label216", "11");
+    controls::SetText("Label216", "11");
     ShowEphemeris = 0;
     n.Optional("the comet list", LoadComets);
     SelectedComet = 1;
@@ -335,7 +339,7 @@ void RunStartupLoader(TStartupWindow& w) {
     // 33
     NightVisObjMode = 0;
     TrackTarget = 0;
-    C().SetText("Panel120", "0");
+    controls::SetText("Panel120", "0");
     WheelUpCount = 0;
     WheelDownCount = 0;
     ThanksPanelOn = 0;
@@ -348,12 +352,12 @@ void RunStartupLoader(TStartupWindow& w) {
     ShowBuildings = 0;
     Hide({"Panel89", "Panel106", "Panel112"});
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     PulsarMinScale = 350;
     Hide({"Panel105"});
-    C().SetText("Label183", "1 min");
+    controls::SetText("Label183", "1 min");
     ShowUserObjects = 0;
-    C().SetText("ComboBox1", "k");
+    controls::SetText("ComboBox1", "k");
     PlaceAtStep(w, 33);
     // 34 .. 36
     n.Optional("the constellation boundaries", LoadConstellationBoundaries);
@@ -374,7 +378,7 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("the Great Red Spot transits", LoadGrsTransits);
     n.Optional("the hints", [] { LoadHintTable("polski"); });
     JupiterPanelCaptions();
-    C().SetVisible("Panel14", false);
+    controls::SetVisible("Panel14", false);
     PlaceAtStep(w, 40);
     w.SetTimerEnabled(1, false);
     w.SetTimerEnabled(3, false);
@@ -393,7 +397,7 @@ void RunStartupLoader(TStartupWindow& w) {
     // 45 .. 48
     n.Optional("the help texts", LoadHelpTexts);
     RunCommand("Label4Click");
-    C().SetVisible("Panel10", false);
+    controls::SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
     n.Required(SettingsFile, ReadSettingsValues);
     n.Optional("the star information", LoadStarInfoMemo);
@@ -404,7 +408,7 @@ void RunStartupLoader(TStartupWindow& w) {
     ColourSet = 1;
     n.Required(FirstColourFile, LoadStartUpColours);
     for (const char* p : {"Mapa.Panel1", "Mapa.Panel3", "Mapa.Panel7"})
-        C().SetColour(p, static_cast<uint32_t>(ColourTable[114]));
+        controls::SetColour(p, static_cast<uint32_t>(ColourTable[114]));
     RunCommand("Button4Click");
     RunCommand("Button79Click");
     n.Optional("the button pictures", [] { RunCommand("Button80Click"); });
@@ -415,11 +419,11 @@ void RunStartupLoader(TStartupWindow& w) {
     Caption("Label324", "Włącz zawsze tryb nocny <--", "Turn on night mode <--");
     LiveMode = 0;
     w.SetTimerEnabled(4, false);
-    if (Polish() || English()) C().SetText("Panel214", YesNo(LiveMode == 1));
+    if (Polish() || English()) controls::SetText("Panel214", YesNo(LiveMode == 1));
     // 54
     n.Optional("the texts of the language", [] { RunCommand("Button49Click"); });
-    C().SetColour("Shape10", SpareOverlayFlag == 1 ? 0x008855 : 0x000045);
-    C().SetText("Edit26", vcl::IntToStr(ClockFontSize));
+    controls::SetColour("Shape10", SpareOverlayFlag == 1 ? 0x008855 : 0x000045);
+    controls::SetText("Edit26", vcl::IntToStr(ClockFontSize));
     w.SizeBigClock(ClockFontSize);
     // 55
     if (Polish() || English()) {
@@ -431,7 +435,7 @@ void RunStartupLoader(TStartupWindow& w) {
                           {"Panel29", DsoTypeFilter.SupernovaRemnants}, {"Panel30", DsoTypeFilter.DarkNebulae},
                           {"Panel31", DsoTypeFilter.PlanetaryNebulae}, {"Panel32", DsoTypeFilter.Other},
                           {"Panel35", KeepTargetCentred}};
-        for (const auto& i : indicators) C().SetText(i.panel, YesNo(i.flag == 1));
+        for (const auto& i : indicators) controls::SetText(i.panel, YesNo(i.flag == 1));
     }
     Caption("Label353", "Włącz animację", "Turn on animation");
     // 56: the two restored toggles; the second one draws the first frame, at the clock time.
@@ -448,23 +452,23 @@ void RunStartupLoader(TStartupWindow& w) {
     MapClipRect.Width = w.ClientWidth();
     MapClipRect.Height = w.ClientHeight();
     // 58
-    C().SetVisible("Panel3", false);
-    C().SetText("Edit2", vcl::IntToStr(FovCircleArcmin[1]));
-    C().SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
-    C().SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
-    C().SetText("Edit9", vcl::IntToStr(TimeZoneHours));
-    C().SetText("Edit8", vcl::IntToStr(SummerTime));
-    C().SetText("Edit7", FloatText(ObserverLongitude < 0 ? -ObserverLongitude : ObserverLongitude));
-    C().SetText("Edit6", FloatText(ObserverLatitude < 0 ? -ObserverLatitude : ObserverLatitude));
-    C().SetText("Panel91", ObserverLongitude >= 0 ? "E" : "W");
-    C().SetText("Panel90", ObserverLatitude >= 0 ? "N" : "S");
-    C().SetText("Edit10", FloatText(StarSizeMax));
-    C().SetText("Edit11", FloatText(StarSizeMin));
+    controls::SetVisible("Panel3", false);
+    controls::SetText("Edit2", vcl::IntToStr(FovCircleArcmin[1]));
+    controls::SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
+    controls::SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
+    controls::SetText("Edit9", vcl::IntToStr(TimeZoneHours));
+    controls::SetText("Edit8", vcl::IntToStr(SummerTime));
+    controls::SetText("Edit7", FloatText(ObserverLongitude < 0 ? -ObserverLongitude : ObserverLongitude));
+    controls::SetText("Edit6", FloatText(ObserverLatitude < 0 ? -ObserverLatitude : ObserverLatitude));
+    controls::SetText("Panel91", ObserverLongitude >= 0 ? "E" : "W");
+    controls::SetText("Panel90", ObserverLatitude >= 0 ? "N" : "S");
+    controls::SetText("Edit10", FloatText(StarSizeMax));
+    controls::SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61
     w.SetCaption(ProgramTitle);
     n.Optional("the deep-sky catalogues", LoadDeepSkyCatalogues);
     n.Optional("the asterism captions", LoadAsterismCaptions);
-    C().SetVisible("Panel54", false);
+    controls::SetVisible("Panel54", false);
     // 62
     // The names of the first records: nothing is computed for them, and no record past the
     // file's count is read.
@@ -473,12 +477,12 @@ void RunStartupLoader(TStartupWindow& w) {
                                                                          : std::string();
     // 63 .. 66
     n.Optional("the texts of the language", [] { RunCommand("Button49Click"); });
-    C().SetText("Annular.Edit3", vcl::IntToStr(SelectedComet));
+    controls::SetText("Annular.Edit3", vcl::IntToStr(SelectedComet));
     n.Optional("./lista_dat.txt", [] { RunCommand("Button70Click"); });
-    C().SetColour("Celvo", 0);
+    controls::SetColour("Celvo", 0);
     w.LayoutGroup(13);
     n.Optional("the tips", [] { RunCommand("Button81Click"); });
-    C().SetVisible("Panel351", TipsAtStart == 1);
+    controls::SetVisible("Panel351", TipsAtStart == 1);
     ColourOfficeTiles();
     // 67 .. 70
     Astro()->ViewCentreFromAltAz();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/control_box.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/numtext.h"

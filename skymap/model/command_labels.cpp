@@ -11,7 +11,12 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/sites.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -25,12 +30,10 @@
 
 namespace {
 
-TControls& C() { return Controls(); }
-
 // Shows a hidden control and hides a shown one; true when it is shown now.
 bool Flip(const char* control) {
-    const bool show = !C().IsVisible(control);
-    C().SetVisible(control, show);
+    const bool show = !controls::IsVisible(control);
+    controls::SetVisible(control, show);
     return show;
 }
 
@@ -44,17 +47,17 @@ void TSkyMapCommands::Label23Click() {
     const std::string picture = UiLanguage == "english" ? "./goto_eng.jpg" : "./goto_pol.jpg";
     if (UiLanguage == "polski" || UiLanguage == "english") {
         if (!vcl::FileExists(picture)) throw vcl::EInOutError("File not found: " + picture);
-        C().SetPicture("Image77", picture);
+        controls::SetPicture("Image77", picture);
     }
-    if (C().IsVisible("Panel3")) {
-        C().SetVisible("Panel3", false);
+    if (controls::IsVisible("Panel3")) {
+        controls::SetVisible("Panel3", false);
         RequestRedraw();
         return;
     }
-    C().SetVisible("Panel3", true);
-    C().SetVisible("Panel10", false);
+    controls::SetVisible("Panel3", true);
+    controls::SetVisible("Panel10", false);
     AlwaysNow = 0;
-    C().SetText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
 }
 
 void TSkyMapCommands::StopTimersForInformation() {
@@ -64,29 +67,29 @@ void TSkyMapCommands::StopTimersForInformation() {
 void TSkyMapCommands::Label65Click() {
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     if (polish || english) {
-        C().SetText("Panel129", polish ? "Dodaj obiekt do listy" : "Add the object to the list");
-        for (const char* p : {"Panel130", "Panel131", "Panel132"}) C().SetText(p, polish ? "Zamknij" : "Close");
+        controls::SetText("Panel129", polish ? "Dodaj obiekt do listy" : "Add the object to the list");
+        for (const char* p : {"Panel130", "Panel131", "Panel132"}) controls::SetText(p, polish ? "Zamknij" : "Close");
     }
-    C().SetVisible("Panel129", true);
+    controls::SetVisible("Panel129", true);
     StopTimersForInformation();
-    C().SetVisible("Panel126", true);
+    controls::SetVisible("Panel126", true);
 }
 
 void TSkyMapCommands::Label42Click() {
     // The file is read before the memo changes: a notes file that cannot be read leaves the
     // memo hidden and bound to nothing, so no later save can write an empty memo over it.
     const std::vector<std::string> notes = vcl::LoadTextLines(vcl::ResolveName("./notes.txt"));
-    const TControlBox box = C().GetBounds("Memo1");
-    C().SetPosition("Memo1", static_cast<int>(vcl::Round((MapClientWidth() - box.Width) / 2.0L)),
+    const TControlBox box = controls::GetBounds("Memo1");
+    controls::SetPosition("Memo1", static_cast<int>(vcl::Round((MapClientWidth() - box.Width) / 2.0L)),
                     static_cast<int>(vcl::Round((MapClientHeight() - box.Height) / 2.0L)));
     SideMemoFile = "./notes.txt";
-    C().SetLines("Memo1", notes);
-    C().SetVisible("Memo1", true);
+    controls::SetLines("Memo1", notes);
+    controls::SetVisible("Memo1", true);
 }
 
 void TSkyMapCommands::Label101Click() {
     if (!Flip("Panel318")) return;
-    C().SetVisible("Panel339", false);
+    controls::SetVisible("Panel339", false);
     RequestRedraw();
 }
 
@@ -95,7 +98,7 @@ void TSkyMapCommands::Label45Click() { RunCommand("SwitchStayOnTop"); }
 void TSkyMapCommands::Label73Click() { Flip("Memo4"); }
 
 void TSkyMapCommands::Label27Click() {
-    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) C().SetVisible(c, true);
+    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) controls::SetVisible(c, true);
 }
 
 void TSkyMapCommands::Label184Click() { RequestRedraw(); }
@@ -115,7 +118,7 @@ void TSkyMapCommands::Label7Click() {
 void TSkyMapCommands::Label126Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     RunCommand("DropStayOnTop");
-    std::string path = OccultationPredictionFile(SiteFileKey, C().IsChecked("CheckBox84"));
+    std::string path = OccultationPredictionFile(SiteFileKey, controls::IsChecked("CheckBox84"));
     bool cancelled = false;
     if (!path.empty()) path = PrepareOccultationFile(path, cancelled);
     if (cancelled) {
@@ -125,15 +128,15 @@ void TSkyMapCommands::Label126Click() {
     } else {
         // A site key that could lead out of the folder opens nothing: the notice names it,
         // as it names a file that could not be made.
-        C().SetText("Label347", path.empty() ? "./OCCULT/" + SiteFileKey : path);
-        C().SetVisible("Panel213", true);
+        controls::SetText("Label347", path.empty() ? "./OCCULT/" + SiteFileKey : path);
+        controls::SetVisible("Panel213", true);
     }
     RequestRedraw();
 }
 
 void TSkyMapCommands::Shape60MouseDown() {
     TCelvoAstro& astro = *Astro();
-    C().SetVisible("Panel245", true);
+    controls::SetVisible("Panel245", true);
     // The Moon of the displayed instant: with the planet layer off no redraw has computed it.
     astro.Button51Click();
     astro.Button19Click();
@@ -142,9 +145,9 @@ void TSkyMapCommands::Shape60MouseDown() {
         CurrentJD, whole(WorkDateTime.Year), whole(WorkDateTime.Month), whole(WorkDateTime.Day),
         whole(WorkDateTime.Hour), whole(WorkDateTime.Minute), whole(WorkDateTime.Second),
         MoonHorizontalParallax, CurrentMoon.MoonApparentDiameter);
-    C().SetText("Label374", t.JulianDay);
-    C().SetText("Label356", t.Date);
-    C().SetText("Label360", t.Time);
+    controls::SetText("Label374", t.JulianDay);
+    controls::SetText("Label356", t.Date);
+    controls::SetText("Label360", t.Time);
     // The parallax is kept in radians; it is shown in degrees, minutes and seconds like the
     // other angles.
     const struct {
@@ -160,14 +163,14 @@ void TSkyMapCommands::Shape60MouseDown() {
     for (const auto& a : angles) {
         AngleToFormat = a.Value;
         astro.Button6Click();
-        C().SetText(a.Label, AngleText);
+        controls::SetText(a.Label, AngleText);
     }
     PlanetDiameterArcsec = vcl::Round(CurrentMoon.MoonApparentDiameter * 100) / 100.0;
-    C().SetText("Label370", t.Distance);
-    C().SetText("Label372", t.Diameter);
+    controls::SetText("Label370", t.Distance);
+    controls::SetText("Label372", t.Diameter);
 }
 
 void TSkyMapCommands::Panel245Click() {
-    C().SetVisible("Panel245", false);
+    controls::SetVisible("Panel245", false);
     RequestRedraw();
 }

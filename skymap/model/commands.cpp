@@ -2,7 +2,10 @@
 
 #include "core/commands.h"
 #include "state/sites.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/display_flags.h"
@@ -149,7 +152,7 @@ void TSkyMapCommands::Image330Click() { FlipAndRedraw(IridiumFlare.Show); }
 
 void TSkyMapCommands::Label10Click() {
     Cycle(GridMode);
-    Controls().SetChecked("CheckBox1", GridMode != 0);
+    controls::SetChecked("CheckBox1", GridMode != 0);
     RequestRedraw();
 }
 void TSkyMapCommands::Label11Click() { CycleAndRedraw(BayerMode); }
@@ -171,7 +174,7 @@ void TSkyMapCommands::Label9Click() {
 
 void TSkyMapCommands::Label3Click() {
     Flip(ShowStarsTo12);
-    Controls().SetText("Label3", ShowStarsTo12 == 0 ? "10 mag" : "13 mag");
+    controls::SetText("Label3", ShowStarsTo12 == 0 ? "10 mag" : "13 mag");
     RequestRedraw();
 }
 
@@ -182,7 +185,7 @@ void TSkyMapCommands::Image60Click() {
 
 void TSkyMapCommands::Image83Click() {
     Flip(TrackTarget);
-    Controls().SetText("Panel120", TrackTarget == 1 ? "1" : "0");
+    controls::SetText("Panel120", TrackTarget == 1 ? "1" : "0");
     RequestRedraw();
 }
 
@@ -209,15 +212,15 @@ void TSkyMapCommands::Image70Click() {
 
 void TSkyMapCommands::Panel121Click() {
     Image70Click();
-    for (const char* p : {"Panel282", "Panel273"}) Controls().SetVisible(p, true);
-    for (const char* p : {"Panel461", "Panel462"}) Controls().SetVisible(p, CentreReadOutsFit == 1);
+    for (const char* p : {"Panel282", "Panel273"}) controls::SetVisible(p, true);
+    for (const char* p : {"Panel461", "Panel462"}) controls::SetVisible(p, CentreReadOutsFit == 1);
     // The photo button only where the redraw itself shows it: a photo for the centre, day mode.
-    Controls().SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
+    controls::SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
 }
 
 void TSkyMapCommands::Label163Click() {
-    const bool visible = !Controls().IsVisible("Panel11");
-    Controls().SetVisible("Panel11", visible);
+    const bool visible = !controls::IsVisible("Panel11");
+    controls::SetVisible("Panel11", visible);
     if (visible) {
         DistanceMeasuring.On = 1;
         CrossMode = 2;
@@ -231,7 +234,7 @@ void TSkyMapCommands::Label163Click() {
 
 void TSkyMapCommands::Image57Click() {
     SpareOverlayFlag = SpareOverlayFlag == 1 ? 0 : 1;
-    Controls().SetColour("Shape10", SpareOverlayFlag == 1 ? 34901 : 69);
+    controls::SetColour("Shape10", SpareOverlayFlag == 1 ? 34901 : 69);
 }
 
 void TSkyMapCommands::Image9Click() { RequestRedraw(); }
@@ -241,7 +244,7 @@ void TSkyMapCommands::Image31Click() { Label163Click(); }
 void TSkyMapCommands::Image32Click() { Label9Click(); }
 void TSkyMapCommands::Image33Click() {
     Label16Click();
-    Controls().SetVisible("Panel339", false);
+    controls::SetVisible("Panel339", false);
 }
 void TSkyMapCommands::Image34Click() { Label191Click(); }
 void TSkyMapCommands::Image36Click() { Label186Click(); }
@@ -250,17 +253,17 @@ void TSkyMapCommands::Image51Click() { Label192Click(); }
 void TSkyMapCommands::Image92Click() { Label142Click(); }
 
 void TSkyMapCommands::Label66Click() {
-    Controls().SetVisible("Panel113", !Controls().IsVisible("Panel113"));
+    controls::SetVisible("Panel113", !controls::IsVisible("Panel113"));
     RequestRedraw();
 }
 
 void TSkyMapCommands::Image215Click() {
-    Controls().SetVisible("Panel113", false);
+    controls::SetVisible("Panel113", false);
     RequestRedraw();
 }
 
 void TSkyMapCommands::Panel113Click() {
-    Controls().SetVisible("Panel113", false);
+    controls::SetVisible("Panel113", false);
     SuspendPeriodicRedraw = 0;
     SetTimerEnabled(8, true);
 }
@@ -288,18 +291,18 @@ void TSkyMapCommands::Panel393Click() {
 void TSkyMapCommands::Image228Click() { Panel393Click(); }
 
 void TSkyMapCommands::VariableTypePicked(const std::string& entry) {
-    Controls().SetText("Edit20", entry);
+    controls::SetText("Edit20", entry);
     ShowTheseVariables();
     RequestRedraw();
 }
 
 void TSkyMapCommands::Edit20Change() {
-    if (!Controls().GetText("Edit20").empty()) return;
+    if (!controls::GetText("Edit20").empty()) return;
     ShowTheseVariables();
     RequestRedraw();
 }
 
-void TSkyMapCommands::Edit40Change() { Controls().SetText("Label216", Controls().GetText("Edit40")); }
+void TSkyMapCommands::Edit40Change() { controls::SetText("Label216", controls::GetText("Edit40")); }
 
 void TSkyMapCommands::Label67Click() {
     ClearAllLayers();

@@ -9,7 +9,7 @@
 #include "core/horizontal.h"
 #include "core/window_globals.h"
 #include "state/columns.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"
@@ -216,8 +216,8 @@ std::vector<TSegment> ComputeFigures() {
         previous = p;
     }
     if (anyPoint) {
-        Controls().SetText("Label139", vcl::FloatToStr(ViewAltitude));
-        Controls().SetText("Label140", vcl::FloatToStr(ViewAzimuth));
+        controls::SetText("Label139", vcl::FloatToStr(ViewAltitude));
+        controls::SetText("Label140", vcl::FloatToStr(ViewAzimuth));
     }
     return out;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 #include "state/display_switches.h"
@@ -41,7 +41,7 @@ std::vector<TLamp> LampColours() {
         lamp("Shape57", ShowImageMarkers == 1),
         lamp("Shape39", ShowFlamsteed == 1),
         lamp("Shape40", ShowUserObjects == 1),
-        lamp("Shape41", Controls().IsChecked("CheckBox1")),
+        lamp("Shape41", controls::IsChecked("CheckBox1")),
         lamp("Shape42", HorizonMode == 1 || HorizonMode == 2),
         lamp("Shape99", CrossMode == 1 || CrossMode == 2),
         lamp("Shape43", ShowEcliptic == 1),
@@ -93,7 +93,7 @@ int32_t* SnapshotFlag(int line) {
 }  // namespace
 
 std::vector<std::string> ClearSnapshotLines() {
-    EquatorialGridFlag = Controls().IsChecked("CheckBox1") ? 1 : 0;
+    EquatorialGridFlag = controls::IsChecked("CheckBox1") ? 1 : 0;
     // A layer kept past the shipped lines lengthens the file; a line nothing keeps reads 0.
     int last = SnapshotLines;
     for (const TMapLayer& row : MapLayers()) last = std::max(last, row.ClearLine);
@@ -101,7 +101,7 @@ std::vector<std::string> ClearSnapshotLines() {
     for (int line = 1; line <= last; ++line) {
         int32_t value = 0;
         if (line == GridLine) value = EquatorialGridFlag;
-        else if (line == CameraFrameLine) value = Controls().IsChecked("CheckBox29") ? 1 : 0;
+        else if (line == CameraFrameLine) value = controls::IsChecked("CheckBox29") ? 1 : 0;
         else if (const int32_t* flag = SnapshotFlag(line)) value = *flag;
         lines.push_back(vcl::IntToStr(value));
     }
@@ -118,8 +118,8 @@ void ClearAllLayers() {
     for (const auto& s : SnapshotFlags) *s.Flag = 0;
     for (const TMapLayer& row : MapLayers())
         if (row.ClearLine > 0) *row.Switch = 0;
-    Controls().SetChecked("CheckBox1", false);
-    Controls().SetChecked("CheckBox29", false);
+    controls::SetChecked("CheckBox1", false);
+    controls::SetChecked("CheckBox29", false);
 }
 
 }  // namespace skymap

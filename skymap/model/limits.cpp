@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/numtext.h"
 #include "state/display_switches.h"
@@ -51,7 +52,7 @@ int LimitRowOfImage(const std::string& image, bool& increase) {
 void StepLimit(int row, bool increase) {
     const TMapLayer& r = *LimitRows().at(static_cast<size_t>(row));
     *r.Switch = r.LimitSwitchValue;
-    int32_t n = vcl::StrToInt(Controls().GetText(r.LimitLabel));
+    int32_t n = vcl::StrToInt(controls::GetText(r.LimitLabel));
     if (increase) {
         n = n + 1;
         if (n > r.LimitHighest) n = r.LimitHighest;
@@ -60,7 +61,7 @@ void StepLimit(int row, bool increase) {
         if (n < r.LimitLowest) n = r.LimitLowest;
     }
     *r.Limit = n;
-    Controls().SetText(r.LimitLabel, vcl::IntToStr(n));
+    controls::SetText(r.LimitLabel, vcl::IntToStr(n));
 }
 
 int32_t* DsoTypeFlag(const std::string& panel) {
@@ -73,21 +74,21 @@ bool FlipDsoType(const std::string& panel) {
     int32_t* flag = DsoTypeFlag(panel);
     if (!flag) return false;
     Flip(*flag);
-    if (UiLanguage == "polski") Controls().SetText(panel, *flag == 1 ? "TAK" : "NIE");
-    if (UiLanguage == "english") Controls().SetText(panel, *flag == 1 ? "YES" : "NO");
+    if (UiLanguage == "polski") controls::SetText(panel, *flag == 1 ? "TAK" : "NIE");
+    if (UiLanguage == "english") controls::SetText(panel, *flag == 1 ? "YES" : "NO");
     return true;
 }
 
 void TakeDoubleStarFilter() {
-    Controls().SetVisible("Panel316", false);
-    Controls().SetVisible("Panel339", false);
-    DoubleStarSeparationMin = static_cast<double>(vcl::StrToFloat(Controls().GetText("Edit18")));
-    DoubleStarSeparationMax = static_cast<double>(vcl::StrToFloat(Controls().GetText("Edit19")));
-    DoubleStarMaxDeltaMag = static_cast<double>(vcl::StrToFloat(Controls().GetText("Edit92")));
+    controls::SetVisible("Panel316", false);
+    controls::SetVisible("Panel339", false);
+    DoubleStarSeparationMin = static_cast<double>(vcl::StrToFloat(controls::GetText("Edit18")));
+    DoubleStarSeparationMax = static_cast<double>(vcl::StrToFloat(controls::GetText("Edit19")));
+    DoubleStarMaxDeltaMag = static_cast<double>(vcl::StrToFloat(controls::GetText("Edit92")));
 }
 
 void ShowTheseVariables() {
-    const std::string text = Controls().GetText("Edit20");
+    const std::string text = controls::GetText("Edit20");
     VariableTypeFilter = text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
     ShowVariableStars = 2;
 }

@@ -12,7 +12,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"
@@ -191,7 +191,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) 
     ObjectDec = dec;
     astro.Button8Click();
     DrawnMoonAltitude = ObjectAltitude;
-    if (ObjectAltitude > 0) Controls().SetVisible("Label248", true);
+    if (ObjectAltitude > 0) controls::SetVisible("Label248", true);
     MoonDistanceKm = 6371.0L / std::tan(MoonHorizontalParallax);
 
     ProjectAltAz(ObjectAltitude, ObjectAzimuth);

@@ -14,7 +14,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "skymap/model/stars.h"
@@ -180,7 +180,7 @@ std::string PlanetInfoText(const TPlanetBody& body, long double distanceAU,
 }
 
 void HidePlanetMarkers() {
-    for (const char* label : PlanetMarkerLabels) Controls().SetVisible(label, false);
+    for (const char* label : PlanetMarkerLabels) controls::SetVisible(label, false);
 }
 
 std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
@@ -201,7 +201,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
         const long double distance = PlanetDistance[body.Slot];
         const long double altitude = ObjectAltitude;
         if (sun && day) item.BrushColour = item.PenColour = SunDayColour(DrawnSunAltitude);
-        if (altitude > 0) Controls().SetVisible(body.MarkerLabel, true);
+        if (altitude > 0) controls::SetVisible(body.MarkerLabel, true);
 
         ProjectAltAz(altitude, ObjectAzimuth);
         TMapPoint p = ProjectedPoint;

@@ -6,6 +6,10 @@
 #include "appearance/model/appearance_part.h"
 #include "state/colour_files.h"
 #include "state/colours.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/display_mode.h"
 #include "state/site_files.h"
 #include "state/theme.h"
@@ -62,13 +66,13 @@ TEST_F(Commands, PrintSwitchShowsPrintColoursOverANightSkyAndBack) {
     window.Image232Click();
     EXPECT_EQ(PrinterColoursActive, 1);
     EXPECT_EQ(ColourTable[1], 3001);
-    EXPECT_EQ(Controls().GetText("Label268"), "Kolory do druku");
+    EXPECT_EQ(controls::GetText("Label268"), "Kolory do druku");
     EXPECT_EQ(AlwaysNightSky, 0);
     EXPECT_EQ(window.redraws, 1);
     window.Image232Click();
     EXPECT_EQ(PrinterColoursActive, 0);
     EXPECT_EQ(ColourTable[1], 1001);
-    EXPECT_EQ(Controls().GetText("Label268"), "Kolory Mapy");
+    EXPECT_EQ(controls::GetText("Label268"), "Kolory Mapy");
     EXPECT_EQ(window.redraws, 2);
     // A missing print file: the error ends the command, nothing else changes.
     std::filesystem::remove(folder.path() / "colours_to_print.txt");
@@ -80,10 +84,10 @@ TEST_F(Commands, PrintSwitchShowsPrintColoursOverANightSkyAndBack) {
 
 TEST_F(Commands, LoadAndSaveEndWithTheEditorShown) {
     UiLanguage = "english";
-    Controls().SetVisible("Panel117", true);  // the buttons lie on the open editor
+    controls::SetVisible("Panel117", true);  // the buttons lie on the open editor
     window.Panel215Click();
-    EXPECT_EQ(Controls().GetText("Label268"), "Printer colours");
-    EXPECT_TRUE(Controls().IsVisible("Panel117"));
+    EXPECT_EQ(controls::GetText("Label268"), "Printer colours");
+    EXPECT_TRUE(controls::IsVisible("Panel117"));
     EXPECT_EQ(window.redraws, 1);
     AlwaysNightSky = 1;
     EXPECT_TRUE(window.MapPressLeavesPrintColours());
@@ -109,22 +113,22 @@ TEST_F(Commands, EditorOpensClosesWithARedrawAndNamesTheSet) {
         ColourSet = c.set;
         UiLanguage = c.language;
         EditedColourSlot = 57;
-        Controls().SetText("Label268", "unchanged");
+        controls::SetText("Label268", "unchanged");
         const int redraws = window.redraws;
         window.Label279Click();  // opens
-        EXPECT_TRUE(Controls().IsVisible("Panel117"));
+        EXPECT_TRUE(controls::IsVisible("Panel117"));
         EXPECT_EQ(window.redraws, redraws);
         EXPECT_EQ(EditedColourSlot, 1);
-        EXPECT_EQ(Controls().GetText("Label268"), c.title);
+        EXPECT_EQ(controls::GetText("Label268"), c.title);
         window.Label279Click();  // closes and redraws
-        EXPECT_FALSE(Controls().IsVisible("Panel117"));
+        EXPECT_FALSE(controls::IsVisible("Panel117"));
         EXPECT_EQ(window.redraws, redraws + 1);
     }
     // The settings panel's colour picture closes the panels over the map and opens it.
-    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) Controls().SetVisible(p, true);
+    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) controls::SetVisible(p, true);
     window.Image171Click();
-    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) EXPECT_FALSE(Controls().IsVisible(p));
-    EXPECT_TRUE(Controls().IsVisible("Panel117"));
+    for (const char* p : {"Panel10", "Panel394", "Panel406", "Panel318"}) EXPECT_FALSE(controls::IsVisible(p));
+    EXPECT_TRUE(controls::IsVisible("Panel117"));
 }
 
 TEST_F(Commands, DisplayModeCycleAndTheme) {
@@ -148,8 +152,8 @@ TEST_F(Commands, DisplayModeCycleAndTheme) {
         SCOPED_TRACE(c.mode);
         window.Label4Click();
         EXPECT_EQ(DisplayMode, c.mode);
-        for (const char* name : dayOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 2) << name;
-        for (const char* name : nightOnly) EXPECT_EQ(Controls().IsVisible(name), c.mode == 1) << name;
+        for (const char* name : dayOnly) EXPECT_EQ(controls::IsVisible(name), c.mode == 2) << name;
+        for (const char* name : nightOnly) EXPECT_EQ(controls::IsVisible(name), c.mode == 1) << name;
         EXPECT_EQ(ControlStore().Colour["Celvo"], c.window);
         // As the cycle leaves them, then as the theme step alone leaves them after a redraw
         // changed the text and background (dim and accent are the cycle's alone).
@@ -265,52 +269,52 @@ TEST_F(Commands, SiteChoiceAndEditor) {
     window.selected = -1;
     window.ListBox13DblClick();
     EXPECT_EQ(CurrentHorizonNumber, 1);
-    Controls().SetVisible("Panel207", true);
+    controls::SetVisible("Panel207", true);
     window.selected = 9;
     window.ListBox13DblClick();
     EXPECT_EQ(CurrentHorizonNumber, 10);
-    EXPECT_FALSE(Controls().IsVisible("Panel207"));
-    EXPECT_EQ(Controls().GetText("Label226"), "Site 10");
+    EXPECT_FALSE(controls::IsVisible("Panel207"));
+    EXPECT_EQ(controls::GetText("Label226"), "Site 10");
 
     window.Panel212Click();  // "Edycja" of file 10
-    EXPECT_EQ(Controls().GetLines("Memo13"), std::vector<std::string>{"Pomoc"});
-    EXPECT_TRUE(Controls().IsVisible("Memo8"));
-    auto text = Controls().GetLines("Memo8");
+    EXPECT_EQ(controls::GetLines("Memo13"), std::vector<std::string>{"Pomoc"});
+    EXPECT_TRUE(controls::IsVisible("Memo8"));
+    auto text = controls::GetLines("Memo8");
     ASSERT_EQ(text.size(), 10u);
     text[0] = "Balkon";
     text.insert(text.begin() + 9, "");
-    Controls().SetLines("Memo8", text);
+    controls::SetLines("Memo8", text);
     window.Memo8DblClick();
-    EXPECT_EQ(Controls().GetLines("Memo8").size(), 10u);
-    EXPECT_FALSE(Controls().IsVisible("Memo8"));
-    EXPECT_EQ(Controls().GetText("Label226"), "Balkon");
-    EXPECT_EQ(Controls().GetLines("ListBox13")[9], "Balkon");
+    EXPECT_EQ(controls::GetLines("Memo8").size(), 10u);
+    EXPECT_FALSE(controls::IsVisible("Memo8"));
+    EXPECT_EQ(controls::GetText("Label226"), "Balkon");
+    EXPECT_EQ(controls::GetLines("ListBox13")[9], "Balkon");
 }
 
 TEST_F(Commands, LocationPageOpensTheAddress) {
     vcl::RecordingOpener opener;
     vcl::SetOpener(&opener);
-    Controls().SetText("Edit7", "21.0 E");
-    Controls().SetText("Panel91", "E");
-    Controls().SetText("Edit6", "52,25");
-    Controls().SetText("Panel90", "N");
+    controls::SetText("Edit7", "21.0 E");
+    controls::SetText("Panel91", "E");
+    controls::SetText("Edit6", "52,25");
+    controls::SetText("Panel90", "N");
     window.Image113Click();
     vcl::SetOpener(nullptr);
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].verb, "open");
     EXPECT_EQ(opener.calls[0].target,
               std::string(PassSiteLocationPage) + "?lat=52.25&lng=21&loc=Unspecified&alt=0&tz=CET");
-    EXPECT_EQ(Controls().GetText("Edit7"), "21,0");
+    EXPECT_EQ(controls::GetText("Edit7"), "21,0");
     EXPECT_EQ(window.dropped, 1);
 
     // A latitude beyond the pole: no page, the observer kept, the field shows the error.
     ObserverLatitude = 52.25L;
-    Controls().SetText("Edit6", "95");
+    controls::SetText("Edit6", "95");
     vcl::SetOpener(&opener);
     EXPECT_THROW(window.Image113Click(), ECoordinateRange);
     vcl::SetOpener(nullptr);
     EXPECT_EQ(opener.calls.size(), 1u);
-    EXPECT_EQ(Controls().GetText("Edit6"), "BŁĄD");
+    EXPECT_EQ(controls::GetText("Edit6"), "BŁĄD");
     EXPECT_EQ(ObserverLatitude, 52.25L);
 }
 

@@ -16,6 +16,8 @@
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
 #include "state/colours.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
@@ -186,7 +188,7 @@ TEST_F(Loader, FillsEveryControlRunsTheThemeAndClosesTheStylePanel) {
     for (const auto& r : ButtonPictureRows()) EXPECT_EQ(ControlStore().Picture[r.control], r.file) << r.control;
     EXPECT_EQ(ControlStore().Picture["Image99"], Folder + "im_99.jpg");
     EXPECT_EQ(DayPanelColour, 59);  // the theme step ran
-    EXPECT_FALSE(Controls().IsVisible("Panel343"));
+    EXPECT_FALSE(controls::IsVisible("Panel343"));
     EXPECT_TRUE(window.reports.empty());
     AlwaysNightSky = 0;
     window.Button80Click();
@@ -207,7 +209,7 @@ TEST_F(Loader, AMissingPictureLeavesItsControlsAndIsReportedOnce) {
     EXPECT_EQ(ControlStore().Picture["Image355"], Folder + "w_dol.jpg");
     EXPECT_EQ(ControlStore().Picture["Image99"], Folder + "im_99a.jpg");
     EXPECT_EQ(DayPanelColour, 59);
-    EXPECT_FALSE(Controls().IsVisible("Panel343"));
+    EXPECT_FALSE(controls::IsVisible("Panel343"));
     EXPECT_EQ(window.MissingPictures(),
               (std::vector<std::string>{Folder + "im_214.jpg", "./szlaczek_1000_75.png"}));
     ASSERT_EQ(window.reports.size(), 1u);
@@ -222,7 +224,7 @@ TEST_F(Loader, TheThreeStylesLoadTheSameSet) {
         ControlStore().Picture.clear();
         ControlStore().SetVisible("Panel343", true);
         (window.*style)();
-        EXPECT_FALSE(Controls().IsVisible("Panel343"));
+        EXPECT_FALSE(controls::IsVisible("Panel343"));
         if (first.empty()) first = ControlStore().Picture;
         EXPECT_EQ(ControlStore().Picture, first);
     }
@@ -234,7 +236,7 @@ TEST_F(Loader, FontLabelsActOnlyByDayWhileTheEditsAlwaysTakeTheirText) {
     window.Label194Click();  // by night: nothing
     EXPECT_TRUE(window.opened.empty());
     EXPECT_EQ(MapFontNames[1], "");
-    EXPECT_EQ(Controls().GetText("Edit36"), "");
+    EXPECT_EQ(controls::GetText("Edit36"), "");
     const char* edits[] = {"Edit36", "Edit37", "Edit38", "Edit39"};
     void (TCelvoAppearance::*changes[])() = {&TCelvoAppearance::Edit36Change, &TCelvoAppearance::Edit37Change,
                                              &TCelvoAppearance::Edit38Change, &TCelvoAppearance::Edit39Change};
@@ -242,7 +244,7 @@ TEST_F(Loader, FontLabelsActOnlyByDayWhileTheEditsAlwaysTakeTheirText) {
         for (int i = 0; i < 4; ++i) {
             DisplayMode = mode;
             const std::string typed = "Typed " + std::to_string(mode * 10 + i);
-            Controls().SetText(edits[i], typed);
+            controls::SetText(edits[i], typed);
             (window.*changes[i])();
             EXPECT_EQ(MapFontNames[i + 1], typed);
         }
@@ -254,12 +256,12 @@ TEST_F(Loader, TheDialogKeepsItsLastFontAndACancelStillCopiesIt) {
     EXPECT_EQ(window.FontDialogFont(), "Tahoma");
     window.Label195Click();  // cancelled: the font the dialog held
     EXPECT_EQ(window.opened.back(), "Tahoma");
-    EXPECT_EQ(Controls().GetText("Edit37"), "Tahoma");
+    EXPECT_EQ(controls::GetText("Edit37"), "Tahoma");
     EXPECT_EQ(MapFontNames[2], "Tahoma");
     window.answer = "Liberation Serif";
     window.Label197Click();  // accepted
     EXPECT_EQ(MapFontNames[4], "Liberation Serif");
-    EXPECT_EQ(Controls().GetText("Edit39"), "Liberation Serif");
+    EXPECT_EQ(controls::GetText("Edit39"), "Liberation Serif");
     window.answer.clear();
     window.Label194Click();  // another label, cancelled: opens with and copies the last font
     EXPECT_EQ(window.opened.back(), "Liberation Serif");
@@ -270,18 +272,18 @@ TEST_F(Loader, TheDialogKeepsItsLastFontAndACancelStillCopiesIt) {
 
 TEST_F(Loader, PanelsOpenAndCloseWithRedraws) {
     window.Label53Click();
-    EXPECT_TRUE(Controls().IsVisible("Panel112"));
+    EXPECT_TRUE(controls::IsVisible("Panel112"));
     window.Label53Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel112"));
+    EXPECT_FALSE(controls::IsVisible("Panel112"));
     window.Label53Click();
     window.Panel112Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel112"));
-    Controls().SetVisible("Panel343", true);
+    EXPECT_FALSE(controls::IsVisible("Panel112"));
+    controls::SetVisible("Panel343", true);
     window.Panel343Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel343"));
+    EXPECT_FALSE(controls::IsVisible("Panel343"));
     EXPECT_EQ(window.redraws, 5);
     window.Label193Click();
-    EXPECT_TRUE(Controls().IsVisible("Shape60"));
+    EXPECT_TRUE(controls::IsVisible("Shape60"));
 }
 
 }  // namespace button_pictures_test

@@ -9,7 +9,12 @@
 
 #include "appearance/model/camera_frame.h"
 #include "core/window_globals.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/startup_files.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
@@ -32,15 +37,15 @@ protected:
         vcl::WriteAllLines("./focus.txt", kFocal);
         CcdFrame = TCcdFrame{};
         CcdFrame.FocalLength = 1000;
-        Controls().SetValue("SpinEdit4", 1000);
-        Controls().SetLines("ListBox33", kChips);
-        Controls().SetChecked("CheckBox29", true);
+        controls::SetValue("SpinEdit4", 1000);
+        controls::SetLines("ListBox33", kChips);
+        controls::SetChecked("CheckBox29", true);
     }
     void TearDown() override {
         CcdFrame = TCcdFrame{};
         MemoFileTag.clear();
     }
-    std::string Text(const char* c) { return Controls().GetText(c); }
+    std::string Text(const char* c) { return controls::GetText(c); }
     void Pick(int line, void (TCelvoAppearance::*click)()) {
         window.selected = line;
         (window.*click)();
@@ -50,17 +55,17 @@ protected:
 };
 
 TEST_F(CameraPanel, OpensWithTheFocalLengthsAndTheCaptionsOfTheLanguage) {
-    Controls().SetVisible("Panel318", true);
+    controls::SetVisible("Panel318", true);
     for (const auto& [language, angle, focal] :
          {std::tuple{"polski", "Kąt obrotu = 0°", "Ogniskowa = 1000 mm"},
           std::tuple{"english", "Angle = 0°", "Focal length = 1000 mm"}}) {
         UiLanguage = language;
         window.Image266Click();
-        EXPECT_EQ(Controls().GetLines("ComboBox2"), kFocal);
+        EXPECT_EQ(controls::GetLines("ComboBox2"), kFocal);
         EXPECT_EQ(Text("Label546"), angle);
         EXPECT_EQ(Text("Label550"), focal);
-        EXPECT_TRUE(Controls().IsVisible("Panel355"));
-        EXPECT_FALSE(Controls().IsVisible("Panel318"));
+        EXPECT_TRUE(controls::IsVisible("Panel355"));
+        EXPECT_FALSE(controls::IsVisible("Panel318"));
     }
 }
 
@@ -98,13 +103,13 @@ TEST_F(CameraPanel, FocalLengthsAreClampedAndTheOneAlreadySetRecomputesNothing) 
 
     Pick(2, &TCelvoAppearance::ComboBox2Click);  // 8000 mm: the upper bound
     EXPECT_EQ(CcdFrame.FocalLength, 6000);
-    EXPECT_EQ(Controls().GetValue("SpinEdit4"), 6000);
+    EXPECT_EQ(controls::GetValue("SpinEdit4"), 6000);
     EXPECT_EQ(Text("ComboBox2"), "6000");
     EXPECT_EQ(Text("Label550"), "Ogniskowa = 6000 mm");
     EXPECT_EQ(Text("Label547"), "22,3 mm   12,8`   ");
     EXPECT_EQ(window.redraws, redraws + 1);
 
-    Controls().SetChecked("CheckBox29", false);  // the frame hidden: no redraw
+    controls::SetChecked("CheckBox29", false);  // the frame hidden: no redraw
     Pick(0, &TCelvoAppearance::ComboBox2Click);
     EXPECT_EQ(CcdFrame.FocalLength, 200);
     EXPECT_EQ(window.redraws, redraws + 1);
@@ -129,37 +134,37 @@ TEST_F(CameraPanel, TheEditorSavesOnlyItsOwnList) {
     window.Image266Click();
     window.Label555Click();
     EXPECT_EQ(MemoFileTag, "ccd");
-    EXPECT_TRUE(Controls().IsVisible("Memo30"));
-    EXPECT_EQ(Controls().GetLines("Memo30"), kChips);
+    EXPECT_TRUE(controls::IsVisible("Memo30"));
+    EXPECT_EQ(controls::GetLines("Memo30"), kChips);
     const std::vector<std::string> edited = {"13.20 8.80  One inch                  "};
-    Controls().SetLines("Memo30", edited);
+    controls::SetLines("Memo30", edited);
     window.Memo30DblClick();
-    EXPECT_FALSE(Controls().IsVisible("Memo30"));
+    EXPECT_FALSE(controls::IsVisible("Memo30"));
     EXPECT_EQ(vcl::ReadAllLines("./ccd.txt"), edited);
-    EXPECT_EQ(Controls().GetLines("ListBox33"), edited);
+    EXPECT_EQ(controls::GetLines("ListBox33"), edited);
     EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), kFocal);  // the focal lengths as they were
-    EXPECT_EQ(Controls().GetLines("ComboBox2"), kFocal);
+    EXPECT_EQ(controls::GetLines("ComboBox2"), kFocal);
 
     window.Label554Click();
-    Controls().SetLines("Memo30", {"500", "750"});
+    controls::SetLines("Memo30", {"500", "750"});
     window.Memo30DblClick();
     EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), (std::vector<std::string>{"500", "750"}));
-    EXPECT_EQ(Controls().GetLines("ComboBox2"), (std::vector<std::string>{"500", "750"}));
+    EXPECT_EQ(controls::GetLines("ComboBox2"), (std::vector<std::string>{"500", "750"}));
     EXPECT_EQ(vcl::ReadAllLines("./ccd.txt"), edited);
 
     MemoFileTag = "rocznice";  // another editor's tag: the memo only hides
-    Controls().SetVisible("Memo30", true);
+    controls::SetVisible("Memo30", true);
     window.Memo30DblClick();
-    EXPECT_FALSE(Controls().IsVisible("Memo30"));
+    EXPECT_FALSE(controls::IsVisible("Memo30"));
     EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), (std::vector<std::string>{"500", "750"}));
 }
 
 TEST_F(CameraPanel, AMissingListLeavesThePanelClosed) {
     std::filesystem::remove(folder.path() / "focus.txt");
     EXPECT_THROW(window.Image266Click(), vcl::EInOutError);
-    EXPECT_FALSE(Controls().IsVisible("Panel355"));
+    EXPECT_FALSE(controls::IsVisible("Panel355"));
     EXPECT_THROW(window.Label554Click(), vcl::EInOutError);
-    EXPECT_FALSE(Controls().IsVisible("Memo30"));
+    EXPECT_FALSE(controls::IsVisible("Memo30"));
 }
 
 // A choice closed with the picture is stored; one closed without it (Esc) lasts for the run
@@ -168,11 +173,11 @@ TEST_F(CameraPanel, OnlyTheClosingPictureStoresTheChoice) {
     window.Image266Click();
     Pick(1, &TCelvoAppearance::ListBox33Click);
     window.Image267Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel355"));
+    EXPECT_FALSE(controls::IsVisible("Panel355"));
     window.Image266Click();
     Pick(0, &TCelvoAppearance::ListBox33Click);
     Pick(0, &TCelvoAppearance::ComboBox2Click);
-    Controls().SetVisible("Panel355", false);  // Esc
+    controls::SetVisible("Panel355", false);  // Esc
     EXPECT_EQ(CcdFrame.ChipWidth, 22.3);
 
     TCcdFrame restarted;

@@ -11,7 +11,7 @@
 
 #include "appearance/camera_controls.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/startup_files.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
@@ -29,7 +29,7 @@ protected:
         storedChoice = vcl::ReadAllLines("./ccd_cfg.txt");
     }
     void Open() {
-        Controls().SetVisible("Panel318", true);
+        controls::SetVisible("Panel318", true);
         ClickOn("Image266");
     }
     int Line(vcl::TComboBox* box, const std::string& text) {

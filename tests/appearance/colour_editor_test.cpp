@@ -10,6 +10,9 @@
 #include "state/colour_editor.h"
 #include "state/colour_editor_panel.h"
 #include "state/colours.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
@@ -38,12 +41,12 @@ private:
 
 std::string Digits() {
     std::string s;
-    for (const char* d : colours::TColourEditor::DigitLabels) s += Controls().GetText(d);
+    for (const char* d : colours::TColourEditor::DigitLabels) s += controls::GetText(d);
     return s;
 }
 
 void SetDigits(const std::string& six) {
-    for (size_t k = 0; k < 6; ++k) Controls().SetText(colours::TColourEditor::DigitLabels[k], six.substr(k, 1));
+    for (size_t k = 0; k < 6; ++k) controls::SetText(colours::TColourEditor::DigitLabels[k], six.substr(k, 1));
 }
 
 class ColourEditor : public ::testing::Test {
@@ -122,10 +125,10 @@ TEST_F(ColourEditor, SelectingAnEntryShowsItsDigitsComponentsAndPreview) {
         window.ColourSwatchClick("Panel177");
         EXPECT_EQ(EditedColourSlot, 17);
         EXPECT_EQ(Digits(), c.digits);
-        EXPECT_EQ(Controls().GetText("Label276"), c.red);
-        EXPECT_EQ(Controls().GetText("Label277"), c.green);
-        EXPECT_EQ(Controls().GetText("Label278"), c.blue);
-        EXPECT_EQ(Controls().GetText("Edit50"), std::string("$") + c.digits);
+        EXPECT_EQ(controls::GetText("Label276"), c.red);
+        EXPECT_EQ(controls::GetText("Label277"), c.green);
+        EXPECT_EQ(controls::GetText("Label278"), c.blue);
+        EXPECT_EQ(controls::GetText("Edit50"), std::string("$") + c.digits);
         EXPECT_EQ(ControlStore().Colour["Panel157"], c.preview);
     }
     EXPECT_EQ(window.redraws, 0);
@@ -135,7 +138,7 @@ TEST_F(ColourEditor, DigitButtonsAndLowDigitsRecompose) {
     SetDigits("123456");
     window.Panel160Click();  // "F": the low digit of each pair only
     EXPECT_EQ(Digits(), "1F3F5F");
-    EXPECT_EQ(Controls().GetText("Edit50"), "$1F3F5F");
+    EXPECT_EQ(controls::GetText("Edit50"), "$1F3F5F");
     EXPECT_EQ(ControlStore().Colour["Panel157"], 0x1F3F5Fu);
     window.Panel161Click();  // "0"
     EXPECT_EQ(Digits(), "103050");
@@ -146,12 +149,12 @@ TEST_F(ColourEditor, DigitButtonsAndLowDigitsRecompose) {
     EXPECT_EQ(Digits(), "203050");
     SetDigits("F0F0F0");
     // An up on "F" and a down on "0" change no digit and still compose over a typed value.
-    Controls().SetText("Edit50", "typed");
+    controls::SetText("Edit50", "typed");
     window.DigitUpClick(0);
-    EXPECT_EQ(Controls().GetText("Edit50"), "$F0F0F0");
-    Controls().SetText("Edit50", "typed");
+    EXPECT_EQ(controls::GetText("Edit50"), "$F0F0F0");
+    controls::SetText("Edit50", "typed");
     window.DigitDownClick(1);
-    EXPECT_EQ(Controls().GetText("Edit50"), "$F0F0F0");
+    EXPECT_EQ(controls::GetText("Edit50"), "$F0F0F0");
     EXPECT_EQ(ControlStore().Colour["Panel157"], 0xF0F0F0u);
     for (int k = 0; k < 6; ++k) window.DigitDownClick(k);
     EXPECT_EQ(Digits(), "E0E0E0");
@@ -168,14 +171,14 @@ TEST_F(ColourEditor, StoreLabelsStoreTheWorkingColour) {
     EXPECT_EQ(ControlStore().Colour["Panel177"], 0x0A0B0Cu);
 
     // A typed decimal is stored although digits and preview still show the earlier colour.
-    Controls().SetText("Edit50", "255");
+    controls::SetText("Edit50", "255");
     window.ColourStoreClick("Label295");
     EXPECT_EQ(ColourTable[17], 255);
     EXPECT_EQ(Digits(), "0A0B0C");
     EXPECT_EQ(ControlStore().Colour["Panel157"], 0x0A0B0Cu);
 
     // Text that is not an integer: the conversion error, and neither swatch nor entry changes.
-    Controls().SetText("Edit50", "abc");
+    controls::SetText("Edit50", "abc");
     EXPECT_THROW(window.ColourStoreClick("Label295"), vcl::EConvertError);
     EXPECT_EQ(ColourTable[17], 255);
     EXPECT_EQ(ControlStore().Colour["Panel177"], 255u);
@@ -189,7 +192,7 @@ TEST_F(ColourEditor, StoreLabelsStoreTheWorkingColour) {
 }
 
 TEST_F(ColourEditor, StoreLabelsThatPaintFurtherControls) {
-    Controls().SetText("Edit50", "$112233");
+    controls::SetText("Edit50", "$112233");
     const struct {
         const char* label;
         int entry;
@@ -214,7 +217,7 @@ TEST_F(ColourEditor, StoreLabelsThatPaintFurtherControls) {
 }
 
 TEST_F(ColourEditor, PaletteOverwritesEntry99Only) {
-    Controls().SetColour("Panel231", 0xFF0000);
+    controls::SetColour("Panel231", 0xFF0000);
     const auto before = std::vector<int32_t>(ColourTable, ColourTable + ColourTableSize + 1);
     window.PaletteClick("Panel231");
     EXPECT_EQ(EditedColourSlot, 99);
@@ -266,16 +269,16 @@ const FormRow kForm[] = {
 TEST_F(ColourEditor, EveryEntryReachesItsSwatchAndEveryLabelItsEntry) {
     ASSERT_EQ(colours::MainColourRows().size(), std::size(kForm));
     for (int k = 1; k <= ColourTableSize; ++k) ColourTable[k] = 1000 * k;
-    Controls().SetVisible("Panel117", true);
+    controls::SetVisible("Panel117", true);
     window.Label279Click();  // paints every swatch; closes the open editor
     for (const FormRow& r : kForm) EXPECT_EQ(ControlStore().Colour[r.swatch], static_cast<uint32_t>(1000 * r.entry)) << r.swatch;
     for (const FormRow& r : kForm) {
         SCOPED_TRACE(r.label);
         window.ColourSwatchClick(r.swatch);
         EXPECT_EQ(EditedColourSlot, r.entry);
-        EXPECT_EQ(Controls().GetText("Edit50"), "$" + ColourDigits(DecomposeColour(ColourTable[r.entry])));
+        EXPECT_EQ(controls::GetText("Edit50"), "$" + ColourDigits(DecomposeColour(ColourTable[r.entry])));
         const int32_t stored = 7 + r.entry;
-        Controls().SetText("Edit50", std::to_string(stored));
+        controls::SetText("Edit50", std::to_string(stored));
         ControlStore().Colour.erase(r.swatch);
         window.ColourStoreClick(r.label);
         EXPECT_EQ(ColourTable[r.entry], stored);
@@ -289,7 +292,7 @@ TEST_F(ColourEditor, OpeningPaintsTheOfficeMenuAndSelectsEntryOne) {
     ColourTable[101] = 0x123;
     EditedColourSlot = 40;
     window.Label279Click();
-    EXPECT_TRUE(Controls().IsVisible("Panel117"));
+    EXPECT_TRUE(controls::IsVisible("Panel117"));
     EXPECT_EQ(window.redraws, 0);
     EXPECT_EQ(EditedColourSlot, 1);
     EXPECT_EQ(Digits(), "00FF00");
@@ -307,7 +310,7 @@ TEST_F(ColourEditor, OpeningPaintsTheOfficeMenuAndSelectsEntryOne) {
     EXPECT_EQ(ControlStore().Colour["Panel380"], 0x123u);
 
     window.Label279Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel117"));
+    EXPECT_FALSE(controls::IsVisible("Panel117"));
     EXPECT_EQ(window.redraws, 1);
 }
 
@@ -317,12 +320,12 @@ TEST_F(ColourEditor, RefreshAndExit) {
     window.Panel201Click();  // the theme step, then a redraw
     EXPECT_EQ(DayPanelColour, 0x445566);
     EXPECT_EQ(window.redraws, 1);
-    EXPECT_TRUE(Controls().IsVisible("Panel117"));
+    EXPECT_TRUE(controls::IsVisible("Panel117"));
 
-    Controls().SetColour("Panel373", 0xABCDEF);  // clock swatch
-    Controls().SetColour("Panel174", 0x0000AA);  // pulsar swatch
+    controls::SetColour("Panel373", 0xABCDEF);  // clock swatch
+    controls::SetColour("Panel174", 0x0000AA);  // pulsar swatch
     window.Image256Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel117"));
+    EXPECT_FALSE(controls::IsVisible("Panel117"));
     EXPECT_EQ(ControlStore().FontColour["Label657"], 0xABCDEFu);
     EXPECT_EQ(ControlStore().FontColour["Panel429"], 0xABCDEFu);
     EXPECT_EQ(ControlStore().Colour["Panel429"], 0x0000AAu);
@@ -342,10 +345,10 @@ TEST_F(ColourEditor, TheChartGeneratorsTwinWorksOnItsOwnControls) {
     ColourTable[120] = 0x0000FF;
     colours::TColourEditor twin("Mapa.");
     twin.Select(120);
-    EXPECT_EQ(Controls().GetText("Mapa.Edit50"), "$0000FF");
-    EXPECT_EQ(Controls().GetText("Mapa.Label276"), "RE=255");
+    EXPECT_EQ(controls::GetText("Mapa.Edit50"), "$0000FF");
+    EXPECT_EQ(controls::GetText("Mapa.Label276"), "RE=255");
     EXPECT_EQ(ControlStore().Colour["Mapa.Panel157"], 0x0000FFu);
-    EXPECT_EQ(Controls().GetText("Edit50"), "");  // the main window's editor untouched
+    EXPECT_EQ(controls::GetText("Edit50"), "");  // the main window's editor untouched
 }
 
 }  // namespace colour_editor_test

@@ -10,6 +10,7 @@
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
 #include "tests/runtime/recorded_commands.h"
+#include "state/control_visibility.h"
 
 class FakeAppearanceWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
@@ -19,7 +20,7 @@ public:
         commands_.Add("DropStayOnTop", [this] { ++dropped; });
         // The MENU panel's background, the interaction part's: the panel hidden, a redraw.
         commands_.Add("Panel339Click", [this] {
-            Controls().SetVisible("Panel339", false);
+            controls::SetVisible("Panel339", false);
             Redraw();
         });
     }

@@ -10,7 +10,10 @@
 #include "appearance/model/favourites.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "state/control_checks.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -59,7 +62,7 @@ protected:
             folder.Put(f, "12345678901234567890123Nazwa\r\n");
         folder.Put("astro_slownik.txt", "Zenit#punkt nad glowa\r\n");
         UiLanguage = "polski";
-        Controls().SetText("Label221", "polski");
+        controls::SetText("Label221", "polski");
         // A plain Polish set-up: every line of the table at a value of its own.
         std::vector<std::string> plain = SampleFavourite();
         plain[0] = "polski";
@@ -74,8 +77,8 @@ protected:
         BaseViewAltitude = 10;
         BaseViewScale = 300;
         SiteHomeAzimuth = 90;
-        Controls().SetText("Edit5", "");
-        Controls().SetText("Edit12", "");
+        controls::SetText("Edit5", "");
+        controls::SetText("Edit12", "");
     }
     void TearDown() override { UiLanguage = "polski"; }
     void FillSettingsEdits() {
@@ -84,7 +87,7 @@ protected:
                  {"Edit54", "./MPCORBcr.dat"}, {"Edit9", "1"}, {"Edit8", "0"}, {"Edit7", "21"}, {"Panel91", "E"},
                  {"Edit6", "52,2"}, {"Panel90", "N"}, {"Edit10", "4,5"}, {"Edit11", "1,5"}, {"Edit17", "25"},
                  {"Edit26", "14"}})
-            Controls().SetText(edit, text);
+            controls::SetText(edit, text);
     }
     TempProgramFolder folder;
     FakeAppearanceWindow window;
@@ -109,22 +112,22 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     }
     // The planets come back as saved, and the controls that show the values follow them.
     EXPECT_EQ(ShowPlanets, 0);
-    EXPECT_EQ(Controls().GetText("Edit17"), "25");
+    EXPECT_EQ(controls::GetText("Edit17"), "25");
     EXPECT_EQ(InfoBoxSize, 25);
-    EXPECT_EQ(Controls().GetText("Edit21"), "9,5");
-    EXPECT_EQ(Controls().GetText("Edit40"), "9,5");
-    EXPECT_EQ(Controls().GetText("Edit18"), "0,5");
-    EXPECT_EQ(Controls().GetText("Edit37"), "Verdana");
-    EXPECT_EQ(Controls().GetText("Efemerydy.Edit2"), "11,5");
-    EXPECT_EQ(Controls().GetText("Label216"), "9");     // the Messier limit's own label
-    EXPECT_EQ(Controls().GetText("Label483"), "12");    // the NGC limit's
+    EXPECT_EQ(controls::GetText("Edit21"), "9,5");
+    EXPECT_EQ(controls::GetText("Edit40"), "9,5");
+    EXPECT_EQ(controls::GetText("Edit18"), "0,5");
+    EXPECT_EQ(controls::GetText("Edit37"), "Verdana");
+    EXPECT_EQ(controls::GetText("Efemerydy.Edit2"), "11,5");
+    EXPECT_EQ(controls::GetText("Label216"), "9");     // the Messier limit's own label
+    EXPECT_EQ(controls::GetText("Label483"), "12");    // the NGC limit's
     EXPECT_EQ(LimitMagnitudes.Messier, 9);
     EXPECT_EQ(LimitMagnitudes.Ngc, 12);
     EXPECT_EQ(MapScale, 800);
     // English in the file: the interface, its word and the captions follow, then one redraw.
     EXPECT_EQ(UiLanguage, "english");
-    EXPECT_EQ(Controls().GetText("Label221"), "english");
-    EXPECT_EQ(Controls().GetText("Label258"), "Saved");
+    EXPECT_EQ(controls::GetText("Label221"), "english");
+    EXPECT_EQ(controls::GetText("Label258"), "Saved");
     EXPECT_EQ(window.redraws, 1);
 }
 
@@ -132,10 +135,10 @@ TEST_F(Favourites, TheGridFlagChecksTheBoxAndSetsTheGridMode) {
     for (const auto& [flag, checked] : {std::pair{"1", true}, {"0", false}, {"2", false}}) {
         std::vector<std::string> lines = SampleFavourite();
         lines[61] = flag;
-        Controls().SetChecked("CheckBox1", !checked);
+        controls::SetChecked("CheckBox1", !checked);
         GridMode = checked ? 0 : 1;
         appearance::ApplyFavouriteLines(lines, "f");
-        EXPECT_EQ(Controls().IsChecked("CheckBox1"), checked) << flag;
+        EXPECT_EQ(controls::IsChecked("CheckBox1"), checked) << flag;
         EXPECT_EQ(GridMode, checked ? 1 : 0) << flag;
     }
 }
@@ -175,9 +178,9 @@ TEST_F(Favourites, ADamagedOrShortFileChangesNothingAndNamesTheLine) {
 
 TEST_F(Favourites, SavingAppliesTheSettingsEditsThenWritesTheViewThatLoadsBack) {
     FillSettingsEdits();
-    Controls().SetText("Edit17", "7");  // below the least size
-    Controls().SetText("Edit6", "0");   // on the equator
-    Controls().SetChecked("CheckBox1", true);
+    controls::SetText("Edit17", "7");  // below the least size
+    controls::SetText("Edit6", "0");   // on the equator
+    controls::SetChecked("CheckBox1", true);
     window.Image87Click();              // "f-2"'s picture
 
     EXPECT_EQ(FovCircleArcmin[1], 20);
@@ -185,9 +188,9 @@ TEST_F(Favourites, SavingAppliesTheSettingsEditsThenWritesTheViewThatLoadsBack) 
     EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 0.01);
     EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), 21);
     EXPECT_EQ(InfoBoxSize, 15);
-    EXPECT_EQ(Controls().GetText("Edit17"), "15");
+    EXPECT_EQ(controls::GetText("Edit17"), "15");
     EXPECT_EQ(ClockFontSize, 14);
-    EXPECT_TRUE(Controls().IsVisible("Label258"));
+    EXPECT_TRUE(controls::IsVisible("Label258"));
     EXPECT_EQ(window.redraws, 0);
     const std::vector<std::string> file = vcl::ReadAllLines("./favour_2.cfg");
     ASSERT_EQ(file.size(), 79u);
@@ -209,12 +212,12 @@ TEST_F(Favourites, ASettingsEditThatIsNoNumberWritesNoFileAndAppliesNothing) {
     for (const auto& [edit, text] : std::vector<std::pair<const char*, const char*>>{
              {"Edit6", "52.2N"}, {"Edit26", ""}, {"Edit19", "dużo"}, {"Edit7", "200"}}) {
         FillSettingsEdits();
-        Controls().SetText(edit, text);
+        controls::SetText(edit, text);
         EXPECT_THROW(window.SaveFavourite(1), vcl::EConvertError) << edit;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "favour_1.cfg")) << edit;
         EXPECT_EQ(FovCircleArcmin[1], 5) << edit;
         EXPECT_EQ(InfoBoxSize, 30) << edit;
-        EXPECT_FALSE(Controls().IsVisible("Label258")) << edit;
+        EXPECT_FALSE(controls::IsVisible("Label258")) << edit;
     }
 }
 
@@ -230,7 +233,7 @@ TEST_F(Favourites, TheShippedViewsLoad) {
         window.LoadFavourite(n);
         EXPECT_EQ(UiLanguage, "polski") << file;
         EXPECT_EQ(ShowPlanets, 1) << file;
-        EXPECT_EQ(Controls().GetText("Edit21"), limit) << file;
+        EXPECT_EQ(controls::GetText("Edit21"), limit) << file;
     }
     EXPECT_EQ(ShowStarsTo12, 1);  // the telescope's view, loaded last
     EXPECT_GT(MapScale, 12000);

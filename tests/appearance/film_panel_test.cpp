@@ -11,7 +11,14 @@
 #include "core/window_globals.h"
 #include "shell/model/startup_files.h"
 #include "skymap/model/redraw_state.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
@@ -47,9 +54,9 @@ protected:
         FilmPreviewRequest = 0;
         AnimationOn = 0;
         appearance::ShowFilmSettings(Controls(), appearance::FilmSettingsDefaults());
-        Controls().SetBounds("Panel428", {0, 0, 445, 357});
-        Controls().SetVisible("Panel428", true);
-        Controls().SetVisible("Panel274", true);
+        controls::SetBounds("Panel428", {0, 0, 445, 357});
+        controls::SetVisible("Panel428", true);
+        controls::SetVisible("Panel274", true);
     }
     void TearDown() override {
         FilmRecording = 0;
@@ -57,8 +64,8 @@ protected:
         FilmPreviewRequest = 0;
         AnimationOn = 0;
     }
-    std::string Text(const char* c) { return Controls().GetText(c); }
-    int Height() { return Controls().GetBounds("Panel428").Height; }
+    std::string Text(const char* c) { return controls::GetText(c); }
+    int Height() { return controls::GetBounds("Panel428").Height; }
     TempProgramFolder folder;
     FakeAppearanceWindow window;
 };
@@ -94,7 +101,7 @@ TEST(FilmSettings, TheFileKeepsEveryFieldAndStartsWithTheDefaults) {
 TEST_F(FilmPanel, TheClosingCommandStoresWhatTheNextStartReads) {
     appearance::ShowFilmSettings(Controls(), Changed());
     window.Button137Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel428"));
+    EXPECT_FALSE(controls::IsVisible("Panel428"));
     EXPECT_EQ(window.redraws, 1);
     EXPECT_EQ(vcl::ReadAllLines("./napisy.txt"), appearance::FilmSettingsLines(Changed()));
 
@@ -114,10 +121,10 @@ TEST_F(FilmPanel, RecordingStartsWithTheAnimationAndStopsWithIt) {
     EXPECT_EQ(FilmRecording, 1);
     EXPECT_EQ(AnimationOn, 1);
     EXPECT_EQ(window.timers, (std::map<int, bool>{{2, false}, {4, false}, {8, false}, {10, true}}));
-    EXPECT_FALSE(Controls().IsVisible("Panel274"));
+    EXPECT_FALSE(controls::IsVisible("Panel274"));
     EXPECT_EQ(Height(), 107);
     EXPECT_EQ(Text("Panel432"), "Rozwiń");
-    EXPECT_EQ(Controls().GetColour("Shape98"), 0x0000FFu);
+    EXPECT_EQ(controls::GetColour("Shape98"), 0x0000FFu);
     EXPECT_EQ(Text("Button136"), "STOP");
     EXPECT_EQ(Text("Label658"), "Trwa nagrywanie");
     EXPECT_EQ(Text("Label490"), "Wyłącz animację");
@@ -130,7 +137,7 @@ TEST_F(FilmPanel, RecordingStartsWithTheAnimationAndStopsWithIt) {
     EXPECT_EQ(window.timers, (std::map<int, bool>{{2, false}, {4, true}, {8, true}, {10, false}}));
     EXPECT_EQ(Height(), 357);
     EXPECT_EQ(Text("Panel432"), "Zwiń");
-    EXPECT_EQ(Controls().GetColour("Shape98"), 0x00FF00u);
+    EXPECT_EQ(controls::GetColour("Shape98"), 0x00FF00u);
     EXPECT_EQ(Text("Button136"), "START");
     EXPECT_EQ(Text("Label658"), "Trwa pauza");
     EXPECT_EQ(Text("Label490"), "Włącz animację");
@@ -142,8 +149,8 @@ TEST_F(FilmPanel, ABadNumberOrFolderStartsNoRecording) {
         const char *number, *folder;
     } cases[] = {{"dziesięć", "film\\"}, {"-3", "film\\"}, {"10", "plik\\"}, {"10", "..\\film\\"}};
     for (const auto& k : cases) {
-        Controls().SetText("Edit105", k.number);
-        Controls().SetText("Edit106", k.folder);
+        controls::SetText("Edit105", k.number);
+        controls::SetText("Edit106", k.folder);
         EXPECT_ANY_THROW(window.Button136Click()) << k.number << " " << k.folder;
         EXPECT_ANY_THROW(window.Button139Click()) << k.number << " " << k.folder;
         EXPECT_EQ(FilmRecording, 0);
@@ -164,20 +171,20 @@ TEST_F(FilmPanel, OneFrameIsOneRedrawThatEndsTheRecordingAndTheFieldsStayUsable)
     window.Button139Click();
     EXPECT_EQ(atRedraw, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {0, 0}}));
     EXPECT_EQ(AnimationOn, 0);
-    EXPECT_FALSE(Controls().IsVisible("Panel428"));
-    EXPECT_FALSE(Controls().IsVisible("Panel274"));
+    EXPECT_FALSE(controls::IsVisible("Panel428"));
+    EXPECT_FALSE(controls::IsVisible("Panel274"));
     for (const char* edit : {"Edit104", "Edit105", "Edit106", "Edit107", "Edit108", "Edit109", "Edit110"})
         EXPECT_EQ(ControlStore().Enabled.count(edit), 0u) << edit;  // never disabled
 }
 
 TEST_F(FilmPanel, ThePreviewAsksForTheCaptionsOnlyAndFoldingTwiceRestoresThePanel) {
-    Controls().SetVisible("Memo27", true);
+    controls::SetVisible("Memo27", true);
     std::vector<std::pair<int32_t, int32_t>> atRedraw;  // FilmRecording, FilmPreviewRequest
     window.onRedraw = [&] { atRedraw.emplace_back(FilmRecording, FilmPreviewRequest); };
     window.Button138Click();
-    EXPECT_TRUE(Controls().IsChecked("CheckBox79"));
-    EXPECT_FALSE(Controls().IsVisible("Memo27"));
-    EXPECT_FALSE(Controls().IsVisible("Panel274"));
+    EXPECT_TRUE(controls::IsChecked("CheckBox79"));
+    EXPECT_FALSE(controls::IsVisible("Memo27"));
+    EXPECT_FALSE(controls::IsVisible("Panel274"));
     EXPECT_EQ(Height(), 107);  // folded, as the fold switch does
     EXPECT_EQ(atRedraw, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {0, 1}}));
     EXPECT_EQ(Text("Edit105"), "10");
@@ -201,16 +208,16 @@ TEST_F(FilmPanel, TheFontAndTheFreeCaptionText) {
 
     // Without the file the memo opens empty; its double click creates the file.
     window.Panel431Click();
-    EXPECT_TRUE(Controls().IsVisible("Memo27"));
-    EXPECT_TRUE(Controls().GetLines("Memo27").empty());
-    Controls().SetLines("Memo27", {"Zaćmienie", "8 kwietnia 2024 ☉"});
+    EXPECT_TRUE(controls::IsVisible("Memo27"));
+    EXPECT_TRUE(controls::GetLines("Memo27").empty());
+    controls::SetLines("Memo27", {"Zaćmienie", "8 kwietnia 2024 ☉"});
     window.Memo27DblClick();
-    EXPECT_FALSE(Controls().IsVisible("Memo27"));
-    Controls().SetLines("Memo27", {});
+    EXPECT_FALSE(controls::IsVisible("Memo27"));
+    controls::SetLines("Memo27", {});
     window.Panel431Click();
-    EXPECT_EQ(Controls().GetLines("Memo27"), (std::vector<std::string>{"Zaćmienie", "8 kwietnia 2024 ☉"}));
+    EXPECT_EQ(controls::GetLines("Memo27"), (std::vector<std::string>{"Zaćmienie", "8 kwietnia 2024 ☉"}));
     window.Panel431Click();
-    EXPECT_FALSE(Controls().IsVisible("Memo27"));
+    EXPECT_FALSE(controls::IsVisible("Memo27"));
 }
 
 TEST_F(FilmPanel, TheMapPictureIsOpenedUnderTheNameItWasSavedUnder) {
@@ -222,13 +229,13 @@ TEST_F(FilmPanel, TheMapPictureIsOpenedUnderTheNameItWasSavedUnder) {
         if (SaveMapBmp == 1) folder.Put("mapa.bmp", "BM");
         SaveMapBmp = 0;
     };
-    Controls().SetVisible("Panel318", true);
-    Controls().SetVisible("Panel248", true);
+    controls::SetVisible("Panel318", true);
+    controls::SetVisible("Panel248", true);
     window.Image157Click();
     vcl::SetOpener(nullptr);
     EXPECT_EQ(saveRequested, std::vector<int32_t>{1});
-    EXPECT_FALSE(Controls().IsVisible("Panel318"));
-    EXPECT_FALSE(Controls().IsVisible("Panel248"));
+    EXPECT_FALSE(controls::IsVisible("Panel318"));
+    EXPECT_FALSE(controls::IsVisible("Panel248"));
     EXPECT_EQ(window.dropped, 1);
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].verb, "open");

@@ -14,7 +14,7 @@
 #include "core/time_globals.h"
 #include "shell/celvo.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/tracking.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
@@ -35,7 +35,7 @@ protected:
     }
     // "Film" on the time panel.
     void Open() {
-        Controls().SetVisible("Panel274", true);
+        controls::SetVisible("Panel274", true);
         ClickOn("Panel427");
         ASSERT_TRUE(film->Panel428->Visible());
     }
@@ -126,7 +126,7 @@ TEST_F(FilmWindow, TheNextTransitLabelJumpsToTheCentresTransit) {
     const double from = static_cast<double>(CurrentJD);
     const sky::TRiseSetTimes expected = sky::NextRiseSet({-1, sky::UnitFromRaDec(14, 20)}, DisplayedSite(), from, 1.0);
     ASSERT_GT(expected.Transit, from);
-    ASSERT_FALSE(Controls().IsVisible("Panel426"));
+    ASSERT_FALSE(controls::IsVisible("Panel426"));
     ClickOn("Label654");
     EXPECT_NEAR(static_cast<double>(CurrentJD), expected.Transit, 1.5 / 86400);
     EXPECT_NEAR(static_cast<double>(CentreRA), 14, 1e-9);
@@ -138,7 +138,7 @@ TEST_F(FilmWindow, TheNextTransitLabelJumpsToTheCentresTransit) {
 TEST_F(FilmWindow, TheSavedMapIsTheFileTheCommandsOpen) {
     vcl::RecordingOpener opener;
     vcl::SetOpener(&opener);
-    Controls().SetVisible("Panel339", true);  // the MENU panel
+    controls::SetVisible("Panel339", true);  // the MENU panel
     ClickOn("Image157");
     Celvo->Image106Click();  // "BMP editing" opens the same file
     vcl::SetOpener(nullptr);

@@ -10,7 +10,11 @@
 #include "appearance/model/language.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
@@ -53,7 +57,7 @@ protected:
         HintTable.clear();
         appearance::SetTipRandom(nullptr);
     }
-    std::string Text(const char* control) { return Controls().GetText(control); }
+    std::string Text(const char* control) { return controls::GetText(control); }
     TempProgramFolder folder;
     FakeWindow window;
 };
@@ -73,14 +77,14 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " / " + c.language);
-        Controls().SetText("Label221", c.label);
+        controls::SetText("Label221", c.label);
         UiLanguage = c.language;
         const int saves = window.saves;
         window.Label221Click();
         EXPECT_EQ(UiLanguage, c.after);
         EXPECT_EQ(Text("Label221"), c.after);
-        EXPECT_EQ(Controls().GetLines("Memo10"), std::vector<std::string>{c.keyHelp});
-        EXPECT_EQ(Controls().GetLines("Memo19").size(), 1u);
+        EXPECT_EQ(controls::GetLines("Memo10"), std::vector<std::string>{c.keyHelp});
+        EXPECT_EQ(controls::GetLines("Memo19").size(), 1u);
         EXPECT_EQ(Text("Panel2"), std::string(c.after) == "english" ? "SAVE & CLOSE" : "ZAPISZ i ZAMKNIJ");
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
@@ -141,10 +145,10 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         EXPECT_EQ(ControlStore().Hint["Image10"], english ? " Key -K- " : " Klawisz -K- ");
         EXPECT_EQ(ControlStore().Hint["Image305"], english ? " Key -Down- " : " Klawisz -dół- ");
         EXPECT_EQ(ControlStore().Hint["Image242"], english ? " Mouse -middle button-  " : " Mysz -środkowy przycisk- ");
-        EXPECT_EQ(Controls().IsVisible("Image102"), !english);
-        EXPECT_EQ(Controls().IsVisible("Image103"), english);
-        EXPECT_EQ(Controls().IsVisible("Image327"), !english);
-        EXPECT_EQ(Controls().IsVisible("CheckBox40"), !english);
+        EXPECT_EQ(controls::IsVisible("Image102"), !english);
+        EXPECT_EQ(controls::IsVisible("Image103"), english);
+        EXPECT_EQ(controls::IsVisible("Image327"), !english);
+        EXPECT_EQ(controls::IsVisible("CheckBox40"), !english);
         EXPECT_EQ(Text("Edit93"), english ? "Leo Triplet               " : "Triplet Lwa               ");
         EXPECT_EQ(Text("Edit93").size(), 26u);
         EXPECT_EQ(window.redraws, 0);
@@ -173,21 +177,21 @@ TEST_F(Language, AnotherWordSetsNoCaptionAndReadsThePolishLists) {
     window.Button49Click();
     EXPECT_EQ(Text("Panel2"), "");
     EXPECT_TRUE(HintTable.empty());
-    EXPECT_EQ(Controls().GetLines("ListBox34"), std::vector<std::string>{"Gromada w Pannie"});
-    EXPECT_EQ(Controls().GetLines("ListBox35"), std::vector<std::string>{"Wieszak"});
+    EXPECT_EQ(controls::GetLines("ListBox34"), std::vector<std::string>{"Gromada w Pannie"});
+    EXPECT_EQ(controls::GetLines("ListBox35"), std::vector<std::string>{"Wieszak"});
 }
 
 TEST_F(Language, ListsAndTheDictionaryFollowTheLanguage) {
     UiLanguage = "english";
-    Controls().SetChecked("CheckBox40", true);
+    controls::SetChecked("CheckBox40", true);
     window.Button49Click();
-    EXPECT_EQ(Controls().GetLines("ListBox34"), std::vector<std::string>{"Virgo Cluster"});
-    EXPECT_EQ(Controls().GetLines("ListBox35"), std::vector<std::string>{"Coathanger"});
+    EXPECT_EQ(controls::GetLines("ListBox34"), std::vector<std::string>{"Virgo Cluster"});
+    EXPECT_EQ(controls::GetLines("ListBox35"), std::vector<std::string>{"Coathanger"});
     // A line without "#" is taken whole.
-    EXPECT_EQ(Controls().GetLines("ListBox36"), (std::vector<std::string>{"Zenit", "Nadir bez opisu", ""}));
-    EXPECT_FALSE(Controls().IsChecked("CheckBox40"));
-    EXPECT_EQ(Controls().GetLines("Memo4"), std::vector<std::string>{"EN help_eng.txt"});
-    EXPECT_EQ(Controls().GetLines("Memo29"), std::vector<std::string>{"EN pomoc_vm_eng.txt"});
+    EXPECT_EQ(controls::GetLines("ListBox36"), (std::vector<std::string>{"Zenit", "Nadir bez opisu", ""}));
+    EXPECT_FALSE(controls::IsChecked("CheckBox40"));
+    EXPECT_EQ(controls::GetLines("Memo4"), std::vector<std::string>{"EN help_eng.txt"});
+    EXPECT_EQ(controls::GetLines("Memo29"), std::vector<std::string>{"EN pomoc_vm_eng.txt"});
 }
 
 TEST_F(Language, AShorterEnglishHintFileLeavesTheHigherEntriesPolish) {
@@ -242,14 +246,14 @@ TEST_F(Language, BodyNamesAndTheirControlsNeverShowTheEarth) {
 }
 
 TEST_F(Language, TheConstellationLanguageOfTheList) {
-    Controls().SetLines("ListBox29", {"english", "polski", "deutsch"});
-    Controls().SetText("Label515", "deutsch");
+    controls::SetLines("ListBox29", {"english", "polski", "deutsch"});
+    controls::SetText("Label515", "deutsch");
     // In Polish the choice shows at the next redraw; the next apply step takes the Polish file.
     window.Label515Click();
-    EXPECT_TRUE(Controls().IsVisible("ListBox29"));
+    EXPECT_TRUE(controls::IsVisible("ListBox29"));
     window.selected = 0;
     window.ListBox29Click();
-    EXPECT_FALSE(Controls().IsVisible("ListBox29"));
+    EXPECT_FALSE(controls::IsVisible("ListBox29"));
     EXPECT_EQ(ConstellationNamesFile, "./konstelacje_english.txt");
     EXPECT_EQ(ConstellationLanguage, "english");
     EXPECT_EQ(folder.Get("jezyk.txt"), "english\r\n");
@@ -267,9 +271,9 @@ TEST_F(Language, TheConstellationLanguageOfTheList) {
     // A click that selects nothing hides the list and writes the word unchanged.
     folder.Put("jezyk.txt", "");
     window.selected = -1;
-    Controls().SetVisible("ListBox29", true);
+    controls::SetVisible("ListBox29", true);
     window.ListBox29Click();
-    EXPECT_FALSE(Controls().IsVisible("ListBox29"));
+    EXPECT_FALSE(controls::IsVisible("ListBox29"));
     EXPECT_EQ(folder.Get("jezyk.txt"), "polski\r\n");
     EXPECT_EQ(ConstellationLanguage, "polski");
 }
@@ -277,12 +281,12 @@ TEST_F(Language, TheConstellationLanguageOfTheList) {
 TEST_F(Language, KeyHelpReloadsShowsHidesAndRedraws) {
     UiLanguage = "english";
     window.Button62Click();
-    EXPECT_TRUE(Controls().IsVisible("Memo10"));
-    EXPECT_EQ(Controls().GetLines("Memo10"), std::vector<std::string>{"EN key_eng.txt"});
+    EXPECT_TRUE(controls::IsVisible("Memo10"));
+    EXPECT_EQ(controls::GetLines("Memo10"), std::vector<std::string>{"EN key_eng.txt"});
     UiLanguage = "polski";
     window.Button62Click();
-    EXPECT_FALSE(Controls().IsVisible("Memo10"));
-    EXPECT_EQ(Controls().GetLines("Memo10"), std::vector<std::string>{"PL key_pol.txt"});
+    EXPECT_FALSE(controls::IsVisible("Memo10"));
+    EXPECT_EQ(controls::GetLines("Memo10"), std::vector<std::string>{"PL key_pol.txt"});
     EXPECT_EQ(window.redraws, 2);
 }
 
@@ -300,7 +304,7 @@ protected:
         TipsShownCount = 0;
         appearance::SetTipRandom([this](int32_t) { return next++; });
     }
-    std::vector<std::string> Memo() { return Controls().GetLines("Memo15"); }
+    std::vector<std::string> Memo() { return controls::GetLines("Memo15"); }
     int32_t next = 0;
 };
 
@@ -362,7 +366,7 @@ TEST_F(Tips, ALanguageSwitchShowsTheSameTipInTheOtherLanguage) {
     next = 2;  // k = 2
     window.Button81Click();
     ASSERT_EQ(Memo(), (std::vector<std::string>{"p2", " ", " Porada numer: 2/4"}));
-    Controls().SetText("Label221", "polski");
+    controls::SetText("Label221", "polski");
     window.Label221Click();
     EXPECT_EQ(UiLanguage, "english");
     EXPECT_EQ(Memo(), (std::vector<std::string>{"e2", " ", " Tip no: 2/3"}));
@@ -379,7 +383,7 @@ TEST_F(Tips, ALanguageSwitchShowsTheSameTipInTheOtherLanguage) {
     EXPECT_EQ(Memo()[0], "p4");
     for (const std::vector<std::string>& memo : std::vector<std::vector<std::string>>{
              {"kept"}, {"x", " ", " Tip no: /3"}, {"x", " ", " Tip no: 9x/3"}, {"x", " ", " Porada numer: 0/4"}}) {
-        Controls().SetLines("Memo15", memo);
+        controls::SetLines("Memo15", memo);
         window.Label221Click();
         EXPECT_EQ(Memo(), memo);
     }
@@ -388,7 +392,7 @@ TEST_F(Tips, ALanguageSwitchShowsTheSameTipInTheOtherLanguage) {
 
 TEST_F(Tips, WithoutTipsEveryCallEndsAtOnce) {
     TipLinesPol = {""};
-    Controls().SetLines("Memo15", {"kept"});
+    controls::SetLines("Memo15", {"kept"});
     window.Button81Click();
     EXPECT_EQ(Memo(), std::vector<std::string>{"kept"});
     EXPECT_EQ(TipsShownCount, 0);

@@ -9,7 +9,7 @@
 #include "core/window_globals.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/types.h"
 
@@ -25,7 +25,7 @@ protected:
         uint16_t k = key;
         Celvo->FormKeyDown(k, {});
     }
-    std::string Text(const char* control) { return Controls().GetText(control); }
+    std::string Text(const char* control) { return controls::GetText(control); }
 };
 
 TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {

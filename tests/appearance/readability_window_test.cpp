@@ -28,7 +28,9 @@
 #include "chart/chart_windows.h"
 #include "objects/model/reference_lists.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
@@ -337,7 +339,7 @@ TEST_F(Readability, TextOnTheDaylightSkyReads) {
 // The office opens only by day, so its top-bar tile "B" shows by day and by night is hidden
 // alike at the start, after a switch from day and after any redraw.
 TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
-    auto shown = [] { return Controls().IsVisible("Panel441"); };
+    auto shown = [] { return controls::IsVisible("Panel441"); };
     EXPECT_FALSE(shown()) << "at a start by night";
     ToDay();
     Astro()->Redraw();
@@ -559,7 +561,7 @@ TEST_F(Readability, TheMonthlyDiagramSwitchesSpeakTheLanguageInForce) {
 TEST_F(Readability, TheEclipseListsNameTheKindsInTheLanguageInForce) {
     auto list = [] {
         std::string all;
-        for (const std::string& line : Controls().GetLines("ListBox14")) all += line + "\n";
+        for (const std::string& line : controls::GetLines("ListBox14")) all += line + "\n";
         return all;
     };
     const struct {
@@ -569,7 +571,7 @@ TEST_F(Readability, TheEclipseListsNameTheKindsInTheLanguageInForce) {
     for (const auto& l : lists) {
         ASSERT_EQ(UiLanguage, "polski");
         RunCommand(l.command);
-        ASSERT_GT(Controls().GetLines("ListBox14").size(), 5u) << l.command;
+        ASSERT_GT(controls::GetLines("ListBox14").size(), 5u) << l.command;
         EXPECT_NE(list().find(l.polish), std::string::npos) << l.command;
         EXPECT_EQ(list().find(l.english), std::string::npos) << l.command;
         EXPECT_EQ(list().find("Total"), std::string::npos) << l.command;
@@ -602,7 +604,7 @@ TEST_F(Readability, TheSunAndMoonTableButtonsAreWordedAlike) {
 // display); a table the panel shows stays as it is.
 TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
     auto first = [] {
-        const std::vector<std::string> lines = Controls().GetLines("Memo12");
+        const std::vector<std::string> lines = controls::GetLines("Memo12");
         return lines.empty() ? std::string() : lines.front();
     };
     EXPECT_EQ(first(), "EFEMERYDY - pomoc");
@@ -610,7 +612,7 @@ TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
     EXPECT_EQ(first(), "EPHEMERIS - help");
     Press(vcl::VK_F4);
     EXPECT_EQ(first(), "EFEMERYDY - pomoc");
-    Controls().SetLines("Memo12", {"2026 12 15  Mercury"});
+    controls::SetLines("Memo12", {"2026 12 15  Mercury"});
     Press(vcl::VK_F4);
     EXPECT_EQ(first(), "2026 12 15  Mercury");
 }
@@ -641,9 +643,9 @@ TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
 TEST_F(Readability, TheDictionaryShowsNoSeparator) {
     EXPECT_EQ(objects::DictionaryLine("ZENIT #Punkt sfery niebieskiej"), "ZENIT - Punkt sfery niebieskiej");
     EXPECT_EQ(objects::DictionaryLine("bez znaku"), "bez znaku");
-    Controls().SetText("Edit95", "ZENIT");
+    controls::SetText("Edit95", "ZENIT");
     Celvo->Image328Click();
-    const std::vector<std::string> memo = Controls().GetLines("Memo17");
+    const std::vector<std::string> memo = controls::GetLines("Memo17");
     ASSERT_GT(memo.size(), 4u);
     EXPECT_EQ(memo[4].rfind("ZENIT - ", 0), 0u) << memo[4];
     for (const std::string& line : memo) EXPECT_EQ(line.find('#'), std::string::npos) << line;

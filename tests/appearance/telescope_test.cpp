@@ -7,6 +7,8 @@
 #include "appearance/model/telescope.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/startup_files.h"
 #include "tests/appearance/fake_window.h"
 #include "tests/runtime/temp_folder.h"
@@ -75,7 +77,7 @@ protected:
         folder.Put("teleskop.txt", "150\r\n1200\r\n20\r\n50\r\n10\r\n52\r\n6\r\n60\r\n");
         for (int k = 1; k <= 3; ++k) FovCircleArcmin[k] = 7;
     }
-    bool Shown(const char* c) { return Controls().IsVisible(c); }
+    bool Shown(const char* c) { return controls::IsVisible(c); }
     TempProgramFolder folder;
     FakeAppearanceWindow window;
 };
@@ -84,18 +86,18 @@ TEST_F(TelescopePanel, OpenComputeSaveAndReopen) {
     window.Label743Click();
     EXPECT_TRUE(Shown("Panel463"));
     EXPECT_FALSE(Shown("Label745"));
-    EXPECT_EQ(Controls().GetText("Edit124"), "60");
+    EXPECT_EQ(controls::GetText("Edit124"), "60");
     window.Panel464Click();
     for (const char* label : TCelvoAppearance::TelescopeLabels) EXPECT_TRUE(Shown(label)) << label;
     EXPECT_TRUE(Shown("Panel465"));
-    EXPECT_EQ(Controls().GetText("Label744"), "Światłosiła = 1/8");
-    EXPECT_EQ(Controls().GetText("Label730"), "Pole widzenia = 18`");
+    EXPECT_EQ(controls::GetText("Label744"), "Światłosiła = 1/8");
+    EXPECT_EQ(controls::GetText("Label730"), "Pole widzenia = 18`");
     EXPECT_EQ(FovCircleArcmin[1], 50);
-    EXPECT_EQ(Controls().GetText("Edit2"), "50");
-    EXPECT_EQ(Controls().GetText("Edit1"), "26");
-    EXPECT_EQ(Controls().GetText("Edit83"), "18");
+    EXPECT_EQ(controls::GetText("Edit2"), "50");
+    EXPECT_EQ(controls::GetText("Edit1"), "26");
+    EXPECT_EQ(controls::GetText("Edit83"), "18");
 
-    Controls().SetText("Edit117", "25");
+    controls::SetText("Edit117", "25");
     window.Edit117Change();
     window.Panel464Click();
     window.Panel465Click();
@@ -103,7 +105,7 @@ TEST_F(TelescopePanel, OpenComputeSaveAndReopen) {
     EXPECT_EQ(vcl::ReadAllLines("./teleskop.txt"),
               (std::vector<std::string>{"150", "1200", "25", "50", "10", "52", "6", "60"}));
     window.Label743Click();
-    EXPECT_EQ(Controls().GetText("Edit117"), "25");
+    EXPECT_EQ(controls::GetText("Edit117"), "25");
 }
 
 TEST_F(TelescopePanel, AChangedInputHidesOnlyTheResultsThatDependOnIt) {
@@ -130,14 +132,14 @@ TEST_F(TelescopePanel, ABadInputShowsTheHintAndChangesNothing) {
         window.Label743Click();
         window.Panel464Click();
         FovCircleArcmin[1] = 7;
-        Controls().SetText("Edit2", "7");
-        Controls().SetText(edit, text);
+        controls::SetText("Edit2", "7");
+        controls::SetText(edit, text);
         window.Panel464Click();
         EXPECT_TRUE(Shown("Label745")) << edit;
         EXPECT_EQ(FovCircleArcmin[1], 7) << edit;
-        EXPECT_EQ(Controls().GetText("Edit2"), "7") << edit;
-        EXPECT_EQ(Controls().GetText("Label744"), "Światłosiła = 1/8") << edit;
-        EXPECT_EQ(Controls().GetText(edit), text) << edit;
+        EXPECT_EQ(controls::GetText("Edit2"), "7") << edit;
+        EXPECT_EQ(controls::GetText("Label744"), "Światłosiła = 1/8") << edit;
+        EXPECT_EQ(controls::GetText(edit), text) << edit;
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include "appearance/model/appearance_part.h"
 #include "state/colours.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "appearance/model/theme_table.h"
@@ -146,8 +148,8 @@ TEST_F(Theme, EveryShapeOfAssignmentInBothModes) {
             const uint32_t expected = mode == 2 ? c.day : c.night;
             EXPECT_EQ(c.property == TThemeProperty::FontColour ? Font(c.control) : Colour(c.control), expected);
         }
-        EXPECT_EQ(Controls().IsVisible("Image67"), mode == 2);  // a day picture
-        EXPECT_EQ(Controls().IsVisible("Label688"), mode == 2);
+        EXPECT_EQ(controls::IsVisible("Image67"), mode == 2);  // a day picture
+        EXPECT_EQ(controls::IsVisible("Label688"), mode == 2);
         EXPECT_EQ(ControlStore().Picture["Image395"],
                   mode == 2 ? "./vm_buttons/group_01/navi_day.png" : "./vm_buttons/group_01/navi_noc.png");
     }
@@ -197,24 +199,24 @@ TEST_F(Theme, ListFilesFillTheSevenLists) {
         std::string text = kListFiles[k][1];
         for (size_t at; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2))
             expected.push_back(text.substr(0, at));
-        EXPECT_EQ(Controls().GetLines(list), expected) << list;
+        EXPECT_EQ(controls::GetLines(list), expected) << list;
         EXPECT_EQ(Colour(list), 0x000000u) << list;
     }
-    EXPECT_EQ(Controls().GetLines("ListBox1")[2], "Mu ");  // as the bright-star lines write it
+    EXPECT_EQ(controls::GetLines("ListBox1")[2], "Mu ");  // as the bright-star lines write it
     EXPECT_TRUE(window.reports.empty());
 }
 
 TEST_F(Theme, AMissingListFileLeavesItsListEmptyAndTheStepRunsToItsEnd) {
     std::filesystem::remove(folder.path() / "greckie.txt");
-    Controls().SetLines("ListBox1", {"old"});
+    controls::SetLines("ListBox1", {"old"});
     window.Label4Click();  // day
-    EXPECT_TRUE(Controls().GetLines("ListBox1").empty());
-    EXPECT_EQ(Controls().GetLines("ListBox7"), (std::vector<std::string>{"M", "SRB"}));
+    EXPECT_TRUE(controls::GetLines("ListBox1").empty());
+    EXPECT_EQ(controls::GetLines("ListBox7"), (std::vector<std::string>{"M", "SRB"}));
     // Everything after the loads is done: panels, the day pictures, the navigation picture,
     // and the cycle's last step.
     EXPECT_EQ(Colour("Panel438"), 0x888888u);
     EXPECT_EQ(Colour("Saturn.Panel138"), 0x2222CCu);
-    EXPECT_TRUE(Controls().IsVisible("Image408"));
+    EXPECT_TRUE(controls::IsVisible("Image408"));
     EXPECT_EQ(ControlStore().Picture["Image395"], "./vm_buttons/group_01/navi_day.png");
     EXPECT_EQ(window.calls.back(), "realign");
     ASSERT_EQ(window.reports.size(), 1u);
@@ -227,7 +229,7 @@ TEST_F(Theme, AMissingListFileLeavesItsListEmptyAndTheStepRunsToItsEnd) {
     EXPECT_EQ(window.reports.size(), 1u);
     folder.Put("greckie.txt", "Alp\r\n");
     window.Button4Click();
-    EXPECT_EQ(Controls().GetLines("ListBox1"), std::vector<std::string>{"Alp"});
+    EXPECT_EQ(controls::GetLines("ListBox1"), std::vector<std::string>{"Alp"});
     std::filesystem::remove(folder.path() / "greckie.txt");
     window.Button4Click();
     EXPECT_EQ(window.reports.size(), 2u);
@@ -256,8 +258,8 @@ TEST_F(Theme, TheColoursTabComesBackByDay) {
         window.Label4Click();
         const bool day = DisplayMode == 2;
         SCOPED_TRACE(day ? "day" : "night");
-        EXPECT_EQ(Controls().IsVisible("Panel281"), day);
-        EXPECT_EQ(Controls().IsVisible("Image274"), step > 0 || day);
+        EXPECT_EQ(controls::IsVisible("Panel281"), day);
+        EXPECT_EQ(controls::IsVisible("Image274"), step > 0 || day);
     }
 }
 
@@ -267,22 +269,22 @@ TEST_F(Theme, TheRequestAndItsAnswers) {
     ControlStore().Colour["Celvo"] = 0x123123;
     window.Label180Click();
     EXPECT_EQ(DisplayMode, 1);
-    EXPECT_TRUE(Controls().IsVisible("Panel89"));
+    EXPECT_TRUE(controls::IsVisible("Panel89"));
     EXPECT_EQ(Colour("Celvo"), 0x000000u);
     // "NIE": the warning closes and the map is redrawn.
     window.Label179Click();
     EXPECT_EQ(DisplayMode, 1);
-    EXPECT_FALSE(Controls().IsVisible("Panel89"));
+    EXPECT_FALSE(controls::IsVisible("Panel89"));
     EXPECT_EQ(window.Count("redraw"), 1);
     // Asked again, "TAK": day, the cover and the MENU panel gone, the calendar and office
     // buttons back, the periodic redraw on; the window is white until the next redraw.
-    for (const char* c : {"Panel54", "Panel339"}) Controls().SetVisible(c, true);
+    for (const char* c : {"Panel54", "Panel339"}) controls::SetVisible(c, true);
     window.Label180Click();
     window.Label178Click();
     EXPECT_EQ(DisplayMode, 2);
-    EXPECT_FALSE(Controls().IsVisible("Panel89"));
-    for (const char* c : {"Panel54", "Panel339"}) EXPECT_FALSE(Controls().IsVisible(c)) << c;
-    for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_TRUE(Controls().IsVisible(c)) << c;
+    EXPECT_FALSE(controls::IsVisible("Panel89"));
+    for (const char* c : {"Panel54", "Panel339"}) EXPECT_FALSE(controls::IsVisible(c)) << c;
+    for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_TRUE(controls::IsVisible(c)) << c;
     EXPECT_EQ(window.calls.back(), "timer8");
     EXPECT_EQ(window.Count("redraw"), 1);
     EXPECT_EQ(Colour("Celvo"), 0xFFFFFFu);
@@ -296,9 +298,9 @@ TEST_F(Theme, TheRequestAndItsAnswers) {
     // office buttons, and redraws the map in the night colours.
     window.Label180Click();
     EXPECT_EQ(DisplayMode, 1);
-    EXPECT_TRUE(Controls().IsVisible("Memo25"));
-    EXPECT_FALSE(Controls().IsVisible("Panel89"));
-    for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_FALSE(Controls().IsVisible(c)) << c;
+    EXPECT_TRUE(controls::IsVisible("Memo25"));
+    EXPECT_FALSE(controls::IsVisible("Panel89"));
+    for (const char* c : {"Panel389", "Panel390", "Panel441"}) EXPECT_FALSE(controls::IsVisible(c)) << c;
     EXPECT_EQ(window.Count("redraw"), 2);
 }
 

@@ -24,7 +24,8 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/window_controls.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -553,9 +554,9 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
     check(true);
     // Controls of the Saturn window are themed through their window; the search lists are
     // filled from the shipped files.
-    EXPECT_EQ(Controls().GetColour("Saturn.Panel138"), 0x2222CCu);
-    EXPECT_EQ(Controls().GetLines("ListBox1").size(), 24u);
-    EXPECT_EQ(Controls().GetLines("ListBox7").size(), 38u);
+    EXPECT_EQ(controls::GetColour("Saturn.Panel138"), 0x2222CCu);
+    EXPECT_EQ(controls::GetLines("ListBox1").size(), 24u);
+    EXPECT_EQ(controls::GetLines("ListBox7").size(), 38u);
     // The icon bar, slid in, keeps to the right edge for its new width.
     Named("Panel276")->Click();
     const int right = Named("Panel275")->Left() + Named("Panel275")->Width();

@@ -26,7 +26,12 @@
 #include "chart/model/page_layout.h"
 #include "core/time_globals.h"
 #include "state/colours.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/minor_bodies.h"
@@ -79,7 +84,7 @@ protected:
         FaintStarZonesLoaded = true;  // the fainter star set is what a test puts in it (none)
         shell::LoadConstellationBoundaries();
         ControlStore().Clear();
-        Controls().SetText("Label591", "2024-03-02  21:30:00");
+        controls::SetText("Label591", "2024-03-02  21:30:00");
         SiteTitle = "Warszawa";
         for (int k = 1; k <= ColourTableSize; ++k) ColourTable[k] = 0x303030;
         ColourTable[146] = GridColour;
@@ -321,7 +326,7 @@ TEST_F(ChartFile, FailedRunKeepsTheOldChartAndOpensNothing) {
     g.Settings.SetChecked("CheckBox9", true);
     fs::remove(folder.path() / "konst_opisy.txt");
     g.Button64Click();
-    EXPECT_TRUE(Controls().IsVisible("Mapa.Panel21"));  // asks first
+    EXPECT_TRUE(controls::IsVisible("Mapa.Panel21"));  // asks first
     EXPECT_THROW(g.Button65Click(), vcl::EInOutError);
     EXPECT_EQ(folder.Get("BMP/mapa_nieba.BMP"), "stara mapa");
     EXPECT_TRUE(vcl::test::Opener().calls.empty());
@@ -372,8 +377,8 @@ TEST_F(ChartFile, DeepSkyEditorSaveMovesTheLabelOnTheNextChart) {
 
     chart::TDsoLabelEditor editor;
     editor.ListClick(chart::TDsoCatalogue::Messier, "031");
-    Controls().SetValue("DSO.SpinEdit1", 40);
-    Controls().SetValue("DSO.SpinEdit2", -60);
+    controls::SetValue("DSO.SpinEdit1", 40);
+    controls::SetValue("DSO.SpinEdit2", -60);
     editor.Button1Click();
     fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
     Draw();
@@ -435,10 +440,10 @@ TEST_F(ChartFile, TrackDrawnOnlyWhileItsBoxOnTheMainWindowIsChecked) {
         t.PointCount = 21;
         for (int i = 1; i <= 21; ++i) t.Points[static_cast<size_t>(i)] = {2460372.5 + i, 5.5 + i / 40.0, k * 2.0, 9999};
     }
-    Controls().SetChecked("CheckBox51", true);
-    Controls().SetChecked("CheckBox52", false);
-    Controls().SetChecked("CheckBox24", true);
-    Controls().SetChecked("CheckBox26", true);
+    controls::SetChecked("CheckBox51", true);
+    controls::SetChecked("CheckBox52", false);
+    controls::SetChecked("CheckBox24", true);
+    controls::SetChecked("CheckBox26", true);
     g.Settings.SetEnabled("CheckBox15", true);
     g.Settings.SetChecked("CheckBox15", true);
     Draw();
@@ -578,8 +583,8 @@ TEST_F(ChartStars, StarLabelEditorSaveMovesTheLetterOnTheNextChart) {
     ASSERT_GT(Count(Letter, oldX, oldY, oldX + 20, oldY + 24), 5);
     ASSERT_EQ(Count(Letter, newX, newY, newX + 20, newY + 24), 0);
 
-    Controls().SetValue("EDYT.SpinEdit1", 40);
-    Controls().SetValue("EDYT.SpinEdit2", -60);
+    controls::SetValue("EDYT.SpinEdit1", 40);
+    controls::SetValue("EDYT.SpinEdit2", -60);
     editor.Button1Click();
     fs::remove(folder.path() / "BMP" / "mapa_nieba.bmp");
     Draw();
@@ -786,7 +791,7 @@ protected:
     // The chart of a constellation with parameter set `set`, drawn and written.
     void DrawConstellation(const std::string& abbreviation, int set, chart::TChartRenderer& renderer) {
         g.LoadParameterSet(set);
-        Controls().SetLines("Mapa.ComboBox4", {std::string(38, ' ') + abbreviation});
+        controls::SetLines("Mapa.ComboBox4", {std::string(38, ' ') + abbreviation});
         g.ComboBox4Change(0);
         renderer.Run();
     }

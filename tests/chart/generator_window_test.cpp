@@ -21,7 +21,7 @@
 #include "chart/model/projection.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/shell/start_window.h"
@@ -153,7 +153,7 @@ TEST_F(GeneratorWindow, TheMainWindowKeepsItsLanguageCentreCrossFieldAndLimit) {
     CentreDec = -30;
     CrossFieldHours = 0.5L;
     LimitMagnitudes.DoubleStars = 9.5;
-    Controls().SetText("Label450", "9,5");
+    controls::SetText("Label450", "9,5");
     OpenGenerator([&] {
         EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit63")->Value(), 10);  // shown rounded
         EXPECT_EQ(LimitMagnitudes.DoubleStars, 9.5);
@@ -167,7 +167,7 @@ TEST_F(GeneratorWindow, TheMainWindowKeepsItsLanguageCentreCrossFieldAndLimit) {
     EXPECT_EQ(CentreDec, -30);
     EXPECT_EQ(CrossFieldHours, 0.5L);
     EXPECT_EQ(LimitMagnitudes.DoubleStars, 9.5);
-    EXPECT_EQ(Controls().GetText("Label450"), "9,5");
+    EXPECT_EQ(controls::GetText("Label450"), "9,5");
     Celvo->Label2->Click();  // "KONIEC"
     const auto cfg = vcl::ReadAllLines("./vm.cfg");
     EXPECT_EQ(cfg[68], "english");
@@ -177,7 +177,7 @@ TEST_F(GeneratorWindow, TheMainWindowKeepsItsLanguageCentreCrossFieldAndLimit) {
     Celvo->Show();
     OpenGenerator([&] { Get<vcl::TSpinEdit>("SpinEdit63")->SetValue(12); });
     EXPECT_EQ(LimitMagnitudes.DoubleStars, 12.0);
-    EXPECT_EQ(Controls().GetText("Label450"), "12");
+    EXPECT_EQ(controls::GetText("Label450"), "12");
 }
 
 TEST_F(GeneratorWindow, ChangesSurviveAnErrorBoxAndANestedWindow) {

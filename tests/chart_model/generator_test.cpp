@@ -12,7 +12,11 @@
 #include "core/moon_sun_altitude.h"
 #include "core/window_globals.h"
 #include "state/colours.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
@@ -89,20 +93,20 @@ TEST_F(Generator, ActivationLoadsColoursListSettingsAndLimits) {
     EXPECT_EQ(ColourTable[120], 10503680);
     EXPECT_EQ(ControlStore().Colour["Mapa"], 0xAAAAAAu);
     EXPECT_EQ(ControlStore().Colour["Mapa.Panel233"], 0x0000FFu);
-    EXPECT_EQ(Controls().GetLines("Mapa.ComboBox4").size(), 88u);
+    EXPECT_EQ(controls::GetLines("Mapa.ComboBox4").size(), 88u);
     EXPECT_EQ(map.Settings.Value("SpinEdit33"), 5);
     // The star range from the settings, its caption and limit set even without a change.
     EXPECT_EQ(map.Settings.StarRangeLabel(), "do 10 mag");
     EXPECT_EQ(ChartStarLimit, 100);
     EXPECT_TRUE(map.Settings.Enabled("Button41"));
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Label35"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Label35"));
     // The layout: panels side by side, centred; the prompt, the label options and the memo.
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel1"), (TControlBox{40, 136, 400, 489}));
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel7").Left, 840);
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel2"), (TControlBox{190, 136, 900, 489}));
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel18"), (TControlBox{0, 0, 900, 287}));
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel21"), (TControlBox{7, 92, 322, 202}));
-    EXPECT_EQ(Controls().GetBounds("Mapa.Memo1"), (TControlBox{320, 152, 641, 457}));
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel1"), (TControlBox{40, 136, 400, 489}));
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel7").Left, 840);
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel2"), (TControlBox{190, 136, 900, 489}));
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel18"), (TControlBox{0, 0, 900, 287}));
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel21"), (TControlBox{7, 92, 322, 202}));
+    EXPECT_EQ(controls::GetBounds("Mapa.Memo1"), (TControlBox{320, 152, 641, 457}));
     // The generator keeps its own language: the main window's stays.
     EXPECT_EQ(UiLanguage, "english");
     EXPECT_EQ(ChartLanguage, "polski");
@@ -176,8 +180,8 @@ TEST_F(Generator, MissingSettingsFileLeavesTheSettingsAsTheyWere) {
     EXPECT_EQ(ColourTable[121], 0);
     EXPECT_EQ(ColourTable[120], 10503680);
     EXPECT_EQ(ControlStore().Colour["Mapa.Panel221"], 0xCCCCCCu);
-    EXPECT_EQ(Controls().GetLines("Mapa.ComboBox4").size(), 88u);
-    EXPECT_EQ(Controls().GetBounds("Mapa.Panel1").Top, 136);
+    EXPECT_EQ(controls::GetLines("Mapa.ComboBox4").size(), 88u);
+    EXPECT_EQ(controls::GetBounds("Mapa.Panel1").Top, 136);
     EXPECT_EQ(map.Settings.Value("SpinEdit22"), 90);
     EXPECT_EQ(map.Settings.StarRangeLabel(), "do 9 mag");  // from the change, not from a load
 }
@@ -223,21 +227,21 @@ TEST_F(Generator, DoubleStarLimitIsShownRoundedAndWrittenBackOnlyWhenChanged) {
     const std::pair<double, int> cases[] = {{9.5, 10}, {8.5, 8}, {12.2, 12}, {30, 18}};
     for (const auto& [limit, shown] : cases) {
         LimitMagnitudes.DoubleStars = limit;
-        Controls().SetText("Label450", "main");
+        controls::SetText("Label450", "main");
         Activate();
         EXPECT_EQ(map.Settings.Value("SpinEdit63"), shown) << limit;
         EXPECT_EQ(LimitMagnitudes.DoubleStars, limit);
-        EXPECT_EQ(Controls().GetText("Label450"), "main");
+        EXPECT_EQ(controls::GetText("Label450"), "main");
     }
     map.Settings.SetValue("SpinEdit63", 11);
     EXPECT_EQ(LimitMagnitudes.DoubleStars, 11.0);
-    EXPECT_EQ(Controls().GetText("Label450"), "11");
+    EXPECT_EQ(controls::GetText("Label450"), "11");
 }
 
 TEST_F(Generator, ConstellationListTakesOnlyConstellationAbbreviations) {
     Activate();
     folder.Put("gwiazdozbiory/gw_Ori_new.txt", "x\r\n");
-    const auto items = Controls().GetLines("Mapa.ComboBox4");
+    const auto items = controls::GetLines("Mapa.ComboBox4");
     const auto index = [&](const std::string& abbr) {
         for (size_t k = 0; k < items.size(); ++k)
             if (items[k].substr(38, 3) == abbr) return static_cast<int>(k);
@@ -248,7 +252,7 @@ TEST_F(Generator, ConstellationListTakesOnlyConstellationAbbreviations) {
     EXPECT_EQ(map.calls, (std::vector<std::string>{"Button40Click Ori", "Button50Click And"}));
     EXPECT_EQ(ChartConstellationAbbr, "And");
     // A line that is not a constellation's, or no line at all, names no file.
-    Controls().SetLines("Mapa.ComboBox4", {std::string(38, ' ') + "../x", std::string(38, ' ') + "Xyz abc", "short"});
+    controls::SetLines("Mapa.ComboBox4", {std::string(38, ' ') + "../x", std::string(38, ' ') + "Xyz abc", "short"});
     for (int k : {0, 1, 2, 3, -1}) map.ComboBox4Change(k);
     EXPECT_EQ(map.calls.size(), 2u);
     EXPECT_EQ(ChartConstellationAbbr, "And");
@@ -275,21 +279,21 @@ TEST_F(Generator, BodiesAndPanels) {
     EXPECT_EQ(map.Settings.Value("SpinEdit32"), 18);
     EXPECT_EQ(map.Settings.Value("SpinEdit34"), 23);
 
-    Controls().SetVisible("Mapa.Panel21", true);
+    controls::SetVisible("Mapa.Panel21", true);
     map.Settings.SetText("Edit3", "MAPY\\");  // a new folder answers the overwrite prompt
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Panel21"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Panel21"));
 
     map.Label115Click();
-    EXPECT_TRUE(Controls().IsVisible("Mapa.Panel18"));
+    EXPECT_TRUE(controls::IsVisible("Mapa.Panel18"));
     map.Label115Click();
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Panel18"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Panel18"));
     map.Label115Click();
     map.Label117Click();
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Panel18"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Panel18"));
     map.Label119Click();
-    EXPECT_TRUE(Controls().IsVisible("Mapa.Memo1"));
+    EXPECT_TRUE(controls::IsVisible("Mapa.Memo1"));
     map.Memo1Click();
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Memo1"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Memo1"));
     EXPECT_EQ(chart::InformationLines().size(), 27u);
 
     folder.Put("konst_opisy.txt", "x\r\n");

@@ -12,7 +12,13 @@
 #include "chart/model/star_label_editor.h"
 #include "objects/model/user_objects.h"
 #include "state/columns.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/star_labels.h"
 #include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
@@ -112,12 +118,12 @@ protected:
     std::vector<std::string> Labels() { return vcl::ReadAllLines(chart::StarLabelFileName); }
     void SetOffsets(chart::TStarOffsets o) {
         const int values[6] = {o.BayerV, o.BayerH, o.NameV, o.NameH, o.FlamsteedV, o.FlamsteedH};
-        for (int k = 0; k < 6; ++k) Controls().SetValue("EDYT.SpinEdit" + std::to_string(k + 1), values[k]);
+        for (int k = 0; k < 6; ++k) controls::SetValue("EDYT.SpinEdit" + std::to_string(k + 1), values[k]);
         editor.SpinEdit1Change();
     }
-    int Spin(int k) { return Controls().GetValue("EDYT.SpinEdit" + std::to_string(k)); }
-    bool Visible(const char* c) { return Controls().IsVisible(c); }
-    std::string Text(const char* c) { return Controls().GetText(c); }
+    int Spin(int k) { return controls::GetValue("EDYT.SpinEdit" + std::to_string(k)); }
+    bool Visible(const char* c) { return controls::IsVisible(c); }
+    std::string Text(const char* c) { return controls::GetText(c); }
 
     TempProgramFolder folder;
     chart::TStarLabelEditor editor;
@@ -129,26 +135,26 @@ TEST_F(StarEditor, ActivationFillsListsAndPublishesTheLabelFile) {
     editor.FormActivate();
     EXPECT_EQ(StarLabelCount, 6);
     EXPECT_EQ(StarLabelArray[6].substr(84, 3), " 58");
-    const auto constellations = Controls().GetLines("EDYT.ListBox1");
+    const auto constellations = controls::GetLines("EDYT.ListBox1");
     ASSERT_GE(constellations.size(), 88u);
     EXPECT_EQ(constellations.front(), "And");
-    EXPECT_EQ(Controls().GetLines("EDYT.ListBox2").size(), 24u);
+    EXPECT_EQ(controls::GetLines("EDYT.ListBox2").size(), 24u);
     for (int k = 7; k <= 10; ++k) EXPECT_EQ(Spin(k), 12);
     EXPECT_TRUE(Visible("EDYT.Panel5"));
     EXPECT_TRUE(Visible("EDYT.Memo2"));
     EXPECT_FALSE(Visible("EDYT.ListBox5"));
-    EXPECT_EQ(Controls().GetColour("EDYT"), 0x80AFDFu);
+    EXPECT_EQ(controls::GetColour("EDYT"), 0x80AFDFu);
 }
 
 TEST_F(StarEditor, ConstellationListsItsLettersNumbersAndNames) {
     editor.FormActivate();
     editor.ListBox1Click("Cen");
-    EXPECT_EQ(Controls().GetLines("EDYT.ListBox2"), (std::vector<std::string>{"Alp", "Alp", "Bet", "Gam", "Gam"}));
-    EXPECT_EQ(Controls().GetLines("EDYT.ListBox4"), (std::vector<std::string>{"  5", " 35"}));
-    const auto names = Controls().GetLines("EDYT.ListBox5");
+    EXPECT_EQ(controls::GetLines("EDYT.ListBox2"), (std::vector<std::string>{"Alp", "Alp", "Bet", "Gam", "Gam"}));
+    EXPECT_EQ(controls::GetLines("EDYT.ListBox4"), (std::vector<std::string>{"  5", " 35"}));
+    const auto names = controls::GetLines("EDYT.ListBox5");
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[0], "Muhlifain             ");
-    EXPECT_EQ(Controls().GetBounds("EDYT.ListBox4").Height, 457);
+    EXPECT_EQ(controls::GetBounds("EDYT.ListBox4").Height, 457);
     EXPECT_TRUE(Visible("EDYT.ListBox5"));
 }
 
@@ -157,9 +163,9 @@ TEST_F(StarEditor, TwoStarsOfOneLetterWaitForTheDigit) {
     editor.ListBox1Click("Cen");
     SetOffsets({});
     editor.ListBox2Click("Alp");
-    EXPECT_EQ(Controls().GetLines("EDYT.ListBox3"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(controls::GetLines("EDYT.ListBox3"), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(Visible("EDYT.ListBox3"));
-    EXPECT_EQ(Controls().GetBounds("EDYT.ListBox3").Height, 40);
+    EXPECT_EQ(controls::GetBounds("EDYT.ListBox3").Height, 40);
     EXPECT_EQ(Text("EDYT.Label20"), "a");
     EXPECT_EQ(Text("EDYT.Label1"), "");  // no name before the digit
     EXPECT_FALSE(editor.SaveEnabled());
@@ -253,7 +259,7 @@ TEST_F(StarEditor, OffsetButtonsStepByOneWithinTheirRange) {
         editor.OffsetButtonClick(c.button);
         EXPECT_EQ(Spin(c.spin), before + c.change) << c.button;
     }
-    Controls().SetValue("EDYT.SpinEdit1", 98);
+    controls::SetValue("EDYT.SpinEdit1", 98);
     editor.OffsetButtonClick(14);
     EXPECT_EQ(Spin(1), 98);
 }
@@ -277,7 +283,7 @@ TEST_F(StarEditor, SaveAndExitKeepsOffsetsMovedAfterTheLastSave) {
     editor.ListBox2Click("Alp");
     editor.OffsetButtonClick(14);
     editor.OffsetButtonClick(16);
-    Controls().SetValue("EDYT.SpinEdit7", 20);
+    controls::SetValue("EDYT.SpinEdit7", 20);
     editor.Button2Click();
     EXPECT_EQ(Cols(Labels()[5], 121, 126), "+07+09");
     EXPECT_EQ(vcl::ReadAllLines(chart::StarEditorSizesFile), (std::vector<std::string>{"20", "12", "12", "12"}));
@@ -335,7 +341,7 @@ TEST_F(StarEditor, LineWithoutOffsetsStopsTheLoadingWithAConversionError) {
     WriteLabels(lines);
     editor.FormActivate();
     editor.ListBox1Click("Leo");
-    Controls().SetValue("EDYT.SpinEdit3", 40);
+    controls::SetValue("EDYT.SpinEdit3", 40);
     EXPECT_THROW(editor.ListBox2Click("Alp"), vcl::EConvertError);
     EXPECT_EQ(Spin(1), 6);   // read before the fault
     EXPECT_EQ(Spin(3), 40);  // kept
@@ -386,7 +392,7 @@ class DsoEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         ControlStore().Clear();
-        Controls().SetBounds("DSO.Panel1", {0, 0, 1033, 625});
+        controls::SetBounds("DSO.Panel1", {0, 0, 1033, 625});
         CrossFieldHours = 0.1L;
         lines = {
             Dso(" 224", "GALXY", "178,0 m  63,0 m  35", "031", "", "", "+04-06"),
@@ -400,7 +406,7 @@ protected:
         editor.CloseWindow = [this] { ++closed; };
     }
     std::vector<std::string> Labels() { return vcl::ReadAllLines(chart::DeepSkyLabelFile); }
-    std::string Text(const char* c) { return Controls().GetText(c); }
+    std::string Text(const char* c) { return controls::GetText(c); }
 
     TempProgramFolder folder;
     std::vector<std::string> lines;
@@ -410,14 +416,14 @@ protected:
 
 TEST_F(DsoEditor, ActivationListsEveryCatalogue) {
     editor.FormActivate();
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox1"), (std::vector<std::string>{"031"}));
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox2"), (std::vector<std::string>{"   7", "  10", " 224"}));
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox3"), (std::vector<std::string>{"5070"}));
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox4"), (std::vector<std::string>{"Abell 1656        "}));
-    EXPECT_EQ(Controls().GetBounds("DSO.Panel1"), (TControlBox{84, 38, 1033, 625}));
-    EXPECT_EQ(Controls().GetBounds("DSO.Memo2"), (TControlBox{84, 38, 1033, 625}));
-    EXPECT_FALSE(Controls().IsVisible("DSO.Memo2"));
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit10"), 5);
+    EXPECT_EQ(controls::GetLines("DSO.ListBox1"), (std::vector<std::string>{"031"}));
+    EXPECT_EQ(controls::GetLines("DSO.ListBox2"), (std::vector<std::string>{"   7", "  10", " 224"}));
+    EXPECT_EQ(controls::GetLines("DSO.ListBox3"), (std::vector<std::string>{"5070"}));
+    EXPECT_EQ(controls::GetLines("DSO.ListBox4"), (std::vector<std::string>{"Abell 1656        "}));
+    EXPECT_EQ(controls::GetBounds("DSO.Panel1"), (TControlBox{84, 38, 1033, 625}));
+    EXPECT_EQ(controls::GetBounds("DSO.Memo2"), (TControlBox{84, 38, 1033, 625}));
+    EXPECT_FALSE(controls::IsVisible("DSO.Memo2"));
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit10"), 5);
 }
 
 TEST_F(DsoEditor, MessierObjectByItsThreeDigits) {
@@ -426,14 +432,14 @@ TEST_F(DsoEditor, MessierObjectByItsThreeDigits) {
     EXPECT_EQ(Text("DSO.Label1"), "Messier 31");
     EXPECT_EQ(Text("DSO.Label19"), "M31");
     EXPECT_EQ(Text("DSO.Edit1"), "031");
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit1"), 4);
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit2"), -6);
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit1"), 4);
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit2"), -6);
     EXPECT_EQ(Text("DSO.Label2"), "Mess 031    NGC  224 " + std::string(3 + 8 + 3 + 18, ' ') + "+04-06");
     const chart::TDsoKey key = chart::DsoKey(chart::TDsoCatalogue::Messier, "031");
     EXPECT_EQ(key.SaveKey, "Mess 031");
     EXPECT_EQ(key.SaveFrom, 66u);
     EXPECT_EQ(Cols(lines[0], 66, 73), "Mess 031");
-    EXPECT_TRUE(Controls().IsVisible("DSO.Label13"));  // 178' at 0,1 h is far too large
+    EXPECT_TRUE(controls::IsVisible("DSO.Label13"));  // 178' at 0,1 h is far too large
 }
 
 // "Wybierz" takes a typed number with or without its leading zeros and blanks.
@@ -453,23 +459,23 @@ TEST_F(DsoEditor, TypedNumbersFindTheirLinesWithOrWithoutLeadingZeros) {
         EXPECT_EQ(chart::DsoKey(c.catalogue, c.typed).Entry, c.entry) << c.typed;
     }
     editor.FormActivate();
-    Controls().SetText("DSO.Edit1", "31");
+    controls::SetText("DSO.Edit1", "31");
     editor.ChooseClick(chart::TDsoCatalogue::Messier);
     EXPECT_EQ(Text("DSO.Label1"), "Messier 31");
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit1"), 4);  // the line of M31 was found
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit2"), -6);
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit1"), 4);  // the line of M31 was found
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit2"), -6);
 }
 
 TEST_F(DsoEditor, TypedNgcNumberIsRightAligned) {
     editor.FormActivate();
-    Controls().SetText("DSO.Edit2", "7");
+    controls::SetText("DSO.Edit2", "7");
     editor.ChooseClick(chart::TDsoCatalogue::Ngc);
     EXPECT_EQ(Text("DSO.Label1"), "NGC    7");
     EXPECT_EQ(Text("DSO.Label2").substr(12, 9), "NGC    7 ");
     editor.OffsetButtonClick(13);
     editor.Button1Click();
     EXPECT_EQ(Cols(Labels()[1], 101, 106), "-01+00");
-    Controls().SetText("DSO.Edit3", "5070");
+    controls::SetText("DSO.Edit3", "5070");
     editor.ChooseClick(chart::TDsoCatalogue::Ic);
     EXPECT_EQ(Text("DSO.Label19"), "IC  5070");
     EXPECT_TRUE(editor.Chosen());
@@ -485,23 +491,23 @@ TEST_F(DsoEditor, SymbolRadiusFromTheSizesAndTheRange) {
     editor.FormActivate();
     editor.ListClick(chart::TDsoCatalogue::Ngc, "  10");
     EXPECT_EQ(editor.Radius(), 120);
-    EXPECT_TRUE(Controls().IsVisible("DSO.Label13"));
-    EXPECT_EQ(Controls().GetBounds("DSO.Shape1"), (TControlBox{45, -8, 240, 240}));
-    EXPECT_EQ(Controls().GetBounds("DSO.Label19").Left, 155);
-    EXPECT_EQ(Controls().GetBounds("DSO.Label19").Top, 241);
+    EXPECT_TRUE(controls::IsVisible("DSO.Label13"));
+    EXPECT_EQ(controls::GetBounds("DSO.Shape1"), (TControlBox{45, -8, 240, 240}));
+    EXPECT_EQ(controls::GetBounds("DSO.Label19").Left, 155);
+    EXPECT_EQ(controls::GetBounds("DSO.Label19").Top, 241);
     editor.ListClick(chart::TDsoCatalogue::Ic, "5070");
-    EXPECT_FALSE(Controls().IsVisible("DSO.Label13"));
-    EXPECT_EQ(Controls().GetBounds("DSO.Shape1"), (TControlBox{160, 107, 10, 10}));
-    Controls().SetValue("DSO.SpinEdit10", 7);
+    EXPECT_FALSE(controls::IsVisible("DSO.Label13"));
+    EXPECT_EQ(controls::GetBounds("DSO.Shape1"), (TControlBox{160, 107, 10, 10}));
+    controls::SetValue("DSO.SpinEdit10", 7);
     editor.SpinEdit10Change();
-    EXPECT_EQ(Controls().GetBounds("DSO.Shape1"), (TControlBox{156, 103, 17, 17}));
+    EXPECT_EQ(controls::GetBounds("DSO.Shape1"), (TControlBox{156, 103, 17, 17}));
 }
 
 TEST_F(DsoEditor, SaveWritesTheOffsetsAndKeepsTheRestOfTheLine) {
     editor.FormActivate();
     editor.ListClick(chart::TDsoCatalogue::Additional, "Abell 1656        ");
-    Controls().SetValue("DSO.SpinEdit1", -2);
-    Controls().SetValue("DSO.SpinEdit2", 0);
+    controls::SetValue("DSO.SpinEdit1", -2);
+    controls::SetValue("DSO.SpinEdit2", 0);
     editor.OffsetButtonClick(13);
     editor.Button1Click();
     const auto after = Labels();
@@ -510,8 +516,8 @@ TEST_F(DsoEditor, SaveWritesTheOffsetsAndKeepsTheRestOfTheLine) {
     EXPECT_EQ(Cols(after[4], 1, 100), Cols(lines[4], 1, 100));
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(after[k], lines[k]);
     EXPECT_EQ(vcl::ReadAllLines(chart::DeepSkyLabelWorkFile), after);
-    EXPECT_TRUE(Controls().IsVisible("DSO.Panel5"));
-    EXPECT_FALSE(Controls().IsVisible("DSO.Panel2"));
+    EXPECT_TRUE(controls::IsVisible("DSO.Panel5"));
+    EXPECT_FALSE(controls::IsVisible("DSO.Panel2"));
     EXPECT_EQ(Text("DSO.Label1"), "");
 }
 
@@ -519,10 +525,10 @@ TEST_F(DsoEditor, ShortLineIsPaddedBeforeItsOffsets) {
     lines[3] = lines[3].substr(0, 90);
     vcl::WriteAllLines(chart::DeepSkyLabelFile, lines);
     editor.FormActivate();
-    Controls().SetText("DSO.Edit3", "5070");
+    controls::SetText("DSO.Edit3", "5070");
     EXPECT_THROW(editor.ChooseClick(chart::TDsoCatalogue::Ic), vcl::EConvertError);  // no offsets to show
-    Controls().SetValue("DSO.SpinEdit1", 8);
-    Controls().SetValue("DSO.SpinEdit2", 0);
+    controls::SetValue("DSO.SpinEdit1", 8);
+    controls::SetValue("DSO.SpinEdit2", 0);
     editor.Button1Click();
     EXPECT_EQ(Labels()[3], lines[3] + std::string(10, ' ') + "+08+00");
 }
@@ -550,21 +556,21 @@ TEST_F(DsoEditor, UserObjectRecordIsListedAtTheNextShowing) {
     editor.FormActivate();
     vcl::AppendLines(chart::DeepSkyLabelFile, {objects::StarLabelRecord(5.5L, -5.25L, "4,5", "Moja gwiazda")});
     editor.FormActivate();  // the same showing: nothing reloaded
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox4").size(), 1u);
+    EXPECT_EQ(controls::GetLines("DSO.ListBox4").size(), 1u);
     editor.MarkShowing();
     editor.FormActivate();
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox4"),
+    EXPECT_EQ(controls::GetLines("DSO.ListBox4"),
               (std::vector<std::string>{"Abell 1656        ", "Moja gwiazda      "}));
     editor.ListClick(chart::TDsoCatalogue::Additional, "Moja gwiazda      ");
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit1"), -3);
-    EXPECT_EQ(Controls().GetValue("DSO.SpinEdit2"), 0);
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit1"), -3);
+    EXPECT_EQ(controls::GetValue("DSO.SpinEdit2"), 0);
 }
 
 TEST_F(DsoEditor, MemoReplacesTheFileOnlyWhenEveryLineReads) {
     editor.FormActivate();
     editor.Label14Click();
-    EXPECT_TRUE(Controls().IsVisible("DSO.Memo2"));
-    std::vector<std::string> memo = Controls().GetLines("DSO.Memo2");
+    EXPECT_TRUE(controls::IsVisible("DSO.Memo2"));
+    std::vector<std::string> memo = controls::GetLines("DSO.Memo2");
     EXPECT_EQ(memo, lines);
     const std::string before = folder.Get("NGC_Messier_IC_tot.txt");
     const struct {
@@ -574,7 +580,7 @@ TEST_F(DsoEditor, MemoReplacesTheFileOnlyWhenEveryLineReads) {
     for (const auto& f : faults) {
         std::vector<std::string> broken = memo;
         Put(broken[2], f.column, f.text);
-        Controls().SetLines("DSO.Memo2", broken);
+        controls::SetLines("DSO.Memo2", broken);
         try {
             editor.Memo2DblClick();
             ADD_FAILURE() << "line taken with \"" << f.text << "\" in column " << f.column;
@@ -582,17 +588,17 @@ TEST_F(DsoEditor, MemoReplacesTheFileOnlyWhenEveryLineReads) {
             EXPECT_NE(std::string(e.what()).find("Wiersz 3, kolumna " + std::to_string(f.column)), std::string::npos)
                 << e.what();
         }
-        EXPECT_TRUE(Controls().IsVisible("DSO.Memo2"));
+        EXPECT_TRUE(controls::IsVisible("DSO.Memo2"));
         EXPECT_EQ(folder.Get("NGC_Messier_IC_tot.txt"), before);
     }
     memo.push_back(Dso("7000", "BRTNB", "120,0 m 100,0 m", "", "", "", "-02+04"));
     memo.push_back("");
-    Controls().SetLines("DSO.Memo2", memo);
+    controls::SetLines("DSO.Memo2", memo);
     editor.Memo2DblClick();
-    EXPECT_FALSE(Controls().IsVisible("DSO.Memo2"));
+    EXPECT_FALSE(controls::IsVisible("DSO.Memo2"));
     memo.pop_back();
     EXPECT_EQ(Labels(), memo);
-    EXPECT_EQ(Controls().GetLines("DSO.ListBox2").size(), 4u);
+    EXPECT_EQ(controls::GetLines("DSO.ListBox2").size(), 4u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "state/control_store.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
+#include "state/control_visibility.h"
 #include "state/satellite_events.h"
 
 namespace {
@@ -261,24 +262,24 @@ TEST(ChartDrawCommand, OverwritePromptAndFileNameChecks) {
     EXPECT_EQ(chart::CheckedChartFileName(g.Settings), "./BMP\\mapa_nieba.bmp");
     g.Button64Click();  // no chart yet: drawn at once
     EXPECT_EQ(g.runs, 1);
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Panel21"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Panel21"));
     for (const char* existing : {"mapa_nieba.bmp", "mapa_nieba.BMP"}) {
         std::filesystem::remove_all(folder.path() / "BMP");
         folder.Put(std::string("BMP/") + existing, "old");
         g.runs = 0;
         g.Button64Click();
         EXPECT_EQ(g.runs, 0) << existing;
-        EXPECT_TRUE(Controls().IsVisible("Mapa.Panel21")) << existing;
+        EXPECT_TRUE(controls::IsVisible("Mapa.Panel21")) << existing;
         g.Button66Click();  // "NIE"
-        EXPECT_FALSE(Controls().IsVisible("Mapa.Panel21"));
+        EXPECT_FALSE(controls::IsVisible("Mapa.Panel21"));
         EXPECT_EQ(g.runs, 0);
         g.Button64Click();
         g.Button65Click();  // "TAK"
-        EXPECT_FALSE(Controls().IsVisible("Mapa.Panel21"));
+        EXPECT_FALSE(controls::IsVisible("Mapa.Panel21"));
         EXPECT_EQ(g.runs, 1) << existing;
         g.Button64Click();
         g.Settings.SetText("Edit1", "inna");  // a new name answers the prompt
-        EXPECT_FALSE(Controls().IsVisible("Mapa.Panel21"));
+        EXPECT_FALSE(controls::IsVisible("Mapa.Panel21"));
         g.Settings.SetText("Edit1", "mapa_nieba");
     }
     // Names that are refused before anything is drawn.

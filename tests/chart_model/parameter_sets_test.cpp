@@ -15,7 +15,12 @@
 #include "core/window_globals.h"
 #include "state/colours.h"
 #include "state/columns.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -71,7 +76,7 @@ protected:
     }
     // Chooses a constellation in the list.
     void Choose(const std::string& abbr) {
-        const auto items = Controls().GetLines("Mapa.ComboBox4");
+        const auto items = controls::GetLines("Mapa.ComboBox4");
         for (size_t k = 0; k < items.size(); ++k)
             if (items[k].substr(38, 3) == abbr) return map.ComboBox4Change(static_cast<int>(k));
         FAIL() << abbr;
@@ -355,7 +360,7 @@ TEST_F(Commands, TracksAcrossZeroHoursAndNoTracks) {
     // A checked track of more points than its steps say, and an unchecked one.
     EphemerisTrack[1].Steps = 1;
     for (int i = 1; i <= 40; ++i) EphemerisTrack[1].Points[i] = {0, 6, -40, 0};
-    Controls().SetChecked("CheckBox52", true);
+    controls::SetChecked("CheckBox52", true);
     map.Button41Click();
     EXPECT_EQ(V("SpinEdit32"), 0);
     EXPECT_EQ(V("SpinEdit35"), 0);
@@ -366,7 +371,7 @@ TEST_F(Commands, TracksAcrossZeroHoursAndNoTracks) {
     EXPECT_TRUE(On("CheckBox15"));
     EXPECT_EQ(EphemerisAvailable, 1);
 
-    Controls().SetChecked("CheckBox52", false);
+    controls::SetChecked("CheckBox52", false);
     s().SetChecked("RadioButton4", true);
     map.Button41Click();
     EXPECT_EQ(V("SpinEdit32"), 12);
@@ -405,22 +410,22 @@ TEST_F(Commands, ClosingSavesTheSettingsOnlyWithTheAutoSave) {
 TEST_F(Commands, PrintColourPanelEditsItsEntriesAndSavesColoursAndLimits) {
     const auto loaded = vcl::ReadAllLines("./colours_to_print.txt");
     map.Button53Click();
-    EXPECT_TRUE(Controls().IsVisible("Mapa.Panel2"));
+    EXPECT_TRUE(controls::IsVisible("Mapa.Panel2"));
     EXPECT_EQ(EditedColourSlot, 120);
-    EXPECT_EQ(Controls().GetColour("Mapa.Shape48"), static_cast<uint32_t>(ColourTable[160]));
+    EXPECT_EQ(controls::GetColour("Mapa.Shape48"), static_cast<uint32_t>(ColourTable[160]));
     // Entry 160 from the palette's blue, then its fourth digit (green low) down by one:
     // every one of the twelve digit buttons steps its digit.
     map.PrintPaletteClick("Panel231");
     EXPECT_EQ(ColourTable[99], 0xFF0000);
-    EXPECT_EQ(Controls().GetText("Mapa.Edit50"), "$FF0000");
+    EXPECT_EQ(controls::GetText("Mapa.Edit50"), "$FF0000");
     map.PrintDigitUpClick(3);
     map.PrintDigitUpClick(3);
     map.PrintDigitDownClick(3);
-    EXPECT_EQ(Controls().GetText("Mapa.Label272"), "1");
-    EXPECT_EQ(Controls().GetText("Mapa.Edit50"), "$FF0100");
+    EXPECT_EQ(controls::GetText("Mapa.Label272"), "1");
+    EXPECT_EQ(controls::GetText("Mapa.Edit50"), "$FF0100");
     map.PrintStoreClick("Label89");
     EXPECT_EQ(ColourTable[160], 0xFF0100);
-    EXPECT_EQ(Controls().GetColour("Mapa.Shape48"), 0xFF0100u);
+    EXPECT_EQ(controls::GetColour("Mapa.Shape48"), 0xFF0100u);
     map.PrintSwatchClick("Shape48");
     EXPECT_EQ(EditedColourSlot, 160);
     // A limit read outside its range comes back clamped and is written clamped.
@@ -434,7 +439,7 @@ TEST_F(Commands, PrintColourPanelEditsItsEntriesAndSavesColoursAndLimits) {
     map.PrintStoreClick("Label89");
     const int32_t flags[] = {PrinterColoursActive, ColourSet};
     map.Panel218Click();
-    EXPECT_FALSE(Controls().IsVisible("Mapa.Panel2"));
+    EXPECT_FALSE(controls::IsVisible("Mapa.Panel2"));
     EXPECT_EQ(PrinterColoursActive, flags[0]);
     EXPECT_EQ(ColourSet, flags[1]);
     const auto colours = vcl::ReadAllLines("./colours_to_print.txt");
@@ -458,7 +463,7 @@ TEST_F(Commands, ZapiszWritesEachFileWholeWhenTheSecondFails) {
     fs::permissions(folder.path() / "ogran_mapa.txt", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(vcl::ReadAllLines("./colours_to_print.txt")[119], vcl::IntToStr(0x0000FF));
     EXPECT_EQ(folder.Get("ogran_mapa.txt"), limitsBefore);
-    EXPECT_TRUE(Controls().IsVisible("Mapa.Panel2"));  // the panel stays open
+    EXPECT_TRUE(controls::IsVisible("Mapa.Panel2"));  // the panel stays open
 }
 
 }  // namespace

@@ -26,7 +26,10 @@
 #include "events/model/event_commands.h"
 #include "shell/celvo.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
 #include "state/tracking.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
@@ -46,23 +49,23 @@ protected:
 TEST_F(ConjunctionWindow, AMonthWithJupiterFillsTheListAndADoubleClickCentresTheMoon) {
     Celvo->Image116Click();
     ASSERT_TRUE(Find("Panel257")->Visible());
-    Controls().SetValue("SpinEdit1", 2025);
-    Controls().SetValue("SpinEdit2", 3);
-    Controls().SetChecked("RadioButton2", true);
-    Controls().SetChecked("CheckBox5", true);
+    controls::SetValue("SpinEdit1", 2025);
+    controls::SetValue("SpinEdit2", 3);
+    controls::SetChecked("RadioButton2", true);
+    controls::SetChecked("CheckBox5", true);
     // While the search runs the window goes on handling its events and shows the progress.
     bool progressShown = false;
     std::string progressText;
     QTimer::singleShot(0, [&] {
         progressShown = Find("LunarSearchProgress")->Visible();
-        progressText = Controls().GetText("LunarSearchProgress");
+        progressText = controls::GetText("LunarSearchProgress");
     });
     ClickOn("Button63");
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(progressText.substr(0, 13), "Obliczanie...");
     EXPECT_FALSE(Find("LunarSearchProgress")->Visible());
-    const auto lines = Controls().GetLines("ListBox16");
+    const auto lines = controls::GetLines("ListBox16");
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines[1].find("Jowisz"), std::string::npos);
     EXPECT_EQ(lines[1].substr(0, 8), "2025 03 ");
@@ -88,11 +91,11 @@ TEST_F(ConjunctionWindow, ClosingTheWindowOrThePanelDuringASearchCancelsIt) {
         if (!Celvo->Visible()) Celvo->Show();
         if (!Find("Panel257")->Visible()) Celvo->Image116Click();
         ASSERT_TRUE(Find("Panel257")->Visible());
-        Controls().SetValue("SpinEdit1", 2025);
-        Controls().SetChecked("RadioButton2", false);
-        Controls().SetChecked("RadioButton1", true);
+        controls::SetValue("SpinEdit1", 2025);
+        controls::SetChecked("RadioButton2", false);
+        controls::SetChecked("RadioButton1", true);
         Celvo->Button65Click();
-        const auto listed = Controls().GetLines("ListBox16");
+        const auto listed = controls::GetLines("ListBox16");
         const auto saved = vcl::ReadAllLines("./conjunctions.txt");
         bool searching = false;
         QTimer::singleShot(0, [&] {  // at the search's first look at its events
@@ -103,7 +106,7 @@ TEST_F(ConjunctionWindow, ClosingTheWindowOrThePanelDuringASearchCancelsIt) {
         ASSERT_TRUE(errors.entries.empty()) << what << ": " << FirstError();
         EXPECT_TRUE(searching) << what;
         EXPECT_FALSE(Find("LunarSearchProgress")->Visible()) << what;
-        EXPECT_EQ(Controls().GetLines("ListBox16"), listed) << what;
+        EXPECT_EQ(controls::GetLines("ListBox16"), listed) << what;
         EXPECT_EQ(vcl::ReadAllLines("./conjunctions.txt"), saved) << what;
     };
     searchClosedBy("the close box", [] { Celvo->Widget()->close(); });
@@ -111,14 +114,14 @@ TEST_F(ConjunctionWindow, ClosingTheWindowOrThePanelDuringASearchCancelsIt) {
 
     Celvo->Show();
     Celvo->Image116Click();
-    Controls().SetChecked("RadioButton1", false);
-    Controls().SetChecked("RadioButton2", true);
-    Controls().SetValue("SpinEdit2", 3);
+    controls::SetChecked("RadioButton1", false);
+    controls::SetChecked("RadioButton2", true);
+    controls::SetValue("SpinEdit2", 3);
     Celvo->Button66Click();
-    Controls().SetChecked("CheckBox5", true);
+    controls::SetChecked("CheckBox5", true);
     ClickOn("Button63");
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
-    EXPECT_GE(Controls().GetLines("ListBox16").size(), 2u);
+    EXPECT_GE(controls::GetLines("ListBox16").size(), 2u);
     // The application's end comes last: no event loop runs after it until the next start.
     searchClosedBy("the application's end", [] { QCoreApplication::exit(0); });
 }
@@ -133,11 +136,11 @@ TEST_F(ConjunctionWindow, TheProgressIsReadableByDayAndByNight) {
         return 0.2126 * channel(bgr) + 0.7152 * channel(bgr >> 8) + 0.0722 * channel(bgr >> 16);
     };
     Celvo->Image116Click();
-    Controls().SetValue("SpinEdit1", 2025);
-    Controls().SetValue("SpinEdit2", 3);
-    Controls().SetChecked("RadioButton2", true);
+    controls::SetValue("SpinEdit1", 2025);
+    controls::SetValue("SpinEdit2", 3);
+    controls::SetChecked("RadioButton2", true);
     Celvo->Button66Click();
-    Controls().SetChecked("CheckBox5", true);
+    controls::SetChecked("CheckBox5", true);
     for (int mode : {1, 2}) {
         DisplayMode = mode;
         auto* label = static_cast<vcl::TLabel*>(Find("LunarSearchProgress"));
@@ -172,13 +175,13 @@ TEST_F(ConjunctionWindow, TheNextMoonriseOverALandmarkOnTheEasternHorizon) {
 
     Celvo->Image117Click();
     ASSERT_TRUE(Find("Panel260")->Visible());
-    Controls().SetText("Edit57", vcl::PointsToCommas(altitude));
-    Controls().SetText("Edit58", vcl::PointsToCommas(azimuth));
+    controls::SetText("Edit57", vcl::PointsToCommas(altitude));
+    controls::SetText("Edit58", vcl::PointsToCommas(azimuth));
     ClickOn("Panel264");  // the Moon
     ClickOn("Panel261");  // ">"
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_NEAR(CurrentJD, rise, 2.0 / 1440);
-    const std::string result = Controls().GetText("Label407");
+    const std::string result = controls::GetText("Label407");
     ASSERT_EQ(result.substr(0, 4), "odl=");
     EXPECT_LT(vcl::StrToFloat(result.substr(4)), 5.0);  // arc minutes
     // Closing keeps the landmark.
@@ -205,12 +208,12 @@ TEST_F(ConjunctionWindow, ASearchAcrossEitherChangeOfSummerTimeShowsTheEventsOwn
         ASSERT_EQ(SummerTime, 1 - c.Summer);
         Celvo->Image118Click();
         ASSERT_TRUE(Find("Panel270")->Visible());
-        Controls().SetChecked(c.First, true);
-        Controls().SetChecked(c.Second, true);
+        controls::SetChecked(c.First, true);
+        controls::SetChecked(c.Second, true);
         Celvo->RadioButton5Click();
         ClickOn("Button67");
         ASSERT_TRUE(errors.entries.empty()) << FirstError();
-        const std::vector<std::string> lines = Controls().GetLines("ListBox17");
+        const std::vector<std::string> lines = controls::GetLines("ListBox17");
         ASSERT_FALSE(lines.empty());
         const double jd = CurrentJD;
         EXPECT_EQ(SummerTime, c.Summer) << jd;
@@ -219,12 +222,12 @@ TEST_F(ConjunctionWindow, ASearchAcrossEitherChangeOfSummerTimeShowsTheEventsOwn
         char time[16];
         std::snprintf(time, sizeof time, "%02d:%02d:%02d", static_cast<int>(civil.Hour), static_cast<int>(civil.Minute),
                       static_cast<int>(civil.Second));
-        EXPECT_EQ(Controls().GetText("Label40"), time);
-        EXPECT_EQ(Controls().GetText("Label202"), std::to_string(static_cast<int>(civil.Year)));
-        EXPECT_EQ(vcl::StrToInt(Controls().GetText("Label204")), static_cast<int>(civil.Day));
-        EXPECT_EQ(vcl::StrToInt(Controls().GetText("Label205")), static_cast<int>(civil.Hour));
-        EXPECT_EQ(Controls().GetText("Label27"), "JD " + vcl::FixedStr(jd, 0, 5));
-        const std::string footer = Controls().GetText("Label591");
+        EXPECT_EQ(controls::GetText("Label40"), time);
+        EXPECT_EQ(controls::GetText("Label202"), std::to_string(static_cast<int>(civil.Year)));
+        EXPECT_EQ(vcl::StrToInt(controls::GetText("Label204")), static_cast<int>(civil.Day));
+        EXPECT_EQ(vcl::StrToInt(controls::GetText("Label205")), static_cast<int>(civil.Hour));
+        EXPECT_EQ(controls::GetText("Label27"), "JD " + vcl::FixedStr(jd, 0, 5));
+        const std::string footer = controls::GetText("Label591");
         EXPECT_NE(footer.find(time), std::string::npos) << footer;
         EXPECT_NE(footer.find(c.Summer ? "czas letni" : "czas zimowy"), std::string::npos) << footer;
         // The line's standard time is an hour behind the civil time in summer.
@@ -244,7 +247,7 @@ TEST_F(ConjunctionWindow, TheFirstLineOfAListWithoutItsTitleIsAResult) {
     Celvo->Image118Click();
     const std::string line =
         "2020 12 21  19:20:42  Jowisz   - Saturn        6`  h= -8.6  az=  75.3  hs= -30.1  elong=  30.0";
-    Controls().SetLines("ListBox17", {line});
+    controls::SetLines("ListBox17", {line});
     const size_t before = vcl::ReadAllLines(UserDateFile).size();
     auto* list = static_cast<vcl::TListBox*>(Find("ListBox17"));
     list->SetItemIndex(0);
@@ -256,7 +259,7 @@ TEST_F(ConjunctionWindow, TheFirstLineOfAListWithoutItsTitleIsAResult) {
     list->SetItemIndex(0);
     list->OnDblClick();
     EXPECT_EQ(TrackTargetName, BodyNames[5]);
-    EXPECT_EQ(Controls().GetText("Label40"), "19:20:42");
+    EXPECT_EQ(controls::GetText("Label40"), "19:20:42");
     // The title line "Czyść tabelę" writes is still no result.
     ClickOn("Button68");
     list->SetItemIndex(0);

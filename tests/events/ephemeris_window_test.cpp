@@ -13,7 +13,9 @@
 #include "skymap/model/tracking.h"
 #include "state/colours.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -48,15 +50,15 @@ TEST_F(EphemerisWindow, JupiterTableFillsTheMemoAndDrawsTheTrack) {
     SelectedBody = 5;
     Celvo->Panel298Click();
     ASSERT_TRUE(Find("Panel308")->Visible());
-    EXPECT_EQ(Controls().GetText("RadioButton11"), "Jowisz");
-    Controls().SetText("Edit79", "2024 03 02  17:00");
-    Controls().SetText("Edit80", "3");
-    Controls().SetText("Edit81", "10");
+    EXPECT_EQ(controls::GetText("RadioButton11"), "Jowisz");
+    controls::SetText("Edit79", "2024 03 02  17:00");
+    controls::SetText("Edit80", "3");
+    controls::SetText("Edit81", "10");
     ClickOn("Panel313");
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
-    EXPECT_EQ(Controls().GetLines("Memo12").size(), 61u);
+    EXPECT_EQ(controls::GetLines("Memo12").size(), 61u);
     EXPECT_EQ(ShowEphemeris, 1);
-    EXPECT_EQ(Controls().GetText("Edit97"), "Jowisz");
+    EXPECT_EQ(controls::GetText("Edit97"), "Jowisz");
     EXPECT_NEAR(static_cast<double>(CurrentJD), 2460372.2083333, 1.0 / 86400);
 
     // The view on the track's first point, with and without the slot's switch.
@@ -70,10 +72,10 @@ TEST_F(EphemerisWindow, JupiterTableFillsTheMemoAndDrawsTheTrack) {
     ViewAzimuth = ObjectAzimuth + 90;
     MapScale = 1500;
     Celvo->ViewCentreFromAltAz();
-    Controls().SetChecked("CheckBox51", false);
+    controls::SetChecked("CheckBox51", false);
     Celvo->Button1Click();
     const int without = TrackPixels();
-    Controls().SetChecked("CheckBox51", true);
+    controls::SetChecked("CheckBox51", true);
     Celvo->Button1Click();
     EXPECT_GT(TrackPixels(), without + 50);
     // The eye turns every track off.

@@ -14,7 +14,12 @@
 #include "core/window_globals.h"
 #include "events/model/conjunctions.h"
 #include "events/model/event_commands.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/sites.h"
 #include "tests/runtime/recorded_commands.h"
@@ -436,21 +441,20 @@ protected:
         SummerTimePeriodCount = 1;
     }
     void TearDown() override { SummerTimePeriodCount = 0; }
-    TControls& C() { return Controls(); }
     TempProgramFolder folder;
     TConjunctionWindow w;
 };
 
 TEST_F(ConjunctionPanels, TheLunarSearchListsTitleFirstAndSavesTheList) {
-    C().SetText("Label395", "Księżycowe koniunkcje w czasie zimowym");
-    C().SetValue("SpinEdit1", 2011);
-    C().SetValue("SpinEdit2", 3);
-    C().SetChecked("RadioButton2", true);
-    C().SetChecked("CheckBox11", true);  // Aldebaran
-    C().SetChecked("CheckBox5", true);   // Jupiter
+    controls::SetText("Label395", "Księżycowe koniunkcje w czasie zimowym");
+    controls::SetValue("SpinEdit1", 2011);
+    controls::SetValue("SpinEdit2", 3);
+    controls::SetChecked("RadioButton2", true);
+    controls::SetChecked("CheckBox11", true);  // Aldebaran
+    controls::SetChecked("CheckBox5", true);   // Jupiter
     const double before = CurrentJD;
     w.Button63Click();
-    const auto lines = C().GetLines("ListBox16");
+    const auto lines = controls::GetLines("ListBox16");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "               Warszawa: Księżycowe koniunkcje w czasie zimowym");
     EXPECT_LT(lines[1], lines[2]);
@@ -460,13 +464,13 @@ TEST_F(ConjunctionPanels, TheLunarSearchListsTitleFirstAndSavesTheList) {
 
     // "v" ticks all nineteen, the clearing twin none.
     w.Button65Click();
-    EXPECT_TRUE(C().IsChecked("CheckBox19") && C().IsChecked("CheckBox20") && C().IsChecked("CheckBox9"));
+    EXPECT_TRUE(controls::IsChecked("CheckBox19") && controls::IsChecked("CheckBox20") && controls::IsChecked("CheckBox9"));
     w.Button66Click();
-    EXPECT_FALSE(C().IsChecked("CheckBox10") || C().IsChecked("CheckBox2"));
+    EXPECT_FALSE(controls::IsChecked("CheckBox10") || controls::IsChecked("CheckBox2"));
 }
 
 TEST_F(ConjunctionPanels, ADoubleClickOnASummerLineLandsOnItsInstant) {
-    C().SetLines("ListBox16", {"               Warszawa: x",
+    controls::SetLines("ListBox16", {"               Warszawa: x",
                                "2011 07 15  12:00:00   Regulus      60`      h= 10.0  az= -20.0  hs= -10.0  elong=  40.0"});
     w.selected["ListBox16"] = 0;
     w.ListBox16DblClick();  // the title line: nothing
@@ -477,24 +481,24 @@ TEST_F(ConjunctionPanels, ADoubleClickOnASummerLineLandsOnItsInstant) {
     EXPECT_EQ(SummerTime, 1);
     EXPECT_EQ(LocalDateTime.Hour, 13);
     EXPECT_EQ(w.calls, (std::vector<std::string>{"Moon tracked", "tracking toggled"}));
-    EXPECT_FALSE(C().IsVisible("Panel257"));
+    EXPECT_FALSE(controls::IsVisible("Panel257"));
 
     // "add": one line in civil time.
     w.Label456Click();
     const auto dates = vcl::ReadAllLines("./lista_dat.txt");
     ASSERT_EQ(dates.size(), 2u);
     EXPECT_EQ(dates[1], "2011 07 15  13:00:00  Księżyc -   Regulus      60`      h= 10.0  az= -20.0 ");
-    EXPECT_TRUE(C().IsVisible("Label457"));
-    EXPECT_EQ(C().GetLines("ListBox10").size(), 2u);
+    EXPECT_TRUE(controls::IsVisible("Label457"));
+    EXPECT_EQ(controls::GetLines("ListBox10").size(), 2u);
 }
 
 TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
     CurrentJD = Jd(2025, 1, 1);
     w.Button68Click();
-    EXPECT_EQ(C().GetLines("ListBox17"), std::vector<std::string>{" Warszawa: "});
+    EXPECT_EQ(controls::GetLines("ListBox17"), std::vector<std::string>{" Warszawa: "});
     w.Button67Click();
     w.Button67Click();
-    auto lines = C().GetLines("ListBox17");
+    auto lines = controls::GetLines("ListBox17");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], " Warszawa: ");
     int y, mo, d, h, mi, s, y2, mo2, d2;
@@ -503,18 +507,18 @@ TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
     EXPECT_GE(Jd(y2, mo2, d2) - Jd(y, mo, d), 1.0);
     EXPECT_EQ(vcl::ReadAllLines("./planetary_conjunction.txt"), lines);
     w.Button68Click();
-    EXPECT_EQ(C().GetLines("ListBox17").size(), 1u);
+    EXPECT_EQ(controls::GetLines("ListBox17").size(), 1u);
 
     // Saturn and Saturn: the first choice moves to Jupiter.
-    C().SetChecked("RadioButton9", true);
-    C().SetChecked("RadioButton5", false);
-    C().SetChecked("RadioButton16", true);
-    C().SetChecked("RadioButton13", false);
+    controls::SetChecked("RadioButton9", true);
+    controls::SetChecked("RadioButton5", false);
+    controls::SetChecked("RadioButton16", true);
+    controls::SetChecked("RadioButton13", false);
     w.RadioButton5Click();
     EXPECT_EQ(ConjunctionPlanetA, 5);
     EXPECT_EQ(ConjunctionPlanetB, 6);
-    EXPECT_TRUE(C().IsChecked("RadioButton8"));
-    EXPECT_FALSE(C().IsChecked("RadioButton9"));
+    EXPECT_TRUE(controls::IsChecked("RadioButton8"));
+    EXPECT_FALSE(controls::IsChecked("RadioButton9"));
 
     // Uranus and Neptune near the end of the program's years: the notice, the instant kept.
     ConjunctionPlanetA = 7;
@@ -522,21 +526,21 @@ TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
     CurrentJD = Jd(2148, 6, 1);
     w.Button67Click();
     EXPECT_EQ(CurrentJD, Jd(2148, 6, 1));
-    EXPECT_TRUE(C().IsVisible("Label677"));
-    EXPECT_EQ(C().GetText("Label677"), "Brak koniunkcji do 2150 r.");
+    EXPECT_TRUE(controls::IsVisible("Label677"));
+    EXPECT_EQ(controls::GetText("Label677"), "Brak koniunkcji do 2150 r.");
 }
 
 TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
-    C().SetText("Edit57", "1,32");
-    C().SetText("Edit58", "-33,4");
-    C().SetChecked("RadioButton3", true);
+    controls::SetText("Edit57", "1,32");
+    controls::SetText("Edit58", "-33,4");
+    controls::SetChecked("RadioButton3", true);
     w.Panel263Click();  // the Sun
-    EXPECT_TRUE(C().IsChecked("RadioButton4"));
-    EXPECT_FALSE(C().IsChecked("RadioButton3"));
+    EXPECT_TRUE(controls::IsChecked("RadioButton4"));
+    EXPECT_FALSE(controls::IsChecked("RadioButton3"));
     CurrentJD = Jd(2011, 3, 20, 12);
     w.Panel261Click();
     const double first = CurrentJD;
-    EXPECT_EQ(C().GetText("Label407").substr(0, 4), "odl=");
+    EXPECT_EQ(controls::GetText("Label407").substr(0, 4), "odl=");
     w.Panel261Click();
     EXPECT_NEAR(CurrentJD - first, 1.0, 0.05);
     const double second = CurrentJD;
@@ -546,12 +550,12 @@ TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 
     // A point is refused before anything moves.
-    C().SetText("Edit57", "1.32");
+    controls::SetText("Edit57", "1.32");
     EXPECT_THROW(w.Panel261Click(), vcl::EConvertError);
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 
     // Closing keeps the landmark as typed.
-    C().SetText("Edit57", "1,5");
+    controls::SetText("Edit57", "1,5");
     w.Panel260Click();
     EXPECT_EQ(vcl::ReadAllLines("./iglica.txt"), (std::vector<std::string>{"1,5", "-33,4"}));
 }

@@ -12,7 +12,11 @@
 #include "events/model/ephemeris.h"
 #include "events/model/event_commands.h"
 #include "shell/model/startup_files.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -43,12 +47,11 @@ protected:
         AsteroidCount = 0;
         folder.Put("efem.cfg", "2026 01 01  00:00\r\n10\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
         w.Panel298Click();
-        C().SetText("Edit79", "2024 03 01  00:00");
+        controls::SetText("Edit79", "2024 03 01  00:00");
     }
-    TControls& C() { return Controls(); }
     void Compute(const std::string& steps, const std::string& step = "1") {
-        C().SetText("Edit80", steps);
-        C().SetText("Edit81", step);
+        controls::SetText("Edit80", steps);
+        controls::SetText("Edit81", step);
         w.Panel313Click();
     }
     std::vector<std::string> File(const char* name) { return vcl::ReadAllLines(name); }
@@ -65,15 +68,15 @@ protected:
 };
 
 TEST_F(EphemerisPanel, OpeningFillsTheFieldsAndNamesTheBody) {
-    EXPECT_TRUE(C().IsVisible("Panel308"));
-    EXPECT_EQ(C().GetText("Edit80"), "10");
-    EXPECT_TRUE(C().IsChecked("RadioButton22"));
-    EXPECT_EQ(C().GetText("RadioButton11"), "Mars");
+    EXPECT_TRUE(controls::IsVisible("Panel308"));
+    EXPECT_EQ(controls::GetText("Edit80"), "10");
+    EXPECT_TRUE(controls::IsChecked("RadioButton22"));
+    EXPECT_EQ(controls::GetText("RadioButton11"), "Mars");
     // Without the settings file the panel does not open.
-    C().SetVisible("Panel308", false);
+    controls::SetVisible("Panel308", false);
     std::filesystem::remove(folder.path() / "efem.cfg");
     EXPECT_THROW(w.Panel298Click(), vcl::EInOutError);
-    EXPECT_FALSE(C().IsVisible("Panel308"));
+    EXPECT_FALSE(controls::IsVisible("Panel308"));
 }
 
 TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
@@ -87,7 +90,7 @@ TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Steps + std::string(" / ") + c.Step);
         Compute(c.Steps, c.Step);
-        const auto memo = C().GetLines("Memo12");
+        const auto memo = controls::GetLines("Memo12");
         EXPECT_EQ(memo.size(), c.Lines);
         EXPECT_EQ(File("./ephemeris.txt"), memo);
         EXPECT_EQ(EphemerisTrack[1].PointCount, static_cast<int32_t>(c.Lines));
@@ -101,16 +104,16 @@ TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
         if (c.Lines >= 1) EXPECT_EQ(EphemerisTrack[1].Points[1].JD, CalendarJulianDay(2024, 3, 1, 0, 0, 0));
     }
     EXPECT_EQ(ShowEphemeris, 1);
-    EXPECT_EQ(C().GetText("Mapa.Edit2"), "Mars");
-    EXPECT_TRUE(C().IsChecked("Mapa.CheckBox15"));
+    EXPECT_EQ(controls::GetText("Mapa.Edit2"), "Mars");
+    EXPECT_TRUE(controls::IsChecked("Mapa.CheckBox15"));
 }
 
 TEST_F(EphemerisPanel, TooManyStepsAreRefusedBeforeAnythingChanges) {
     Compute("3");
     const std::string trackFile = folder.Get("efemerydy_5.txt");
     Compute("500");
-    EXPECT_TRUE(C().IsVisible("Label698"));
-    EXPECT_EQ(C().GetText("Label698"), "Błąd");
+    EXPECT_TRUE(controls::IsVisible("Label698"));
+    EXPECT_EQ(controls::GetText("Label698"), "Błąd");
     EXPECT_EQ(EphemerisTrack[1].Steps, 3);
     EXPECT_EQ(folder.Get("efemerydy_5.txt"), trackFile);
     // 499 steps fill the slot's 9,981 points (the benchmark computes that table).
@@ -120,21 +123,21 @@ TEST_F(EphemerisPanel, TooManyStepsAreRefusedBeforeAnythingChanges) {
 }
 
 TEST_F(EphemerisPanel, TwoComputationsIntoOneSlotLeaveTheOthers) {
-    C().SetChecked("RadioButton24", true);
+    controls::SetChecked("RadioButton24", true);
     w.RadioButton24Click();
     Compute("1");
     const std::vector<std::string> slot2 = SlotLines(2);
     const TEphemerisPoint second = EphemerisTrack[2].Points[5];
-    C().SetChecked("RadioButton24", false);
-    C().SetChecked("RadioButton23", true);
+    controls::SetChecked("RadioButton24", false);
+    controls::SetChecked("RadioButton23", true);
     w.RadioButton23Click();
     Compute("2");
     SelectedBody = 10;  // the Moon into the same slot
     w.Panel298Click();
-    C().SetText("Edit79", "2024 03 01  00:00");
+    controls::SetText("Edit79", "2024 03 01  00:00");
     Compute("3");
     EXPECT_EQ(EphemerisTrack[1].Steps, 3);
-    EXPECT_EQ(C().GetText("Edit97"), C().GetText("RadioButton11"));
+    EXPECT_EQ(controls::GetText("Edit97"), controls::GetText("RadioButton11"));
     EXPECT_EQ(SlotLines(2), slot2);
     EXPECT_EQ(EphemerisTrack[2].Points[5].JD, second.JD);
     EXPECT_EQ(EphemerisTrack[2].Points[5].RaHours, second.RaHours);
@@ -180,12 +183,12 @@ TEST_F(EphemerisPanel, TheStartFieldIsReadByColumnsAsUT) {
     EXPECT_EQ(events::StartJulianDay("2012-01-22  18:00"), CalendarJulianDay(2012, 1, 22, 18, 0, 0));
     // One blank between date and time puts "8:" where the hour is read.
     EXPECT_THROW(events::StartJulianDay("2012 01 22 18:00"), vcl::EConvertError);
-    C().SetText("Edit79", "2012 01 22 18:00");
+    controls::SetText("Edit79", "2012 01 22 18:00");
     EXPECT_THROW(w.Panel313Click(), vcl::EConvertError);
 
-    C().SetText("Edit79", "2012 01 22  18:00");
+    controls::SetText("Edit79", "2012 01 22  18:00");
     w.Label687Click();
-    EXPECT_EQ(C().GetText("Edit79"), "2012 01 22  00:00");
+    EXPECT_EQ(controls::GetText("Edit79"), "2012 01 22  00:00");
 
     // "Teraz" and the menu icon write the UT of their instant, not the local time (zone +1,
     // summer time +1 here: 14:35 local is 12:35 UT).
@@ -193,31 +196,31 @@ TEST_F(EphemerisPanel, TheStartFieldIsReadByColumnsAsUT) {
     SummerTime = 1;
     NowJD = CalendarJulianDay(2024, 7, 1, 12, 35, 0);
     w.Panel322Click();
-    EXPECT_EQ(C().GetText("Edit79"), "2024-07-01  12:35");
+    EXPECT_EQ(controls::GetText("Edit79"), "2024-07-01  12:35");
     CurrentJD = CalendarJulianDay(2024, 7, 2, 23, 10, 0);
     w.Image156Click();
-    EXPECT_EQ(C().GetText("Edit79"), "2024 07 02  23:10");
+    EXPECT_EQ(controls::GetText("Edit79"), "2024 07 02  23:10");
 }
 
 TEST_F(EphemerisPanel, SettingsFileRoundTrip) {
-    C().SetText("Edit79", "2025 12 31  23:59");
-    C().SetText("Edit80", "25");
-    C().SetText("Edit81", "2");
-    C().SetText("Edit82", "5");
-    C().SetChecked("CheckBox24", false);
-    C().SetChecked("CheckBox26", true);
-    C().SetChecked("RadioButton21", true);
-    C().SetChecked("RadioButton22", false);
+    controls::SetText("Edit79", "2025 12 31  23:59");
+    controls::SetText("Edit80", "25");
+    controls::SetText("Edit81", "2");
+    controls::SetText("Edit82", "5");
+    controls::SetChecked("CheckBox24", false);
+    controls::SetChecked("CheckBox26", true);
+    controls::SetChecked("RadioButton21", true);
+    controls::SetChecked("RadioButton22", false);
     w.Panel314Click();
     EXPECT_EQ(File("./efem.cfg"), (std::vector<std::string>{"2025 12 31  23:59", "25", "2", "1", "0", "1", "1", "2"}));
-    C().SetText("Edit80", "1");
-    C().SetChecked("CheckBox24", true);
+    controls::SetText("Edit80", "1");
+    controls::SetChecked("CheckBox24", true);
     w.Panel298Click();
-    EXPECT_EQ(C().GetText("Edit79"), "2025 12 31  23:59");
-    EXPECT_EQ(C().GetText("Edit80"), "25");
-    EXPECT_EQ(C().GetText("Edit82"), "1");
-    EXPECT_FALSE(C().IsChecked("CheckBox24"));
-    EXPECT_TRUE(C().IsChecked("RadioButton21"));
+    EXPECT_EQ(controls::GetText("Edit79"), "2025 12 31  23:59");
+    EXPECT_EQ(controls::GetText("Edit80"), "25");
+    EXPECT_EQ(controls::GetText("Edit82"), "1");
+    EXPECT_FALSE(controls::IsChecked("CheckBox24"));
+    EXPECT_TRUE(controls::IsChecked("RadioButton21"));
 }
 
 TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
@@ -236,13 +239,13 @@ TEST_F(EphemerisPanel, KindsThatCannotBePlacedAreRefused) {
     CometCount = 1;
     for (const char* radio : {"RadioButton12", "RadioButton19"}) {
         SCOPED_TRACE(radio);
-        C().SetChecked(radio, true);
-        C().SetVisible("Label698", false);
+        controls::SetChecked(radio, true);
+        controls::SetVisible("Label698", false);
         Compute("1");
-        EXPECT_TRUE(C().IsVisible("Label698"));
+        EXPECT_TRUE(controls::IsVisible("Label698"));
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "ephemeris.txt"));
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "efemerydy_5.txt"));
-        C().SetChecked(radio, false);
+        controls::SetChecked(radio, false);
     }
 }
 

@@ -19,7 +19,11 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"
@@ -72,11 +76,10 @@ protected:
         EclipseKind = 1;
         EclipseTenYearMode = 0;
         QuietEclipseList = 0;
-        C().SetBounds("Panel41", {0, 0, 1200, 800});
-        C().SetBounds("Panel238", {0, 0, 24, 24});
-        C().SetBounds("Panel239", {0, 0, 24, 24});
+        controls::SetBounds("Panel41", {0, 0, 1200, 800});
+        controls::SetBounds("Panel238", {0, 0, 24, 24});
+        controls::SetBounds("Panel239", {0, 0, 24, 24});
     }
-    TControls& C() { return Controls(); }
     static std::string Lines(const std::vector<std::string>& lines) {
         std::string s;
         for (const auto& l : lines) s += l + "\r\n";
@@ -96,27 +99,27 @@ TEST_F(EventPanels, JupiterLaysOutTheUtDayOfALocalEvening) {
     folder.Put("galsat_2026.txt", Lines({"  I  Tra sta     10 Mar 2026 23:10", " II  Sha end     11 Mar 2026  1:05",
                                          "III  Occ sta     12 Mar 2026  4:00"}));
     w.Label115Click();
-    EXPECT_TRUE(C().IsVisible("Panel41"));
-    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    02:30:00 UT");
-    EXPECT_EQ(C().GetText("Label135"), "Tranzyty WCP w czasie UT: 2026 03 11  02:46  12:42");
-    const auto memo = C().GetLines("Memo6");
+    EXPECT_TRUE(controls::IsVisible("Panel41"));
+    EXPECT_EQ(controls::GetText("Label120"), "2026 03 11    02:30:00 UT");
+    EXPECT_EQ(controls::GetText("Label135"), "Tranzyty WCP w czasie UT: 2026 03 11  02:46  12:42");
+    const auto memo = controls::GetLines("Memo6");
     ASSERT_EQ(memo.size(), 3u);
     EXPECT_EQ(memo[2], "  2026 03 11  01:05  II  Cień      koniec    ");
-    EXPECT_EQ(C().GetBounds("Memo6").Height, 58);
+    EXPECT_EQ(controls::GetBounds("Memo6").Height, 58);
     EXPECT_EQ(w.JupiterPhenomenonLines.size(), 3u);
 
     // The steps move the instant and lay the panel out again.
     w.Panel45Click();  // - 1 h
     w.Panel46Click();  // - 10 m
     w.Panel52Click();  // - 1 m
-    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    01:19:00 UT");
+    EXPECT_EQ(controls::GetText("Label120"), "2026 03 11    01:19:00 UT");
     w.Panel49Click();
     w.Panel48Click();
     w.Panel53Click();
-    EXPECT_EQ(C().GetText("Label120"), "2026 03 11    02:30:00 UT");
+    EXPECT_EQ(controls::GetText("Label120"), "2026 03 11    02:30:00 UT");
 
     w.Panel43Click();
-    EXPECT_FALSE(C().IsVisible("Panel41"));
+    EXPECT_FALSE(controls::IsVisible("Panel41"));
     EXPECT_EQ(w.redraws, 1);
 }
 
@@ -131,24 +134,24 @@ TEST_F(EventPanels, JupiterZoomTurnAndLabels) {
     EXPECT_EQ(w.JupiterPictureShown.Disc, start.Disc);
 
     // The picture shown is the one computed, dots and disc in the controls.
-    const auto box = C().GetBounds("Shape4");
+    const auto box = controls::GetBounds("Shape4");
     EXPECT_EQ((events::TPixelBox{box.Left, box.Top, box.Width, box.Height}), start.Dots[0]);
-    EXPECT_EQ(C().GetBounds("Shape3").Width, start.Disc.Width);
+    EXPECT_EQ(controls::GetBounds("Shape3").Width, start.Disc.Width);
 
     w.Panel42Click();  // turned: every moon on the other side, "S" above
     EXPECT_EQ(JupiterUpsideDown, 0);
-    EXPECT_EQ(C().GetText("Panel42"), "ustaw OBRAZ PROSTY");
+    EXPECT_EQ(controls::GetText("Panel42"), "ustaw OBRAZ PROSTY");
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(w.JupiterPictureShown.OffsetX[k], -start.OffsetX[k]);
         EXPECT_EQ(w.JupiterPictureShown.OffsetY[k], -start.OffsetY[k]);
     }
-    EXPECT_LT(C().GetBounds("Panel239").Top, C().GetBounds("Shape3").Top);
-    EXPECT_GT(C().GetBounds("Panel238").Top, C().GetBounds("Shape3").Top);
+    EXPECT_LT(controls::GetBounds("Panel239").Top, controls::GetBounds("Shape3").Top);
+    EXPECT_GT(controls::GetBounds("Panel238").Top, controls::GetBounds("Shape3").Top);
 
     w.Panel44Click();
-    EXPECT_FALSE(C().IsVisible("Label116"));
+    EXPECT_FALSE(controls::IsVisible("Label116"));
     w.Panel44Click();
-    EXPECT_TRUE(C().IsVisible("Label119"));
+    EXPECT_TRUE(controls::IsVisible("Label119"));
 
     w.Panel47Click();  // "Teraz": the now request, then the panel again
     EXPECT_EQ(w.gotos, std::vector<std::string>{"now"});
@@ -165,8 +168,8 @@ TEST_F(EventPanels, AnOverlongPhenomenaFileIsRefusedAndThePanelStillDrawn) {
         EXPECT_NE(std::string(e.what()).find("galsat_2026.txt"), std::string::npos);
     }
     EXPECT_TRUE(w.JupiterPhenomenonLines.empty());
-    EXPECT_GT(C().GetBounds("Shape3").Width, 0);
-    EXPECT_EQ(C().GetLines("Memo6").size(), 2u);
+    EXPECT_GT(controls::GetBounds("Shape3").Width, 0);
+    EXPECT_EQ(controls::GetLines("Memo6").size(), 2u);
 
     many.pop_back();  // 4000 lines are read
     folder.Put("galsat_2026.txt", Lines(many));
@@ -201,7 +204,7 @@ TEST_F(MadePhenomena, ACompleteMadeFileIsReadAndNotMadeAgain) {
     w.Label115Click();
     EXPECT_EQ(vcl::FilesWrittenForTests(), written);
     EXPECT_EQ(w.MadePhenomenaYear, 2020);
-    const std::vector<std::string> memo = C().GetLines("Memo6");
+    const std::vector<std::string> memo = controls::GetLines("Memo6");
     std::string moved = "  2020 03 15  " + text.substr(at + 29, 5) + "   I  Zakrycie  początek  ";
     if (moved[14] == ' ') moved[14] = '0';
     EXPECT_NE(std::find(memo.begin(), memo.end(), moved), memo.end()) << moved;
@@ -222,7 +225,7 @@ TEST_F(MadePhenomena, ADamagedMadeFileIsMadeAgainAndTheShippedOnesAreLeftAlone) 
     for (size_t at = shipped.find("15 Mar 2020"); at != std::string::npos; at = shipped.find("15 Mar 2020", at + 1))
         ++day;
     ASSERT_GT(day, 0u);
-    EXPECT_EQ(C().GetLines("Memo6").size(), day + 2);
+    EXPECT_EQ(controls::GetLines("Memo6").size(), day + 2);
     EXPECT_EQ(w.JupiterPhenomenonLines.size(), static_cast<size_t>(std::count(shipped.begin(), shipped.end(), '\n')));
 }
 
@@ -268,9 +271,9 @@ TEST_F(MadePhenomena, AStepWhileTheYearIsMadeShowsTheNewInstantWithItsList) {
     CurrentJD = 2488418.0 + 11.5 / 24;  // 2100-12-15 23:30 UT
     stepping.Label115Click();
     EXPECT_EQ(stepping.searches, 2);  // the step's own one found the first running
-    EXPECT_EQ(C().GetText("Label120"), "2100 12 16    00:30:00 UT");
+    EXPECT_EQ(controls::GetText("Label120"), "2100 12 16    00:30:00 UT");
     EXPECT_EQ(stepping.JupiterPhenomenonYear, 2100);
-    const std::vector<std::string> memo = C().GetLines("Memo6");
+    const std::vector<std::string> memo = controls::GetLines("Memo6");
     ASSERT_GT(memo.size(), 2u);
     for (size_t k = 2; k < memo.size(); ++k) EXPECT_EQ(memo[k].substr(0, 12), "  2100 12 16") << memo[k];
     EXPECT_TRUE(galilean::IsCompletePhenomenaYear(folder.Get("GALSAT/galsat_2100.txt"), 2100));
@@ -290,14 +293,14 @@ protected:
     }
     std::string Months() {
         std::string s;
-        for (const auto& l : C().GetLines("ListBox19")) s += l.substr(0, 7) + ",";
+        for (const auto& l : controls::GetLines("ListBox19")) s += l.substr(0, 7) + ",";
         return s;
     }
 };
 
 TEST_F(PhasePanel, ThreeMonthsMovedByTheArrowsAndClosedByTheMenuEntry) {
     w.Panel284Click();
-    EXPECT_TRUE(C().IsVisible("Panel302"));
+    EXPECT_TRUE(controls::IsVisible("Panel302"));
     EXPECT_EQ(Months(), "2011 12,2012 01,2012 02,");
     w.Panel306Click();
     EXPECT_EQ(Months(), "2012 01,2012 02,2012 03,");
@@ -305,7 +308,7 @@ TEST_F(PhasePanel, ThreeMonthsMovedByTheArrowsAndClosedByTheMenuEntry) {
     w.Panel305Click();
     EXPECT_EQ(Months(), "2011 11,2011 12,2012 01,");
     w.Panel284Click();  // the menu entry again closes the panel
-    EXPECT_FALSE(C().IsVisible("Panel302"));
+    EXPECT_FALSE(controls::IsVisible("Panel302"));
 }
 
 TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
@@ -313,7 +316,7 @@ TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
     const int before = w.redraws;
     w.ListBox19DblClick();  // nothing selected: nothing changes
     EXPECT_EQ(w.redraws, before);
-    EXPECT_TRUE(C().IsVisible("Panel302"));
+    EXPECT_TRUE(controls::IsVisible("Panel302"));
 
     struct Case {
         const char* month;
@@ -327,7 +330,7 @@ TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
     const Case cases[] = {{"1", 1, 2455936.0, 13}, {"7", 0, 2456112.0, 14}};
     for (const Case& c : cases) {
         w.SetControlText("Label203", c.month);
-        C().SetVisible("Panel302", false);
+        controls::SetVisible("Panel302", false);
         w.Panel284Click();
         w.selected["ListBox19"] = c.row;
         AlwaysNow = 1;
@@ -336,8 +339,8 @@ TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
         EXPECT_NEAR(CurrentJD, c.jd, 1e-7) << c.month;
         EXPECT_EQ(LocalDateTime.Hour, c.localHour) << c.month;
         EXPECT_EQ(AlwaysNow, 0);
-        EXPECT_FALSE(C().IsVisible("Panel302"));
-        EXPECT_TRUE(C().IsVisible("Panel273"));
+        EXPECT_FALSE(controls::IsVisible("Panel302"));
+        EXPECT_TRUE(controls::IsVisible("Panel273"));
         EXPECT_EQ(w.gotos, std::vector<std::string>{"Moon tracked"});
     }
 }
@@ -366,7 +369,7 @@ protected:
         WorkDateTime.Year = 2012;
     }
     std::pair<std::string, std::string> Years() {
-        const auto l = C().GetLines("ListBox14");
+        const auto l = controls::GetLines("ListBox14");
         return l.empty() ? std::make_pair(std::string(), std::string())
                          : std::make_pair(l.front().substr(0, 4), l.back().substr(0, 4));
     }
@@ -397,9 +400,9 @@ TEST_F(EclipsePanel, TheColumnsHaveHeadings) {
         for (int kind : {0, 1}) {
             if (kind == 0) w.Image166Click();
             else w.Image167Click();
-            const std::vector<std::string> lines = C().GetLines("ListBox14");
+            const std::vector<std::string> lines = controls::GetLines("ListBox14");
             ASSERT_FALSE(lines.empty());
-            const std::string headings = C().GetText("Label751");
+            const std::string headings = controls::GetText("Label751");
             ASSERT_FALSE(headings.empty()) << language << " " << kind;
             const std::set<size_t> under = WordEnds(headings);
             for (const std::string& line : {lines.front(), lines.back()})
@@ -413,15 +416,15 @@ TEST_F(EclipsePanel, TheColumnsHaveHeadings) {
 
 TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     w.Image166Click();
-    EXPECT_TRUE(C().IsVisible("Panel240"));
+    EXPECT_TRUE(controls::IsVisible("Panel240"));
     EXPECT_EQ(EclipseKind, 0);
-    EXPECT_EQ(C().GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXI w");
-    EXPECT_EQ(C().GetText("Panel242"), "XX-XXI");
-    EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
+    EXPECT_EQ(controls::GetText("Label673"), "ZAĆMIENIA SŁOŃCA XX i XXI w");
+    EXPECT_EQ(controls::GetText("Panel242"), "XX-XXI");
+    EXPECT_EQ(controls::GetLines("ListBox14").size(), 36u);
 
     w.Panel242Click();  // "10y"
-    EXPECT_EQ(C().GetText("Panel242"), "10y");
-    EXPECT_TRUE(C().IsVisible("Panel243"));
+    EXPECT_EQ(controls::GetText("Panel242"), "10y");
+    EXPECT_TRUE(controls::IsVisible("Panel243"));
     EXPECT_EQ(Years(), (P{"2008", "2016"}));
     w.Panel243Click();  // seven years on
     EXPECT_EQ(Years(), (P{"2015", "2023"}));
@@ -438,9 +441,9 @@ TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     EXPECT_EQ(WorkDateTime.Year, 2020);
 
     w.Panel242Click();  // back to the whole table, arrows hidden
-    EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
-    EXPECT_FALSE(C().IsVisible("Panel243"));
-    EXPECT_FALSE(C().IsVisible("Panel244"));
+    EXPECT_EQ(controls::GetLines("ListBox14").size(), 36u);
+    EXPECT_FALSE(controls::IsVisible("Panel243"));
+    EXPECT_FALSE(controls::IsVisible("Panel244"));
 }
 
 // After the start-up (quiet flag set at every activation) each command that asks for a
@@ -449,10 +452,10 @@ TEST_F(EclipsePanel, EveryListCommandShowsThePanelAfterStartUp) {
     for (void (TCelvoEventCommands::*open)() : {&TCelvoEventCommands::Image107Click, &TCelvoEventCommands::Image108Click,
                                                &TCelvoEventCommands::Image166Click, &TCelvoEventCommands::Image167Click}) {
         QuietEclipseList = 1;
-        C().SetVisible("Panel240", false);
+        controls::SetVisible("Panel240", false);
         (w.*open)();
-        EXPECT_TRUE(C().IsVisible("Panel240"));
-        EXPECT_EQ(C().GetLines("ListBox14").size(), 36u);
+        EXPECT_TRUE(controls::IsVisible("Panel240"));
+        EXPECT_EQ(controls::GetLines("ListBox14").size(), 36u);
         EXPECT_EQ(QuietEclipseList, 0);
     }
 }
@@ -478,19 +481,19 @@ TEST_F(EclipsePanel, ADoubleClickSetsTheInstantAndTracksTheBody) {
         EXPECT_NEAR(CurrentJD, c.jd, 1e-7) << c.body;
         EXPECT_EQ(w.gotos, std::vector<std::string>{c.body});
         EXPECT_EQ(TrackTarget, 1);
-        EXPECT_EQ(C().GetText("Panel120"), "1");
-        EXPECT_FALSE(C().IsVisible("Panel240"));
+        EXPECT_EQ(controls::GetText("Panel120"), "1");
+        EXPECT_FALSE(controls::IsVisible("Panel240"));
     }
 
     w.Image166Click();  // an empty list: nothing changes
-    C().SetLines("ListBox14", {});
+    controls::SetLines("ListBox14", {});
     w.selected["ListBox14"] = 0;
     const double jd = CurrentJD;
     const int redraws = w.redraws;
     w.ListBox14DblClick();
     EXPECT_EQ(CurrentJD, jd);
     EXPECT_EQ(w.redraws, redraws);
-    EXPECT_TRUE(C().IsVisible("Panel240"));
+    EXPECT_TRUE(controls::IsVisible("Panel240"));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "events/model/event_commands.h"
 #include "events/model/rise_set_texts.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
 #include "tests/events_model/plain_events_window.h"
@@ -190,7 +192,7 @@ TEST_F(RiseSet, DailyChartOfTheMoonGivesTheMoonsJumpTimes) {
             if (e == 2) w.Label560Click();
             EXPECT_NEAR(static_cast<double>(CurrentJD), chart[e], 0.01 / 86400) << start << " " << e;
             // The chart's text shows the same local time.
-            const std::string text = Controls().GetText(labels[e]);
+            const std::string text = controls::GetText(labels[e]);
             EXPECT_NE(text.find(std::to_string(LocalDateTime.Year)), std::string::npos) << text;
             char clock[16];
             std::snprintf(clock, sizeof clock, "%02d %02d %02d", LocalDateTime.Hour, LocalDateTime.Minute,
@@ -230,14 +232,14 @@ TEST_F(RiseSet, ObjectJumpAcrossTheEndOfSummerTimeLandsOnTheEvent) {
     CentreRA = place.RaHours;
     CentreDec = place.DecDegrees;
     w.Panel425Click();
-    EXPECT_TRUE(Controls().IsVisible("Panel426"));
+    EXPECT_TRUE(controls::IsVisible("Panel426"));
     EXPECT_EQ(ChartOnRiseSet, 1);
     const double rise = static_cast<double>(RiseSetScan.RiseJD);
     ASSERT_GT(rise, static_cast<double>(CalendarJulianDay(2024, 10, 27, 1, 0, 0)));
     w.Label650Click();
     EXPECT_NEAR(static_cast<double>(CurrentJD), rise, 1.5 / 86400);
     EXPECT_EQ(SummerTime, 0);
-    EXPECT_FALSE(Controls().IsVisible("Panel426"));
+    EXPECT_FALSE(controls::IsVisible("Panel426"));
     // The view is turned to the object.
     ObjectRA = place.RaHours;
     ObjectDec = place.DecDegrees;
@@ -250,7 +252,7 @@ TEST_F(RiseSet, DashesLeaveTheInstantAndTurnTheView) {
     CentreRA = 6;
     CentreDec = -70;  // never rises at 52 N
     w.Panel425Click();
-    EXPECT_EQ(Controls().GetText("Label650"), "         --------------------");
+    EXPECT_EQ(controls::GetText("Label650"), "         --------------------");
     const long double before = CurrentJD;
     w.Label650Click();
     EXPECT_EQ(CurrentJD, before);
@@ -278,7 +280,7 @@ TEST_F(RiseSet, TheTransitJumpWithThePanelClosedScansTheCentreItStandsOn) {
         if (c.ScannedRA >= 0) {
             CentreRA = c.ScannedRA;
             w.Panel425Click();
-            Controls().SetVisible("Panel426", false);  // a press on the map closed it
+            controls::SetVisible("Panel426", false);  // a press on the map closed it
         }
         CentreRA = 14;
         const sky::TRiseSetTimes expected = sky::NextRiseSet(
@@ -287,7 +289,7 @@ TEST_F(RiseSet, TheTransitJumpWithThePanelClosedScansTheCentreItStandsOn) {
         w.Label651Click();
         EXPECT_NEAR(static_cast<double>(CurrentJD), expected.Transit, 1.5 / 86400);
         EXPECT_FALSE(w.ControlVisible("Label161"));  // no refused date
-        EXPECT_FALSE(Controls().IsVisible("Panel426"));
+        EXPECT_FALSE(controls::IsVisible("Panel426"));
         EXPECT_NEAR(static_cast<double>(CentreRA), 14, 1e-9);
     }
 }
@@ -318,7 +320,7 @@ TEST_F(RiseSet, TheScanKeepsTheInstantAndViewWithoutAPickedTime) {
     EXPECT_EQ(CurrentJD, 2460400.5L);
     EXPECT_EQ(ViewAltitude, 20);
     EXPECT_EQ(ViewAzimuth, 100);
-    EXPECT_NE(Controls().GetText("Label68").find("Następny wschód: 2024"), std::string::npos);
+    EXPECT_NE(controls::GetText("Label68").find("Następny wschód: 2024"), std::string::npos);
     // With the chart off (the object jumps) it is not shown.
     ChartOnRiseSet = 0;
     w.Button18Click();

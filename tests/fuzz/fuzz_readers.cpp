@@ -38,7 +38,8 @@
 #include "skymap/model/grids.h"
 #include "skymap/model/user_objects.h"
 #include "skymap/model/view.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
@@ -154,7 +155,7 @@ std::vector<TTarget> ChartTargets() {
              // As the constellation list's choice runs it (Cygnus has no stored preset).
              TQuietGenerator mapa;
              const std::vector<std::string> list = vcl::ReadAllLines("./konstelacje_polski.txt");
-             Controls().SetLines("Mapa.ComboBox4", list);
+             controls::SetLines("Mapa.ComboBox4", list);
              mapa.ComboBox4Change(ListIndexOf(list, "Cyg"));
          }},
         {"dso_labels", {"NGC_Messier_IC_tot.txt"}, [] {
@@ -164,7 +165,7 @@ std::vector<TTarget> ChartTargets() {
              editor.FormActivate();
              for (chart::TDsoCatalogue c : {chart::TDsoCatalogue::Messier, chart::TDsoCatalogue::Ngc,
                                             chart::TDsoCatalogue::Ic, chart::TDsoCatalogue::Additional}) {
-                 const std::vector<std::string> entries = Controls().GetLines(
+                 const std::vector<std::string> entries = controls::GetLines(
                      c == chart::TDsoCatalogue::Messier ? "DSO.ListBox1"
                      : c == chart::TDsoCatalogue::Ngc   ? "DSO.ListBox2"
                      : c == chart::TDsoCatalogue::Ic    ? "DSO.ListBox3"
@@ -222,10 +223,10 @@ std::vector<TTarget> UserFileTargets() {
              TWindow& w = Window();
              w.Image266Click();
              w.Label554Click();
-             const size_t n = Controls().GetLines("ComboBox2").size();
+             const size_t n = controls::GetLines("ComboBox2").size();
              for (size_t i = 0; i < n && i < 8; ++i) {
                  w.selected = static_cast<int>(i);
-                 Controls().SetEnabled("ComboBox2", true);
+                 controls::SetEnabled("ComboBox2", true);
                  w.ComboBox2Click();
              }
              w.selected = -1;

@@ -1,6 +1,11 @@
 // The command labels of the bar and the Moon data panel.
 #include <gtest/gtest.h>
 
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -47,7 +52,6 @@ protected:
         AlwaysNow = 0;
         SideMemoFile.clear();
     }
-    TControls& C() { return Controls(); }
     TempProgramFolder folder;
     FakeMap map;
 };
@@ -90,24 +94,24 @@ TEST_F(CommandLabels, Data5RunsTheTimeControlsCommand) {
 TEST_F(CommandLabels, GotoShowsThenHidesTheSearchPanel) {
     folder.Put("goto_pol.jpg", "x");
     folder.Put("goto_eng.jpg", "x");
-    C().SetVisible("Panel10", true);
+    controls::SetVisible("Panel10", true);
     AlwaysNow = 1;
     map.Label23Click();
-    EXPECT_TRUE(C().IsVisible("Panel3"));
-    EXPECT_FALSE(C().IsVisible("Panel10"));
+    EXPECT_TRUE(controls::IsVisible("Panel3"));
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
     EXPECT_EQ(AlwaysNow, 0);
-    EXPECT_EQ(C().GetText("Panel78"), "NIE");
+    EXPECT_EQ(controls::GetText("Panel78"), "NIE");
     EXPECT_EQ(ControlStore().Picture["Image77"], "./goto_pol.jpg");
     EXPECT_EQ(map.redraws, 0);
     UiLanguage = "english";
     map.Label23Click();
-    EXPECT_FALSE(C().IsVisible("Panel3"));
+    EXPECT_FALSE(controls::IsVisible("Panel3"));
     EXPECT_EQ(ControlStore().Picture["Image77"], "./goto_eng.jpg");
     EXPECT_EQ(map.redraws, 1);
     // Without its picture the panel stays as it was.
     std::filesystem::remove(folder.path() / "goto_eng.jpg");
     EXPECT_THROW(map.Label23Click(), vcl::EInOutError);
-    EXPECT_FALSE(C().IsVisible("Panel3"));
+    EXPECT_FALSE(controls::IsVisible("Panel3"));
 }
 
 TEST_F(CommandLabels, OccultationFileOrItsNotice) {
@@ -128,14 +132,14 @@ TEST_F(CommandLabels, OccultationFileOrItsNotice) {
                  {"", false, false, "./OCCULT/"}};
     for (const auto& c : cases) {
         SiteFileKey = c.key;
-        C().SetChecked("CheckBox84", c.to2045);
-        C().SetVisible("Panel213", false);
-        C().SetText("Label347", "");
+        controls::SetChecked("CheckBox84", c.to2045);
+        controls::SetVisible("Panel213", false);
+        controls::SetText("Label347", "");
         const int windows = map.occultationWindows, redraws = map.redraws;
         map.Label126Click();
         EXPECT_EQ(map.occultationWindows - windows, c.opens ? 1 : 0) << c.key;
-        EXPECT_EQ(C().IsVisible("Panel213"), !c.opens) << c.key;
-        EXPECT_EQ(C().GetText("Label347"), c.notice) << c.key;
+        EXPECT_EQ(controls::IsVisible("Panel213"), !c.opens) << c.key;
+        EXPECT_EQ(controls::GetText("Label347"), c.notice) << c.key;
         EXPECT_EQ(map.redraws - redraws, 1) << c.key;
     }
     EXPECT_EQ(OccultationPredictionFile("Calar Alto", true), "./OCCULT/Calar Alto_45.txt");
@@ -147,44 +151,44 @@ TEST_F(CommandLabels, InformationPanelLeavesTheStopwatchAndClockRunning) {
     for (int timer = 1; timer <= 3; ++timer) EXPECT_TRUE(map.timerOn[timer]) << timer;
     for (int timer = 4; timer <= 11; ++timer) EXPECT_FALSE(map.timerOn[timer]) << timer;
     EXPECT_TRUE(map.timerOn[12]);
-    EXPECT_TRUE(C().IsVisible("Panel126"));
-    EXPECT_TRUE(C().IsVisible("Panel129"));
-    EXPECT_EQ(C().GetText("Panel129"), "Dodaj obiekt do listy");
-    EXPECT_EQ(C().GetText("Panel131"), "Zamknij");
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_TRUE(controls::IsVisible("Panel129"));
+    EXPECT_EQ(controls::GetText("Panel129"), "Dodaj obiekt do listy");
+    EXPECT_EQ(controls::GetText("Panel131"), "Zamknij");
     EXPECT_EQ(map.redraws, 0);
 }
 
 TEST_F(CommandLabels, NotesMemoLoadsOrStaysHidden) {
-    C().SetBounds("Memo1", {0, 0, 400, 300});
+    controls::SetBounds("Memo1", {0, 0, 400, 300});
     EXPECT_THROW(map.Label42Click(), vcl::EInOutError);
-    EXPECT_FALSE(C().IsVisible("Memo1"));
+    EXPECT_FALSE(controls::IsVisible("Memo1"));
     EXPECT_EQ(SideMemoFile, "");  // nothing can save an empty memo over the notes
     folder.Put("notes.txt", "pierwsza\r\ndruga\r\n");
     map.Label42Click();
-    EXPECT_TRUE(C().IsVisible("Memo1"));
-    EXPECT_EQ(C().GetLines("Memo1"), (std::vector<std::string>{"pierwsza", "druga"}));
+    EXPECT_TRUE(controls::IsVisible("Memo1"));
+    EXPECT_EQ(controls::GetLines("Memo1"), (std::vector<std::string>{"pierwsza", "druga"}));
     EXPECT_EQ(SideMemoFile, "./notes.txt");
-    const TControlBox box = C().GetBounds("Memo1");
+    const TControlBox box = controls::GetBounds("Memo1");
     EXPECT_EQ(box.Left, 300);
     EXPECT_EQ(box.Top, 200);
 }
 
 TEST_F(CommandLabels, PanelSwitches) {
-    C().SetVisible("Panel339", true);
+    controls::SetVisible("Panel339", true);
     map.Label101Click();
-    EXPECT_TRUE(C().IsVisible("Panel318"));
-    EXPECT_FALSE(C().IsVisible("Panel339"));
+    EXPECT_TRUE(controls::IsVisible("Panel318"));
+    EXPECT_FALSE(controls::IsVisible("Panel339"));
     EXPECT_EQ(map.redraws, 1);
     map.Label101Click();
-    EXPECT_FALSE(C().IsVisible("Panel318"));
+    EXPECT_FALSE(controls::IsVisible("Panel318"));
     EXPECT_EQ(map.redraws, 1);
 
     map.Label73Click();
-    EXPECT_TRUE(C().IsVisible("Memo4"));
+    EXPECT_TRUE(controls::IsVisible("Memo4"));
     EXPECT_EQ(map.redraws, 1);
 
     map.Label27Click();
-    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_TRUE(C().IsVisible(c)) << c;
+    for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_TRUE(controls::IsVisible(c)) << c;
     map.Label45Click();
     EXPECT_EQ(map.stayOnTopSwitches, 1);
 }
@@ -194,17 +198,17 @@ TEST_F(CommandLabels, MoonPanelShowsTheLastMoon) {
     CurrentJD = 2455625.8715278;  // 2011-03-05 08:55:00 UT
     Astro()->Button51Click();
     map.Shape60MouseDown();
-    EXPECT_TRUE(C().IsVisible("Panel245"));
-    EXPECT_EQ(C().GetText("Label356"), "2011 03 05");
-    EXPECT_EQ(C().GetText("Label360"), "08  55 00");
-    EXPECT_EQ(C().GetText("Label374"), "2455625,8715278");
-    EXPECT_NE(C().GetText("Label364"), "");
-    EXPECT_NE(C().GetText("Label382"), "");
+    EXPECT_TRUE(controls::IsVisible("Panel245"));
+    EXPECT_EQ(controls::GetText("Label356"), "2011 03 05");
+    EXPECT_EQ(controls::GetText("Label360"), "08  55 00");
+    EXPECT_EQ(controls::GetText("Label374"), "2455625,8715278");
+    EXPECT_NE(controls::GetText("Label364"), "");
+    EXPECT_NE(controls::GetText("Label382"), "");
     // The parallax in degrees, minutes and seconds: near 55 to 61 arc minutes.
-    const std::string parallax = C().GetText("Label368");
+    const std::string parallax = controls::GetText("Label368");
     EXPECT_EQ(parallax.substr(0, 6), "   0 5") << parallax;
     map.Panel245Click();
-    EXPECT_FALSE(C().IsVisible("Panel245"));
+    EXPECT_FALSE(controls::IsVisible("Panel245"));
     EXPECT_EQ(map.redraws, 1);
 }
 

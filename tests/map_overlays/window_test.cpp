@@ -10,7 +10,7 @@
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/satellite_events.h"
@@ -141,12 +141,12 @@ TEST_F(OverlaysOnTheMap, FooterShowsTheNewDateAtOnce) {
     TimeZoneHours = 1;
     CurrentJD = static_cast<double>(CalendarJulianDay(2024, 12, 31, 22, 30, 0));
     window.Button1Click();
-    EXPECT_EQ(Controls().GetText("Label591"), "31 Gru 2024   23:30:00  czas zimowy");
+    EXPECT_EQ(controls::GetText("Label591"), "31 Gru 2024   23:30:00  czas zimowy");
     CurrentJD += 1.0 / 24;
     window.Button1Click();
-    EXPECT_EQ(Controls().GetText("Label591"), "01 Sty 2025   00:30:00  czas zimowy");
-    EXPECT_EQ(Controls().GetText("Label168"), Controls().GetText("Label591"));
-    EXPECT_EQ(window.Caption(), Controls().GetText("Label252"));
+    EXPECT_EQ(controls::GetText("Label591"), "01 Sty 2025   00:30:00  czas zimowy");
+    EXPECT_EQ(controls::GetText("Label168"), controls::GetText("Label591"));
+    EXPECT_EQ(window.Caption(), controls::GetText("Label252"));
     TimeZoneHours = 0;
 }
 
@@ -161,8 +161,8 @@ TEST_F(OverlaysOnTheMap, MoonShapeOpensTheMoonPanelAndAClickClosesIt) {
     EXPECT_EQ(shape->Parent(), window.Panel113);
     shape->OnMouseDown(vcl::mbLeft, 0, 3, 3);
     EXPECT_TRUE(window.Panel245->Visible());
-    EXPECT_EQ(Controls().GetText("Label356"), "2024 08  20");
-    EXPECT_EQ(Controls().GetText("Label360"), "02  30 00");
+    EXPECT_EQ(controls::GetText("Label356"), "2024 08  20");
+    EXPECT_EQ(controls::GetText("Label360"), "02  30 00");
     window.Panel245->OnClick();
     EXPECT_FALSE(window.Panel245->Visible());
 }

@@ -8,7 +8,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "state/tracking.h"
@@ -80,14 +80,14 @@ TEST_F(MinorBodyWindow, TheShippedCometListFillsAndItsGoToCentresTheChosenComet)
     ASSERT_EQ(line.size(), 53u);
     const int encke = std::stoi(line.substr(50));
     EXPECT_NE(CometLines[static_cast<size_t>(encke)].find("2P/Encke"), std::string::npos);
-    EXPECT_EQ(Controls().GetText("Label422"), line.substr(50));
+    EXPECT_EQ(controls::GetText("Label422"), line.substr(50));
 
     Celvo->Image194Click();
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_EQ(SelectedComet, encke);
     EXPECT_EQ(TrackTargetName, "kometa");
     EXPECT_FALSE(Celvo->Panel325->Visible());
-    EXPECT_EQ(Controls().GetText("Annular.Edit3"), line.substr(50));
+    EXPECT_EQ(controls::GetText("Annular.Edit3"), line.substr(50));
     EXPECT_NEAR(static_cast<double>(CentreRA), Selected(true).RA, 1e-9);
     EXPECT_NEAR(static_cast<double>(CentreDec), Selected(true).Dec, 1e-9);
     // The periodic redraw follows, and keeps the comet at the centre.

@@ -8,6 +8,9 @@
 #include "core/moon_sun_altitude.h"
 #include "state/catalogue_files.h"
 #include "objects_window.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/deep_sky.h"
 #include "skymap/model/display_flags.h"
 #include "vcl/runtime/errors.h"
@@ -83,9 +86,9 @@ TEST_F(ObjectsTest, ACatalogueNumberCentresItsObjectAndEndsTracking) {
     TrackTarget = 1;
     TrackTargetName = "Jowisz";
     ShowMessier = 0;
-    C().SetVisible("Panel332", true);
-    C().SetVisible("Panel317", true);
-    C().SetText("Edit3", "31");
+    controls::SetVisible("Panel332", true);
+    controls::SetVisible("Panel317", true);
+    controls::SetText("Edit3", "31");
     w.Panel4Click();
     EXPECT_EQ(CentreRA, 0.7123);
     EXPECT_EQ(CentreDec, 41.269);
@@ -93,14 +96,14 @@ TEST_F(ObjectsTest, ACatalogueNumberCentresItsObjectAndEndsTracking) {
     EXPECT_EQ(ShowMessier, 1);
     EXPECT_EQ(TrackTarget, 0);
     EXPECT_EQ(TrackTargetName, "");
-    EXPECT_EQ(C().GetText("Panel120"), "0");
-    EXPECT_FALSE(C().IsVisible("Panel332"));
-    EXPECT_FALSE(C().IsVisible("Panel317"));
+    EXPECT_EQ(controls::GetText("Panel120"), "0");
+    EXPECT_FALSE(controls::IsVisible("Panel332"));
+    EXPECT_FALSE(controls::IsVisible("Panel317"));
     EXPECT_EQ(w.redraws, 1);
 
     // The Palomar title carries the number without a blank.
     PalomarPositions[5] = {15.27, -0.11};
-    C().SetText("Edit22", "5");
+    controls::SetText("Edit22", "5");
     w.Panel33Click();
     EXPECT_EQ(TargetTitle, "Palomar5");
     EXPECT_EQ(CentreRA, 15.27);
@@ -108,7 +111,7 @@ TEST_F(ObjectsTest, ACatalogueNumberCentresItsObjectAndEndsTracking) {
 
 TEST_F(ObjectsTest, ARejectedNumberResetsItsEditAndLeavesTheView) {
     MelotteTable[245] = {3.1, -20.5, 4};
-    C().SetText("Edit88", "245");
+    controls::SetText("Edit88", "245");
     w.Panel367Click();
     EXPECT_EQ(CentreRA, 3.1);
     EXPECT_EQ(TargetTitle, "Melotte 245");
@@ -127,9 +130,9 @@ TEST_F(ObjectsTest, ARejectedNumberResetsItsEditAndLeavesTheView) {
                     {"Edit5", "5387", &TCelvoObjectCommands::Panel6Click}};
     for (const auto& r : rejected) {
         const int redraws = w.redraws;
-        C().SetText(r.edit, r.text);
+        controls::SetText(r.edit, r.text);
         (w.*r.click)();
-        EXPECT_EQ(C().GetText(r.edit), "1") << r.text;
+        EXPECT_EQ(controls::GetText(r.edit), "1") << r.text;
         EXPECT_EQ(w.redraws, redraws + 1) << r.text;
         ExpectView(before);
     }
@@ -137,12 +140,12 @@ TEST_F(ObjectsTest, ARejectedNumberResetsItsEditAndLeavesTheView) {
     EXPECT_EQ(TargetTitle, "IC 5387");
 
     // An empty edit: the conversion error after the title and the toggle, panels left open.
-    C().SetVisible("Panel332", true);
-    C().SetText("Edit15", "");
+    controls::SetVisible("Panel332", true);
+    controls::SetText("Edit15", "");
     ShowCaldwell = 0;
     EXPECT_THROW(w.Panel13Click(), vcl::EConvertError);
     EXPECT_EQ(ShowCaldwell, 1);
-    EXPECT_TRUE(C().IsVisible("Panel332"));
+    EXPECT_TRUE(controls::IsVisible("Panel332"));
     ExpectView(before);
 }
 
@@ -159,12 +162,12 @@ TEST_F(ObjectsTest, AVariableStarIsFoundByItsNameTheLastMatchWinning) {
                "RR Lyr     192527   +424703  RRAB      V        7,06   8,12          0,5668\r\n"
                "Z Peg      013000   -101500  M         V        7,3    13,6          334,8\r\n"
                "V1234 Cyg  200000   +400000  M         V        7,3    13,6          334,8\r\n");
-    C().SetText("Edit16", "z");
-    C().SetText("Edit85", "Peg");
+    controls::SetText("Edit16", "z");
+    controls::SetText("Edit85", "Peg");
     ShowVariableStars = 0;
     w.Panel22Click();
     EXPECT_EQ(TargetTitle, "z Peg");
-    EXPECT_EQ(C().GetText("Edit16"), "Z");
+    EXPECT_EQ(controls::GetText("Edit16"), "Z");
     EXPECT_NEAR(CentreRA, 1.5, 1e-12);
     EXPECT_NEAR(CentreDec, -(10 + 15 / 60.0L), 1e-12);
     // The layer on with symbols only, the found star marked by its key.
@@ -172,13 +175,13 @@ TEST_F(ObjectsTest, AVariableStarIsFoundByItsNameTheLastMatchWinning) {
     EXPECT_EQ(FoundVariableStarKey, "Z Peg    ");
     EXPECT_EQ(w.redraws, 1);
     // A five-letter name and a three-letter constellation fill the key exactly.
-    C().SetText("Edit16", "v1234");
-    C().SetText("Edit85", "Cyg");
+    controls::SetText("Edit16", "v1234");
+    controls::SetText("Edit85", "Cyg");
     w.Panel22Click();
     EXPECT_NEAR(CentreRA, 20.0, 1e-12);
     // No match: the view stays, the rest runs.
     const TView before = View();
-    C().SetText("Edit16", "XX");
+    controls::SetText("Edit16", "XX");
     ShowVariableStars = 2;  // names the user chose stay
     w.Panel22Click();
     ExpectView(before);
@@ -199,7 +202,7 @@ std::string SaoLine(int n, const char* mag, char sign, const char* ra, const cha
 TEST_F(ObjectsTest, AnSaoStarIsSearchedUpToTheLastNumber) {
     folder.Put("sao_mod.txt", SaoLine(1, "07,3", '+', "000241,807", "825823,54") + "\r\n" +
                                   SaoLine(258997, "05,4", '-', "123000,500", "301530,50") + "\r\n");
-    C().SetText("Edit111", "258997");
+    controls::SetText("Edit111", "258997");
     w.Image400Click();
     EXPECT_EQ(TargetTitle, "SAO 258997");
     EXPECT_NEAR(CentreRA, 12.5 + 0.5 / 3600, 1e-12);
@@ -207,47 +210,47 @@ TEST_F(ObjectsTest, AnSaoStarIsSearchedUpToTheLastNumber) {
     EXPECT_EQ(CrossMode, 2);
     EXPECT_EQ(w.redraws, 1);
 
-    C().SetText("Edit111", "1");
+    controls::SetText("Edit111", "1");
     w.Image400Click();
     EXPECT_NEAR(CentreRA, (2 * 60 + 41.807L) / 3600, 1e-12);
     EXPECT_NEAR(CentreDec, 82 + 58 / 60.0L + 23.54L / 3600, 1e-12);
 
     // One past the last number: nothing centred, hidden or redrawn.
     const TView before = View();
-    C().SetVisible("Panel332", true);
-    C().SetText("Edit111", "258998");
+    controls::SetVisible("Panel332", true);
+    controls::SetText("Edit111", "258998");
     w.Image400Click();
     ExpectView(before);
-    EXPECT_TRUE(C().IsVisible("Panel332"));
+    EXPECT_TRUE(controls::IsVisible("Panel332"));
     EXPECT_EQ(w.redraws, 2);
     // Not a number: the conversion error.
-    C().SetText("Edit111", "12a");
+    controls::SetText("Edit111", "12a");
     EXPECT_THROW(w.Image400Click(), vcl::EConvertError);
 }
 
 TEST_F(ObjectsTest, TheSaoFillInWritesTheEntryFields) {
     folder.Put("sao_mod.txt", SaoLine(19302, "05,4", '-', "123000,500", "301530,50") + "\r\n" +
                                   SaoLine(19303, "12,1", '+', "010000,000", "100000,00") + "\r\n");
-    C().SetText("Edit112", "19302");
-    C().SetChecked("CheckBox83", true);
+    controls::SetText("Edit112", "19302");
+    controls::SetChecked("CheckBox83", true);
     const TView before = View();
     w.Image402Click();
     ExpectView(before);  // fills, does not centre
-    EXPECT_EQ(C().GetText("Edit113"), "5,4");
-    EXPECT_EQ(C().GetText("Edit59"), "SAO 19302 5,4 mag");
-    EXPECT_EQ(C().GetText("Edit60"), "12");
-    EXPECT_EQ(C().GetText("Edit62"), "00,500");
-    EXPECT_EQ(C().GetText("Edit63"), "30");
-    EXPECT_EQ(C().GetText("Edit65"), "30,50");
-    EXPECT_EQ(C().GetText("Edit66").substr(0, 6), "12,500");
-    EXPECT_EQ(C().GetText("Edit67").substr(0, 8), "-30,2584");
+    EXPECT_EQ(controls::GetText("Edit113"), "5,4");
+    EXPECT_EQ(controls::GetText("Edit59"), "SAO 19302 5,4 mag");
+    EXPECT_EQ(controls::GetText("Edit60"), "12");
+    EXPECT_EQ(controls::GetText("Edit62"), "00,500");
+    EXPECT_EQ(controls::GetText("Edit63"), "30");
+    EXPECT_EQ(controls::GetText("Edit65"), "30,50");
+    EXPECT_EQ(controls::GetText("Edit66").substr(0, 6), "12,500");
+    EXPECT_EQ(controls::GetText("Edit67").substr(0, 8), "-30,2584");
     EXPECT_EQ(CrossMode, 2);
     EXPECT_EQ(w.redraws, 1);
-    C().SetText("Edit112", "19303");
-    C().SetChecked("CheckBox83", false);
+    controls::SetText("Edit112", "19303");
+    controls::SetChecked("CheckBox83", false);
     w.Image402Click();
-    EXPECT_EQ(C().GetText("Edit113"), "12,1");
-    EXPECT_EQ(C().GetText("Edit59"), "SAO 19303");
+    EXPECT_EQ(controls::GetText("Edit113"), "12,1");
+    EXPECT_EQ(controls::GetText("Edit59"), "SAO 19303");
 }
 
 TEST_F(ObjectsTest, ABodyIsCentredWhereItStandsNowNotWhereTheLastRedrawLeftIt) {
@@ -269,14 +272,14 @@ TEST_F(ObjectsTest, ABodyIsCentredWhereItStandsNowNotWhereTheLastRedrawLeftIt) {
     EXPECT_EQ(w.redraws, 1);
 
     // The icons track; the Sun and the Moon by their own numbers and names.
-    C().SetVisible("Panel317", true);
-    C().SetVisible("Panel339", true);
+    controls::SetVisible("Panel317", true);
+    controls::SetVisible("Panel339", true);
     w.Image54Click();
     EXPECT_EQ(TrackTarget, 1);
     EXPECT_EQ(SelectedBody, 0);
     EXPECT_EQ(TrackTargetName, "Słońce");
-    EXPECT_FALSE(C().IsVisible("Panel317"));
-    EXPECT_FALSE(C().IsVisible("Panel339"));
+    EXPECT_FALSE(controls::IsVisible("Panel317"));
+    EXPECT_FALSE(controls::IsVisible("Panel339"));
     EXPECT_NEAR(CentreRA, 15.8, 0.2);  // late November
     EXPECT_NEAR(CentreDec, -20.0, 1.0);
     UiLanguage = "english";
@@ -307,31 +310,31 @@ TEST_F(ObjectsTest, TheIconPanelShowsOneSubPanelAtATime) {
                  {&TCelvoObjectCommands::Image327Click, "Panel378"}};
     const char* const panels[] = {"Panel324", "Panel325", "Panel327", "Panel329", "Panel330",
                                   "Panel331", "Panel332", "Panel376", "Panel378"};
-    for (const char* p : panels) C().SetVisible(p, true);
+    for (const char* p : panels) controls::SetVisible(p, true);
     for (const auto& icon : icons) {
-        C().SetVisible("Panel339", true);
+        controls::SetVisible("Panel339", true);
         (w.*icon.click)();
-        EXPECT_FALSE(C().IsVisible("Panel339"));
+        EXPECT_FALSE(controls::IsVisible("Panel339"));
         for (const char* p : panels) {
             // The plain icons leave the reference panels alone; the Messier icon hides them.
             if (std::string_view(p) >= "Panel376" && std::string_view(icon.shows) < "Panel376" &&
                 icon.click != &TCelvoObjectCommands::Image144Click && icon.click != &TCelvoObjectCommands::Image401Click)
                 continue;
-            EXPECT_EQ(C().IsVisible(p), std::string_view(p) == icon.shows) << icon.shows << " " << p;
+            EXPECT_EQ(controls::IsVisible(p), std::string_view(p) == icon.shows) << icon.shows << " " << p;
         }
     }
     // Closing the icon panel hides it and its sub-panels.
-    C().SetVisible("Panel317", true);
-    C().SetVisible("Panel330", true);
+    controls::SetVisible("Panel317", true);
+    controls::SetVisible("Panel330", true);
     w.Panel317Click();
-    EXPECT_FALSE(C().IsVisible("Panel317"));
-    EXPECT_FALSE(C().IsVisible("Panel330"));
+    EXPECT_FALSE(controls::IsVisible("Panel317"));
+    EXPECT_FALSE(controls::IsVisible("Panel330"));
     // The tracking switch shows its value and does not redraw.
     const int redraws = w.redraws;
     w.Panel120Click();
     EXPECT_EQ(TrackTarget, 1);
-    EXPECT_EQ(C().GetText("Panel120"), "1");
+    EXPECT_EQ(controls::GetText("Panel120"), "1");
     w.Panel35Click();
-    EXPECT_EQ(C().GetText("Panel35"), "TAK");
+    EXPECT_EQ(controls::GetText("Panel35"), "TAK");
     EXPECT_EQ(w.redraws, redraws);
 }

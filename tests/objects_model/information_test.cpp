@@ -3,6 +3,10 @@
 #include "objects/model/information.h"
 #include "objects_window.h"
 #include "vcl/runtime/textfile.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 
@@ -77,67 +81,67 @@ TEST(InformationTable, TrailingBlanksGoLeadingStayAndAnEmptyLineStaysEmpty) {
 TEST_F(Information, TheContinuousModeShowsTheListedObjectNearestThePointer) {
     InfoMode = 1;
     UiLanguage = "english";
-    C().SetLines("Memo26", {"0100  0100   Messier: M42   NGC 1976", "0400  0300   Star   :  Betelgeuse",
+    controls::SetLines("Memo26", {"0100  0100   Messier: M42   NGC 1976", "0400  0300   Star   :  Betelgeuse",
                             "0120  0500   NGC 2024  BRTNB"});
     info.pointerX = 390;
     info.pointerY = 320;
     info.Button140Click();
-    EXPECT_EQ(C().GetLines("Memo3"), (std::vector<std::string>{
+    EXPECT_EQ(controls::GetLines("Memo3"), (std::vector<std::string>{
                                          " Star:     alpha  JD=2000.0   delta    magnitudo     mi-al   mi-de spectr  HIP "
                                          "   HD      DM     SAO  Flam Bayer Const Name",
                                          Rule127, " Star   :  Betelgeuse"}));
     info.pointerX = 110;
     info.pointerY = 480;
     info.Button140Click();
-    EXPECT_EQ(C().GetLines("Memo3").back(), " NGC 2024  BRTNB");
+    EXPECT_EQ(controls::GetLines("Memo3").back(), " NGC 2024  BRTNB");
     // Nothing drawn: an empty line.
-    C().SetLines("Memo26", {});
+    controls::SetLines("Memo26", {});
     info.Button140Click();
-    EXPECT_EQ(C().GetLines("Memo3"), (std::vector<std::string>{""}));
+    EXPECT_EQ(controls::GetLines("Memo3"), (std::vector<std::string>{""}));
 }
 
 TEST_F(Information, TheHeightIconsStepBy15WithinTheirLimits) {
-    C().SetValue("SpinEdit19", 600);
-    C().SetVisible("Panel113", true);
-    C().SetBounds("Panel113", {1400, 300, 200, 600});
+    controls::SetValue("SpinEdit19", 600);
+    controls::SetVisible("Panel113", true);
+    controls::SetBounds("Panel113", {1400, 300, 200, 600});
     info.Image356Click();  // taller at 600: stays, leaves the object-layer panel free
-    EXPECT_EQ(C().GetValue("SpinEdit19"), 600);
-    EXPECT_EQ(C().GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1600 - 4 - 202, 600}));
-    EXPECT_EQ(C().GetBounds("Memo3").Height, 570);
+    EXPECT_EQ(controls::GetValue("SpinEdit19"), 600);
+    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1600 - 4 - 202, 600}));
+    EXPECT_EQ(controls::GetBounds("Memo3").Height, 570);
     EXPECT_EQ(w.redraws + info.redraws, 0);
 
-    C().SetValue("SpinEdit19", 110);
+    controls::SetValue("SpinEdit19", 110);
     info.Image74Click();  // lower: 100 at the least, full width, redraw
-    EXPECT_EQ(C().GetValue("SpinEdit19"), 100);
+    EXPECT_EQ(controls::GetValue("SpinEdit19"), 100);
     info.Image74Click();
-    EXPECT_EQ(C().GetValue("SpinEdit19"), 100);
-    EXPECT_EQ(C().GetBounds("Panel126"), (TControlBox{2, 900 - 100 - 2, 1596, 100}));
+    EXPECT_EQ(controls::GetValue("SpinEdit19"), 100);
+    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 100 - 2, 1596, 100}));
     EXPECT_EQ(info.redraws, 2);
 }
 
 TEST_F(Information, TheListedLinesGoToTheUserListPanel) {
     InfoMode = 2;
-    C().SetVisible("Panel126", true);
-    C().SetLines("Memo3", {" Messier: M  42  NGC 1976", " NGC 1977  BRTNB"});
+    controls::SetVisible("Panel126", true);
+    controls::SetLines("Memo3", {" Messier: M  42  NGC 1976", " NGC 1977  BRTNB"});
     info.Panel129Click();
     EXPECT_EQ(InfoMode, 0);
     EXPECT_FALSE(info.timers[12]);
-    EXPECT_EQ(C().GetLines("ListBox12"), C().GetLines("Memo3"));
-    EXPECT_EQ(vcl::ReadAllLines("./roboczy.txt"), C().GetLines("Memo3"));
-    EXPECT_TRUE(C().IsVisible("Panel127"));
-    EXPECT_FALSE(C().IsVisible("Panel126"));
+    EXPECT_EQ(controls::GetLines("ListBox12"), controls::GetLines("Memo3"));
+    EXPECT_EQ(vcl::ReadAllLines("./roboczy.txt"), controls::GetLines("Memo3"));
+    EXPECT_TRUE(controls::IsVisible("Panel127"));
+    EXPECT_FALSE(controls::IsVisible("Panel126"));
 
     // Closing: information and cross off, the timer stopped, redraw.
     InfoMode = 2;
     CrossMode = 1;
-    C().SetVisible("Panel126", true);
-    C().SetVisible("Panel40", true);
+    controls::SetVisible("Panel126", true);
+    controls::SetVisible("Panel40", true);
     info.timers[12] = true;
     info.Panel130Click();
     EXPECT_EQ(InfoMode, 0);
     EXPECT_EQ(CrossMode, 0);
     EXPECT_FALSE(info.timers[12]);
-    EXPECT_FALSE(C().IsVisible("Panel126"));
-    EXPECT_FALSE(C().IsVisible("Panel40"));
+    EXPECT_FALSE(controls::IsVisible("Panel126"));
+    EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(info.redraws, 1);
 }

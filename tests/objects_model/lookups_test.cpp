@@ -2,6 +2,9 @@
 // the description memo and its save, and the constellation-centre GoTo.
 #include "objects_window.h"
 #include "core/moon_sun_altitude.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
@@ -55,8 +58,8 @@ protected:
 };
 
 TEST_F(LookUps, TheBayerSearchMatchesLetterAndConstellationWithCase) {
-    C().SetText("Edit13", "Alp");
-    C().SetText("Edit4", "And");
+    controls::SetText("Edit13", "Alp");
+    controls::SetText("Edit4", "And");
     w.Panel9Click();
     EXPECT_NEAR(CentreRA, 0.139794, 1e-12);
     EXPECT_NEAR(CentreDec, 29.090432, 1e-12);
@@ -65,7 +68,7 @@ TEST_F(LookUps, TheBayerSearchMatchesLetterAndConstellationWithCase) {
     EXPECT_EQ(w.redraws, 1);
     const TView before = View();
     for (const char* letter : {"alp", "Al", "Alpha"}) {
-        C().SetText("Edit13", letter);
+        controls::SetText("Edit13", letter);
         w.Panel9Click();
         ExpectView(before);
     }
@@ -75,73 +78,73 @@ TEST_F(LookUps, TheBayerSearchMatchesLetterAndConstellationWithCase) {
 TEST_F(LookUps, TheNameSearchFoldsLettersAndEndsOnTheLastMatch) {
     for (const char* fragment : {"veg", "VEGA", "Vega"}) {
         CentreRA = 0;
-        C().SetText("Edit33", fragment);
+        controls::SetText("Edit33", fragment);
         w.Panel82Click();
         EXPECT_NEAR(CentreRA, 18.615649, 1e-12) << fragment;
     }
     EXPECT_EQ(StarNameMode, 1);
     // "Al" begins Alpheratz and almach: the later line wins.
-    C().SetText("Edit33", "Al");
+    controls::SetText("Edit33", "Al");
     w.Panel82Click();
     EXPECT_NEAR(CentreRA, 2.064984, 1e-12);
     // Nothing begins so: the view stays.
     const TView before = View();
-    C().SetText("Edit33", "Zz");
+    controls::SetText("Edit33", "Zz");
     w.Panel82Click();
     ExpectView(before);
 }
 
 TEST_F(LookUps, TheNameListHoldsEveryNameBeginningWithTheFragment) {
-    C().SetLines("Memo3", {"earlier information"});
-    C().SetText("Edit33", "A");
+    controls::SetLines("Memo3", {"earlier information"});
+    controls::SetText("Edit33", "A");
     w.Edit33Change();
     const std::vector<std::string> expected = {"Alpheratz         ", "almach            "};
-    EXPECT_EQ(C().GetLines("ListBox9"), expected);
-    EXPECT_EQ(C().GetLines("Memo3"), expected);
+    EXPECT_EQ(controls::GetLines("ListBox9"), expected);
+    EXPECT_EQ(controls::GetLines("Memo3"), expected);
     EXPECT_EQ(vcl::ReadAllLines("./rob2.txt"), expected);
-    EXPECT_TRUE(C().IsVisible("ListBox9"));
+    EXPECT_TRUE(controls::IsVisible("ListBox9"));
     // A chosen row goes into the field without its blanks, the list hides.
     w.selected["ListBox9"] = 1;
     w.ListBox9Click();
-    EXPECT_EQ(C().GetText("Edit33"), "almach");
-    EXPECT_FALSE(C().IsVisible("ListBox9"));
+    EXPECT_EQ(controls::GetText("Edit33"), "almach");
+    EXPECT_FALSE(controls::IsVisible("ListBox9"));
     // No row chosen: the field stays.
     w.selected["ListBox9"] = -1;
     w.ListBox9Click();
-    EXPECT_EQ(C().GetText("Edit33"), "almach");
+    EXPECT_EQ(controls::GetText("Edit33"), "almach");
 }
 
 TEST_F(LookUps, ThePulsarLookUpIsCaseSensitiveAndANonMatchLeavesTheView) {
-    C().SetText("Edit24", "J0");
+    controls::SetText("Edit24", "J0");
     w.Edit24Change();
     const std::vector<std::string> expected = {"J0534+2200  ", "J0835-4510  "};
-    EXPECT_EQ(C().GetLines("ListBox8"), expected);
-    C().SetText("Edit24", "j0");
+    EXPECT_EQ(controls::GetLines("ListBox8"), expected);
+    controls::SetText("Edit24", "j0");
     w.Edit24Change();
-    EXPECT_TRUE(C().GetLines("ListBox8").empty());
+    EXPECT_TRUE(controls::GetLines("ListBox8").empty());
 
-    C().SetText("Edit24", "J0534");
+    controls::SetText("Edit24", "J0534");
     w.Panel36Click();
     EXPECT_NEAR(CentreRA, 5 + 34 / 60.0L + 31 / 3600.0L, 1e-12);
     EXPECT_NEAR(CentreDec, 22 + 52 / 3600.0L, 1e-12);
     EXPECT_EQ(ShowPulsars, 1);
     // The last match of "J" is the short line at the end, in the south.
-    C().SetText("Edit24", "J");
+    controls::SetText("Edit24", "J");
     w.Panel36Click();
     EXPECT_NEAR(CentreDec, -(37 + 44 / 60.0L + 14 / 3600.0L), 1e-12);
     // A row chosen from the list goes into the field as it is, blanks included.
-    C().SetText("Edit24", "J0");
+    controls::SetText("Edit24", "J0");
     w.Edit24Change();
     w.selected["ListBox8"] = 1;
     w.ListBox8Click();
-    EXPECT_EQ(C().GetText("Edit24"), "J0835-4510  ");
+    EXPECT_EQ(controls::GetText("Edit24"), "J0835-4510  ");
     w.Panel36Click();
     EXPECT_NEAR(CentreDec, -(45 + 10 / 60.0L + 34 / 3600.0L), 1e-12);
     // No match: the view stays (whatever the earlier work left in DrawnObjectRA/Dec).
     const TView before = View();
     DrawnObjectRA = 3;
     DrawnObjectDec = 3;
-    C().SetText("Edit24", "j");
+    controls::SetText("Edit24", "j");
     w.Panel36Click();
     ExpectView(before);
     EXPECT_EQ(w.redraws, 4);
@@ -150,21 +153,21 @@ TEST_F(LookUps, ThePulsarLookUpIsCaseSensitiveAndANonMatchLeavesTheView) {
 TEST_F(LookUps, TheDescriptionIsSavedWhereItWasLoadedFrom) {
     folder.Put("gwiazdozbiory/gw_And.txt", "Andromeda\r\nline two\r\n");
     folder.Put("gwiazdozbiory/gw_Ori.txt", "Orion\r\n");
-    C().SetLines("ListBox2", {"And", "Ori", "Xyz", "../x"});
+    controls::SetLines("ListBox2", {"And", "Ori", "Xyz", "../x"});
     w.selected["ListBox2"] = 0;
     w.ListBox2Click();
-    EXPECT_EQ(C().GetText("Edit84"), "And");
-    EXPECT_EQ(C().GetText("Edit4"), "And");
-    EXPECT_TRUE(C().IsVisible("Memo17"));
-    EXPECT_EQ(C().GetLines("Memo17"), (std::vector<std::string>{"Andromeda", "line two"}));
+    EXPECT_EQ(controls::GetText("Edit84"), "And");
+    EXPECT_EQ(controls::GetText("Edit4"), "And");
+    EXPECT_TRUE(controls::IsVisible("Memo17"));
+    EXPECT_EQ(controls::GetLines("Memo17"), (std::vector<std::string>{"Andromeda", "line two"}));
     // Typing another abbreviation between loading and saving does not move the save.
-    C().SetText("Edit84", "Ori");
+    controls::SetText("Edit84", "Ori");
     w.Edit84Change();
-    EXPECT_EQ(C().GetText("Edit4"), "Ori");
-    EXPECT_EQ(C().GetText("Edit85"), "Ori");
-    C().SetLines("Memo17", {"Andromeda, corrected"});
+    EXPECT_EQ(controls::GetText("Edit4"), "Ori");
+    EXPECT_EQ(controls::GetText("Edit85"), "Ori");
+    controls::SetLines("Memo17", {"Andromeda, corrected"});
     w.Memo17DblClick();
-    EXPECT_FALSE(C().IsVisible("Memo17"));
+    EXPECT_FALSE(controls::IsVisible("Memo17"));
     EXPECT_EQ(folder.Get("gwiazdozbiory/gw_And.txt"), "Andromeda, corrected\r\n");
     EXPECT_EQ(folder.Get("gwiazdozbiory/gw_Ori.txt"), "Orion\r\n");
 
@@ -173,8 +176,8 @@ TEST_F(LookUps, TheDescriptionIsSavedWhereItWasLoadedFrom) {
     for (int row : {2, 3}) {
         w.selected["ListBox2"] = row;
         w.ListBox2Click();
-        EXPECT_TRUE(C().GetLines("Memo17").empty());
-        C().SetLines("Memo17", {"typed"});
+        EXPECT_TRUE(controls::GetLines("Memo17").empty());
+        controls::SetLines("Memo17", {"typed"});
         w.Memo17DblClick();
     }
     EXPECT_EQ(folder.Get("gwiazdozbiory/gw_Xyz.txt"), "not a constellation\r\n");
@@ -185,18 +188,18 @@ TEST_F(LookUps, TheDescriptionIsSavedWhereItWasLoadedFrom) {
     std::filesystem::remove(folder.path() / "gwiazdozbiory/gw_Ori.txt");
     w.selected["ListBox2"] = 1;
     EXPECT_THROW(w.ListBox2Click(), vcl::EInOutError);
-    EXPECT_TRUE(C().IsVisible("Memo17"));
-    C().SetLines("Memo17", {"typed"});
+    EXPECT_TRUE(controls::IsVisible("Memo17"));
+    controls::SetLines("Memo17", {"typed"});
     w.Memo17DblClick();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "gwiazdozbiory/gw_Ori.txt"));
 
     // In English the fields are filled and the description is not shown.
     UiLanguage = "english";
-    C().SetVisible("Memo17", false);
+    controls::SetVisible("Memo17", false);
     w.selected["ListBox2"] = 0;
     w.ListBox2Click();
-    EXPECT_EQ(C().GetText("Edit4"), "And");
-    EXPECT_FALSE(C().IsVisible("Memo17"));
+    EXPECT_EQ(controls::GetText("Edit4"), "And");
+    EXPECT_FALSE(controls::IsVisible("Memo17"));
 }
 
 TEST_F(LookUps, TheConstellationCentreComesFromItsCentreFile) {
@@ -204,22 +207,22 @@ TEST_F(LookUps, TheConstellationCentreComesFromItsCentreFile) {
     folder.Put("gw_Ant_ob.txt", "Pompa\r\nAntlia\r\nAnt\r\nS\r\n32,1\r\n10,2\r\n1,71\r\n");
     ConstellationAbbrevs[3] = "Ant";
     TrackTarget = 1;
-    C().SetVisible("Memo17", true);
-    C().SetText("Edit84", "Ori");
+    controls::SetVisible("Memo17", true);
+    controls::SetText("Edit84", "Ori");
     w.Panel5Click();
     EXPECT_NEAR(CentreRA, 5.624, 1e-12);
     EXPECT_NEAR(CentreDec, 6.68, 1e-12);
     EXPECT_EQ(TrackTarget, 0);
-    EXPECT_FALSE(C().IsVisible("Memo17"));
+    EXPECT_FALSE(controls::IsVisible("Memo17"));
     EXPECT_EQ(w.redraws, 1);
-    C().SetText("Edit84", "Ant");
+    controls::SetText("Edit84", "Ant");
     w.Panel5Click();
     EXPECT_NEAR(CentreDec, -32.1, 1e-12);
     // Not one of the 88, or no file: the handler ends quietly.
     const TView before = View();
     folder.Put("gw_Xyz_ob.txt", "X\r\nX\r\nXyz\r\nN\r\n1\r\n1\r\n1\r\n");
     for (const char* text : {"Xyz", "../gw_Ori", "And"}) {
-        C().SetText("Edit84", text);
+        controls::SetText("Edit84", text);
         w.Panel5Click();
         ExpectView(before);
     }

@@ -12,6 +12,9 @@
 #include "objects_window.h"
 #include "shell/model/startup_loader.h"
 #include "skymap/model/minor_bodies.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
@@ -74,7 +77,7 @@ protected:
         NowDateKey = "20261214";
         LimitMagnitudes.Asteroids = 10;
         vcl::SetOpener(&opener);
-        C().SetText("Edit53", "1");
+        controls::SetText("Edit53", "1");
     }
     void TearDown() override {
         vcl::SetOpener(nullptr);
@@ -86,7 +89,7 @@ protected:
         CometCount = 0;
     }
     void TypeAsteroid(const std::string& text) {
-        C().SetText("Edit53", text);
+        controls::SetText("Edit53", text);
         w.Edit53Change();
     }
     std::string FileText() { return folder.Get("Soft00Cmt.txt"); }
@@ -95,7 +98,7 @@ protected:
         const std::pair<const char*, const char*> fields[] = {
             {"Edit69", "C/2026 X1 (Test)"}, {"Edit70", q},        {"Edit71", "0,9"},    {"Edit72", "12.5"},
             {"Edit75", "8,5"},              {"Edit76", "100,25"}, {"Edit77", "200.75"}, {"Edit78", date}};
-        for (const auto& [edit, text] : fields) C().SetText(edit, text);
+        for (const auto& [edit, text] : fields) controls::SetText(edit, text);
     }
     vcl::RecordingOpener opener;
 };
@@ -104,41 +107,41 @@ protected:
 
 TEST_F(MinorBodySearchTest, TheNumberFieldShowsALoadedAsteroidOrAnError) {
     TypeAsteroid("4");
-    EXPECT_EQ(C().GetText("Label387").rfind("(4) Vesta", 0), 0u);
-    EXPECT_EQ(C().GetText("Label394").size(), 9u);
-    EXPECT_EQ(C().GetText("Label394").substr(5), " mag");
-    EXPECT_TRUE(C().IsVisible("Image192"));
+    EXPECT_EQ(controls::GetText("Label387").rfind("(4) Vesta", 0), 0u);
+    EXPECT_EQ(controls::GetText("Label394").size(), 9u);
+    EXPECT_EQ(controls::GetText("Label394").substr(5), " mag");
+    EXPECT_TRUE(controls::IsVisible("Image192"));
     EXPECT_EQ(MinorBodyIndex, 3);  // number 4 is the third record of this file
-    const std::string vestaMagnitude = C().GetText("Label394");
+    const std::string vestaMagnitude = controls::GetText("Label394");
 
     // 0 and "1a": the error, the arrow hidden, the magnitude left as it was.
     for (const char* bad : {"0", "1a", "", " 4", "-4"}) {
         TypeAsteroid("4");
         TypeAsteroid(bad);
-        EXPECT_EQ(C().GetText("Label387"), "Błąd") << bad;
-        EXPECT_FALSE(C().IsVisible("Image192")) << bad;
-        EXPECT_EQ(C().GetText("Label394"), vestaMagnitude) << bad;
-        EXPECT_EQ(C().GetText("Edit53"), bad);
+        EXPECT_EQ(controls::GetText("Label387"), "Błąd") << bad;
+        EXPECT_FALSE(controls::IsVisible("Image192")) << bad;
+        EXPECT_EQ(controls::GetText("Label394"), vestaMagnitude) << bad;
+        EXPECT_EQ(controls::GetText("Edit53"), bad);
     }
     // A number no record holds (the count plus one, or one the file skips): the field becomes
     // "1", Ceres is computed for an instant, then the error.
     for (const char* unknown : {"7", "5", "99999999999"}) {
         TypeAsteroid(unknown);
-        EXPECT_EQ(C().GetText("Edit53"), "1") << unknown;
-        EXPECT_EQ(C().GetText("Label387"), "Błąd") << unknown;
-        EXPECT_FALSE(C().IsVisible("Image192"));
+        EXPECT_EQ(controls::GetText("Edit53"), "1") << unknown;
+        EXPECT_EQ(controls::GetText("Label387"), "Błąd") << unknown;
+        EXPECT_FALSE(controls::IsVisible("Image192"));
         EXPECT_EQ(MinorBodyIndex, 1);
-        EXPECT_NE(C().GetText("Label394"), vestaMagnitude);
+        EXPECT_NE(controls::GetText("Label394"), vestaMagnitude);
     }
     UiLanguage = "english";
     TypeAsteroid("0");
-    EXPECT_EQ(C().GetText("Label387"), "Error");
+    EXPECT_EQ(controls::GetText("Label387"), "Error");
 }
 
 TEST_F(MinorBodySearchTest, TheNameSearchFoldsLettersAndListsEveryPlace) {
-    C().SetText("Edit56", "vest");
+    controls::SetText("Edit56", "vest");
     w.Edit56Change();
-    const std::vector<std::string> found = C().GetLines("ListBox15");
+    const std::vector<std::string> found = controls::GetLines("ListBox15");
     ASSERT_EQ(found.size(), 3u);  // Vesta, and "Vesta Vestalis" twice
     EXPECT_EQ(found[0].rfind("(4) Vesta", 0), 0u);
     EXPECT_EQ(found[1], found[2]);
@@ -149,11 +152,11 @@ TEST_F(MinorBodySearchTest, TheNameSearchFoldsLettersAndListsEveryPlace) {
     EXPECT_EQ(objects::AsteroidNameMatches(AsteroidNames, AsteroidNameCount, "LL").size(), 1u);
     EXPECT_EQ(objects::AsteroidNameMatches(AsteroidNames, AsteroidNameCount, "aa").size(), 0u);
     // An empty text leaves the list as it was.
-    C().SetText("Edit56", "");
+    controls::SetText("Edit56", "");
     w.Edit56Change();
-    EXPECT_EQ(C().GetLines("ListBox15").size(), 3u);
+    EXPECT_EQ(controls::GetLines("ListBox15").size(), 3u);
     w.Edit56Click();
-    EXPECT_TRUE(C().IsVisible("ListBox15"));
+    EXPECT_TRUE(controls::IsVisible("ListBox15"));
 }
 
 TEST_F(MinorBodySearchTest, AListedNameGivesItsNumberOrItsRecord) {
@@ -165,23 +168,23 @@ TEST_F(MinorBodySearchTest, AListedNameGivesItsNumberOrItsRecord) {
                  {"1927 LA", ""},             {"(12a45) X", ""},       {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(objects::ListedAsteroidNumber(c.line), c.number) << c.line;
 
-    C().SetLines("ListBox15", {MinorBodyElements[4].Name, MinorBodyElements[3].Name, MinorBodyElements[5].Name});
+    controls::SetLines("ListBox15", {MinorBodyElements[4].Name, MinorBodyElements[3].Name, MinorBodyElements[5].Name});
     w.ListBox15Click();  // nothing chosen
-    EXPECT_EQ(C().GetText("Edit53"), "1");
+    EXPECT_EQ(controls::GetText("Edit53"), "1");
     w.selected["ListBox15"] = 0;
     w.ListBox15Click();
-    EXPECT_EQ(C().GetText("Edit53"), "12345");
-    EXPECT_EQ(C().GetText("Label387").rfind("(12345) Xanthe", 0), 0u);
+    EXPECT_EQ(controls::GetText("Edit53"), "12345");
+    EXPECT_EQ(controls::GetText("Label387").rfind("(12345) Xanthe", 0), 0u);
     w.selected["ListBox15"] = 1;
     w.ListBox15Click();
-    EXPECT_EQ(C().GetText("Edit53"), "4");
+    EXPECT_EQ(controls::GetText("Edit53"), "4");
     // A provisional designation: its record, the number field emptied without an error, and
     // the GoTo takes that record.
     w.selected["ListBox15"] = 2;
     w.ListBox15Click();
-    EXPECT_EQ(C().GetText("Edit53"), "");
-    EXPECT_EQ(C().GetText("Label387").rfind("1927 LA", 0), 0u);
-    EXPECT_TRUE(C().IsVisible("Image192"));
+    EXPECT_EQ(controls::GetText("Edit53"), "");
+    EXPECT_EQ(controls::GetText("Label387").rfind("1927 LA", 0), 0u);
+    EXPECT_TRUE(controls::IsVisible("Image192"));
     w.Panel249Click();
     EXPECT_EQ(SelectedAsteroid, 5);
     EXPECT_EQ(TrackTargetName, "asteroida");
@@ -190,18 +193,18 @@ TEST_F(MinorBodySearchTest, AListedNameGivesItsNumberOrItsRecord) {
 
 TEST_F(MinorBodySearchTest, TheGoToTracksAValidChoiceOnly) {
     TypeAsteroid("4");
-    C().SetVisible("Panel324", true);
-    C().SetVisible("Panel317", true);
+    controls::SetVisible("Panel324", true);
+    controls::SetVisible("Panel317", true);
     w.Panel249Click();
     EXPECT_EQ(SelectedAsteroid, 3);
     EXPECT_EQ(TrackTarget, 1);
-    EXPECT_EQ(C().GetText("Panel120"), "1");
+    EXPECT_EQ(controls::GetText("Panel120"), "1");
     EXPECT_EQ(TrackTargetName, "asteroida");
     EXPECT_EQ(ShowAsteroids, 1);
     EXPECT_NEAR(CentreRA, AsteroidPosition.RA, 1e-9);
     EXPECT_NEAR(CentreDec, AsteroidPosition.Dec, 1e-9);
-    EXPECT_FALSE(C().IsVisible("Panel324"));
-    EXPECT_FALSE(C().IsVisible("Panel317"));
+    EXPECT_FALSE(controls::IsVisible("Panel324"));
+    EXPECT_FALSE(controls::IsVisible("Panel317"));
     EXPECT_EQ(w.redraws, 1);
     // The tracking step follows the selected record.
     const skymap::TBodyPlace tracked = w.PlaceSelectedMinorBody(false);
@@ -213,10 +216,10 @@ TEST_F(MinorBodySearchTest, TheGoToTracksAValidChoiceOnly) {
     for (const char* bad : {"4x", "", "7", "0"}) {
         TrackTarget = 0;
         TrackTargetName = "Jowisz";
-        C().SetText("Edit53", bad);
+        controls::SetText("Edit53", bad);
         const TView before = View();
         w.Panel249Click();
-        EXPECT_EQ(C().GetText("Edit53"), "1") << bad;
+        EXPECT_EQ(controls::GetText("Edit53"), "1") << bad;
         EXPECT_EQ(TrackTarget, 0) << bad;
         EXPECT_EQ(TrackTargetName, "Jowisz") << bad;
         EXPECT_EQ(SelectedAsteroid, 3) << bad;
@@ -239,10 +242,10 @@ TEST_F(MinorBodySearchTest, AnAsteroidSeenFromBehindRaisesTheLimitTo101) {
     AsteroidCount = 7;
     AsteroidNumberIndex.Build(MinorBodyElements.data() + 1, 7);
     TypeAsteroid("99942");
-    EXPECT_EQ(C().GetText("Label394"), "99.90 mag");
+    EXPECT_EQ(controls::GetText("Label394"), "99.90 mag");
     w.Panel249Click();
     EXPECT_EQ(LimitMagnitudes.Asteroids, 101);
-    EXPECT_EQ(C().GetText("Label443"), "101");
+    EXPECT_EQ(controls::GetText("Label443"), "101");
     // A bright asteroid leaves a higher limit as it is: Vesta's magnitude plus one is below 101.
     TypeAsteroid("4");
     w.Panel249Click();
@@ -257,9 +260,9 @@ TEST_F(MinorBodySearchTest, AnAsteroidSeenFromBehindRaisesTheLimitTo101) {
 }
 
 TEST_F(MinorBodySearchTest, TheNoticeLinkOpensTheOrbitPageAndEndsTheRun) {
-    C().SetVisible("Panel250", true);
+    controls::SetVisible("Panel250", true);
     w.Panel250Click();
-    EXPECT_FALSE(C().IsVisible("Panel250"));
+    EXPECT_FALSE(controls::IsVisible("Panel250"));
     w.Label393Click();
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].target.rfind("https://", 0), 0u);
@@ -273,23 +276,23 @@ TEST_F(MinorBodySearchTest, TheCometListGivesTheNumberAndTheGoToTracksIt) {
         if (lines[k].size() == 53 && lines[k].substr(50) == "007") row = static_cast<int>(k);
     ASSERT_GE(row, 0);
     EXPECT_NE(lines[static_cast<size_t>(row)].find("2P/Encke"), std::string::npos);
-    C().SetLines("ListBox18", lines);
+    controls::SetLines("ListBox18", lines);
     w.ListBox18Click();  // nothing chosen
-    EXPECT_EQ(C().GetText("Edit68"), "");
+    EXPECT_EQ(controls::GetText("Edit68"), "");
     w.selected["ListBox18"] = row;
     w.ListBox18Click();
-    EXPECT_EQ(C().GetText("Edit68"), lines[static_cast<size_t>(row)]);
-    EXPECT_EQ(C().GetText("Label422"), "007");
+    EXPECT_EQ(controls::GetText("Edit68"), lines[static_cast<size_t>(row)]);
+    EXPECT_EQ(controls::GetText("Label422"), "007");
 
-    C().SetVisible("Panel325", true);
+    controls::SetVisible("Panel325", true);
     w.Panel283Click();
     EXPECT_EQ(SelectedComet, 7);
     EXPECT_EQ(TrackTarget, 1);
     EXPECT_EQ(TrackTargetName, "kometa");
     EXPECT_EQ(TargetTitle, "kometa  2P/Encke");
-    EXPECT_EQ(C().GetText("Annular.Edit3"), "007");
+    EXPECT_EQ(controls::GetText("Annular.Edit3"), "007");
     EXPECT_EQ(ShowComets, 1);
-    EXPECT_FALSE(C().IsVisible("Panel325"));
+    EXPECT_FALSE(controls::IsVisible("Panel325"));
     EXPECT_NEAR(CentreRA, CometPosition.RA, 1e-9);
     EXPECT_NEAR(CentreDec, CometPosition.Dec, 1e-9);
     const skymap::TBodyPlace tracked = w.PlaceSelectedMinorBody(true);
@@ -302,7 +305,7 @@ TEST_F(MinorBodySearchTest, TheCometListGivesTheNumberAndTheGoToTracksIt) {
         TrackTarget = 0;
         SelectedComet = 1;
         const TView before = View();
-        C().SetText("Edit68", damaged.substr(0, 50) + number);
+        controls::SetText("Edit68", damaged.substr(0, 50) + number);
         w.Panel283Click();
         EXPECT_EQ(SelectedComet, 1) << number;
         EXPECT_EQ(TrackTarget, 0) << number;
@@ -325,18 +328,18 @@ TEST_F(MinorBodySearchTest, AnAddedCometIsWrittenInItsColumnsAndReadBack) {
     w.Panel309Click();
     EXPECT_EQ(CometCount, 8);
     EXPECT_EQ(SelectedComet, 8);
-    EXPECT_EQ(C().GetText("Label436"), "No. 8");
+    EXPECT_EQ(controls::GetText("Label436"), "No. 8");
     EXPECT_EQ(CometLines[8], comma.Line);
     EXPECT_NE(FileText().find(comma.Line + "\r\n"), std::string::npos);
     // The fields show what the file holds.
-    EXPECT_EQ(C().GetText("Edit70"), " 0.500000");
-    EXPECT_EQ(C().GetText("Edit71"), "0.900000");
-    EXPECT_EQ(C().GetText("Edit78"), "2026 05 04.5000");
-    EXPECT_EQ(C().GetText("Edit69").rfind("C/2026 X1 (Test)", 0), 0u);
-    EXPECT_EQ(C().GetText("Edit69").size(), 50u);
+    EXPECT_EQ(controls::GetText("Edit70"), " 0.500000");
+    EXPECT_EQ(controls::GetText("Edit71"), "0.900000");
+    EXPECT_EQ(controls::GetText("Edit78"), "2026 05 04.5000");
+    EXPECT_EQ(controls::GetText("Edit69").rfind("C/2026 X1 (Test)", 0), 0u);
+    EXPECT_EQ(controls::GetText("Edit69").size(), 50u);
     EXPECT_EQ(CometParseErrors, 0);
-    EXPECT_TRUE(C().IsVisible("Memo11"));
-    EXPECT_EQ(C().GetLines("Memo11").size(), 8u);
+    EXPECT_TRUE(controls::IsVisible("Memo11"));
+    EXPECT_EQ(controls::GetLines("Memo11").size(), 8u);
     // What the fields now hold adds the same line again.
     w.Panel309Click();
     EXPECT_EQ(CometLines[9], comma.Line);
@@ -357,17 +360,17 @@ TEST_F(MinorBodySearchTest, FieldsThatDoNotFitTheirColumnsAreRefusedBeforeTheFil
         w.Panel309Click();
         EXPECT_EQ(FileText(), before) << c.q << " " << c.date;
         EXPECT_EQ(CometCount, 7);
-        EXPECT_TRUE(C().IsVisible(std::string("Label_") + c.bad + "Error")) << c.q << " " << c.date;
-        EXPECT_EQ(C().GetText(std::string("Label_") + c.bad + "Error"), "Błąd");
+        EXPECT_TRUE(controls::IsVisible(std::string("Label_") + c.bad + "Error")) << c.q << " " << c.date;
+        EXPECT_EQ(controls::GetText(std::string("Label_") + c.bad + "Error"), "Błąd");
     }
     TypeComet("99.999999");
-    C().SetText("Edit75", "-12.5");  // five characters where the file reads four
-    C().SetText("Edit76", "1000");
+    controls::SetText("Edit75", "-12.5");  // five characters where the file reads four
+    controls::SetText("Edit76", "1000");
     w.Panel311Click();
     EXPECT_EQ(FileText(), before);
-    EXPECT_FALSE(C().IsVisible("Label_Edit70Error"));
-    EXPECT_TRUE(C().IsVisible("Label_Edit75Error"));
-    EXPECT_TRUE(C().IsVisible("Label_Edit76Error"));
+    EXPECT_FALSE(controls::IsVisible("Label_Edit70Error"));
+    EXPECT_TRUE(controls::IsVisible("Label_Edit75Error"));
+    EXPECT_TRUE(controls::IsVisible("Label_Edit76Error"));
 }
 
 TEST_F(MinorBodySearchTest, CorrectingReplacesTheSelectedLineOnly) {
@@ -381,7 +384,7 @@ TEST_F(MinorBodySearchTest, CorrectingReplacesTheSelectedLineOnly) {
         if (k != 2) EXPECT_EQ(after[k], before[k]);
     EXPECT_EQ(CometLines[3].substr(0, 40), std::string(14, ' ') + "2026 05 04.5000  0.500000 ");
     EXPECT_EQ(SelectedComet, 3);
-    EXPECT_TRUE(C().IsVisible("Memo11"));
+    EXPECT_TRUE(controls::IsVisible("Memo11"));
 
     // A selection beyond the lines leaves the file as it is, byte for byte.
     const std::string text = FileText();
@@ -392,12 +395,12 @@ TEST_F(MinorBodySearchTest, CorrectingReplacesTheSelectedLineOnly) {
 
 TEST_F(MinorBodySearchTest, SavingTheMemoKeepsShortLinesAndDropsEmptyOnes) {
     w.Panel310Click();
-    std::vector<std::string> memo = C().GetLines("Memo11");
+    std::vector<std::string> memo = controls::GetLines("Memo11");
     ASSERT_EQ(memo.size(), 7u);
     memo.insert(memo.begin() + 2, "");
     memo.insert(memo.begin() + 4, "   ");
     memo.push_back("    CK26A010  2026 01");  // a line still being typed
-    C().SetLines("Memo11", memo);
+    controls::SetLines("Memo11", memo);
     w.Memo11DblClick();
     const std::vector<std::string> saved = vcl::ReadAllLines("./Soft00Cmt.txt");
     ASSERT_EQ(saved.size(), 8u);
@@ -405,7 +408,7 @@ TEST_F(MinorBodySearchTest, SavingTheMemoKeepsShortLinesAndDropsEmptyOnes) {
     EXPECT_EQ(CometCount, 8);
     EXPECT_EQ(SelectedComet, 8);
     EXPECT_GT(CometParseErrors, 0);  // the short line is kept but reads as no comet
-    EXPECT_FALSE(C().IsVisible("Memo11"));
+    EXPECT_FALSE(controls::IsVisible("Memo11"));
     EXPECT_EQ(skymap::CometListLines(skymap::ComputeCometPlaces()).size(), 7u);
 }
 
@@ -419,10 +422,10 @@ TEST_F(MinorBodySearchTest, AFullFileOrAFailedWriteLeavesTheFileAsItWas) {
     w.Panel309Click();
     EXPECT_EQ(FileText(), full);
     EXPECT_EQ(CometCount, 999);
-    EXPECT_TRUE(C().IsVisible("Label_CometNotice"));
+    EXPECT_TRUE(controls::IsVisible("Label_CometNotice"));
     // A memo of 1,000 comets is refused the same way.
     many.push_back(many[0]);
-    C().SetLines("Memo11", many);
+    controls::SetLines("Memo11", many);
     w.Memo11DblClick();
     EXPECT_EQ(FileText(), full);
 
@@ -439,18 +442,18 @@ TEST_F(MinorBodySearchTest, AFullFileOrAFailedWriteLeavesTheFileAsItWas) {
 
 TEST_F(MinorBodySearchTest, TheEntryPanelOpensOnTheSelectedComet) {
     SelectedComet = 7;
-    C().SetVisible("Memo11", true);
+    controls::SetVisible("Memo11", true);
     w.Panel299Click();
-    EXPECT_TRUE(C().IsVisible("Panel307"));
-    EXPECT_FALSE(C().IsVisible("Memo11"));
-    EXPECT_EQ(C().GetText("Label436"), "No. 7");
-    EXPECT_EQ(C().GetText("Edit70"), " 0.337456");
-    EXPECT_EQ(C().GetText("Edit78"), "2023 10 21.9963");
-    EXPECT_EQ(C().GetText("Edit69").rfind("2P/Encke", 0), 0u);
+    EXPECT_TRUE(controls::IsVisible("Panel307"));
+    EXPECT_FALSE(controls::IsVisible("Memo11"));
+    EXPECT_EQ(controls::GetText("Label436"), "No. 7");
+    EXPECT_EQ(controls::GetText("Edit70"), " 0.337456");
+    EXPECT_EQ(controls::GetText("Edit78"), "2023 10 21.9963");
+    EXPECT_EQ(controls::GetText("Edit69").rfind("2P/Encke", 0), 0u);
     EXPECT_EQ(w.redraws, 1);
     w.Label706Click();
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].target.rfind("https://", 0), 0u);
     w.Label437Click();
-    EXPECT_FALSE(C().IsVisible("Panel307"));
+    EXPECT_FALSE(controls::IsVisible("Panel307"));
 }

@@ -5,6 +5,10 @@
 
 #include "objects/model/notes.h"
 #include "objects_window.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
@@ -26,7 +30,7 @@ protected:
         SkyPhotoCount = 0;
     }
     void TearDown() override { objects::ForgetNoteFiles(); }
-    std::vector<std::string> Memo() { return C().GetLines("Memo3"); }
+    std::vector<std::string> Memo() { return controls::GetLines("Memo3"); }
     // The memo less the three title lines.
     std::vector<std::string> Blocks() {
         std::vector<std::string> m = Memo();
@@ -61,7 +65,7 @@ TEST_F(Notes, TheBlankSuffixKeyFindsItsBlockAndTwoBlocksOfOneKeyFollowInOrder) {
                "NGC 0001  second\r\n  two\r\n"  // the end of the file ends it
                );
     folder.Put("sg_ic_notes.txt", "IC 0434  Horsehead\r\n  dark\r\n  *****\r\n");
-    C().SetLines("Memo3", {Ngc1, " IC   434  BRTNB"});
+    controls::SetLines("Memo3", {Ngc1, " IC   434  BRTNB"});
     n.Button20Click();
     const std::vector<std::string> m = Memo();
     ASSERT_EQ(m.size(), 3u + 5 + 3);
@@ -71,18 +75,18 @@ TEST_F(Notes, TheBlankSuffixKeyFindsItsBlockAndTwoBlocksOfOneKeyFollowInOrder) {
     EXPECT_EQ(m[1], std::string(7, ' ') + std::string(116, '-'));
     EXPECT_EQ(Blocks(), (std::vector<std::string>{"NGC 0001  first", "  one", "  *****", "NGC 0001  second", "  two",
                                                    "IC 0434  Horsehead", "  dark", "  *****"}));
-    EXPECT_FALSE(C().IsVisible("Panel129"));
+    EXPECT_FALSE(controls::IsVisible("Panel129"));
 
     // In the continuous mode the files are read and nothing is added.
     InfoMode = 1;
-    C().SetLines("Memo3", {"as it was"});
+    controls::SetLines("Memo3", {"as it was"});
     n.Button20Click();
     EXPECT_EQ(Memo(), (std::vector<std::string>{"as it was"}));
 }
 
 TEST_F(Notes, MessierNotesHideTheirHeaderAndEndInARule) {
     folder.Put("messier_notes.txt", "031\r\n  M 31 - Galaktyka Andromedy\r\n  #####\r\n042\r\n  M 42\r\n  #####\r\n");
-    C().SetLines("Memo3", {" Messier: M42    NGC 1976", " Messier: M31    NGC  224"});
+    controls::SetLines("Memo3", {" Messier: M42    NGC 1976", " Messier: M31    NGC  224"});
     InfoMode = 1;  // the Messier notes come in every mode
     n.Button21Click();
     const std::vector<std::string> m = Memo();
@@ -92,7 +96,7 @@ TEST_F(Notes, MessierNotesHideTheirHeaderAndEndInARule) {
 }
 
 TEST_F(Notes, AMissingFileEndsTheLookupWithTheTitleKept) {
-    C().SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
+    controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     EXPECT_THROW(n.Button24Click(), vcl::EInOutError);
     ASSERT_EQ(Memo().size(), 3u);
     EXPECT_EQ(Memo()[0].size(), 101u);
@@ -100,11 +104,11 @@ TEST_F(Notes, AMissingFileEndsTheLookupWithTheTitleKept) {
 
 TEST_F(Notes, AFileChangedOnDiskIsReadAgain) {
     folder.Put("palomar_opis.txt", "Palomar 05 old\r\n  *****\r\n");
-    C().SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
+    controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     n.Button24Click();
     EXPECT_EQ(Blocks().front(), "Palomar 05 old");
     vcl::WriteAllLines("./palomar_opis.txt", {"Palomar 05 new text", "  *****"});
-    C().SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
+    controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     n.Button24Click();
     EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
 }
@@ -113,9 +117,9 @@ TEST_F(Notes, ThePolishDescriptionsNameTheLastIcObjectForTheEditor) {
     vcl::WriteAllLines("./ngc_opisy_pol.txt", {"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*')});
     vcl::WriteAllLines("./ic_opisy_pol.txt", {"IC 0434  - Koński Łeb", std::string(66, '*')});
     folder.Put("palomar_opis.txt", "");
-    C().SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB", " NGC 1977  BRTNB"});
+    controls::SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB", " NGC 1977  BRTNB"});
     n.Button25Click();
-    EXPECT_EQ(C().GetText("Panel40"), "EDYCJA: IC 0434 ");
+    EXPECT_EQ(controls::GetText("Panel40"), "EDYCJA: IC 0434 ");
     EXPECT_EQ(Memo()[0].size(), 121u);
     EXPECT_EQ(Blocks(), (std::vector<std::string>{"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*'),
                                                    "IC 0434  - Koński Łeb", std::string(66, '*')}));
@@ -135,9 +139,9 @@ protected:
     std::string File() const { return original; }
     std::string original, originalNgc;
     void Open(const std::string& designation) {
-        C().SetText("Panel40", "EDYCJA: " + designation);
-        C().SetVisible("Panel40", true);
-        C().SetVisible("Panel126", true);
+        controls::SetText("Panel40", "EDYCJA: " + designation);
+        controls::SetVisible("Panel40", true);
+        controls::SetVisible("Panel126", true);
         n.Panel40Click();
     }
     static inline const std::string Stars = std::string(66, '*');
@@ -145,25 +149,25 @@ protected:
 
 TEST_F(Editor, AnIcRecordIsLoadedAndSavedBackMovedToTheEnd) {
     Open("IC 0342 ");
-    EXPECT_EQ(C().GetText("Label110"), "IC 0342 ");
-    EXPECT_TRUE(C().IsVisible("Panel38"));
-    EXPECT_FALSE(C().IsVisible("Panel126"));
-    EXPECT_FALSE(C().IsVisible("Panel40"));
+    EXPECT_EQ(controls::GetText("Label110"), "IC 0342 ");
+    EXPECT_TRUE(controls::IsVisible("Panel38"));
+    EXPECT_FALSE(controls::IsVisible("Panel126"));
+    EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(n.DescriptionEditFile(), "./ic_opisy_pol.txt");
     // The record stops at its own end line: the next record is not pulled in.
-    EXPECT_EQ(C().GetLines("Memo5"), (std::vector<std::string>{"IC 0342  - galaktyka", "  stary opis"}));
+    EXPECT_EQ(controls::GetLines("Memo5"), (std::vector<std::string>{"IC 0342  - galaktyka", "  stary opis"}));
     EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());  // loading writes nothing
 
-    C().SetLines("Memo5", {"IC 0342  - galaktyka spiralna", "  nowy opis"});
+    controls::SetLines("Memo5", {"IC 0342  - galaktyka spiralna", "  nowy opis"});
     n.Panel39Click();
-    EXPECT_FALSE(C().IsVisible("Panel38"));
+    EXPECT_FALSE(controls::IsVisible("Panel38"));
     EXPECT_EQ(vcl::ReadAllLines("./ic_opisy_pol.txt"),
               (std::vector<std::string>{"IC 0434  - Koński Łeb", "  mgławica ciemna", Stars, "IC 1396  - gromada", Stars,
                                         "IC 0342  - galaktyka spiralna", "  nowy opis", Stars}));
     // Edited again: the record is found by its key and replaced, not added a second time.
     Open("IC 0342 ");
-    EXPECT_EQ(C().GetLines("Memo5"), (std::vector<std::string>{"IC 0342  - galaktyka spiralna", "  nowy opis"}));
-    C().SetLines("Memo5", {"IC 0342  - galaktyka spiralna", "  trzeci opis"});
+    EXPECT_EQ(controls::GetLines("Memo5"), (std::vector<std::string>{"IC 0342  - galaktyka spiralna", "  nowy opis"}));
+    controls::SetLines("Memo5", {"IC 0342  - galaktyka spiralna", "  trzeci opis"});
     n.Panel39Click();
     const std::vector<std::string> saved = vcl::ReadAllLines("./ic_opisy_pol.txt");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), "IC 0342  - galaktyka spiralna"), 1);
@@ -174,22 +178,22 @@ TEST_F(Editor, AnIcRecordIsLoadedAndSavedBackMovedToTheEnd) {
 
 TEST_F(Editor, DiscardingLeavesTheFileByteForByte) {
     Open("IC 0434 ");
-    C().SetLines("Memo5", {"changed"});
+    controls::SetLines("Memo5", {"changed"});
     n.Label112Click();
-    EXPECT_FALSE(C().IsVisible("Panel38"));
+    EXPECT_FALSE(controls::IsVisible("Panel38"));
     EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
     Open("IC 0434 ");
-    C().SetLines("Memo5", {"changed"});
-    C().SetVisible("Panel40", true);
+    controls::SetLines("Memo5", {"changed"});
+    controls::SetVisible("Panel40", true);
     n.Panel38Click();
-    EXPECT_FALSE(C().IsVisible("Panel38"));
-    EXPECT_FALSE(C().IsVisible("Panel40"));
+    EXPECT_FALSE(controls::IsVisible("Panel38"));
+    EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
 }
 
 TEST_F(Editor, ANewDesignationGetsItsOwnRecord) {
     Open("IC 5000 ");
-    EXPECT_EQ(C().GetLines("Memo5"), (std::vector<std::string>{"IC 5000  - "}));
+    EXPECT_EQ(controls::GetLines("Memo5"), (std::vector<std::string>{"IC 5000  - "}));
     n.Panel39Click();
     const std::vector<std::string> saved = vcl::ReadAllLines("./ic_opisy_pol.txt");
     EXPECT_EQ(std::vector<std::string>(saved.end() - 2, saved.end()), (std::vector<std::string>{"IC 5000  - ", Stars}));
@@ -198,11 +202,11 @@ TEST_F(Editor, ANewDesignationGetsItsOwnRecord) {
 TEST_F(Editor, MapClicksWhileTheEditorIsOpenLeaveTheSavedFileRight) {
     Open("IC 0434 ");
     // Clicks on the map write the information list into the photographs' scratch.
-    C().SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB"});
-    vcl::WriteAllLines("./roboczy.txt", C().GetLines("Memo3"));
+    controls::SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB"});
+    vcl::WriteAllLines("./roboczy.txt", controls::GetLines("Memo3"));
     n.Button98Click();
     n.Button97Click();
-    C().SetLines("Memo5", {"IC 0434  - Koński Łeb", "  poprawiony opis"});
+    controls::SetLines("Memo5", {"IC 0434  - Koński Łeb", "  poprawiony opis"});
     n.Panel39Click();
     EXPECT_EQ(vcl::ReadAllLines("./ic_opisy_pol.txt"),
               (std::vector<std::string>{"IC 0342  - galaktyka", "  stary opis", "  *****", "IC 1396  - gromada", Stars,
@@ -212,30 +216,30 @@ TEST_F(Editor, MapClicksWhileTheEditorIsOpenLeaveTheSavedFileRight) {
 TEST_F(Notes, TheLastListedObjectWithAPhotographStaysInViewAndAMissingOnePassesSilently) {
     folder.Put("FOTO/m42.jpg", "jpeg");  // only its name is looked at here
     folder.Put("FOTO/ngc1977.jpg", "jpeg");
-    C().SetVisible("Panel126", true);
-    C().SetLines("Memo3", {" Messier: M42    NGC 1976", " NGC 1977  BRTNB", " IC   434  BRTNB", " Palomar  5  magn = 11,8"});
+    controls::SetVisible("Panel126", true);
+    controls::SetLines("Memo3", {" Messier: M42    NGC 1976", " NGC 1977  BRTNB", " IC   434  BRTNB", " Palomar  5  magn = 11,8"});
     n.Button97Click();
-    EXPECT_TRUE(C().IsVisible("Panel360"));
-    EXPECT_FALSE(C().IsVisible("Panel126"));
+    EXPECT_TRUE(controls::IsVisible("Panel360"));
+    EXPECT_FALSE(controls::IsVisible("Panel126"));
     EXPECT_EQ(ControlStore().Picture["Image278"], "./FOTO/ngc1977.jpg");
-    EXPECT_EQ(C().GetText("Label574"), " NGC 1977");
+    EXPECT_EQ(controls::GetText("Label574"), " NGC 1977");
     EXPECT_EQ(n.redraws, 1);  // the NGC photograph redraws first
 
     // Nothing with a photograph: nothing shows.
-    C().SetVisible("Panel360", false);
-    C().SetLines("Memo3", {" IC   434  BRTNB"});
+    controls::SetVisible("Panel360", false);
+    controls::SetLines("Memo3", {" IC   434  BRTNB"});
     n.Button97Click();
-    EXPECT_FALSE(C().IsVisible("Panel360"));
+    EXPECT_FALSE(controls::IsVisible("Panel360"));
 
     // The map click's test shows "F-foto" for a listed photograph, and without a list yet
     // does nothing.
     vcl::WriteAllLines("./roboczy.txt", {" Messier: M42    NGC 1976"});
     n.Button98Click();
-    EXPECT_TRUE(C().IsVisible("Panel361"));
+    EXPECT_TRUE(controls::IsVisible("Panel361"));
     std::filesystem::remove(folder.path() / "roboczy.txt");
-    C().SetVisible("Panel361", false);
+    controls::SetVisible("Panel361", false);
     EXPECT_NO_THROW(n.Button98Click());
-    EXPECT_FALSE(C().IsVisible("Panel361"));
+    EXPECT_FALSE(controls::IsVisible("Panel361"));
 }
 
 TEST(SkyFrames, FramesContainTheCentreStrictlyInsideAcrossZeroHours) {
@@ -265,16 +269,16 @@ TEST_F(Notes, OfTwoSkyPicturesHoldingTheCentreTheHigherNumberStaysInView) {
     SkyPhotoFrames[3] = {5.6, -4.0, 0.3, 3.0};
     CentreRA = 5.58L;
     CentreDec = -5.4L;
-    C().SetBounds("Image279", {0, 0, 800, 600});
+    controls::SetBounds("Image279", {0, 0, 800, 600});
     n.Panel364Click();
     EXPECT_EQ(SkyPhotoAvailable, 1);
-    EXPECT_TRUE(C().IsVisible("Panel365"));
+    EXPECT_TRUE(controls::IsVisible("Panel365"));
     EXPECT_EQ(ControlStore().Picture["Image279"], "./IMAGE/s0003.jpg");
-    EXPECT_EQ(C().GetBounds("Image279").Left, 400);  // centred in the 1600-pixel client area
-    EXPECT_EQ(C().GetBounds("Image279").Top, 10);
+    EXPECT_EQ(controls::GetBounds("Image279").Left, 400);  // centred in the 1600-pixel client area
+    EXPECT_EQ(controls::GetBounds("Image279").Top, 10);
 
     CentreRA = 20.0L;
     n.Button99Click();
     EXPECT_EQ(SkyPhotoAvailable, 0);
-    EXPECT_FALSE(C().IsVisible("Panel364"));
+    EXPECT_FALSE(controls::IsVisible("Panel364"));
 }

@@ -1,6 +1,9 @@
 // The galaxy-cluster and asterism lists, the dictionary and the text search.
 #include "objects_window.h"
 #include "objects/model/reference_lists.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "state/display_switches.h"
@@ -38,48 +41,48 @@ protected:
                        ClusterLine("11 200+13 10", "Triplet Lwa", "grupa; Leo") + "\r\n" +
                        ClusterLine("13 000-05 30", "Gromada w Pannie    bis", "druga linia o tym samym poczatku") + "\r\n");
         folder.Put("astro_slownik.txt", "ZENIT#Punkt nad glowa.\r\nZENITALNY#Inny.\r\nNADIR#Punkt pod stopami.\r\n");
-        C().SetLines("ListBox34", {"Gromada w Pannie          ", "Triplet Lwa               "});
-        C().SetVisible("Panel376", true);
+        controls::SetLines("ListBox34", {"Gromada w Pannie          ", "Triplet Lwa               "});
+        controls::SetVisible("Panel376", true);
     }
 };
 
 TEST_F(ReferenceLists, ANamePickedFromTheListMatchesAndAHandTypedShortOneNever) {
     w.selected["ListBox34"] = 1;
     w.ListBox34Click();
-    EXPECT_EQ(C().GetText("Edit93"), "Triplet Lwa               ");
+    EXPECT_EQ(controls::GetText("Edit93"), "Triplet Lwa               ");
     w.Image322Click();
     EXPECT_NEAR(CentreRA, 11 + 20 / 60.0 + 0 / 600.0, 1e-9);
     EXPECT_NEAR(CentreDec, 13 + 10 / 60.0, 1e-9);
     EXPECT_EQ(ShowGalaxyClusters, 1);
-    EXPECT_FALSE(C().IsVisible("Panel376"));
+    EXPECT_FALSE(controls::IsVisible("Panel376"));
 
     // Typed by hand, without the padding: nothing found, the view and the panel stay.
-    C().SetVisible("Panel376", true);
+    controls::SetVisible("Panel376", true);
     const TView before = View();
-    C().SetText("Edit93", "Triplet Lwa");
+    controls::SetText("Edit93", "Triplet Lwa");
     EXPECT_THROW(w.Image322Click(), vcl::EConvertError);
     ExpectView(before);
-    EXPECT_TRUE(C().IsVisible("Panel376"));
+    EXPECT_TRUE(controls::IsVisible("Panel376"));
 }
 
 TEST_F(ReferenceLists, TwoLinesWithTheSameTwentyNameColumnsCentreTheLater) {
-    C().SetText("Edit93", "Gromada w Pannie          ");
+    controls::SetText("Edit93", "Gromada w Pannie          ");
     w.Image322Click();
     EXPECT_NEAR(CentreRA, 13.0, 1e-9);
     EXPECT_NEAR(CentreDec, -5.5, 1e-9);
 }
 
 TEST_F(ReferenceLists, TheDictionaryListsLinesBeginningWithTheWholeText) {
-    C().SetText("Edit95", "ZENIT ");
+    controls::SetText("Edit95", "ZENIT ");
     w.Image328Click();
-    EXPECT_TRUE(C().IsVisible("Memo17"));
-    EXPECT_EQ(C().GetLines("Memo17").size(), 4u);  // "ZENIT#" has no blank after the word
-    C().SetText("Edit95", "ZENIT");
+    EXPECT_TRUE(controls::IsVisible("Memo17"));
+    EXPECT_EQ(controls::GetLines("Memo17").size(), 4u);  // "ZENIT#" has no blank after the word
+    controls::SetText("Edit95", "ZENIT");
     w.Image328Click();
-    EXPECT_EQ(Count(C().GetLines("Memo17"), "ZENIT"), 2);
-    C().SetText("Edit95", "");
+    EXPECT_EQ(Count(controls::GetLines("Memo17"), "ZENIT"), 2);
+    controls::SetText("Edit95", "");
     w.Image328Click();
-    const std::vector<std::string> all = C().GetLines("Memo17");
+    const std::vector<std::string> all = controls::GetLines("Memo17");
     ASSERT_EQ(all.size(), 7u);
     EXPECT_EQ(all[0], std::string(83, '-'));
     EXPECT_EQ(all[6], "NADIR - Punkt pod stopami.");  // the headword, a dash, the text
@@ -205,18 +208,18 @@ TEST_F(TextSearch, TheDictionaryAloneInEnglishGivesOnlyTheTitles) {
 }
 
 TEST_F(TextSearch, OneOrTwoBlanksDoNothingButArmTheSearchFlag) {
-    C().SetLines("Memo14", {"earlier"});
+    controls::SetLines("Memo14", {"earlier"});
     for (const char* blanks : {" ", "  "}) {
         TextSearchActive = 0;
-        C().SetText("Edit86", blanks);
+        controls::SetText("Edit86", blanks);
         w.Panel34Click();
         EXPECT_EQ(TextSearchActive, 1);
-        EXPECT_FALSE(C().IsVisible("Panel340"));
-        EXPECT_EQ(C().GetLines("Memo14"), std::vector<std::string>{"earlier"});
+        EXPECT_FALSE(controls::IsVisible("Panel340"));
+        EXPECT_EQ(controls::GetLines("Memo14"), std::vector<std::string>{"earlier"});
     }
     folder.Put("konstelacje.txt", "Andromeda\r\n");
-    C().SetText("Edit86", "Andromeda");
+    controls::SetText("Edit86", "Andromeda");
     w.Panel34Click();
-    EXPECT_TRUE(C().IsVisible("Panel340"));
-    EXPECT_EQ(Count(C().GetLines("Memo14"), " Konstelacja:  Andromeda"), 1);
+    EXPECT_TRUE(controls::IsVisible("Panel340"));
+    EXPECT_EQ(Count(controls::GetLines("Memo14"), " Konstelacja:  Andromeda"), 1);
 }

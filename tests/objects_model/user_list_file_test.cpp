@@ -18,6 +18,7 @@
 #include "core/orbit_files.h"
 #include "objects_window.h"
 #include "shell/model/startup_files.h"
+#include "state/control_lines.h"
 #include "state/deep_sky.h"
 #include "state/map_layers.h"
 #include "state/minor_bodies.h"
@@ -103,7 +104,7 @@ TEST_F(StoredUserList, IsReadAsTheStartUpFindsItAndWrittenBackUnchanged) {
     ASSERT_FALSE(stored.empty());
     folder.Put("user_list.txt", stored);
     shell::LoadUserList();
-    const std::vector<std::string> lines = C().GetLines("ListBox11");
+    const std::vector<std::string> lines = controls::GetLines("ListBox11");
     ASSERT_GE(lines.size(), 40u);
     // Unchanged, it is not written again; saved, it is the same file.
     EXPECT_FALSE(userlist::SaveUserListIfChanged(lines));

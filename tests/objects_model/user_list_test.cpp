@@ -11,6 +11,11 @@
 #include "objects_window.h"
 #include "tests/minor_bodies/ceres.h"
 #include "tests/objects_model/listed_objects.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/deep_sky.h"
 #include "state/text_catalogues.h"
@@ -58,13 +63,13 @@ protected:
     }
     // The list holding these lines, the given one selected.
     void Select(const std::vector<std::string>& lines, int row) {
-        C().SetLines("ListBox11", lines);
+        controls::SetLines("ListBox11", lines);
         w.selected["ListBox11"] = row;
     }
     void TypeDecimal(const std::string& ra, const std::string& dec, const std::string& name) {
-        C().SetText("Edit66", ra);
-        C().SetText("Edit67", dec);
-        C().SetText("Edit59", name);
+        controls::SetText("Edit66", ra);
+        controls::SetText("Edit67", dec);
+        controls::SetText("Edit59", name);
     }
     std::vector<std::string> SavedList() { return vcl::ReadAllLines("./user_list.txt"); }
 
@@ -78,25 +83,25 @@ private:
 TEST_F(UserList, ATypedObjectLandsAtItsSortedPlaceAndIsSaved) {
     const std::vector<std::string> before = {" Messier: M13   NGC 6205", " NGC 6543  PLNNB", " Star   :  5,919529",
                                              " Zmienna: R And"};
-    C().SetLines("ListBox11", before);
-    C().SetVisible("Panel266", true);
+    controls::SetLines("ListBox11", before);
+    controls::SetVisible("Panel266", true);
     TypeDecimal("18.5", "33,25", "Moja mgławica");
     w.Panel268Click();
     const std::string added = " Obiekt:  18,500000000  33,25000000  Moja mgławica";
     const std::vector<std::string> expected = {before[0], before[1], added, before[2], before[3]};
-    EXPECT_EQ(C().GetLines("ListBox11"), expected);
+    EXPECT_EQ(controls::GetLines("ListBox11"), expected);
     EXPECT_EQ(SavedList(), expected);
-    EXPECT_EQ(C().GetText("Edit66"), "18,500000000");
-    EXPECT_EQ(C().GetText("Edit67"), " 33,25000000");
-    EXPECT_FALSE(C().IsVisible("Panel266"));
-    EXPECT_TRUE(C().IsVisible("Panel106"));
+    EXPECT_EQ(controls::GetText("Edit66"), "18,500000000");
+    EXPECT_EQ(controls::GetText("Edit67"), " 33,25000000");
+    EXPECT_FALSE(controls::IsVisible("Panel266"));
+    EXPECT_TRUE(controls::IsVisible("Panel106"));
     EXPECT_EQ(w.redraws, 1);
 
     // In English the line begins " Object:  ".
     UiLanguage = "english";
     TypeDecimal("1", "2", "x");
     w.Panel268Click();
-    EXPECT_EQ(C().GetLines("ListBox11").at(3), " Object:   1,000000000   2,00000000  x");
+    EXPECT_EQ(controls::GetLines("ListBox11").at(3), " Object:   1,000000000   2,00000000  x");
 }
 
 TEST_F(UserList, SouthernDeclinationsReadBackWhereverTheirMinusFalls) {
@@ -106,10 +111,10 @@ TEST_F(UserList, SouthernDeclinationsReadBackWhereverTheirMinusFalls) {
         long double value;
     } cases[] = {{"-5,5", 25, -5.5L}, {"-15,5", 24, -15.5L}, {"-0.5", 25, -0.5L}, {"-89,99", 24, -89.99L}};
     for (const auto& c : cases) {
-        C().SetLines("ListBox11", {});
+        controls::SetLines("ListBox11", {});
         TypeDecimal("6", c.dec, "S");
         w.Panel268Click();
-        const std::string line = C().GetLines("ListBox11").at(0);
+        const std::string line = controls::GetLines("ListBox11").at(0);
         EXPECT_EQ(line[c.minusColumn - 1], '-') << c.dec << ": " << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), '-'), 1) << line;
         const userlist::TPosition p = userlist::PositionOf(TypedObjectKind(line), line);
@@ -119,16 +124,16 @@ TEST_F(UserList, SouthernDeclinationsReadBackWhereverTheirMinusFalls) {
 }
 
 TEST_F(UserList, TheSexagesimalFieldsGiveTheDecimalOnesAndTheLine) {
-    C().SetText("Edit60", "18");
-    C().SetText("Edit61", "36");
-    C().SetText("Edit62", "56.3");
-    C().SetText("Edit63", "-0");
-    C().SetText("Edit64", "30");
-    C().SetText("Edit65", "0,00");
-    C().SetText("Edit59", "Test");
+    controls::SetText("Edit60", "18");
+    controls::SetText("Edit61", "36");
+    controls::SetText("Edit62", "56.3");
+    controls::SetText("Edit63", "-0");
+    controls::SetText("Edit64", "30");
+    controls::SetText("Edit65", "0,00");
+    controls::SetText("Edit59", "Test");
     w.Panel267Click();
-    EXPECT_EQ(C().GetText("Edit62"), "56,3");
-    const std::string line = C().GetLines("ListBox11").at(0);
+    EXPECT_EQ(controls::GetText("Edit62"), "56,3");
+    const std::string line = controls::GetLines("ListBox11").at(0);
     const userlist::TPosition p = userlist::PositionOf(TypedObjectKind(line), line);
     EXPECT_NEAR(static_cast<double>(p.RaHours), 18 + 36 / 60.0 + 56.3 / 3600, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.DecDegrees), -0.5, 1e-9);
@@ -136,12 +141,12 @@ TEST_F(UserList, TheSexagesimalFieldsGiveTheDecimalOnesAndTheLine) {
 
 TEST_F(UserList, ATypedFieldThatIsNotANumberOrOutOfRangeAddsNothing) {
     folder.Put("user_list.txt", " NGC 1\r\n");
-    C().SetLines("ListBox11", {" NGC 1"});
+    controls::SetLines("ListBox11", {" NGC 1"});
     for (const auto& [ra, dec] : {std::pair{"x", "1"}, std::pair{"1", ""}, std::pair{"25", "1"}, std::pair{"1", "-91"}}) {
         TypeDecimal(ra, dec, "n");
         EXPECT_THROW(w.Panel268Click(), vcl::EConvertError) << ra << " " << dec;
     }
-    EXPECT_EQ(C().GetLines("ListBox11"), (std::vector<std::string>{" NGC 1"}));
+    EXPECT_EQ(controls::GetLines("ListBox11"), (std::vector<std::string>{" NGC 1"}));
     EXPECT_EQ(folder.Get("user_list.txt"), " NGC 1\r\n");
 }
 
@@ -173,8 +178,8 @@ TEST_F(UserList, TheStarLabelRecordCarriesRoundedMinutesIntoTheDegrees) {
 }
 
 TEST_F(UserList, TheStarLabelRecordIsAppendedAndAMissingLabelFileWritesNothing) {
-    C().SetChecked("CheckBox82", true);
-    C().SetText("Edit113", "3,5");
+    controls::SetChecked("CheckBox82", true);
+    controls::SetText("Edit113", "3,5");
     TypeDecimal("2", "-0,5", "Moja");
     // No label file: the error names it, and neither file is written.
     try {
@@ -184,7 +189,7 @@ TEST_F(UserList, TheStarLabelRecordIsAppendedAndAMissingLabelFileWritesNothing) 
         EXPECT_NE(std::string(e.what()).find("NGC_Messier_IC_tot.txt"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(vcl::FileExists("./user_list.txt"));
-    EXPECT_TRUE(C().GetLines("ListBox11").empty());
+    EXPECT_TRUE(controls::GetLines("ListBox11").empty());
 
     folder.Put("NGC_Messier_IC_tot.txt", "  LINE ONE\r\n");
     w.Panel268Click();
@@ -261,12 +266,12 @@ TEST_F(UserList, ADoubleClickCentresTheFirstMatchingKindAndSwitchesOnItsLayer) {
         TrackTarget = 1;
         AlwaysNow = 1;
         TargetTitle = "before";
-        C().SetVisible("Panel106", true);
+        controls::SetVisible("Panel106", true);
         Select({c.line}, 0);
         const int redraws = w.redraws;
         ASSERT_NO_THROW(w.ListBox11DblClick());
         EXPECT_EQ(w.redraws, redraws + 1) << c.what;
-        EXPECT_FALSE(C().IsVisible("Panel106")) << c.what;
+        EXPECT_FALSE(controls::IsVisible("Panel106")) << c.what;
         EXPECT_EQ(ShowUserObjects, 1);
         EXPECT_EQ(TrackTarget, 0);
         EXPECT_EQ(AlwaysNow, 0);
@@ -300,11 +305,11 @@ TEST_F(UserList, LinesWithoutAPlaceAreNotCentredAndABadNumberIsReported) {
         " Nothing known",
     };
     for (const std::string& line : outside) {
-        C().SetVisible("Panel106", true);
+        controls::SetVisible("Panel106", true);
         Select({line}, 0);
         w.ListBox11DblClick();
         ExpectView(before);
-        EXPECT_TRUE(C().IsVisible("Panel106")) << line;
+        EXPECT_TRUE(controls::IsVisible("Panel106")) << line;
         EXPECT_EQ(w.redraws, 0) << line;
     }
     // A field of a known kind that is not a number: the conversion error, the view kept.
@@ -396,80 +401,80 @@ TEST_F(UserList, TheKindButtonsFollowTheLineAndTheDisplayMode) {
     for (int mode : {1, 2}) {
         DisplayMode = mode;
         for (const auto& c : cases) {
-            for (const char* b : buttons) C().SetVisible(b, true);
-            C().SetVisible("Panel107", false);
+            for (const char* b : buttons) controls::SetVisible(b, true);
+            controls::SetVisible("Panel107", false);
             Select({c.line}, 0);
             w.ListBox11Click();
-            EXPECT_TRUE(C().IsVisible("Panel107"));
+            EXPECT_TRUE(controls::IsVisible("Panel107"));
             for (const char* b : buttons) {
                 const bool expected = std::string(b) == c.byDay && (mode == 2 || std::string(b) == "Panel258");
-                EXPECT_EQ(C().IsVisible(b), expected) << c.line << " " << b << " mode " << mode;
+                EXPECT_EQ(controls::IsVisible(b), expected) << c.line << " " << b << " mode " << mode;
             }
         }
     }
     // No line selected: none, and no "Usuń".
-    for (const char* b : buttons) C().SetVisible(b, true);
-    C().SetVisible("Panel107", false);
+    for (const char* b : buttons) controls::SetVisible(b, true);
+    controls::SetVisible("Panel107", false);
     Select({" Messier: M13"}, -1);
     w.ListBox11Click();
-    for (const char* b : buttons) EXPECT_FALSE(C().IsVisible(b)) << b;
-    EXPECT_FALSE(C().IsVisible("Panel107"));
+    for (const char* b : buttons) EXPECT_FALSE(controls::IsVisible(b)) << b;
+    EXPECT_FALSE(controls::IsVisible("Panel107"));
 }
 
 TEST_F(UserList, OpeningClosingDeletingAndSaving) {
     DisplayMode = 1;
     w.Label190Click();
-    EXPECT_TRUE(C().IsVisible("Panel106"));
-    EXPECT_EQ(C().GetBounds("ListBox11").Width, 789);
+    EXPECT_TRUE(controls::IsVisible("Panel106"));
+    EXPECT_EQ(controls::GetBounds("ListBox11").Width, 789);
     EXPECT_EQ(w.redraws, 0);
     DisplayMode = 2;
     w.Label190Click();
-    EXPECT_FALSE(C().IsVisible("Panel106"));
-    EXPECT_EQ(C().GetBounds("ListBox11").Width, 772);
+    EXPECT_FALSE(controls::IsVisible("Panel106"));
+    EXPECT_EQ(controls::GetBounds("ListBox11").Width, 772);
     EXPECT_EQ(w.redraws, 1);
 
     Select({" A", " B", " C"}, 1);
-    C().SetVisible("Panel107", true);
+    controls::SetVisible("Panel107", true);
     w.Panel107Click();
-    EXPECT_EQ(C().GetLines("ListBox11"), (std::vector<std::string>{" A", " C"}));
+    EXPECT_EQ(controls::GetLines("ListBox11"), (std::vector<std::string>{" A", " C"}));
     EXPECT_EQ(SavedList(), (std::vector<std::string>{" A", " C"}));
-    EXPECT_FALSE(C().IsVisible("Panel107"));
+    EXPECT_FALSE(controls::IsVisible("Panel107"));
 
     // "Usuń wszystko" then "Zapisz i wyjdź": an empty file.
     w.Panel115Click();
-    C().SetVisible("Panel106", true);
+    controls::SetVisible("Panel106", true);
     w.Panel109Click();
     EXPECT_EQ(folder.Get("user_list.txt"), "");
-    EXPECT_FALSE(C().IsVisible("Panel106"));
+    EXPECT_FALSE(controls::IsVisible("Panel106"));
 
     // The entry panel and the list panel give way to each other.
-    C().SetVisible("Panel106", true);
+    controls::SetVisible("Panel106", true);
     w.Panel265Click();
-    EXPECT_FALSE(C().IsVisible("Panel106"));
-    EXPECT_TRUE(C().IsVisible("Panel266"));
+    EXPECT_FALSE(controls::IsVisible("Panel106"));
+    EXPECT_TRUE(controls::IsVisible("Panel266"));
     w.Panel269Click();
-    EXPECT_TRUE(C().IsVisible("Panel106"));
-    EXPECT_FALSE(C().IsVisible("Panel266"));
+    EXPECT_TRUE(controls::IsVisible("Panel106"));
+    EXPECT_FALSE(controls::IsVisible("Panel266"));
 }
 
 TEST_F(UserList, AnInformationLineIsAddedToTheSavedListAtItsPlace) {
     folder.Put("user_list.txt", " Zmienna: R And\r\n Messier: M31\r\n");
-    C().SetLines("ListBox11", {" Messier: M31", " Zmienna: R And"});
-    C().SetLines("ListBox12", {" NGC 6543  PLNNB", " Gwiazda:  1"});
-    C().SetVisible("Panel127", true);
+    controls::SetLines("ListBox11", {" Messier: M31", " Zmienna: R And"});
+    controls::SetLines("ListBox12", {" NGC 6543  PLNNB", " Gwiazda:  1"});
+    controls::SetVisible("Panel127", true);
     w.selected["ListBox12"] = 0;
     w.ListBox12DblClick();
     const std::vector<std::string> expected = {" Messier: M31", " NGC 6543  PLNNB", " Zmienna: R And"};
-    EXPECT_EQ(C().GetLines("ListBox11"), expected);
+    EXPECT_EQ(controls::GetLines("ListBox11"), expected);
     EXPECT_EQ(SavedList(), expected);
-    EXPECT_FALSE(C().IsVisible("Panel127"));
+    EXPECT_FALSE(controls::IsVisible("Panel127"));
     EXPECT_EQ(w.redraws, 1);
     // Nothing chosen: the panel closes, the list stays.
-    C().SetVisible("Panel127", true);
+    controls::SetVisible("Panel127", true);
     w.selected["ListBox12"] = -1;
     w.ListBox12DblClick();
-    EXPECT_EQ(C().GetLines("ListBox11"), expected);
-    EXPECT_FALSE(C().IsVisible("Panel127"));
+    EXPECT_EQ(controls::GetLines("ListBox11"), expected);
+    EXPECT_FALSE(controls::IsVisible("Panel127"));
 }
 
 // --- web pages and the conjunction star ---------------------------------------------------
@@ -516,14 +521,14 @@ TEST_F(UserList, AStarBecomesTheConjunctionFindersStar) {
     std::string noBayer = Line({{2, "Gwiazda:"}, {11, " 5,000000000 -15,50000000"}}, 120);
     noBayer.replace(103, 13, " 12       Ori");
     Select({vega, noBayer}, 0);
-    C().SetVisible("Panel106", true);
+    controls::SetVisible("Panel106", true);
     w.Panel258Click();
     EXPECT_NEAR(static_cast<double>(UserConjunctionStarRA), 18.615649, 1e-12);
     EXPECT_NEAR(static_cast<double>(UserConjunctionStarDec), 38.783692, 1e-12);
     EXPECT_EQ(UserConjunctionStarName, "Alp Lyr");
-    EXPECT_EQ(C().GetText("CheckBox19"), "Alp Lyr");
-    EXPECT_FALSE(C().IsVisible("Panel106"));
-    EXPECT_TRUE(C().IsVisible("Panel257"));
+    EXPECT_EQ(controls::GetText("CheckBox19"), "Alp Lyr");
+    EXPECT_FALSE(controls::IsVisible("Panel106"));
+    EXPECT_TRUE(controls::IsVisible("Panel257"));
     EXPECT_EQ(w.redraws, 1);
     w.selected["ListBox11"] = 1;
     w.Panel258Click();

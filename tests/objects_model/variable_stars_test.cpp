@@ -5,6 +5,10 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "objects/model/variable_stars.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 
@@ -47,19 +51,19 @@ TEST_F(VariableLists, AMinimumInUniversalTimeIsSetInTheLocalTimeOfItsInstant) {
     SummerTimePeriodCount = 1;
     SummerTimePeriods[1] = {static_cast<double>(CalendarJulianDay(2024, 3, 31, 1, 0, 0)),
                             static_cast<double>(CalendarJulianDay(2024, 10, 27, 1, 0, 0))};
-    C().SetLines("ListBox26", {"Jul 14  2024  23:30"});
+    controls::SetLines("ListBox26", {"Jul 14  2024  23:30"});
     w.selected["ListBox26"] = 0;
     w.ListBox26DblClick();
     ExpectLocal(2024, 7, 15, 1, 30);
     EXPECT_NEAR(CurrentJD, CalendarJulianDay(2024, 7, 14, 23, 30, 0), 1e-6);
-    EXPECT_FALSE(C().IsVisible("ListBox26"));
+    EXPECT_FALSE(controls::IsVisible("ListBox26"));
     EXPECT_NEAR(CentreRA, 3.136148, 1e-9);  // Algol centred
     EXPECT_EQ(AlwaysNow, 0);
 
     // A negative zone on the first of a month: the last day of the month before.
     TimeZoneHours = -5;
     SummerTime = 0;
-    C().SetLines("ListBox27", {"JAN 01  2024  00:30"});
+    controls::SetLines("ListBox27", {"JAN 01  2024  00:30"});
     w.selected["ListBox27"] = 0;
     folder.Put("cat_mis_65.txt", NamedStar("18,834", "33,36", "Bet", "Lyr", "Sheliak") + "\r\n");
     w.ListBox27DblClick();
@@ -89,15 +93,15 @@ TEST_F(VariableLists, TheMinimaListOpensAtTheDisplayedDateUnderAHeadingInUnivers
     CurrentJD = displayed;
     UiLanguage = "polski";
     w.Image234Click();
-    EXPECT_TRUE(C().IsVisible("ListBox26"));
-    ASSERT_EQ(C().GetLines("ListBox26").size(), 4u);
+    EXPECT_TRUE(controls::IsVisible("ListBox26"));
+    ASSERT_EQ(controls::GetLines("ListBox26").size(), 4u);
     w.selected["ListBox26"] = 0;
     w.ListBox26DblClick();
-    EXPECT_TRUE(C().IsVisible("ListBox26"));
+    EXPECT_TRUE(controls::IsVisible("ListBox26"));
     EXPECT_EQ(CurrentJD, displayed);
     w.selected["ListBox26"] = 2;
     w.ListBox26DblClick();
-    EXPECT_FALSE(C().IsVisible("ListBox26"));
+    EXPECT_FALSE(controls::IsVisible("ListBox26"));
     EXPECT_NEAR(CurrentJD, CalendarJulianDay(2026, 1, 2, 21, 0, 0), 1e-6);
     AlgolMinimumLines.clear();
 }
@@ -122,14 +126,14 @@ TEST_F(VariableLists, TheNextExtremaStartAtTheFirstAfterNowAndAZeroPeriodShowsNo
     EXPECT_NEAR(*first, NowJD + 0.1, 1e-5);
     EXPECT_EQ(objects::FirstExtremum(NowJD, 2.0, NowJD), NowJD);  // on now exactly: now itself
 
-    C().SetLines("ListBox30", {text, "X   Cep  DCEP              3,48  4,37  2460000,0000     0,000000"});
-    C().SetLines("ListBox32", {"earlier"});
+    controls::SetLines("ListBox30", {text, "X   Cep  DCEP              3,48  4,37  2460000,0000     0,000000"});
+    controls::SetLines("ListBox32", {"earlier"});
     w.selected["ListBox30"] = 1;
     w.ListBox30Click();
-    EXPECT_EQ(C().GetLines("ListBox32"), std::vector<std::string>{"earlier"});
+    EXPECT_EQ(controls::GetLines("ListBox32"), std::vector<std::string>{"earlier"});
     w.selected["ListBox30"] = 0;
     w.ListBox30Click();
-    const std::vector<std::string> extrema = C().GetLines("ListBox32");
+    const std::vector<std::string> extrema = controls::GetLines("ListBox32");
     ASSERT_EQ(extrema.size(), 21u);
     EXPECT_EQ(extrema[0], "2023-02-24  20:24:00");  // JD 2460000.35
     EXPECT_EQ(VariableStarDesignation, "Del");
@@ -137,24 +141,24 @@ TEST_F(VariableLists, TheNextExtremaStartAtTheFirstAfterNowAndAZeroPeriodShowsNo
     // A three-letter designation goes through the Bayer GoTo.
     w.selected["ListBox32"] = 0;
     w.ListBox32Click();
-    EXPECT_EQ(C().GetText("Edit13"), "Del");
+    EXPECT_EQ(controls::GetText("Edit13"), "Del");
     EXPECT_NEAR(CentreRA, 22.486, 1e-9);
     EXPECT_NEAR(CurrentJD, 2460000.35, 1e-6);
 }
 
 TEST_F(VariableLists, AFourCharacterEclipsingDesignationUsesTheVariableStarGoTo) {
     NowJD = 2460000.25;
-    C().SetLines("ListBox31", {"V348 And EA                6,75  6,90  2448504,0666       5,5392"});
+    controls::SetLines("ListBox31", {"V348 And EA                6,75  6,90  2448504,0666       5,5392"});
     w.selected["ListBox31"] = 0;
     w.ListBox31Click();
-    ASSERT_EQ(C().GetLines("ListBox32").size(), 21u);
+    ASSERT_EQ(controls::GetLines("ListBox32").size(), 21u);
     EXPECT_EQ(VariableStarDesignation, "V348");
     w.selected["ListBox32"] = 20;
-    C().SetText("Edit13", "");
+    controls::SetText("Edit13", "");
     w.ListBox32Click();
-    EXPECT_EQ(C().GetText("Edit16"), "V348");
-    EXPECT_EQ(C().GetText("Edit85"), "And");
-    EXPECT_EQ(C().GetText("Edit13"), "");
+    EXPECT_EQ(controls::GetText("Edit16"), "V348");
+    EXPECT_EQ(controls::GetText("Edit85"), "And");
+    EXPECT_EQ(controls::GetText("Edit13"), "");
 }
 
 namespace {
@@ -239,16 +243,16 @@ TEST(Calculator, StepMethodResultsAndUnreadableEntries) {
 }
 
 TEST_F(VariableLists, TheCalculatorShowsZeroInAnEmptyEntryAndAnErrorAsResult) {
-    C().SetText("Edit51", "");
-    C().SetText("Edit52", "+2,00");
-    C().SetValue("SpinEdit12", 2);
-    C().SetValue("SpinEdit13", 3);
-    C().SetText("Label334", "Jasność =   1.00 mag  =  1.0 mag");
+    controls::SetText("Edit51", "");
+    controls::SetText("Edit52", "+2,00");
+    controls::SetValue("SpinEdit12", 2);
+    controls::SetValue("SpinEdit13", 3);
+    controls::SetText("Label334", "Jasność =   1.00 mag  =  1.0 mag");
     w.Button57Click();
-    EXPECT_EQ(C().GetText("Edit51"), "0");
-    EXPECT_EQ(C().GetText("Label334"), "Jasność = Błąd");
+    EXPECT_EQ(controls::GetText("Edit51"), "0");
+    EXPECT_EQ(controls::GetText("Label334"), "Jasność = Błąd");
     w.Button57Click();  // now "0" < 2: (3*0 + 2*2)/5
-    EXPECT_EQ(C().GetText("Label334"), "Jasność =   0.80 mag  =  0.8 mag");
+    EXPECT_EQ(controls::GetText("Label334"), "Jasność =   0.80 mag  =  0.8 mag");
     w.SpinEdit12Change();
-    EXPECT_EQ(C().GetText("Label334"), "Jasność =");
+    EXPECT_EQ(controls::GetText("Label334"), "Jasność =");
 }

@@ -10,7 +10,8 @@
 #include "core/window_globals.h"
 #include "office/office_windows.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "tests/shell/shipped_window.h"
@@ -144,11 +145,11 @@ TEST_F(OfficeWindow, HoverHintsFollowTheLanguageAndTheCaptionsStayPolish) {
         vcl::TControl* c = Find(h.control);
         ASSERT_TRUE(c && c->OnMouseMove);
         c->OnMouseMove(0, 1, 1);
-        EXPECT_EQ(Controls().GetText("Label349"), h.hint);
-        EXPECT_TRUE(Controls().IsVisible("Label349"));
+        EXPECT_EQ(controls::GetText("Label349"), h.hint);
+        EXPECT_TRUE(controls::IsVisible("Label349"));
         ASSERT_TRUE(c->OnMouseLeave);
         c->OnMouseLeave();
-        EXPECT_FALSE(Controls().IsVisible("Label349"));
+        EXPECT_FALSE(controls::IsVisible("Label349"));
     }
     EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label625"))->Caption(), "Notatnik");
 }

@@ -11,6 +11,7 @@
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
 #include "planners/planner_windows.h"
+#include "state/control_text.h"
 #include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/theme.h"
@@ -36,7 +37,7 @@ protected:
         TimeZoneHours = 1;
         CurrentJD = 2460309.5L + 0.5L;  // 31 December 2023, 12h UT
         ChartTimePicked = 0;
-        for (const char* l : {"Label68", "Label70", "Label69"}) Controls().SetText(l, "         --------------------");
+        for (const char* l : {"Label68", "Label70", "Label69"}) controls::SetText(l, "         --------------------");
         window = std::make_unique<TWidok>();
     }
     void TearDown() override { window.reset(); }
@@ -157,7 +158,7 @@ TEST_F(ChartThroughTheScan, APickTurnsTheViewToThePickedAltitudeAtThePickedTime)
     EXPECT_NEAR(static_cast<double>(CurrentJD), 2460399.5 + 0.5 / 24, 1e-6);
     EXPECT_EQ(ViewAltitude, 45);
     EXPECT_EQ(ViewAzimuth, 100);
-    EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+    EXPECT_EQ(controls::GetText("Panel78"), "NIE");
     EXPECT_EQ(AlwaysNow, 0);
 }
 
@@ -191,8 +192,8 @@ TEST_F(ChartThroughTheScan, EventLinesShowDashesWhenTheCentreNeverRises) {
     });
     ASSERT_TRUE(drawn);
     const std::string dashes = "         --------------------";
-    EXPECT_EQ(Controls().GetText("Label68"), dashes);
-    EXPECT_EQ(Controls().GetText("Label69"), dashes);
+    EXPECT_EQ(controls::GetText("Label68"), dashes);
+    EXPECT_EQ(controls::GetText("Label69"), dashes);
     // The rise (first) and set (third) lines as the chart's own canvas writes them.
     vcl::TBitmap expected(815, 423);
     vcl::TCanvas& c = expected.Canvas();

@@ -14,6 +14,7 @@
 #include "core/window_globals.h"
 #include "planners/model/occultations.h"
 #include "planners/planner_windows.h"
+#include "state/control_checks.h"
 #include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/sites.h"
@@ -143,7 +144,7 @@ TEST_F(OccultationWindow, WholeYearListAndColumnDescriptionAreReachable) {
 
 TEST_F(OccultationWindow, ReadsThePredictionFileTheOpenerAdmitted) {
     folder.Put("OCCULT/WARSZAWA_45.txt", "h1\r\nh2\r\nh3\r\nh4\r\n27 Jan  5  3  4  9   D\r\n");
-    Controls().SetChecked("CheckBox84", true);
+    controls::SetChecked("CheckBox84", true);
     window->FormActivate();
     EXPECT_EQ(window->SourcePath, "./OCCULT/WARSZAWA_45.txt");
     ASSERT_EQ(Listed().size(), 5u);

@@ -13,6 +13,7 @@
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
 #include "tests/timectl_model/time_globals_reset.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(AltitudeChart, PickWritesTheLocalTimeIntoTheEditsAndAppliesIt) {
     ASSERT_TRUE(PickChartTime(g, start, 798, 113));  // 23:30 UT, altitude 45
     EXPECT_EQ(ChartTimePicked, 1);
     EXPECT_EQ(AlwaysNow, 0);
-    EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+    EXPECT_EQ(controls::GetText("Panel78"), "NIE");
     EXPECT_EQ(ViewAltitude, 45);
     EXPECT_EQ(ViewAzimuth, 120);
     const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};

@@ -15,7 +15,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/meteors.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "state/theme.h"
 #include "tests/shell/shipped_window.h"
 
@@ -44,9 +44,9 @@ TAfterChart Capture() {
     a.Span = Widok->ChartSpan;
     a.HorizonRow = Widok->ChartHorizonRow;
     a.StartJD = Widok->ChartStartJD;
-    a.MapJD = Controls().GetText("Label27");
-    a.JupiterUT = Controls().GetText("Label120");
-    a.Altitude = Controls().GetText("Label28");
+    a.MapJD = controls::GetText("Label27");
+    a.JupiterUT = controls::GetText("Label120");
+    a.Altitude = controls::GetText("Label28");
     return a;
 }
 
@@ -57,7 +57,7 @@ protected:
         StartMainWindow();
         Celvo->SetClientWidth(1280);
         Celvo->SetClientHeight(800);
-        for (const char* l : {"Label68", "Label70", "Label69"}) Controls().SetText(l, "  2024 03 03 05 12 00");
+        for (const char* l : {"Label68", "Label70", "Label69"}) controls::SetText(l, "  2024 03 03 05 12 00");
     }
 };
 
@@ -98,14 +98,14 @@ TEST_F(AltitudeChartOverTheMap, ActivationLeavesWhatTwoDrawingsLeave) {
         EXPECT_EQ(Celvo->RedrawCount - before, 2);
 
         start();
-        Controls().SetText("Panel78", k.AlwaysNow ? "TAK" : "NIE");
+        controls::SetText("Panel78", k.AlwaysNow ? "TAK" : "NIE");
         const int activated = Celvo->RedrawCount;
         Widok->FormActivate();
         const TAfterChart once = Capture();
         ASSERT_TRUE(errors.entries.empty()) << FirstError();
         EXPECT_EQ(Celvo->RedrawCount - activated, 1);
         EXPECT_EQ(AlwaysNow, 0);
-        EXPECT_EQ(Controls().GetText("Panel78"), "NIE");
+        EXPECT_EQ(controls::GetText("Panel78"), "NIE");
         EXPECT_EQ(once.CurrentJD, k.JD);
         EXPECT_EQ(once.StartJD, std::floor(k.JD + 0.5L) - 0.5L);
 

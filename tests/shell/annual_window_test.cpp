@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,13 @@ protected:
         StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0});  // the clock's month: March
         Annular->TableDays = 1;
     }
-    // Opens the window from the main window; `script` runs inside it and must close it.
+    // Opens the window from the main window; `script` runs inside it and must close it. It
+    // finds the window as the user does once the diagram asked for at the opening is drawn.
     void Open(std::function<void()> script) {
         vcl::TTimer scripted(Annular);
         scripted.SetInterval(10);
         scripted.OnTimer = [&] {
+            if (Annular->Computing()) return;
             scripted.SetEnabled(false);
             script();
             if (Annular->Visible() && Annular->ModalResult() == vcl::mrNone) Annular->Panel1->Click();
@@ -312,6 +315,181 @@ TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) 
     });
     EXPECT_EQ(HandBackFlag, 0);
     EXPECT_EQ(CurrentJD, shown);
+}
+
+// The diagram the clock's new month asks for at the opening follows the window: its notice with
+// the progress bar and the way to stop it stands on the control panel (the window and the
+// panel already shown, nothing drawn yet), and once done the help text is back and the diagram
+// is the very one the control panel's button, or a change of the month, draws.
+TEST_F(AnnualWindowUse, TheOpeningDiagramFollowsTheWindowBehindItsNoticeAndIsTheOneAskedFor) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    int computations = 0;
+    bool windowFirst = false, nothingDrawn = false;
+    std::vector<std::string> notice;
+    Annular->OnComputationShown = [&] {
+        if (++computations > 1) return;
+        windowFirst = Annular->Visible() && Annular->Panel2->Visible();
+        nothingDrawn = Annular->DiagramImage->Picture.Width() == 0 && !std::filesystem::exists(folder.path() / "mapa_av.bmp");
+        notice = Annular->Memo1->Lines.Lines();
+    };
+    std::string opening, asked, monthChanged;
+    Open([&] {
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_EQ(computations, 1);
+        EXPECT_EQ(Annular->DrawCount, 1);
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Panel2->Cursor(), vcl::crDefault);
+        EXPECT_EQ(Annular->Memo1->Lines.Lines(), std::vector<std::string>{"Roczna widocznosc obiektu"});
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+        opening = folder.Get("mapa_av.bmp");
+        Annular->Panel6->Click();
+        ASSERT_EQ(FirstError(), "");
+        asked = folder.Get("mapa_av.bmp");
+        Annular->Panel3->Click();
+        Annular->SpinEdit2->SetValue(4);
+        monthChanged = folder.Get("mapa_av.bmp");
+        EXPECT_EQ(computations, 3);
+    });
+    EXPECT_TRUE(windowFirst);
+    EXPECT_TRUE(nothingDrawn);
+    ASSERT_GE(notice.size(), 15u);
+    EXPECT_NE(notice[5].find("OBLICZENIA TRWAJĄ"), std::string::npos);
+    EXPECT_EQ(notice[12], planners::CentreNotice("polski", 0)[12]);  // the bar, at its start
+    EXPECT_NE(notice[12].find("0%"), std::string::npos);
+    EXPECT_EQ(notice[14], "        Kliknij tu dwukrotnie, aby przerwać.");
+    ASSERT_FALSE(opening.empty());
+    EXPECT_TRUE(opening == asked) << "the opening's diagram differs from the one asked for";
+    EXPECT_TRUE(opening == monthChanged) << "the month's diagram differs from the opening's";
+    // Drawn whole: the map centre's mark over the Sun's night and, on days 100 to 110, over
+    // its twilight.
+    vcl::TBitmap saved;
+    saved.LoadFromFile("./mapa_av.bmp");
+    std::set<vcl::TColor> night, twilight;
+    for (int U = 0; U < planners::VisibilitySteps; U += 2) {
+        night.insert(CellPixel(saved, 50, U));
+        twilight.insert(CellPixel(saved, 105, U));
+    }
+    EXPECT_TRUE(night.count(0xAAEE));
+    EXPECT_FALSE(night.count(0x55BBFF));
+    EXPECT_TRUE(twilight.count(0x55BBFF));
+    EXPECT_FALSE(twilight.count(0xAAEE));
+}
+
+// Stopped by a double click on its notice, the opening's diagram leaves nothing drawn: the
+// control panel with its help text, and the window goes on (the diagram asked for is drawn).
+// Closed meanwhile, by "Zamknij" or the close box, the window closes at once with nothing
+// drawn or handed back, and opens again as usual.
+TEST_F(AnnualWindowUse, TheOpeningDiagramCanBeStoppedAndTheWindowClosedMeanwhile) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    int computations = 0;
+    Annular->OnComputationShown = [&] {
+        if (++computations == 1) Annular->Memo1DblClick();
+    };
+    Open([&] {
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_EQ(computations, 1);
+        EXPECT_FALSE(Annular->Computing());
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 0);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+        EXPECT_FALSE(Annular->Swatch[0]->Visible());
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_TRUE(Annular->Panel6->Visible());
+        EXPECT_EQ(Annular->Panel2->Cursor(), vcl::crDefault);
+        EXPECT_EQ(Annular->Memo1->Lines.Lines(), std::vector<std::string>{"Roczna widocznosc obiektu"});
+        Annular->Panel6->Click();
+        ASSERT_EQ(FirstError(), "");
+        EXPECT_EQ(computations, 2);
+        EXPECT_FALSE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+    });
+    EXPECT_EQ(HandBackFlag, 0);
+
+    const struct {
+        const char* What;
+        std::function<void()> Close;
+    } closers[] = {{"Zamknij", [] { Annular->Panel1->Click(); }},
+                   {"the close box", [] { Annular->Widget()->close(); }}};
+    uint16_t month = 3;
+    for (const auto& closer : closers) {
+        std::filesystem::remove(folder.path() / "mapa_av.bmp");
+        clock.time.Month = ++month;  // a new month on the computer's clock: the opening draws
+        computations = 0;
+        bool scriptRan = false;
+        Annular->OnComputationShown = [&] {
+            if (++computations == 1) closer.Close();
+        };
+        const double shown = CurrentJD;
+        HandBackFlag = 1;
+        Open([&] { scriptRan = true; });
+        EXPECT_EQ(FirstError(), "") << closer.What;
+        EXPECT_EQ(computations, 1) << closer.What;
+        EXPECT_FALSE(scriptRan) << closer.What;
+        EXPECT_FALSE(Annular->Visible()) << closer.What;
+        EXPECT_FALSE(Annular->Computing()) << closer.What;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp")) << closer.What;
+        EXPECT_EQ(HandBackFlag, 0) << closer.What;
+        EXPECT_EQ(CurrentJD, shown) << closer.What;
+        // Opened again, the window draws as before.
+        Annular->OnComputationShown = nullptr;
+        Open([&] {
+            EXPECT_TRUE(Annular->Panel2->Visible()) << closer.What;
+            Annular->Panel6->Click();
+            EXPECT_EQ(FirstError(), "") << closer.What;
+            EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960) << closer.What;
+        });
+    }
+}
+
+// The diagram carries the title it was asked with: a name typed (or an object chosen) while the
+// map centre's table is computed is not put over that table's diagram.
+TEST_F(AnnualWindowUse, TheOpeningDiagramKeepsTheTitleItWasAskedWith) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    std::string asked;
+    Annular->OnComputationShown = [&] {
+        if (!asked.empty()) return;
+        asked = Annular->Edit1->Text();
+        Annular->Edit1->SetText("Inny tytuł");
+    };
+    Open([&] {
+        Annular->OnComputationShown = nullptr;
+        ASSERT_FALSE(asked.empty());
+        const std::string opening = folder.Get("mapa_av.bmp");
+        Annular->Panel6->Click();
+        const std::string retitled = folder.Get("mapa_av.bmp");
+        Annular->Panel3->Click();
+        Annular->Edit1->SetText(asked);
+        Annular->Panel6->Click();
+        EXPECT_EQ(FirstError(), "");
+        EXPECT_TRUE(folder.Get("mapa_av.bmp") == opening);
+        EXPECT_FALSE(retitled == opening);
+    });
+}
+
+// The opening's diagram is drawn outside any control's handler: a picture that cannot be saved
+// goes to the error box as a handler's error would (the program runs on), nothing is shown,
+// and the window goes on.
+TEST_F(AnnualWindowUse, AnOpeningDiagramThatCannotBeSavedSaysSoAndTheWindowGoesOn) {
+    DisplayMode = 2;
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    Annular->OnComputationShown = [] { vcl::SetWriteFaultForTests(EACCES); };
+    Open([this] {
+        vcl::SetWriteFaultForTests(0);
+        Annular->OnComputationShown = nullptr;
+        ASSERT_EQ(errors.entries.size(), 1u);
+        EXPECT_NE(errors.entries[0].message.find("mapa_av.bmp"), std::string::npos) << FirstError();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_av.bmp"));
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 0);
+        EXPECT_TRUE(Annular->Panel2->Visible());
+        EXPECT_EQ(Annular->Panel2->Cursor(), vcl::crDefault);
+        Annular->Panel6->Click();
+        EXPECT_EQ(errors.entries.size(), 1u);
+        EXPECT_EQ(Annular->DiagramImage->Picture.Width(), 960);
+    });
+    vcl::SetWriteFaultForTests(0);
 }
 
 // The diagram of the object at the map centre: its table is computed on a worker thread

@@ -14,7 +14,9 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
@@ -46,7 +48,7 @@ protected:
         return hit && (hit == c->Widget() || c->Widget()->isAncestorOf(hit));
     }
     QCalendarWidget* Calendar() { return qobject_cast<QCalendarWidget*>(Find("MonthCalendar1")->Widget()); }
-    static std::string Text(const char* name) { return Controls().GetText(name); }
+    static std::string Text(const char* name) { return controls::GetText(name); }
     std::string Shown() {
         Celvo->Button64Click();
         return LineBuffer;
@@ -72,7 +74,7 @@ TEST_F(CalendarDatesWindow, CalendarSetsTheDateAndShowsTheDiaryOfADay) {
     Calendar()->setSelectedDate(QDate(2024, 6, 21));
     emit Calendar()->clicked(QDate(2024, 6, 21));
     EXPECT_TRUE(Find("Panel392")->Visible());
-    EXPECT_EQ(Controls().GetLines("Memo23"), (std::vector<std::string>{"Teleskop do serwisu"}));
+    EXPECT_EQ(controls::GetLines("Memo23"), (std::vector<std::string>{"Teleskop do serwisu"}));
     EXPECT_EQ(Text("Label621"), "Terminarz :    2024 06 21");
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
@@ -139,7 +141,7 @@ TEST_F(CalendarDatesWindow, ASingleClickOnADayOfTheNextMonthChoosesItAndKeepsThe
 TEST_F(CalendarDatesWindow, TheCalendarOpensOnTheDisplayedDateWhereTheMouseReachesIt) {
     Celvo->SetBounds(0, 0, 1280, 800);
     QCoreApplication::processEvents();
-    Controls().SetVisible("Panel351", false);  // the tip of the day closed
+    controls::SetVisible("Panel351", false);  // the tip of the day closed
     const struct {
         const char* Date;  // Edit27..Edit29
         QDate Day;
@@ -204,7 +206,7 @@ TEST_F(CalendarDatesWindow, UserDateListAddsSetsFiltersAndDeletes) {
 TEST_F(CalendarDatesWindow, PanelsControlsAreReachableByTheMouseByNightAndDay) {
     Celvo->SetBounds(0, 0, 1920, 1080);
     QCoreApplication::processEvents();
-    Controls().SetVisible("Panel351", false);  // the tip of the day closed
+    controls::SetVisible("Panel351", false);  // the tip of the day closed
     for (int mode : {1, 2}) {
         if (DisplayMode != mode) Celvo->Label4Click();
         ASSERT_EQ(DisplayMode, mode);

@@ -17,14 +17,16 @@
 
 #include "core/window_globals.h"
 #include "core/commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "planners/planner_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 
 namespace {
 
-bool Shown(const char* name) { return Controls().IsVisible(name); }
+bool Shown(const char* name) { return controls::IsVisible(name); }
 
 // Every command name the program's code runs by name (RunCommand("...")), with the files that
 // ask for it; and the places that run a command whose name is not written out there (a name
@@ -84,7 +86,7 @@ protected:
         guitest::Key(Celvo->Widget(), key);
     }
     std::string FirstLine(const char* memo) {
-        const std::vector<std::string> lines = Controls().GetLines(memo);
+        const std::vector<std::string> lines = controls::GetLines(memo);
         return lines.empty() ? "" : lines[0];
     }
 };
@@ -156,7 +158,7 @@ TEST_F(Commands, EclipseListsOpenFromEveryCommandAfterStartUp) {
         SCOPED_TRACE(opener);
         ClickOn(opener);
         ASSERT_TRUE(Shown("Panel240"));
-        EXPECT_FALSE(Controls().GetLines("ListBox14").empty());
+        EXPECT_FALSE(controls::GetLines("ListBox14").empty());
         ClickOn("Panel241");  // "Zamknij"
         EXPECT_FALSE(Shown("Panel240"));
     }
@@ -171,11 +173,11 @@ TEST_F(Commands, OccultationsWithoutAFileThatCannotBeMadeNameTheFileLookedFor) {
         SCOPED_TRACE(opener);
         ClickOn(opener);
         ASSERT_TRUE(Shown("Panel213"));
-        EXPECT_EQ(Controls().GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
+        EXPECT_EQ(controls::GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "OCCULT" / (SiteFileKey + "_2024.txt")));
-        EXPECT_NE(Controls().GetText("Label338"), "");
-        EXPECT_EQ(Controls().GetText("Label338").find('%'), std::string::npos);  // the progress text is gone
-        EXPECT_NE(Controls().GetText("Label346").find("czytaj.txt"), std::string::npos);
+        EXPECT_NE(controls::GetText("Label338"), "");
+        EXPECT_EQ(controls::GetText("Label338").find('%'), std::string::npos);  // the progress text is gone
+        EXPECT_NE(controls::GetText("Label346").find("czytaj.txt"), std::string::npos);
         for (const char* line : {"Label338", "Label347", "Label340", "Label346"}) {
             vcl::TControl* label = Find(line);
             EXPECT_TRUE(label->Visible()) << line;
@@ -220,15 +222,15 @@ TEST_F(Commands, OccultationsOfASiteWithoutAFileOpenWithTheYearFileMadeForIt) {
     stop.OnTimer = [&] {
         stop.SetEnabled(false);
         EXPECT_TRUE(Shown("Panel213"));
-        EXPECT_NE(Controls().GetText("Label338").find('%'), std::string::npos);
-        EXPECT_EQ(Controls().GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
+        EXPECT_NE(controls::GetText("Label338").find('%'), std::string::npos);
+        EXPECT_EQ(controls::GetText("Label347"), "./OCCULT/" + SiteFileKey + "_2024.txt");
         ClickOn("Label346");
     };
     stop.SetEnabled(true);
     ClickOn("Label126");
     EXPECT_FALSE(Efemerydy->Visible());
     EXPECT_FALSE(Shown("Panel213"));
-    EXPECT_NE(Controls().GetText("Label346").find("czytaj.txt"), std::string::npos);
+    EXPECT_NE(controls::GetText("Label346").find("czytaj.txt"), std::string::npos);
 }
 
 // Each caption of the command bar answers where it is drawn: at the middle of its text the

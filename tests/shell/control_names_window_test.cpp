@@ -24,8 +24,10 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
-#include "state/controls.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "core/window_globals.h"
@@ -269,13 +271,13 @@ TEST_F(ControlNames, LinesHandedOverReachTheControlOrTheStore) {
     ASSERT_NE(Celvo, nullptr);
     const std::vector<std::string> news = vcl::ReadAllLines("./aktu.txt");
     ASSERT_GT(news.size(), 100u);
-    EXPECT_EQ(Controls().GetLines("Memo18"), news);
+    EXPECT_EQ(controls::GetLines("Memo18"), news);
     for (const char* name : {"Memo1", "Mapa.Memo1", "Memo18"}) {
         SCOPED_TRACE(name);
         const std::vector<std::string> lines = {"pierwsza", "druga \xC5\x82\xC4\x85ka", ""};
         std::vector<std::string> handed = lines;
-        Controls().SetLines(name, std::move(handed));
-        EXPECT_EQ(Controls().GetLines(name), lines);
+        controls::SetLines(name, std::move(handed));
+        EXPECT_EQ(controls::GetLines(name), lines);
     }
     EXPECT_TRUE(vcl::FindControl(*Celvo, "Memo1"));
     EXPECT_EQ(ControlStore().Lines["Memo18"].size(), 3u);
@@ -365,11 +367,11 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     ASSERT_NE(under, nullptr);
     EXPECT_TRUE(under->Visible());
     EXPECT_EQ(under->Caption(), UiLanguage == "english" ? "Object is below the horizon" : "Obiekt jest pod horyzontem");
-    Controls().SetText("Label68", "");
+    controls::SetText("Label68", "");
     vcl::TControl* daily = Find("Label622");
     ASSERT_TRUE(daily && daily->OnClick);
     daily->OnClick();
-    EXPECT_NE(Controls().GetText("Label68"), "");
+    EXPECT_NE(controls::GetText("Label68"), "");
 }
 
 // The diary's alarm and the start-up tips come up together and both stay readable: the
@@ -421,7 +423,7 @@ TEST_F(ControlNames, TheCentreReadOutsOfTheTopBarShowTheRedrawsValues) {
         const auto* shown = dynamic_cast<const vcl::TLabel*>(Find(readOut));
         ASSERT_NE(shown, nullptr);
         EXPECT_FALSE(shown->Caption().empty()) << readOut;
-        EXPECT_EQ(shown->Caption(), Controls().GetText(navigation)) << readOut;
+        EXPECT_EQ(shown->Caption(), controls::GetText(navigation)) << readOut;
     }
     const auto* az = dynamic_cast<const vcl::TLabel*>(Find("Label712"));
     ASSERT_NE(az, nullptr);
@@ -493,7 +495,7 @@ TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
         EXPECT_EQ(DistanceMeasuring.On, 0);
     }
     // The same with the mouse on the object-layer panel's icon.
-    Controls().SetVisible("Panel113", true);
+    controls::SetVisible("Panel113", true);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     ClickOn("Image31");
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "core/calendar.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_text.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/runtime/numtext.h"
@@ -27,7 +27,7 @@ protected:
         ASSERT_NE(c, nullptr);
         guitest::Click(c->Widget(), QPoint(x, y));
     }
-    static std::string Text(const char* name) { return Controls().GetText(name); }
+    static std::string Text(const char* name) { return controls::GetText(name); }
     static std::string Bar() {
         std::string s;
         for (int i = 0; i < 6; ++i) s += (i ? " " : "") + Text(("Label" + std::to_string(202 + i)).c_str());

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
@@ -40,8 +41,8 @@ TEST_F(DiaryWindow, NewsOfADayAndAnAnniversaryEditedThroughTheControls) {
     ShowDate(QDate(2025, 3, 20));
     ClickOn("Panel440");  // "A" on the top bar
     ASSERT_TRUE(Visible("Panel386"));
-    EXPECT_EQ(Controls().GetText("Label611"), "AKTUALNOŚCI na dzień:        2025 03 20");
-    const Lines news = Controls().GetLines("ListBox37");
+    EXPECT_EQ(controls::GetText("Label611"), "AKTUALNOŚCI na dzień:        2025 03 20");
+    const Lines news = controls::GetLines("ListBox37");
     ASSERT_EQ(news.size(), 4u) << ::testing::PrintToString(news);
     EXPECT_EQ(news[0].rfind("2025 03 20 Równonoc wiosenna ", 0), 0u) << news[0];
     EXPECT_EQ(news[1].rfind("Imieniny: ", 0), 0u);
@@ -73,7 +74,7 @@ TEST_F(DiaryWindow, NewsOfADayAndAnAnniversaryEditedThroughTheControls) {
               (Lines{"2000 03 20 pierwszy teleskop", "==== 03 20 dzień wiosny"}));
     EXPECT_FALSE(Visible("Panel386"));
     ClickOn("Panel440");
-    EXPECT_EQ(Controls().GetLines("ListBox37").back(), " dzień wiosny");
+    EXPECT_EQ(controls::GetLines("ListBox37").back(), " dzień wiosny");
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -13,7 +13,9 @@
 #include "core/user_dates.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/display_flags.h"
 #include "tests/gui/events.h"
@@ -30,7 +32,7 @@
 
 namespace {
 
-std::string Caption(std::string_view name) { return Controls().GetText(std::string(name)); }
+std::string Caption(std::string_view name) { return controls::GetText(std::string(name)); }
 
 class WindowAsUsed : public StartedWindows {
 protected:
@@ -83,7 +85,7 @@ TEST_F(WindowAsUsed, NavigationPanelShowsTheInstantAfterEveryRedraw) {
     Celvo->ShowTypedDateForm();
     const char* const typed[6] = {"2025", "12", "31", "23", "59", "30"};
     const char* const edits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
-    for (int i = 0; i < 6; ++i) Controls().SetText(edits[i], typed[i]);
+    for (int i = 0; i < 6; ++i) controls::SetText(edits[i], typed[i]);
     ClickOn("Panel77");
     EXPECT_EQ(Celvo->Label40->Caption(), "23:59:30");
     EXPECT_EQ(Celvo->Label217->Caption(), "31 Gru");
@@ -114,7 +116,7 @@ TEST_F(WindowAsUsed, TypingIntoTheOpenDateFormStaysInTheForm) {
     const int32_t asterisms = ShowAsterisms;
     const bool navigation = Celvo->Panel274->Visible();
     vcl::TControl* year = Find("Edit27");
-    Controls().SetText("Edit27", "");
+    controls::SetText("Edit27", "");
     year->SetFocus();
     ASSERT_EQ(Celvo->Widget()->focusWidget(), year->Widget());
     for (const char* digit : {"2", "0", "2", "6"}) Key(Qt::Key_0 + (digit[0] - '0'), QString(digit));
@@ -237,7 +239,7 @@ TEST_F(WindowAsUsed, TheStopwatchRunsThroughItsControls) {
 
     ClickOn("Label41");  // HISTORIA
     EXPECT_TRUE(Shown(Find("Memo1")));
-    EXPECT_EQ(Controls().GetLines("Memo1"), expected);
+    EXPECT_EQ(controls::GetLines("Memo1"), expected);
 
     // A click on the panel makes it tall, another short again; each redraws.
     ClickOn("Panel14");
@@ -251,10 +253,10 @@ TEST_F(WindowAsUsed, TheStopwatchRunsThroughItsControls) {
 }
 
 TEST_F(WindowAsUsed, PlanetMarkersGoWithTheRedrawThatSetThem) {
-    Controls().SetVisible("Label232", true);  // a marker left from an earlier redraw
+    controls::SetVisible("Label232", true);  // a marker left from an earlier redraw
     NightVisObjMode = 1;
     Celvo->Button1Click();
-    EXPECT_FALSE(Controls().IsVisible("Label232"));
+    EXPECT_FALSE(controls::IsVisible("Label232"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "skymap/model/display_flags.h"
@@ -19,14 +21,14 @@
 namespace {
 
 bool MemoHas(const std::string& text) {
-    for (const std::string& line : Controls().GetLines("Memo3"))
+    for (const std::string& line : controls::GetLines("Memo3"))
         if (line.find(text) != std::string::npos) return true;
     return false;
 }
 
 std::string MemoText() {
     std::string memo;
-    for (const std::string& line : Controls().GetLines("Memo3")) memo += line + "\n";
+    for (const std::string& line : controls::GetLines("Memo3")) memo += line + "\n";
     return memo;
 }
 
@@ -50,12 +52,12 @@ protected:
 
 TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhotographFollow) {
     // M 42 at the centre of the map, then a right click on it.
-    Controls().SetText("Edit3", "42");
+    controls::SetText("Edit3", "42");
     Celvo->Panel4Click();
     ShowMessier = 1;
     ShowNgc = 1;
     Celvo->Button1Click();
-    Controls().SetValue("SpinEdit18", 12);
+    controls::SetValue("SpinEdit18", 12);
     guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
     ASSERT_EQ(InfoMode, 2);
     ASSERT_TRUE(MemoHas("Messier: M 42") || MemoHas("Messier: M42")) << MemoText();
@@ -85,7 +87,7 @@ TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhot
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_TRUE(Celvo->Panel360->Visible());
     EXPECT_EQ(Celvo->Image278->Picture.Bitmap().Width(), 64);
-    EXPECT_EQ(Controls().GetText("Label574").rfind(" Messier: M", 0), 0u);
+    EXPECT_EQ(controls::GetText("Label574").rfind(" Messier: M", 0), 0u);
 }
 
 }  // namespace

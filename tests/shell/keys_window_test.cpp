@@ -11,7 +11,8 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/gui/events.h"
@@ -132,7 +133,7 @@ TEST_F(KeysOnTheWindow, PanelKeysShowTheirPanelsAndEscClosesThem) {
         Press(row.key, row.text);
         EXPECT_TRUE(OnScreen(panel)) << row.panel;
     }
-    EXPECT_EQ(Controls().GetText("Edit79"), "2024 03 02  18:30");  // the ephemeris from the instant, UT
+    EXPECT_EQ(controls::GetText("Edit79"), "2024 03 02  18:30");  // the ephemeris from the instant, UT
     Press(Qt::Key_Escape, {});
     for (const auto& row : rows) EXPECT_FALSE(OnScreen(Find(row.panel))) << row.panel;
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
@@ -157,15 +158,15 @@ TEST_F(KeysOnTheWindow, ZeroAndNineMoveTheShownInstantByTheStep) {
 
 TEST_F(KeysOnTheWindow, F4TurnsTheCaptionsToEnglishAndBack) {
     ASSERT_EQ(UiLanguage, "polski");
-    ASSERT_EQ(Controls().GetText("Panel2"), "ZAPISZ i ZAMKNIJ");
+    ASSERT_EQ(controls::GetText("Panel2"), "ZAPISZ i ZAMKNIJ");
     Press(Qt::Key_F4, {});
-    EXPECT_EQ(Controls().GetText("Panel2"), "SAVE & CLOSE");
-    EXPECT_EQ(Controls().GetText("Label221"), "english");
+    EXPECT_EQ(controls::GetText("Panel2"), "SAVE & CLOSE");
+    EXPECT_EQ(controls::GetText("Label221"), "english");
     Press(Qt::Key_F7, {});  // the key help, in the language in force
     EXPECT_TRUE(OnScreen(Find("Memo10")));
-    EXPECT_EQ(Controls().GetLines("Memo10").at(0), "KEYS OF VELMORA");
+    EXPECT_EQ(controls::GetLines("Memo10").at(0), "KEYS OF VELMORA");
     Press(Qt::Key_F4, {});
-    EXPECT_EQ(Controls().GetText("Panel2"), "ZAPISZ i ZAMKNIJ");
+    EXPECT_EQ(controls::GetText("Panel2"), "ZAPISZ i ZAMKNIJ");
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 

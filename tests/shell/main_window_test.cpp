@@ -18,7 +18,8 @@
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "shell/celvo_controls.h"
-#include "state/controls.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/shell/start_window.h"
@@ -122,19 +123,19 @@ TEST_F(MainWindow, CaptionsReachTheControlsOfEveryWindow) {
     EXPECT_EQ(Celvo->Label183->Caption(), "1 min");
     EXPECT_FALSE(Celvo->Panel64->Visible());
     EXPECT_EQ(Annular->Edit3->Text(), "1");
-    EXPECT_EQ(Controls().GetText("Annular.Edit3"), "1");
+    EXPECT_EQ(controls::GetText("Annular.Edit3"), "1");
     // The core's hooks reach the same controls.
     Celvo->SetControlText("Edit27", "1999");
     EXPECT_EQ(Celvo->Edit27->Text(), "1999");
-    EXPECT_EQ(Controls().GetText("Edit27"), "1999");
-    Controls().SetColour("Panel54", 0x123456);
+    EXPECT_EQ(controls::GetText("Edit27"), "1999");
+    controls::SetColour("Panel54", 0x123456);
     EXPECT_EQ(Celvo->ControlColour("Panel54"), 0x123456u);
     // A control no window has yet keeps its value in the store.
-    Controls().SetText("Label999", "x");
+    controls::SetText("Label999", "x");
     EXPECT_EQ(Celvo->ControlText("Label999"), "x");
-    Controls().SetText("Mapa.Edit999", "y");
-    EXPECT_EQ(Controls().GetText("Mapa.Edit999"), "y");
-    EXPECT_EQ(Controls().GetText("Edit999"), "");
+    controls::SetText("Mapa.Edit999", "y");
+    EXPECT_EQ(controls::GetText("Mapa.Edit999"), "y");
+    EXPECT_EQ(controls::GetText("Edit999"), "");
 }
 
 TEST_F(MainWindow, AModalWindowClosingLeavesTheInstantTheViewAndTheSettings) {

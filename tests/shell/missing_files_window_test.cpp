@@ -22,7 +22,7 @@
 
 #include "shell/celvo.h"
 #include "shell/folder_claim.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
 #include "state/display_switches.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
@@ -201,7 +201,7 @@ TEST_F(MissingFiles, AStartUpThatStoppedNeverWritesOverTheUserList) {
     FreshFolder();
     folder.Put("user_list.txt", list);
     Run([] {
-        Controls().SetLines("ListBox11", {" Messier 1"});
+        controls::SetLines("ListBox11", {" Messier 1"});
         Celvo->Panel109Click();
     });
     EXPECT_EQ(folder.Get("user_list.txt"), " Messier 1\r\n");
@@ -384,7 +384,7 @@ TEST_F(MissingFiles, ASecondProgramOnTheFolderWritesNothing) {
     EXPECT_NE(asked.find(std::to_string(first)), std::string::npos) << asked;
     // A whole run with saves of every kind: the diary, the user list, the exit's files.
     const auto messages = Run([] {
-        Controls().SetLines("ListBox11", {" Messier 1"});
+        controls::SetLines("ListBox11", {" Messier 1"});
         try {
             Celvo->Panel109Click();
         } catch (const vcl::EInOutError&) {

@@ -2,6 +2,9 @@
 // small description files in a temporary program folder (Windows-1250 on disk).
 #include "objects/model/notes.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 
 namespace {
@@ -13,7 +16,7 @@ public:
     TDescriptionsWindow() {
         own["Button25Click"] = [this] {
             calls.push_back("Button25Click");
-            Controls().SetText("Panel40", panel40);
+            controls::SetText("Panel40", panel40);
         };
     }
 };
@@ -25,7 +28,7 @@ protected:
         objects::ForgetNoteFiles();
         InfoMode = 2;
         for (int t = 1; t <= 12; ++t) w.timerOn[t] = true;
-        Controls().SetLines("Memo3", {"listed"});
+        controls::SetLines("Memo3", {"listed"});
         // "Mgławica" with the Windows-1250 letter.
         folder.Put("messier_notes.txt",
                    "007\r\n  M 7\r\n  #####\r\n042\r\n  M 42 - Mg\xB3" "awica Oriona\r\n  #####\r\n"
@@ -37,7 +40,7 @@ protected:
         folder.Put("sg_ic_notes.txt", "IC 0434 \r\n  Horsehead\r\n  *****\r\n");
     }
     void List(const std::string& lines) { folder.Put("roboczy.txt", lines); }
-    std::vector<std::string> Memo() const { return Controls().GetLines("Memo3"); }
+    std::vector<std::string> Memo() const { return controls::GetLines("Memo3"); }
 
     TempProgramFolder folder;
     TDescriptionsWindow w;
@@ -58,10 +61,10 @@ TEST_F(Descriptions, PolishAddsMessierAndPalomarNotesForEveryListedLine) {
                                                "  M 42 - Mgławica Oriona", rule};
     EXPECT_EQ(Memo(), expected);
     EXPECT_EQ(w.Calls("Button25Click"), 1);
-    EXPECT_TRUE(Controls().IsVisible("Panel40"));
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
-    EXPECT_FALSE(Controls().IsVisible("Panel129"));
-    EXPECT_EQ(Controls().GetText("Panel130"), "Zamknij");
+    EXPECT_TRUE(controls::IsVisible("Panel40"));
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_FALSE(controls::IsVisible("Panel129"));
+    EXPECT_EQ(controls::GetText("Panel130"), "Zamknij");
     // The map's timers stop; the stopwatch, the big clock and the information table run on.
     for (int t = 1; t <= 12; ++t) EXPECT_EQ(w.timerOn[t], t <= 3 || t == 12) << t;
     EXPECT_EQ(w.redraws, 0);
@@ -69,10 +72,10 @@ TEST_F(Descriptions, PolishAddsMessierAndPalomarNotesForEveryListedLine) {
 
 TEST_F(Descriptions, PolishLeavesTheEditCommandHiddenWithoutACaption) {
     List(" Messier   7   gromada\r\n");
-    Controls().SetText("Panel40", "EDYCJA: old");
+    controls::SetText("Panel40", "EDYCJA: old");
     w.Image261Click();
-    EXPECT_EQ(Controls().GetText("Panel40"), "");
-    EXPECT_FALSE(Controls().IsVisible("Panel40"));
+    EXPECT_EQ(controls::GetText("Panel40"), "");
+    EXPECT_FALSE(controls::IsVisible("Panel40"));
 }
 
 TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
@@ -91,8 +94,8 @@ TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
                                                "  *****",   "NGC 0224 ",   "  Andromeda", "  *****", "IC 0434 ",
                                                "  Horsehead", "  *****"};
     EXPECT_EQ(notes, expected);
-    EXPECT_EQ(Controls().GetText("Panel130"), "Close");
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
+    EXPECT_EQ(controls::GetText("Panel130"), "Close");
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
     EXPECT_EQ(w.Calls("Button25Click"), 0);
     for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
 }
@@ -100,7 +103,7 @@ TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
 TEST_F(Descriptions, EnglishNotesAreOfTheObjectsListedNow) {
     // A copy left by an earlier listing, the memo listing other objects now.
     List(" NGC  224   galaktyka\r\n");
-    Controls().SetLines("Memo3", {" Gwiazda:  10.5  -20.1", " NGC 1234A  galaktyka", " IC   434  mgławica"});
+    controls::SetLines("Memo3", {" Gwiazda:  10.5  -20.1", " NGC 1234A  galaktyka", " IC   434  mgławica"});
     const std::vector<std::string> expected = {"NGC 1234A", "  part A", "  *****", "IC 0434 ", "  Horsehead", "  *****"};
     w.Image262Click();
     std::vector<std::string> memo = Memo();
@@ -113,7 +116,7 @@ TEST_F(Descriptions, EnglishNotesAreOfTheObjectsListedNow) {
     EXPECT_EQ(std::vector<std::string>(memo.begin() + 3, memo.end()), expected);
     // With no copy at all, a fresh listing is enough.
     std::filesystem::remove(folder.path() / "roboczy.txt");
-    Controls().SetLines("Memo3", {" IC   434  mgławica"});
+    controls::SetLines("Memo3", {" IC   434  mgławica"});
     w.Image262Click();
     memo = Memo();
     ASSERT_GE(memo.size(), 3u);
@@ -128,7 +131,7 @@ TEST_F(Descriptions, OutsideTheListingModeNothingIsAdded) {
     w.Image262Click();
     EXPECT_EQ(Memo(), std::vector<std::string>{"listed"});
     EXPECT_EQ(w.Calls("Button25Click"), 1);
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
 }
 
 TEST_F(Descriptions, AMissingFileEndsTheCommandWithTheErrorNamingIt) {

@@ -12,6 +12,9 @@
 
 #include "appearance/model/appearance_part.h"
 #include "state/colours.h"
+#include "state/control_box.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
@@ -91,19 +94,19 @@ public:
     void ReportMissingListFiles(const std::string&) override {}
     // The shared procedures' captions and visibility reach the window's controls.
     void SetControlText(std::string_view c, const std::string& t) override {
-        if (FindMapControl(c)) ::Controls().SetText(std::string(c), t);
+        if (FindMapControl(c)) controls::SetText(std::string(c), t);
         else TCelvoAstro::SetControlText(c, t);
     }
     std::string ControlText(std::string_view c) const override {
-        if (FindMapControl(c)) return ::Controls().GetText(std::string(c));
+        if (FindMapControl(c)) return controls::GetText(std::string(c));
         return TCelvoAstro::ControlText(c);
     }
     void SetControlVisible(std::string_view c, bool v) override {
-        if (FindMapControl(c)) ::Controls().SetVisible(std::string(c), v);
+        if (FindMapControl(c)) controls::SetVisible(std::string(c), v);
         else TCelvoAstro::SetControlVisible(c, v);
     }
     bool ControlVisible(std::string_view c) const override {
-        if (FindMapControl(c)) return ::Controls().IsVisible(std::string(c));
+        if (FindMapControl(c)) return controls::IsVisible(std::string(c));
         return TCelvoAstro::ControlVisible(c);
     }
 

@@ -12,6 +12,9 @@
 #include "core/calendar.h"
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/satellite_events.h"
@@ -31,8 +34,8 @@ struct KeyRow {
     Step then;   // what the key did
 };
 
-void Show(const char* control) { Controls().SetVisible(control, true); }
-bool Shown(const char* control) { return Controls().IsVisible(control); }
+void Show(const char* control) { controls::SetVisible(control, true); }
+bool Shown(const char* control) { return controls::IsVisible(control); }
 
 class Keys : public ::testing::Test {
 protected:
@@ -163,8 +166,8 @@ const KeyRow kRows[] = {
      [](W& w) {
          vcl::SetClock(nullptr);
          EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2024, 3, 2, 20, 30, 15)), 1e-8);
-         EXPECT_EQ(Controls().GetText("Label505"), "2024-03-02  21:30:15");  // the local clock
-         EXPECT_EQ(Controls().GetText("Edit30"), "21");
+         EXPECT_EQ(controls::GetText("Label505"), "2024-03-02  21:30:15");  // the local clock
+         EXPECT_EQ(controls::GetText("Edit30"), "21");
          EXPECT_FALSE(Shown("Panel436"));
          EXPECT_FALSE(Shown("Label442"));
          EXPECT_GE(w.redraws, 1);
@@ -184,8 +187,8 @@ const KeyRow kRows[] = {
     {"Q base view, tracking off, NGC limit 10", 'Q', [](W&) { LimitMagnitudes.Ngc = 12.5; TrackTarget = 1; },
      [](W&) {
          EXPECT_EQ(LimitMagnitudes.Ngc, 10);
-         EXPECT_EQ(Controls().GetText("Label483"), "10");
-         EXPECT_EQ(Controls().GetText("Edit21"), "10");
+         EXPECT_EQ(controls::GetText("Label483"), "10");
+         EXPECT_EQ(controls::GetText("Edit21"), "10");
          EXPECT_EQ(TrackTarget, 0);
          EXPECT_EQ(ViewAltitude, 25);
          EXPECT_EQ(MapScale, 800);
@@ -253,10 +256,10 @@ TEST_F(Keys, HomeClearsTheDisplaySetsItsPresetAndShowsTheBaseViewFacingTheSite) 
              ShowNgc = ShowMessier = ShowPulsars = ShowMeteorShowers = 1;
              DistanceMeasuring.On = 1;
              TrackTarget = 1;
-             Controls().SetChecked("CheckBox1", true);
-             Controls().SetChecked("CheckBox30", true);  // star names
-             Controls().SetChecked("CheckBox41", true);  // Messier
-             Controls().SetChecked("CheckBox58", true);  // the W preset's: not used here
+             controls::SetChecked("CheckBox1", true);
+             controls::SetChecked("CheckBox30", true);  // star names
+             controls::SetChecked("CheckBox41", true);  // Messier
+             controls::SetChecked("CheckBox58", true);  // the W preset's: not used here
          },
          [](W& w) {
              EXPECT_EQ(StarNameMode, 1);
@@ -267,7 +270,7 @@ TEST_F(Keys, HomeClearsTheDisplaySetsItsPresetAndShowsTheBaseViewFacingTheSite) 
              EXPECT_EQ(BayerMode, 0);
              EXPECT_EQ(DistanceMeasuring.On, 0);
              EXPECT_EQ(TrackTarget, 0);
-             EXPECT_FALSE(Controls().IsChecked("CheckBox1"));
+             EXPECT_FALSE(controls::IsChecked("CheckBox1"));
              EXPECT_EQ(ShowBuildings, 1);
              EXPECT_EQ(ViewAzimuth, 130);
              EXPECT_EQ(ViewAltitude, 25);
@@ -282,9 +285,9 @@ TEST_F(Keys, WSetsItsPresetAndSpaceOnlyClears) {
          [](W&) {
              ShowMessier = 1;
              TrackTarget = 1;
-             Controls().SetChecked("CheckBox58", true);  // star names
-             Controls().SetChecked("CheckBox30", true);  // the Home preset's: not used here
-             Controls().SetChecked("CheckBox77", true);  // Sun and Moon altitude
+             controls::SetChecked("CheckBox58", true);  // star names
+             controls::SetChecked("CheckBox30", true);  // the Home preset's: not used here
+             controls::SetChecked("CheckBox77", true);  // Sun and Moon altitude
          },
          [](W& w) {
              EXPECT_EQ(StarNameMode, 1);
@@ -300,7 +303,7 @@ TEST_F(Keys, WSetsItsPresetAndSpaceOnlyClears) {
              ShowMessier = GridMode = ShowComets = 1;
              IridiumFlare.Show = 1;
              TrackTarget = 1;
-             Controls().SetChecked("CheckBox58", true);
+             controls::SetChecked("CheckBox58", true);
          },
          [](W& w) {
              EXPECT_EQ(ShowMessier, 0);

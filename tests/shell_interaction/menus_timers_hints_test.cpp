@@ -1,4 +1,7 @@
 // The ticks of the timers, the menus and launchers, and the hint line, without a window.
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "tests/shell_interaction/interaction_window.h"
 #include "vcl/runtime/platform.h"
@@ -8,8 +11,8 @@
 
 namespace menus_timers_hints_test {
 
-void Show(const char* control) { Controls().SetVisible(control, true); }
-bool Shown(const char* control) { return Controls().IsVisible(control); }
+void Show(const char* control) { controls::SetVisible(control, true); }
+bool Shown(const char* control) { return controls::IsVisible(control); }
 
 class Interaction : public ::testing::Test {
 protected:
@@ -227,7 +230,7 @@ TEST_F(Interaction, TheChartGeneratorLeavesColoursCentreAndTimerAsTheyWere) {
     CentreDec = 22;
     CrossFieldHours = 0.75L;
     PrinterColoursActive = 1;
-    Controls().SetChecked("CheckBox53", true);
+    controls::SetChecked("CheckBox53", true);
     w.Image318Click();
     EXPECT_EQ(w.generatorShown, 1);
     EXPECT_EQ(EphemerisAvailable, 1);
@@ -241,7 +244,7 @@ TEST_F(Interaction, TheChartGeneratorLeavesColoursCentreAndTimerAsTheyWere) {
 }
 
 TEST_F(Interaction, LaunchersOpenPagesAndFilesThroughTheOpener) {
-    Controls().SetText("Edit114", "");
+    controls::SetText("Edit114", "");
     w.Image106Click();  // no picture saved yet: nothing is opened
     EXPECT_TRUE(opener_.calls.empty());
     folder_.Put("mapa.bmp", "BM");
@@ -269,7 +272,7 @@ TEST_F(Interaction, ConjunctionPanelsAndTheDailyChart) {
     w.Image160Click();
     EXPECT_EQ(ControlStore().Value["SpinEdit1"], 2024);
     EXPECT_EQ(ControlStore().Value["SpinEdit2"], 6);
-    EXPECT_EQ(Controls().GetText("Label401"), "Toruń");
+    EXPECT_EQ(controls::GetText("Label401"), "Toruń");
     EXPECT_TRUE(Shown("Panel257"));
     EXPECT_EQ(w.redraws, 0);
     w.Image160Click();
@@ -289,16 +292,16 @@ TEST_F(Interaction, ConjunctionPanelsAndTheDailyChart) {
 }
 
 TEST_F(Interaction, TheHemisphereSwitchesAndTheHorizonNumber) {
-    Controls().SetText("Panel90", "n");
+    controls::SetText("Panel90", "n");
     w.Panel90Click();
-    EXPECT_EQ(Controls().GetText("Panel90"), "N");
+    EXPECT_EQ(controls::GetText("Panel90"), "N");
     w.Panel90Click();
-    EXPECT_EQ(Controls().GetText("Panel90"), "S");
-    Controls().SetText("Panel91", "E");
+    EXPECT_EQ(controls::GetText("Panel90"), "S");
+    controls::SetText("Panel91", "E");
     w.Panel91Click();
-    EXPECT_EQ(Controls().GetText("Panel91"), "W");
+    EXPECT_EQ(controls::GetText("Panel91"), "W");
     w.Panel91Click();
-    EXPECT_EQ(Controls().GetText("Panel91"), "E");
+    EXPECT_EQ(controls::GetText("Panel91"), "E");
 }
 
 // --- hint line ------------------------------------------------------------------------------
@@ -309,43 +312,43 @@ TEST_F(Interaction, TheHintLineShowsAHintAndGivesTheLineBack) {
     w.ShowHintOf("Image10");  // entry 4 of the hint file
     EXPECT_FALSE(Shown("Label252"));
     EXPECT_TRUE(Shown("Label349"));
-    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");
+    EXPECT_EQ(controls::GetText("Label349"), "the constellation names");
     w.RestoreStatus();
     EXPECT_TRUE(Shown("Label252"));
     EXPECT_FALSE(Shown("Label349"));
-    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");  // the text stays
+    EXPECT_EQ(controls::GetText("Label349"), "the constellation names");  // the text stays
 
     w.ShowHintOf("Image137");
-    EXPECT_EQ(Controls().GetText("Label349"), "Ustawianie wybranego obiektu w centrum ekranu");
+    EXPECT_EQ(controls::GetText("Label349"), "Ustawianie wybranego obiektu w centrum ekranu");
     UiLanguage = "english";
     w.ShowHintOf("Image137");
-    EXPECT_EQ(Controls().GetText("Label349"), "Select object and set it on the middle of the monitor");
+    EXPECT_EQ(controls::GetText("Label349"), "Select object and set it on the middle of the monitor");
     w.ShowHintOf("Image10");  // the file's language, whatever UiLanguage says
-    EXPECT_EQ(Controls().GetText("Label349"), "the constellation names");
+    EXPECT_EQ(controls::GetText("Label349"), "the constellation names");
     w.ShowHintOf("Image62");  // entry 95: beyond the file
-    EXPECT_EQ(Controls().GetText("Label349"), "");
+    EXPECT_EQ(controls::GetText("Label349"), "");
     UiLanguage = "deutsch";
     w.ShowHintOf("Image137");
-    EXPECT_EQ(Controls().GetText("Label349"), "");
+    EXPECT_EQ(controls::GetText("Label349"), "");
     EXPECT_TRUE(Shown("Label349"));
 }
 
 TEST_F(Interaction, HintsThatDependOnTheirSurroundings) {
     w.ShowHintOf("Panel319");
-    EXPECT_EQ(Controls().GetText("Label349"), "Włącz Panel Sterowania czasem i Pozycją");
+    EXPECT_EQ(controls::GetText("Label349"), "Włącz Panel Sterowania czasem i Pozycją");
     Show("Panel274");
     w.ShowHintOf("Panel319");
-    EXPECT_EQ(Controls().GetText("Label349"), "Zamknij ten panel ");
+    EXPECT_EQ(controls::GetText("Label349"), "Zamknij ten panel ");
 
     w.Panel364MouseMove(37);
-    EXPECT_EQ(Controls().GetText("Label349"), "Pokaż zdjęcie tego fragmentu");
-    EXPECT_EQ(Controls().GetText("Panel273"), "37");
-    EXPECT_EQ(Controls().GetText("Label688"), "37");
+    EXPECT_EQ(controls::GetText("Label349"), "Pokaż zdjęcie tego fragmentu");
+    EXPECT_EQ(controls::GetText("Panel273"), "37");
+    EXPECT_EQ(controls::GetText("Label688"), "37");
 
     // The site editor's button runs the countdown to the next user date; without the list
     // the hint shows all the same.
     EXPECT_NO_THROW(w.ShowHintOf("Panel212"));
-    EXPECT_EQ(Controls().GetText("Label349"), "Edytuj plik z danymi miejsca obserwacji i linią zabudowań");
+    EXPECT_EQ(controls::GetText("Label349"), "Edytuj plik z danymi miejsca obserwacji i linią zabudowań");
 
     EXPECT_TRUE(interaction::KeepsHintOnLeave("Label650"));
     EXPECT_TRUE(interaction::KeepsHintOnLeave("Button135"));

@@ -5,6 +5,11 @@
 
 #include "core/horizontal.h"
 #include "tests/shell_interaction/interaction_window.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 
@@ -142,7 +147,7 @@ TEST_F(Mouse, TheDistanceToolMeasuresAndLeavesTheMapWhereItWas) {
     EXPECT_EQ(CentreDec, dec);
     EXPECT_EQ(DistancePoint.X, p.X);
     EXPECT_EQ(DistancePoint.Y, p.Y);
-    const std::string caption = Controls().GetText("Label108");
+    const std::string caption = controls::GetText("Label108");
     EXPECT_EQ(caption.rfind("ODLEGŁOŚĆ = ", 0), 0u) << caption;
     const double degrees = vcl::StrToFloat(caption.substr(std::string("ODLEGŁOŚĆ = ").size(),
                                                           caption.size() - std::string("ODLEGŁOŚĆ = ").size() - 2));
@@ -168,7 +173,7 @@ TEST_F(Mouse, TheDistanceCaptionTakesItsUnitFromTheSize) {
 }
 
 TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
-    Controls().SetValue("SpinEdit18", 8);
+    controls::SetValue("SpinEdit18", 8);
     for (int t = 1; t <= 3; ++t) w.timerOn[t] = true;  // a running stopwatch and the big clock
     w.FormMouseDown(vcl::mbRight, 0, 120, 45);
     EXPECT_EQ(InfoMode, 2);
@@ -180,9 +185,9 @@ TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
     EXPECT_EQ(w.picksAtRedraw[0].Y, 45);
     EXPECT_EQ(InfoClick.Radius, 0);
     EXPECT_EQ(InfoBoxSize, 15);
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
-    EXPECT_TRUE(Controls().IsVisible("Panel129"));
-    EXPECT_EQ(Controls().GetText("Panel434"), "INFORMACJE - kilka obiektów - kliknij prawym");
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_TRUE(controls::IsVisible("Panel129"));
+    EXPECT_EQ(controls::GetText("Panel434"), "INFORMACJE - kilka obiektów - kliknij prawym");
     for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;
     for (int t = 1; t <= 3; ++t) EXPECT_TRUE(w.timerOn[t]) << t;  // they keep running
     EXPECT_EQ(w.Calls("Button98Click"), 1);
@@ -199,13 +204,13 @@ TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
 }
 
 TEST_F(Mouse, TheMiddleButtonOpensTheMenuAndTheCheckBoxStopsEverything) {
-    Controls().SetVisible("Panel318", true);
+    controls::SetVisible("Panel318", true);
     w.FormMouseDown(vcl::mbMiddle, 0, 500, 300);
-    EXPECT_TRUE(Controls().IsVisible("Panel339"));
-    EXPECT_FALSE(Controls().IsVisible("Panel318"));
+    EXPECT_TRUE(controls::IsVisible("Panel339"));
+    EXPECT_FALSE(controls::IsVisible("Panel318"));
     EXPECT_EQ(w.redraws, 1);
 
-    Controls().SetChecked("CheckBox81", true);
+    controls::SetChecked("CheckBox81", true);
     const long double azimuth = ViewAzimuth;
     w.redraws = 0;
     w.FormMouseDown(vcl::mbLeft, 0, 700, 600);
@@ -229,15 +234,15 @@ TEST_F(Mouse, TheInformationBoxOpensDescriptionsInsteadOfMovingTheMap) {
     InfoMode = 2;
     InfoBoxSize = 40;
     folder_.Put("messier_notes.txt", "031 Andromeda\r\n  Galaxy notes line\r\n  #####\r\n");
-    Controls().SetLines("Memo3", {" Messier   31  galaxy"});
+    controls::SetLines("Memo3", {" Messier   31  galaxy"});
     skymap::SetViewGeometry(w.width, w.height);
     const long double azimuth = ViewAzimuth;
     w.FormMouseDown(vcl::mbLeft, 0, MapCentreX + 10, MapCentreY - 10);  // upper half: Polish
     EXPECT_EQ(ViewAzimuth, azimuth);
     EXPECT_EQ(w.redraws, 0);
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
-    EXPECT_EQ(Controls().GetText("Panel130"), "Zamknij");
-    const std::vector<std::string> memo = Controls().GetLines("Memo3");
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_EQ(controls::GetText("Panel130"), "Zamknij");
+    const std::vector<std::string> memo = controls::GetLines("Memo3");
     ASSERT_EQ(memo.size(), 3u);
     EXPECT_EQ(memo[1], "  Galaxy notes line");
     EXPECT_EQ(memo[2], std::string(71, '-'));
@@ -252,7 +257,7 @@ TEST_F(Mouse, TheInformationBoxOpensDescriptionsInsteadOfMovingTheMap) {
 TEST_F(Mouse, MissingNotesEndThePressWithTheFileError) {
     CrossMode = 1;
     InfoMode = 2;
-    Controls().SetLines("Memo3", {" NGC 0224  galaxy"});
+    controls::SetLines("Memo3", {" NGC 0224  galaxy"});
     skymap::SetViewGeometry(w.width, w.height);
     EXPECT_THROW(w.FormMouseDown(vcl::mbLeft, 0, MapCentreX, MapCentreY + 5), vcl::EInOutError);  // English notes
 }
@@ -301,16 +306,16 @@ TEST_F(Mouse, TheWheelLeavesTheMapAloneOverOtherViews) {
     UpsideDownMap = 1;
     w.FormMouseWheelDown(0, 0, 0);
     EXPECT_EQ(UpsideDownMap, 0);  // below 2000 the map is upright again
-    Controls().SetVisible("Panel41", true);  // Jupiter's moons zoom instead
+    controls::SetVisible("Panel41", true);  // Jupiter's moons zoom instead
     w.FormMouseWheelUp(0, 0, 0);
     EXPECT_EQ(w.Calls("Panel50Click"), 1);
     EXPECT_EQ(MapScale, 909);
-    Controls().SetVisible("Panel41", false);
-    Controls().SetVisible("Memo26", true);
+    controls::SetVisible("Panel41", false);
+    controls::SetVisible("Memo26", true);
     w.FormMouseWheelUp(0, 0, 0);
     EXPECT_EQ(MapScale, 909);
-    EXPECT_TRUE(Controls().IsVisible("ComboBox1"));
-    Controls().SetVisible("Panel386", true);
+    EXPECT_TRUE(controls::IsVisible("ComboBox1"));
+    controls::SetVisible("Panel386", true);
     w.FormMouseWheelDown(0, 0, 0);
     EXPECT_EQ(WheelDownCount, 0);
     EXPECT_EQ(w.Calls("Panel51Click"), 0);
@@ -322,26 +327,26 @@ TEST_F(Mouse, TheEdgesOfTheWindowBringPanelsIn) {
     ControlStore().SetBounds("Panel318", {590, 34, 410, 400});
     ControlStore().SetBounds("Panel113", {800, 400, 200, 250});
     w.FormMouseMove(0, 1, 100);
-    EXPECT_FALSE(Controls().IsVisible("Panel274"));
-    Controls().SetChecked("CheckBox80", true);
+    EXPECT_FALSE(controls::IsVisible("Panel274"));
+    controls::SetChecked("CheckBox80", true);
 
     w.FormMouseMove(0, 1, 100);
-    EXPECT_TRUE(Controls().IsVisible("Panel274"));
+    EXPECT_TRUE(controls::IsVisible("Panel274"));
     w.FormMouseMove(0, 998, 100);
-    EXPECT_TRUE(Controls().IsVisible("Panel339"));
+    EXPECT_TRUE(controls::IsVisible("Panel339"));
     w.FormMouseMove(0, 998, 400);
-    EXPECT_FALSE(Controls().IsVisible("Panel339"));
-    EXPECT_TRUE(Controls().IsVisible("Panel318"));
+    EXPECT_FALSE(controls::IsVisible("Panel339"));
+    EXPECT_TRUE(controls::IsVisible("Panel318"));
     w.FormMouseMove(0, 998, 500);
-    EXPECT_TRUE(Controls().IsVisible("Panel113"));
+    EXPECT_TRUE(controls::IsVisible("Panel113"));
     EXPECT_EQ(MouseX, 998);
 
     // The bottom edge: continuous information on one object.
     w.FormMouseMove(0, 500, 698);
     EXPECT_EQ(InfoMode, 1);
-    EXPECT_TRUE(Controls().IsVisible("Panel126"));
-    EXPECT_FALSE(Controls().IsVisible("Panel129"));
-    EXPECT_EQ(Controls().GetText("Panel130"), "Zamknij");
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_FALSE(controls::IsVisible("Panel129"));
+    EXPECT_EQ(controls::GetText("Panel130"), "Zamknij");
     EXPECT_TRUE(w.timerOn[12]);
     EXPECT_TRUE(w.crossCursor);
     EXPECT_FALSE(w.keyPreview);

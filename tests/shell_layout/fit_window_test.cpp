@@ -21,7 +21,7 @@
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
@@ -274,7 +274,7 @@ protected:
         // nothing outside the test is started.
         vcl::SetOpener(&opener);
         // The start-up tips and the asteroid notice are closed as a user closes them.
-        for (const char* notice : {"Panel23", "Panel250", "Panel351"}) Controls().SetVisible(notice, false);
+        for (const char* notice : {"Panel23", "Panel250", "Panel351"}) controls::SetVisible(notice, false);
     }
     void TearDown() override {
         vcl::SetOpener(nullptr);
@@ -311,14 +311,14 @@ protected:
         auto add = [&](const std::vector<std::string>& found) { faults.insert(faults.end(), found.begin(), found.end()); };
         Redraw();
         add(FaultsOfMainWindow(where, true));
-        Controls().SetVisible("Panel388", true);  // the calendar, as its square opens it
+        controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
         Redraw();
         add(FaultsOfMainWindow(where + ", calendar open", true));
-        Controls().SetVisible("Panel388", false);
-        Controls().SetVisible("Panel7", true);  // the big clock, as its label switches it on
+        controls::SetVisible("Panel388", false);
+        controls::SetVisible("Panel7", true);  // the big clock, as its label switches it on
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
-        Controls().SetVisible("Panel7", false);
+        controls::SetVisible("Panel7", false);
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
         Celvo->Panel300Click();
@@ -378,7 +378,7 @@ void SwitchNightDay() {
     const bool night = DisplayMode != 2;
     Celvo->Panel444Click();
     if (night) Celvo->Label178Click();
-    else Controls().SetVisible("Memo25", false);
+    else controls::SetVisible("Memo25", false);
 }
 
 // Captions set, modes switched: Polish and English, night and day.

@@ -10,6 +10,9 @@
 
 #include "core/celvo_astro.h"
 #include "state/control_store.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "shell/model/window_layout.h"
@@ -76,7 +79,7 @@ TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
     EXPECT_EQ(Box("Panel118"), (TControlBox{-340, 34, 300, 170}));  // height 170 from group 9
     EXPECT_EQ(Box("Panel116").Left, -260);
     EXPECT_EQ(Box("Panel116").Height, 90);
-    EXPECT_FALSE(Controls().IsVisible("Panel116"));
+    EXPECT_FALSE(controls::IsVisible("Panel116"));
     EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 270, 90, 270}));
 }
 
@@ -108,11 +111,11 @@ TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours)
 
 TEST_F(Layout, StartupGroupsShowHideAndColour) {
     const layout::TClientArea area = Area(1280, 800);
-    Controls().SetVisible("Panel392", true);
+    controls::SetVisible("Panel392", true);
     for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
-    EXPECT_TRUE(Controls().IsVisible("Label460"));
-    EXPECT_FALSE(Controls().IsVisible("Panel392"));
-    EXPECT_FALSE(Controls().IsVisible("Memo31"));
+    EXPECT_TRUE(controls::IsVisible("Label460"));
+    EXPECT_FALSE(controls::IsVisible("Panel392"));
+    EXPECT_FALSE(controls::IsVisible("Memo31"));
     EXPECT_EQ(Box("Memo31"), (TControlBox{9, 41, 830, 376}));
     const struct {
         const char* panel;
@@ -305,15 +308,15 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     // panels shown with them do). The notices of the row under the bar keep their place.
     Box("Panel461", {0, 34, 76, 22});
     Box("Panel462", {0, 34, 104, 22});
-    for (const char* shown : {"Panel140", "Panel282", "Panel461", "Panel462"}) Controls().SetVisible(shown, true);
+    for (const char* shown : {"Panel140", "Panel282", "Panel461", "Panel462"}) controls::SetVisible(shown, true);
     layout::LayOutOnResize(Controls(), Area(1280, 800));
-    EXPECT_FALSE(Controls().IsVisible("Panel461"));
-    EXPECT_FALSE(Controls().IsVisible("Panel462"));
+    EXPECT_FALSE(controls::IsVisible("Panel461"));
+    EXPECT_FALSE(controls::IsVisible("Panel462"));
     EXPECT_EQ(Box("Label349").Width, 605 - 12);
     for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
     layout::LayOutOnResize(Controls(), Area(1920, 1080));
-    EXPECT_TRUE(Controls().IsVisible("Panel461"));
-    EXPECT_TRUE(Controls().IsVisible("Panel462"));
+    EXPECT_TRUE(controls::IsVisible("Panel461"));
+    EXPECT_TRUE(controls::IsVisible("Panel462"));
     EXPECT_EQ(Box("Panel462"), (TControlBox{1245 - 6 - 104, 3, 104, 22}));
     EXPECT_EQ(Box("Panel461"), (TControlBox{1135 - 6 - 76, 3, 76, 22}));
     EXPECT_EQ(Box("Label349").Width, 1053 - 12);
@@ -353,10 +356,10 @@ TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
     Sized("Panel129", 160, 20);
     Sized("Panel130", 80, 20);
     Sized("Panel434", 380, 20);
-    Controls().SetValue("SpinEdit19", 320);
+    controls::SetValue("SpinEdit19", 320);
     for (bool layers : {false, true}) {
         SCOPED_TRACE(layers);
-        Controls().SetVisible("Panel113", layers);
+        controls::SetVisible("Panel113", layers);
         layout::LayOutOnResize(Controls(), Area(1600, 1000));
         const int free = 1600 - (layers ? 230 : 0);
         EXPECT_EQ(Box("Panel126"), (TControlBox{2, 1000 - 2 - 320, free - 4, 320}));
@@ -391,8 +394,8 @@ TEST_F(Layout, TheThirdListFollowsWhicheverFirstListShows) {
     } cases[] = {{false, false, 7}, {true, false, 271}, {false, true, 121}, {true, true, 121}};
     for (const auto& c : cases) {
         Box("ListBox32", {0, 7, 200, 300});
-        Controls().SetVisible("ListBox30", c.first);
-        Controls().SetVisible("ListBox31", c.second);
+        controls::SetVisible("ListBox30", c.first);
+        controls::SetVisible("ListBox31", c.second);
         layout::LayOutOnResize(Controls(), Area(1024, 700));
         EXPECT_EQ(Box("ListBox32"), (TControlBox{362 + 300 + 32, c.top, 200, 300})) << c.first << c.second;
     }
@@ -444,7 +447,7 @@ TEST_F(Layout, TheSaturnAndOccultationWindowsFollowTheMainWindow) {
 
 TEST_F(Layout, TheResizeAsksForOneRedrawUnlessTheInformationPanelIsOpen) {
     for (bool open : {false, true}) {
-        Controls().SetVisible("Panel126", open);
+        controls::SetVisible("Panel126", open);
         KeepTimer8 = 0;
         EXPECT_EQ(layout::LayOutOnResize(Controls(), Area(1920, 1080)), !open);
         EXPECT_EQ(KeepTimer8, 1);

@@ -14,7 +14,10 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -67,7 +70,7 @@ protected:
         Celvo->SetBounds(0, 0, width + Celvo->Width() - Celvo->ClientWidth(),
                          height + Celvo->Height() - Celvo->ClientHeight());
     }
-    static TControlBox Box(const char* name) { return Controls().GetBounds(name); }
+    static TControlBox Box(const char* name) { return controls::GetBounds(name); }
 
     // Where the layout puts a handful of panels of every part for the client size now.
     static void ExpectLaidOutForTheClientArea() {
@@ -95,11 +98,11 @@ protected:
         // the sky map part's object-layer panel at the bottom right: above the command bar
         // and left of the "Graphs" tile, 2 pixels from each (the tile's edge is where the icon
         // bar keeps it: the outer width, less the frame's margin of 7 on a framed window)
-        const bool tile = Controls().IsVisible("Panel276");
+        const bool tile = controls::IsVisible("Panel276");
         const int tileLeft = ow - (cw == ow ? 0 : 7) - Box("Panel276").Width;
         EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, tileLeft - 2) : cw);
         if (tile) EXPECT_LT(Box("Panel113").Right(), Box("Panel276").Left);  // never over the tile
-        EXPECT_EQ(Box("Panel113").Bottom(), Controls().IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
+        EXPECT_EQ(Box("Panel113").Bottom(), controls::IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
         // the time control's clock panel under the top bar
         EXPECT_EQ(Box("Panel282").Left, 0);
         EXPECT_EQ(Box("Panel282").Top, 34);
@@ -156,7 +159,7 @@ struct TDrawnPlanet {
 // The planets the last redraw drew with their places (information mode 1).
 std::vector<TDrawnPlanet> DrawnPlanets() {
     std::vector<TDrawnPlanet> planets;
-    for (const std::string& line : Controls().GetLines("Memo26")) {
+    for (const std::string& line : controls::GetLines("Memo26")) {
         for (int body : {1, 2, 4, 5, 6, 7, 8, 9}) {
             const std::string& name = skymap::BodyName(body);
             if (line.find(" " + name + ":") == std::string::npos) continue;
@@ -185,12 +188,12 @@ void ExpectAPlanetBeyond1280DrawnAndPicked() {
     Celvo->Button1Click();
     ASSERT_TRUE(found) << "no planet drawn right of x = 1280 at " << cw << " x " << ch << " (site " << ObserverLatitude
                        << ", " << ObserverLongitude << ", JD " << CurrentJD << ")";
-    Controls().SetValue("SpinEdit18", 10);
+    controls::SetValue("SpinEdit18", 10);
     guitest::Click(Celvo->Widget(), QPoint(found->X, found->Y), Qt::RightButton);
     bool picked = false;
-    for (const std::string& line : Controls().GetLines("Memo3")) picked |= line.find(found->Name) != std::string::npos;
+    for (const std::string& line : controls::GetLines("Memo3")) picked |= line.find(found->Name) != std::string::npos;
     std::string memo;
-    for (const std::string& line : Controls().GetLines("Memo3")) memo += line + "\n";
+    for (const std::string& line : controls::GetLines("Memo3")) memo += line + "\n";
     EXPECT_TRUE(picked) << found->Name << " at " << found->X << ", " << found->Y << "; " << InfoMode << "\n" << memo;
     InfoMode = 0;
 }

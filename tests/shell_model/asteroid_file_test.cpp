@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "state/control_store.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/minor_bodies.h"
 #include "shell/model/startup_loader.h"
@@ -36,7 +37,7 @@ protected:
         folder.Put("MPCORBcr.dat", fixture::Lines(lines));
         shell::FormCreate(window);
     }
-    std::string Max() { return Controls().GetText("Label390"); }
+    std::string Max() { return controls::GetText("Label390"); }
     TRecordingWindow window;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "appearance/model/camera_frame.h"
+#include "state/control_text.h"
 #include "state/display_mode.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -127,7 +128,7 @@ TEST_F(Loaders, FilmCaptionDefaultsAreWrittenOnlyWhenMissing) {
     EXPECT_EQ(folder.Get("napisy_film.txt"), "moje\r\n");
     shell::ReadFilmCaptions();
     EXPECT_EQ(ControlStore().Value["SpinEdit17"], 310);
-    EXPECT_EQ(Controls().GetText("Edit106"), "film\\");
+    EXPECT_EQ(controls::GetText("Edit106"), "film\\");
     EXPECT_EQ(ControlStore().FontColour["Label657"], 6348799u);
 }
 

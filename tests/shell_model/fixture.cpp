@@ -4,6 +4,7 @@
 
 #include "appearance/model/button_pictures.h"
 #include "state/colour_files.h"
+#include "state/control_text.h"
 #include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/time_globals.h"
@@ -337,7 +338,7 @@ void TRecordingWindow::Label3Click() {
     // The redraw: takes the star limit from its hidden edit and the clock time when asked.
     ++redraws;
     if (AlwaysNow == 1) Astro()->Button10Click();
-    StarMagnitudeLimit = vcl::StrToFloat(Controls().GetText("Edit21"));
+    StarMagnitudeLimit = vcl::StrToFloat(controls::GetText("Edit21"));
     AlwaysNow = 0;
 }
 

@@ -15,7 +15,8 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
 #include "shell/model/settings_file.h"
 #include "state/display_switches.h"
 #include "state/startup_files.h"
@@ -72,7 +73,7 @@ TEST_F(SettingsFile, LinesAsTheReaderTakesThem) {
         std::function<bool()> check;
     };
     const Case cases[] = {
-        {80, "9000", [] { return AsteroidLimit == 4000 && Controls().GetText("Edit55") == "4000"; }},
+        {80, "9000", [] { return AsteroidLimit == 4000 && controls::GetText("Edit55") == "4000"; }},
         {56, "0", [] { return ShowPlanets == 1; }},
         {57, "1322", [] { return MapScale == 1322; }},
         {9, "-70,5", [] { return ObserverLongitude == -70.5L && ObserverLongitudeCopy == -70.5L; }},
@@ -80,11 +81,11 @@ TEST_F(SettingsFile, LinesAsTheReaderTakesThem) {
         {60, "N", [] { return ObserverLatitude == -33.9L; }},  // the caption lines change no sign
         {97, "9", [] { return WheelNotchDivider == 5; }},      // through its spin edit, 1 .. 5
         {97, "0", [] { return WheelNotchDivider == 1; }},
-        {74, "1", [] { return EquatorialGridFlag == 1 && Controls().IsChecked("CheckBox1"); }},
-        {98, "1", [] { return Controls().IsChecked("Mapa.CheckBox35"); }},
-        {70, "12", [] { return CurrentHorizonNumber == 12 && Controls().GetText("Panel122") == "12"; }},
-        {72, "Opis", [] { return Controls().GetText("Label705") == "Opis"; }},
-        {87, "12,5", [] { return LimitMagnitudes.Messier == 12.5 && Controls().GetText("Label216") == "12,5"; }},
+        {74, "1", [] { return EquatorialGridFlag == 1 && controls::IsChecked("CheckBox1"); }},
+        {98, "1", [] { return controls::IsChecked("Mapa.CheckBox35"); }},
+        {70, "12", [] { return CurrentHorizonNumber == 12 && controls::GetText("Panel122") == "12"; }},
+        {72, "Opis", [] { return controls::GetText("Label705") == "Opis"; }},
+        {87, "12,5", [] { return LimitMagnitudes.Messier == 12.5 && controls::GetText("Label216") == "12,5"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "state/colours.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
@@ -35,7 +37,7 @@ namespace {
 
 class StartupLoader : public fixture::FolderTest {
 protected:
-    std::string Text(const char* control) { return Controls().GetText(control); }
+    std::string Text(const char* control) { return controls::GetText(control); }
     TRecordingWindow window;
 };
 
@@ -186,7 +188,7 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
             message = e.what();
         }
         EXPECT_NE(message.find(std::filesystem::path(c.file).filename().string()), std::string::npos) << message;
-        EXPECT_FALSE(Controls().IsVisible("Panel54"));
+        EXPECT_FALSE(controls::IsVisible("Panel54"));
         EXPECT_EQ(!StartupStoppedAt.empty(), c.stops);
         if (c.stops) {
             EXPECT_NE(message.find("stopped"), std::string::npos) << message;

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/controls.h"
 #include "state/site_files.h"
 #include "core/time_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
@@ -106,9 +111,9 @@ TEST_F(SettingsPanel, SaveTakesEveryFieldWritesTheFiveFilesClosesAndRedraws) {
     EXPECT_EQ(ClockFontSize, 24);
     EXPECT_EQ(w.bigClockSize, 24);
     EXPECT_EQ(EdgeContactEnabled, 1);
-    EXPECT_EQ(Controls().GetText("Edit92"), "3,5");
-    EXPECT_EQ(Controls().GetText("Label705"), "Warszawa");
-    EXPECT_FALSE(Controls().IsVisible("Panel10"));
+    EXPECT_EQ(controls::GetText("Edit92"), "3,5");
+    EXPECT_EQ(controls::GetText("Label705"), "Warszawa");
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
     EXPECT_EQ(w.redraws, 1);
     EXPECT_EQ(folder.Get("prefazy.txt"), "180\r\n112\r\n");
     EXPECT_EQ(folder.Get("PRIVATE/horuser.txt"),
@@ -140,11 +145,11 @@ TEST_F(SettingsPanel, FieldRulesOfTheSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.text);
         FillPanel();
-        Controls().SetText(c.edit, c.text);
-        if (c.side) Controls().SetText(c.side, c.sideText);
+        controls::SetText(c.edit, c.text);
+        if (c.side) controls::SetText(c.side, c.sideText);
         w.Panel2Click();
         c.check();
-        EXPECT_EQ(Controls().GetText(c.edit), c.shown);
+        EXPECT_EQ(controls::GetText(c.edit), c.shown);
     }
     EXPECT_EQ(w.bigClockSize, 40);
     const settings::TClockBox box = settings::BigClockBox(40);
@@ -174,7 +179,7 @@ TEST_F(SettingsPanel, ABadFieldStoresNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " '" + c.text + "'");
         FillPanel();
-        Controls().SetText(c.edit, c.text);
+        controls::SetText(c.edit, c.text);
         try {
             w.Panel2Click();
             ADD_FAILURE() << "saved";
@@ -182,8 +187,8 @@ TEST_F(SettingsPanel, ABadFieldStoresNothing) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
         EXPECT_EQ(Files(), before);
-        EXPECT_EQ(Controls().GetText(c.edit), c.shown);
-        EXPECT_TRUE(Controls().IsVisible("Panel10"));
+        EXPECT_EQ(controls::GetText(c.edit), c.shown);
+        EXPECT_TRUE(controls::IsVisible("Panel10"));
         EXPECT_EQ(AsteroidLimit, 4000);
         EXPECT_EQ(FovCircleArcmin[1], 10);
         EXPECT_EQ(TimeZoneHours, 1);
@@ -198,22 +203,22 @@ TEST_F(SettingsPanel, ABadFieldStoresNothing) {
 }
 
 TEST_F(SettingsPanel, ClosingWithoutSavingShowsTheStoredValuesAgain) {
-    Controls().SetVisible("Panel10", false);
+    controls::SetVisible("Panel10", false);
     uint16_t f2 = vcl::VK_F2;
     w.FormKeyDown(f2, {});
-    ASSERT_TRUE(Controls().IsVisible("Panel10"));
+    ASSERT_TRUE(controls::IsVisible("Panel10"));
     for (const char* edit : {"Edit2", "Edit1", "Edit83", "Edit9", "Edit8", "Edit7", "Edit6", "Edit10", "Edit11",
                              "Edit17", "Edit26", "Edit55"})
-        Controls().SetText(edit, "77");
-    Controls().SetText("Panel90", "S");
+        controls::SetText(edit, "77");
+    controls::SetText("Panel90", "S");
     f2 = vcl::VK_F2;
     w.FormKeyDown(f2, {});
-    EXPECT_FALSE(Controls().IsVisible("Panel10"));
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
     const std::map<std::string, std::string> stored = {
         {"Edit2", "10"}, {"Edit1", "20"},  {"Edit83", "30"},  {"Edit9", "1"},   {"Edit8", "0"},
         {"Edit7", "21"}, {"Edit6", "52,2"}, {"Panel90", "N"}, {"Panel91", "E"}, {"Edit10", "8"},
         {"Edit11", "1"}, {"Edit17", "15"}, {"Edit26", "30"},  {"Edit55", "4000"}};
-    for (const auto& [control, text] : stored) EXPECT_EQ(Controls().GetText(control), text) << control;
+    for (const auto& [control, text] : stored) EXPECT_EQ(controls::GetText(control), text) << control;
     EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2);
 }
 
@@ -270,10 +275,10 @@ TEST_F(SettingsPanel, SavedFilesComeBackThroughTheStartUp) {
 
 TEST_F(SettingsPanel, WPresetWithOnlyMessierLeavesOnlyMessierOn) {
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
-        Controls().SetChecked(row.WCheckBox, std::string(row.WCheckBox) == "CheckBox68");
-    Controls().SetVisible("Panel424", true);
+        controls::SetChecked(row.WCheckBox, std::string(row.WCheckBox) == "CheckBox68");
+    controls::SetVisible("Panel424", true);
     w.Button135Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel424"));
+    EXPECT_FALSE(controls::IsVisible("Panel424"));
     folder.Put("home_key.txt", std::string(20, '0'));
     ControlStore().Clear();
     shell::LoadKeyPresets();
@@ -296,16 +301,16 @@ TEST_F(SettingsPanel, StartChoicesNeedAWholeWindowSizeAndApplyAtOnce) {
     folder.Put("hd.txt", "1200\r\n800\r\n1280\r\n800\r\n");
     for (const char* read : {"./startmax.txt", "./hd.txt"}) vcl::ReadAllLines(read);  // as the start-up reads them
     const std::string startmax = folder.Get("startmax.txt"), hd = folder.Get("hd.txt");
-    Controls().SetChecked("RadioButton31", true);
-    Controls().SetText("Edit102", "1600px");
-    Controls().SetText("Edit103", "900");
+    controls::SetChecked("RadioButton31", true);
+    controls::SetText("Edit102", "1600px");
+    controls::SetText("Edit103", "900");
     EXPECT_THROW(w.Panel400Click(), vcl::EConvertError);
     EXPECT_EQ(folder.Get("startmax.txt"), startmax);
     EXPECT_EQ(folder.Get("hd.txt"), hd);
     EXPECT_EQ(w.startChoicesApplied, 0);
 
     w.Button133Click();  // the current size
-    EXPECT_EQ(Controls().GetText("Edit102"), "1280");
+    EXPECT_EQ(controls::GetText("Edit102"), "1280");
     w.Panel400Click();
     EXPECT_EQ(folder.Get("startmax.txt"), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(folder.Get("hd.txt"), "1280\r\n800\r\n1280\r\n800\r\n");
@@ -314,7 +319,7 @@ TEST_F(SettingsPanel, StartChoicesNeedAWholeWindowSizeAndApplyAtOnce) {
     EXPECT_EQ(HdValues[1], 800);
 
     w.Label543Click();  // the caption checks its radio button
-    EXPECT_TRUE(Controls().IsChecked("RadioButton33"));
+    EXPECT_TRUE(controls::IsChecked("RadioButton33"));
     w.Panel404Click();  // saves only
     EXPECT_EQ(w.startChoicesApplied, 1);
 }
@@ -435,20 +440,20 @@ TEST_F(SettingsPanel, PanelsThatCloseOnAClickOnThemselves) {
         {"Panel7", &TCelvoSettingsCommands::Memo2Click, false},
     };
     for (const auto& k : cases) {
-        Controls().SetVisible(k.control, true);
+        controls::SetVisible(k.control, true);
         const int before = w.redraws;
         (w.*k.click)();
-        EXPECT_FALSE(Controls().IsVisible(k.control)) << k.control;
+        EXPECT_FALSE(controls::IsVisible(k.control)) << k.control;
         EXPECT_EQ(w.redraws - before, k.redraws ? 1 : 0) << k.control;
     }
     EXPECT_FALSE(w.timerOn[interaction::BigClockTimer]);
 }
 
 TEST_F(SettingsPanel, SideMemoIsSavedOnlyToTheFileOfTheCommandThatShowedIt) {
-    Controls().SetLines("Memo1", {"pierwsza", "druga ąę"});
-    Controls().SetVisible("Memo1", true);
+    controls::SetLines("Memo1", {"pierwsza", "druga ąę"});
+    controls::SetVisible("Memo1", true);
     w.Memo1DblClick();
-    EXPECT_FALSE(Controls().IsVisible("Memo1"));
+    EXPECT_FALSE(controls::IsVisible("Memo1"));
     EXPECT_FALSE(vcl::FileExists("./notes.txt"));
     SideMemoFile = "./notes.txt";
     w.Memo1DblClick();
@@ -461,8 +466,8 @@ TEST_F(SettingsPanel, OfficeOpenerWithAndWithoutADiary) {
     ColourTable[109] = 0x102004;
     w.Image59Click();
     for (int t : {5, 8, 12}) EXPECT_FALSE(w.timerOn[t]) << t;
-    EXPECT_TRUE(Controls().IsVisible("Panel394"));
-    EXPECT_TRUE(Controls().GetLines("ListBox38").empty());
+    EXPECT_TRUE(controls::IsVisible("Panel394"));
+    EXPECT_TRUE(controls::GetLines("ListBox38").empty());
     EXPECT_FALSE(vcl::FileExists("./PRIVATE/memo.txt"));  // a missing diary is not created
     EXPECT_EQ(ControlStore().Colour["Panel403"], 0x081800u);  // each byte 8 lower, none below 0
 
@@ -470,7 +475,7 @@ TEST_F(SettingsPanel, OfficeOpenerWithAndWithoutADiary) {
     const std::string bom = "\xEF\xBB\xBF";
     folder.Put("PRIVATE/memo.txt", bom + "2026-12-24  Wigilia ★\r\n");
     w.Image59Click();
-    EXPECT_EQ(Controls().GetLines("ListBox38"), std::vector<std::string>{"2026-12-24  Wigilia ★"});
+    EXPECT_EQ(controls::GetLines("ListBox38"), std::vector<std::string>{"2026-12-24  Wigilia ★"});
     EXPECT_EQ(folder.Get("PRIVATE/memo.txt"), bom + "2026-12-24  Wigilia ★\r\n");
 }
 

@@ -29,7 +29,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "tests/sky_layers/layers_fixture.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(LayersDraw, AListedObjectAboveTheHorizonIsADiamondAndBelowItNothing) {
     ShowUserObjects = 1;
     Look(30, 10, 600);
     const std::string up = TypedObjectAt(36, 18, "Up"), below = TypedObjectAt(-8, 25, "Below");
-    Controls().SetLines("ListBox11", {up, below});
+    controls::SetLines("ListBox11", {up, below});
     window.Button1Click();
     const TMapPoint p = skymap::ComputeUserObjectLayer({up}).at(0).P;
     const TMapPoint under = skymap::ProjectHorizontalPoint(-8, 25);

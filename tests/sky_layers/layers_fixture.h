@@ -20,7 +20,7 @@
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
 
 class LayersDraw : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ protected:
         ShowNgc = ShowIc = ShowPalomar = ShowCollinder = ShowMelotte = ShowHerschel = ShowDarkNebulae = 0;
         ShowMessier = ShowCaldwell = 0;
         HorizonMode = 0;
-        Controls().SetChecked("CheckBox1", false);
+        controls::SetChecked("CheckBox1", false);
         window.Edit21->SetText("6");
         MapClipRect = {0, 0, 800, 600};  // the layout's visible map
     }

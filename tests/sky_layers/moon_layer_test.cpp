@@ -6,6 +6,7 @@
 
 #include "core/horizontal.h"
 #include "core/moon_report.h"
+#include "state/control_visibility.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/pole.h"
@@ -270,7 +271,7 @@ TEST_F(MoonLayerTest, MoonOnTheMapWithItsPhase) {
     const TMoonColours colours = UpdateEclipseStatus();
     const TMoonItem moon = ComputeMoonLayer(colours, Centre());
     EXPECT_NEAR(static_cast<double>(DrawnMoonAltitude), 9.6, 0.5);
-    EXPECT_TRUE(Controls().IsVisible("Label248"));
+    EXPECT_TRUE(controls::IsVisible("Label248"));
     ASSERT_TRUE(moon.Drawn);
     EXPECT_NEAR(moon.P.X, 500, 5);  // the view looks at it
     EXPECT_EQ(moon.R, 16);
@@ -295,7 +296,7 @@ TEST_F(MoonLayerTest, MoonBelowTheHorizonIsNotDrawnButItsResultsMove) {
     const TMoonItem moon = ComputeMoonLayer(UpdateEclipseStatus(), Centre());
     EXPECT_LT(DrawnMoonAltitude, 0);
     EXPECT_FALSE(moon.Drawn);
-    EXPECT_FALSE(Controls().IsVisible("Label248"));
+    EXPECT_FALSE(controls::IsVisible("Label248"));
     EXPECT_GT(MoonTopoRadians.RA, 0);
 }
 

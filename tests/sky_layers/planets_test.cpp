@@ -5,7 +5,7 @@
 #include "core/galilean.h"
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
 #include "sky_fixture.h"
@@ -98,7 +98,7 @@ TEST_F(PlanetsTest, LayerFillsTheSlotsMarkersAndInformation) {
         ObjectRA = PlanetRA[b.Slot];
         ObjectDec = PlanetDec[b.Slot];
         Astro()->Button8Click();
-        EXPECT_EQ(Controls().IsVisible(b.MarkerLabel), ObjectAltitude > 0) << b.Name;
+        EXPECT_EQ(controls::IsVisible(b.MarkerLabel), ObjectAltitude > 0) << b.Name;
     }
     EXPECT_LT(DrawnSunAltitude, 0);
     EXPECT_EQ(items.size(), InfoLines26.size());

@@ -23,7 +23,8 @@
 #include "skymap/model/user_objects.h"
 #include "skymap/model/view.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "tests/runtime/recorded_commands.h"
@@ -170,14 +171,14 @@ TEST_F(TableLayer, TheRedrawDrawsItWhileItIsOnAndNotOnTheNightVisibilityTrack) {
 TEST_F(TableLayer, TheLimitsPanelHasItsRowWhoseArrowsSwitchItOnAndStepTheLimitWithinItsRange) {
     ASSERT_NE(window.FindMapControl("LabelTestLimit"), nullptr);
     ASSERT_NE(window.FindMapControl("ImageTestMore"), nullptr);
-    Controls().SetText("LabelTestLimit", "11");
+    controls::SetText("LabelTestLimit", "11");
     EXPECT_TRUE(window.LimitArrowClick("ImageTestMore"));
     EXPECT_EQ(ShowTestMarks, 1);
     EXPECT_EQ(TestMarksLimit, 12);
     EXPECT_TRUE(window.LimitArrowClick("ImageTestMore"));
     EXPECT_EQ(TestMarksLimit, 12);  // its highest
-    EXPECT_EQ(Controls().GetText("LabelTestLimit"), "12");
-    Controls().SetText("LabelTestLimit", "2");
+    EXPECT_EQ(controls::GetText("LabelTestLimit"), "12");
+    controls::SetText("LabelTestLimit", "2");
     EXPECT_TRUE(window.LimitArrowClick("ImageTestLess"));
     EXPECT_EQ(TestMarksLimit, 2);  // its lowest
     // The redraw draws it with the limit the arrows set.
@@ -200,7 +201,7 @@ TEST_F(TableLayer, TheSettingsFileKeepsItsSwitchAndLimitInItsLines) {
     shell::ApplySettingsLine(111, lines[110]);
     EXPECT_EQ(ShowTestMarks, 1);
     EXPECT_EQ(TestMarksLimit, 7.5);
-    EXPECT_EQ(Controls().GetText("LabelTestLimit"), "7,5");
+    EXPECT_EQ(controls::GetText("LabelTestLimit"), "7,5");
     // Its lines are checked like every layer's: a limit out of range changes nothing.
     EXPECT_THROW(shell::ApplySettingsLine(111, "99"), vcl::EConvertError);
     EXPECT_THROW(shell::ApplySettingsLine(110, "x"), vcl::EConvertError);
@@ -341,7 +342,7 @@ TEST_F(TableLayer, TheUserListCentresItsLinesAndTheMapMarksThem) {
     // The double click on the Polish line: high in the south-east of the winter evening.
     TListPanel panel(window);
     userlist::ForgetSavedUserList();
-    Controls().SetLines("ListBox11", {polish});
+    controls::SetLines("ListBox11", {polish});
     ShowUserObjects = 0;
     TargetTitle = "before";
     panel.ListBox11DblClick();

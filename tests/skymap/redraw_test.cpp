@@ -8,7 +8,9 @@
 #include "state/colours.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
 #include "core/celvo_astro.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
@@ -126,17 +128,17 @@ TEST_F(Redraw, SavesTheMapOnRequestOnly) {
 
 TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
     std::filesystem::create_directories(folder.path() / "film");
-    Controls().SetText("Edit104", "mapa");
-    Controls().SetText("Edit106", "film\\");
-    Controls().SetChecked("CheckBox78", false);
-    Controls().SetChecked("CheckBox79", false);
+    controls::SetText("Edit104", "mapa");
+    controls::SetText("Edit106", "film\\");
+    controls::SetChecked("CheckBox78", false);
+    controls::SetChecked("CheckBox79", false);
     FilmRecording = 1;
-    Controls().SetText("Edit105", "99");
+    controls::SetText("Edit105", "99");
     window.Button1Click();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "film" / "mapa_100.bmp"));
-    EXPECT_EQ(Controls().GetText("Edit105"), "100");
+    EXPECT_EQ(controls::GetText("Edit105"), "100");
     EXPECT_EQ(FilmFrameCounter, 100);
-    Controls().SetText("Edit105", "8");
+    controls::SetText("Edit105", "8");
     EndOfRedrawReset = 1;
     window.SetKeyPreview(false);
     window.Button1Click();
@@ -150,7 +152,7 @@ TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
     plate->Name = "Panel429";
     plate->SetColor(0x123456);
     plate->Hide();
-    Controls().SetChecked("CheckBox78", true);
+    controls::SetChecked("CheckBox78", true);
     FilmRecording = 1;
     window.Button1Click();
     vcl::TBitmap frame;
@@ -161,7 +163,7 @@ TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
 
 
     // A missing folder is made.
-    Controls().SetText("Edit106", "nowy\\dzien\\");
+    controls::SetText("Edit106", "nowy\\dzien\\");
     window.Button1Click();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "nowy" / "dzien" / "mapa_011.bmp"));
 
@@ -169,17 +171,17 @@ TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
     // the recording and keeps the number; the map reaches the window and the error is
     // raised once.
     folder.Put("plik", "x");
-    Controls().SetText("Edit106", "plik\\");
+    controls::SetText("Edit106", "plik\\");
     window.Canvas().SetPixel(320, 240, 0x000001);
     EXPECT_THROW(window.Button1Click(), vcl::EInOutError);
     EXPECT_EQ(FilmRecording, 0);
-    EXPECT_EQ(Controls().GetText("Edit105"), "11");
+    EXPECT_EQ(controls::GetText("Edit105"), "11");
     EXPECT_EQ(window.Canvas().Pixel(320, 240), 0x123456);
     EXPECT_NO_THROW(window.Button1Click());
 
     // So does a frame number that is not a number.
-    Controls().SetText("Edit106", "film\\");
-    Controls().SetText("Edit105", "abc");
+    controls::SetText("Edit106", "film\\");
+    controls::SetText("Edit105", "abc");
     FilmRecording = 1;
     EXPECT_THROW(window.Button1Click(), vcl::EConvertError);
     EXPECT_EQ(FilmRecording, 0);
@@ -191,13 +193,13 @@ TEST_F(Redraw, TheCaptionPreviewPaintsTheFrameWithoutWritingIt) {
     plate->Name = "Panel429";
     plate->SetColor(0x123456);
     plate->Hide();
-    Controls().SetText("Edit104", "mapa");
-    Controls().SetText("Edit105", "10");
-    Controls().SetText("Edit106", "");
-    Controls().SetChecked("CheckBox78", true);
-    Controls().SetText("Edit110", "Caption Font");
-    Controls().SetValue("SpinEdit9", 40);
-    Controls().SetChecked("CheckBox79", true);
+    controls::SetText("Edit104", "mapa");
+    controls::SetText("Edit105", "10");
+    controls::SetText("Edit106", "");
+    controls::SetChecked("CheckBox78", true);
+    controls::SetText("Edit110", "Caption Font");
+    controls::SetValue("SpinEdit9", 40);
+    controls::SetChecked("CheckBox79", true);
     window.Button1Click();
     const vcl::TFont mapFont = window.MapBitmap().Canvas().Font;
     FilmPreviewRequest = 1;
@@ -205,12 +207,12 @@ TEST_F(Redraw, TheCaptionPreviewPaintsTheFrameWithoutWritingIt) {
     EXPECT_EQ(FilmPreviewRequest, 0);
     EXPECT_TRUE(window.MapBitmap().Canvas().Font == mapFont);  // the next map's labels keep theirs
     EXPECT_EQ(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
-    EXPECT_EQ(Controls().GetText("Edit105"), "10");
+    EXPECT_EQ(controls::GetText("Edit105"), "10");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "mapa_011.bmp"));
     window.Button1Click();  // the request is used up
     EXPECT_NE(window.MapBitmap().Canvas().Pixel(320, 240), 0x123456);
-    Controls().SetChecked("CheckBox78", false);
-    Controls().SetChecked("CheckBox79", false);
+    controls::SetChecked("CheckBox78", false);
+    controls::SetChecked("CheckBox79", false);
 }
 
 TEST_F(Redraw, AStarLimitThatIsNoNumberEndsTheRedraw) {
@@ -243,13 +245,13 @@ TEST_F(Redraw, SetsLampsCaptionsAndTheViewNudge) {
     ASSERT_TRUE(pulsarLamp && carbonLamp);
     EXPECT_EQ(pulsarLamp->Brush.Color(), skymap::LampOn);
     EXPECT_EQ(carbonLamp->Brush.Color(), skymap::LampOff);
-    EXPECT_EQ(Controls().GetText("Label384"), "BAZA = 11999");
-    EXPECT_EQ(Controls().GetText("Label251"), "PON");  // Monday 15 January 2024
-    EXPECT_EQ(Controls().GetText("Label465"), "Czas zimowy");
+    EXPECT_EQ(controls::GetText("Label384"), "BAZA = 11999");
+    EXPECT_EQ(controls::GetText("Label251"), "PON");  // Monday 15 January 2024
+    EXPECT_EQ(controls::GetText("Label465"), "Czas zimowy");
     UiLanguage = "english";
     window.Button1Click();
-    EXPECT_EQ(Controls().GetText("Label251"), "MON");
-    EXPECT_EQ(Controls().GetText("Label465"), "Winter time");
+    EXPECT_EQ(controls::GetText("Label251"), "MON");
+    EXPECT_EQ(controls::GetText("Label465"), "Winter time");
 }
 
 TEST_F(Redraw, PanelsWorkThroughTheirOwnControls) {
@@ -305,7 +307,7 @@ TEST_F(Redraw, CameraFrameSurroundsTheCentre) {
             for (int x = 220; x < 420; ++x) n += canvas.Pixel(x, y) == 0x00FE00;
         return n;
     };
-    Controls().SetChecked("CheckBox29", true);
+    controls::SetChecked("CheckBox29", true);
     skymap::RecomputeViewCentre(skymap::StepPoleGuard);
     window.Button1Click();
     const int shown = framePixels();
@@ -316,7 +318,7 @@ TEST_F(Redraw, CameraFrameSurroundsTheCentre) {
     window.Button1Click();
     EXPECT_EQ(framePixels(), 0);
     NightVisObjMode = 0;
-    Controls().SetChecked("CheckBox29", false);
+    controls::SetChecked("CheckBox29", false);
     window.Button1Click();
     EXPECT_EQ(framePixels(), 0);
 }

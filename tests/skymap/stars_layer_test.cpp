@@ -25,7 +25,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"
 #include "vcl/runtime/errors.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_F(StarLayer, SeveralObjectsModeListsStarsNearThePick) {
     window.Button1Click();
     ASSERT_EQ(InfoLines3.size(), 1u);
     EXPECT_EQ(InfoLines3[0].rfind(" Gwiazda: 5,6035583", 0), 0u) << InfoLines3[0];
-    EXPECT_EQ(Controls().GetLines("Memo3"), InfoLines3);
+    EXPECT_EQ(controls::GetLines("Memo3"), InfoLines3);
     UiLanguage = "english";
     window.Button1Click();
     ASSERT_EQ(InfoLines3.size(), 1u);

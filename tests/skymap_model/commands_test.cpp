@@ -1,6 +1,9 @@
 // Display switches, lamps, the limits panel and clear-all.
 #include <gtest/gtest.h>
 
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/site_files.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
@@ -76,11 +79,11 @@ TEST_F(CommandsTest, GridCycleChecksTheEquatorialBox) {
     GridMode = 0;
     map.Image28Click();
     EXPECT_EQ(GridMode, 1);
-    EXPECT_TRUE(Controls().IsChecked("CheckBox1"));
+    EXPECT_TRUE(controls::IsChecked("CheckBox1"));
     map.Label10Click();
     map.Label10Click();
     EXPECT_EQ(GridMode, 0);
-    EXPECT_FALSE(Controls().IsChecked("CheckBox1"));
+    EXPECT_FALSE(controls::IsChecked("CheckBox1"));
 }
 
 TEST_F(CommandsTest, FlipsAndTheirIcons) {
@@ -100,18 +103,18 @@ TEST_F(CommandsTest, FlipsAndTheirIcons) {
         EXPECT_EQ(*c.flag, 0);
     }
     EXPECT_EQ(map.redraws, 20);
-    Controls().SetVisible("Panel339", true);
+    controls::SetVisible("Panel339", true);
     map.Image33Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel339"));
+    EXPECT_FALSE(controls::IsVisible("Panel339"));
 }
 
 TEST_F(CommandsTest, DeepStarSwitchesAndTheirCaption) {
     ShowStarsTo12 = 0;
     map.Label3Click();
     EXPECT_EQ(ShowStarsTo12, 1);
-    EXPECT_EQ(Controls().GetText("Label3"), "13 mag");
+    EXPECT_EQ(controls::GetText("Label3"), "13 mag");
     map.Label3Click();
-    EXPECT_EQ(Controls().GetText("Label3"), "10 mag");
+    EXPECT_EQ(controls::GetText("Label3"), "10 mag");
 
     MapScale = 12000;  // Image60 needs a scale above 12000, but redraws anyway
     map.Image60Click();
@@ -131,11 +134,11 @@ TEST_F(CommandsTest, CrossDistanceToolTrackingAndBuildings) {
 
     CrossMode = 0;
     map.Label163Click();
-    EXPECT_TRUE(Controls().IsVisible("Panel11"));
+    EXPECT_TRUE(controls::IsVisible("Panel11"));
     EXPECT_EQ(DistanceMeasuring.On, 1);
     EXPECT_EQ(DistanceMeasuring.Skip, 1);
     map.Label163Click();  // off again: the cross stays
-    EXPECT_FALSE(Controls().IsVisible("Panel11"));
+    EXPECT_FALSE(controls::IsVisible("Panel11"));
     EXPECT_EQ(DistanceMeasuring.On, 0);
     EXPECT_EQ(DistanceMeasuring.Skip, 0);
     EXPECT_EQ(CrossMode, 2);
@@ -143,7 +146,7 @@ TEST_F(CommandsTest, CrossDistanceToolTrackingAndBuildings) {
     TrackTarget = 0;
     map.Image83Click();
     EXPECT_EQ(TrackTarget, 1);
-    EXPECT_EQ(Controls().GetText("Panel120"), "1");
+    EXPECT_EQ(controls::GetText("Panel120"), "1");
 
     SiteHomeAzimuth = 135;
     ShowBuildings = 0;
@@ -165,14 +168,14 @@ TEST_F(CommandsTest, SpareSwitchColoursItsLampWithoutRedrawing) {
 
 TEST_F(CommandsTest, ObjectPanelOpensClosesAndDelaysItsRedraw) {
     map.Label66Click();
-    EXPECT_TRUE(Controls().IsVisible("Panel113"));
+    EXPECT_TRUE(controls::IsVisible("Panel113"));
     map.Image215Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel113"));
+    EXPECT_FALSE(controls::IsVisible("Panel113"));
     EXPECT_EQ(map.redraws, 2);
-    Controls().SetVisible("Panel113", true);
+    controls::SetVisible("Panel113", true);
     SuspendPeriodicRedraw = 1;
     map.Panel114Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel113"));
+    EXPECT_FALSE(controls::IsVisible("Panel113"));
     EXPECT_EQ(SuspendPeriodicRedraw, 0);
     EXPECT_EQ(map.timer8Enabled, 1);
     EXPECT_EQ(map.redraws, 2);
@@ -202,7 +205,7 @@ TEST_F(CommandsTest, LampsFollowTheirSwitches) {
     EXPECT_EQ(LampOf("Shape37"), skymap::LampOff);
     EXPECT_EQ(LampOf("Shape89"), skymap::LampOff);
     EXPECT_EQ(LampOf("Shape11"), skymap::LampOff);
-    Controls().SetChecked("CheckBox1", true);
+    controls::SetChecked("CheckBox1", true);
     EXPECT_EQ(LampOf("Shape41"), skymap::LampOn);
 }
 
@@ -217,9 +220,9 @@ TEST_F(CommandsTest, LimitArrowsStayInRangeAndSwitchTheirLayerOn) {
                  {"Image237", "Label509", "7", "7"},   {"Image236", "Label509", "5", "4"},
                  {"Image130", "Label444", "12", "13"}};
     for (const auto& c : cases) {
-        Controls().SetText(c.label, c.before);
+        controls::SetText(c.label, c.before);
         EXPECT_TRUE(map.LimitArrowClick(c.image));
-        EXPECT_EQ(Controls().GetText(c.label), c.after) << c.image;
+        EXPECT_EQ(controls::GetText(c.label), c.after) << c.image;
     }
     EXPECT_EQ(LimitMagnitudes.Comets, 13);
     EXPECT_EQ(LimitMagnitudes.StarNames, 4);
@@ -227,16 +230,16 @@ TEST_F(CommandsTest, LimitArrowsStayInRangeAndSwitchTheirLayerOn) {
 
     // A limit loaded as 5 and lowered twice stops at 4; the layer is on though unchanged.
     ShowNgc = 0;
-    Controls().SetText("Label483", "5");
+    controls::SetText("Label483", "5");
     map.LimitArrowClick("Image185");
     map.LimitArrowClick("Image185");
-    EXPECT_EQ(Controls().GetText("Label483"), "4");
+    EXPECT_EQ(controls::GetText("Label483"), "4");
     EXPECT_EQ(LimitMagnitudes.Ngc, 4);
     EXPECT_EQ(ShowNgc, 1);
 
     // Variable stars come on with their names.
     ShowVariableStars = 0;
-    Controls().SetText("Label445", "9");
+    controls::SetText("Label445", "9");
     map.LimitArrowClick("Image131");
     EXPECT_EQ(ShowVariableStars, 2);
     EXPECT_EQ(LimitMagnitudes.VariableStars, 8);
@@ -245,20 +248,20 @@ TEST_F(CommandsTest, LimitArrowsStayInRangeAndSwitchTheirLayerOn) {
 TEST_F(CommandsTest, ALimitCaptionWithDecimalsFailsAfterTheLayerIsOn) {
     ShowCaldwell = 0;
     LimitMagnitudes.Caldwell = 9.5;
-    Controls().SetText("Label485", "9,5");
+    controls::SetText("Label485", "9,5");
     const int before = map.redraws;
     EXPECT_THROW(map.LimitArrowClick("Image188"), vcl::EConvertError);
     EXPECT_EQ(ShowCaldwell, 1);
     EXPECT_EQ(LimitMagnitudes.Caldwell, 9.5);
-    EXPECT_EQ(Controls().GetText("Label485"), "9,5");
+    EXPECT_EQ(controls::GetText("Label485"), "9,5");
     EXPECT_EQ(map.redraws, before);
 }
 
 TEST_F(CommandsTest, TheMessierEditSetsTheCaptionTheNextArrowCountsFrom) {
     LimitMagnitudes.Messier = 14;
-    Controls().SetText("Edit40", "10");
+    controls::SetText("Edit40", "10");
     map.Edit40Change();
-    EXPECT_EQ(Controls().GetText("Label216"), "10");
+    EXPECT_EQ(controls::GetText("Label216"), "10");
     EXPECT_EQ(LimitMagnitudes.Messier, 14);
     map.LimitArrowClick("Image56");
     EXPECT_EQ(LimitMagnitudes.Messier, 11);
@@ -268,12 +271,12 @@ TEST_F(CommandsTest, TypeSwitchesShowTheirStateWithoutRedrawing) {
     DsoTypeFilter.Galaxies = 1;
     EXPECT_TRUE(map.DsoTypePanelClick("Panel25"));
     EXPECT_EQ(DsoTypeFilter.Galaxies, 0);
-    EXPECT_EQ(Controls().GetText("Panel25"), "NIE");
+    EXPECT_EQ(controls::GetText("Panel25"), "NIE");
     UiLanguage = "english";
     DsoTypeFilter.Other = 0;
     map.DsoTypePanelClick("Panel32");
     EXPECT_EQ(DsoTypeFilter.Other, 1);
-    EXPECT_EQ(Controls().GetText("Panel32"), "YES");
+    EXPECT_EQ(controls::GetText("Panel32"), "YES");
     DsoTypeFilter.SupernovaRemnants = 0;
     map.DsoTypePanelClick("Panel29");
     EXPECT_EQ(DsoTypeFilter.SupernovaRemnants, 1);
@@ -282,19 +285,19 @@ TEST_F(CommandsTest, TypeSwitchesShowTheirStateWithoutRedrawing) {
 }
 
 TEST_F(CommandsTest, SaveSettingsTakesTheDoubleStarValues) {
-    Controls().SetVisible("Panel316", true);
-    Controls().SetText("Edit18", "1,2");
-    Controls().SetText("Edit19", "7,5");
-    Controls().SetText("Edit92", "2,25");
+    controls::SetVisible("Panel316", true);
+    controls::SetText("Edit18", "1,2");
+    controls::SetText("Edit19", "7,5");
+    controls::SetText("Edit92", "2,25");
     map.Image228Click();
-    EXPECT_FALSE(Controls().IsVisible("Panel316"));
+    EXPECT_FALSE(controls::IsVisible("Panel316"));
     EXPECT_EQ(DoubleStarSeparationMin, 1.2);
     EXPECT_EQ(DoubleStarSeparationMax, 7.5);
     EXPECT_EQ(DoubleStarMaxDeltaMag, 2.25);
     EXPECT_EQ(map.redraws, 1);
 
-    Controls().SetText("Edit18", "1,5");
-    Controls().SetText("Edit19", "abc");
+    controls::SetText("Edit18", "1,5");
+    controls::SetText("Edit19", "abc");
     EXPECT_THROW(map.Panel393Click(), vcl::EConvertError);
     EXPECT_EQ(DoubleStarSeparationMin, 1.5);  // taken before the failure
     EXPECT_EQ(DoubleStarSeparationMax, 7.5);
@@ -304,16 +307,16 @@ TEST_F(CommandsTest, SaveSettingsTakesTheDoubleStarValues) {
 TEST_F(CommandsTest, VariableTypeFilter) {
     ShowVariableStars = 0;
     map.VariableTypePicked("EA");
-    EXPECT_EQ(Controls().GetText("Edit20"), "EA");
+    EXPECT_EQ(controls::GetText("Edit20"), "EA");
     EXPECT_EQ(VariableTypeFilter, "EA");
     EXPECT_EQ(ShowVariableStars, 2);
-    Controls().SetText("Edit20", "   ");
+    controls::SetText("Edit20", "   ");
     skymap::ShowTheseVariables();
     EXPECT_EQ(VariableTypeFilter, "");
-    Controls().SetText("Edit20", "M");
+    controls::SetText("Edit20", "M");
     map.Edit20Change();  // not empty: nothing
     EXPECT_EQ(VariableTypeFilter, "");
-    Controls().SetText("Edit20", "");
+    controls::SetText("Edit20", "");
     VariableTypeFilter = "M";
     map.Edit20Change();
     EXPECT_EQ(VariableTypeFilter, "");
@@ -336,8 +339,8 @@ TEST_F(CommandsTest, ClearAllWritesTheSnapshotThenSwitchesLayersOff) {
     ShowLayer73 = 1;
     DsoTypeFilter.Galaxies = 1;
     LimitMagnitudes.Ngc = 12;
-    Controls().SetChecked("CheckBox1", true);
-    Controls().SetChecked("CheckBox29", true);
+    controls::SetChecked("CheckBox1", true);
+    controls::SetChecked("CheckBox29", true);
     map.Label67Click();
 
     std::vector<std::string> expected(41, "0");
@@ -361,8 +364,8 @@ TEST_F(CommandsTest, ClearAllWritesTheSnapshotThenSwitchesLayersOff) {
     EXPECT_EQ(HorizonMode, 0);
     EXPECT_EQ(GridMode, 0);
     EXPECT_EQ(IridiumFlare.Show, 0);
-    EXPECT_FALSE(Controls().IsChecked("CheckBox1"));
-    EXPECT_FALSE(Controls().IsChecked("CheckBox29"));
+    EXPECT_FALSE(controls::IsChecked("CheckBox1"));
+    EXPECT_FALSE(controls::IsChecked("CheckBox29"));
     EXPECT_EQ(EquatorialGridFlag, 1);  // keeps what line 30 says
     // Not touched.
     EXPECT_EQ(ShowPlanets, 1);

@@ -15,6 +15,7 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/night_visibility.h"
 #include "state/control_store.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/night_visibility_track.h"
 #include "state/view_settings.h"
@@ -150,12 +151,12 @@ TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
     EXPECT_EQ(ShowBuildings, 1);
     EXPECT_EQ(static_cast<double>(ViewAzimuth), 120.0);
     EXPECT_EQ(map.redraws, 1);
-    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) Controls().SetVisible(p, false);
+    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) controls::SetVisible(p, false);
     map.Panel121Click();
     EXPECT_EQ(NightVisObjMode, 0);
     EXPECT_EQ(ShowBuildings, 0);
     EXPECT_EQ(CurrentJD, saved);
-    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(Controls().IsVisible(p)) << p;
+    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(controls::IsVisible(p)) << p;
 }
 
 // The fast scan and sampling find the same crossings and samples as the plain ones, step for

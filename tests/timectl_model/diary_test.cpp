@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/model/startup_files.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
 #include "state/edited_memos.h"
 #include "tests/runtime/temp_folder.h"
@@ -92,7 +93,7 @@ public:  // the table of ways out reaches the window through the fixture
         ControlStore().Clear();
         ForgetSavedMemos();
     }
-    Lines Memo(const char* memo) { return Controls().GetLines(memo); }
+    Lines Memo(const char* memo) { return controls::GetLines(memo); }
     bool Shown(const char* control) { return window.ControlVisible(control); }
     // The files as UTF-8 (Windows-1250 on disk).
     std::string Diary() { return vcl::Cp1250ToUtf8(folder.Get("PRIVATE/memo.txt")); }
@@ -100,14 +101,14 @@ public:  // the table of ways out reaches the window through the fixture
     // The day editor open on 5 March 2012 with a typed note.
     void TypeDayNote() {
         window.Image338Click(2012, 3, 5);
-        Controls().SetLines("Memo23", {"dentist", "new note"});
+        controls::SetLines("Memo23", {"dentist", "new note"});
     }
     // The news panel open with its anniversary editor holding a typed line.
     void TypeAnniversary() {
         DisplayedDateText = "2011 11 21";
         window.Image337Click();
         window.Button130Click();
-        Controls().SetLines("Memo31", {"1990 11 21 ślub", "==== 05 03 nowa"});
+        controls::SetLines("Memo31", {"1990 11 21 ślub", "==== 05 03 nowa"});
     }
 
     TempProgramFolder folder;
@@ -127,7 +128,7 @@ TEST_F(DiaryTest, DaySaveWritesThePrivateFileOnlyAndStaysOpen) {
     folder.Put("PRIVATE/memo.txt", "2012 03 05  old\r\nkeep me\r\n2012 03 04  other\r\n");
     window.Image338Click(2012, 3, 5);
     EXPECT_EQ(Memo("Memo23"), Lines{"old"});
-    Controls().SetLines("Memo23", {});
+    controls::SetLines("Memo23", {});
     window.Button132Click();
     EXPECT_EQ(Diary(), "keep me\r\n2012 03 04  other\r\n");
 }
@@ -145,9 +146,9 @@ TEST_F(DiaryTest, WholeSaveAfterADaySaveKeepsTheDaysNotes) {
     EXPECT_EQ(Diary(), "2012 03 04  other\r\n2012 03 05  dentist\r\n2012 03 05  new note\r\n");
 
     // With unsaved changes of its own both survive.
-    Controls().SetLines("Memo24", {"2012 03 04  other, edited", "2012 03 05  dentist", "2012 03 05  new note"});
+    controls::SetLines("Memo24", {"2012 03 04  other, edited", "2012 03 05  dentist", "2012 03 05  new note"});
     window.Image338Click(2012, 3, 5);
-    Controls().SetLines("Memo23", {"dentist at 9"});
+    controls::SetLines("Memo23", {"dentist at 9"});
     window.Button132Click();
     EXPECT_EQ(Memo("Memo24"), (Lines{"2012 03 04  other, edited", "2012 03 05  dentist at 9"}));
     EXPECT_TRUE(MemoEdited("Memo24"));
@@ -164,7 +165,7 @@ TEST_F(DiaryTest, WholeSaveAfterADaySaveKeepsTheDaysNotes) {
 }
 
 TEST_F(DiaryTest, OfficeEntriesShowTheWholeDiaryAndLoadNothing) {
-    Controls().SetLines("Memo24", {"typed"});
+    controls::SetLines("Memo24", {"typed"});
     folder.Put("PRIVATE/memo.txt", "file\r\n");
     vcl::ReadAllLines("./PRIVATE/memo.txt");  // read at start-up, as a run does before any save
     for (auto entry : {&TCelvoDiary::Label628Click, &TCelvoDiary::Panel399Click, &TCelvoDiary::Image341Click}) {
@@ -243,7 +244,7 @@ TEST_F(DiaryTest, TextTheFileCannotHoldIsRefused) {
     folder.Put("PRIVATE/memo.txt", "2012 03 05  old\r\n");
     folder.Put("PRIVATE/rocznice.txt", vcl::Utf8ToCp1250("1990 11 21 ślub\r\n"));
     window.Image338Click(2012, 3, 5);
-    Controls().SetLines("Memo23", {"α Lyr at 22h"});
+    controls::SetLines("Memo23", {"α Lyr at 22h"});
     try {
         window.Button132Click();
         ADD_FAILURE() << "saved";
@@ -258,12 +259,12 @@ TEST_F(DiaryTest, TextTheFileCannotHoldIsRefused) {
     EXPECT_TRUE(Shown("Panel392"));
     EXPECT_EQ(Diary(), "2012 03 05  old\r\n");
 
-    Controls().SetLines("Memo24", {"β"});
+    controls::SetLines("Memo24", {"β"});
     EXPECT_THROW(window.Button134Click(), vcl::EConvertError);
     EXPECT_EQ(Diary(), "2012 03 05  old\r\n");
 
     TypeAnniversary();
-    Controls().SetLines("Memo31", {"==== 01 01 🔭"});
+    controls::SetLines("Memo31", {"==== 01 01 🔭"});
     EXPECT_THROW(window.Memo31DblClick(), vcl::EConvertError);
     EXPECT_EQ(Anniversaries(), "1990 11 21 ślub\r\n");
     EXPECT_EQ(MemoFileTag, "rocznice");
@@ -274,7 +275,7 @@ TEST_F(DiaryTest, AnniversaryEditor) {
     // A double click before "Edytuj ROCZNICE" writes nothing and leaves the panel open.
     DisplayedDateText = "2011 11 21";
     window.Image337Click();
-    Controls().SetLines("Memo31", {"stray"});
+    controls::SetLines("Memo31", {"stray"});
     window.Memo31DblClick();
     EXPECT_FALSE(vcl::FileExists("./PRIVATE/rocznice.txt"));
     EXPECT_TRUE(Shown("Panel386"));
@@ -284,7 +285,7 @@ TEST_F(DiaryTest, AnniversaryEditor) {
     EXPECT_EQ(MemoFileTag, "rocznice");
     EXPECT_TRUE(Memo("Memo31").empty());
     EXPECT_TRUE(Shown("Memo31"));
-    Controls().SetLines("Memo31", {"1990 11 21 ślub"});
+    controls::SetLines("Memo31", {"1990 11 21 ślub"});
     window.Memo31DblClick();
     EXPECT_EQ(Anniversaries(), "1990 11 21 ślub\r\n");
     EXPECT_EQ(MemoFileTag, "aktu");

@@ -10,7 +10,10 @@
 
 #include "core/user_dates.h"
 #include "state/columns.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/sites.h"
 #include "tests/runtime/temp_folder.h"
 #include "time_window.h"
@@ -162,10 +165,10 @@ protected:
         WorkDateTime = TWorkDateTime{2026, 12, 20, 12, 0, 0};
         IridiumFlare = {};
         IssPass = {};
-        Controls().SetText("Label602", "Dom");
-        Controls().SetText("Label705", "Dom");
-        Controls().SetVisible("Panel379", true);
-        Controls().SetVisible("Panel458", true);
+        controls::SetText("Label602", "Dom");
+        controls::SetText("Label705", "Dom");
+        controls::SetVisible("Panel379", true);
+        controls::SetVisible("Panel458", true);
     }
     void TearDown() override {
         SetAstro(nullptr);
@@ -183,8 +186,8 @@ TEST_F(PassImportTest, StarlinkTableAppendsOnceAndKeepsEarlierLines) {
     // Earlier lines in the file's own bytes, the last without its line end.
     const std::string earlier = "2026 01 01  00:00:00 Nowy rok\r\n2026 12 24  18:00:00 Wigilia \xB0";
     folder.Put("lista_dat.txt", earlier);
-    Controls().SetText("Edit96", "https://example.org/starlink");
-    Controls().SetLines("Memo20", Fixture("starlink_en.txt"));
+    controls::SetText("Edit96", "https://example.org/starlink");
+    controls::SetLines("Memo20", Fixture("starlink_en.txt"));
     const long writes = vcl::FilesWrittenForTests();
     window.Button119Click();
     // Four files written whatever the number of rows: the pasted table, the list once with
@@ -196,63 +199,63 @@ TEST_F(PassImportTest, StarlinkTableAppendsOnceAndKeepsEarlierLines) {
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[2], "2026 12 05  18:04:12  45° 123° -2.1 mag STARLINK-1   Dom");
     EXPECT_EQ(list[5].substr(0, 10), "2027 01 02");
-    EXPECT_EQ(Controls().GetLines("ListBox10"), list);
+    EXPECT_EQ(controls::GetLines("ListBox10"), list);
     // The result memo: the list before the last row, its line, then the rows not taken.
-    const std::vector<std::string> memo = Controls().GetLines("Memo22");
+    const std::vector<std::string> memo = controls::GetLines("Memo22");
     ASSERT_EQ(memo.size(), 6u + 3u);
     EXPECT_EQ(memo[5], list[5]);
     EXPECT_EQ(memo[6], "Pominięte wiersze (bez daty i czasu):");
     EXPECT_EQ(memo[7].substr(0, 10), "Date, time");
     EXPECT_EQ(memo[8].substr(0, 6), "Dec 7,");
-    EXPECT_FALSE(Controls().IsVisible("Panel379"));
-    EXPECT_TRUE(Controls().GetLines("Memo20").empty());
+    EXPECT_FALSE(controls::IsVisible("Panel379"));
+    EXPECT_TRUE(controls::GetLines("Memo20").empty());
     EXPECT_EQ(folder.Get("iridium.txt"), "");
     EXPECT_EQ(folder.Get("link_net.txt"), "https://example.org/starlink\r\n");
 
     // The same table again adds nothing.
     const std::string before = folder.Get("lista_dat.txt");
-    Controls().SetLines("Memo20", Fixture("starlink_en.txt"));
+    controls::SetLines("Memo20", Fixture("starlink_en.txt"));
     window.Button119Click();
     EXPECT_EQ(folder.Get("lista_dat.txt"), before);
 }
 
 TEST_F(PassImportTest, IssTableIntoAMissingList) {
-    Controls().SetText("Edit114", "https://example.org/iss");
-    Controls().SetLines("Memo32", Fixture("iss_pl.txt"));
+    controls::SetText("Edit114", "https://example.org/iss");
+    controls::SetLines("Memo32", Fixture("iss_pl.txt"));
     window.Button144Click();
     const std::vector<std::string> list = List();
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[2], "2027 01 02  05:23:30  88  203  -2.2 mag ISS  S  >N   Dom");
-    EXPECT_TRUE(Controls().GetLines("Memo34").size() == 6u) << "the list, the line, a header and the header row";
-    EXPECT_FALSE(Controls().IsVisible("Panel458"));
+    EXPECT_TRUE(controls::GetLines("Memo34").size() == 6u) << "the list, the line, a header and the header row";
+    EXPECT_FALSE(controls::IsVisible("Panel458"));
     EXPECT_EQ(folder.Get("iss.txt"), "");
     EXPECT_EQ(folder.Get("link_net2.txt"), "https://example.org/iss\r\n");
 }
 
 TEST_F(PassImportTest, SavePicturesKeepTableAndLink) {
-    Controls().SetText("Edit114", "https://example.org/iss");
-    Controls().SetLines("Memo32", {"15 Dec\t-3.4\t18:04:12\t10°"});
+    controls::SetText("Edit114", "https://example.org/iss");
+    controls::SetLines("Memo32", {"15 Dec\t-3.4\t18:04:12\t10°"});
     window.Image405Click();
     EXPECT_EQ(folder.Get("iss.txt"), "15 Dec\t-3.4\t18:04:12\t10\xB0\r\n");
     EXPECT_EQ(folder.Get("link_net2.txt"), "https://example.org/iss\r\n");
-    EXPECT_FALSE(Controls().IsVisible("Panel458"));
+    EXPECT_FALSE(controls::IsVisible("Panel458"));
     EXPECT_EQ(window.redraws, 1);
 }
 
 TEST_F(PassImportTest, LinkButtonsOpenOnlyWebAddresses) {
     for (const char* link : {"http://example.org/a", "https://example.org/b"}) {
-        Controls().SetText("Edit96", link);
+        controls::SetText("Edit96", link);
         window.Button118Click();
-        Controls().SetText("Edit114", link);
+        controls::SetText("Edit114", link);
         window.Button143Click();
     }
     ASSERT_EQ(opener.calls.size(), 4u);
     EXPECT_EQ(opener.calls[3].target, "https://example.org/b");
     folder.Put("x", "a file of the program folder\r\n");
     for (const char* link : {"file:///etc/passwd", "../x", "x", "javascript:alert(1)", "passes"}) {
-        Controls().SetText("Edit96", link);
+        controls::SetText("Edit96", link);
         EXPECT_THROW(window.Button118Click(), vcl::EInOutError) << link;
-        Controls().SetText("Edit114", link);
+        controls::SetText("Edit114", link);
         EXPECT_THROW(window.Button143Click(), vcl::EInOutError) << link;
     }
     EXPECT_EQ(opener.calls.size(), 4u);
@@ -262,9 +265,9 @@ TEST_F(PassImportTest, ImportedStarlinkLineDoubleClicked) {
     const std::string header = "\r\nWarszawa\r\n21,0\r\n52,2\r\n1\r\n180\r\nWAW\r\nhttp://a\r\n\r\n";
     folder.Put("hor_01.txt", "Dom" + header + "-180 05\r\n+180 05\r\n");
     folder.Put("lista_dat.txt", "");
-    Controls().SetLines("Memo20", {"Dec 12, 05:10:00\t0.5\t9°\t7° (N)\tSTARLINK-30051\t14 km"});
+    controls::SetLines("Memo20", {"Dec 12, 05:10:00\t0.5\t9°\t7° (N)\tSTARLINK-30051\t14 km"});
     window.Button119Click();
-    ASSERT_EQ(Controls().GetLines("ListBox10").size(), 1u);
+    ASSERT_EQ(controls::GetLines("ListBox10").size(), 1u);
     window.chosen = 0;
     window.ListBox10DblClick();
     window.Button64Click();
@@ -273,7 +276,7 @@ TEST_F(PassImportTest, ImportedStarlinkLineDoubleClicked) {
     EXPECT_EQ(IridiumFlare.Altitude, 9);
     EXPECT_EQ(IridiumFlare.Azimuth, 7);
     EXPECT_EQ(CurrentHorizonNumber, 1);
-    EXPECT_EQ(Controls().GetText("Label226"), "Dom");
+    EXPECT_EQ(controls::GetText("Label226"), "Dom");
 }
 
 }  // namespace satellite_pass_test

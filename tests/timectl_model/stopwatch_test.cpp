@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/date_texts.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "state/startup_files.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_window.h"
@@ -203,8 +204,8 @@ TEST_F(StopwatchTest, StartReverseAndStopLogTheirLines) {
 
     // "HISTORIA": the log in the side memo, which saves back to it.
     window.Label41Click();
-    EXPECT_EQ(Controls().GetLines("Memo1"), expected);
-    EXPECT_TRUE(Controls().IsVisible("Memo1"));
+    EXPECT_EQ(controls::GetLines("Memo1"), expected);
+    EXPECT_TRUE(controls::IsVisible("Memo1"));
     EXPECT_EQ(SideMemoFile, "./stoper.txt");
 }
 

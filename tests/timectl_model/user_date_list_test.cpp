@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/user_dates.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/display_mode.h"
 #include "state/control_store.h"
 #include "state/sites.h"
@@ -119,7 +122,7 @@ protected:
         vcl::WriteAllLines(UserDateFile, lines);
     }
     std::vector<std::string> File() { return vcl::ReadAllLines(UserDateFile); }
-    std::vector<std::string> Shown() { return Controls().GetLines("ListBox10"); }
+    std::vector<std::string> Shown() { return controls::GetLines("ListBox10"); }
     void Pick(const std::string& line) {
         List({line});
         window.Label385Click();
@@ -193,7 +196,7 @@ TEST_F(UserDateListTest, PassLineMarksThePassAndLoadsItsSiteFromTheFilesThatExis
     EXPECT_EQ(IssPass.Show, 0);
     EXPECT_EQ(TrackTarget, 0) << "a body name in a pass line sets no tracking";
     EXPECT_EQ(CurrentHorizonNumber, 58);
-    EXPECT_EQ(Controls().GetText("Label226"), "Obserwatorium");
+    EXPECT_EQ(controls::GetText("Label226"), "Obserwatorium");
     EXPECT_EQ(folder.Get("horizon.txt").substr(0, 18), "-180 10\r\n+180 10\r\n");
 
     // ISS: its own marker and text of 22 characters; a site no file names loads nothing.
@@ -326,16 +329,16 @@ TEST_F(UserDateListTest, CalendarDoubleClickKeepsTheTimeOfDayAcrossSummerTime) {
 }
 
 TEST_F(UserDateListTest, DiaryOfAClickedDay) {
-    Controls().SetChecked("CheckBox57", false);
+    controls::SetChecked("CheckBox57", false);
     window.MonthCalendar1Click(2012, 3, 5);
     EXPECT_FALSE(window.ControlVisible("Panel392"));
-    Controls().SetChecked("CheckBox57", true);
+    controls::SetChecked("CheckBox57", true);
     window.MonthCalendar1Click(2012, 3, 5);  // no diary yet: an empty day
     EXPECT_TRUE(window.ControlVisible("Panel392"));
-    EXPECT_TRUE(Controls().GetLines("Memo23").empty());
+    EXPECT_TRUE(controls::GetLines("Memo23").empty());
     folder.Put("PRIVATE/memo.txt", "2012 03 05  dentist\r\n2012 03 06  no\r\n");
     window.MonthCalendar1Click(2012, 3, 5);
-    EXPECT_EQ(Controls().GetLines("Memo23"), (std::vector<std::string>{"dentist"}));
+    EXPECT_EQ(controls::GetLines("Memo23"), (std::vector<std::string>{"dentist"}));
     EXPECT_EQ(window.ControlText("Label621"), "Terminarz :    2012 03 05");
 }
 

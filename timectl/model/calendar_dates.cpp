@@ -11,7 +11,8 @@
 #include "core/user_dates.h"
 #include "core/window_globals.h"
 #include "state/display_mode.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/satellite_events.h"
 #include "state/tracking.h"
 #include "state/sites.h"
@@ -53,7 +54,7 @@ std::vector<std::string> UserDateFileLines() { return vcl::ReadAllLines(UserDate
 // --- the monthly calendar -------------------------------------------------------------------
 
 void TCelvoTimeControl::MonthCalendar1Click(int year, int month, int day) {
-    if (Controls().IsChecked("CheckBox57")) Image338Click(year, month, day);
+    if (controls::IsChecked("CheckBox57")) Image338Click(year, month, day);
 }
 
 void TCelvoTimeControl::MonthCalendar1DblClick(int year, int month, int day) {
@@ -140,7 +141,7 @@ void TCelvoTimeControl::ShowUserDates(bool fromToday) {
         lines = timectl::LinesFromKey(lines, timectl::DateKey(now.Year, now.Month, now.Day));
     }
     UserDatesFromToday = fromToday;
-    Controls().SetLines("ListBox10", lines);
+    controls::SetLines("ListBox10", lines);
 }
 
 void TCelvoTimeControl::Label165Click() {
@@ -159,7 +160,7 @@ void TCelvoTimeControl::Panel84Click() {
 }
 
 void TCelvoTimeControl::ListBox10DblClick() {
-    const std::vector<std::string> shown = Controls().GetLines("ListBox10");
+    const std::vector<std::string> shown = controls::GetLines("ListBox10");
     const std::optional<timectl::TShownLine> chosen = timectl::ShownLine(shown, UserDateIndex());
     if (!chosen) return;  // no line chosen
     const std::string& line = chosen->Text;
@@ -205,7 +206,7 @@ void TCelvoTimeControl::ListBox10DblClick() {
 // edit made outside the program is written over the list.
 void TCelvoTimeControl::Panel86Click() {
     const std::optional<timectl::TShownLine> chosen =
-        timectl::ShownLine(Controls().GetLines("ListBox10"), UserDateIndex());
+        timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (chosen) timectl::DeleteUserDateLine(UserDateFile, *chosen);
     ShowUserDates(UserDatesFromToday);
     Astro()->Button70Click();
@@ -213,7 +214,7 @@ void TCelvoTimeControl::Panel86Click() {
 
 void TCelvoTimeControl::Panel134Click() {
     const std::optional<timectl::TShownLine> chosen =
-        timectl::ShownLine(Controls().GetLines("ListBox10"), UserDateIndex());
+        timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (!chosen) return;
     Astro()->SetControlText("Edit43", timectl::UserDateLineText(chosen->Text));
     Astro()->SetControlVisible("Panel135", true);
@@ -222,7 +223,7 @@ void TCelvoTimeControl::Panel134Click() {
 
 void TCelvoTimeControl::Panel135Click() {
     const std::optional<timectl::TShownLine> chosen =
-        timectl::ShownLine(Controls().GetLines("ListBox10"), UserDateIndex());
+        timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (!chosen) return;
     timectl::ReplaceUserDateLine(UserDateFile, *chosen,
                                  timectl::EditedUserDateLine(chosen->Text, Astro()->ControlText("Edit43")));

@@ -8,6 +8,9 @@
 #include "core/date_texts.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "timectl/model/date_rules.h"
@@ -97,7 +100,7 @@ void TCelvoTimeControl::Panel143Click() {
 }
 
 void TCelvoTimeControl::Panel118Click() {
-    Controls().SetLeft("Panel118", -Controls().GetBounds("Panel118").Width);
+    controls::SetLeft("Panel118", -controls::GetBounds("Panel118").Width);
     Astro()->Redraw();
 }
 
@@ -127,7 +130,7 @@ void TCelvoTimeControl::Label348Click() {
 void TCelvoTimeControl::ShowDigit(int position) {
     const int32_t value = DateDigits[static_cast<size_t>(position)];
     if (timectl::DigitShown(position, value))
-        Controls().SetPicture(timectl::DateDigitImages[position], timectl::DigitPictureFile(value));
+        controls::SetPicture(timectl::DateDigitImages[position], timectl::DigitPictureFile(value));
 }
 
 void TCelvoTimeControl::Button141Click() {
@@ -158,7 +161,7 @@ void TCelvoTimeControl::DigitMouseDown(std::string_view image, int y) {
     if (position < 0) return;
     Astro()->SetControlVisible("Label442", false);
     timectl::TurnDigit(DateDigits, position, y < 30);
-    Controls().SetPicture(timectl::DateDigitImages[position],
+    controls::SetPicture(timectl::DateDigitImages[position],
                           timectl::DigitPictureFile(DateDigits[static_cast<size_t>(position)]));
     Button142Click();
 }
@@ -167,19 +170,19 @@ void TCelvoTimeControl::Image204Click() {
     TCelvoAstro& astro = *Astro();
     SetTimerEnabled(timectl::PeriodicRedrawTimer, false);
     if (UiLanguage == "polski") {
-        Controls().SetPicture("Image364", "./vm_buttons/cyfry/teraz.png");
-        Controls().SetPicture("Image365", "./vm_buttons/cyfry/ustaw.png");
+        controls::SetPicture("Image364", "./vm_buttons/cyfry/teraz.png");
+        controls::SetPicture("Image365", "./vm_buttons/cyfry/ustaw.png");
     } else if (UiLanguage == "english") {
-        Controls().SetPicture("Image364", "./vm_buttons/cyfry/now.png");
-        Controls().SetPicture("Image365", "./vm_buttons/cyfry/set.png");
+        controls::SetPicture("Image364", "./vm_buttons/cyfry/now.png");
+        controls::SetPicture("Image365", "./vm_buttons/cyfry/set.png");
     }
     const timectl::TPickerLists lists = timectl::DatePickerLists(LocalDateTime.Year, UiLanguage);
-    Controls().SetLines("ListBox20", lists.Years);
-    Controls().SetLines("ListBox21", lists.Months);
-    Controls().SetLines("ListBox23", lists.Days);
-    Controls().SetLines("ListBox22", lists.Hours);
-    Controls().SetLines("ListBox24", lists.Minutes);
-    Controls().SetLines("ListBox25", lists.Seconds);
+    controls::SetLines("ListBox20", lists.Years);
+    controls::SetLines("ListBox21", lists.Months);
+    controls::SetLines("ListBox23", lists.Days);
+    controls::SetLines("ListBox22", lists.Hours);
+    controls::SetLines("ListBox24", lists.Minutes);
+    controls::SetLines("ListBox25", lists.Seconds);
     astro.Redraw();
     astro.SetControlVisible("Label442", false);
     DateDigits = timectl::DigitsFromCaptions(DateDigits, astro.ControlText("Label218"), astro.ControlText("Label217"),

@@ -7,7 +7,8 @@
 
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
-#include "state/controls.h"
+#include "state/control_bounds.h"
+#include "state/control_lines.h"
 #include "state/edited_memos.h"
 #include "state/startup_files.h"
 #include "timectl/model/diary.h"
@@ -47,8 +48,8 @@ void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
     // Over the middle of the editor's panel.
     const char* panel = editor == TEditor::Day ? "Panel392" : "Panel386";
     Show(panel, true);
-    const TControlBox over = Controls().GetBounds(panel), box = Controls().GetBounds("PanelSaveQuestion");
-    Controls().SetPosition("PanelSaveQuestion", over.Left + (over.Width - box.Width) / 2,
+    const TControlBox over = controls::GetBounds(panel), box = controls::GetBounds("PanelSaveQuestion");
+    controls::SetPosition("PanelSaveQuestion", over.Left + (over.Width - box.Width) / 2,
                            over.Top + (over.Height - box.Height) / 2);
     Show("PanelSaveQuestion", true);
 }
@@ -81,7 +82,7 @@ void TCelvoDiary::Save(TEditor editor) {
 
 void TCelvoDiary::Discard(TEditor editor) {
     const char* memo = editor == TEditor::Day ? "Memo23" : "Memo31";
-    Controls().SetLines(memo, MemoSavedLines(memo));
+    controls::SetLines(memo, MemoSavedLines(memo));
 }
 
 // --- the diary day editor ----------------------------------------------------------------------
@@ -93,7 +94,7 @@ void TCelvoDiary::Image338Click(int year, int month, int day) {
 
 void TCelvoDiary::LoadDay(const std::string& key) {
     const std::vector<std::string> diary = timectl::ReadUserFile(timectl::DiaryFileName);
-    Controls().SetLines("Memo23", timectl::DiaryDayLines(diary, key));
+    controls::SetLines("Memo23", timectl::DiaryDayLines(diary, key));
     MarkMemoSaved("Memo23");
     DiaryDayKey = key;
     Astro()->SetControlText("Label621", "Terminarz :    " + key);
@@ -102,7 +103,7 @@ void TCelvoDiary::LoadDay(const std::string& key) {
 
 void TCelvoDiary::Button132Click() {
     if (DiaryDayKey.empty()) return;  // no day opened yet
-    const std::vector<std::string> editor = Controls().GetLines("Memo23");
+    const std::vector<std::string> editor = controls::GetLines("Memo23");
     const std::vector<std::string> diary =
         timectl::ReplaceDayNotes(timectl::ReadUserFile(timectl::DiaryFileName), DiaryDayKey, editor);
     timectl::SaveUserFile(timectl::DiaryFileName, diary, DiaryEnglish());
@@ -110,9 +111,9 @@ void TCelvoDiary::Button132Click() {
     // The whole-diary editor follows the file: with unsaved changes of its own the same
     // replacement is made in it, otherwise it shows the file as it is now.
     if (MemoEdited("Memo24"))
-        Controls().SetLines("Memo24", timectl::ReplaceDayNotes(Controls().GetLines("Memo24"), DiaryDayKey, editor));
+        controls::SetLines("Memo24", timectl::ReplaceDayNotes(controls::GetLines("Memo24"), DiaryDayKey, editor));
     else
-        Controls().SetLines("Memo24", diary);
+        controls::SetLines("Memo24", diary);
     SetMemoSavedLines("Memo24", diary);
 }
 
@@ -126,7 +127,7 @@ void TCelvoDiary::Image340Click() {
 // --- the whole-diary editor --------------------------------------------------------------------
 
 void TCelvoDiary::Button134Click() {
-    timectl::SaveUserFile(timectl::DiaryFileName, Controls().GetLines("Memo24"), DiaryEnglish());
+    timectl::SaveUserFile(timectl::DiaryFileName, controls::GetLines("Memo24"), DiaryEnglish());
     MarkMemoSaved("Memo24");
     Show("Panel412", false);
 }
@@ -137,7 +138,7 @@ void TCelvoDiary::Label628Click() { Show("Panel412", true); }
 
 void TCelvoDiary::Image337Click() {
     const bool en = DiaryEnglish();
-    Controls().SetLines("ListBox37", {});
+    controls::SetLines("ListBox37", {});
     Astro()->SetControlText("Label611", (en ? " AstroNews for a day:        " : "AKTUALNOŚCI na dzień:        ") +
                                             DisplayedDateText);
     Astro()->SetControlText("Button130", en ? "Edit private dates" : "Edytuj ROCZNICE");
@@ -147,14 +148,14 @@ void TCelvoDiary::Image337Click() {
     sources.NameDays = vcl::ReadAllLines(timectl::NameDayFile);
     sources.UserDates = vcl::ReadAllLines(timectl::UserDatesFile);
     sources.Anniversaries = timectl::ReadUserFile(timectl::AnniversaryFile);
-    Controls().SetLines("ListBox37", timectl::NewsOfDay(sources, DisplayedDateText, en));
+    controls::SetLines("ListBox37", timectl::NewsOfDay(sources, DisplayedDateText, en));
     Show("Panel386", true);
 }
 
 void TCelvoDiary::Button130Click() {
     Leave(TEditor::Anniversaries, [] {
         MemoFileTag = "rocznice";
-        Controls().SetLines("Memo31", timectl::ReadUserFile(timectl::AnniversaryFile));
+        controls::SetLines("Memo31", timectl::ReadUserFile(timectl::AnniversaryFile));
         MarkMemoSaved("Memo31");
         Show("Memo31", true);
     });
@@ -162,7 +163,7 @@ void TCelvoDiary::Button130Click() {
 
 void TCelvoDiary::Memo31DblClick() {
     if (MemoFileTag != "rocznice") return;
-    timectl::SaveUserFile(timectl::AnniversaryFile, Controls().GetLines("Memo31"), DiaryEnglish());
+    timectl::SaveUserFile(timectl::AnniversaryFile, controls::GetLines("Memo31"), DiaryEnglish());
     MarkMemoSaved("Memo31");
     MemoFileTag = "aktu";
     Show("Panel386", false);

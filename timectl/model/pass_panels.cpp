@@ -6,6 +6,7 @@
 #include "core/time_globals.h"
 #include "core/user_dates.h"
 #include "core/window_globals.h"
+#include "state/control_text.h"
 #include "state/controls.h"
 #include "timectl/model/satellite_passes.h"
 #include "timectl/model/time_control.h"
@@ -62,7 +63,7 @@ void SavePanel(const TPassPanel& p) {
 }
 
 void OpenLink(const TPassPanel& p) {
-    const std::string link = Controls().GetText(p.LinkEdit);
+    const std::string link = controls::GetText(p.LinkEdit);
     if (!timectl::IsWebLink(link))
         throw vcl::EInOutError((PassEnglish() ? "Only an http:// or https:// address can be opened: "
                                           : "Otworzyć można tylko adres http:// lub https://: ") +

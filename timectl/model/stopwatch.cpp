@@ -7,7 +7,8 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_visibility.h"
 #include "state/startup_files.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/numtext.h"
@@ -183,10 +184,10 @@ void TCelvoStopwatch::Label1Click() {
 }
 
 void TCelvoStopwatch::Label41Click() {
-    Controls().SetLines("Memo1", {});
+    controls::SetLines("Memo1", {});
     SideMemoFile = timectl::StopwatchLogFile;
     shell::LoadControl("Memo1", timectl::StopwatchLogFile);
-    Controls().SetVisible("Memo1", true);
+    controls::SetVisible("Memo1", true);
 }
 
 // --- steps and memory -----------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/map_layers.h"
 #include "state/text_catalogues.h"
@@ -401,7 +403,7 @@ bool HintText(std::string_view control, std::string& text) {
     }
     const char* polish = h->polish;
     const char* english = h->english;
-    if (control == "Panel319" && Controls().IsVisible("Panel274")) {
+    if (control == "Panel319" && controls::IsVisible("Panel274")) {
         polish = "Zamknij ten panel ";
         english = "Close this panel";
     }
@@ -446,11 +448,11 @@ void TCelvoInteractionCommands::ShowHintOf(std::string_view control) {
 
 void TCelvoInteractionCommands::Panel364MouseMove(int x) {
     ShowHintOf("Panel364");
-    Controls().SetText("Panel273", std::to_string(x));
-    Controls().SetText("Label688", Controls().GetText("Panel273"));
+    controls::SetText("Panel273", std::to_string(x));
+    controls::SetText("Label688", controls::GetText("Panel273"));
 }
 
 void TCelvoInteractionCommands::RestoreStatus() {
-    Controls().SetVisible("Label252", true);
-    Controls().SetVisible("Label349", false);
+    controls::SetVisible("Label252", true);
+    controls::SetVisible("Label349", false);
 }

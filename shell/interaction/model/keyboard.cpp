@@ -5,6 +5,8 @@
 // centre cross alone.
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
+#include "state/control_checks.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
@@ -85,10 +87,10 @@ void TCelvoInteractionCommands::ClearDisplay(bool stopTracking) {
                           &BayerMode, &ShowImageMarkers, &ShowUserObjects, &ShowFovCircles,
                           &ShowConstellationBoundaries, &ShowBigAsterisms, &ShowEphemeris})
         *flag = 0;
-    Controls().SetChecked("CheckBox1", false);  // "wsp rów"
+    controls::SetChecked("CheckBox1", false);  // "wsp rów"
     for (int32_t* flag : {&GridMode, &ShowDeepStarLabels, &ShowConstellationLines, &ShowMeteorShowers, &ShowBuildings})
         *flag = 0;
-    Controls().SetChecked("CheckBox29", false);  // the camera frame
+    controls::SetChecked("CheckBox29", false);  // the camera frame
     DistanceMeasuring.On = 0;
     DistanceLineHidden = 0;
     IridiumFlare.Show = 0;
@@ -97,19 +99,19 @@ void TCelvoInteractionCommands::ClearDisplay(bool stopTracking) {
 
 void TCelvoInteractionCommands::HomePreset() {
     CapNgcLimit();
-    Controls().SetVisible("Panel426", false);
+    controls::SetVisible("Panel426", false);
     ClearDisplay(true);
     ShowBuildings = 0;
     if (TSkyMapCommands* map = SkyMap()) map->Label186Click();  // face the site's direction
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
-        *row.Flag = Controls().IsChecked(row.HomeCheckBox) ? 1 : 0;
+        *row.Flag = controls::IsChecked(row.HomeCheckBox) ? 1 : 0;
     if (TSkyMapCommands* map = SkyMap()) map->Label171Click();  // the base view
 }
 
 void TCelvoInteractionCommands::WPreset() {
     ClearDisplay(true);
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
-        *row.Flag = Controls().IsChecked(row.WCheckBox) ? 1 : 0;
+        *row.Flag = controls::IsChecked(row.WCheckBox) ? 1 : 0;
     Astro()->Redraw();
 }
 

@@ -5,6 +5,11 @@
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
 #include "state/colours.h"
+#include "state/control_bounds.h"
+#include "state/control_checks.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
@@ -54,17 +59,17 @@ const char* const SearchPanels[] = {"Panel332", "Panel324", "Panel325", "Panel32
                                     "Panel330", "Panel331", "Panel376", "Panel377", "Panel378"};
 
 void SetVisible(std::initializer_list<const char*> controls, bool visible) {
-    for (const char* control : controls) Controls().SetVisible(control, visible);
+    for (const char* control : controls) controls::SetVisible(control, visible);
 }
 
 void HideSearchPanels() {
-    for (const char* p : SearchPanels) Controls().SetVisible(p, false);
+    for (const char* p : SearchPanels) controls::SetVisible(p, false);
 }
 
 // Flips a control's visibility; true when it is now shown.
 bool Toggle(const char* control) {
-    const bool shown = !Controls().IsVisible(control);
-    Controls().SetVisible(control, shown);
+    const bool shown = !controls::IsVisible(control);
+    controls::SetVisible(control, shown);
     return shown;
 }
 
@@ -73,31 +78,31 @@ void Open(const std::string& target) { vcl::Opener().Open("open", target, nullpt
 }  // namespace
 
 void TCelvoInteractionCommands::Button72Click() {
-    for (const char* tile : interaction::ExtraTiles) Controls().SetVisible(tile, false);
+    for (const char* tile : interaction::ExtraTiles) controls::SetVisible(tile, false);
 }
 
 void TCelvoInteractionCommands::Panel300Click() {
-    if (Controls().IsVisible("Panel284")) {
+    if (controls::IsVisible("Panel284")) {
         Button72Click();
         Astro()->Redraw();
         return;
     }
-    for (const char* tile : interaction::ExtraTiles) Controls().SetVisible(tile, true);
-    Controls().SetVisible("Panel297", true);
+    for (const char* tile : interaction::ExtraTiles) controls::SetVisible(tile, true);
+    controls::SetVisible("Panel297", true);
     // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
     // the tiles only when the map is drawn again.
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Button131Click() {
-    if (Controls().IsVisible("Panel140")) {
+    if (controls::IsVisible("Panel140")) {
         SetVisible({"Panel140", "Panel282", "Panel273", "Panel274", "Panel113", "Panel316", "Panel318", "Panel388",
                     "Panel339", "Panel317", "Panel461", "Panel462", "Panel364"},
                    false);
     } else {
         SetVisible({"Panel140", "Panel282", "Panel273"}, true);
         SetVisible({"Panel461", "Panel462"}, CentreReadOutsFit == 1);
-        Controls().SetVisible("Panel274", false);
+        controls::SetVisible("Panel274", false);
     }
 }
 
@@ -109,35 +114,35 @@ void TCelvoInteractionCommands::Panel140Click() {
 void TCelvoInteractionCommands::Panel276Click() {
     const int w = WindowWidth();
     const int margin = WindowClientWidth() == w ? 0 : 7;
-    const TControlBox bar = Controls().GetBounds("Panel275");
+    const TControlBox bar = controls::GetBounds("Panel275");
     // In view when its left edge lies inside the client area (the out-of-view places, the
     // client width and the outer width, both lie beyond it).
-    if (bar.Left < WindowClientWidth() - 9) Controls().SetLeft("Panel275", w);  // in view: out
-    else Controls().SetLeft("Panel275", w - bar.Width - margin);
+    if (bar.Left < WindowClientWidth() - 9) controls::SetLeft("Panel275", w);  // in view: out
+    else controls::SetLeft("Panel275", w - bar.Width - margin);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel275Click() {
-    Controls().SetLeft("Panel275", WindowClientWidth());
+    controls::SetLeft("Panel275", WindowClientWidth());
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel277Click() {
-    const TControlBox coords = Controls().GetBounds("Panel116");
-    Controls().SetLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
-    Controls().SetLeft("Panel277", 2);
+    const TControlBox coords = controls::GetBounds("Panel116");
+    controls::SetLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
+    controls::SetLeft("Panel277", 2);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Image235Click() {
-    if (Controls().IsVisible("Panel113")) {
-        Controls().SetVisible("Panel113", false);
+    if (controls::IsVisible("Panel113")) {
+        controls::SetVisible("Panel113", false);
         return;
     }
     HideSearchPanels();
     SetVisible({"Panel379", "Panel316"}, false);
     Astro()->Redraw();
-    Controls().SetVisible("Panel113", true);
+    controls::SetVisible("Panel113", true);
 }
 
 void TCelvoInteractionCommands::Image137Click() {
@@ -160,8 +165,8 @@ void TCelvoInteractionCommands::Image137Click() {
 }
 
 void TCelvoInteractionCommands::Panel439Click() {
-    Controls().SetVisible("Panel426", false);
-    Controls().SetVisible("Panel339", true);
+    controls::SetVisible("Panel426", false);
+    controls::SetVisible("Panel339", true);
     SetVisible({"Panel317", "Panel318"}, false);
     Astro()->Redraw();
 }
@@ -173,34 +178,34 @@ void TCelvoInteractionCommands::Label185Click() {
 }
 
 void TCelvoInteractionCommands::Image159Click() {
-    Controls().SetVisible("Panel318", false);
+    controls::SetVisible("Panel318", false);
     ToggleThanksPanel();
 }
 
 void TCelvoInteractionCommands::ToggleThanksPanel() {
     ThanksPanelOn = 1 - ThanksPanelOn;
-    Controls().SetColour("Shape47", ThanksPanelOn == 1 ? 34901 : 64);
+    controls::SetColour("Shape47", ThanksPanelOn == 1 ? 34901 : 64);
     if (ThanksPanelOn == 1) {
-        Controls().SetVisible("Panel103", true);
+        controls::SetVisible("Panel103", true);
         return;
     }
-    Controls().SetVisible("Panel103", false);
+    controls::SetVisible("Panel103", false);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel103Click() {
-    Controls().SetVisible("Panel103", false);
+    controls::SetVisible("Panel103", false);
     ThanksPanelOn = 0;
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::NightDaySwitch() {
     if (DisplayMode == 1) {
-        Controls().SetVisible("Panel89", true);  // the white-background warning answers
+        controls::SetVisible("Panel89", true);  // the white-background warning answers
     } else if (DisplayMode == 2) {
         RunCommand("Label4Click");
-        Controls().SetVisible("Panel339", false);
-        Controls().SetVisible("Memo25", true);
+        controls::SetVisible("Panel339", false);
+        controls::SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
     }
 }
@@ -227,7 +232,7 @@ void TCelvoInteractionCommands::Image318Click() {
     if (TCelvoAppearance* a = Appearance()) a->Image232Click();
     EphemerisAvailable = 0;
     for (const char* box : {"CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"})
-        if (Controls().IsChecked(box)) EphemerisAvailable = 1;
+        if (controls::IsChecked(box)) EphemerisAvailable = 1;
     ShowChartGenerator();
     PrinterColoursActive = 0;
     if (TCelvoAppearance* a = Appearance()) a->Button75Click();
@@ -246,11 +251,11 @@ void TCelvoInteractionCommands::Label134Click() {
 
 void TCelvoInteractionCommands::DailyChart() {
     Button72Click();
-    Controls().SetColour("Panel54", DisplayMode == 2 ? static_cast<uint32_t>(vcl::clSkyBlue) : 0u);
-    Controls().SetVisible("Panel54", true);
+    controls::SetColour("Panel54", DisplayMode == 2 ? static_cast<uint32_t>(vcl::clSkyBlue) : 0u);
+    controls::SetVisible("Panel54", true);
     RunCommand("Button18Click");
-    Controls().SetVisible("Panel54", false);
-    Controls().SetColour("Panel54", 0);
+    controls::SetVisible("Panel54", false);
+    controls::SetColour("Panel54", 0);
     Astro()->Redraw();
 }
 
@@ -261,26 +266,26 @@ void TCelvoInteractionCommands::Image172Click() {
 
 void TCelvoInteractionCommands::Image30Click() { DailyChart(); }
 
-void TCelvoInteractionCommands::Panel54Click() { Controls().SetVisible("Panel54", false); }
+void TCelvoInteractionCommands::Panel54Click() { controls::SetVisible("Panel54", false); }
 
 void TCelvoInteractionCommands::Image106Click() {
-    Controls().SetVisible("Panel248", true);
+    controls::SetVisible("Panel248", true);
     RunCommand("DropStayOnTop");
     Open(MapPictureFile);  // the name the redraw writes
 }
 
 void TCelvoInteractionCommands::Image114Click() {
-    Controls().SetVisible("Panel248", true);
+    controls::SetVisible("Panel248", true);
     RunCommand("DropStayOnTop");
     Open(interaction::ProgramHomePage());
 }
 
 void TCelvoInteractionCommands::Image158Click() {
-    Controls().SetVisible("Panel339", false);
+    controls::SetVisible("Panel339", false);
     HideSearchPanels();
-    Controls().SetVisible("Panel458", false);
+    controls::SetVisible("Panel458", false);
     Open(interaction::StarlinkPassesPage());
-    Controls().SetVisible("Panel379", true);  // ready for the copied table
+    controls::SetVisible("Panel379", true);  // ready for the copied table
 }
 
 void TCelvoInteractionCommands::Image403Click() {
@@ -294,32 +299,32 @@ void TCelvoInteractionCommands::Image403Click() {
 }
 
 void TCelvoInteractionCommands::Panel248Click() {
-    Controls().SetVisible("Panel248", false);
+    controls::SetVisible("Panel248", false);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Image260Click() { Shape89MouseDown(); }
 
 void TCelvoInteractionCommands::Memo25Click() {
-    Controls().SetVisible("Memo25", false);
+    controls::SetVisible("Memo25", false);
     Astro()->Redraw();
 }
 
 void TCelvoInteractionCommands::Panel105Click() {
-    Controls().SetVisible("Panel113", true);
-    Controls().SetVisible("Panel105", false);
+    controls::SetVisible("Panel113", true);
+    controls::SetVisible("Panel105", false);
     Astro()->Redraw();
 }
 
 // --- MENU panel ---------------------------------------------------------------------------
 
 void TCelvoInteractionCommands::Image138Click() {
-    Controls().SetVisible("Panel318", true);
-    Controls().SetVisible("Panel339", false);
+    controls::SetVisible("Panel318", true);
+    controls::SetVisible("Panel339", false);
 }
 
 void TCelvoInteractionCommands::Image168Click() {
-    Controls().SetVisible("Panel318", false);
+    controls::SetVisible("Panel318", false);
     Astro()->Redraw();
     RunCommand("Label20Click");
 }
@@ -330,18 +335,18 @@ void TCelvoInteractionCommands::Image135Click() {
 }
 
 void TCelvoInteractionCommands::Panel339Click() {
-    Controls().SetVisible("Panel339", false);
+    controls::SetVisible("Panel339", false);
     Astro()->Redraw();
 }
 
 // --- FUNKCJE panel ------------------------------------------------------------------------
 
 void TCelvoInteractionCommands::Image95Click() {
-    if (!Controls().IsVisible("Memo1")) {
+    if (!controls::IsVisible("Memo1")) {
         RunCommand("Label42Click");
         return;
     }
-    Controls().SetVisible("Memo1", false);
+    controls::SetVisible("Memo1", false);
     Astro()->Redraw();
 }
 
@@ -359,13 +364,13 @@ void TCelvoInteractionCommands::Image173Click() {
 }
 
 void TCelvoInteractionCommands::Image163Click() {
-    Controls().SetVisible("Panel318", false);
+    controls::SetVisible("Panel318", false);
     RunCommand("Label126Click");
 }
 
 void TCelvoInteractionCommands::Image162Click() {
-    Controls().SetVisible("Label455", false);
-    Controls().SetVisible("Panel270", true);
+    controls::SetVisible("Label455", false);
+    controls::SetVisible("Panel270", true);
 }
 
 void TCelvoInteractionCommands::Image160Click() {
@@ -378,15 +383,15 @@ void TCelvoInteractionCommands::Image160Click() {
     if (!Toggle("Panel257")) Astro()->Redraw();
 }
 
-void TCelvoInteractionCommands::Image252Click() { Controls().SetVisible("Panel350", true); }
+void TCelvoInteractionCommands::Image252Click() { controls::SetVisible("Panel350", true); }
 
 void TCelvoInteractionCommands::ShowVariableList(const char* list) {
-    Controls().SetVisible("Panel350", false);
+    controls::SetVisible("Panel350", false);
     const std::string_view name = list;
     if (name == "ListBox26" || name == "ListBox27")
         objects::ShowMinimaList(list);  // from the displayed date on
     else
-        Controls().SetVisible(list, true);
+        controls::SetVisible(list, true);
 }
 
 void TCelvoInteractionCommands::Image154Click() {
@@ -394,7 +399,7 @@ void TCelvoInteractionCommands::Image154Click() {
 }
 
 void TCelvoInteractionCommands::Image219Click() {
-    Controls().SetVisible("Panel318", false);
+    controls::SetVisible("Panel318", false);
     Astro()->Redraw();
 }
 
@@ -422,15 +427,15 @@ void TCelvoInteractionCommands::Image117Click() {
 void TCelvoInteractionCommands::Image118Click() {
     Button72Click();
     Astro()->Redraw();
-    Controls().SetVisible("Panel270", true);
+    controls::SetVisible("Panel270", true);
 }
 
 // --- the settings panel's hemisphere switches ---------------------------------------------
 
 void TCelvoInteractionCommands::Panel90Click() {
-    Controls().SetText("Panel90", Controls().GetText("Panel90") == "N" ? "S" : "N");
+    controls::SetText("Panel90", controls::GetText("Panel90") == "N" ? "S" : "N");
 }
 
 void TCelvoInteractionCommands::Panel91Click() {
-    Controls().SetText("Panel91", Controls().GetText("Panel91") == "W" ? "E" : "W");
+    controls::SetText("Panel91", controls::GetText("Panel91") == "W" ? "E" : "W");
 }

@@ -15,6 +15,10 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/columns.h"
+#include "state/control_box.h"
+#include "state/control_checks.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -91,9 +95,9 @@ struct TViewMemory {
 void AddNoteBlocks(std::string_view file, const std::string& key, const objects::TBlockStyle& style) {
     const std::vector<std::string> blocks = objects::NoteBlocks(file, key, style);
     if (InfoMode != 2 || blocks.empty()) return;
-    std::vector<std::string> lines = Controls().GetLines("Memo3");
+    std::vector<std::string> lines = controls::GetLines("Memo3");
     lines.insert(lines.end(), blocks.begin(), blocks.end());
-    Controls().SetLines("Memo3", lines);
+    controls::SetLines("Memo3", lines);
 }
 
 }  // namespace
@@ -226,7 +230,7 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
 void TCelvoInteractionCommands::EnglishCrossNotes() {
     RunCommand("Button98Click");
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    Controls().SetText("Panel130", "Close");
+    controls::SetText("Panel130", "Close");
     AddEnglishNotes(std::string(71, '-'));
 }
 
@@ -242,7 +246,7 @@ void TCelvoInteractionCommands::AddMessierAndPalomarNotes() {
 
 void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
     if (InfoMode == 2)
-        Controls().SetLines("Memo3", {"Observing notes of the NGC and IC objects listed - OpenNGC catalogue data "
+        controls::SetLines("Memo3", {"Observing notes of the NGC and IC objects listed - OpenNGC catalogue data "
                                       "(CC-BY-SA-4.0)",
                                       rule, std::string(6, ' ')});
     const std::vector<std::string> list = vcl::ReadAllLines("./roboczy.txt");
@@ -273,7 +277,7 @@ void TCelvoInteractionCommands::Image262Click() {
     // The notes are those of the objects the memo lists now: while it shows a list (not the
     // descriptions or notes an earlier command put in its place) its copy is brought up to
     // date first, as the Polish command does.
-    const std::vector<std::string> memo = Controls().GetLines("Memo3");
+    const std::vector<std::string> memo = controls::GetLines("Memo3");
     const bool listing = std::any_of(memo.begin(), memo.end(), [](const std::string& line) {
         return objects::IsNgcLine(line) || objects::IsIcNotesLine(line) || objects::IsMessierLine(line) ||
                objects::IsPalomarLine(line);
@@ -284,7 +288,7 @@ void TCelvoInteractionCommands::Image262Click() {
 }
 
 void TCelvoInteractionCommands::FormMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int) {
-    if (!Controls().IsChecked("CheckBox81")) return;
+    if (!controls::IsChecked("CheckBox81")) return;
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     Astro()->Redraw();
 }

@@ -6,7 +6,7 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
-#include "state/controls.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 
 namespace interaction {
@@ -34,7 +34,7 @@ void TCelvoInteractionCommands::Timer8Timer() {
 }
 
 void TCelvoInteractionCommands::Timer9Timer() {
-    Controls().SetVisible("Panel23", false);
+    controls::SetVisible("Panel23", false);
     SetTimerEnabled(interaction::TipStartTimer, false);
 }
 

@@ -3,6 +3,8 @@
 
 #include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/minor_bodies.h"
@@ -47,13 +49,13 @@ TCelvoAppearance* TCelvoSettingsCommands::SiteCommands() {
 }
 
 void TCelvoSettingsCommands::Label20Click() {
-    C().SetVisible("Label258", false);  // "Zapisane"
-    if (!C().IsVisible("Panel10")) {
-        C().SetVisible("Panel10", true);
-        C().SetVisible("Panel3", false);
+    controls::SetVisible("Label258", false);  // "Zapisane"
+    if (!controls::IsVisible("Panel10")) {
+        controls::SetVisible("Panel10", true);
+        controls::SetVisible("Panel3", false);
         return;
     }
-    C().SetVisible("Panel10", false);
+    controls::SetVisible("Panel10", false);
     ShowStoredSettings();
 }
 

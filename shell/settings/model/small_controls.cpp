@@ -8,7 +8,11 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/controls.h"
+#include "state/control_lines.h"
+#include "state/control_looks.h"
+#include "state/control_text.h"
+#include "state/control_values.h"
+#include "state/control_visibility.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "shell/settings/model/settings_commands.h"
@@ -22,8 +26,6 @@
 #include "state/view_settings.h"
 
 namespace {
-
-using controls::C;
 
 // Each byte of a 0x00BBGGRR colour `by` lower, none below zero.
 uint32_t Darker(uint32_t colour, uint32_t by) {
@@ -40,29 +42,29 @@ uint32_t Darker(uint32_t colour, uint32_t by) {
 // --- the settings panel's small controls ------------------------------------------------
 
 void TCelvoSettingsCommands::MagnitudePreset(const char* magnitude) {
-    C().SetText("Edit21", magnitude);
-    C().SetText("Edit40", C().GetText("Edit21"));
+    controls::SetText("Edit21", magnitude);
+    controls::SetText("Edit40", controls::GetText("Edit21"));
 }
 
-void TCelvoSettingsCommands::Edit8Click() { C().SetText("Edit8", C().GetText("Edit8") == "1" ? "0" : "1"); }
+void TCelvoSettingsCommands::Edit8Click() { controls::SetText("Edit8", controls::GetText("Edit8") == "1" ? "0" : "1"); }
 
-void TCelvoSettingsCommands::Edit34Change() { SiteTitle = C().GetText("Edit34"); }
+void TCelvoSettingsCommands::Edit34Change() { SiteTitle = controls::GetText("Edit34"); }
 
-void TCelvoSettingsCommands::Edit35Change() { SiteFileKey = C().GetText("Edit35"); }
+void TCelvoSettingsCommands::Edit35Change() { SiteFileKey = controls::GetText("Edit35"); }
 
 void TCelvoSettingsCommands::Edit41Change() {
     int32_t v = 0;
-    if (vcl::TryStrToInt(C().GetText("Edit41"), v)) BaseViewAltitude = v;
+    if (vcl::TryStrToInt(controls::GetText("Edit41"), v)) BaseViewAltitude = v;
 }
 
 void TCelvoSettingsCommands::Edit42Change() {
     int32_t v = 0;
-    if (vcl::TryStrToInt(C().GetText("Edit42"), v)) BaseViewScale = v;
+    if (vcl::TryStrToInt(controls::GetText("Edit42"), v)) BaseViewScale = v;
 }
 
-void TCelvoSettingsCommands::SpinEdit5Change() { WheelNotchDivider = C().GetValue("SpinEdit5"); }
+void TCelvoSettingsCommands::SpinEdit5Change() { WheelNotchDivider = controls::GetValue("SpinEdit5"); }
 
-void TCelvoSettingsCommands::SpinEdit6Change() { WheelZoomFactor = C().GetValue("SpinEdit6") / 100.0; }
+void TCelvoSettingsCommands::SpinEdit6Change() { WheelZoomFactor = controls::GetValue("SpinEdit6") / 100.0; }
 
 void TCelvoSettingsCommands::Label83Click() {
     ConstellationAbbrevToggle = 1 - ConstellationAbbrevToggle;
@@ -70,19 +72,19 @@ void TCelvoSettingsCommands::Label83Click() {
 }
 
 void TCelvoSettingsCommands::Panel137Click() {
-    C().SetVisible("Panel112", false);
+    controls::SetVisible("Panel112", false);
     HideAndRedraw("Panel10");
 }
 
-void TCelvoSettingsCommands::Panel342Click() { C().SetVisible("Panel343", true); }
+void TCelvoSettingsCommands::Panel342Click() { controls::SetVisible("Panel343", true); }
 
-void TCelvoSettingsCommands::Panel422Click() { C().SetVisible("Panel374", true); }
+void TCelvoSettingsCommands::Panel422Click() { controls::SetVisible("Panel374", true); }
 
-void TCelvoSettingsCommands::Panel423Click() { C().SetVisible("Panel424", true); }
+void TCelvoSettingsCommands::Panel423Click() { controls::SetVisible("Panel424", true); }
 
 void TCelvoSettingsCommands::Label695Click() {
-    C().SetVisible("Panel10", false);
-    C().SetVisible("Panel438", true);
+    controls::SetVisible("Panel10", false);
+    controls::SetVisible("Panel438", true);
 }
 
 void TCelvoSettingsCommands::Label82Click() {
@@ -101,8 +103,8 @@ void TCelvoSettingsCommands::Label324Click() {
 void TCelvoSettingsCommands::Panel449Click() {
     AlwaysNightSky = 1 - AlwaysNightSky;
     shell::ShowSkyModeCaption();
-    C().SetVisible("Panel450", AlwaysNightSky == 1);
-    C().SetVisible("Panel449", AlwaysNightSky != 1);
+    controls::SetVisible("Panel450", AlwaysNightSky == 1);
+    controls::SetVisible("Panel449", AlwaysNightSky != 1);
     Astro()->Redraw();
 }
 
@@ -111,8 +113,8 @@ void TCelvoSettingsCommands::Panel449Click() {
 void TCelvoSettingsCommands::Image263Click() { HideAndRedraw("Panel351"); }
 
 void TCelvoSettingsCommands::Label541Click() {
-    C().SetVisible("Panel351", false);
-    C().SetVisible("Panel10", true);
+    controls::SetVisible("Panel351", false);
+    controls::SetVisible("Panel10", true);
 }
 
 void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
@@ -125,15 +127,15 @@ void TCelvoSettingsCommands::Label749Click() {
 // --- panels closed by a click on themselves --------------------------------------------------
 
 void TCelvoSettingsCommands::HideAndRedraw(const char* control) {
-    C().SetVisible(control, false);
+    controls::SetVisible(control, false);
     Astro()->Redraw();
 }
 
 void TCelvoSettingsCommands::Memo10Click() { HideAndRedraw("Memo10"); }
 
 void TCelvoSettingsCommands::Memo1DblClick() {
-    C().SetVisible("Memo1", false);
-    if (!SideMemoFile.empty()) vcl::SaveTextLines(vcl::ResolveName(SideMemoFile), C().GetLines("Memo1"));
+    controls::SetVisible("Memo1", false);
+    if (!SideMemoFile.empty()) vcl::SaveTextLines(vcl::ResolveName(SideMemoFile), controls::GetLines("Memo1"));
     Astro()->Redraw();
 }
 
@@ -141,10 +143,10 @@ void TCelvoSettingsCommands::Memo4DblClick() { HideAndRedraw("Memo4"); }
 
 void TCelvoSettingsCommands::Memo26DblClick() { HideAndRedraw("Memo26"); }
 
-void TCelvoSettingsCommands::Memo7Click() { C().SetVisible("Memo7", false); }
+void TCelvoSettingsCommands::Memo7Click() { controls::SetVisible("Memo7", false); }
 
 void TCelvoSettingsCommands::Memo2Click() {
-    C().SetVisible("Panel7", false);
+    controls::SetVisible("Panel7", false);
     SetTimerEnabled(interaction::BigClockTimer, false);
 }
 
@@ -152,7 +154,7 @@ void TCelvoSettingsCommands::Panel23Click() { HideAndRedraw("Panel23"); }
 
 void TCelvoSettingsCommands::Panel213Click() { HideAndRedraw("Panel213"); }
 
-void TCelvoSettingsCommands::Panel416Click() { C().SetVisible("Panel416", false); }
+void TCelvoSettingsCommands::Panel416Click() { controls::SetVisible("Panel416", false); }
 
 // --- office --------------------------------------------------------------------------------
 
@@ -163,6 +165,6 @@ void TCelvoSettingsCommands::Image59Click() {
         SetTimerEnabled(timer, false);
     shell::ColourOfficeTiles();
     const uint32_t groups = Darker(static_cast<uint32_t>(ColourTable[109]), 8);
-    for (const char* panel : {"Panel402", "Panel403", "Panel405"}) C().SetColour(panel, groups);
-    C().SetVisible("Panel394", true);
+    for (const char* panel : {"Panel402", "Panel403", "Panel405"}) controls::SetColour(panel, groups);
+    controls::SetVisible("Panel394", true);
 }

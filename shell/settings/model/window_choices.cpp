@@ -2,7 +2,9 @@
 // W key presets.
 #include "core/celvo_astro.h"
 #include "shell/interaction/model/interaction_commands.h"
-#include "state/controls.h"
+#include "state/control_checks.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/startup_files.h"
 #include "shell/settings/model/settings_commands.h"
@@ -37,11 +39,9 @@ void WriteWindowSizes(int32_t width, int32_t height, int32_t currentWidth, int32
 
 namespace {
 
-using controls::C;
-
 int32_t SizeField(const char* caption, const char* edit) {
     try {
-        return vcl::StrToInt(C().GetText(edit));
+        return vcl::StrToInt(controls::GetText(edit));
     } catch (const vcl::EConvertError& e) {
         throw vcl::EConvertError(std::string(caption) + ": " + e.what());
     }
@@ -51,7 +51,7 @@ int32_t SizeField(const char* caption, const char* edit) {
 void WriteKeyPreset(const char* file, const char* interaction::TKeyPresetRow::*box) {
     std::vector<std::string> lines;
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
-        lines.push_back(C().IsChecked(row.*box) ? "1" : "0");
+        lines.push_back(controls::IsChecked(row.*box) ? "1" : "0");
     vcl::WriteAllLines(file, lines);
 }
 
@@ -59,22 +59,22 @@ void WriteKeyPreset(const char* file, const char* interaction::TKeyPresetRow::*b
 
 // --- start-up settings panel ----------------------------------------------------------------
 
-void TCelvoSettingsCommands::CheckStartChoice(int line) { C().SetChecked(settings::StartChoiceButtons[line], true); }
+void TCelvoSettingsCommands::CheckStartChoice(int line) { controls::SetChecked(settings::StartChoiceButtons[line], true); }
 
 void TCelvoSettingsCommands::Button133Click() {
     const TWindowGeometry g = CurrentGeometry();
-    C().SetText("Edit102", vcl::IntToStr(g.Width));
-    C().SetText("Edit103", vcl::IntToStr(g.Height));
+    controls::SetText("Edit102", vcl::IntToStr(g.Width));
+    controls::SetText("Edit103", vcl::IntToStr(g.Height));
 }
 
-void TCelvoSettingsCommands::Image389Click() { C().SetVisible("Panel438", false); }
+void TCelvoSettingsCommands::Image389Click() { controls::SetVisible("Panel438", false); }
 
 void TCelvoSettingsCommands::SaveStartChoices() {
     // The start-up reads the chosen size as whole numbers: anything else would stop it there.
     const int32_t width = SizeField("Szerokość okna", "Edit102");
     const int32_t height = SizeField("Wysokość okna", "Edit103");
     std::array<bool, 10> choices{};
-    for (int i = 1; i <= 9; ++i) choices[static_cast<size_t>(i)] = C().IsChecked(settings::StartChoiceButtons[i]);
+    for (int i = 1; i <= 9; ++i) choices[static_cast<size_t>(i)] = controls::IsChecked(settings::StartChoiceButtons[i]);
     const TWindowGeometry now = CurrentGeometry();
     settings::WriteStartChoices(choices);
     settings::WriteWindowSizes(width, height, now.Width, now.Height);
@@ -111,14 +111,14 @@ void TCelvoSettingsCommands::Image85Click() {
 
 void TCelvoSettingsCommands::Button117Click() {
     WriteKeyPreset(settings::HomeKeyFile, &interaction::TKeyPresetRow::HomeCheckBox);
-    C().SetVisible("Panel374", false);
+    controls::SetVisible("Panel374", false);
 }
 
 void TCelvoSettingsCommands::Button135Click() {
     WriteKeyPreset(settings::WKeyFile, &interaction::TKeyPresetRow::WCheckBox);
-    C().SetVisible("Panel424", false);
+    controls::SetVisible("Panel424", false);
 }
 
-void TCelvoSettingsCommands::Panel374Click() { C().SetVisible("Panel374", false); }
+void TCelvoSettingsCommands::Panel374Click() { controls::SetVisible("Panel374", false); }
 
-void TCelvoSettingsCommands::Panel424Click() { C().SetVisible("Panel424", false); }
+void TCelvoSettingsCommands::Panel424Click() { controls::SetVisible("Panel424", false); }
