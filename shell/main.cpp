@@ -1,14 +1,55 @@
 // Program entry: the program works in the folder that holds it, creates its twelve windows
 // once and runs the main window's message loop. Nothing is saved here: only the exit
 // command saves.
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "shell/celvo.h"
 #include "shell/folder_claim.h"
 #include "vcl/runtime/paths.h"
 
+namespace {
+
+// The start-up fills some hundred megabytes of fresh heap (the catalogues, the windows, the
+// first sky), and on this kind of system each fresh page costs a fault of its own. Where the
+// system gives huge pages only to memory that asks for them, the C library is asked (through
+// its tunable, read once when a program starts) to ask for them for the heap: the program
+// starts itself again once with that setting, before anything else is done. A setting the
+// user made is left as it is.
+constexpr const char* kHeapTunable = "glibc.malloc.hugetlb=1";
+
+bool HugePagesOnlyWhenAsked() {
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(in, modes);
+    return modes.find("[madvise]") != std::string::npos;
+}
+
+void StartWithHugePageHeap(char** argv) {
+#if defined(__GLIBC__)
+    if (const char* set = std::getenv("GLIBC_TUNABLES")) {
+        // Started again by the lines below: the programs this one opens start as usual.
+        if (std::strcmp(set, kHeapTunable) == 0) ::unsetenv("GLIBC_TUNABLES");
+        return;
+    }
+    if (!HugePagesOnlyWhenAsked()) return;
+    if (::setenv("GLIBC_TUNABLES", kHeapTunable, 1) != 0) return;
+    ::execv("/proc/self/exe", argv);
+    ::unsetenv("GLIBC_TUNABLES");  // not started again: go on as this program
+#else
+    (void)argv;
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    StartWithHugePageHeap(argv);
     const auto folder = vcl::ExecutableFolder();
     std::error_code ec;
     std::filesystem::current_path(folder, ec);
