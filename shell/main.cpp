@@ -3,9 +3,8 @@
 // command saves.
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <system_error>
 #include <unistd.h>
 
@@ -23,15 +22,24 @@ namespace {
 // user made is left as it is.
 constexpr const char* kHeapTunable = "glibc.malloc.hugetlb=1";
 
+// Plain system calls only: this runs before the program's own static objects are made.
 bool HugePagesOnlyWhenAsked() {
-    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string modes;
-    std::getline(in, modes);
-    return modes.find("[madvise]") != std::string::npos;
+    const int fd = ::open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char modes[256];
+    const ssize_t n = ::read(fd, modes, sizeof modes - 1);
+    ::close(fd);
+    if (n <= 0) return false;
+    modes[n] = '\0';
+    return std::strstr(modes, "[madvise]") != nullptr;
 }
 
-void StartWithHugePageHeap(char** argv) {
+// Run from the executable's start-up list ahead of its static objects (the catalogues' and
+// tables' storage, some megabytes): the first, replaced start makes none of them. The C
+// library hands the arguments of main to the functions of that list.
+__attribute__((constructor(101))) void StartWithHugePageHeap(int, char** argv, char**) {
 #if defined(__GLIBC__)
+    if (!argv || !argv[0]) return;
     if (const char* set = std::getenv("GLIBC_TUNABLES")) {
         // Started again by the lines below: the programs this one opens start as usual.
         if (std::strcmp(set, kHeapTunable) == 0) ::unsetenv("GLIBC_TUNABLES");
@@ -49,7 +57,6 @@ void StartWithHugePageHeap(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    StartWithHugePageHeap(argv);
     const auto folder = vcl::ExecutableFolder();
     std::error_code ec;
     std::filesystem::current_path(folder, ec);
