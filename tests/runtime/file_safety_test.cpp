@@ -162,8 +162,16 @@ TEST(CodePageRoundTrip, EveryByteComesBackAndUnstorableTextIsRefused) {
     std::string all;
     for (int b = 0x20; b < 0x100; ++b) all += static_cast<char>(b);
     all += "\r\n";
-    for (const std::string& bytes : {undefined, utf8, all}) {
+    // Several lines of text from the code page's upper half, as the news file holds (the
+    // last text written, `all`, is the one the checks below the loop expect).
+    std::string lines;
+    for (int k = 0; k < 300; ++k) lines += "Zdarzenie " + std::to_string(k) + ": \xBF\xF3\xB3\xE6 \x8C\xB9\r\n";
+    for (const std::string& bytes : {undefined, utf8, lines, all}) {
         folder.Put("sites.txt", bytes);
+        // The lines read are the decoded text's lines, through every way of reading them.
+        const std::vector<std::string> decoded = SplitLines(Cp1250ToUtf8(bytes));
+        EXPECT_EQ(ReadAllLines("./sites.txt"), decoded);
+        EXPECT_EQ(LoadTextLines(folder.path() / "sites.txt"), decoded);
         WriteAllLines("./sites.txt", ReadAllLines("./sites.txt"));
         EXPECT_EQ(folder.Get("sites.txt"), bytes);
         EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(bytes)), bytes);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <unistd.h>
 
 #include "vcl/runtime/byte_block.h"
@@ -85,10 +86,11 @@ TByteBlock DecodedBlock(TByteBlock bytes) {
     return text;
 }
 
-// The lines of a file's bytes, decoded.
-std::vector<std::string> DecodedLines(const TByteBlock& bytes) {
-    if (IsAscii(bytes.view())) return SplitLines(bytes.view());
-    return SplitLines(Cp1250ToUtf8(bytes.view()));
+// The lines of a file's bytes, decoded. The decoded text goes into an unfilled block (a
+// string of its size would be zero-filled first, a few megabytes for the news file) and the
+// lines are copied out of it.
+std::vector<std::string> DecodedLines(TByteBlock bytes) {
+    return SplitLines(DecodedBlock(std::move(bytes)).view());
 }
 
 constexpr std::string_view kTempMark = ".tmp";
@@ -353,7 +355,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 std::vector<std::string> LoadTextLines(const fs::path& path) {
-    const TByteBlock block = ReadBlock(path, path.filename().string());
+    TByteBlock block = ReadBlock(path, path.filename().string());
     const std::string_view raw = block.view();
     auto u8 = [](std::string_view s) { return SplitLines(s); };
     if (raw.size() >= 3 && raw.substr(0, 3) == "\xEF\xBB\xBF") return u8(raw.substr(3));
@@ -381,7 +383,7 @@ std::vector<std::string> LoadTextLines(const fs::path& path) {
         }
         return u8(out);
     }
-    return DecodedLines(block);
+    return DecodedLines(std::move(block));
 }
 
 void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) {
