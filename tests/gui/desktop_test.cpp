@@ -3,6 +3,11 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,19 +82,68 @@ TEST(DesktopOpener, RefusesWithAClearMessage) {
     EXPECT_TRUE(h.started.empty());
 }
 
-// The holder of a folder answers a later program's request to come forward; a folder that no
-// program holds gives no answer, and the later program is told so.
+// Sends `text` to the channel at `path` and returns what came back before the other end closed.
+std::string Exchange(const std::string& path, const std::string& text) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    std::string reply = "(no connection)";
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        reply.clear();
+        (void)!::write(fd, text.data(), text.size());
+        ::shutdown(fd, SHUT_WR);
+        char buffer[64];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) reply.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return reply;
+}
+
+// Runs `ask` on another thread (a later program blocks on its request) while this one runs the
+// holder's event loop.
+template <class F>
+auto WhileHolding(F ask) {
+    std::atomic<bool> done{false};
+    decltype(ask()) result{};
+    std::thread later([&] {
+        result = ask();
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    later.join();
+    return result;
+}
+
+// The holder of a folder answers a later program's request to come forward, as often as it is
+// asked; what is not such a request gets no answer and raises nothing; a folder that no program
+// holds gives no answer, and the later program is told so. The channel is open to this user only,
+// and a channel left behind by a killed program is taken over.
 TEST(LaterPrograms, TheHolderComesForwardWhenAsked) {
     TempProgramFolder held, other;
+    const std::string channel = vcl::LaterProgramChannel(held.path());
+    {
+        // what a killed holder leaves: a file of the channel's name
+        std::FILE* left = std::fopen(channel.c_str(), "w");
+        ASSERT_NE(left, nullptr);
+        std::fclose(left);
+    }
     int raised = 0;
     vcl::ListenForLaterPrograms(held.path(), [&raised] { ++raised; });
-    std::atomic<int> answered{-1};
-    // The later program blocks on its request: it asks from a thread while this one runs the
-    // holder's event loop.
-    std::thread later([&] { answered = vcl::AskHolderToComeForward(held.path()) ? 1 : 0; });
-    while (answered < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    later.join();
-    EXPECT_EQ(answered, 1);
+    struct stat info{};
+    ASSERT_EQ(::stat(channel.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+
+    EXPECT_TRUE(WhileHolding([&] { return vcl::AskHolderToComeForward(held.path()); }));
     EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(WhileHolding([&] { return vcl::AskHolderToComeForward(held.path()); }));
+    EXPECT_EQ(raised, 2);
+    for (const std::string& junk : std::vector<std::string>{"", "hello\n", std::string(4000, 'x')}) {
+        EXPECT_EQ(WhileHolding([&] { return Exchange(channel, junk); }), "") << junk.size();
+        EXPECT_EQ(raised, 2);
+    }
     EXPECT_FALSE(vcl::AskHolderToComeForward(other.path()));
+    EXPECT_NE(vcl::LaterProgramChannel(other.path()), channel);
 }

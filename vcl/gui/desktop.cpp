@@ -2,13 +2,22 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -73,45 +82,170 @@ DesktopSound& DesktopSound::Instance() {
 
 namespace {
 
-QString ChannelName(const std::filesystem::path& folder) {
+}  // namespace
+
+std::string LaterProgramChannel(const std::filesystem::path& folder) {
     std::error_code ec;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
     const QByteArray key = QByteArray::fromStdString((ec ? folder : canonical).string()) + "|" +
                            QByteArray::number(static_cast<qulonglong>(::getuid()));
-    return "velmora-" + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    const QByteArray name = "velmora-" + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
+    return QDir::tempPath().toStdString() + "/" + name.toStdString();
+}
+
+namespace {
+
+bool SocketAddress(const std::string& path, sockaddr_un& address) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Waits up to `ms` for `events` on `fd` (a signal does not cut the wait short).
+bool WaitFor(int fd, short events, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        if (n > 0) return (p.revents & events) != 0;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+// The holder's end: a listening socket watched by the event loop, and the requests in progress.
+class TChannel : public QObject {
+public:
+    TChannel(int fd, std::string path, std::function<void()> raise)
+        : QObject(qApp), fd_(fd), path_(std::move(path)), raise_(std::move(raise)) {
+        accept_ = new QSocketNotifier(static_cast<qintptr>(fd_), QSocketNotifier::Read, this);
+        QObject::connect(accept_, &QSocketNotifier::activated, this, [this] { Accept(); });
+    }
+    ~TChannel() override {
+        // The watchers go before their sockets are closed.
+        for (auto& [fd, request] : requests_) {
+            delete request.Notifier;
+            ::close(fd);
+        }
+        delete accept_;
+        ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+
+private:
+    struct TRequest {
+        QSocketNotifier* Notifier = nullptr;
+        std::string Text;
+    };
+
+    void Accept() {
+        for (;;) {
+            const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, this);
+            requests_[fd].Notifier = notifier;
+            QObject::connect(notifier, &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
+        }
+    }
+
+    void Read(int fd) {
+        auto it = requests_.find(fd);
+        if (it == requests_.end()) return;
+        char buffer[64];
+        bool done = false, forward = false;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                it->second.Text.append(buffer, static_cast<size_t>(n));
+                // A request is one short line: anything longer is no request of ours.
+                if (it->second.Text.find("forward") != std::string::npos) { done = forward = true; break; }
+                if (it->second.Text.size() > 256) { done = true; break; }
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            done = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        if (!done) return;
+        if (forward) {
+            static const char answer[] = "ok\n";
+            (void)!::send(fd, answer, sizeof answer - 1, MSG_NOSIGNAL);
+        }
+        it->second.Notifier->setEnabled(false);
+        it->second.Notifier->deleteLater();
+        ::close(fd);
+        requests_.erase(it);
+        if (forward && raise_) raise_();
+    }
+
+    int fd_;
+    std::string path_;
+    std::function<void()> raise_;
+    QSocketNotifier* accept_ = nullptr;
+    std::map<int, TRequest> requests_;
+};
+
+// Binds `fd` at `path` so that only this user can connect: the socket is made in a private
+// folder, restricted there and then moved into place, so it is never open to others.
+bool BindPrivately(int fd, const std::string& path) {
+    std::string folder = QDir::tempPath().toStdString() + "/velmora-channel-XXXXXX";
+    if (!::mkdtemp(folder.data())) return false;
+    const std::string inside = folder + "/s";
+    sockaddr_un address;
+    bool bound = SocketAddress(inside, address) &&
+                 ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                 ::chmod(inside.c_str(), S_IRUSR | S_IWUSR) == 0 && std::rename(inside.c_str(), path.c_str()) == 0;
+    if (!bound) ::unlink(inside.c_str());
+    ::rmdir(folder.c_str());
+    return bound;
 }
 
 }  // namespace
 
 void ListenForLaterPrograms(const std::filesystem::path& folder, std::function<void()> raise) {
-    static QLocalServer* server = nullptr;
-    if (server) return;
-    server = new QLocalServer(qApp);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = ChannelName(folder);
-    // The folder's lock is ours: a channel left by a program that was killed is no one's.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) return;
-    QObject::connect(server, &QLocalServer::newConnection, server, [raise] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
-                if (!socket->readAll().contains("forward")) return;
-                socket->write("ok\n");
-                socket->flush();
-                if (raise) raise();
-            });
-        }
-    });
+    static bool listening = false;
+    if (listening || !qApp) return;
+    const std::string path = LaterProgramChannel(folder);
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    // The folder's lock is ours: a channel left by a program that was killed is no one's (the
+    // move into place replaces it).
+    if (!BindPrivately(fd, path) || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    listening = true;
+    new TChannel(fd, path, std::move(raise));
 }
 
 bool AskHolderToComeForward(const std::filesystem::path& folder) {
-    QLocalSocket socket;
-    socket.connectToServer(ChannelName(folder));
-    if (!socket.waitForConnected(2000)) return false;
-    socket.write("forward\n");
-    if (!socket.waitForBytesWritten(2000)) return false;
-    return socket.waitForReadyRead(3000) && socket.readAll().contains("ok");
+    sockaddr_un address;
+    if (!SocketAddress(LaterProgramChannel(folder), address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool answered = false;
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        ((errno == EINPROGRESS || errno == EAGAIN) && WaitFor(fd, POLLOUT, 2000));
+    static const char request[] = "forward\n";
+    if (connected && WaitFor(fd, POLLOUT, 2000) &&
+        ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request - 1)) {
+        std::string reply;
+        char buffer[16];
+        while (reply.find("ok") == std::string::npos && reply.size() < 64 && WaitFor(fd, POLLIN, 3000)) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            reply.append(buffer, static_cast<size_t>(n));
+        }
+        answered = reply.find("ok") != std::string::npos;
+    }
+    ::close(fd);
+    return answered;
 }
 
 }  // namespace vcl

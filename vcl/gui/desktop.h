@@ -45,7 +45,9 @@ public:
 
 // The program that holds a program folder answers a later one started on the same folder:
 // `raise` runs (in the event loop) when that one asks it to come forward. The channel is a
-// local socket named after the folder and the user.
+// Unix socket in the temporary folder, named after the folder and the user
+// (`LaterProgramChannel`), that only this user may open. A process listens for one folder.
+std::string LaterProgramChannel(const std::filesystem::path& folder);
 void ListenForLaterPrograms(const std::filesystem::path& folder, std::function<void()> raise);
 // Asks the program holding `folder` to bring its window forward; true when it took the
 // request.
