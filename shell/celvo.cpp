@@ -555,6 +555,10 @@ void TCelvoStartup::ShowAsteroidNotice() {
 namespace shell {
 
 void CreateWindows(vcl::TApplication& app) {
+    // The windows are born with the marks of focus and selection of the mode the start-up
+    // will show: setting that mode then finds no widget left to mark.
+    const bool night = StartsByNight();
+    vcl::PrepareDisplayMarks(night, static_cast<vcl::TColor>(night ? appearance::kNightText : 0x000000));
     app.CreateForm(Celvo);
     app.CreateForm(Efemerydy)->Name = "Efemerydy";
     app.CreateForm(PrzegZak)->Name = "PrzegZak";
