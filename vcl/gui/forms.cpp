@@ -740,7 +740,12 @@ void PrepareDisplayMarks(bool night, TColor text) {
     if (!QApplication::instance()) return;
     QPalette app = QApplication::palette();
     TDisplayMarks(night, text).Put(app);
-    if (app != QApplication::palette()) QApplication::setPalette(app);
+    if (app == QApplication::palette()) return;
+    QApplication::setPalette(app);
+    // Widgets that exist take the application's marks where they have none of their own, as
+    // the event loop has them do when it runs.
+    QEvent changed(QEvent::ApplicationPaletteChange);
+    for (QWidget* w : QApplication::allWidgets()) QCoreApplication::sendEvent(w, &changed);
 }
 
 void SetDisplayPalette(const TDisplayPalette& palette) {
