@@ -406,6 +406,7 @@ void TCelvo::PicturesLoaded() {
 }
 
 void TCelvo::ApplyDisplayPalette() {
+    displayPaletteApplied_ = true;
     const bool night = DisplayMode != 2;
     // The signs of the map centre's read-outs ("α", "δ": no caption of their own) take the
     // colour the theme gave the values beside them.
@@ -452,8 +453,16 @@ void TCelvo::FormActivate() {
     TCelvoStartup startup(*this);
     // The loader runs once; each return from a modal window shows card file 1 and link set 1
     // again.
-    if (!shell::FormActivate(startup) && vcl::Application && vcl::Application->ActivatingAfterModal())
-        OfficeReactivated();
+    bool ran = false;
+    try {
+        ran = shell::FormActivate(startup);
+    } catch (...) {
+        // Stopped before it set the display mode: the widgets show the style's marks again, not
+        // those of the mode they were made for.
+        if (!displayPaletteApplied_) vcl::PrepareDisplayMarks(false, vcl::clBlack);
+        throw;
+    }
+    if (!ran && vcl::Application && vcl::Application->ActivatingAfterModal()) OfficeReactivated();
 }
 
 void TCelvo::Label2Click() {
@@ -555,6 +564,10 @@ void TCelvoStartup::ShowAsteroidNotice() {
 namespace shell {
 
 void CreateWindows(vcl::TApplication& app) {
+    // The windows are born with the marks of focus and selection of the mode the start-up
+    // will show: setting that mode then finds no widget left to mark.
+    const bool night = StartsByNight();
+    vcl::PrepareDisplayMarks(night, static_cast<vcl::TColor>(night ? appearance::kNightText : 0x000000));
     app.CreateForm(Celvo);
     app.CreateForm(Efemerydy)->Name = "Efemerydy";
     app.CreateForm(PrzegZak)->Name = "PrzegZak";

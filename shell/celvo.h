@@ -140,6 +140,7 @@ private:
     void ApplyDisplayPalette();
     std::unique_ptr<TCelvoControls> controls_;
     std::unique_ptr<struct TReplacedColours> nightReplaced_;
+    bool displayPaletteApplied_ = false;  // the display mode was set (the windows are born with its marks)
     std::unique_ptr<TSiteControls> sites_;
     std::unique_ptr<TColourControls> colours_;
     std::unique_ptr<TFontControls> fonts_;

@@ -309,10 +309,25 @@ TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int scree
     return f;
 }
 
-void LoadStartChoices() {
-    const auto l = FirstLines("./startmax.txt", 9);
-    for (int i = 1; i <= 9; ++i) StartMaxFlags[i] = Flag(l[static_cast<size_t>(i - 1)]) ? 1 : 0;
+namespace {
+
+// The display mode lines 1 to 3 of the start choices give, from `mode` (office, then day,
+// then night; the later line wins). The start-up's mode cycle advances it once afterwards.
+int32_t ModeOfStartChoices(const int32_t (&flags)[10], int32_t mode) {
+    if (flags[1]) mode = 1;
+    if (flags[2]) mode = 1;
+    if (flags[3]) mode = 2;
+    return mode;
 }
+
+void ReadStartChoices(int32_t (&flags)[10]) {
+    const auto l = FirstLines("./startmax.txt", 9);
+    for (int i = 1; i <= 9; ++i) flags[i] = Flag(l[static_cast<size_t>(i - 1)]) ? 1 : 0;
+}
+
+}  // namespace
+
+void LoadStartChoices() { ReadStartChoices(StartMaxFlags); }
 
 void ApplyStartModeChoices() {
     auto& c = Controls();
@@ -320,21 +335,30 @@ void ApplyStartModeChoices() {
         c.SetVisible("Panel394", shown);
         c.SetVisible("Panel406", shown);
     };
+    DisplayMode = ModeOfStartChoices(StartMaxFlags, DisplayMode);
     if (StartMaxFlags[1]) {
         office(true);
-        DisplayMode = 1;
         c.SetChecked("RadioButton28", true);
     }
     if (StartMaxFlags[2]) {
-        DisplayMode = 1;
         office(false);
         c.SetChecked("RadioButton29", true);
     }
     if (StartMaxFlags[3]) {
-        DisplayMode = 2;
         office(false);
         c.SetChecked("RadioButton30", true);
     }
+}
+
+bool StartsByNight() {
+    // The choices as the start-up will take them: kept as they are when the file cannot be read.
+    int32_t flags[10];
+    std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
+    std::string unread;
+    vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
+    int32_t mode = ModeOfStartChoices(flags, DisplayMode) + 1;
+    if (mode > 2) mode = 1;
+    return mode != 2;
 }
 
 void LoadConstellationLanguage() {

@@ -33,6 +33,9 @@ void LoadHdSizes();                // "./hd.txt" into HdValues, Edit102, Edit103
 void LoadSavedWindowGeometry();    // "./celvo2.txt" into SavedWindowGeometry
 void LoadStartChoices();           // step 23: "./startmax.txt" into StartMaxFlags
 void ApplyStartModeChoices();      // step 23: lines 1-3 of "./startmax.txt" (display mode, office)
+// Whether the start-up will show the night mode, as far as "./startmax.txt" tells it now (read
+// here, nothing set): for the windows' colours before they are made. The start-up decides.
+bool StartsByNight();
 void LoadConstellationLanguage();  // step 25: "./jezyk.txt"
 void BuildTimeStepTable();         // step 27
 void LoadOfficeLinks();            // step 28: "./links.txt"

@@ -23,6 +23,7 @@
 #include "shell/model/startup_files.h"
 #include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/errors.h"
 
 namespace {
 
@@ -306,18 +307,29 @@ TEST_F(Theme, TheRequestAndItsAnswers) {
 
 TEST_F(Theme, TheStartModeFollowsTheStartChoices) {
     // Lines 1 to 3 of "./startmax.txt": office, day, night; the loader sets the mode one
-    // step behind and the cycle advances it.
+    // step behind and the cycle advances it. The mode the windows are made for beforehand
+    // is the one the start-up comes to, also with no choice made (the mode in force is
+    // cycled) and with no file (the choices read before are kept).
     const struct {
         const char* lines;
         int32_t mode;
-    } cases[] = {{"1\r\n0\r\n0\r\n", 2}, {"0\r\n1\r\n0\r\n", 2}, {"0\r\n0\r\n1\r\n", 1}};
+    } cases[] = {{"1\r\n0\r\n0\r\n", 2}, {"0\r\n1\r\n0\r\n", 2}, {"0\r\n0\r\n1\r\n", 1},
+                 {"0\r\n0\r\n0\r\n", 2},  {"0\r\n0\r\n0\r\n", 1},  {"0\r\n1\r\n1\r\n", 1},
+                 {nullptr, 1},              {"1\r\n0\r\n0\r\n", 2}, {nullptr, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines);
-        folder.Put("startmax.txt", std::string(c.lines) + "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-        shell::LoadStartChoices();
+        SCOPED_TRACE(c.lines ? c.lines : "no file");
+        if (c.lines) folder.Put("startmax.txt", std::string(c.lines) + "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        else std::filesystem::remove(folder.path() / "startmax.txt");
+        const bool night = shell::StartsByNight();
+        try {
+            shell::LoadStartChoices();
+        } catch (const vcl::EInOutError&) {
+            EXPECT_EQ(c.lines, nullptr);
+        }
         shell::ApplyStartModeChoices();
         window.Label4Click();
         EXPECT_EQ(DisplayMode, c.mode);
+        EXPECT_EQ(night, c.mode == 1);
         EXPECT_EQ(ThemeTextColour, c.mode == 2 ? 0x000000 : 0x0000FF);
     }
 }

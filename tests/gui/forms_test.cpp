@@ -3,12 +3,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,4 +352,105 @@ TEST_F(Forms, ApplicationRunsTheMainFormUntilItCloses) {
     Application->Run();
     EXPECT_EQ(log, (std::vector<std::string>{"activate"}));
     EXPECT_FALSE(first->Visible());
+}
+
+// ---------------------------------------------------------------------------------
+// The marks of focus and selection of the display mode (a chosen row, a focus frame, a link).
+
+namespace {
+
+constexpr TColor kNightRed = 0x0000FF;
+const QColor kNightInk(255, 0, 0), kNightDim(102, 0, 0);
+
+bool NightMarks(const QPalette& p) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (p.color(g, QPalette::Highlight) != kNightDim || p.color(g, QPalette::HighlightedText) != kNightInk ||
+            p.color(g, QPalette::Link) != kNightInk)
+            return false;
+    return true;
+}
+
+bool SameMarks(const QPalette& a, const QPalette& b) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText, QPalette::Link})
+            if (a.color(g, r) != b.color(g, r)) return false;
+    return true;
+}
+
+// A window of fields and lists (their own widgets and Qt's parts of them: viewports, scroll
+// bars, a combo box's field) and a calendar, which gives its chosen day colours of its own.
+struct MarkedWindow {
+    std::unique_ptr<TForm> form = std::make_unique<TForm>();
+    TMonthCalendar* calendar;
+    MarkedWindow() {
+        form->SetBounds(0, 0, 400, 300);
+        new TEdit(form.get());
+        auto* list = new TListBox(form.get());
+        list->Items.Assign({"one", "two"});
+        new TMemo(form.get());
+        new TComboBox(form.get());
+        calendar = new TMonthCalendar(form.get());
+        calendar->Font.SetColor(kNightRed);
+    }
+    // Every widget but the calendar's.
+    std::vector<QWidget*> Plain() const {
+        std::vector<QWidget*> all{form->Widget()};
+        for (QWidget* w : form->Widget()->findChildren<QWidget*>())
+            if (w != calendar->Widget() && !calendar->Widget()->isAncestorOf(w)) all.push_back(w);
+        return all;
+    }
+    std::vector<QWidget*> All() const {
+        std::vector<QWidget*> all{form->Widget()};
+        for (QWidget* w : form->Widget()->findChildren<QWidget*>()) all.push_back(w);
+        return all;
+    }
+};
+
+// The widgets a palette was set on while it lives.
+class PaletteChanges : public QObject {
+public:
+    PaletteChanges() { qApp->installEventFilter(this); }
+    ~PaletteChanges() override { qApp->removeEventFilter(this); }
+    std::set<QObject*> Changed;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::PaletteChange) Changed.insert(o);
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST(DisplayMarks, WindowsMadeAfterThemAreBornMarkedAndAChangeOfModeRemarksEveryWidget) {
+    PrepareDisplayMarks(true, kNightRed);
+    {
+        MarkedWindow w;
+        const std::vector<QWidget*> plain = w.Plain();
+        ASSERT_GT(plain.size(), 8u);
+        for (QWidget* x : plain) EXPECT_TRUE(NightMarks(x->palette())) << x->metaObject()->className();
+        // Setting that mode has no plain widget left to mark; the calendar's own colours for
+        // its chosen day give way to the mode's marks, as everywhere else.
+        {
+            PaletteChanges changes;
+            SetDisplayPalette({true, kNightRed, clBlack});
+            for (QWidget* x : plain) EXPECT_EQ(changes.Changed.count(x), 0u) << x->metaObject()->className();
+        }
+        for (QWidget* x : w.All()) EXPECT_TRUE(NightMarks(x->palette())) << x->metaObject()->className();
+
+        // By day every existing widget has the marks of a window made by day, and by night the
+        // night marks again.
+        SetDisplayPalette({false, clBlack, clWhite});
+        {
+            MarkedWindow later;
+            EXPECT_FALSE(NightMarks(later.form->Widget()->palette()));
+            for (QWidget* x : w.All())
+                EXPECT_TRUE(SameMarks(x->palette(), later.form->Widget()->palette())) << x->metaObject()->className();
+        }
+        SetDisplayPalette({true, kNightRed, clBlack});
+        for (QWidget* x : w.All()) EXPECT_TRUE(NightMarks(x->palette())) << x->metaObject()->className();
+    }
+    SetDisplayPalette({});
+    MarkedWindow day;
+    EXPECT_FALSE(NightMarks(day.form->Widget()->palette()));
 }

@@ -4,8 +4,11 @@
 // written from values that were all read). A layer whose file is missing says so once.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -343,6 +346,49 @@ TEST_F(MissingFiles, TheErrorBoxShowsItsTextAndButtonInBothModes) {
         EXPECT_EQ(seen[0].buttons, std::vector<std::string>{"OK"});
         EXPECT_GE(seen[0].contrast, 4.5);
         EXPECT_TRUE(seen[0].textPainted);
+    }
+}
+
+// The fields and lists of every window show the marks of focus and selection of the mode the
+// start-up set (they are made for it before the start-up runs): the night's dark red under the
+// night text, the style's by day, and the style's after a start-up that stopped before it set
+// a mode.
+TEST_F(MissingFiles, TheFieldsAndListsShowTheMarksOfTheModeTheStartSet) {
+    const struct {
+        const char* choices;
+        const char* missing;
+        bool night;
+    } cases[] = {{"0\r\n0\r\n1\r\n", nullptr, true},
+                 {"0\r\n1\r\n0\r\n", nullptr, false},
+                 {"0\r\n0\r\n1\r\n", "cat_mis_65.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choices) + (c.missing ? c.missing : ""));
+        FreshFolder();
+        folder.Put("startmax.txt", std::string(c.choices) + "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+        if (c.missing) fs::remove(folder.path() / c.missing);
+        int seen = 0;
+        std::set<std::string> off;
+        Run([&] {
+            const QPalette standard = QApplication::style()->standardPalette();
+            for (QWidget* w : QApplication::allWidgets()) {
+                if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractItemView*>(w)) continue;
+                // The calendar's days are marked in its own colours.
+                bool inCalendar = false;
+                for (QWidget* p = w->parentWidget(); p && !inCalendar; p = p->parentWidget())
+                    inCalendar = p->inherits("QCalendarWidget");
+                if (inCalendar) continue;
+                ++seen;
+                for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText}) {
+                    const QColor shown = w->palette().color(QPalette::Active, r);
+                    const QColor expected = !c.night                    ? standard.color(QPalette::Active, r)
+                                            : r == QPalette::Highlight ? QColor(102, 0, 0)
+                                                                       : QColor(255, 0, 0);
+                    if (shown != expected) off.insert(std::string(w->metaObject()->className()) + " " + shown.name().toStdString());
+                }
+            }
+        });
+        EXPECT_GT(seen, 50);
+        EXPECT_TRUE(off.empty()) << off.size() << " marks off, e.g. " << *off.begin();
     }
 }
 

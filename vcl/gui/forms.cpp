@@ -700,6 +700,52 @@ bool AskYesNo(const std::string& title, const std::string& text, bool english) {
 // ---------------------------------------------------------------------------------
 namespace {
 TDisplayPalette gPalette;
+
+// The marks of focus and selection (a field's focus frame, a chosen list row): by night a
+// dark red with the night text on it, by day the style's own.
+constexpr QPalette::ColorGroup kMarkGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+constexpr QPalette::ColorRole kMarkRoles[] = {QPalette::Highlight, QPalette::HighlightedText, QPalette::Link};
+
+class TDisplayMarks {
+public:
+    TDisplayMarks(bool night, TColor text) {
+        // The style's marks as the application had them before any mode set its own.
+        static const QPalette standard = QApplication::palette();
+        const QRgb ink = detail::ToQRgb(text);
+        const QColor dim(qRed(ink) * 2 / 5, qGreen(ink) * 2 / 5, qBlue(ink) * 2 / 5);
+        for (int g = 0; g < 3; ++g)
+            for (int r = 0; r < 3; ++r)
+                colour_[g][r] = !night                           ? standard.color(kMarkGroups[g], kMarkRoles[r])
+                                : kMarkRoles[r] == QPalette::Highlight ? dim
+                                                                       : QColor(ink);
+    }
+    void Put(QPalette& p) const {
+        for (int g = 0; g < 3; ++g)
+            for (int r = 0; r < 3; ++r) p.setColor(kMarkGroups[g], kMarkRoles[r], colour_[g][r]);
+    }
+    bool In(const QPalette& p) const {
+        for (int g = 0; g < 3; ++g)
+            for (int r = 0; r < 3; ++r)
+                if (p.color(kMarkGroups[g], kMarkRoles[r]) != colour_[g][r]) return false;
+        return true;
+    }
+
+private:
+    QColor colour_[3][3];
+};
+
+}  // namespace
+
+void PrepareDisplayMarks(bool night, TColor text) {
+    if (!QApplication::instance()) return;
+    QPalette app = QApplication::palette();
+    TDisplayMarks(night, text).Put(app);
+    if (app == QApplication::palette()) return;
+    QApplication::setPalette(app);
+    // Widgets that exist take the application's marks where they have none of their own, as
+    // the event loop has them do when it runs.
+    QEvent changed(QEvent::ApplicationPaletteChange);
+    for (QWidget* w : QApplication::allWidgets()) QCoreApplication::sendEvent(w, &changed);
 }
 
 void SetDisplayPalette(const TDisplayPalette& palette) {
@@ -707,28 +753,19 @@ void SetDisplayPalette(const TDisplayPalette& palette) {
                          palette.Ground != gPalette.Ground;
     gPalette = palette;
     if (!QApplication::instance()) return;
-    // The marks of focus and selection (a field's focus frame, a chosen list row): by night a
-    // dark red with the night text on it, not the style's blue.
-    // Set on the application for windows made later and on every widget now (a change of the
-    // application's palette reaches existing widgets only while the event loop runs).
-    static const QPalette standard = QApplication::palette();
-    const QRgb ink = detail::ToQRgb(palette.Text);
-    const QColor dim(qRed(ink) * 2 / 5, qGreen(ink) * 2 / 5, qBlue(ink) * 2 / 5);
-    const auto mark = [&](QPalette& p) {
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText, QPalette::Link})
-                p.setColor(g, r, !palette.Night                ? standard.color(g, r)
-                                 : r == QPalette::Highlight ? dim
-                                                            : QColor(ink));
-    };
+    // Set on the application for windows made later and on every widget now that does not
+    // show them yet (a change of the application's palette reaches existing widgets only
+    // while the event loop runs; widgets made after PrepareDisplayMarks show them already).
+    const TDisplayMarks marks(palette.Night, palette.Text);
     QPalette app = QApplication::palette();
-    mark(app);
+    marks.Put(app);
     // (a new style gives the application its own palette again)
     if (!changed && app == QApplication::palette()) return;
     QApplication::setPalette(app);
     for (QWidget* w : QApplication::allWidgets()) {
+        if (marks.In(w->palette())) continue;
         QPalette p = w->palette();
-        mark(p);
+        marks.Put(p);
         w->setPalette(p);
     }
     detail::ColourIndicators();

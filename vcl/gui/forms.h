@@ -175,6 +175,13 @@ struct TDisplayPalette {
     TColor Ground = clWhite;
 };
 void SetDisplayPalette(const TDisplayPalette& palette);
+// The marks of focus and selection of the display mode the program is about to show, set on
+// the application before its windows are made, so that every widget is born with them and
+// SetDisplayPalette, when it sets that mode, has no widget left to mark. Nothing else of the
+// display palette changes: SetDisplayPalette still decides the mode. Widgets that exist take
+// the marks where they have none of their own (the day's, when a start-up that stopped early
+// gives the windows back the style's marks).
+void PrepareDisplayMarks(bool night, TColor text);
 const TDisplayPalette& DisplayPalette();
 // A picture as the display mode shows it: itself by day, by night its brightness in shades
 // of the night text colour.
