@@ -318,13 +318,19 @@ void TCelvoSkyMap::ChooseSkyColours() {
 
 void TCelvoSkyMap::PrepareBitmap() {
     const int width = window_.ClientWidth(), height = window_.ClientHeight();
-    if (bitmap_->Width() != width || bitmap_->Height() != height) bitmap_->SetSize(width, height);
+    const bool resized = bitmap_->Width() != width || bitmap_->Height() != height;
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Brush.SetColor(ThemeBackColour);
     canvas.Pen.SetColor(ThemeTextColour);
     canvas.Font.SetColor(ThemeTextColour);
-    canvas.Pen.SetStyle(vcl::psClear);
-    canvas.Rectangle(0, 0, width + 1, height + 1);
+    if (resized && canvas.Brush.Style() == vcl::bsSolid) {
+        // A new map is made in the sky's colour: its pixels are written once, not white first.
+        bitmap_->SetSizeFilled(width, height, ThemeBackColour);
+    } else {
+        if (resized) bitmap_->SetSize(width, height);
+        canvas.Pen.SetStyle(vcl::psClear);
+        canvas.Rectangle(0, 0, width + 1, height + 1);
+    }
     canvas.Pen.SetStyle(vcl::psSolid);
     // By day the sky can be nearly white: a label whose colour would not read on the sky (or
     // the ground) it stands on is darkened, or on a dark twilight sky lightened, until it does.

@@ -29,6 +29,7 @@
 
 #include "vcl/gui/desktop.h"
 #include "vcl/gui/detail.h"
+#include "vcl/gui/pixel_memory.h"
 #include "vcl/gui/questions.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
@@ -478,8 +479,9 @@ QImage* TForm::CanvasImage() {
     const int w = std::max(1, form_->width()), h = std::max(1, form_->height());
     if (!surface_ || surface_->width() != w || surface_->height() != h) {
         if (canvas_) canvas_->Release();
-        auto next = std::make_unique<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
-        next->fill(Qt::transparent);
+        bool zeroed = false;
+        auto next = std::make_unique<QImage>(detail::NewImage(w, h, QImage::Format_ARGB32_Premultiplied, &zeroed));
+        if (!zeroed) next->fill(Qt::transparent);  // fresh memory is transparent already
         if (surface_) {
             QPainter p(next.get());
             p.setCompositionMode(QPainter::CompositionMode_Source);

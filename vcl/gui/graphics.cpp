@@ -27,6 +27,7 @@
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/kept_texts.h"
+#include "vcl/gui/pixel_memory.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -1417,10 +1418,7 @@ void TBitmap::SetSize(int width, int height) {
         Changed();
         return;
     }
-    QImage next(width, height, QImage::Format_RGB32);
-    if (next.isNull())
-        throw EInOutError("Not enough memory for a bitmap of " + std::to_string(width) + " x " +
-                          std::to_string(height) + " pixels");
+    QImage next = NewBitmapImage(width, height);
     next.fill(Qt::white);
     if (!image_->isNull()) {
         QPainter p(&next);
@@ -1429,6 +1427,27 @@ void TBitmap::SetSize(int width, int height) {
     }
     *image_ = std::move(next);
     Changed();
+}
+
+void TBitmap::SetSizeFilled(int width, int height, TColor colour) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    canvas_.Release();
+    if (width == 0 || height == 0) {
+        *image_ = QImage();
+    } else {
+        if (width != Width() || height != Height()) *image_ = NewBitmapImage(width, height);
+        image_->fill(detail::ToQRgb(colour));
+    }
+    Changed();
+}
+
+QImage TBitmap::NewBitmapImage(int width, int height) {
+    QImage image = detail::NewImage(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw EInOutError("Not enough memory for a bitmap of " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels");
+    return image;
 }
 
 const QImage& TBitmap::Image() const {

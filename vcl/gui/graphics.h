@@ -316,7 +316,11 @@ public:
     int Height() const;
     void SetWidth(int w) { SetSize(w, Height()); }
     void SetHeight(int h) { SetSize(Width(), h); }
+    // The new area is white; the old picture stays in the top left corner.
     void SetSize(int width, int height);
+    // The size with every pixel in the colour and the old picture dropped: what SetSize and a
+    // solid fill of the whole bitmap give, with the pixels written once.
+    void SetSizeFilled(int width, int height, TColor colour);
     bool Empty() const;
 
     TCanvas& Canvas() { return canvas_; }
@@ -343,6 +347,8 @@ private:
     QImage* CanvasImage() override;
     void CanvasDrawn() override;
     void Changed();
+    // A new picture's image (raises EInOutError when there is no memory for it).
+    static QImage NewBitmapImage(int width, int height);
 
     std::unique_ptr<QImage> image_;
     TCanvas canvas_;
