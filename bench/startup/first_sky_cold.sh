@@ -4,11 +4,12 @@
 # own pages only: dropping the whole cache needs privileges and disturbs everything else on
 # the machine), starts the copy on its own Xvfb display and reports the time from the start
 # to the end of the first redraw (the program's VELMORA_REDRAW_TIMES line), with the processor
-# time and the bytes read from storage up to then, RUNS times, each on a fresh copy. The system's
-# libraries (Qt, the C++ runtime, fonts) stay in the cache unless SYSTEM=1: then before each run
-# the pages of every library the program and Qt's plugins link, the plugins themselves, the
-# fonts, fontconfig's cache, the icon themes and the locale files are dropped as well (pages that
-# another running program maps, such as the C library, stay; the line says how many were left).
+# time, the page faults, the resident memory and the bytes read from storage up to then, RUNS
+# times, each on a fresh copy. The system's libraries (Qt, the C++ runtime, fonts) stay in the
+# cache unless SYSTEM=1: then before each run the pages of every library the program and Qt's
+# plugins link, the plugins themselves, the fonts, fontconfig's cache, the icon themes and the
+# locale files are dropped as well (pages that another running program maps, such as the C
+# library, stay; the line says how many were left).
 #
 #   bash bench/startup/first_sky_cold.sh [program folder] [runs]
 #
@@ -93,6 +94,11 @@ for run in $(seq "$runs"); do
             # loaded machine stretches the wall clock, not these.
             cpu=$(awk -v hz="$(getconf CLK_TCK)" '{printf "%.2f", ($14 + $15) / hz}' "/proc/$app/stat")
             read_mib=$(awk '/^read_bytes/ {printf "%.1f", $2 / 1048576}' "/proc/$app/io")
+            # The page faults so far (minor and major) and the resident memory, of it in huge pages.
+            faults=$(awk '{printf "%d minor and %d major", $10, $12}' "/proc/$app/stat")
+            memory=$(awk '/^Rss:/ {r = $2} /^AnonHugePages:/ {h = $2}
+                END {printf "%.1f MiB resident, %.1f MiB of it in huge pages", r / 1024, h / 1024}' \
+                "/proc/$app/smaps_rollup")
             break
         fi
         kill -0 "$app" 2>/dev/null || break
@@ -101,6 +107,6 @@ for run in $(seq "$runs"); do
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     if [ -z "$first" ]; then echo "run $run: no redraw (see $copy.err)" >&2; exit 1; fi
-    echo "run $run: first sky after $(( (first - start) / 1000000 )) ms, processor $cpu s, $read_mib MiB read from storage ($cached MiB of the folder cached at the start$system_note; $(grep -m1 '^redraw ' "$copy.err"))"
+    echo "run $run: first sky after $(( (first - start) / 1000000 )) ms, processor $cpu s, $faults page faults, $memory, $read_mib MiB read from storage ($cached MiB of the folder cached at the start$system_note; $(grep -m1 '^redraw ' "$copy.err"))"
     rm -rf "$copy" "$copy.err"
 done
