@@ -54,8 +54,10 @@ if [ "${SYSTEM:-0}" = 1 ]; then
     command -v python3 >/dev/null || { echo "python3 is missing (tools/setup.sh installs it)" >&2; exit 1; }
     plugins=$(find /usr/lib/*/qt6/plugins -name '*.so' 2>/dev/null || true)
     {
+        # (the folder's velmora may be the launcher of velmora.bin)
         # shellcheck disable=SC2086
-        for object in "$program/velmora" $plugins; do
+        for object in "$program/velmora" "$program/velmora.bin" $plugins; do
+            [ -e "$object" ] || continue
             ldd "$object" 2>/dev/null | awk '$3 ~ /^\// {print $3} $1 ~ /^\// {print $1}'
         done
         printf '%s\n' $plugins
