@@ -50,8 +50,7 @@ void SetVisible(std::initializer_list<const char*> controls, bool visible) {
 }  // namespace
 
 void TCelvoAppearance::Label4Click() {
-    DisplayMode = DisplayMode + 1;
-    if (DisplayMode > 2) DisplayMode = 1;
+    DisplayMode = NextDisplayMode(DisplayMode);
     const bool night = DisplayMode == 1;
     TControls& c = Controls();
     c.SetVisible("Panel87", night);  // covers the scroll bar of the user date list

@@ -14,14 +14,15 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "vcl/runtime/huge_page_modes.h"
 
 namespace launch {
 
 inline constexpr char kTunablesVariable[] = "GLIBC_TUNABLES";
 inline constexpr char kHeapTunable[] = "glibc.malloc.hugetlb=1";
-inline constexpr char kHugePageModes[] = "/sys/kernel/mm/transparent_hugepage/enabled";
+using vcl::kHugePageModes;
+using vcl::ReadHugePageModes;
 // The program's executable, beside the launcher in the program folder.
 inline constexpr char kProgramName[] = "velmora.bin";
 
@@ -32,18 +33,6 @@ inline constexpr char kProgramName[] = "velmora.bin";
 inline bool WantsHeapTunable(const char* modes, const char* tunables) {
     if (tunables != nullptr || modes == nullptr) return false;
     return std::strstr(modes, "[madvise]") != nullptr;
-}
-
-// Reads the huge page modes into buffer; null when the file is missing or unreadable.
-inline const char* ReadHugePageModes(char* buffer, std::size_t size) {
-    if (size == 0) return nullptr;
-    const int fd = ::open(kHugePageModes, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    const ssize_t n = ::read(fd, buffer, size - 1);
-    ::close(fd);
-    if (n <= 0) return nullptr;
-    buffer[n] = '\0';
-    return buffer;
 }
 
 // The launcher's part: sets the variable where it is wanted. True when it was set.

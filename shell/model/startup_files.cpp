@@ -356,9 +356,8 @@ bool StartsByNight() {
     std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
     std::string unread;
     vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
-    int32_t mode = ModeOfStartChoices(flags, DisplayMode) + 1;
-    if (mode > 2) mode = 1;
-    return mode != 2;
+    // The start-up then steps the display's cycle once (the appearance's mode switch).
+    return NextDisplayMode(ModeOfStartChoices(flags, DisplayMode)) != 2;
 }
 
 void LoadConstellationLanguage() {

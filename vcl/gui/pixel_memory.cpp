@@ -3,9 +3,10 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <limits>
-#include <string>
+
+#include "vcl/runtime/huge_page_modes.h"
 
 namespace vcl::detail {
 
@@ -49,10 +50,9 @@ void* MapHugeAligned(size_t length) {
 
 bool HugePagesAvailable() {
     static const bool available = [] {
-        std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
-        std::string mode;
-        if (!std::getline(in, mode)) return false;
-        return mode.find("[never]") == std::string::npos;
+        char modes[256];
+        const char* read = ReadHugePageModes(modes, sizeof modes);
+        return read != nullptr && std::strstr(read, "[never]") == nullptr;
     }();
     return available;
 }
