@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, skipping apt when all is there.
+# Installs on Debian 12 what is missing, skipping apt when all is there.
+#   setup.sh           what the program needs to build and start (tools/run.sh)
+#   setup.sh --tests   that, and what the tests, the benchmarks and the generators' checks need
+#                      (tools/test.sh, tools/sanitize.sh, CI)
 set -euo pipefail
-packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
-          libbenchmark-dev ccache lld libjpeg-dev zlib1g-dev fonts-liberation2 fonts-dejavu xdg-utils xvfb xauth python3)
+tests=0
+case "${1:-}" in
+  --tests) tests=1 ;;
+  "") ;;
+  *) echo "usage: setup.sh [--tests]" >&2; exit 2 ;;
+esac
+packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl1-mesa-dev ccache lld libjpeg-dev
+          zlib1g-dev fonts-liberation2 fonts-dejavu xdg-utils python3)
+if [ $tests -eq 1 ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Node and npm from Debian unless some node with its npm is there already (NodeSource's
-# nodejs package brings its own npm and conflicts with Debian's).
-if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+# The checks of the Jupiter phenomena tables run node: Debian's nodejs and npm, unless some node
+# with its npm is there already (NodeSource's nodejs package brings its own npm and conflicts
+# with Debian's).
+if [ $tests -eq 1 ] && { ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; }; then
   missing+=(nodejs npm)
 fi
 if [ ${#missing[@]} -gt 0 ]; then
@@ -19,6 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+[ $tests -eq 1 ] || exit 0
 
 # The npm package astronomy-engine at the version the generators in tools/events name, for the
 # checks of the tables made from it (galsat_tables_current): into build/node, not the system.

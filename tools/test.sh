@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test. Extra arguments go to CMake.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/tools/setup.sh"
+bash "$root/tools/setup.sh" --tests
 # Tests need no full optimisation: -O1 builds in about half the time of -O2 -g. The libraries
 # compile in unity batches (see CMakeLists.txt): a build from scratch takes far less time, a
 # rebuild after a change to one file a little more.

@@ -7,7 +7,7 @@ Every generator of this folder is run by hand:
     <generator>.py --check [--source DIR]       compare with the files in data/; exit 1 when
                                                 one differs, 77 when the source is missing
 
-The source defaults to ../shared/data/sky beside the repository. Output depends only on
+The source defaults to sources/sky in the repository. Output depends only on
 the source tables: a second run writes the same bytes.
 """
 
@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-DEFAULT_SOURCE = os.path.normpath(os.path.join(ROOT, "..", "shared", "data", "sky"))
+DEFAULT_SOURCE = os.path.join(ROOT, "sources", "sky")
 DEFAULT_OUT = os.path.join(ROOT, "data")
 SKIP_EXIT = 77
 

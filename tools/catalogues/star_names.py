@@ -155,8 +155,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="check the shipped name lists")
     parser.add_argument("--data", default=DEFAULT_DATA, help="program data folder")
-    parser.add_argument("--source", default=os.path.normpath(os.path.join(HERE, "..", "..", "..", "shared",
-                                                                           "data", "sky")),
+    parser.add_argument("--source", default=os.path.normpath(os.path.join(HERE, "..", "..", "sources", "sky")),
                         help="folder of the sky source tables (Polish forms of WGSN names)")
     args = parser.parse_args()
     if not args.check:

@@ -6,7 +6,7 @@ Cepheids, eclipsing stars and the minima of Algol and beta Lyrae.
 The GCVS gives its epochs as heliocentric Julian days. The lists give the instants at the
 Earth: every epoch and every minimum is moved by the light time between the Sun and the
 Earth along the star's direction (up to 8.3 minutes), with the Earth's place from the
-VSOP87 version A series (the source tables beside ../shared/data/sky, the ones the
+VSOP87 version A series (sources/vsop87a, beside the sky source tables: the ones the
 program's own Sun is made from).
 
 Writes:

@@ -3,8 +3,8 @@
 
 Usage: generate.py [--check] [SOURCE_TSV] [OUTPUT_CPP]
 
-SOURCE_TSV defaults to ../shared/data/elpmpp02/elpmpp02_de405_truncated.tsv beside the
-repository, OUTPUT_CPP to core/elpmpp02_terms.cpp in it. The output depends only on the
+SOURCE_TSV defaults to sources/elpmpp02/elpmpp02_de405_truncated.tsv in the repository,
+OUTPUT_CPP to core/elpmpp02_terms.cpp in it. The output depends only on the
 source, so a rerun gives the same bytes. With --check nothing is written; the exit status
 says whether OUTPUT_CPP is current.
 """
@@ -13,7 +13,7 @@ import sys
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DEFAULT_SOURCE = os.path.normpath(
-    os.path.join(REPO, "..", "shared", "data", "elpmpp02", "elpmpp02_de405_truncated.tsv"))
+    os.path.join(REPO, "sources", "elpmpp02", "elpmpp02_de405_truncated.tsv"))
 DEFAULT_OUTPUT = os.path.join(REPO, "core", "elpmpp02_terms.cpp")
 
 SERIES = (("L", "Longitude"), ("B", "Latitude"), ("R", "Distance"))

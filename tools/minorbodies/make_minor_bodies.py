@@ -6,8 +6,7 @@
 SOURCE is a folder holding `asteroids.dat` (JSON of the JPL SBDB query API) and
 `cometels.json.gz` (the MPC one-line comet elements as JSON), either directly or under
 `usr/share/kstars/` as `dpkg-deb -x` leaves Debian's kstars-data package; by default
-`../shared/data/minor_bodies` beside the repository. Without it the script exits with 77
-(the check test is then skipped).
+`sources/minor_bodies` in the repository. Without it the script exits with 77.
 
 `MPCORBcr.dat`: 39 header lines (source, epoch, count), then one asteroid per line in the
 Minor Planet Center's orbit layout: 1-7 packed number or provisional designation, 9-13 H,
@@ -37,7 +36,7 @@ import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-DEFAULT_SOURCE = os.path.join(os.path.dirname(REPO), "shared", "data", "minor_bodies")
+DEFAULT_SOURCE = os.path.join(REPO, "sources", "minor_bodies")
 B62 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 
 

@@ -28,7 +28,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-DEFAULT_SOURCE = os.path.normpath(os.path.join(ROOT, "..", "shared", "data", "vsop87a"))
+DEFAULT_SOURCE = os.path.join(ROOT, "sources", "vsop87a")
 
 # (file suffix, planet name in the headers, body code on the term lines, name in code)
 PLANETS = [
