@@ -215,6 +215,15 @@ TEST_F(KeysOnTheWindow, KeysStayWithAnOpenTypingPanel) {
     EXPECT_FALSE(controls::IsVisible("Panel23"));
     EXPECT_TRUE(controls::IsVisible("Panel10"));
     controls::SetVisible("Panel10", false);
+    // A check box of the settings clicked last: the letters stay away from the map, and Esc
+    // still closes the settings.
+    Press(Qt::Key_F2, {});
+    ASSERT_TRUE(OnScreen(Find("CheckBox80")));
+    Find("CheckBox80")->SetFocus();
+    Press(Qt::Key_E, "e");
+    EXPECT_FALSE(controls::IsVisible("Panel308"));
+    Press(Qt::Key_Escape, {});
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
     // Nothing open any more: the map answers again.
     Celvo->SetFocus();
     Press(Qt::Key_P, "p");
