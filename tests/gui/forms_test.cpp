@@ -178,6 +178,11 @@ TEST_F(Forms, KeyPreviewLetsTheFormSeeKeysFirst) {
 
     guitest::Key(target, Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_TRUE(keys.empty());  // preview off: the check box has it
+    guitest::Key(target, Qt::Key_Escape);  // ... but Esc leaves the box for the form
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_ESCAPE}));
+    EXPECT_NE(form->Widget()->focusWidget(), target);
+    keys.clear();
+    box->SetFocus();
 
     form->SetKeyPreview(true);
     guitest::Key(target, Qt::Key_B, Qt::NoModifier, "b");

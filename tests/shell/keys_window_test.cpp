@@ -6,6 +6,10 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -13,6 +17,7 @@
 #include "skymap/model/display_flags.h"
 #include "state/control_lines.h"
 #include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/gui/events.h"
@@ -132,10 +137,97 @@ TEST_F(KeysOnTheWindow, PanelKeysShowTheirPanelsAndEscClosesThem) {
         ASSERT_FALSE(OnScreen(panel)) << row.panel;
         Press(row.key, row.text);
         EXPECT_TRUE(OnScreen(panel)) << row.panel;
+        if (std::string_view(row.panel) == "Panel308") {  // the ephemeris from the instant, UT
+            EXPECT_EQ(controls::GetText("Edit79"), "2024 03 02  18:30");
+        }
+        Press(Qt::Key_Escape, {});
+        EXPECT_FALSE(OnScreen(panel)) << row.panel;
     }
-    EXPECT_EQ(controls::GetText("Edit79"), "2024 03 02  18:30");  // the ephemeris from the instant, UT
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// While a panel the user types into is open, a key with nothing focused in it goes nowhere:
+// no letter, digit or function key of the map's table runs. Esc still closes the panels that
+// close on it, and once they are closed the keys are the map's again.
+TEST_F(KeysOnTheWindow, KeysStayWithAnOpenTypingPanel) {
+    const struct {
+        const char* name;
+        bool closesOnEsc;
+    } panels[] = {
+        {"Panel308", true},  {"Panel332", true}, {"Panel327", true}, {"Panel329", true},  {"Panel330", true},
+        {"Panel324", true},  {"Panel325", true}, {"Panel331", true}, {"Panel378", true},  {"Panel307", true},
+        {"Panel10", true},   {"Panel412", false}, {"Panel386", true}, {"Panel85", true},  {"Panel394", false},
+        {"Panel316", true},  {"Memo1", true},    {"Panel260", true}, {"Panel266", true},  {"Panel210", true},
+        {"Memo4", true},     {"Memo26", true},   {"Panel12", true},  {"Panel38", false},  {"Panel375", true},
+    };
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {
+        {Qt::Key_E, "e"},  // the ephemeris panel
+        {Qt::Key_P, "p"},  // the planets off, with a redraw
+        {Qt::Key_0, "0"},  // one time step forward
+        {Qt::Key_F2, ""},  // the settings
+        {Qt::Key_F4, ""},  // the other language
+        {Qt::Key_F6, ""},  // the user's dates
+        {Qt::Key_F7, ""},  // the key help
+    };
+    // What the window shows: every control's own visibility.
+    auto shown = [this] {
+        std::vector<std::pair<std::string, bool>> all;
+        std::vector<const vcl::TWinControl*> open{Celvo};
+        while (!open.empty()) {
+            const vcl::TWinControl* parent = open.back();
+            open.pop_back();
+            for (const vcl::TControl* c : parent->Controls()) {
+                all.emplace_back(c->Name, c->Visible());
+                if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c)) open.push_back(w);
+            }
+        }
+        return all;
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        controls::SetVisible(panel.name, true);
+        Celvo->SetFocus();  // nothing in the panel focused: the key comes to the window
+        const auto before = shown();
+        const int redraws = Celvo->RedrawCount;
+        const double instant = CurrentJD;
+        const int32_t planets = ShowPlanets;
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.key);
+            Press(key.key, key.text);
+            EXPECT_EQ(Celvo->RedrawCount, redraws);
+            EXPECT_EQ(CurrentJD, instant);
+            EXPECT_EQ(ShowPlanets, planets);
+            EXPECT_EQ(UiLanguage, "polski");
+            EXPECT_TRUE(shown() == before);
+        }
+        Press(Qt::Key_Escape, {});
+        EXPECT_EQ(controls::IsVisible(panel.name), !panel.closesOnEsc);
+        controls::SetVisible(panel.name, false);
+    }
+    // Enter still answers a tip shown over an open panel.
+    controls::SetVisible("Panel10", true);
+    controls::SetVisible("Panel23", true);
+    Celvo->SetFocus();
+    Press(Qt::Key_Return, {});
+    EXPECT_FALSE(controls::IsVisible("Panel23"));
+    EXPECT_TRUE(controls::IsVisible("Panel10"));
+    controls::SetVisible("Panel10", false);
+    // A check box of the settings clicked last: the letters stay away from the map, and Esc
+    // still closes the settings.
+    Press(Qt::Key_F2, {});
+    ASSERT_TRUE(OnScreen(Find("CheckBox80")));
+    Find("CheckBox80")->SetFocus();
+    Press(Qt::Key_E, "e");
+    EXPECT_FALSE(controls::IsVisible("Panel308"));
     Press(Qt::Key_Escape, {});
-    for (const auto& row : rows) EXPECT_FALSE(OnScreen(Find(row.panel))) << row.panel;
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
+    // Nothing open any more: the map answers again.
+    Celvo->SetFocus();
+    Press(Qt::Key_P, "p");
+    EXPECT_NE(ShowPlanets, 1);
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -156,8 +156,12 @@ private:
         // What is typed into a field belongs to the field: no key of an edit, a spin edit or
         // a memo reaches the form's key table, whatever its key preview. Esc leaves the
         // field: the focus goes back to the window and the form gets the Esc as its own
-        // (its panels close), so that the next key no longer lands in the field.
-        if (w == focus && TakesText(focus)) {
+        // (its panels close), so that the next key no longer lands in the field. With the
+        // key preview off, Esc leaves any other focused control (a check box, a button) the
+        // same way for a form that has a key handler.
+        const bool field = w == focus && TakesText(focus);
+        const bool control = w == focus && w != window && !form->KeyPreview() && form->OnKeyDown;
+        if (field || (control && e->key() == Qt::Key_Escape)) {
             if (e->key() != Qt::Key_Escape) return false;
             window->setFocus(Qt::OtherFocusReason);
             uint16_t key = VK_ESCAPE;
