@@ -57,7 +57,7 @@ TEST(GalileanPhenomena, ThePicturesMoonsReachTheLimbAtTheListedMinutes) {
     // Largest speed across the sky, equatorial radii a minute: 17.3, 13.7, 10.9, 8.2 km/s.
     const double perMinute[4] = {0.0146, 0.0115, 0.0092, 0.0069};
     int checked = 0;
-    double worst = 0;
+    double worst = 0, largest = 0;
     size_t at = 0;
     while (at < text.size()) {
         const size_t end = text.find("\r\n", at);
@@ -71,12 +71,14 @@ TEST(GalileanPhenomena, ThePicturesMoonsReachTheLimbAtTheListedMinutes) {
         const galilean::TApparentOffset o = galilean::ApparentOffsets(ut)[static_cast<size_t>(moon)];
         const double r = std::hypot(o.X, o.Y / Flattening);
         worst = std::max(worst, std::fabs(r - 1) - perMinute[moon] / 2);
+        largest = std::max(largest, std::fabs(r - 1));
         EXPECT_LT(std::fabs(r - 1), 0.02 + perMinute[moon] / 2) << l;
         EXPECT_EQ(o.Front, l.compare(5, 3, "Tra") == 0) << l;
         ++checked;
     }
     EXPECT_GT(checked, 1000);
-    std::printf("limb at the listed minutes: %d events, largest miss beyond the rounding %.4f radii\n", checked, worst);
+    std::printf("limb at the listed minutes: %d events, largest distance from it %.4f radii (%.4f beyond the rounding)\n",
+                checked, largest, worst);
 }
 
 // A year far from the shipped ones: complete, in order, of that year, the same whatever the
