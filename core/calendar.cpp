@@ -81,7 +81,7 @@ void RollCheckedDate(int32_t& year, int32_t& month, int32_t& day) {
 }
 
 long double DeltaTPolynomial(long double y) {
-    return sky::DeltaTSeconds(static_cast<double>(2451544.5L + (y - 2000.0L) * 365.2425L));
+    return sky::EspenakMeeusDeltaT(static_cast<double>(y));
 }
 
 long double CalendarJulianDay(long double Y, long double M, long double D, long double h, long double mi,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/celvo_astro.h"
+#include "core/galilean_phenomena.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
 
@@ -79,8 +80,21 @@ TGalileanMoons GalileanMoonsAt(const sky::TSkyContext& sky) {
     return m;
 }
 
+TGalileanMoons GalileanMoonsOfThePhenomena(double jdUT) {
+    TGalileanMoons m;
+    const double ut = jdUT - 2451545.0;
+    const std::array<galilean::TApparentOffset, 4> o = galilean::ApparentOffsets(ut);
+    for (int k = 1; k <= 4; ++k) {
+        m.X[k] = o[static_cast<size_t>(k - 1)].X;
+        m.Y[k] = o[static_cast<size_t>(k - 1)].Y;
+    }
+    m.JupiterRadius = 98.575L / galilean::GeocentricDistanceAU(ut);
+    return m;
+}
+
 void TCelvoAstro::Ksiezyce_Jowisza() {
-    const TGalileanMoons m = GalileanMoonsAt(DisplayedSkyContext());
+    // The picture shows the moons where the phenomena lists place them.
+    const TGalileanMoons m = GalileanMoonsOfThePhenomena(DisplayedSkyContext().Instant().UT);
     for (int k = 1; k <= 4; ++k) {
         GalileanMoonX[k] = m.X[k];
         GalileanMoonY[k] = m.Y[k];

@@ -1,5 +1,6 @@
 // Jupiter's four large moons and the tilt of Saturn's ring plane, both for CurrentJD (UT,
-// without delta T), by the low-accuracy published formulas.
+// without delta T), by the low-accuracy published formulas; the moons also by the theory of
+// their phenomena lists, which the Jupiter picture draws.
 #pragma once
 #include "core/sky_context.h"
 
@@ -27,4 +28,7 @@ struct TGalileanMoons {
     long double JupiterRadius = 0;     // arc seconds
 };
 TGalileanMoons GalileanMoonsAt(const sky::TSkyContext& sky);
+// The same by the theory the phenomena lists come from (core/galilean_phenomena.h: L1.2,
+// delta T and the light time applied) for a Julian day in UT: what the Jupiter picture draws.
+TGalileanMoons GalileanMoonsOfThePhenomena(double jdUT);
 long double SaturnRingTiltAt(const sky::TSkyContext& sky, const TSaturnRingInput& saturn);

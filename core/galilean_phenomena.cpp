@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/galilean_tables.h"
+#include "core/sky_frame.h"
 #include "vcl/runtime/parallel.h"
 
 // The operations keep the order of the package's own code, so that the instants found are
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kGalPi = 3.141592653589793;
 constexpr double kTwoPi = 2 * kGalPi;
-constexpr double kDaysPerTropicalYear = 365.24217;
 constexpr double kDaysPerMillennium = 365250;
 constexpr double kKmPerAu = 149597870.7;
 constexpr double kLightAuPerDay = 173.1446326846693;
@@ -229,109 +229,7 @@ constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 }  // namespace
 
-double DeltaTSeconds(double ut) {
-    double u, u2, u3, u4, u5, u6, u7;
-    const double y = 2000 + ((ut - 14) / kDaysPerTropicalYear);
-    if (y < -500) {
-        u = (y - 1820) / 100;
-        return -20 + (32 * u * u);
-    }
-    if (y < 500) {
-        u = y / 100;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        u5 = u2 * u3;
-        u6 = u3 * u3;
-        return 10583.6 - 1014.41 * u + 33.78311 * u2 - 5.952053 * u3 - 0.1798452 * u4 + 0.022174192 * u5 +
-               0.0090316521 * u6;
-    }
-    if (y < 1600) {
-        u = (y - 1000) / 100;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        u5 = u2 * u3;
-        u6 = u3 * u3;
-        return 1574.2 - 556.01 * u + 71.23472 * u2 + 0.319781 * u3 - 0.8503463 * u4 - 0.005050998 * u5 +
-               0.0083572073 * u6;
-    }
-    if (y < 1700) {
-        u = y - 1600;
-        u2 = u * u;
-        u3 = u * u2;
-        return 120 - 0.9808 * u - 0.01532 * u2 + u3 / 7129.0;
-    }
-    if (y < 1800) {
-        u = y - 1700;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        return 8.83 + 0.1603 * u - 0.0059285 * u2 + 0.00013336 * u3 - u4 / 1174000;
-    }
-    if (y < 1860) {
-        u = y - 1800;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        u5 = u2 * u3;
-        u6 = u3 * u3;
-        u7 = u3 * u4;
-        return 13.72 - 0.332447 * u + 0.0068612 * u2 + 0.0041116 * u3 - 0.00037436 * u4 + 0.0000121272 * u5 -
-               0.0000001699 * u6 + 0.000000000875 * u7;
-    }
-    if (y < 1900) {
-        u = y - 1860;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        u5 = u2 * u3;
-        return 7.62 + 0.5737 * u - 0.251754 * u2 + 0.01680668 * u3 - 0.0004473624 * u4 + u5 / 233174;
-    }
-    if (y < 1920) {
-        u = y - 1900;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        return -2.79 + 1.494119 * u - 0.0598939 * u2 + 0.0061966 * u3 - 0.000197 * u4;
-    }
-    if (y < 1941) {
-        u = y - 1920;
-        u2 = u * u;
-        u3 = u * u2;
-        return 21.20 + 0.84493 * u - 0.076100 * u2 + 0.0020936 * u3;
-    }
-    if (y < 1961) {
-        u = y - 1950;
-        u2 = u * u;
-        u3 = u * u2;
-        return 29.07 + 0.407 * u - u2 / 233 + u3 / 2547;
-    }
-    if (y < 1986) {
-        u = y - 1975;
-        u2 = u * u;
-        u3 = u * u2;
-        return 45.45 + 1.067 * u - u2 / 260 - u3 / 718;
-    }
-    if (y < 2005) {
-        u = y - 2000;
-        u2 = u * u;
-        u3 = u * u2;
-        u4 = u2 * u2;
-        u5 = u2 * u3;
-        return 63.86 + 0.3345 * u - 0.060374 * u2 + 0.0017275 * u3 + 0.000651814 * u4 + 0.00002373599 * u5;
-    }
-    if (y < 2050) {
-        u = y - 2000;
-        return 62.92 + 0.32217 * u + 0.005589 * u * u;
-    }
-    if (y < 2150) {
-        u = (y - 1820) / 100;
-        return -20 + 32 * u * u - 0.5628 * (2150 - y);
-    }
-    u = (y - 1820) / 100;
-    return -20 + (32 * u * u);
-}
+double DeltaTSeconds(double ut) { return sky::DeltaTSeconds(ut + 2451545.0); }
 
 TVector HelioEarth(double tt) { return Helio(EarthSeries, tt); }
 TVector HelioJupiter(double tt) { return Helio(JupiterSeries, tt); }
@@ -362,6 +260,25 @@ TIndicators Indicators(double ut) {
     }
     return out;
 }
+
+std::array<TApparentOffset, 4> ApparentOffsets(double ut) {
+    const TVector geoKm = Scale(GeoJupiter(ut), kKmPerAu);
+    const double tau = std::sqrt(Dot(geoKm, geoKm)) / kKmPerAu / kLightAuPerDay;
+    const double then = TerrestrialTime(ut - tau);
+    const TVector toEarth = Norm(Scale(geoKm, -1));
+    const TVector pole = Pole(then);
+    const TVector up = Norm(Sub(pole, Scale(toEarth, Dot(pole, toEarth))));
+    const TVector right = Cross(up, toEarth);
+    const std::array<TVector, 4> moons = MoonOffsets(then);
+    std::array<TApparentOffset, 4> out;
+    for (int k = 0; k < 4; ++k) {
+        const TVector off = Scale(moons[k], kKmPerAu);
+        out[k] = {Dot(off, right) / kEquatorialKm, Dot(off, up) / kEquatorialKm, Dot(off, toEarth) > 0};
+    }
+    return out;
+}
+
+double GeocentricDistanceAU(double ut) { return Length(GeoJupiter(ut)); }
 
 double YearStartUT(int year) {
     const std::int64_t ms = DaysFromCivil(year, 1, 1) * kMsPerDay;

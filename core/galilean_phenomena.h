@@ -4,11 +4,11 @@
 // start and the end of each, UT rounded to the minute, as the lines of the yearly file
 // galsat_YYYY.txt.
 //
-// The moons come from the L1.2 theory (Duriez, Lainey, Vienne) with the Earth, Jupiter and
-// the time scale of the npm package astronomy-engine 2.1.19 (a shortened VSOP87, delta T of
-// Espenak and Meeus), whose tables tools/events/make_galilean_tables.js writes into
-// core/galilean_tables.cpp: the files made here are those tools/events/make_galsat.js makes
-// from that package. Jupiter's disc is the flattened one seen at the sub-Earth or sub-solar
+// The moons come from the L1.2 theory (Duriez, Lainey, Vienne) with the Earth and Jupiter of
+// the npm package astronomy-engine 2.1.19 (a shortened VSOP87), whose tables
+// tools/events/make_galilean_tables.js writes into core/galilean_tables.cpp, and the
+// program's one delta T (sky::DeltaTSeconds): the files made here are those
+// tools/events/make_galsat.js makes from that package given the same delta T. Jupiter's disc is the flattened one seen at the sub-Earth or sub-solar
 // latitude, the moons are taken at the instant their light left them, the eclipses are
 // entries into the umbral cone. The year is scanned in 5-minute steps and every change
 // refined by 12 halvings of its step.
@@ -34,7 +34,8 @@ struct TVector {
     double X = 0, Y = 0, Z = 0;
 };
 
-// Terrestrial minus universal time in seconds at `ut` (days from 2000-01-01 12:00 UT).
+// Terrestrial minus universal time in seconds at `ut` (days from 2000-01-01 12:00 UT):
+// sky::DeltaTSeconds.
 double DeltaTSeconds(double ut);
 // Heliocentric position of a body of the tables at `tt` (days of terrestrial time from
 // J2000): AU, J2000 equator.
@@ -56,6 +57,17 @@ struct TPhenomenon {
     EPhenomenon Kind = Eclipse;
     bool Start = false;
 };
+
+// The four moons as seen from the Earth at `ut` by the theory of the phenomena: offsets from
+// Jupiter's centre in its equatorial radii, X along the planet's equator (west positive), Y
+// towards its north pole, and whether the moon is on the Earth's side of the planet.
+struct TApparentOffset {
+    double X = 0, Y = 0;
+    bool Front = false;
+};
+std::array<TApparentOffset, 4> ApparentOffsets(double ut);
+// Jupiter's distance from the Earth at `ut` (light time solved), AU.
+double GeocentricDistanceAU(double ut);
 
 // 1 January 00:00 UT of a year, in days from 2000-01-01 12:00 UT.
 double YearStartUT(int year);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/delta_t_table.h"
 #include "core/nutation.h"
 
 namespace sky {
@@ -51,8 +52,7 @@ TRaDec RaDecFromVector(const TVec3& v) {
 
 double DecimalYear(double jd) { return 2000.0 + (jd - 2451544.5) / 365.2425; }
 
-double DeltaTSeconds(double jdUT) {
-    const double y = DecimalYear(jdUT);
+double EspenakMeeusDeltaT(double y) {
     auto parabola = [](double year) {
         const double u = (year - 1820.0) / 100.0;
         return -20.0 + 32.0 * u * u;
@@ -104,6 +104,52 @@ double DeltaTSeconds(double jdUT) {
     }
     if (y < 2150.0) return parabola(y) - 0.5628 * (2150.0 - y);
     return parabola(y);
+}
+
+namespace {
+
+// The cubic through (0, a) and (1, b) with slopes da and db (per unit of u), at u.
+double Hermite(double u, double a, double da, double b, double db) {
+    const double u2 = u * u, u3 = u2 * u;
+    return (2 * u3 - 3 * u2 + 1) * a + (u3 - 2 * u2 + u) * da + (-2 * u3 + 3 * u2) * b + (u3 - u2) * db;
+}
+
+double TableValue(int i) { return DeltaTTable[i]; }
+
+// Slope of the table at entry i, seconds a year: central differences inside, one-sided at the ends.
+double TableSlope(int i) {
+    constexpr int last = DeltaTTableLastYear - DeltaTTableFirstYear;
+    if (i <= 0) return TableValue(1) - TableValue(0);
+    if (i >= last) return TableValue(last) - TableValue(last - 1);
+    return (TableValue(i + 1) - TableValue(i - 1)) / 2;
+}
+
+// Slope of the long-term model just after y, seconds a year.
+double EspenakMeeusSlope(double y) { return (EspenakMeeusDeltaT(y + 1e-3) - EspenakMeeusDeltaT(y)) / 1e-3; }
+
+// The long-term model is joined to the table by cubics that meet both in value and slope.
+constexpr double BridgeBefore = 40;   // years before the table's first year
+constexpr double BridgeAfter = 2050;  // where the long-term model takes over after the table
+
+}  // namespace
+
+double DeltaTSeconds(double jdUT) {
+    const double y = DecimalYear(jdUT);
+    constexpr double first = DeltaTTableFirstYear, last = DeltaTTableLastYear;
+    if (y < first - BridgeBefore || y >= BridgeAfter || !(y == y)) return EspenakMeeusDeltaT(y);
+    if (y < first) {
+        const double a = first - BridgeBefore;
+        return Hermite((y - a) / BridgeBefore, EspenakMeeusDeltaT(a), EspenakMeeusSlope(a) * BridgeBefore,
+                       TableValue(0), TableSlope(0) * BridgeBefore);
+    }
+    if (y >= last) {
+        const double span = BridgeAfter - last;
+        const int n = DeltaTTableLastYear - DeltaTTableFirstYear;
+        return Hermite((y - last) / span, TableValue(n), TableSlope(n) * span, EspenakMeeusDeltaT(BridgeAfter),
+                       EspenakMeeusSlope(BridgeAfter) * span);
+    }
+    const int i = static_cast<int>(std::floor(y - first));
+    return Hermite(y - first - i, TableValue(i), TableSlope(i), TableValue(i + 1), TableSlope(i + 1));
 }
 
 namespace {

@@ -47,10 +47,15 @@ struct TRaDec {
 };
 TRaDec RaDecFromVector(const TVec3& v);
 
-// Terrestrial minus universal time in seconds for a Julian day (UT): the polynomials of
-// Espenak and Meeus (2006), 1600 to 2150, and their long-term parabola beyond. The one
-// delta T of the program.
+// Terrestrial minus universal time in seconds for a Julian day (UT), the one delta T of every
+// position and event: the yearly values of core/delta_t_table.h (measured up to
+// DeltaTLastMeasuredYear, a published extrapolation for the few years after) interpolated by
+// cubics, joined in value and slope to the polynomials of Espenak and Meeus (2006) 40 years
+// before the table and in 2050.
 double DeltaTSeconds(double jdUT);
+// The polynomials of Espenak and Meeus (2006) for a decimal year, with their long-term
+// parabola before 500 and after 2150.
+double EspenakMeeusDeltaT(double year);
 // The decimal year of a Julian day (Gregorian years of 365.2425 days from 2000.0).
 double DecimalYear(double jd);
 

@@ -376,8 +376,13 @@ void TEfemerydy::FormActivate() {
 
         // The file the main window's opener admitted (or made) for the site and year.
         SourcePath = OccultationPredictionFile(SiteFileKey, controls::IsChecked("CheckBox84"));
-        if (!SourcePath.empty())
-            SourcePath = occult::ChoosePredictionFile(SourcePath, ActivePredictionSite(), DisplayedYear()).Path;
+        YearCovered = true;
+        if (!SourcePath.empty()) {
+            const occult::TPredictionChoice choice =
+                occult::ChoosePredictionFile(SourcePath, ActivePredictionSite(), DisplayedYear());
+            SourcePath = choice.Path;
+            YearCovered = choice.Covers;
+        }
         if (SourcePath.empty()) throw vcl::EInOutError("No prediction file for the site key \"" + SiteFileKey + "\"");
         Edit1->SetText(SourcePath);
         const int month = static_cast<int>(WorkDateTime.Month), day = static_cast<int>(WorkDateTime.Day);
@@ -401,6 +406,15 @@ void TEfemerydy::FormActivate() {
 }
 
 void TEfemerydy::ShowList(const std::vector<std::string>& lines) {
+    if (!YearCovered) {
+        // No events of another year under this year's heading.
+        const bool english = UiLanguage == "english";
+        ListBox1->Items.Assign(std::vector<std::string>{
+            (english ? "Occultation predictions are made for the years " : "Przewidywania zakryć są liczone dla lat ") +
+            std::to_string(occult::FirstMadeYear) + "-" + std::to_string(occult::LastMadeYear) + "."});
+        Label11->SetCaption("");
+        return;
+    }
     ListBox1->Items.Assign(lines);
     Label11->SetCaption("");
 }

@@ -7,6 +7,7 @@
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/horizontal.h"
+#include "core/sky_context.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
@@ -15,6 +16,7 @@
 #include "state/display_mode.h"
 #include "state/control_text.h"
 #include "state/sites.h"
+#include "state/tracking.h"
 #include "state/theme.h"
 
 #include <functional>
@@ -293,6 +295,16 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     const planners::TChartGeometry g = planners::ChartGeometry(W, Hw);
 
     planners::ChartCentreFromView(sky);
+    // The object of the chart: the body whose rise, transit and set the scan listed (the one
+    // the map follows), else the map centre.
+    const int body = planners::ChartBody(TrackTarget, TrackTargetName);
+    long double objectRA = CentreRA, objectDec = CentreDec;
+    if (body >= 0) {
+        const sky::TRaDec place =
+            sky::RaDecFromVector(sky::SkyContextAt(sky.Instant(), sky.Site()).PlaceOf(body).Astrometric);
+        objectRA = place.RaHours;
+        objectDec = place.DecDegrees;
+    }
 
     vcl::TBitmap bitmap(W, Hw);
     FramedSheet(bitmap, "Courier", 30, Hw - 60);
@@ -306,8 +318,8 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     // The header: site, local date and time of the chart's instant, the centre.
     const std::string date = planners::ChartHeaderDate(sky.Instant().UT, TimeZoneHours + SummerTime, UiLanguage);
     c.Font.SetName("Verdana");
-    c.TextOut(20, 8, SiteTitle + "        " + date + "         alpha = " + planners::FormatChartAngle(CentreRA) +
-                         "         delta = " + planners::FormatChartAngle(CentreDec));
+    c.TextOut(20, 8, SiteTitle + "        " + date + "         alpha = " + planners::FormatChartAngle(objectRA) +
+                         "         delta = " + planners::FormatChartAngle(objectDec));
     c.Font.SetName("Courier");
 
     // The main window follows the displayed instant.
@@ -315,11 +327,11 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     RunCommand("Button28Click");  // the Jupiter-moons panel laid out
     const planners::TCivilTime shown = planners::CivilTimeOf(sky.Instant().UT);
 
-    // The centre's altitude and azimuth at the chart's instant; the object's globals keep the
+    // The object's altitude and azimuth at the chart's instant; the object's globals keep the
     // place and the result as the altitude-azimuth step leaves them.
-    const TObjectAltAz centre = ObjectAltAz(sky, CentreRA, CentreDec);
-    ObjectRA = CentreRA;
-    ObjectDec = CentreDec;
+    const TObjectAltAz centre = ObjectAltAz(sky, objectRA, objectDec);
+    ObjectRA = objectRA;
+    ObjectDec = objectDec;
     ObjectAltitude = centre.Altitude;
     ObjectAzimuth = centre.Azimuth;
     const double altitude = std::nearbyint(10 * static_cast<double>(ObjectAltitude)) / 10;
@@ -333,7 +345,7 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     Panel1->SetCaption(english ? "CLOSE" : "ZAMKNIJ");
     ChartHorizonRow = g.HorizonRow;
     ChartStartJD = std::floor(sky.Instant().UT + 0.5L) - 0.5L;
-    const planners::TChartSweeps sweeps = planners::SweepDay(sky.Site(), ChartStartJD, CentreRA, CentreDec);
+    const planners::TChartSweeps sweeps = planners::SweepDay(sky.Site(), ChartStartJD, objectRA, objectDec, body);
     const bool day = DisplayMode == 2;
 
     // The sky bands after the Sun's altitude at the end of each six minutes.

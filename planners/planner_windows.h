@@ -59,6 +59,7 @@ public:
     std::string SourcePath;
     bool FromGivenDay = false;  // the list shows the events from today
     int FormYear = 0;           // the year of the displayed instant at activation
+    bool YearCovered = true;    // a prediction file covers FormYear (else the lists show a notice)
     long double DayJD = 0;      // noon UT of the form's night
 
     vcl::TPanel* Panel2 = nullptr;   // the content

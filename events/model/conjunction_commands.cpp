@@ -3,6 +3,8 @@
 // The searches are the pure functions of events/model/conjunctions.h; the displayed instant
 // is never stepped through a search.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -99,6 +101,25 @@ void AddToUserDates(const std::string& line, const std::string& insert, size_t k
     AppendUserDateLine(events::CivilDateLine(line, summer, insert, keep));
     controls::SetLines("ListBox10", vcl::ReadAllLines(UserDateFile));
     Astro()->Button70Click();
+}
+
+// The planetary list's title: the site and the zone of the times.
+std::string PlanetaryTitleLine() {
+    const std::string zone = "UTC" + std::string(TimeZoneHours < 0 ? "-" : "+") + std::to_string(std::abs(TimeZoneHours));
+    return " " + SiteTitle + ": " + (ConjunctionEnglish() ? "winter time, " : "czas zimowy, ") + zone;
+}
+
+// Whether two lines of the planetary list are the same pair's minimum: the same names, the
+// times less than two days apart (two minima of a pair come five days apart or more).
+bool SamePlanetaryEvent(const std::string& a, const std::string& b) {
+    constexpr size_t Names = 20, NamesEnd = 44;
+    int y, mo, d, h, mi, s, y2, mo2, d2, h2, mi2, s2;
+    if (!events::LineDate(a, y, mo, d, h, mi, s) || !events::LineDate(b, y2, mo2, d2, h2, mi2, s2)) return false;
+    if (a.size() < NamesEnd || b.size() < NamesEnd || a.compare(Names, NamesEnd - Names, b, Names, NamesEnd - Names) != 0)
+        return false;
+    const double ja = static_cast<double>(CalendarJulianDay(y, mo, d, h, mi, s));
+    const double jb = static_cast<double>(CalendarJulianDay(y2, mo2, d2, h2, mi2, s2));
+    return std::abs(ja - jb) < 2.0;
 }
 
 }  // namespace
@@ -213,7 +234,13 @@ void TCelvoEventCommands::Button67Click() {
         return;
     }
     std::vector<std::string> lines = controls::GetLines("ListBox17");
-    lines.push_back(events::PlanetaryConjunctionLine(*e, BodyNames[a], BodyNames[b], TimeZoneHours));
+    const std::string line = events::PlanetaryConjunctionLine(*e, BodyNames[a], BodyNames[b], TimeZoneHours);
+    // The same minimum found again from another instant replaces its line.
+    std::erase_if(lines, [&](const std::string& l) { return SamePlanetaryEvent(l, line); });
+    lines.push_back(line);
+    // The title names the zone of the times (the list's times are standard time).
+    if (lines.empty() || lines.front().empty() || lines.front()[0] != ' ') lines.insert(lines.begin(), " ");
+    lines.front() = PlanetaryTitleLine();
     std::sort(lines.begin(), lines.end());
     controls::SetLines("ListBox17", lines);
     vcl::SaveTextLinesWhole(vcl::ResolveName(kPlanetaryFile), lines);
@@ -233,7 +260,7 @@ void TCelvoEventCommands::RadioButton5Click() {
 
 void TCelvoEventCommands::Button68Click() {
     controls::SetVisible("Label455", false);
-    controls::SetLines("ListBox17", {" " + SiteTitle + ": "});
+    controls::SetLines("ListBox17", {PlanetaryTitleLine()});
 }
 
 void TCelvoEventCommands::Button69Click() {

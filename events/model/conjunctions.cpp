@@ -169,6 +169,31 @@ double Elongation(const TSkyFrame& frame, const TVec3& body, const TVec3& sun) {
     return static_cast<double>(vcl::Round(e * 100)) / 100;
 }
 
+// The instant of the smallest value of f between a and b (f falling then rising there),
+// by golden-section search until the bracket is narrower than `tolerance`.
+template <typename F>
+double GoldenSectionMinimum(F&& f, double a, double b, double tolerance) {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double x1 = b - g * (b - a), x2 = a + g * (b - a);
+    double f1 = f(x1), f2 = f(x2);
+    while (b - a > tolerance) {
+        if (f1 < f2) {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - g * (b - a);
+            f1 = f(x1);
+        } else {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + g * (b - a);
+            f2 = f(x2);
+        }
+    }
+    return (a + b) / 2;
+}
+
 // Samples of a search on a grid from its start, each computed once.
 class TGridSamples {
 public:
@@ -365,11 +390,26 @@ std::vector<TLunarEvent> LunarMinima(const TLunarTarget& target, double start, d
         // Bracket: three samples 0.1 day apart, a net advance of 0.1 day per round.
         while (!(smaller(n + Coarse, n) && smaller(n + Coarse, n + 2 * Coarse))) n += Coarse;
         const long m = n + GridWalkMinimum([&](long j) { return sep(n + j); }, 2 * Coarse);
+        // The walk decides that a minimum lies at its step m; the instant is placed between
+        // the neighbouring steps, to a tenth of a second.
         TLunarEvent e;
+        double dmin = sep(m);
         e.JD = samples.Instant(m);
+        {
+            const double jd = GoldenSectionMinimum(
+                [&](double t) {
+                    CheckCancel(cancel);
+                    return LunarSeparation(target, t, site);
+                },
+                samples.Instant(m - 1), samples.Instant(m + 1), 1e-6);
+            const double d = LunarSeparation(target, jd, site);
+            if (d <= dmin) {
+                e.JD = jd;
+                dmin = d;
+            }
+        }
         const TSkyFrame frame = FrameAt(e.JD, site);
         const TLunarSample s = SampleLunar(target, frame);
-        const double dmin = sep(m);
         e.SeparationArcmin = dmin * RadToArcmin;
         const double moonDiameter = 2.0 * std::atan(ConjunctionMoonRadiusKm / s.Moon.Distance) * RadToArcmin;
         const sky::THorizontal h = frame.Horizontal(s.TargetAstrometric, true);

@@ -306,8 +306,10 @@ void TCelvoEventCommands::BuildEclipseList(int kind) {
 
 void TCelvoEventCommands::ShowEclipseWindow() {
     controls::SetLines("ListBox14", {});
-    controls::SetLines("ListBox14",
-                 InLanguage(events::EclipseWindow(vcl::ReadAllLines(EclipseFile(EclipseKind)), EclipseWindowYear)));
+    const std::vector<std::string> table = vcl::ReadAllLines(EclipseFile(EclipseKind));
+    // The window stays within the table's years: paging on past its ends shows its last page.
+    EclipseWindowYear = events::EclipseWindowYearWithin(table, EclipseWindowYear);
+    controls::SetLines("ListBox14", InLanguage(events::EclipseWindow(table, EclipseWindowYear)));
 }
 
 // Every command that asks for an eclipse list shows it: the start-up's quiet flag (set at

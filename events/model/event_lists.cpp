@@ -69,6 +69,19 @@ std::vector<std::string> EclipseWindow(const std::vector<std::string>& table, in
     return out;
 }
 
+int EclipseWindowYearWithin(const std::vector<std::string>& table, int windowYear) {
+    int first = 0, last = 0;
+    for (const std::string& line : table) {
+        const int y = LineNumber(line, 1, 4);
+        if (y <= 0) continue;
+        if (first == 0 || y < first) first = y;
+        if (y > last) last = y;
+    }
+    if (first == 0) return windowYear;
+    // The window shows the years within four of its year.
+    return std::clamp(windowYear, std::min(first + 4, last), std::max(last - 4, first));
+}
+
 namespace {
 // Characters of a UTF-8 text (continuation bytes are none).
 size_t Characters(std::string_view s) {

@@ -33,6 +33,9 @@ std::vector<std::string> PhaseList(const std::vector<std::string>& table, TYearM
 
 // The lines whose year Y lies within four years of the window year: W - 5 < Y < W + 5.
 std::vector<std::string> EclipseWindow(const std::vector<std::string>& table, int windowYear);
+// The window year brought within the table's years, so that the window is never empty: from
+// four years after the first year of the table to four years before its last.
+int EclipseWindowYearWithin(const std::vector<std::string>& table, int windowYear);
 
 // An eclipse table line as the list shows it in a language: the tables name the kind of each
 // eclipse in Polish and in English ("Całkowite  Total"); the list keeps the word of the

@@ -328,6 +328,13 @@ std::optional<TSolarEclipse> SolarEclipseAt(double newMoon) {
         p = Scale(p, EarthEquatorialKm / sky::Length(p));
         p[2] /= Stretch;
         GeodeticPlace(p, peak, e.Latitude, e.Longitude);
+        // Not central, yet the umbra or the antumbra may still touch the Earth near a pole
+        // (on the flattened Earth, as the axis's hit is judged): total or annular somewhere.
+        auto reach = [](const TMoonShadow& m) {
+            return m.StretchedGap() - EarthEquatorialKm - std::fabs(m.Umbra(-sky::Dot(m.Moon, m.Axis)));
+        };
+        const TMoonShadow g = MoonShadowAt(Minimum([&](double t) { return reach(MoonShadowAt(t)); }, peak));
+        if (reach(g) < 0) e.Kind = g.Umbra(-sky::Dot(g.Moon, g.Axis)) > 0 ? TSolarKind::Total : TSolarKind::Annular;
         return e;
     }
     const double along = *hit;

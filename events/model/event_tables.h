@@ -63,7 +63,9 @@ enum class TSolarKind { Partial, Annular, Total, Hybrid };
 // passes nearest the Earth's centre. Gamma is that least distance in equatorial radii of the
 // Earth, positive when the axis passes north of the centre. Central eclipses (the axis meets
 // the Earth) are total, annular, or hybrid when the umbra reaches the surface at greatest
-// eclipse but not at the ends of the central line; the others are partial. The place of
+// eclipse but not at the ends of the central line. An eclipse whose axis misses the Earth is
+// total or annular when the umbra or the antumbra still touches it (non-central, no central
+// line, CentralSeconds 0), else partial. The place of
 // greatest eclipse is where the axis meets the surface, for a partial eclipse the point of
 // the Earth nearest the axis (geodetic latitude and longitude east, degrees). For central
 // eclipses the duration of the central phase at that place (seconds) and the instants at

@@ -119,7 +119,16 @@ uint32_t ChartColour(TChartColour e, bool day, uint32_t themeText) {
     return day ? p.Day : p.Night;
 }
 
-TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec) {
+int ChartBody(int trackTarget, const std::string& trackTargetName) {
+    if (trackTarget != 1) return -1;
+    const int entry = BodyEntryOfName(trackTargetName);
+    if (entry >= 1 && entry <= 9) return entry;
+    if (entry == 10) return sky::BodySunNumber;
+    if (entry == 11) return sky::BodyMoonNumber;
+    return -1;
+}
+
+TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec, int body) {
     // The altitude with refraction, summed as "WysAzy" sums it.
     const auto altitude = [](const TObjectAltAz& h) {
         return static_cast<double>(static_cast<long double>(h.Geometric) + h.Refraction);
@@ -131,7 +140,7 @@ TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double r
     for (int j = 1; j <= 240; ++j) {
         const double jd = static_cast<double>(startJD + j / 240.0L);
         const sky::TSkyContext sky = sky::SkyContextAt(sky::TInstant::FromUT(jd), site, fit);
-        s.Object[j] = altitude(ObjectAltAz(sky.Frame, ra, dec));
+        s.Object[j] = altitude(body >= 0 ? BodyAltAz(sky, body, fit) : ObjectAltAz(sky.Frame, ra, dec));
         s.Sun[j] = altitude(BodyAltAz(sky, sky::BodySunNumber, fit));
         s.Moon[j] = altitude(BodyAltAz(sky, sky::BodyMoonNumber, fit));
     }

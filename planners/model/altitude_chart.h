@@ -58,7 +58,13 @@ struct TChartSweeps {
 // The three sweeps over the day from startJD (UT) at a site: one sky context per step, the
 // Earth's and the Moon's places from fits of their series, the displayed instant and the
 // places other code reads left alone.
-TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec);
+// With `body` (sky::BodySunNumber, 1..9, sky::BodyMoonNumber) the object's sweep follows that
+// body's own place step by step; ra and dec are then not used.
+TChartSweeps SweepDay(const sky::TSite& site, long double startJD, long double ra, long double dec, int body = -1);
+
+// The body whose rise, transit and set the scan lists: the one the map follows (by the name
+// of its track), else none (-1: the map centre).
+int ChartBody(int trackTarget, const std::string& trackTargetName);
 
 // The pick: the view altitude of row y, or none outside the band below the header down to
 // altitude -90; held at 90 at most.

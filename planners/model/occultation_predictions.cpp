@@ -146,7 +146,7 @@ class TApproachGeometry {
 public:
     TApproachGeometry(const TPredictionSite& site, const TLunarTrack& track, const TPredictionStar& star, double ut0)
         : track_(track), ut0_(ut0) {
-        const sky::TSkyFrame frame({ut0, ut0 + PredictionDeltaTSeconds(ut0) / 86400.0},
+        const sky::TSkyFrame frame({ut0, ut0 + sky::DeltaTSeconds(ut0) / 86400.0},
                                    {site.Latitude, site.Longitude, site.Height});
         toDate_ = frame.J2000ToTrueOfDate();
         observerOfDate0_ = toDate_ * frame.ObserverJ2000Km();
@@ -155,7 +155,7 @@ public:
         velocity0_ = a;
         for (int i = 0; i < 3; ++i) velocityRate_[i] = (b[i] - a[i]) / 0.5;
         star_ = StarDirection(star, tt0);
-        deltaT_ = PredictionDeltaTSeconds(ut0) / 86400.0;
+        deltaT_ = sky::DeltaTSeconds(ut0) / 86400.0;
     }
     // The observer (km, J2000) at ut: the Earth turned by the sidereal angle since ut0.
     TVec3 Observer(double ut) const {
@@ -226,7 +226,7 @@ double Minimum(const F& f, double a, double b) {
 
 void FillEvent(TOccultationEvent& e, const TPredictionSite& site, const TLunarTrack& track,
                const TApproachGeometry& g) {
-    const double tt = e.UT + PredictionDeltaTSeconds(e.UT) / 86400.0;
+    const double tt = e.UT + sky::DeltaTSeconds(e.UT) / 86400.0;
     const sky::TSkyFrame frame({e.UT, tt}, {site.Latitude, site.Longitude, site.Height});
     const TVec3 moonTopo = g.TopocentricMoon(e.UT);
     const sky::THorizontal moonHorizon = frame.HorizontalOfApparent(sky::Normalised(moonTopo), true);
@@ -346,7 +346,13 @@ std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& lin
             sp.resize(2, ' ');
             s.Identifier = std::string(1, letter) + Digits(number, 6) + " " + sp;
         }
-        stars.push_back(std::move(s));
+        // A star the catalogue lists twice (two lines of one place and brightness, such as
+        // the two components of a close pair under their own numbers) gives one event.
+        constexpr double SamePlaceHours = 1.0 / 3600 / 15, SamePlaceDegrees = 1.0 / 3600;
+        const bool listed = std::any_of(stars.begin(), stars.end(), [&](const TPredictionStar& o) {
+            return std::fabs(o.RaHours - s.RaHours) < SamePlaceHours && std::fabs(o.DecDegrees - s.DecDegrees) < SamePlaceDegrees;
+        });
+        if (!listed) stars.push_back(std::move(s));
     }
     return stars;
 }
@@ -366,10 +372,6 @@ TVec3 StarDirection(const TPredictionStar& star, double jd) {
     const double ra = star.RaHours +
                       star.PmRaMasPerYear * years / 3.6e6 / std::cos(star.DecDegrees * DegreesToRadians) / 15.0;
     return sky::UnitFromRaDec(ra, dec);
-}
-
-double PredictionDeltaTSeconds(double jdUT) {
-    return sky::DecimalYear(jdUT) >= 2019.0 ? 69.2 : sky::DeltaTSeconds(jdUT);
 }
 
 TLunarTrack::TLunarTrack(double firstTT, double lastTT, const TWork& work) : first_(firstTT - 2 * TrackStepDays) {
@@ -472,7 +474,7 @@ std::vector<TOccultationEvent> SiteEvents(const TPredictionSite& site, const TLu
     for (const TApproach& ap : approaches) {
         if (work.Stopped()) break;
         work.Report(static_cast<double>(done++) / std::max<size_t>(approaches.size(), 1));
-        const double ut0 = ap.TT - PredictionDeltaTSeconds(ap.TT) / 86400.0;
+        const double ut0 = ap.TT - sky::DeltaTSeconds(ap.TT) / 86400.0;
         if (ut0 + HalfWindow < firstUT || ut0 - HalfWindow >= lastUT) continue;
         const TPredictionStar& star = stars[ap.Star];
         const TApproachGeometry g(site, track, star, ut0);
@@ -648,24 +650,29 @@ TPredictionChoice ChoosePredictionFile(const std::string& sitePath, const TPredi
         // Unreadable: the window's own reading reports it.
         return {sitePath, false};
     }
+    bool otherProgram = false;
     if (siteFile) {
         // A file of this program serves the year it covers at the place it was made for (a
         // position typed by the user keeps the site's short name but is another place).
         const auto years = lines.empty() ? std::nullopt : StatedYears(lines[0]);
-        if (!years) return {sitePath, false};
-        if (year >= years->first && year <= years->second && lines.size() > 1 && lines[1] == PlaceLine(site))
-            return {sitePath, false};
+        const bool ours = lines.size() > 1 && lines[1] == PlaceLine(site);
+        if (years && year >= years->first && year <= years->second && ours) return {sitePath, false};
+        // No years stated: a file of another prediction program, taken as it is, unless its
+        // place line shows it is this program's file with a damaged first line.
+        otherProgram = !years && !ours && !lines.empty();
     }
-    if (year < FirstMadeYear || year > LastMadeYear || site.Key.empty()) return {sitePath, false};
+    if (year < FirstMadeYear || year > LastMadeYear || site.Key.empty()) {
+        if (otherProgram) return {sitePath, false};
+        return {sitePath, false, false};
+    }
+    if (otherProgram) return {sitePath, false};
     const std::string made = MadePredictionFile(site.Key, year);
     try {
         if (!vcl::FileExists(made)) return {made, true};
-        const std::vector<std::string> madeLines = vcl::ReadAllLines(made);
-        if (IsWholeYearFile(madeLines, site, year)) return {made, false};
-        // A file of another program in that place is the user's: taken as it is.
-        if (!madeLines.empty() && !StatedYears(madeLines[0])) return {made, false};
+        if (IsWholeYearFile(vcl::ReadAllLines(made), site, year)) return {made, false};
     } catch (const std::exception&) {
     }
+    // Missing, cut short, changed or with a damaged first line: made again.
     return {made, true};
 }
 

@@ -45,10 +45,6 @@ std::vector<TPredictionStar> PredictionStars(const std::vector<std::string>& cat
 // The star's J2000 unit vector at a Julian day, proper motion applied.
 sky::TVec3 StarDirection(const TPredictionStar& star, double jd);
 
-// Terrestrial minus universal time used for the predictions, seconds: the measured value of
-// recent years (IERS, 69.1 to 69.4 s from 2019 to 2025) held from 2019 on, else the
-// program's delta T.
-double PredictionDeltaTSeconds(double jdUT);
 
 // The Moon's geocentric place (km, J2000 equator) sampled every two hours of terrestrial
 // time over a span, and the Earth's velocity (AU per day) sampled daily, both interpolated
@@ -150,12 +146,14 @@ bool IsWholeYearFile(const std::vector<std::string>& lines, const TPredictionSit
 
 // Which file the occultation window reads for the site's own file name `sitePath` ("./OCCULT/"
 // + key + ".txt" or "_45.txt") and the displayed year: that file when it is there and covers
-// the year (or states no years: a file from another prediction program); else the year file,
-// to be made (`Make`) when it is missing or damaged and the year can be made. A file in the
-// year file's place that this program did not make is taken as it is, never written over.
+// the year (or states no years and is not this program's: a file from another prediction
+// program); else the year file, to be made (`Make`) when it is missing or damaged (its first
+// line included) and the year can be made. For a year that no file covers and that cannot be
+// made (outside FirstMadeYear..LastMadeYear) `Covers` is false: the window shows no events.
 struct TPredictionChoice {
     std::string Path;
     bool Make = false;
+    bool Covers = true;
 };
 TPredictionChoice ChoosePredictionFile(const std::string& sitePath, const TPredictionSite& site, int year);
 // Makes the year file for `choice` from the program folder's star catalogue and writes it

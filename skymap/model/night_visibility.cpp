@@ -294,7 +294,15 @@ void SwitchNightVisibility(bool plain) {
     if (NightVisObjMode == 0) {
         MoveDisplayedInstant(static_cast<double>(RiseSetScan.SavedJD));
     } else {
-        ScanSunDay(RiseSetScan, CurrentJD, plain);
+        // The coming night: the one after the Sun's last passage through the meridian, unless
+        // that night is over (the Sun east of the meridian and above -10 degrees: the morning
+        // after it), then the one after its next passage.
+        const long double now = CurrentJD;
+        long double sunAltitude = 0, sunAzimuth = 0;
+        SunAltAzAt(now, sunAltitude, sunAzimuth);
+        const bool nightOver = sunAzimuth < 0 && sunAltitude > -10.0L;
+        ScanSunDay(RiseSetScan, nightOver ? now : now - 1.0L, plain);
+        RiseSetScan.SavedJD = now;
         NightVisibilityCount = SampleNightVisibility(RiseSetScan.AzimuthCrossJD, CentreRA, CentreDec,
                                                      NightVisibilityTrack, plain);
         // The mode shows the night's last sample instant, with the centre's place there. With

@@ -93,27 +93,29 @@ TEST(ThemeTable, ExpandsRangesAndRejectsMalformedItems) {
         EXPECT_THROW(appearance::ExpandControlNames(bad), std::invalid_argument) << bad;
 }
 
-TEST(ThemeTable, TotalsOfTheTable) {
+// The pass is the table: every control a row names gets that row's property and values (once,
+// the assignments of a row in its order), and nothing else is assigned. That the named
+// controls exist in the running windows is checked with the windows (ControlNames).
+TEST(ThemeTable, ThePassAssignsExactlyWhatTheRowsName) {
     const auto& pass = appearance::ThemeAssignments();
-    std::set<std::string> controls;
     std::set<std::pair<std::string, TThemeProperty>> assigned;
-    std::map<TThemeProperty, int> byProperty;
-    for (const auto& a : pass) {
-        controls.insert(a.Control);
-        EXPECT_TRUE(assigned.insert({a.Control, a.Property}).second) << a.Control << " twice";
-        ++byProperty[a.Property];
-    }
-    EXPECT_EQ(pass.size(), 1613u);
-    EXPECT_EQ(controls.size(), 1214u);
-    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1104);
-    EXPECT_EQ(byProperty[TThemeProperty::Colour], 474);
-    EXPECT_EQ(byProperty[TThemeProperty::Visible], 29);
-    EXPECT_EQ(byProperty[TThemeProperty::Brush], 6);
-    // The 29 shared value pairs come first among the rows and hold 1,270 assignments (the
-    // captions given readable colours of their own are in the last rows).
-    size_t shared = 0;
-    for (size_t r = 0; r < 29; ++r) shared += appearance::ExpandControlNames(appearance::ThemeRows()[r].Controls).size();
-    EXPECT_EQ(shared, 1270u);
+    for (const auto& a : pass) EXPECT_TRUE(assigned.insert({a.Control, a.Property}).second) << a.Control << " twice";
+    auto same = [](const appearance::TThemeValue& x, const appearance::TThemeValue& y) {
+        return x.Kind == y.Kind && x.Value == y.Value && x.Offset == y.Offset &&
+               std::string(x.Control ? x.Control : "") == std::string(y.Control ? y.Control : "");
+    };
+    size_t named = 0;
+    for (const appearance::TThemeRow& row : appearance::ThemeRows())
+        for (const std::string& control : appearance::ExpandControlNames(row.Controls)) {
+            ++named;
+            const auto it = std::find_if(pass.begin(), pass.end(), [&](const appearance::TThemeAssignment& a) {
+                return a.Control == control && a.Property == row.Property;
+            });
+            ASSERT_NE(it, pass.end()) << control << " named by a row, never assigned";
+            EXPECT_TRUE(same(it->Night, row.Night) && same(it->Day, row.Day)) << control << ": another row's values";
+        }
+    // Each assignment comes from one row: as many as the rows name.
+    EXPECT_EQ(pass.size(), named);
     // The pass: texts, then the seven lists, then panels, then the day pictures.
     for (size_t i = 1; i < pass.size(); ++i) EXPECT_LE(pass[i - 1].Stage, pass[i].Stage);
 }

@@ -7,9 +7,8 @@
 namespace {
 
 TEST(AlmanacDeltaT, IsTheProgramsDeltaT) {
-    // Published values of the polynomials at the start of their intervals.
-    const struct { double year, seconds; } cases[] = {{1700, 8.83}, {1900, -2.79}, {2000, 63.86}, {2150, 328.48}};
-    for (const auto& c : cases) EXPECT_NEAR(AlmanacDeltaT(c.year + 0.001), c.seconds, 0.01) << c.year;
+    for (double year : {1700.0, 1900.5, 2000.0, 2026.3, 2150.0})
+        EXPECT_DOUBLE_EQ(AlmanacDeltaT(year), sky::DeltaTSeconds(2451544.5 + (year - 2000.0) * 365.2425)) << year;
     for (double jd : {2342000.5, 2451545.0, 2460000.5, 2506000.5})
         EXPECT_DOUBLE_EQ(UtToTt(jd), sky::TInstant::FromUT(jd).TT);
 }
@@ -18,7 +17,7 @@ TEST(UtToTt, NoJumpAt2013) {
     // The Moon's former model jumped 39 s here.
     const double at = 2456293.25;
     EXPECT_NEAR((UtToTt(at + 1e-3) - UtToTt(at - 1e-3)) * 86400.0, 2e-3 * 86400.0, 1e-3);
-    EXPECT_NEAR((UtToTt(at) - at) * 86400.0, 68.05, 0.05);
+    EXPECT_NEAR((UtToTt(at) - at) * 86400.0, 66.91, 0.05);
 }
 
 }  // namespace

@@ -41,30 +41,31 @@ TEST_F(GalileanTest, MoonPositionsAtTwoDates) {
          21.3315,
          6e-5},
     };
+    // The published low-accuracy formulas.
     for (const auto& c : cases) {
-        CurrentJD = c.jd;
-        Astro()->Ksiezyce_Jowisza();
+        const TGalileanMoons m = GalileanMoonsAt(sky::SkyContextAt(c.jd, DisplayedSite()));
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_NEAR(static_cast<double>(GalileanMoonX[k]), c.x[k - 1], c.tolerance) << c.jd << " moon " << k;
-            EXPECT_NEAR(static_cast<double>(GalileanMoonY[k]), c.y[k - 1], c.tolerance) << c.jd << " moon " << k;
+            EXPECT_NEAR(static_cast<double>(m.X[k]), c.x[k - 1], c.tolerance) << c.jd << " moon " << k;
+            EXPECT_NEAR(static_cast<double>(m.Y[k]), c.y[k - 1], c.tolerance) << c.jd << " moon " << k;
         }
-        EXPECT_NEAR(static_cast<double>(JupiterDiscRadius), c.discRadius, c.radiusTolerance);
+        EXPECT_NEAR(static_cast<double>(m.JupiterRadius), c.discRadius, c.radiusTolerance);
         // 98.575 / Delta: the Earth-Jupiter distance behind the disc radius.
-        EXPECT_NEAR(98.575 / static_cast<double>(JupiterDiscRadius),
+        EXPECT_NEAR(98.575 / static_cast<double>(m.JupiterRadius),
                     c.jd == 2451545.0 ? 4.621094 : 5.6615, c.jd == 2451545.0 ? 5e-7 : 5e-5);
     }
 }
 
 TEST_F(GalileanTest, OffsetsStayWithinTheOrbitsOverTheYears) {
     // 1700 to 2150: no moon strays beyond its orbit's largest radius, and |Y| stays under
-    // a sixteenth of it (the Earth stays within 3.5 degrees of Jupiter's equator).
+    // 0.075 of it (the Earth stays within 3.6 degrees of Jupiter's equator, the orbits within
+    // half a degree of it).
     const double high[4] = {5.9301, 9.4848, 15.0099, 26.5566};
     for (double jd = 2341972.5; jd <= 2506331.5; jd += 1234.567) {
         CurrentJD = jd;
         Astro()->Ksiezyce_Jowisza();
         for (int k = 1; k <= 4; ++k) {
             EXPECT_LE(std::fabs(static_cast<double>(GalileanMoonX[k])), high[k - 1]) << jd;
-            EXPECT_LT(std::fabs(static_cast<double>(GalileanMoonY[k])), high[k - 1] / 16.0) << jd;
+            EXPECT_LT(std::fabs(static_cast<double>(GalileanMoonY[k])), high[k - 1] * 0.075) << jd;
         }
     }
 }
@@ -86,14 +87,14 @@ TEST_F(GalileanTest, SaturnRingTilt) {
     }
 }
 
-// The moons and the ring tilt of a context are those the procedures give with the displayed
-// instant moved there, and making them leaves the displayed instant alone.
+// The moons of an instant and the ring tilt of a context are those the procedures give with
+// the displayed instant moved there, and making them leaves the displayed instant alone.
 TEST_F(GalileanTest, AContextGivesWhatTheDisplayedInstantThereGives) {
     const TSaturnRingInput saturn{123.4L, -2.1L};
     for (const double jd : {2451545.0, 2378496.9, 2460310.75, 2506331.123}) {
         CurrentJD = 2455000.5;
         const sky::TSkyContext sky = sky::SkyContextAt(jd, DisplayedSite());
-        const TGalileanMoons m = GalileanMoonsAt(sky);
+        const TGalileanMoons m = GalileanMoonsOfThePhenomena(jd);
         const long double tilt = SaturnRingTiltAt(sky, saturn);
         EXPECT_EQ(CurrentJD, 2455000.5);
         CurrentJD = jd;

@@ -3,7 +3,11 @@
 // frames built on several threads at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,21 +20,47 @@ namespace {
 
 double JulianDayOfYear(double year) { return 2451544.5 + (year - 2000.0) * 365.2425; }
 
-TEST(DeltaT, PublishedPolynomialValuesAtTheirEpochs) {
-    const struct {
-        double Year, Seconds;
-    } cases[] = {{1700, 8.83}, {1800, 13.72}, {1860, 7.62}, {1900, -2.79}, {1920, 21.20}, {1950, 29.07},
-                 {1975, 45.45}, {2000, 63.86}, {2050, 93.0}, {2100, 202.74}, {2150, 328.48}};
-    // Each polynomial at the first instant of its own interval.
-    for (const auto& c : cases) EXPECT_NEAR(sky::DeltaTSeconds(JulianDayOfYear(c.Year + 0.001)), c.Seconds, 0.05) << c.Year;
+TEST(DeltaT, WithinASecondOfTheMeasuredValuesOfAnIndependentLibrary) {
+    // PyEphem's yearly values, measured from 1974 (tests/core_sky/fixtures/make_delta_t.py).
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/core_sky/fixtures/delta_t_pyephem.txt");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int years = 0;
+    double worst = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        int year = 0;
+        double seconds = 0;
+        s >> year >> seconds;
+        const double d = std::abs(sky::DeltaTSeconds(JulianDayOfYear(year)) - seconds);
+        worst = std::max(worst, d);
+        EXPECT_LT(d, year < 1800 ? 1.0 : 0.1) << year;
+        ++years;
+    }
+    EXPECT_EQ(years, 2018 - 1700 + 1);
+    EXPECT_LT(worst, 1.0);
 }
 
-TEST(DeltaT, NoJumpBetweenThePolynomials) {
-    for (double year : {1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0}) {
-        const double jd = JulianDayOfYear(year);
-        EXPECT_NEAR(sky::DeltaTSeconds(jd - 0.01), sky::DeltaTSeconds(jd + 0.01), 0.6) << year;
+TEST(DeltaT, TheYearsWithoutALeapSecond) {
+    // TAI - UTC has been 37 s since 2017 and UT1 - UTC never leaves +-0.9 s, so delta T
+    // (32.184 s + TAI - UT1) stays within 69.184 +- 0.9 s up to the end of 2026.
+    for (double year = 2017.0; year <= 2026.99; year += 0.25)
+        EXPECT_NEAR(sky::DeltaTSeconds(JulianDayOfYear(year)), 69.184, 0.9) << year;
+}
+
+TEST(DeltaT, JoinsTheLongTermModelWithoutAJumpOrAKink) {
+    // Value and slope agree on both sides of the table's ends and of the joins to the
+    // polynomials of Espenak and Meeus, and the polynomials themselves rule far out.
+    auto at = [](double year) { return sky::DeltaTSeconds(JulianDayOfYear(year)); };
+    for (double year : {1580.0, 1620.0, 1700.0, 1900.0, 2023.0, 2028.0, 2050.0}) {
+        EXPECT_NEAR(at(year - 1e-6), at(year + 1e-6), 1e-4) << year;
+        const double before = (at(year) - at(year - 0.01)) / 0.01, after = (at(year + 0.01) - at(year)) / 0.01;
+        EXPECT_NEAR(before, after, 0.1) << year;
     }
-    EXPECT_NEAR(sky::TInstant::FromUT(2451545.0).TT - 2451545.0, 63.86 / 86400.0, 0.01 / 86400.0);
+    for (double year : {1000.0, 1500.0, 2060.0, 2100.0, 2150.0, 2500.0})
+        EXPECT_NEAR(at(year), sky::EspenakMeeusDeltaT(year), 1e-6) << year;
+    EXPECT_NEAR(sky::TInstant::FromUT(2451545.0).TT - 2451545.0, 63.83 / 86400.0, 0.01 / 86400.0);
 }
 
 // Bennett's refraction for an apparent altitude, arc minutes: the published formula that

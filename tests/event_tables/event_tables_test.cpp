@@ -3,6 +3,7 @@
 // and in the columns the program reads them by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -142,17 +143,69 @@ TEST(EclipseTables, EclipsesOf2024To2027MatchTheReferenceInNumberKindAndPeak) {
     }
 }
 
+// Every solar eclipse of 1700-2150 and its kind against the Swiss Ephemeris
+// (fixtures/make_solar_eclipse_kinds.c), the non-central total and annular ones among them:
+// those whose shadow axis misses the Earth while the umbra or antumbra still touches it.
+TEST(EclipseKinds, EverySolarEclipseOf1700To2150HasTheReferencesKind) {
+    struct TReferenceEclipse {
+        double JD;
+        std::string Kind, Central;
+    };
+    std::vector<TReferenceEclipse> reference;
+    for (const std::string& l : Lines(Fixtures + "solar_eclipse_kinds.txt")) {
+        if (l.empty() || l[0] == '#') continue;
+        std::istringstream s(l);
+        TReferenceEclipse e;
+        s >> e.JD >> e.Kind >> e.Central;
+        reference.push_back(e);
+    }
+    ASSERT_GT(reference.size(), 1000u);
+    static const char* const names[] = {"partial", "annular", "total", "hybrid"};
+    const int first = events::LunationNear(reference.front().JD) - 1, last = events::LunationNear(reference.back().JD) + 1;
+    std::vector<bool> met(reference.size(), false);
+    size_t nonCentral = 0;
+    for (int k = first; k <= last; ++k) {
+        const auto e = events::SolarEclipseAt(events::MoonPhaseInstant(k, events::TPhase::New));
+        if (!e) continue;
+        const double jd = events::UniversalFromTerrestrial(e->PeakTT);
+        if (jd < reference.front().JD - 1 || jd > reference.back().JD + 1) continue;
+        const auto r = std::find_if(reference.begin(), reference.end(),
+                                    [&](const TReferenceEclipse& x) { return std::fabs(x.JD - jd) < 0.1; });
+        if (r == reference.end()) {
+            // The penumbra grazing the Earth (magnitude below a hundredth) is judged
+            // differently by the two: the Earth's figure, the Moon's radius.
+            EXPECT_LT(e->Magnitude, 0.01) << "an eclipse the reference has not: " << jd;
+            continue;
+        }
+        met[static_cast<size_t>(r - reference.begin())] = true;
+        // The instants differ by the two delta T after the measured years (minutes by 2150).
+        EXPECT_NEAR(jd, r->JD, 600.0 / 86400) << r->JD;
+        EXPECT_EQ(names[static_cast<int>(e->Kind)], r->Kind) << r->JD << " " << r->Central;
+        if (r->Central == "noncentral" && r->Kind != "partial") {
+            ++nonCentral;
+            EXPECT_EQ(e->CentralSeconds, 0) << r->JD;
+        }
+    }
+    for (size_t i = 0; i < reference.size(); ++i)
+        EXPECT_TRUE(met[i]) << "an eclipse missing: " << reference[i].JD << " " << reference[i].Kind;
+    EXPECT_EQ(nonCentral, 12u);
+}
+
 TEST(EclipseTables, SolarColumn47IsBlankExactlyOnThePartialEclipses) {
     const std::vector<std::string> lines = Lines(Data + "solecl_xx_xxi_cent.txt");
     ASSERT_EQ(lines.size(), 452u);
-    int partial = 0;
+    int partial = 0, nonCentral = 0;
     for (const std::string& l : lines) {
         const bool isPartial = Cols(l, 34, 41) == "Partial ";
         partial += isPartial;
-        EXPECT_EQ(Cols(l, 47, 47) == " ", isPartial) << l;
+        // The non-central total and annular eclipses have no central phase either.
+        const bool blank = Cols(l, 47, 47) == " ";
+        nonCentral += blank && !isPartial;
+        EXPECT_TRUE(blank || !isPartial) << l;
         EXPECT_EQ(Cols(l, 18, 18), ":") << l;
     }
-    EXPECT_EQ(partial, 163);
+    EXPECT_EQ(partial, 155);
+    EXPECT_EQ(nonCentral, 8);
     EXPECT_EQ(Lines(Data + "lunecl_xx_xxi_cent.txt").size(), 457u);
 }
 
@@ -230,8 +283,8 @@ TEST(JupiterTables, GreatRedSpotFileHoldsFiveHundredDaysWithTheirTransits) {
 
 TEST(JupiterTables, CentralMeridianAtTheTransitsAgreesWithTheReference) {
     // The reference hands ephem the UT instant, which it takes as terrestrial time: its
-    // meridian comes out low by the planet's turn in delta T (0.75 degrees in 2026) and a
-    // further 0.12-0.16 degrees of its own, 0.85-0.95 degrees in all.
+    // meridian comes out low by the planet's turn in delta T (0.69 degrees in 2026) and a
+    // further 0.12-0.16 degrees of its own, 0.80-0.86 degrees in all.
     int n = 0;
     for (const std::string& l : Lines(Fixtures + "ephem_2026_11.txt")) {
         std::istringstream in(l);
@@ -240,8 +293,8 @@ TEST(JupiterTables, CentralMeridianAtTheTransitsAgreesWithTheReference) {
         if (!(in >> tag) || tag != "C" || !(in >> jd >> cml)) continue;
         const double ours = events::JupiterCentralMeridianII(jd);
         const double d = std::remainder(cml - ours, 360.0);
-        EXPECT_GT(d, -0.95) << jd;
-        EXPECT_LT(d, -0.85) << jd;
+        EXPECT_GT(d, -0.86) << jd;
+        EXPECT_LT(d, -0.80) << jd;
         ++n;
     }
     EXPECT_GE(n, 70);

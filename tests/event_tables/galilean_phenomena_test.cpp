@@ -4,6 +4,9 @@
 // instants, and the test that tells a complete made file from a damaged one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,6 +24,12 @@ std::string FileText(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+int DayOfYear(int year, int month, int day) {
+    static const int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return before[month - 1] + day + (leap && month > 2 ? 1 : 0);
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
@@ -35,6 +44,41 @@ TEST(GalileanPhenomena, MadeYearsAreTheShippedFiles) {
         EXPECT_TRUE(made == FileText(Data + "galsat_" + std::to_string(year) + ".txt")) << year;
         EXPECT_TRUE(galilean::IsCompletePhenomenaYear(made, year)) << year;
     }
+}
+
+// The Jupiter picture's moons are those of the lists: at each listed start or end of an
+// occultation or a transit of 2026 (rounded to the minute) the moon stands on the limb of the
+// flattened disc as the picture's offsets place it, within 0.02 Jupiter radii and the moon's
+// motion in half a minute.
+TEST(GalileanPhenomena, ThePicturesMoonsReachTheLimbAtTheListedMinutes) {
+    const std::string text = FileText(Data + "galsat_2026.txt");
+    static const std::string months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    constexpr double Flattening = 66854.0 / 71492.0;
+    // Largest speed across the sky, equatorial radii a minute: 17.3, 13.7, 10.9, 8.2 km/s.
+    const double perMinute[4] = {0.0146, 0.0115, 0.0092, 0.0069};
+    int checked = 0;
+    double worst = 0, largest = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        const std::string l = text.substr(at, end - at);
+        at = end == std::string::npos ? text.size() : end + 2;
+        if (l.size() < 34 || (l.compare(5, 3, "Occ") != 0 && l.compare(5, 3, "Tra") != 0)) continue;
+        const int moon = l.compare(0, 3, "  I") == 0 ? 0 : l.compare(0, 3, " II") == 0 ? 1 : l.compare(0, 3, "III") == 0 ? 2 : 3;
+        const int month = static_cast<int>(months.find(l.substr(20, 3)) / 3) + 1;
+        const int day = std::stoi(l.substr(17, 2)), hour = std::stoi(l.substr(29, 2)), minute = std::stoi(l.substr(32, 2));
+        const double ut = galilean::YearStartUT(2026) + (DayOfYear(2026, month, day) - 1) + (hour * 60 + minute) / 1440.0;
+        const galilean::TApparentOffset o = galilean::ApparentOffsets(ut)[static_cast<size_t>(moon)];
+        const double r = std::hypot(o.X, o.Y / Flattening);
+        worst = std::max(worst, std::fabs(r - 1) - perMinute[moon] / 2);
+        largest = std::max(largest, std::fabs(r - 1));
+        EXPECT_LT(std::fabs(r - 1), 0.02 + perMinute[moon] / 2) << l;
+        EXPECT_EQ(o.Front, l.compare(5, 3, "Tra") == 0) << l;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
+    std::printf("limb at the listed minutes: %d events, largest distance from it %.4f radii (%.4f beyond the rounding)\n",
+                checked, largest, worst);
 }
 
 // A year far from the shipped ones: complete, in order, of that year, the same whatever the

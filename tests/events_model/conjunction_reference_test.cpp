@@ -1,6 +1,7 @@
 // The conjunction finders against an independent reference (fixtures/conjunction_reference.txt,
 // made by fixtures/make_conjunction_reference.js with astronomy-engine): every closest approach
-// of the Moon to the nineteen targets in 2024-2026 seen from Warsaw, the close approaches of
+// of the Moon to the nineteen targets in 2024-2026 seen from Warsaw (the Sun and the stars
+// within 10 seconds: the reference takes the same yearly delta T), the close approaches of
 // Mercury and Venus with the other bright planets in 2024-2026 and of Jupiter and Saturn in
 // 2020 (a pair closing at a degree a day or more within 10 minutes, a slower one within half
 // a day), and daily approaches of the Sun and the Moon to points of the horizon. Each search
@@ -15,6 +16,7 @@
 #include <map>
 #include <future>
 #include <sstream>
+#include <utility>
 
 #include "core/apparent_places.h"
 #include "events/model/conjunctions.h"
@@ -49,10 +51,10 @@ TEST(ConjunctionReference, TheMoonMeetsEveryTargetWhenTheReferenceDoes) {
     ASSERT_GT(rows.size(), 700u);
     // Each row is its own search: the rows are shared out among a few threads.
     constexpr unsigned Threads = 4;
-    std::vector<std::future<TWorst>> parts;
+    std::vector<std::future<std::pair<TWorst, TWorst>>> parts;
     for (unsigned p = 0; p < Threads; ++p)
         parts.push_back(std::async(std::launch::async, [&, p] {
-            TWorst worst;
+            TWorst worst, worstFixed;
             for (size_t i = p; i < rows.size(); i += Threads) {
                 const auto& r = rows[i];
                 events::TLunarTarget t;
@@ -64,19 +66,26 @@ TEST(ConjunctionReference, TheMoonMeetsEveryTargetWhenTheReferenceDoes) {
                 const double start = std::floor(jd * 10) / 10 - 0.3;
                 const events::TLunarEvent e = events::LunarMinima(t, start, start, Warsaw).front();
                 const double minutes = (e.JD - jd) * 1440, off = e.SeparationArcmin - arcmin;
-                EXPECT_LT(std::fabs(minutes), 10.0) << r[1] << " " << r[2] << " " << r[5];
+                // The reference's planets come from shortened series, several arc seconds off
+                // for Venus near the Earth and the slow outer planets; the Moon passes them at
+                // about half an arc second a second, so a planet's minimum may move by half a
+                // minute. The Sun and the stars hold the finder to 10 seconds.
+                const double limit = r[1] == "planet" ? 60.0 : 10.0;
+                EXPECT_LT(std::fabs(minutes) * 60, limit) << r[1] << " " << r[2] << " " << r[5];
                 EXPECT_LT(std::fabs(off), 1.0) << r[1] << " " << r[2] << " " << r[5];
-                worst.Note(minutes, off);
+                (r[1] == "planet" ? worst : worstFixed).Note(minutes, off);
             }
-            return worst;
+            return std::make_pair(worstFixed, worst);
         }));
-    TWorst worst;
+    TWorst fixed, planets;
     for (auto& p : parts) {
-        const TWorst w = p.get();
-        worst.Note(w.Minutes, w.Arcmin);
+        const auto [f, w] = p.get();
+        fixed.Note(f.Minutes, f.Arcmin);
+        planets.Note(w.Minutes, w.Arcmin);
     }
-    std::cout << "lunar conjunctions: " << rows.size() << " events, largest differences " << worst.Minutes
-              << " min, " << worst.Arcmin << " arcmin\n";
+    std::cout << "lunar conjunctions: " << rows.size() << " events, largest differences: the Sun and the stars "
+              << fixed.Minutes * 60 << " s, " << fixed.Arcmin << " arcmin; the planets " << planets.Minutes * 60 << " s, "
+              << planets.Arcmin << " arcmin\n";
 }
 
 TEST(ConjunctionReference, PlanetPairsMeetWhenTheReferenceSays) {

@@ -174,7 +174,10 @@ TEST(ConjunctionScans, RoughBracketsGiveTheExactSearchesEvents) {
     for (const TLunarTarget& t : targets) {
         std::vector<double> fast;
         for (const events::TLunarEvent& e : events::LunarMinima(t, start, start + 61, Warsaw)) fast.push_back(e.JD);
-        EXPECT_EQ(fast, ExactLunarMinima(t, start, start + 61)) << t.Name << " " << t.Body;
+        // The walk's minima, each placed between its neighbouring steps.
+        const std::vector<double> walk = ExactLunarMinima(t, start, start + 61);
+        ASSERT_EQ(fast.size(), walk.size()) << t.Name << " " << t.Body;
+        for (size_t i = 0; i < fast.size(); ++i) EXPECT_LE(std::fabs(fast[i] - walk[i]), 0.005) << t.Name << " " << t.Body;
     }
 }
 
@@ -495,12 +498,20 @@ TEST_F(ConjunctionPanels, ADoubleClickOnASummerLineLandsOnItsInstant) {
 TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
     CurrentJD = Jd(2025, 1, 1);
     w.Button68Click();
-    EXPECT_EQ(controls::GetLines("ListBox17"), std::vector<std::string>{" Warszawa: "});
+    // The title names the zone of the list's standard times.
+    EXPECT_EQ(controls::GetLines("ListBox17"), std::vector<std::string>{" Warszawa: czas zimowy, UTC+1"});
     w.Button67Click();
     w.Button67Click();
     auto lines = controls::GetLines("ListBox17");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], " Warszawa: ");
+    EXPECT_EQ(lines[0], " Warszawa: czas zimowy, UTC+1");
+    // Searching again from earlier instants finds the same minima: no line twice.
+    for (double from : {Jd(2025, 1, 1), Jd(2024, 12, 31, 7)}) {
+        CurrentJD = from;
+        w.Button67Click();
+        EXPECT_EQ(controls::GetLines("ListBox17").size(), 3u) << from;
+    }
+    EXPECT_EQ(controls::GetLines("ListBox17")[1].substr(0, 19), lines[1].substr(0, 19));
     int y, mo, d, h, mi, s, y2, mo2, d2;
     ASSERT_TRUE(events::LineDate(lines[1], y, mo, d, h, mi, s));
     ASSERT_TRUE(events::LineDate(lines[2], y2, mo2, d2, h, mi, s));

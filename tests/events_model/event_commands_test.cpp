@@ -439,6 +439,12 @@ TEST_F(EclipsePanel, WholeTableAndTheNineYearWindow) {
     w.Panel243Click();
     EXPECT_EQ(Years(), (P{"2001", "2009"}));
     EXPECT_EQ(WorkDateTime.Year, 2020);
+    // Paging on past either end of the table shows its first or last nine years, never an
+    // empty page.
+    for (int i = 0; i < 5; ++i) w.Panel243Click();
+    EXPECT_EQ(Years(), (P{"2017", "2025"}));
+    for (int i = 0; i < 12; ++i) w.Panel244Click();
+    EXPECT_EQ(Years(), (P{"1990", "1998"}));
 
     w.Panel242Click();  // back to the whole table, arrows hidden
     EXPECT_EQ(controls::GetLines("ListBox14").size(), 36u);

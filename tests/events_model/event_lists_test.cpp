@@ -170,7 +170,8 @@ TEST(JupiterPictureLayout, DiscDotsAndLabels) {
 }
 
 // The offsets the panel draws against astronomy-engine's JupiterMoons at a handful of
-// instants (fixtures/jupiter_moons_reference.txt, its script and README beside it).
+// instants (fixtures/jupiter_moons_reference.txt, its script and README beside it): the
+// theory of the phenomena lists, within 0.02 Jupiter radii.
 TEST(JupiterMoonOffsets, AgreeWithAnIndependentTheory) {
     std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/events_model/fixtures/jupiter_moons_reference.txt");
     ASSERT_TRUE(in);
@@ -190,7 +191,7 @@ TEST(JupiterMoonOffsets, AgreeWithAnIndependentTheory) {
             s >> x >> y;
             const double d = std::hypot(static_cast<double>(GalileanMoonX[k]) - x, static_cast<double>(GalileanMoonY[k]) - y);
             worst = std::max(worst, d);
-            EXPECT_LT(d, 0.25) << "moon " << k << " at " << jd;
+            EXPECT_LT(d, 0.02) << "moon " << k << " at " << jd;
         }
         ++rows;
     }

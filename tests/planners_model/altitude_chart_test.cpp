@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -46,43 +49,75 @@ TEST_F(AltitudeChart, ViewAzimuthIsBroughtIntoTheChartRange) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(static_cast<double>(NormaliseViewAzimuth(c.In)), static_cast<double>(c.Out)) << static_cast<double>(c.In);
 }
 
-// The chart plots the point at the map's centre: its right ascension and declination,
-// placed again by an independently built frame of the instant and site, land on the view's
-// altitude and azimuth, in every century the program shows and in every quarter of the sky.
+// The chart plots the point at the map's centre: for points of the sky in every quarter and
+// at four instants of 1750-2150, the right ascension and declination the chart takes from the
+// view's altitude and azimuth are those astronomy-engine gives for the same place
+// (fixtures/make_chart_centres.js, refraction removed on our side with the program's own).
+// The library's rotation leaves out the annual aberration (at most 20.5") that the map's
+// catalogue places carry: 0.5' in all.
 TEST_F(AltitudeChart, CentreIsTheMapsCentreInEveryCentury) {
     ObserverLatitude = 52.23L;
     ObserverLongitude = 21.01L;
-    const struct {
-        int Year;
-        long double JD;
-    } instants[] = {{1750, 2360331.3L}, {1900, 2415021.0L}, {2026, 2461389.9L}, {2150, 2506539.6L}};
-    const struct {
-        long double Altitude, Azimuth;  // as ViewAltitude, ViewAzimuth (south = 90)
-    } views[] = {{30, 90}, {10, 0}, {60, 200}, {-20, 300}, {85, 150}, {52.23L, 270.5L}};
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/planners_model/fixtures/chart_centres.txt");
+    ASSERT_TRUE(in.good());
     double worst = 0;
-    for (const auto& when : instants)
-        for (const auto& v : views) {
-            CurrentJD = when.JD;  // for the readout below
-            ViewAltitude = v.Altitude;
-            ViewAzimuth = v.Azimuth;
-            const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(when.JD)),
-                                       {52.23, 21.01, 0});
-            ChartCentreFromView(frame);
-            const sky::TVec3 plotted =
-                sky::UnitFromRaDec(static_cast<double>(CentreRA), static_cast<double>(CentreDec));
-            const sky::TVec3 centre = frame.Direction(
-                {static_cast<double>(v.Altitude), static_cast<double>(NormaliseViewAzimuth(v.Azimuth)) - 90.0}, true);
-            const double arcmin = std::acos(std::min(1.0, sky::Dot(plotted, centre))) / sky::DegreesToRadians * 60;
-            worst = std::max(worst, arcmin);
-            EXPECT_LT(arcmin, 0.1) << when.Year << " " << static_cast<double>(v.Altitude) << " "
-                                   << static_cast<double>(v.Azimuth);
-            // The chart's own altitude and azimuth readout of its centre.
-            ObjectRA = CentreRA;
-            ObjectDec = CentreDec;
-            Astro()->Button8Click();
-            EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(v.Altitude), 0.1 / 60) << when.Year;
+    int rows = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        double jd = 0, altitude = 0, azimuth = 0, ra = 0, dec = 0;
+        row >> jd >> altitude >> azimuth >> ra >> dec;
+        CurrentJD = jd;  // for the readout below
+        // The view's altitude is the refracted one.
+        ViewAltitude = altitude + sky::RefractionForGeometric(altitude);
+        ViewAzimuth = azimuth + 90;
+        const sky::TSkyFrame frame(sky::TInstant::FromUT(jd), {52.23, 21.01, 0});
+        ChartCentreFromView(frame);
+        const sky::TVec3 plotted = sky::UnitFromRaDec(static_cast<double>(CentreRA), static_cast<double>(CentreDec));
+        const double arcmin = std::acos(std::min(1.0, sky::Dot(plotted, sky::UnitFromRaDec(ra, dec)))) / sky::DegreesToRadians * 60;
+        worst = std::max(worst, arcmin);
+        EXPECT_LT(arcmin, 0.5) << line;
+        // The chart's own altitude and azimuth readout of its centre.
+        ObjectRA = CentreRA;
+        ObjectDec = CentreDec;
+        Astro()->Button8Click();
+        EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(ViewAltitude), 0.1 / 60) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 28);
+    std::printf("chart centre against the independent library: at most %.4f'\n", worst);
+}
+
+// The chart of a body the map follows (after GoTo) draws that body, not the map centre: its
+// curve crosses the horizon at the rise and set the scan lists, the Moon's and the Sun's
+// curves are their own sweeps.
+TEST_F(AltitudeChart, TheFollowedBodysCurveCrossesTheHorizonAtItsListedTimes) {
+    EXPECT_EQ(ChartBody(0, BodyNames[5]), -1);
+    EXPECT_EQ(ChartBody(1, BodyNames[5]), 5);
+    EXPECT_EQ(ChartBody(1, BodyNames[10]), sky::BodySunNumber);
+    EXPECT_EQ(ChartBody(1, BodyNames[11]), sky::BodyMoonNumber);
+    EXPECT_EQ(ChartBody(1, "no such body"), -1);
+    const sky::TSite site{52.23, 21.01, 0};
+    for (int body : {5, 2, sky::BodyMoonNumber}) {
+        const long double start = 2461389.5L;  // 2026-12-15 0h UT
+        const TChartSweeps s = SweepDay(site, start, 0, 0, body);
+        const sky::TRiseSetTimes t = sky::NextRiseSet({body, {}}, site, static_cast<double>(start), 1.0);
+        for (double event : {t.Rise, t.Set}) {
+            if (event == 0) continue;
+            const int j = static_cast<int>(std::ceil((event - static_cast<double>(start)) * 240));
+            ASSERT_GT(j, 1);
+            ASSERT_LE(j, 240);
+            // The sign changes between the two steps around the event (the scan's horizon is
+            // the upper limb for the Sun and the Moon, the curve the centre's: a few minutes).
+            const int slack = body == 5 || body == 2 ? 0 : 1;
+            bool crossed = false;
+            for (int k = std::max(2, j - slack); k <= std::min(240, j + slack); ++k)
+                crossed = crossed || (s.Object[k - 1] < 0) != (s.Object[k] < 0);
+            EXPECT_TRUE(crossed) << body << " " << event;
         }
-    std::printf("chart centre from the map centre: at most %.4f'\n", worst);
+    }
+    const TChartSweeps moon = SweepDay(site, 2461389.5L, 0, 0, sky::BodyMoonNumber);
+    EXPECT_EQ(moon.Object, moon.Moon);
 }
 
 TEST_F(AltitudeChart, CentreFromViewStaysFiniteAtThePoles) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "core/apparent_places.h"
 #include "planners/model/occultation_predictions.h"
@@ -60,13 +61,50 @@ TEST(OccultationPredictionFiles, EveryEventOfTheDefaultSiteReachesTheListAndTheR
         EXPECT_GT(named[star], 0) << star;
 }
 
+// No shipped file lists one event twice (a star the catalogue names under two numbers at
+// one place, such as epsilon Arietis, HD 18519 and 18520): two lines alike but for the
+// star's name are two stars at distinct places (a close pair such as 36 Ophiuchi).
+TEST(OccultationPredictionFiles, NoEventTwiceInAnyShippedFile) {
+    std::map<std::string, sky::TVec3> places;
+    std::ifstream catalogue(std::string(VELMORA_SOURCE_DIR) + "/data/cat_mis_65.txt", std::ios::binary);
+    for (const TPredictionStar& star :
+         PredictionStars(vcl::SplitLines(std::string(std::istreambuf_iterator<char>(catalogue), {}))))
+        places[star.Identifier] = sky::UnitFromRaDec(star.RaHours, star.DecDegrees);
+    ASSERT_GT(places.size(), 900u);
+    int files = 0, pairs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) + "/data/OCCULT")) {
+        const std::string key = entry.path().stem().string();
+        const std::vector<std::string> source = ShippedFile(key);
+        if (source.empty() || !StatedYears(source[0])) continue;
+        ++files;
+        std::map<std::string, std::string> seen;  // the line without the star's name -> the name
+        for (size_t i = 4; i < source.size(); ++i) {
+            const std::string& l = source[i];
+            if (l.size() < 36) continue;
+            const std::string name = l.substr(23, 10);
+            const auto [it, fresh] = seen.emplace(l.substr(0, 22) + l.substr(36), name);
+            if (fresh) continue;
+            ++pairs;
+            auto place = [&](const std::string& n) {
+                const auto p = places.find(n);
+                EXPECT_NE(p, places.end()) << n;
+                return p == places.end() ? sky::TVec3{0, 0, 0} : p->second;
+            };
+            const double apart = std::acos(std::clamp(sky::Dot(place(it->second), place(name)), -1.0, 1.0)) * 206264.8;
+            EXPECT_GT(apart, 1.0) << key << ": " << l << " and " << it->second;
+        }
+    }
+    EXPECT_GT(files, 50);
+    std::printf("lines alike but for the star: %d, all of stars at distinct places\n", pairs);
+}
+
 // A star put where the Moon's centre stands for the site at one instant disappears before
 // that instant and reappears after it, within the time the Moon takes to cross its diameter.
 TEST(OccultationPredictionGeometry, AStarAtTheMoonsCentreIsCoveredAroundThatInstant) {
     const TPredictionSite site{"TEST", "Test", 52.2297, 21.0122, 0};
     // Evening of the first quarter: the Moon high, the Sun well down.
     const double ut = JulianDayOfDate(2026, 3, 25) + 19.5 / 24;
-    const double tt = ut + PredictionDeltaTSeconds(ut) / 86400.0;
+    const double tt = ut + sky::DeltaTSeconds(ut) / 86400.0;
     const TLunarTrack track(ut - 2, ut + 2);
     const sky::TSkyFrame frame({ut, tt}, {site.Latitude, site.Longitude, site.Height});
     const sky::TVec3 moon = track.At(tt - sky::Length(track.At(tt)) / (sky::LightAUPerDay * sky::KmPerAU));
@@ -117,7 +155,7 @@ TCoveredStar StarBehindTheMoon() {
     const TLunarTrack track(start - 1, start + 32);
     const double lightKmPerDay = sky::LightAUPerDay * sky::KmPerAU;
     for (double ut = start; ut < start + 30; ut += 1.0 / 24) {
-        const double tt = ut + PredictionDeltaTSeconds(ut) / 86400.0;
+        const double tt = ut + sky::DeltaTSeconds(ut) / 86400.0;
         const sky::TSkyFrame frame({ut, tt}, {Site.Latitude, Site.Longitude, Site.Height});
         const sky::TVec3 moon = track.At(tt - sky::Length(track.At(tt)) / lightKmPerDay);
         const sky::TVec3 obs = frame.ObserverJ2000Km();
@@ -158,31 +196,40 @@ TEST(OccultationYearFiles, TheFileReadIsTheSitesOwnWhenItCoversTheYearElseAYearF
     other.Key = "OTHER";
     TPredictionSite none = made::Site;
     none.Key = "NONE";
+    // This program's file whose first line was damaged: its place line gives it away.
+    folder.Put("OCCULT/JUNK.txt", "\x01\x02 junk\r\nE. Longitude  21 00 44   Latitude  52 13 47   Altitude 0 m\r\n\r\nh\r\n");
+    TPredictionSite junk = made::Site;
+    junk.Key = "JUNK";
     const struct {
         std::string Path;
         const TPredictionSite& Site;
         int Year;
         std::string Read;
         bool Make;
+        bool Covers;
     } cases[] = {
-        {own, made::Site, 2026, own, false},
-        {own, made::Site, 2036, own, false},
-        {own, made::Site, 2037, "./OCCULT/TEST_2037.txt", true},
-        {own, made::Site, 2025, "./OCCULT/TEST_2025.txt", true},
-        {own, typed, 2030, "./OCCULT/TEST_2030.txt", true},
-        {"./OCCULT/OTHER.txt", other, 2041, "./OCCULT/OTHER.txt", false},  // from another program: no years stated
-        {"./OCCULT/NONE.txt", none, 2026, "./OCCULT/NONE_2026.txt", true},  // a site without a file
-        {"./OCCULT/NONE_45.txt", none, 2030, "./OCCULT/NONE_2030.txt", true},
-        // The list reads two-digit years as 20yy: other centuries are not made.
-        {"./OCCULT/NONE.txt", none, 2100, "./OCCULT/NONE.txt", false},
-        {"./OCCULT/NONE.txt", none, 1999, "./OCCULT/NONE.txt", false},
-        {own, made::Site, 2150, own, false},
-        {"", made::Site, 2030, "", false},
+        {own, made::Site, 2026, own, false, true},
+        {own, made::Site, 2036, own, false, true},
+        {own, made::Site, 2037, "./OCCULT/TEST_2037.txt", true, true},
+        {own, made::Site, 2025, "./OCCULT/TEST_2025.txt", true, true},
+        {own, typed, 2030, "./OCCULT/TEST_2030.txt", true, true},
+        {"./OCCULT/OTHER.txt", other, 2041, "./OCCULT/OTHER.txt", false, true},  // from another program: no years stated
+        {"./OCCULT/JUNK.txt", junk, 2030, "./OCCULT/JUNK_2030.txt", true, true},
+        {"./OCCULT/NONE.txt", none, 2026, "./OCCULT/NONE_2026.txt", true, true},  // a site without a file
+        {"./OCCULT/NONE_45.txt", none, 2030, "./OCCULT/NONE_2030.txt", true, true},
+        // The list reads two-digit years as 20yy: other centuries are not made, and the file
+        // of other years is not shown for them.
+        {"./OCCULT/NONE.txt", none, 2100, "./OCCULT/NONE.txt", false, false},
+        {"./OCCULT/NONE.txt", none, 1999, "./OCCULT/NONE.txt", false, false},
+        {own, made::Site, 2150, own, false, false},
+        {own, made::Site, 1826, own, false, false},
+        {"", made::Site, 2030, "", false, true},
     };
     for (const auto& c : cases) {
         const TPredictionChoice choice = ChoosePredictionFile(c.Path, c.Site, c.Year);
         EXPECT_EQ(choice.Path, c.Read) << c.Path << " " << c.Year;
         EXPECT_EQ(choice.Make, c.Make) << c.Path << " " << c.Year;
+        EXPECT_EQ(choice.Covers, c.Covers) << c.Path << " " << c.Year;
     }
     EXPECT_EQ(StatedYears("Lunar occultations for TEST, 2040, stars brighter than 6.5 mag, times UT"),
               (std::pair{2040, 2040}));
@@ -191,8 +238,7 @@ TEST(OccultationYearFiles, TheFileReadIsTheSitesOwnWhenItCoversTheYearElseAYearF
 
 // A year file made from a one-star catalogue: the star's disappearance and reappearance
 // around the instant it stands behind the Moon's centre, in the list's layout; the file is
-// then taken as it is, a damaged or stale one is made again, and a user's own file in its
-// place is never written over.
+// then taken as it is, and a damaged or stale one is made again.
 TEST(OccultationYearFiles, AYearFileIsMadeWholeAndMadeAgainWhenDamaged) {
     TempProgramFolder folder;
     const made::TCoveredStar star = made::StarBehindTheMoon();
@@ -215,6 +261,10 @@ TEST(OccultationYearFiles, AYearFileIsMadeWholeAndMadeAgainWhenDamaged) {
     const std::vector<TPredictionStar> stars = PredictionStars({star.CatalogueLine});
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0].Identifier, "S123456 A0");
+    // A star the catalogue lists twice (another number, one place and brightness) is one star.
+    std::string twin = star.CatalogueLine;
+    twin.replace(63, 6, "999999");
+    EXPECT_EQ(PredictionStars({star.CatalogueLine, twin}).size(), 1u);
     const std::vector<std::string> whole = MakePredictionFile(made::Site, stars, 2041, 2041);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()), std::vector<std::string>(whole.begin() + 4, whole.end()));
     // Through the list: a disappearance before the central instant, a reappearance after.
@@ -248,7 +298,9 @@ TEST(OccultationYearFiles, AYearFileIsMadeWholeAndMadeAgainWhenDamaged) {
         {"empty", "", made::Site, true},
         {"a line not an event", made::Text(badLine), made::Site, true},
         {"the site moved", good, moved, true},
-        {"a file of another program", "Occult 4\r\nWarszawa\r\n\r\nh\r\n", made::Site, false},
+        {"a junk first line", "\x01junk" + good.substr(good.find('\r')), made::Site, true},
+        // The year file's name is this program's: whatever stands there is made again.
+        {"a file of another program", "Occult 4\r\nWarszawa\r\n\r\nh\r\n", made::Site, true},
     };
     for (const auto& d : damaged) {
         folder.Put("OCCULT/TEST_2041.txt", d.Bytes);

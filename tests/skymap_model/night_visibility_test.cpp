@@ -83,6 +83,35 @@ TEST_F(NightVisibility, RecordsBySiteDateAndObject) {
     }
 }
 
+// The night shown is the coming one, the one not yet over at the displayed instant: from the
+// afternoon and from the small hours the night of 15/16 December, from the morning after
+// it the next night.
+TEST_F(NightVisibility, TheComingNightIsShown) {
+    Site(52.23, 21.01);
+    const struct {
+        const char* What;
+        double UT;      // Warsaw is UT + 1 in December
+        int CrossDay;   // the UT day of the Sun's passage the night follows
+    } cases[] = {
+        {"15 December 15:21", UT(2026, 12, 15, 14) + 21.0 / 1440, 15},
+        {"16 December 03:00", UT(2026, 12, 16, 2), 15},
+        {"16 December 09:30", UT(2026, 12, 16, 8) + 30.0 / 1440, 16},
+    };
+    for (const auto& c : cases) {
+        CentreRA = 5.92;  // Betelgeuse, up most of a December night
+        CentreDec = 7.41;
+        CurrentJD = c.UT;
+        skymap::SwitchNightVisibility();
+        const double cross = static_cast<double>(RiseSetScan.AzimuthCrossJD);
+        EXPECT_NEAR(cross, UT(2026, 12, c.CrossDay, 10) + 36.0 / 1440, 20.0 / 1440) << c.What;
+        ASSERT_GT(NightVisibilityCount, 20) << c.What;
+        // The samples of the night end after the displayed instant.
+        EXPECT_GT(static_cast<double>(NightVisibilityTrack[NightVisibilityCount].JD), c.UT) << c.What;
+        skymap::SwitchNightVisibility();
+        EXPECT_EQ(CurrentJD, c.UT) << c.What;
+    }
+}
+
 TEST_F(NightVisibility, PolarisFromTheArcticKeepsTheObjectsPlaceAndTheDarkSun) {
     Site(80.0, 16.0);
     CentreRA = 2.530;

@@ -230,7 +230,8 @@ void Eclipses(const TPhases& phases, std::vector<TFile>& files, std::vector<TRaw
         static const char* const pol[] = {"Częściowe", "Obrączkowe", "Całkowite", "Hybrydowe"};
         static const char* const eng[] = {"Partial", "Annular", "Total", "Hybrid"};
         const int kind = static_cast<int>(e->Kind);
-        const bool isCentral = e->Kind != events::TSolarKind::Partial;
+        // A non-central total or annular eclipse has no central line: it is drawn as partial.
+        const bool isCentral = e->Kind != events::TSolarKind::Partial && e->CentralEnd > e->CentralBegin;
         std::string duration(6, ' ');
         if (isCentral) {
             const long s = std::lround(e->CentralSeconds);

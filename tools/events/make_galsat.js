@@ -1,5 +1,6 @@
 // Writes the yearly files of the phenomena of Jupiter's four large moons, galsat_YYYY.txt,
-// from the npm package astronomy-engine 2.1.19 (its JupiterMoons theory): eclipses (the moon
+// from the npm package astronomy-engine 2.1.19 (its JupiterMoons theory) with the program's
+// delta T (tools/events/delta_t.js): eclipses (the moon
 // enters or leaves Jupiter's shadow cone), occultations (it passes behind Jupiter's disc as
 // seen from the Earth), transits (in front of the disc) and shadow transits (its shadow on the
 // disc). Jupiter's disc is the flattened one, seen at the sub-Earth (or sub-solar) latitude;
@@ -28,6 +29,9 @@ try {
                   'into build/node), or npm install astronomy-engine@2.1.19 and set NODE_PATH');
     process.exit(2);
 }
+// The program's delta T (measured yearly values) in place of the package's polynomials.
+const deltaT = require('./delta_t.js');
+A.SetDeltaTFunction((ut) => deltaT.seconds(ut + 2451545.0));
 
 // The years 1990-2059, scanned in these spans, each from its own first 1 January: the files of
 // 2020-2040 were first made by one scan from 2020, and a scan from another start lands on
