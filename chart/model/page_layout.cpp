@@ -32,6 +32,16 @@ int32_t StarSizeRadius(long double m, const TMapSettings& s) {
 
 int32_t TitleLeft(const std::string& title) { return 1000 - 7 * static_cast<int32_t>(Characters(title)); }
 
+TTitleBlock TitleBlock(const TPageRect& page, const std::string& title, bool site, bool centre) {
+    TTitleBlock b;
+    b.Top = page.Top;
+    if (!title.empty()) b.Top = page.Top - 40;
+    if (site) b.Top = page.Top - 65;
+    if (centre) b.Top = page.Top - 80;
+    b.Fits = b.Top >= 0 && (title.empty() || TitleLeft(title) >= 0);
+    return b;
+}
+
 const char* const FooterText = "Program: \"Velmora\"";
 const char* const EpochText = "Epoka 2000.0";
 

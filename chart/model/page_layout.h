@@ -25,6 +25,15 @@ std::string CentreRaText(long double raHours);
 std::string CentreDecText(long double decDegrees, bool north);
 extern const char* const EpochText;
 
+// The block of texts above the page: the title at top - 40, the site and date from top - 65
+// and the centre's coordinates from top - 80, each when it is written. It fits when its top
+// lies on the bitmap and the title starts on it.
+struct TTitleBlock {
+    int32_t Top = 0;
+    bool Fits = true;
+};
+TTitleBlock TitleBlock(const TPageRect& page, const std::string& title, bool site, bool centre);
+
 // Legend symbols.
 enum class TLegendSymbol {
     GalaxyRing,       // a tilted dotted ellipse of single pixels
