@@ -210,6 +210,30 @@ TEST(ChartLayers, ConstellationNamesFullOrAbbreviated) {
     EXPECT_EQ(reads, 1);  // abbreviations need no names file
 }
 
+// With the brightest-star size 20, whatever the star range: a 0-magnitude star 6 pixels wide
+// as its radius of 3 gives (at the range 6,5), the width never smaller for a brighter star,
+// and Markab (2,5 mag) wider than a 6th-magnitude star; the corners of odd and even widths.
+TEST(ChartPage, StarDiscsGrowWithBrightness) {
+    for (const int range : {65, 100, 130}) {
+        SCOPED_TRACE(range);
+        TMapSettings s;
+        ASSERT_EQ(s.Value("SpinEdit23"), 20);
+        s.SetValue("SpinEdit22", range);
+        int widest = 1000;
+        for (int tenths = 0; tenths <= range; ++tenths) {
+            const int d = chart::StarSizeDiameter(tenths / 10.0L, s);
+            EXPECT_LE(d, widest) << tenths;
+            widest = d;
+        }
+        EXPECT_GT(chart::StarSizeDiameter(2.5L, s), chart::StarSizeDiameter(6, s));
+        EXPECT_GT(chart::StarSizeDiameter(0, s), chart::StarSizeDiameter(2.5L, s));
+        if (range == 65) EXPECT_EQ(chart::StarSizeDiameter(0, s), 2 * chart::StarSizeRadius(0, s));
+    }
+    const chart::TDiscCorners even = chart::StarDiscCorners(100, 200, 4), odd = chart::StarDiscCorners(100, 200, 5);
+    EXPECT_EQ((std::vector<int>{even.X1, even.Y1, even.X2, even.Y2}), (std::vector<int>{98, 198, 102, 202}));
+    EXPECT_EQ((std::vector<int>{odd.X1, odd.Y1, odd.X2, odd.Y2}), (std::vector<int>{98, 198, 103, 203}));
+}
+
 TEST(ChartPage, TextsAndTheMagnitudeScale) {
     EXPECT_EQ(chart::TitleLeft(std::string(20, 'x')), 860);
     EXPECT_EQ(chart::TitleLeft("Łabędź i Lutnia ęąść"), 860);  // characters, not bytes
