@@ -19,7 +19,7 @@ void TChartRenderer::DrawBigAsterisms() {
     for (const TBigAsterismFigure& f : BigAsterismLayer(chart_, page_, figures)) {
         for (const TChartSegment& s : f.Segments) Line(s.A, s.B);
         // The name stands 50 pixels up and left of the figure's point it names.
-        if (f.Name) QueueLabel(*f.Name, {f.Name->At.X + 50, f.Name->At.Y + 50}, 6, AsterismNamePriority, true);
+        if (f.Name) QueueLabel(*f.Name, {f.Name->At.X + 50, f.Name->At.Y + 50}, 6, AsterismNamePriority, true, "asterism");
     }
 }
 

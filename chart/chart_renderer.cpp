@@ -32,7 +32,7 @@ void TChartRenderer::Line(TChartPoint a, TChartPoint b) {
 }
 
 void TChartRenderer::QueueLabel(const TChartLabel& label, TChartPoint object, int32_t clearance, long double priority,
-                                bool region) {
+                                bool region, const std::string& kind) {
     TQueuedLabel q;
     // The label files pad names with blanks: the cell ends with the last letter.
     q.Text = label.Text;
@@ -44,6 +44,8 @@ void TChartRenderer::QueueLabel(const TChartLabel& label, TChartPoint object, in
     q.Request.Clearance = clearance;
     q.Request.Priority = priority;
     q.Request.Region = region;
+    q.Request.Yield = priority <= AsterismNamePriority ? settings_.Value("SpinEdit47") / 10.0L : priority;
+    if (!kind.empty() && !q.Text.empty()) q.Request.Key = kind + ":" + q.Text;
     q.Font = Canvas().Font;
     queued_.push_back(std::move(q));
 }
@@ -57,14 +59,30 @@ void TChartRenderer::DrawLabels() {
     // The later layers find the canvas's font as the labels' layers left it.
     const vcl::TFont font = c.Font;
     const vcl::TBrushStyle brush = c.Brush.Style();
+    const vcl::TColor ground = c.Brush.Color();
     c.Brush.SetStyle(vcl::bsClear);
     for (size_t k = 0; k < queued_.size(); ++k) {
         if (!places[k].Shown) continue;
+        if (places[k].OverStars) {
+            // The fainter stars under the label give way to it.
+            const vcl::TColor pen = c.Pen.Color();
+            const int width = c.Pen.Width();
+            c.Brush.SetColor(vcl::clWhite);
+            c.Pen.SetColor(vcl::clWhite);
+            c.Pen.SetWidth(1);
+            const TLabelBox& b = places[k].Box;
+            c.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+            c.Pen.SetColor(pen);
+            c.Pen.SetWidth(width);
+            c.Brush.SetStyle(vcl::bsClear);
+        }
         c.Font = queued_[k].Font;
         c.TextOut(places[k].At.X, places[k].At.Y, queued_[k].Text);
-        drawnLabels_.push_back({queued_[k].Text, places[k].Box});
+        drawnLabels_.push_back({queued_[k].Text, places[k].Box, places[k].OverStars, queued_[k].Request.Yield,
+                                queued_[k].Request.Object});
     }
     c.Font = font;
+    c.Brush.SetColor(ground);
     c.Brush.SetStyle(brush);
     queued_.clear();
 }

@@ -44,6 +44,9 @@ public:
     struct TDrawnLabel {
         std::string Text;
         TLabelBox Box;
+        bool OverStars = false;  // on a white ground over the discs of stars fainter than Yield
+        long double Yield = 0;
+        TChartPoint Object;      // the labelled object's centre
     };
     const std::vector<TDrawnLabel>& DrawnLabels() const { return drawnLabels_; }
     const std::vector<TStarDisc>& DrawnStars() const { return stars_; }
@@ -80,9 +83,12 @@ private:
     void Line(TChartPoint a, TChartPoint b);
     // A label in the canvas's font as it stands, measured now and written by DrawLabels where
     // the placement puts it; `object` and `clearance` give the labelled object's centre and
-    // half-size, `priority` its magnitude; `region` marks the name of a region.
+    // half-size, `priority` its magnitude; `region` marks the name of a region. A label with a
+    // `kind` is shown once among those of the same kind and text. The names of regions and
+    // asterisms keep clear of the stars bright enough to be named; an object's label of the
+    // stars no fainter than the object.
     void QueueLabel(const TChartLabel& label, TChartPoint object, int32_t clearance, long double priority,
-                    bool region = false);
+                    bool region = false, const std::string& kind = {});
 
     TMapSettings& settings_;
     TMinorBodyProcedures procedures_;

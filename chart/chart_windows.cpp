@@ -9,6 +9,7 @@
 #include "core/window_globals.h"
 #include "chart/model/print_colours.h"
 #include "chart/model/map_settings.h"
+#include "chart/model/page_layout.h"
 #include "state/colour_editor.h"
 #include "state/colour_editor_panel.h"
 #include "vcl/gui/colour_digits.h"
@@ -290,6 +291,8 @@ void TMapa::BuildPagePanel() {
     Shape36->Brush.SetColor(vcl::clWhite);
     Shape37 = Put(new vcl::TShape(p), "Shape37", 0, 0, 10, 10);
     Shape37->Brush.SetColor(0xC0C0C0);
+    Shape38 = Put(new vcl::TShape(p), "Shape38", 0, 0, 10, 4);
+    Shape38->SetShowHint(true);
 
     Button64 = Button(p, "Button64", "Rysuj mapę", 224, 8, 186, 40);
     Button64->Font.SetStyle(vcl::fsBold);
@@ -580,6 +583,19 @@ void TMapa::ShowSettings() {
     Label7->SetCaption(range);
     const chart::TPreviewBox& preview = Settings.Page().Preview;
     Shape37->SetBounds(preview.Left, preview.Top, preview.Width, preview.Height);
+    // The title block at the same scale, kept on the frame; red when part of it is cut off.
+    const chart::TPageRect& page = Settings.Page().Page;
+    const chart::TTitleBlock block = chart::TitleBlock(page, Settings.Text("Edit2"), Settings.Checked("CheckBox24"),
+                                                       Settings.Checked("CheckBox42"));
+    const int blockTop = std::max(block.Top / 20, 0) + chart::PreviewFrame.Top;
+    Shape38->SetBounds(preview.Left, blockTop, preview.Width, std::max(preview.Top - blockTop, 3));
+    Shape38->SetVisible(block.Top < page.Top || !block.Fits);
+    Shape38->Brush.SetColor(block.Fits ? 0x808080 : 0x0000E0);
+    Shape38->Pen.SetColor(block.Fits ? 0x808080 : 0x0000E0);
+    const bool english = UiLanguage == "english";
+    Shape38->SetHint(block.Fits ? (english ? "  Title block of the chart  " : "  Tytuł i opisy nad mapą  ")
+                                : (english ? "  The title falls off the chart: leave more room above the page  "
+                                           : "  Tytuł wypada poza mapę: zostaw więcej miejsca nad stroną  "));
     for (const char* name :
          {"Button61", "Button62", "Button63", "Button35", "Button41", "CheckBox15", "Button48", "Button57"})
         Control(name)->SetEnabled(Settings.Enabled(name));

@@ -25,6 +25,7 @@ public:
     vcl::TMemo* Memo1 = nullptr;     // information (hidden)
     vcl::TShape* Shape36 = nullptr;  // the chart, 1/20
     vcl::TShape* Shape37 = nullptr;  // the page rectangle on it
+    vcl::TShape* Shape38 = nullptr;  // the title block above it: red when it falls off the chart
     vcl::TComboBox* ComboBox4 = nullptr;
     vcl::TLabel* Label7 = nullptr;   // the star range in words
     vcl::TButton* Button23 = nullptr;

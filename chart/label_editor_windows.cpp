@@ -118,7 +118,14 @@ TEDYT::TEDYT() {
     Text(this, "", "Nazwa własna", 262, 28);
     ListBox5 = List(this, "ListBox5", 262, 44, 180, 560, true);
     ListBox1->OnClick = [this] { if (auto s = Picked(ListBox1)) Editor.ListBox1Click(*s); };
-    ListBox2->OnClick = [this] { if (auto s = Picked(ListBox2)) Editor.ListBox2Click(*s); };
+    ListBox2->OnClick = [this] {
+        if (auto s = Picked(ListBox2)) {
+            // The same letter twice in the list: each entry stands for its own star.
+            int earlier = 0;
+            for (int k = 0; k < ListBox2->ItemIndex(); ++k) earlier += ListBox2->Items[k] == *s;
+            Editor.ListBox2Click(*s, earlier);
+        }
+    };
     ListBox3->OnClick = [this] { if (auto s = Picked(ListBox3)) Editor.ListBox3Click(*s); };
     ListBox4->OnClick = [this] { if (auto s = Picked(ListBox4)) Editor.ListBox4Click(*s); };
     ListBox5->OnClick = [this] { if (auto s = Picked(ListBox5)) Editor.ListBox5Click(*s); };

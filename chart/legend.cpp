@@ -59,7 +59,11 @@ void TChartRenderer::DrawLegend() {
         c.Brush.SetColor(vcl::clBlack);
         c.Pen.SetColor(vcl::clBlack);
         c.Brush.SetStyle(vcl::bsSolid);
-        c.Ellipse(m.Centre.X - m.R, m.Centre.Y - m.R, m.Centre.X + m.R, m.Centre.Y + m.R);
+        // The discs as the stars of the chart have them.
+        const int32_t d = StarSizeDiameter(m.Magnitude, settings_);
+        const TDiscCorners e = StarDiscCorners(m.Centre.X, m.Centre.Y, d);
+        if (d > 1) c.Ellipse(e.X1, e.Y1, e.X2, e.Y2);
+        else c.SetPixel(m.Centre.X, m.Centre.Y, vcl::clBlack);
         c.Font.SetColor(vcl::clBlack);
         c.Brush.SetStyle(vcl::bsClear);
         c.Font.SetSize(10);

@@ -20,7 +20,7 @@ void TChartRenderer::DrawSmallAsterisms() {
         c.Brush.SetStyle(Checked("CheckBox39") ? vcl::bsSolid : vcl::bsClear);
         c.Ellipse(a.P.X - a.R, a.P.Y - a.R, a.P.X + a.R, a.P.Y + a.R);
         c.Brush.SetStyle(vcl::bsClear);
-        if (Checked("CheckBox18")) QueueLabel(a.Name, a.P, a.R, AsterismNamePriority);
+        if (Checked("CheckBox18")) QueueLabel(a.Name, a.P, a.R, AsterismNamePriority, false, "asterism");
     }
 }
 

@@ -34,13 +34,15 @@ void TChartRenderer::DrawStarLabels() {
     };
     const auto radius = [this](long double m) { return StarSizeRadius(m, settings_); };
     for (const TStarLabelDraw& d : StarLabelLayer(chart_, page_, lines, o, radius, doubles)) {
-        const auto write = [&](const std::vector<TChartLabel>& labels) {
-            for (const TChartLabel& l : labels) QueueLabel(l, d.Star, d.Radius, d.Magnitude);
+        // A star named in two lines of the file (a pair, each with its own line) gets each
+        // label once, by the brighter star.
+        const auto write = [&](const std::vector<TChartLabel>& labels, const std::string& kind) {
+            for (const TChartLabel& l : labels) QueueLabel(l, d.Star, d.Radius, d.Magnitude, false, kind);
         };
         if (d.NameStep) {
             c.Font.SetSize(settings_.Value("SpinEdit13"));
             c.Font.SetColor(ColourTable[121]);
-            write(d.Names);
+            write(d.Names, "name");
         }
         if (d.BayerStep) {
             c.Font.SetColor(ColourTable[122]);
@@ -48,14 +50,14 @@ void TChartRenderer::DrawStarLabels() {
             c.Brush.SetStyle(vcl::bsClear);
             c.Font.SetSize(settings_.Value("SpinEdit15"));
             c.Font.SetName("Symbol");
-            write(d.Bayer);
+            write(d.Bayer, "bayer " + d.Constellation);
         }
         c.Font.SetName("Arial");
         if (d.FlamsteedStep) {
             c.Font.SetColor(ColourTable[123]);
             c.Brush.SetStyle(vcl::bsClear);
             c.Font.SetSize(settings_.Value("SpinEdit1"));
-            write(d.Flamsteed);
+            write(d.Flamsteed, "flamsteed " + d.Constellation);
         }
         for (int32_t k = 0; k < d.Strokes; ++k) Line(d.Stroke.A, d.Stroke.B);
     }

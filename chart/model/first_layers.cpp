@@ -36,21 +36,25 @@ std::vector<TBigAsterismFigure> BigAsterismLayer(const TChartParams& chart, cons
     std::vector<TBigAsterismFigure> out;
     for (const TBigAsterism& figure : figures) {
         TBigAsterismFigure f;
-        int32_t best = 1500;
-        TChartPoint labelPoint, previous;
+        TChartPoint previous;
+        std::vector<TChartPoint> shown;
         for (size_t n = 0; n < figure.Points.size(); ++n) {
             const TChartPoint p = ProjectChartPoint(chart, figure.Points[n].RaHours, figure.Points[n].DecDegrees);
-            const long double dx = 1000.0L - p.X, dy = 1000.0L - p.Y;
-            const int64_t d = vcl::Round(std::sqrt(dx * dx + dy * dy));
-            if (d < best) {
-                labelPoint = p;
-                best = static_cast<int32_t>(d);
-            }
+            if (InsidePage(p, page)) shown.push_back(p);
             if (n > 0 && WithinJump(previous, p, 4000)) f.Segments.push_back({previous, p, 2});
             previous = p;
         }
-        if (figure.Named && best < 1410 && InsidePage(labelPoint, page))
+        if (figure.Named && shown.size() >= 2) {
+            long double mx = 0, my = 0;
+            for (const TChartPoint& p : shown) mx += p.X, my += p.Y;
+            mx /= shown.size();
+            my /= shown.size();
+            const auto away = [&](TChartPoint p) { return (p.X - mx) * (p.X - mx) + (p.Y - my) * (p.Y - my); };
+            TChartPoint labelPoint = shown.front();
+            for (const TChartPoint& p : shown)
+                if (away(p) < away(labelPoint)) labelPoint = p;
             f.Name = TChartLabel{{labelPoint.X - 50, labelPoint.Y - 50}, figure.Name};
+        }
         out.push_back(std::move(f));
     }
     return out;

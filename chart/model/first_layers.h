@@ -42,8 +42,9 @@ constexpr int32_t EclipticMargin = 500;
 std::vector<TEclipticStep> EclipticLayer(const TChartParams& chart, int32_t margin);
 
 // Large asterisms: each figure's lines (points joined when the step is below 4000 pixels),
-// then its name at its point nearest the chart's middle, when that point is nearer than 1410
-// pixels and inside the page.
+// then its name by one of its points inside the page: the one nearest the middle of those
+// points (so a figure that ends on a star it points at, as the Pointers end on Mimosa, is
+// named by its own stars), when at least two of its points lie inside the page.
 struct TBigAsterismFigure {
     std::vector<TChartSegment> Segments;
     std::optional<TChartLabel> Name;

@@ -1,6 +1,8 @@
 #include "chart/model/label_placement.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <numeric>
 
 namespace chart {
@@ -24,12 +26,14 @@ public:
             ForCells(square, [&](std::vector<TStarDisc>& cell) { cell.push_back(s); });
         }
     }
-    bool Covers(const TLabelBox& box) {
+    // Whether the box covers a disc of a star no fainter than `faintest`.
+    bool Covers(const TLabelBox& box, long double faintest) {
         bool covered = false;
         ForCells(box, [&](std::vector<TStarDisc>& cell) {
             if (!covered)
-                covered = std::any_of(cell.begin(), cell.end(),
-                                      [&](const TStarDisc& s) { return BoxCoversDisc(box, s.P, s.R); });
+                covered = std::any_of(cell.begin(), cell.end(), [&](const TStarDisc& s) {
+                    return s.M <= faintest && BoxCoversDisc(box, s.P, s.R);
+                });
         });
         return covered;
     }
@@ -111,18 +115,28 @@ std::vector<TLabelPlace> PlaceLabels(const std::vector<TLabelRequest>& labels, c
     TDiscGrid discs(stars, page);
     std::vector<TLabelBox> taken;
     taken.reserve(labels.size());
+    std::set<std::string> keys;
+    constexpr long double EveryStar = std::numeric_limits<long double>::infinity();
     for (const size_t k : order) {
         const TLabelRequest& l = labels[k];
         if (l.Width <= 0 || l.Height <= 0) continue;
-        for (const TChartPoint at : LabelCandidates(l)) {
-            const TLabelBox box = BoxAt(at, l);
-            if (!BoxInsidePage(box, page) || discs.Covers(box) ||
-                std::any_of(taken.begin(), taken.end(), [&](const TLabelBox& t) { return BoxesMeet(box, t); }))
-                continue;
-            places[k] = {true, at, box};
-            taken.push_back(box);
-            break;
+        if (!l.Key.empty() && keys.count(l.Key) != 0) continue;
+        const std::vector<TChartPoint> candidates = LabelCandidates(l);
+        const long double passes[] = {EveryStar, l.Yield};
+        for (size_t pass = 0; pass < (l.Yield < EveryStar ? 2u : 1u); ++pass) {
+            const long double faintest = passes[pass];
+            for (const TChartPoint at : candidates) {
+                const TLabelBox box = BoxAt(at, l);
+                if (!BoxInsidePage(box, page) || discs.Covers(box, faintest) ||
+                    std::any_of(taken.begin(), taken.end(), [&](const TLabelBox& t) { return BoxesMeet(box, t); }))
+                    continue;
+                places[k] = {true, at, box, faintest != EveryStar};
+                taken.push_back(box);
+                break;
+            }
+            if (places[k].Shown) break;
         }
+        if (places[k].Shown && !l.Key.empty()) keys.insert(l.Key);
     }
     return places;
 }

@@ -1,14 +1,19 @@
 // Where the labels of a printed chart stand: each label is tried first where its layer puts
 // it, then on the other sides of its object (right, left, above, below and the four
 // diagonals); the first place inside the page that covers no label placed before it and no
-// star disc is taken, and a label with no such place is left out. The labels are placed in
-// the order of their priority (the constellation names first, then the objects from the
-// brightest), so that a fainter object's label gives way to a brighter one's.
+// star disc is taken. Where every place covers a star, the places are tried again with the
+// discs of the stars fainter than the label's own magnitude given up to it (its text is then
+// written on a white ground); a label with no place either way is left out. The labels are
+// placed in the order of their priority (the constellation names first, then the objects
+// from the brightest), so that a fainter object's label gives way to a brighter one's, and
+// of the labels that carry the same key only the first placed is shown.
 //
 // The boxes are the texts' cells as the canvas measures them; the caller measures them and
 // draws the texts where the placement puts them.
 #pragma once
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "chart/model/map_settings.h"
@@ -47,6 +52,10 @@ struct TLabelRequest {
     // width across and sixteen times its height up and down, the nearest place first (in a
     // dense star field that is where a free place may be found).
     bool Region = false;
+    // The star discs fainter than this yield to the label when no place clears every disc.
+    long double Yield = std::numeric_limits<long double>::infinity();  // none
+    // Labels with the same non-empty key name the same thing: one of them is shown.
+    std::string Key;
 };
 constexpr int32_t LabelGap = 3;
 
@@ -54,6 +63,7 @@ struct TLabelPlace {
     bool Shown = false;
     TChartPoint At;  // the top-left corner of the text
     TLabelBox Box;
+    bool OverStars = false;  // it covers the discs of fainter stars
 };
 
 // The places tried for a label, in order: where its layer puts it, then right, left, above,

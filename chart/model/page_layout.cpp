@@ -30,7 +30,27 @@ int32_t StarSizeRadius(long double m, const TMapSettings& s) {
     return StarSizeRadius(m, s.Value("SpinEdit22"), s.Value("SpinEdit23"), s.Value("SpinEdit25"));
 }
 
+int32_t StarSizeDiameter(long double m, const TMapSettings& s) {
+    const int32_t g = s.Value("SpinEdit22"), a = s.Value("SpinEdit23"), b = s.Value("SpinEdit25");
+    return RoundPage(2 * (a / 10.0L) * (g / 10.0L + b / 10.0L + 0.2L - m) * 45 / g / 3);
+}
+
+TDiscCorners StarDiscCorners(int32_t x, int32_t y, int32_t d) {
+    const int32_t h = d / 2;
+    return {x - h, y - h, x - h + d, y - h + d};
+}
+
 int32_t TitleLeft(const std::string& title) { return 1000 - 7 * static_cast<int32_t>(Characters(title)); }
+
+TTitleBlock TitleBlock(const TPageRect& page, const std::string& title, bool site, bool centre) {
+    TTitleBlock b;
+    b.Top = page.Top;
+    if (!title.empty()) b.Top = page.Top - 40;
+    if (site) b.Top = page.Top - 65;
+    if (centre) b.Top = page.Top - 80;
+    b.Fits = b.Top >= 0 && (title.empty() || TitleLeft(title) >= 0);
+    return b;
+}
 
 const char* const FooterText = "Program: \"Velmora\"";
 const char* const EpochText = "Epoka 2000.0";
@@ -101,7 +121,8 @@ std::vector<TMagnitudeStep> MagnitudeScale(const TPageRect& page, int32_t limit,
     const int32_t y = page.Top + page.Height + 108;
     for (int k = 0; k <= 12 && k <= limit / 10.0L; ++k) {
         const int32_t x = page.Left + 355 + 70 * k;
-        out.push_back({{x, y}, StarSizeRadius(k, s), {{x - (k <= 9 ? 15 : 17), y - 32}, vcl::IntToStr(k) + " mag"}});
+        out.push_back(
+            {{x, y}, StarSizeRadius(k, s), k, {{x - (k <= 9 ? 15 : 17), y - 32}, vcl::IntToStr(k) + " mag"}});
     }
     return out;
 }

@@ -16,6 +16,15 @@ namespace chart {
 int32_t StarSizeRadius(long double m, int32_t rangeTenths, int32_t brightest, int32_t faintest);
 // The same with the spins of `settings`.
 int32_t StarSizeRadius(long double m, const TMapSettings& settings);
+// The disc's width in pixels: twice the radius before it is rounded, so that between two
+// whole radii a star gets the odd width (with a deep star range a whole radius takes in
+// several magnitudes). 1 and below: one pixel.
+int32_t StarSizeDiameter(long double m, const TMapSettings& settings);
+// The disc of that width about c: the corners of its ellipse (x1, y1, x2, y2).
+struct TDiscCorners {
+    int32_t X1, Y1, X2, Y2;
+};
+TDiscCorners StarDiscCorners(int32_t x, int32_t y, int32_t diameter);
 
 // The title's left edge: 7 pixels a character left of the chart's middle.
 int32_t TitleLeft(const std::string& title);
@@ -24,6 +33,15 @@ extern const char* const FooterText;  // the program's name line
 std::string CentreRaText(long double raHours);
 std::string CentreDecText(long double decDegrees, bool north);
 extern const char* const EpochText;
+
+// The block of texts above the page: the title at top - 40, the site and date from top - 65
+// and the centre's coordinates from top - 80, each when it is written. It fits when its top
+// lies on the bitmap and the title starts on it.
+struct TTitleBlock {
+    int32_t Top = 0;
+    bool Fits = true;
+};
+TTitleBlock TitleBlock(const TPageRect& page, const std::string& title, bool site, bool centre);
 
 // Legend symbols.
 enum class TLegendSymbol {
@@ -67,6 +85,7 @@ std::vector<TChartPoint> Octagon(TChartPoint p);
 struct TMagnitudeStep {
     TChartPoint Centre;
     int32_t R = 0;
+    int32_t Magnitude = 0;
     TChartLabel Caption;
 };
 std::vector<TMagnitudeStep> MagnitudeScale(const TPageRect& page, int32_t starLimitTenths,

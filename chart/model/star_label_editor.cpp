@@ -225,14 +225,32 @@ void TStarLabelEditor::Button4Click() {
     controls::SetLines("EDYT.ListBox5", Sorted(names));
 }
 
-void TStarLabelEditor::ListBox2Click(const std::string& bayer) {
+void TStarLabelEditor::ListBox2Click(const std::string& bayer, int earlier) {
     controls::SetVisible("EDYT.Panel5", false);
     controls::SetVisible("EDYT.Memo2", false);
     key_.Bayer = PadField(bayer, 3);
     ShowDigit(" ");
     ShowGlyph();
     Button5Click();
-    Button3Click();
+    // Where the letter stands in the list more than once (a pair, or two stars with index
+    // digits), the entry is the star of its own line: its digit, name and number as if they
+    // had been picked, so that it shows and saves its own offsets.
+    std::vector<const std::string*> same;
+    for (int k = 1; k <= StarLabelCount; ++k) {
+        const std::string& line = StarLabelArray[k];
+        if (StarConstellation(line) == key_.Constellation && PadField(StarBayer(line), 3) == key_.Bayer)
+            same.push_back(&line);
+    }
+    if (same.size() > 1 && earlier >= 0 && earlier < static_cast<int>(same.size())) {
+        const std::string& line = *same[static_cast<size_t>(earlier)];
+        ShowDigit(PadField(StarDigit(line), 1));
+        ShowFlamsteed(PadField(StarFlamsteed(line), 3));
+        Button3Click();
+        ShowName(TrimRight(Cols(line, 99, 118)));
+        ShowRaw(line);
+    } else {
+        Button3Click();
+    }
     Button6Click();
 }
 
@@ -297,7 +315,11 @@ void TStarLabelEditor::FollowStar() {
     const bool name = !key_.Name.empty() && key_.Name[0] != ' ';
     for (const char* c : {"EDYT.Panel1", "EDYT.Label17"}) controls::SetVisible(c, name);
     const bool flamsteed = key_.Flamsteed != "   ";
-    for (const char* c : {"EDYT.Panel3", "EDYT.Label19"}) controls::SetVisible(c, flamsteed);
+    controls::SetVisible("EDYT.Panel3", flamsteed);
+    // The charts write a star's Flamsteed number only when they write no Bayer letter for
+    // it: the preview shows the one of the two the generator's charts carry.
+    const bool letters = Generator == nullptr || Generator->Checked("CheckBox3");
+    controls::SetVisible("EDYT.Label19", flamsteed && !(bayer && letters));
 }
 
 void TStarLabelEditor::ListBox3Click(const std::string& digit) {

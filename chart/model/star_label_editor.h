@@ -80,7 +80,9 @@ public:
     void MarkShowing() { loadPending_ = true; }
     void FormActivate();
     void ListBox1Click(const std::string& constellation);
-    void ListBox2Click(const std::string& bayer);
+    // `earlier`: how many entries of the same letter stand before the chosen one in the list;
+    // the chosen entry is the star of that many lines later in the file with the letter.
+    void ListBox2Click(const std::string& bayer, int earlier = 0);
     void ListBox3Click(const std::string& digit);
     void ListBox4Click(const std::string& flamsteed);
     void ListBox5Click(const std::string& name);

@@ -99,7 +99,7 @@ std::vector<TStarDisc> StarLayer(const TChartParams& chart, int32_t rangeTenths,
             const TChartPoint p = ProjectChartPoint(chart, s.RaHours, s.DecDegrees);
             if (p.X < 0 || p.X > ChartWidth || p.Y < 0 || p.Y > ChartHeight) continue;
             if (!twelve && !(m < Ceiling)) continue;
-            out.push_back({p, radius(m)});
+            out.push_back({p, radius(m), m});
         }
     }
     return out;
@@ -147,6 +147,7 @@ std::vector<TStarLabelDraw> StarLabelLayer(const TChartParams& chart, const TPag
             }
         }
         d.Star = p;
+        d.Constellation = s.Constellation;
         d.Magnitude = s.Magnitude;
         const int32_t whole = radius(s.WholeMagnitude);
         d.Radius = std::max(whole, radius(s.Magnitude));

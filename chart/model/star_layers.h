@@ -43,6 +43,7 @@ TSkyPoint FigurePoint(std::string_view line);
 struct TStarDisc {
     TChartPoint P;
     int32_t R = 0;
+    long double M = 0;  // the star's magnitude
 };
 std::vector<TStarDisc> StarLayer(const TChartParams& chart, int32_t rangeTenths,
                                  const std::function<int32_t(long double)>& radius);
@@ -71,6 +72,7 @@ struct TStarLabelDraw {
     TChartSegment Stroke;            // the double-star stroke through the star
     int32_t Strokes = 0;             // drawn this many times
     TChartPoint Star;                // the labelled star, its magnitude and its disc's radius
+    std::string Constellation;       // its constellation's abbreviation
     long double Magnitude = 0;
     int32_t Radius = 0;
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
@@ -23,6 +24,7 @@
 #include "core/moon_sun_altitude.h"
 #include "state/columns.h"
 #include "chart/model/generator.h"
+#include "chart/model/greek_letters.h"
 #include "chart/model/page_layout.h"
 #include "core/time_globals.h"
 #include "state/colours.h"
@@ -825,9 +827,10 @@ TEST_F(ChartLabels, ShippedSetsPutNoLabelOverAnotherOrOverAStar) {
                         << labels[a].Text << " / " << labels[b].Text;
                 }
                 // Every star disc clear of the cell: the cell's pixel nearest the centre lies
-                // beyond the disc's radius (and its half pixel).
+                // beyond the disc's radius (and its half pixel); only a label on its white
+                // ground covers stars, and those fainter than its own.
                 for (const chart::TStarDisc& s : renderer.DrawnStars()) {
-                    if (s.R <= 0) continue;
+                    if (s.R <= 0 || (labels[a].OverStars && s.M > labels[a].Yield)) continue;
                     const double dx = std::clamp(s.P.X, p.Left, p.Right - 1) - s.P.X;
                     const double dy = std::clamp(s.P.Y, p.Top, p.Bottom - 1) - s.P.Y;
                     EXPECT_GT(std::hypot(dx, dy), s.R + 0.5) << labels[a].Text << " over the star at " << s.P.X
@@ -843,3 +846,122 @@ TEST_F(ChartLabels, ShippedSetsPutNoLabelOverAnotherOrOverAStar) {
 }
 
 }  // namespace
+
+// The charts a user draws with what ships: the settings file as the window loads it, each
+// parameter set, and three constellations picked from the list (Cygnus to 10 magnitudes with
+// the faint star set, Crux, Orion). Each carries its title above the page (and the centre's
+// coordinates when they are on), names every star brighter than 2 magnitudes inside the page,
+// and shows no label twice.
+class ShippedCharts : public ChartLabels {
+protected:
+    void SetUp() override {
+        ChartLabels::SetUp();
+        const fs::path data = fs::path(VELMORA_SOURCE_DIR) / "data";
+        for (const char* name : {"konf_kwadrat.txt", "ogran_mapa.txt", "colours_to_print.txt"})
+            fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(data / "gwiazdozbiory" / "gw_Cru_ob.txt", folder.path() / "gwiazdozbiory" / "gw_Cru_ob.txt");
+        ConstellationAbbrevs[3] = "Cru";
+        // The southern zones too.
+        for (int z = 21; z <= StarZoneCount; ++z) Load(StarZoneFileNames[z], StarZoneLines[z], StarZones[z],
+                                                      StarZoneLineCount[z], StarZoneCapacity);
+    }
+    void TearDown() override {
+        for (int z = 0; z <= StarZoneCount; ++z) {
+            StarZones12[z].clear();
+            StarZoneLines12[z] = {};
+            StarZoneLineCount12[z] = 0;
+        }
+        ChartLabels::TearDown();
+    }
+    void Load(const std::string& name, TLineBlock& lines, std::vector<TStarRecord>& stars, int32_t& count,
+              int capacity) {
+        fs::copy_file(fs::path(VELMORA_SOURCE_DIR) / "data" / name.substr(2), folder.path() / name.substr(2),
+                      fs::copy_options::overwrite_existing);
+        lines = shell::ReadLineBlock(name, capacity);
+        stars = {TStarRecord{}};
+        for (size_t k = 1; k < lines.size(); ++k) stars.push_back(shell::ParseStarLine(lines[k], 41));
+        count = static_cast<int32_t>(lines.size()) - 1;
+    }
+    void Pick(const std::string& abbreviation) {
+        controls::SetLines("Mapa.ComboBox4", {std::string(38, ' ') + abbreviation});
+        g.ComboBox4Change(0);
+    }
+};
+
+TEST_F(ShippedCharts, TitleBlockOnThePageBrightStarsNamedNoLabelTwice) {
+    const std::vector<chart::TStarLabelLine> stars = chart::ReadStarLabels(chart::StarLabelFileName);
+    const struct {
+        const char* What;
+        std::function<void()> Choose;
+        std::vector<std::string> Named = {};  // further names it shows
+    } charts[] = {
+        {"settings file", [&] { Centre(5, 0, 4, false); }},
+        {"set 1", [&] { g.LoadParameterSet(1), Centre(5, 0, 4, false); }},
+        {"set 2", [&] { g.LoadParameterSet(2), Centre(20, 40, 3, false); }},
+        {"set 3", [&] { g.LoadParameterSet(3), Centre(5, 0, 4, false); }},
+        {"Cygnus to 10 mag",
+         [&] {
+             for (int z = 1; z <= 12; ++z)
+                 Load(StarZoneFileNames12[z], StarZoneLines12[z], StarZones12[z], StarZoneLineCount12[z],
+                      StarZoneCapacity12);
+             Pick("Cyg");
+             g.Settings.SetValue("SpinEdit22", 100);
+         },
+         {"Deneb", "Sadr", "Łabędź"}},
+        {"Crux", [&] { Pick("Cru"); }},
+        {"Orion", [&] { Pick("Ori"); }},
+    };
+    for (const auto& ch : charts) {
+        SCOPED_TRACE(ch.What);
+        g.MarkShowing();
+        g.FormActivate();
+        g.Settings.SetText("Edit2", "Mapa nieba");
+        ch.Choose();
+        chart::TChartRenderer renderer(g.Settings);
+        renderer.Run();
+        bitmap.LoadFromFile(renderer.File());
+        const chart::TPageRect p = MapPageRect;
+        const std::string& title = g.Settings.Text("Edit2");
+        ASSERT_FALSE(title.empty());
+        // The title's letters stand in its row above the page, on the bitmap.
+        const int left = chart::TitleLeft(title);
+        ASSERT_GE(p.Top - 40, 0);
+        EXPECT_GT(Inked(left, p.Top - 40, 1000 + (1000 - left), p.Top), 10 * static_cast<int>(title.size()));
+        if (g.Settings.Checked("CheckBox42"))
+            EXPECT_GT(Inked(p.Left + p.Width - 180, p.Top - 80, p.Left + p.Width, p.Top - 50), 50);
+
+        const auto& labels = renderer.DrawnLabels();
+        const auto near = [](const chart::TLabelBox& b, TChartPoint s, int d) {
+            return s.X > b.Left - d && s.X < b.Right + d && s.Y > b.Top - d && s.Y < b.Bottom + d;
+        };
+        const bool names = g.Settings.Checked("CheckBox2");
+        ASSERT_TRUE(names || g.Settings.Checked("CheckBox3"));
+        int named = 0;
+        for (const chart::TStarLabelLine& s : stars) {
+            if (s.Magnitude >= 2 || s.Name.substr(0, 4) == "    ") continue;
+            const TChartPoint at = chart::ProjectChartPoint(renderer.Chart(), s.RaHours, s.DecDegrees);
+            if (at.X < p.Left + 60 || at.X > p.Left + p.Width - 60 || at.Y < p.Top + 40 || at.Y > p.Top + p.Height - 40)
+                continue;
+            std::string text = s.Name;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (!names) text = std::string(1, *chart::GreekGlyph(s.Bayer)) + s.BayerIndex;
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [&](const auto& l) { return l.Text == text && near(l.Box, at, 40); }))
+                << text;
+            ++named;
+        }
+        EXPECT_GT(named, 0);
+        for (const std::string& text : ch.Named)
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.Text == text; }))
+                << text;
+        for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b) {
+                if (labels[a].Text != labels[b].Text) continue;
+                // A name once on the chart; a letter or number once for a star (the two lines
+                // of a pair stand within a few pixels of each other).
+                const TChartPoint u = labels[a].Object, v = labels[b].Object;
+                EXPECT_FALSE(labels[a].Text.size() > 3 || (std::abs(u.X - v.X) < 6 && std::abs(u.Y - v.Y) < 6))
+                    << labels[a].Text << " at " << u.X << "," << u.Y;
+            }
+    }
+}

@@ -109,6 +109,18 @@ TEST_F(GeneratorWindow, ControlsShowTheLoadedSettingsAndFollowTheUser) {
         Get<vcl::TRadioButton>("RadioButton2")->SetChecked(true);
         EXPECT_EQ(MapPageRect, (chart::TPageRect{100, 1800, 1600, 200}));
         EXPECT_EQ(Mapa->Shape37->BoundsRect(), vcl::Bounds(229, 112, 90, 80));
+        // The title block above the page on the preview: grey while it stays on the chart, red
+        // once the page starts at the chart's top.
+        EXPECT_TRUE(Mapa->Shape38->Visible());
+        EXPECT_EQ(Mapa->Shape38->BoundsRect(), vcl::Bounds(229, 108, 90, 4));
+        EXPECT_EQ(Mapa->Shape38->Brush.Color(), vcl::TColor{0x808080});
+        Get<vcl::TSpinEdit>("SpinEdit50")->SetValue(0);
+        Get<vcl::TCheckBox>("CheckBox25")->SetChecked(false);
+        EXPECT_EQ(MapPageRect.Top, 0);
+        EXPECT_TRUE(Mapa->Shape38->Visible());
+        EXPECT_EQ(Mapa->Shape38->Brush.Color(), vcl::TColor{0x0000E0});
+        Get<vcl::TCheckBox>("CheckBox25")->SetChecked(true);
+        EXPECT_EQ(Mapa->Shape38->Brush.Color(), vcl::TColor{0x808080});
         Get<vcl::TSpinEdit>("SpinEdit37")->SetValue(50);
         Get<vcl::TSpinEdit>("SpinEdit37")->Step(1);
         EXPECT_EQ(Get<vcl::TSpinEdit>("SpinEdit33")->Value(), 1);

@@ -77,8 +77,12 @@ protected:
     TRecordingGenerator map;
 };
 
+// The settings file ships the form's values, with the page placed so that the title block
+// above it stays on the chart.
 TEST_F(Generator, ShippedFilesHoldTheFormValues) {
-    const chart::TMapSettings form;
+    chart::TMapSettings form;
+    form.SetChecked("CheckBox25", true);
+    form.SetValue("SpinEdit50", 100);
     std::vector<std::string> konf = form.Lines(chart::KonfLayout());
     konf.resize(chart::KonfLineCount, "0");
     EXPECT_EQ(vcl::ReadAllLines(chart::SettingsFileName), konf);

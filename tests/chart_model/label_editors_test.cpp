@@ -158,20 +158,42 @@ TEST_F(StarEditor, ConstellationListsItsLettersNumbersAndNames) {
     EXPECT_TRUE(Visible("EDYT.ListBox5"));
 }
 
-TEST_F(StarEditor, TwoStarsOfOneLetterWaitForTheDigit) {
+// A letter that two stars share stands in the list once for each: each entry is its own
+// star at once, with its digit, name, number and offsets (none kept from the star chosen
+// before); the digit list still offers both.
+TEST_F(StarEditor, TwoStarsOfOneLetterEachEntryItsOwnStar) {
     editor.FormActivate();
     editor.ListBox1Click("Cen");
-    SetOffsets({});
+    const struct {
+        const char* Letter;
+        int Earlier;
+        const char* Name;
+        const char* Digit;
+        chart::TStarOffsets Offsets;
+        bool Flamsteed;
+    } cases[] = {{"Alp", 0, "Rigil Kentaurus", "1", {-4, 6, 8, -10, 2, 3}, true},
+                 {"Alp", 1, "Toliman", "2", {10, 10, 12, 14, 0, 0}, false},
+                 {"Gam", 0, "Muhlifain", " ", {}, false},
+                 {"Gam", 1, "Muhlifain B", " ", {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Letter) + " " + std::to_string(c.Earlier));
+        SetOffsets({20, 20, 20, 20, 20, 20});
+        editor.ListBox2Click(c.Letter, c.Earlier);
+        EXPECT_EQ(Text("EDYT.Label1"), c.Name);
+        EXPECT_EQ(Text("EDYT.Label6"), c.Digit);
+        EXPECT_TRUE(editor.SaveEnabled());
+        const chart::TStarOffsets o = c.Offsets;
+        EXPECT_EQ((std::vector<int>{Spin(1), Spin(2), Spin(3), Spin(4), Spin(5), Spin(6)}),
+                  (std::vector<int>{o.BayerV, o.BayerH, o.NameV, o.NameH, o.FlamsteedV, o.FlamsteedH}));
+        EXPECT_TRUE(Visible("EDYT.Panel1"));
+        EXPECT_EQ(Visible("EDYT.Panel3"), c.Flamsteed);
+    }
+
     editor.ListBox2Click("Alp");
     EXPECT_EQ(controls::GetLines("EDYT.ListBox3"), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(Visible("EDYT.ListBox3"));
     EXPECT_EQ(controls::GetBounds("EDYT.ListBox3").Height, 40);
     EXPECT_EQ(Text("EDYT.Label20"), "a");
-    EXPECT_EQ(Text("EDYT.Label1"), "");  // no name before the digit
-    EXPECT_FALSE(editor.SaveEnabled());
-    EXPECT_EQ(Spin(1), 0);
-    EXPECT_FALSE(Visible("EDYT.Panel1"));
-
     editor.ListBox3Click("2");
     EXPECT_EQ(Text("EDYT.Label1"), "Toliman");
     EXPECT_EQ(Text("EDYT.Label6"), "2");

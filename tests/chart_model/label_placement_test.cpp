@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 #include "chart/model/label_placement.h"
 
@@ -134,3 +136,59 @@ TEST(LabelPlacement, BoxAndDiscMeetingTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stars of magnitude `m` with discs of radius 3 on every place round an object at (500, 500).
+std::vector<TStarDisc> Ring(long double m) {
+    std::vector<TStarDisc> stars;
+    for (int y = 470; y <= 530; y += 6)
+        for (int x = 430; x <= 570; x += 6)
+            if (std::abs(x - 500) > 12 || std::abs(y - 500) > 12) stars.push_back({{x, y}, 3, m});
+    return stars;
+}
+
+}  // namespace
+
+// Where every place covers a star, the discs of stars fainter than the label's own magnitude
+// give way to it (the layer's place first, marked as over stars); brighter or equal stars do
+// not, and a label that yields to no star is left out.
+TEST(LabelPlacement, FaintStarsYieldToABrighterLabel) {
+    const struct {
+        long double Stars;
+        long double Yield;
+        bool Shown;
+    } cases[] = {{9, 1.25L, true}, {1.25L, 1.25L, false}, {0.5L, 1.25L, false},
+                 {9, std::numeric_limits<long double>::infinity(), false}};
+    for (const auto& c : cases) {
+        TLabelRequest l = Label({500, 500}, 1.25L);
+        l.Yield = c.Yield;
+        const auto places = PlaceLabels({l}, Ring(c.Stars), Page);
+        EXPECT_EQ(places[0].Shown, c.Shown) << c.Stars << " " << c.Yield;
+        if (c.Shown) {
+            EXPECT_TRUE(places[0].OverStars);
+            EXPECT_EQ(places[0].At, l.At);
+        }
+    }
+    // With a free place the label takes it and covers nothing.
+    TLabelRequest l = Label({500, 500}, 1.25L);
+    l.Yield = 1.25L;
+    const auto places = PlaceLabels({l}, {{{520, 500}, 3, 9}}, Page);
+    EXPECT_EQ(places[0].At, (TChartPoint{453, 494}));
+    EXPECT_FALSE(places[0].OverStars);
+}
+
+// Labels with one key name one thing: the brightest one's label is shown, wherever the
+// labels stand and in whatever order they come; other keys and labels without one are shown.
+TEST(LabelPlacement, OneLabelForEachKey) {
+    TLabelRequest faint = Label({500, 500}, 4.2L), bright = Label({504, 500}, 1.6L), other = Label({800, 800}, 3),
+                  plain = Label({300, 300}, 5), plain2 = Label({300, 700}, 5);
+    faint.Key = bright.Key = "bayer Cru:g";
+    other.Key = "bayer Cen:g";
+    const auto places = PlaceLabels({faint, bright, other, plain, plain2}, {}, Page);
+    EXPECT_FALSE(places[0].Shown);
+    EXPECT_TRUE(places[1].Shown);
+    EXPECT_TRUE(places[2].Shown);
+    EXPECT_TRUE(places[3].Shown);
+    EXPECT_TRUE(places[4].Shown);
+}

@@ -54,7 +54,7 @@ TEST(ChartLayers, EclipticMarksOnlyTheSolsticesAndEquinoxesAfterTheStart) {
     EXPECT_FALSE(narrow[540].Line);
 }
 
-TEST(ChartLayers, LargeAsterismIsNamedAtItsPointNearestTheMiddle) {
+TEST(ChartLayers, LargeAsterismIsNamedByItsOwnPointsOnThePage) {
     const chart::TChartParams c = Cylindrical(6, 0, 2);  // 1000 pixels an hour, 66.7 a degree
     struct Case {
         std::vector<chart::TSkyPoint> points;
@@ -62,10 +62,10 @@ TEST(ChartLayers, LargeAsterismIsNamedAtItsPointNearestTheMiddle) {
         const char* what;
     };
     const Case cases[] = {
-        {{{6.5, 0}, {6.1, 1.5}, {5.0, 0}}, true, "nearest point 0.1 h east, 1.5 degrees north"},
-        // 1.41 h from the middle, every point: 1410 pixels or more.
-        {{{7.41, 0}, {4.59, 0}, {6, 21.15}}, false, "every point 1410 pixels or more away"},
+        {{{6.5, 0}, {6.1, 1.5}, {5.0, 0}}, true, "two points inside the page"},
+        {{{7.41, 0}, {4.59, 0}, {6, 21.15}}, false, "every point outside the page"},
         {{{7.0, 0}, {7.6, 0}}, false, "nearest point 1000 pixels away, outside the page"},
+        {{{7.5, 0}, {7.4, 0}, {6.1, 0}}, false, "a line from outside ending on one star inside"},
     };
     for (const Case& k : cases) {
         const chart::TBigAsterism figure{"Figura", k.points, true};
@@ -74,10 +74,12 @@ TEST(ChartLayers, LargeAsterismIsNamedAtItsPointNearestTheMiddle) {
         EXPECT_EQ(drawn[0].Name.has_value(), k.named) << k.what;
         EXPECT_EQ(drawn[0].Segments.size(), k.points.size() - 1) << k.what;
     }
-    const chart::TBigAsterism first{"Figura", {{6.5, 0}, {6.1, 1.5}}, true};
-    const auto drawn = chart::BigAsterismLayer(c, FullPage, {first});
-    const TChartPoint nearest = chart::ProjectChartPoint(c, 6.1, 1.5);
-    EXPECT_EQ(drawn[0].Name->At, (TChartPoint{nearest.X - 50, nearest.Y - 50}));
+    // Named by the point nearest the middle of its points on the page: a pair and the star
+    // it points at (nearest the chart's centre) is named by the pair.
+    const chart::TBigAsterism pointers{"Figura", {{6.5, 0}, {6.4, 0}, {5.9, 0}}, true};
+    const auto drawn = chart::BigAsterismLayer(c, FullPage, {pointers});
+    const TChartPoint pair = chart::ProjectChartPoint(c, 6.4, 0);
+    EXPECT_EQ(drawn[0].Name->At, (TChartPoint{pair.X - 50, pair.Y - 50}));
     // A figure the file leaves unclosed stays unnamed.
     EXPECT_FALSE(chart::BigAsterismLayer(c, FullPage, {{"Figura", {{6.5, 0}}, false}})[0].Name);
 }
@@ -208,6 +210,30 @@ TEST(ChartLayers, ConstellationNamesFullOrAbbreviated) {
     EXPECT_EQ(full[0].At, (TChartPoint{p.X - 20, p.Y - 8}));
     EXPECT_EQ(chart::ConstellationNameLayer(c, FullPage, points, false, names)[0].Text, "Ori");
     EXPECT_EQ(reads, 1);  // abbreviations need no names file
+}
+
+// With the brightest-star size 20, whatever the star range: a 0-magnitude star 6 pixels wide
+// as its radius of 3 gives (at the range 6,5), the width never smaller for a brighter star,
+// and Markab (2,5 mag) wider than a 6th-magnitude star; the corners of odd and even widths.
+TEST(ChartPage, StarDiscsGrowWithBrightness) {
+    for (const int range : {65, 100, 130}) {
+        SCOPED_TRACE(range);
+        TMapSettings s;
+        ASSERT_EQ(s.Value("SpinEdit23"), 20);
+        s.SetValue("SpinEdit22", range);
+        int widest = 1000;
+        for (int tenths = 0; tenths <= range; ++tenths) {
+            const int d = chart::StarSizeDiameter(tenths / 10.0L, s);
+            EXPECT_LE(d, widest) << tenths;
+            widest = d;
+        }
+        EXPECT_GT(chart::StarSizeDiameter(2.5L, s), chart::StarSizeDiameter(6, s));
+        EXPECT_GT(chart::StarSizeDiameter(0, s), chart::StarSizeDiameter(2.5L, s));
+        if (range == 65) EXPECT_EQ(chart::StarSizeDiameter(0, s), 2 * chart::StarSizeRadius(0, s));
+    }
+    const chart::TDiscCorners even = chart::StarDiscCorners(100, 200, 4), odd = chart::StarDiscCorners(100, 200, 5);
+    EXPECT_EQ((std::vector<int>{even.X1, even.Y1, even.X2, even.Y2}), (std::vector<int>{98, 198, 102, 202}));
+    EXPECT_EQ((std::vector<int>{odd.X1, odd.Y1, odd.X2, odd.Y2}), (std::vector<int>{98, 198, 103, 203}));
 }
 
 TEST(ChartPage, TextsAndTheMagnitudeScale) {

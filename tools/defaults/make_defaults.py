@@ -632,7 +632,8 @@ def language_texts():
     write("astro_slownik.txt", text_lines("dictionary_pol.txt"))
 
 
-# The chart generator's settings "./konf_kwadrat.txt" at the form values of its controls:
+# The chart generator's settings "./konf_kwadrat.txt" at the form values of its controls
+# (but the page's place, below):
 # 28 flags, 59 spins, the four radio choices, three font names, the chart folder, eight more
 # flags, then four lines "0".
 CHART_SETTINGS = (
@@ -645,6 +646,10 @@ CHART_SETTINGS = (
     + ["1", "1", "0", "0", "0", "0", "0", "0", "0"]
     + ["0"] * 4
 )
+# The title, the site and the centre's coordinates stand above the page: the page centred
+# ("symetrycznie", line 18), or 100 pixels from the top (line 78) when that is cleared.
+CHART_SETTINGS[17] = "1"
+CHART_SETTINGS[77] = "100"
 # The fifteen limits of the printable charts "./ogran_mapa.txt".
 CHART_LIMITS = [40, 100, 55, 9, 11, 12, 12, 7, 7, 7, 4, 7, 7, 5, 5]
 
