@@ -7,6 +7,7 @@
 
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
+#include "state/edited_memos.h"
 #include "state/colours.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -185,7 +186,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         return;
     }
 
-    c.SetVisible("Memo1", false);
+    if (c.IsVisible("Memo1")) CloseSideMemo();
     vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
     RunCommand("Button98Click");
     if (CrossMode == 1 && std::abs(x - MapCentreX) <= InfoBoxSize && std::abs(y - MapCentreY) <= InfoBoxSize) {

@@ -1,8 +1,13 @@
 // The settings panel's small controls, the variable-star filter command, the sky-realism
 // switch, the tips panel, the panels that close on a click on themselves and the office
 // opener.
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "appearance/model/appearance_part.h"
 #include "core/commands.h"
+#include "state/edited_memos.h"
 #include "state/colours.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
@@ -134,8 +139,7 @@ void TCelvoSettingsCommands::HideAndRedraw(const char* control) {
 void TCelvoSettingsCommands::Memo10Click() { HideAndRedraw("Memo10"); }
 
 void TCelvoSettingsCommands::Memo1DblClick() {
-    controls::SetVisible("Memo1", false);
-    if (!SideMemoFile.empty()) vcl::SaveTextLines(vcl::ResolveName(SideMemoFile), controls::GetLines("Memo1"));
+    CloseSideMemo();
     Astro()->Redraw();
 }
 

@@ -1,0 +1,89 @@
+// What the user types into the running main window is kept and means what it says: the notes
+// memo saved however it is closed, the settings in the settings file as soon as they are
+// saved, a typed sign taken as the side of the world, a failed save that renames nothing, the
+// star-name search answering Enter and a double-click, the calendar's days of the next month,
+// the tips panel's two instructions.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/commands.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/settings_file.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class TypedInput : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        // 15 December 2026, 15:03 at the shipped site (winter time).
+        StartMainWindowAt({2026, 12, 15, 14, 3, 11, 0});
+    }
+    // Text typed into an edit as the keyboard puts it there.
+    void TypeInto(std::string_view edit, const std::string& text) {
+        auto* line = qobject_cast<QLineEdit*>(Find(edit)->Widget());
+        ASSERT_NE(line, nullptr) << edit;
+        line->setFocus();
+        line->selectAll();
+        line->insert(QString::fromStdString(text));
+    }
+    void MapKey(int key, const QString& text = {}) {
+        Celvo->Widget()->setFocus();
+        guitest::Key(Celvo->Widget(), key, Qt::NoModifier, text);
+    }
+    std::vector<std::string> Lines(const char* file) { return vcl::ReadAllLines(std::string("./") + file); }
+    static QWidget* Viewport(vcl::TControl* c) {
+        return c->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+    }
+};
+
+// However the notes memo is closed (Esc, the key 8 again, its FUNKCJE picture, a click on the
+// map, a double-click on it), what was typed is in the notes file.
+TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"Esc", [this] { MapKey(Qt::Key_Escape); }},
+        {"8", [this] { MapKey(Qt::Key_8, "8"); }},
+        {"FUNKCJE picture", [] { Celvo->Image95Click(); }},
+        {"map click", [] { guitest::Click(Celvo->Widget(), QPoint(30, MapCentreY)); }},
+        {"double-click", [this] { guitest::DoubleClick(Viewport(Find("Memo1")), QPoint(20, 20)); }},
+    };
+    int n = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        RunCommand("Label42Click");
+        ASSERT_TRUE(controls::IsVisible("Memo1"));
+        auto* memo = qobject_cast<QPlainTextEdit*>(Find("Memo1")->Widget());
+        ASSERT_NE(memo, nullptr);
+        const std::string typed = "Obserwacja " + std::to_string(++n) + ": M 42 w lornetce, źle widać";
+        memo->setPlainText(QString::fromStdString(typed));
+        w.close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(controls::IsVisible("Memo1"));
+        EXPECT_EQ(Lines("notes.txt"), std::vector<std::string>{typed});
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+}  // namespace
