@@ -50,6 +50,7 @@ protected:
         // The files the save rewrites count as read at start-up, as after a whole start.
         vcl::MarkLoaded("./prefazy.txt");
         vcl::MarkLoaded(SiteSlotsFile);
+        vcl::MarkLoaded(shell::SettingsFile);
         for (const auto& [name, bytes] : PanelFiles) vcl::MarkLoaded(name);
         UiLanguage = "polski";
         SiteHomeAzimuth = 180;
@@ -121,6 +122,12 @@ TEST_F(SettingsPanel, SaveTakesEveryFieldWritesTheFiveFilesClosesAndRedraws) {
     EXPECT_EQ(folder.Get("jezyk.txt"), "latin\r\n");
     EXPECT_EQ(folder.Get("tips.txt"), "0\r\n");
     EXPECT_EQ(folder.Get("pole_minuty.txt"), "120\r\n60\r\n30\r\nTrzy pola widzenia w minutach k\xB9towych\r\n");
+    // The settings file holds what was saved at once, not only after the exit: a kill or a
+    // logout keeps the site and the language.
+    const std::vector<std::string> cfg = vcl::ReadAllLines(shell::SettingsFile);
+    ASSERT_EQ(cfg.size(), static_cast<size_t>(shell::SettingsLineCount));
+    EXPECT_EQ(cfg[7], "52,2");
+    EXPECT_EQ(cfg[68], "polski");
 }
 
 TEST_F(SettingsPanel, FieldRulesOfTheSave) {

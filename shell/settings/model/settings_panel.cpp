@@ -10,6 +10,7 @@
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
+#include "shell/model/settings_file.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/model/settings_commands.h"
 #include "vcl/runtime/errors.h"
@@ -119,4 +120,6 @@ void TCelvoSettingsCommands::Panel2Click() {
     settings::WriteFovCircles(FovCircleArcmin);
     c.SetVisible("Panel10", false);
     Astro()->Redraw();
+    // What the button says it saved is in the settings file at once, not only at the exit.
+    shell::WriteSettingsFile();
 }
