@@ -553,9 +553,25 @@ TObserverTexts ObserverEditTexts() {
             c.GetText("Panel91"), c.GetText("Edit6"), c.GetText("Panel90")};
 }
 
+// A sign typed before a coordinate sets its side switch (S or W for "-") and leaves the field.
+void TakeTypedSigns() {
+    TControls& c = Controls();
+    const struct {
+        const char *edit, *side;
+        char positive, negative;
+    } fields[] = {{"Edit7", "Panel91", 'E', 'W'}, {"Edit6", "Panel90", 'N', 'S'}};
+    for (const auto& f : fields) {
+        std::string text = c.GetText(f.edit), side = c.GetText(f.side);
+        TakeCoordinateSign(text, side, f.positive, f.negative);
+        if (side != c.GetText(f.side)) c.SetText(f.side, side);
+        if (text != c.GetText(f.edit)) c.SetText(f.edit, text);
+    }
+}
+
 // The observer of the fields, converted and checked; a coordinate out of range shows
 // "BŁĄD" in its field before the error goes on.
 TObserver ObserverOfEdits() {
+    TakeTypedSigns();
     try {
         return ObserverFromTexts(ObserverEditTexts());
     } catch (const ECoordinateRange& e) {
@@ -591,6 +607,7 @@ TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     // Both files or neither: a file not read at start-up would get zeros for the user's values.
     vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
     vcl::RequireLoaded(SiteSlotsFile, {SiteSlotsFile});
+    TakeTypedSigns();
     for (const char* edit : {"Edit7", "Edit6"}) {
         std::string text = c.GetText(edit);
         NormaliseCoordinateText(text);

@@ -86,4 +86,23 @@ TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// "ZAPISZ i ZAMKNIJ" puts the site into the settings file at once (a kill or a logout later
+// keeps it); a minus typed before the latitude is south, the switch turned to "S".
+TEST_F(TypedInput, TheSaveWritesTheSettingsFileAndATypedSignIsTheSide) {
+    RunCommand("Label20Click");
+    ASSERT_TRUE(controls::IsVisible("Panel10"));
+    TypeInto("Edit6", "-33.87");
+    TypeInto("Edit7", "151.21");
+    TypeInto("Edit9", "10");
+    ClickOn("Panel2");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.87);
+    EXPECT_EQ(controls::GetText("Panel90"), "S");
+    EXPECT_EQ(controls::GetText("Edit6"), "33,87");
+    const std::vector<std::string> cfg = Lines("vm.cfg");
+    ASSERT_EQ(cfg.size(), static_cast<size_t>(shell::SettingsLineCount));
+    EXPECT_EQ(cfg[7], "-33,87");
+    EXPECT_EQ(cfg[8], "151,21");
+}
+
 }  // namespace

@@ -139,8 +139,19 @@ TEST_F(SettingsPanel, FieldRulesOfTheSave) {
         std::function<void()> check;
         const char* shown;  // what the field shows afterwards
     } const cases[] = {
-        {"Edit7", "-21.5", "Panel91", "E", [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), 21.5); },
+        // A sign typed is the side: west, the switch turned to it.
+        {"Edit7", "-21.5", "Panel91", "E",
+         [] {
+             EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), -21.5);
+             EXPECT_EQ(controls::GetText("Panel91"), "W");
+         },
          "21,5"},
+        {"Edit6", "-33.87", "Panel90", "N",
+         [] {
+             EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.87);
+             EXPECT_EQ(controls::GetText("Panel90"), "S");
+         },
+         "33,87"},
         {"Edit7", "17,25", "Panel91", "W",
          [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitudeCopy), -17.25); }, "17,25"},
         {"Edit6", "0", "Panel90", "N", [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 0.01); }, "0"},
