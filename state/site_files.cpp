@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "state/controls.h"
+#include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/codepage.h"
@@ -357,6 +358,9 @@ void ApplyObserver(const TObserver& o) {
     SummerTime = o.SummerTime;
     ObserverLongitude = o.Longitude;
     ObserverLatitude = o.Latitude;
+    // Where the summer-time table holds, it gives the displayed instant's value at once: a
+    // site applied never keeps the previous site's value until the next "now".
+    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
 }
 
 void ApplyObserverTexts(const TObserverTexts& t) { ApplyObserver(ObserverFromTexts(t)); }

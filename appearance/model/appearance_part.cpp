@@ -24,6 +24,7 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
+#include "core/time_globals.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -580,9 +581,20 @@ TObserver ObserverOfEdits() {
     }
 }
 
+// The summer-time field and switch show the value the applied site has now.
+void ShowSummerTimeInForce() {
+    const bool english = UiLanguage == "english";
+    controls::SetText("Edit8", vcl::IntToStr(SummerTime));
+    controls::SetText("Label465", SummerTime == 1 ? (english ? "Summer time" : "Czas letni")
+                                                  : (english ? "Winter time" : "Czas zimowy"));
+}
+
 }  // namespace
 
-void TCelvoAppearance::ApplyObserverEdits() { ApplyObserver(ObserverOfEdits()); }
+void TCelvoAppearance::ApplyObserverEdits() {
+    ApplyObserver(ObserverOfEdits());
+    ShowSummerTimeInForce();
+}
 
 void TCelvoAppearance::NameTypedPlace() {
     TSitePanelTexts site;
@@ -627,6 +639,7 @@ void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
     WriteHomeAzimuthFile(s.WheelZoomPercent);
     WriteSiteSlots(s.Slots);
     ApplyObserver(s.Observer);
+    ShowSummerTimeInForce();
     TControls& c = Controls();
     c.SetText("Label602", c.GetText("Label226"));
     c.SetText("Label705", c.GetText("Label226"));

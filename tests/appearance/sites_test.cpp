@@ -381,6 +381,37 @@ namespace {
 
 // The shipped program folder: every site file loads, the active profile and the remembered
 // slots are readable, and each colour file holds a full table.
+// The summer time of a site applied is the table's for the displayed instant where the table
+// holds (European zones, north), whatever the previous site or the field left; elsewhere the
+// field's value stands.
+TEST(ObserverFields, SummerTimeFollowsTheAppliedSite) {
+    const int32_t count = SummerTimePeriodCount;
+    const double jd = CurrentJD;
+    const TSummerTimePeriod first = SummerTimePeriods[1];
+    SummerTimePeriodCount = 1;
+    SummerTimePeriods[1] = {2461125.5, 2461339.5};  // 2026-03-29 .. 2026-10-25
+    const double winter = 2461390.1, summer = 2461200.5;  // 2026-12-15, 2026-06-12
+    struct Case {
+        double jd;
+        TObserverTexts texts;
+        int32_t summer;
+    };
+    const Case cases[] = {
+        {winter, {"1", "1", "21,0122", "E", "52,2297", "N"}, 0},  // Warszawa after a site in summer time
+        {summer, {"1", "0", "21,0122", "E", "52,2297", "N"}, 1},
+        {winter, {"10", "1", "151,21", "E", "33,87", "S"}, 1},    // Sydney: the field's value
+        {summer, {"-5", "0", "74", "W", "40,7", "N"}, 0},
+    };
+    for (const Case& c : cases) {
+        CurrentJD = c.jd;
+        ApplyObserverTexts(c.texts);
+        EXPECT_EQ(SummerTime, c.summer) << c.texts.TimeZone << " " << c.jd;
+    }
+    SummerTimePeriods[1] = first;
+    SummerTimePeriodCount = count;
+    CurrentJD = jd;
+}
+
 TEST(ShippedData, SitesAndColoursLoad) {
     TempProgramFolder folder;
     const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";
