@@ -105,4 +105,21 @@ TEST_F(TypedInput, TheSaveWritesTheSettingsFileAndATypedSignIsTheSide) {
     EXPECT_EQ(cfg[8], "151,21");
 }
 
+// A save refused for a bad number, then "Zamknij": the fields and the site's names are the
+// settings in force again, not "własna pozycja".
+TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
+    const std::string site = controls::GetText("Edit34"), footer = controls::GetText("Label226");
+    RunCommand("Label20Click");
+    TypeInto("Edit7", "21,0,1");
+    ASSERT_NE(controls::GetText("Edit34"), site);  // the typed place named for what it is
+    ClickOn("Panel2");
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_TRUE(controls::IsVisible("Panel10"));
+    ClickOn("Panel137");
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
+    EXPECT_EQ(controls::GetText("Edit34"), site);
+    EXPECT_EQ(controls::GetText("Label226"), footer);
+    EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
+}
+
 }  // namespace

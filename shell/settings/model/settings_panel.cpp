@@ -75,6 +75,9 @@ void TCelvoSettingsCommands::ShowStoredSettings() {
     c.SetText("Edit41", vcl::IntToStr(BaseViewAltitude));
     c.SetText("Edit42", vcl::IntToStr(BaseViewScale));
     c.SetChecked("CheckBox80", EdgeContactEnabled == 1);
+    // The names follow the fields shown again: a place typed and not saved no longer
+    // renames the site.
+    SiteCommands()->NameTypedPlace();
 }
 
 void TCelvoSettingsCommands::Panel2Click() {

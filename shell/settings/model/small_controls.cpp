@@ -78,6 +78,8 @@ void TCelvoSettingsCommands::Label83Click() {
 
 void TCelvoSettingsCommands::Panel137Click() {
     controls::SetVisible("Panel112", false);
+    // Closing without saving drops what was typed: the fields show the settings in force.
+    ShowStoredSettings();
     HideAndRedraw("Panel10");
 }
 
