@@ -122,4 +122,33 @@ TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
     EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
 }
 
+// The star-name search goes to the star on Enter in its field and on a double-click on a name
+// of its list, as its GoTo picture does.
+TEST_F(TypedInput, EnterAndADoubleClickGoToTheNamedStar) {
+    Celvo->Image143Click();
+    ASSERT_TRUE(controls::IsVisible("Panel330"));
+    TypeInto("Edit33", "Wega");
+    QCoreApplication::processEvents();
+    CentreRA = 0;
+    guitest::Key(Find("Edit33")->Widget(), Qt::Key_Return);
+    EXPECT_NEAR(CentreRA, 18.6156, 1e-3);
+    EXPECT_EQ(TargetTitle, "Wega");
+
+    Celvo->Image143Click();
+    TypeInto("Edit33", "Den");
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QListWidget*>(Find("ListBox9")->Widget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(controls::IsVisible("ListBox9"));
+    ASSERT_GE(list->count(), 1);
+    const std::string name = list->item(0)->text().trimmed().toStdString();
+    CentreRA = 0;
+    guitest::DoubleClick(list->viewport(), list->visualItemRect(list->item(0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TargetTitle, name);
+    EXPECT_NE(CentreRA, 0);
+    EXPECT_FALSE(controls::IsVisible("Panel330"));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 }  // namespace

@@ -518,6 +518,11 @@ TEdit::TEdit(TWinControl* parent) : TControl(parent) {
         auto handler = OnChange;
         Guard(handler);
     });
+    QObject::connect(w, &QLineEdit::returnPressed, w, [this] {
+        if (!OnReturn) return;
+        auto handler = OnReturn;
+        Guard(handler);
+    });
 }
 
 std::string TEdit::Text() const { return edit_->text().toStdString(); }
