@@ -151,4 +151,36 @@ TEST_F(TypedInput, EnterAndADoubleClickGoToTheNamedStar) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// The tips panel's two instructions open the program's own help in the language in force, one
+// at its beginning and one further on; nothing goes to the desktop's opener.
+TEST_F(TypedInput, TheTwoInstructionsShowTheProgramHelpAtTwoPlaces) {
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    for (const char* language : {"polski", "english"}) {
+        SCOPED_TRACE(language);
+        if (UiLanguage != language) RunCommand("Label221Click");
+        auto* memo = dynamic_cast<vcl::TMemo*>(Find("Memo29"));
+        ASSERT_NE(memo, nullptr);
+        int tops[2] = {-1, -1};
+        const char* openers[2] = {"Label749", "Label750"};
+        for (int k = 0; k < 2; ++k) {
+            controls::SetVisible("Panel375", false);
+            controls::SetVisible("Panel351", true);
+            ClickOn(openers[k]);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(controls::IsVisible("Panel375"));
+            tops[k] = memo->TopLine();
+        }
+        const std::vector<std::string> help = controls::GetLines("Memo29");
+        ASSERT_FALSE(help.empty());
+        EXPECT_EQ(help[0], UiLanguage == "english" ? "VELMORA - PROGRAM HELP" : "VELMORA - POMOC PROGRAMU");
+        EXPECT_EQ(tops[0], 0);
+        EXPECT_GT(tops[1], 3);
+    }
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(opener.calls.empty());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+
 }  // namespace

@@ -505,14 +505,27 @@ TEST_F(SettingsPanel, TipsPanelCommands) {
     EXPECT_FALSE(c.IsVisible("Panel351"));
     EXPECT_TRUE(c.IsVisible("Panel10"));
 
-    folder.Put("pomoc_vm_eng.txt", "Velmora\r\n");
+    // The two instructions show the program's own help, as loaded for the language in force,
+    // at two places: its beginning and its second section; nothing goes to the desktop.
     vcl::RecordingOpener opener;
     vcl::SetOpener(&opener);
-    UiLanguage = "english";
-    w.Label750Click();
+    c.SetLines("Memo29", {"VELMORA - HELP", "(Esc closes it.)", "", "WHAT IT IS", "A planetarium.", "",
+                          "THE MAIN WINDOW", "Top bar: hints.", "FUNKCJE (key F): tables."});
+    const struct {
+        void (TSettingsWindow::*click)();
+        int line;
+    } places[] = {{&TSettingsWindow::Label749Click, 0}, {&TSettingsWindow::Label750Click, 6}};
+    for (const auto& p : places) {
+        c.SetVisible("Panel351", true);
+        c.SetVisible("Panel375", false);
+        ControlStore().TopLine["Memo29"] = -1;
+        (w.*p.click)();
+        EXPECT_TRUE(c.IsVisible("Panel375"));
+        EXPECT_FALSE(c.IsVisible("Panel351"));
+        EXPECT_EQ(ControlStore().TopLine["Memo29"], p.line);
+    }
     vcl::SetOpener(nullptr);
-    ASSERT_EQ(opener.calls.size(), 1u);
-    EXPECT_EQ(opener.calls[0].target, "./pomoc_vm_eng.txt");
+    EXPECT_TRUE(opener.calls.empty());
 }
 
 }  // namespace

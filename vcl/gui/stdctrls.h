@@ -340,6 +340,10 @@ public:
     TNotifyEvent OnChange;
 
     void Flush();
+    // Scrolled so that line `line` (0-based) is the first shown; the caret goes there.
+    void ShowLineAtTop(int line);
+    // The first line shown (0-based).
+    int TopLine() const;
 
 private:
     void StringsChanged() override;

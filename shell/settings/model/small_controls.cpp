@@ -126,9 +126,30 @@ void TCelvoSettingsCommands::Label541Click() {
 
 void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
 
-void TCelvoSettingsCommands::Label749Click() {
-    RunCommand("DropStayOnTop");
-    vcl::Opener().Open("open", interaction::ProgramHomePage(), nullptr);
+namespace {
+// The line of the help's `heading`-th heading (a line of capitals; 0 is the title, the first
+// line), or 0 when the text holds fewer.
+int HelpHeadingLine(const std::vector<std::string>& lines, int heading) {
+    if (heading <= 0) return 0;
+    int found = 0;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        bool letter = false, lower = false;
+        for (unsigned char ch : line) {
+            if (std::isalpha(ch)) letter = true;
+            if (std::islower(ch)) lower = true;
+        }
+        // Letters beyond ASCII (Polish) count as neither: a heading is told by its ASCII ones.
+        if (letter && !lower && ++found == heading) return static_cast<int>(k);
+    }
+    return 0;
+}
+}  // namespace
+
+void TCelvoSettingsCommands::ShowProgramHelpAt(int heading) {
+    controls::SetVisible("Panel351", false);
+    controls::SetVisible("Panel375", true);
+    controls::ShowLineAtTop("Memo29", HelpHeadingLine(controls::GetLines("Memo29"), heading));
 }
 
 // --- panels closed by a click on themselves --------------------------------------------------
