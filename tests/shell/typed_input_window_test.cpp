@@ -151,6 +151,44 @@ TEST_F(TypedInput, EnterAndADoubleClickGoToTheNamedStar) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A click on a greyed day of the next month (or the last one) chooses that day with its page
+// turned, also across the new year; a double-click on it sets that day.
+TEST_F(TypedInput, AGreyedDayOfTheNextMonthIsTheDayChosen) {
+    const struct {
+        int Row, Column;  // the cell of December 2026 (row 0 the weekday names, column 0 the week numbers)
+        QDate Day;
+        bool Twice;
+    } days[] = {{5, 6, QDate(2027, 1, 2), false}, {6, 1, QDate(2027, 1, 4), false},
+                {1, 1, QDate(2026, 11, 30), false}, {5, 6, QDate(2027, 1, 2), true}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.Day.toString(Qt::ISODate).toStdString() + (d.Twice ? " twice" : " once"));
+        ClickOn("Panel390");  // the top bar's calendar switch
+        ASSERT_TRUE(controls::IsVisible("Panel388"));
+        auto* calendar = qobject_cast<QCalendarWidget*>(Find("MonthCalendar1")->Widget());
+        ASSERT_NE(calendar, nullptr);
+        auto* view = calendar->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(calendar->monthShown(), 12);
+        const QPoint cell = view->visualRect(view->model()->index(d.Row, d.Column)).center();
+        if (d.Twice) {
+            guitest::DoubleClick(view->viewport(), cell);
+            QCoreApplication::processEvents();
+            Celvo->Button64Click();
+            EXPECT_EQ(LineBuffer, d.Day.toString("yyyy MM dd").toStdString() + "  15:03:11");
+            EXPECT_FALSE(controls::IsVisible("Panel388"));
+        } else {
+            guitest::Click(view->viewport(), cell);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(calendar->selectedDate(), d.Day);
+            EXPECT_EQ(calendar->monthShown(), d.Day.month());
+            Celvo->Button64Click();
+            EXPECT_EQ(LineBuffer, "2026 12 15  15:03:11");  // one click sets nothing
+            ClickOn("Panel390");
+        }
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // The tips panel's two instructions open the program's own help in the language in force, one
 // at its beginning and one further on; nothing goes to the desktop's opener.
 TEST_F(TypedInput, TheTwoInstructionsShowTheProgramHelpAtTwoPlaces) {
@@ -181,6 +219,5 @@ TEST_F(TypedInput, TheTwoInstructionsShowTheProgramHelpAtTwoPlaces) {
     EXPECT_TRUE(opener.calls.empty());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
-
 
 }  // namespace
