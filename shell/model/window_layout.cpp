@@ -188,7 +188,8 @@ void SkyPicture(TPass& p) {
 // "Unreal Sky" share one place (one of them shows). The map centre's read-outs stand left of
 // the chain and the hint line takes the room left of them. The favourite views' load
 // pictures, where the window carries them, stand left of their tiles while the hint line
-// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views).
+// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views). The
+// GoTo picture stands beside its tile on the same terms.
 void TopBarChain(TPass& p) {
     const std::pair<std::string_view, std::string_view> favourites[] = {
         {"Panel447", "Image89"}, {"Panel446", "Image61"}, {"Panel445", "Image71"}};
@@ -208,20 +209,24 @@ void TopBarChain(TPass& p) {
             left = next(tile);
             if (pictures) left = next(picture);
         }
-        for (std::string_view name : {"Panel444", "Panel443", "Panel448", "Panel441", "Panel440", "Panel452"})
-            left = next(name);
+        for (std::string_view name : {"Panel444", "Panel443"}) left = next(name);
+        if (pictures && p.W("Image137") > 0) left = next("Image137");
+        for (std::string_view name : {"Panel448", "Panel441", "Panel440", "Panel452"}) left = next(name);
         return left;
     };
     int pictures = 0, readOuts = 0;
     for (const auto& favourite : favourites)
         if (p.W(favourite.second) > 0) pictures += p.W(favourite.second) + 2;
+    if (p.W("Image137") > 0) pictures += p.W("Image137") + 2;
     for (std::string_view readOut : {"Panel462", "Panel461"})
         if (p.W(readOut) > 0) readOuts += p.W(readOut) + 6;
     int left = chain(false);
     const bool carried = pictures > 0 && left - 12 - readOuts - pictures > 500;
     if (carried) left = chain(true);
-    if (pictures > 0)
+    if (pictures > 0) {
         for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
+        if (p.W("Image137") > 0) p.Controls().SetVisible("Image137", carried);
+    }
     // The map centre's coordinates stand left of the chain (on the bar: the row under it
     // belongs to the notices that open there), the hint line left of them, where the line
     // keeps 500 pixels for the longest hints; else they hide (the navigation panel shows the

@@ -103,17 +103,18 @@ TEST(ThemeTable, TotalsOfTheTable) {
         EXPECT_TRUE(assigned.insert({a.Control, a.Property}).second) << a.Control << " twice";
         ++byProperty[a.Property];
     }
-    EXPECT_EQ(pass.size(), 1613u);
-    EXPECT_EQ(controls.size(), 1214u);
-    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1104);
+    // (With the Moon's four raw numbers on the fonts panel and the map-click switch CheckBox81.)
+    EXPECT_EQ(pass.size(), 1618u);
+    EXPECT_EQ(controls.size(), 1219u);
+    EXPECT_EQ(byProperty[TThemeProperty::FontColour], 1109);
     EXPECT_EQ(byProperty[TThemeProperty::Colour], 474);
     EXPECT_EQ(byProperty[TThemeProperty::Visible], 29);
     EXPECT_EQ(byProperty[TThemeProperty::Brush], 6);
-    // The 29 shared value pairs come first among the rows and hold 1,270 assignments (the
+    // The 29 shared value pairs come first among the rows and hold 1,274 assignments (the
     // captions given readable colours of their own are in the last rows).
     size_t shared = 0;
     for (size_t r = 0; r < 29; ++r) shared += appearance::ExpandControlNames(appearance::ThemeRows()[r].Controls).size();
-    EXPECT_EQ(shared, 1270u);
+    EXPECT_EQ(shared, 1274u);
     // The pass: texts, then the seven lists, then panels, then the day pictures.
     for (size_t i = 1; i < pass.size(); ++i) EXPECT_LE(pass[i - 1].Stage, pass[i].Stage);
 }

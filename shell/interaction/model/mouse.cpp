@@ -321,7 +321,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
     if (x < 3 && y < c.GetBounds("Panel274").Height + 26) c.SetVisible("Panel274", true);
     if (x > cw - 3 && y < c.GetBounds("Panel339").Height + 26) c.SetVisible("Panel339", true);
     const TControlBox goTo = c.GetBounds("Image137");
-    if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140")) {
+    if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140") && c.IsVisible("Image137")) {
         GoToPanelTrigger = "mouse";
         Image137Click();
     }
