@@ -79,6 +79,16 @@ TZoomStep ZoomOut(long double scale, long double factor, long double lowerBound)
 
 }  // namespace interaction
 
+namespace interaction {
+
+// The program help (F1) and the five panels of its own rule; then the texts a user reads and
+// scrolls: the help of the command bar, the key list (F7), the notes, the constellation
+// description and the ephemeris panel with its output.
+const char* const WheelStoppingPanels[11] = {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307",
+                                             "Memo4",    "Memo10",   "Memo1",    "Memo17",    "Panel308"};
+
+}  // namespace interaction
+
 namespace {
 
 struct TViewMemory {
@@ -338,7 +348,7 @@ void TCelvoInteractionCommands::FormMouseWheelDown(vcl::TShiftState, int, int) {
 
 void TCelvoInteractionCommands::Wheel(bool zoomIn) {
     TControls& c = Controls();
-    for (const char* p : {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307"})
+    for (const char* p : interaction::WheelStoppingPanels)
         if (c.IsVisible(p)) return;
     if (!zoomIn) c.SetVisible("Panel426", false);
     int32_t& count = zoomIn ? WheelUpCount : WheelDownCount;
