@@ -51,7 +51,7 @@ TFontControls::TFontControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAp
     FontDialog1->Font.SetName("Tahoma");
 
     // The fonts panel.
-    Panel112 = MakePanel(window, "Panel112", "", 300, 140, 440, 214, [c] { c->Panel112Click(); });
+    Panel112 = MakePanel(window, "Panel112", "", 300, 140, 440, 258, [c] { c->Panel112Click(); });
     Label193 = MakeLabel(Panel112, "Label193", "USTAWIENIA FONTÓW", 12, 8, 300, 18, [c] { c->Label193Click(); });
     Label193->Font.SetStyle(vcl::fsBold);
     const char* captions[4] = {"Nazwy konstelacji", "Nazwy gwiazd", "Opisy obiektów", "Opis widnokręgu"};
@@ -73,6 +73,13 @@ TFontControls::TFontControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAp
     Label267 = MakeLabel(Panel112, "Label267", "Kliknij na opis fontu", 12, 164, 300, 18);
     Label239 = MakeLabel(Panel112, "Label239", "Zmiany tylko w trybie biało-czarnym", 12, 186, 300, 18);
     Label239->Hide();
+    // The Moon's raw numbers as the last Moon computation left them (declination, right
+    // ascension in hours; the mean place of J2000), two to a row below the font lines.
+    const struct {
+        const char* name;
+        int left, top;
+    } moon[] = {{"Label241", 12, 210}, {"Label242", 222, 210}, {"Label249", 12, 232}, {"Label250", 222, 232}};
+    for (const auto& m : moon) MakeLabel(Panel112, m.name, "", m.left, m.top, 206, 18);
     Panel112->Hide();
 
     // The button-style panel.

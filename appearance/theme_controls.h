@@ -38,6 +38,7 @@ public:
     TControlBox GetBounds(const std::string& name) override { return all_.GetBounds(name); }
     void SetBounds(const std::string& name, const TControlBox& box) override { all_.SetBounds(name, box); }
     void SetVerticalScrollBar(const std::string& name, bool on) override { all_.SetVerticalScrollBar(name, on); }
+    void ShowLineAtTop(const std::string& name, int line) override { all_.ShowLineAtTop(name, line); }
 
 private:
     // The window's control of that name, nullptr when it has none; then `fallback` is where

@@ -345,9 +345,11 @@ void TCelvoObjects::CreateNamePanel() {
     Text(Panel330, "Label162", "Nazwa gwiazdy", 10, 10);
     Edit33 = Field(Panel330, "Edit33", "A", 10, 30, 180);
     Edit33->OnChange = [this] { Edit33Change(); };
+    Edit33->OnReturn = [this] { Panel82Click(); };
     Picture(Panel330, "Image201", "GoTo", 200, 30, 30, 22, [this] { Image201Click(); });
     Hidden(Panel330, "Panel82", [this] { Panel82Click(); });
     ListBox9 = List(Panel330, "ListBox9", 10, 56, 180, 186, [this] { ListBox9Click(); });
+    ListBox9->OnDblClick = [this] { ListBox9DblClick(); };
     ListBox9->Hide();
 }
 

@@ -191,3 +191,8 @@ void TCelvoControls::SetVerticalScrollBar(const std::string& name, bool on) {
     if (auto* memo = dynamic_cast<vcl::TMemo*>(Find(name))) return memo->SetScrollBars(on ? vcl::ssVertical : vcl::ssNone);
     ControlStore().SetVerticalScrollBar(name, on);
 }
+
+void TCelvoControls::ShowLineAtTop(const std::string& name, int line) {
+    if (auto* memo = dynamic_cast<vcl::TMemo*>(Find(name))) return memo->ShowLineAtTop(line);
+    ControlStore().ShowLineAtTop(name, line);
+}

@@ -45,6 +45,7 @@ public:
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override;
     void SetVerticalScrollBar(const std::string& name, bool on) override;
+    void ShowLineAtTop(const std::string& name, int line) override;
 
     // While one lives, names are found through an index of every window's controls made
     // once, instead of a walk of the control trees per name: for passes that reach hundreds

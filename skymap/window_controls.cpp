@@ -146,6 +146,11 @@ void TWindowControls::SetVerticalScrollBar(const std::string& name, bool on) {
     ControlStore().SetVerticalScrollBar(name, on);
 }
 
+void TWindowControls::ShowLineAtTop(const std::string& name, int line) {
+    if (auto* x = dynamic_cast<vcl::TMemo*>(Find(name))) return x->ShowLineAtTop(line);
+    ControlStore().ShowLineAtTop(name, line);
+}
+
 void TWindowControls::SetHint(const std::string& name, const std::string& hint) {
     if (vcl::TControl* c = Find(name)) return c->SetHint(hint);
     ControlStore().SetHint(name, hint);

@@ -40,6 +40,7 @@ public:
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override;
     void SetVerticalScrollBar(const std::string& name, bool on) override;
+    void ShowLineAtTop(const std::string& name, int line) override;
     void SetHint(const std::string& name, const std::string& hint) override;
 
 private:

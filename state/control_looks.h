@@ -17,4 +17,6 @@ void SetPicture(const std::string& name, const std::string& file);
 // The files that failed, each once, in the order of their rows.
 std::vector<std::string> SetPictures(const std::vector<TPictureRow>& rows);
 void SetVerticalScrollBar(const std::string& name, bool on);
+// The memo scrolled so that its line `line` (0-based) is the first shown.
+void ShowLineAtTop(const std::string& name, int line);
 }  // namespace controls

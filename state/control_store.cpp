@@ -60,6 +60,7 @@ void TControlStore::Clear() {
     Picture.clear();
     Bounds.clear();
     VerticalScrollBar.clear();
+    TopLine.clear();
     Hint.clear();
 }
 

@@ -27,6 +27,7 @@ public:
     std::map<std::string, std::string> Picture;
     std::map<std::string, TControlBox> Bounds;
     std::map<std::string, bool> VerticalScrollBar;
+    std::map<std::string, int> TopLine;  // the memo's first line shown
     std::map<std::string, std::string> Hint;
 
     void SetText(const std::string& name, const std::string& text) override;
@@ -50,6 +51,7 @@ public:
     TControlBox GetBounds(const std::string& name) override;
     void SetBounds(const std::string& name, const TControlBox& box) override { Bounds[name] = box; }
     void SetVerticalScrollBar(const std::string& name, bool on) override { VerticalScrollBar[name] = on; }
+    void ShowLineAtTop(const std::string& name, int line) override { TopLine[name] = line; }
     void SetHint(const std::string& name, const std::string& hint) override { Hint[name] = hint; }
     void Clear();
 };

@@ -46,5 +46,6 @@ void SetHint(const std::string& name, const std::string& hint) { Controls().SetH
 void SetPicture(const std::string& name, const std::string& file) { Controls().SetPicture(name, file); }
 std::vector<std::string> SetPictures(const std::vector<TPictureRow>& rows) { return Controls().SetPictures(rows); }
 void SetVerticalScrollBar(const std::string& name, bool on) { Controls().SetVerticalScrollBar(name, on); }
+void ShowLineAtTop(const std::string& name, int line) { Controls().ShowLineAtTop(name, line); }
 
 }  // namespace controls

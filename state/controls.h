@@ -49,6 +49,8 @@ public:
     virtual void SetBounds(const std::string& name, const TControlBox& box) = 0;
     // A memo's vertical scroll bar on or off.
     virtual void SetVerticalScrollBar(const std::string& name, bool on) = 0;
+    // A memo scrolled so that its line `line` (0-based) is the first shown.
+    virtual void ShowLineAtTop(const std::string& name, int line) = 0;
 
     void SetLeft(const std::string& name, int left);
     void SetTop(const std::string& name, int top);

@@ -3,6 +3,10 @@
 #include <map>
 
 #include "state/control_lines.h"
+#include "state/control_visibility.h"
+#include "state/startup_files.h"
+#include "vcl/runtime/paths.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 std::map<std::string, std::vector<std::string>>& Saved() {
@@ -24,3 +28,8 @@ const std::vector<std::string>& MemoSavedLines(const std::string& memo) {
 }
 
 void ForgetSavedMemos() { Saved().clear(); }
+
+void CloseSideMemo() {
+    if (!SideMemoFile.empty()) vcl::SaveTextLinesWhole(vcl::ResolveName(SideMemoFile), controls::GetLines("Memo1"));
+    controls::SetVisible("Memo1", false);
+}

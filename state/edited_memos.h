@@ -14,3 +14,8 @@ bool MemoEdited(const std::string& memo);
 const std::vector<std::string>& MemoSavedLines(const std::string& memo);
 // Every memo back to "never loaded" (a fresh window).
 void ForgetSavedMemos();
+
+// Hides the side memo Memo1 after saving what it shows to SideMemoFile when that names a
+// file: every way of closing it keeps the user's text. A failed save (EInOutError) leaves it
+// shown with its text.
+void CloseSideMemo();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "state/controls.h"
+#include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/codepage.h"
@@ -336,15 +337,17 @@ TObserver ObserverFromTexts(const TObserverTexts& t) {
     o.SummerTime = Field("Czas letni", [&] { return vcl::StrToInt(t.SummerTime); });
     long double longitude = Field("Długość geograficzna", [&] { return vcl::StrToFloat(t.Longitude); });
     long double latitude = Field("Szerokość geograficzna", [&] { return vcl::StrToFloat(t.Latitude); });
+    // A negative number is on the second side whatever the switch says: its sign is kept.
+    const bool west = longitude < 0 || t.LongitudeSide == "W", south = latitude < 0 || t.LatitudeSide == "S";
     longitude = longitude < 0 ? -longitude : longitude;
     latitude = latitude < 0 ? -latitude : latitude;
     if (longitude > 180)
         throw ECoordinateRange(RangeMessage(true, t.Longitude), "Edit7");
     if (latitude > 90)
         throw ECoordinateRange(RangeMessage(false, t.Latitude), "Edit6");
-    if (t.LongitudeSide == "W") longitude = -longitude;
+    if (west) longitude = -longitude;
     if (latitude == 0) latitude = 0.01L;  // keeps the observer off the exact equator
-    if (t.LatitudeSide == "S") latitude = -latitude;
+    if (south) latitude = -latitude;
     o.Longitude = longitude;
     o.Latitude = latitude;
     return o;
@@ -355,6 +358,9 @@ void ApplyObserver(const TObserver& o) {
     SummerTime = o.SummerTime;
     ObserverLongitude = o.Longitude;
     ObserverLatitude = o.Latitude;
+    // Where the summer-time table holds, it gives the displayed instant's value at once: a
+    // site applied never keeps the previous site's value until the next "now".
+    SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
 }
 
 void ApplyObserverTexts(const TObserverTexts& t) { ApplyObserver(ObserverFromTexts(t)); }
@@ -374,9 +380,17 @@ void NormaliseCoordinateText(std::string& text) {
     std::string out;
     for (char c : text) {
         if (c == '.') c = ',';
-        if ((c >= '0' && c <= '9') || c == ',') out += c;
+        if ((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '+') out += c;
     }
     text = out;
+}
+
+void TakeCoordinateSign(std::string& text, std::string& side, char positive, char negative) {
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at == text.size() || (text[at] != '-' && text[at] != '+')) return;
+    side = std::string(1, text[at] == '-' ? negative : positive);
+    text.erase(0, at + 1);
 }
 
 void WriteHomeAzimuthFile(int32_t wheelZoomPercent) {
@@ -389,9 +403,9 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
     NormaliseCoordinateText(longitudeText);
     NormaliseCoordinateText(latitudeText);
     long double latitude = vcl::StrToFloat(latitudeText);
-    if (latitudeSide == "S") latitude = -latitude;
+    if (latitudeSide == "S" && latitude > 0) latitude = -latitude;
     long double longitude = vcl::StrToFloat(longitudeText);
-    if (longitudeSide == "W") longitude = -longitude;
+    if (longitudeSide == "W" && longitude > 0) longitude = -longitude;
     if (longitude > 180 || longitude < -180)
         throw ECoordinateRange(RangeMessage(true, longitudeText), "Edit7");
     if (latitude > 90 || latitude < -90)

@@ -166,11 +166,14 @@ public:
     ECoordinateRange(const std::string& what, const char* edit) : vcl::EConvertError(what), Edit(edit) {}
     const char* Edit;  // "Edit7" (longitude) or "Edit6" (latitude)
 };
-// Converts the texts: the size of the longitude, negative for "W"; the size of the latitude,
-// exactly 0 made 0.01, negative for "S". A text that is not a number raises vcl::EConvertError
-// naming its field; a coordinate out of range raises ECoordinateRange.
+// Converts the texts: the size of the longitude, negative for "W" or a negative number; the
+// size of the latitude, exactly 0 made 0.01, negative for "S" or a negative number. A text
+// that is not a number raises vcl::EConvertError naming its field; a coordinate out of range
+// raises ECoordinateRange.
 TObserver ObserverFromTexts(const TObserverTexts& texts);
-// TimeZoneHours, SummerTime, ObserverLongitude (ObserverLongitudeCopy reads the same) and ObserverLatitude.
+// TimeZoneHours, SummerTime, ObserverLongitude (ObserverLongitudeCopy reads the same) and
+// ObserverLatitude; then, where the summer-time table holds for the new site, SummerTime is
+// the table's for the displayed instant (the typed value counts elsewhere).
 void ApplyObserver(const TObserver& observer);
 // Both steps: every text is converted and checked before anything is set, so an error leaves
 // the observer as it was, never half of one site and half of another.
@@ -178,15 +181,19 @@ void ApplyObserverTexts(const TObserverTexts& texts);
 // The texts that show the observer as it is (the settings panel's fields refilled).
 TObserverTexts ObserverTexts();
 // A typed coordinate made convertible, in place: every "." becomes ",", then every character
-// but the digits and "," is dropped (a sign or a letter goes).
+// but the digits, "," and the signs is dropped (a letter or a degree sign goes; a sign stays,
+// so that one the conversion cannot take is refused rather than lost).
 void NormaliseCoordinateText(std::string& text);
+// A sign typed before a coordinate (after blanks) moves to its side switch: "-" sets the
+// second side (`negative`: "S" or "W"), "+" the first; the text keeps the rest.
+void TakeCoordinateSign(std::string& text, std::string& side, char positive, char negative);
 // "./prefazy.txt": the main viewing azimuth of the site (decimal comma) and the zoom factor
 // of the wheel in per cent, written safely; refused, like the slots, when it was not read.
 void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
 
 // Location page: normalises the coordinate edit texts in place (points become commas, every
-// character but digits and commas is dropped) and returns the page address of the typed
-// coordinates (negative for "S" / "W") for the opener. The displayed site is not touched.
+// character but digits, commas and signs is dropped) and returns the page address of the
+// typed coordinates (negative for "S" / "W" or a negative number) for the opener. The displayed site is not touched.
 // An empty edit raises vcl::EConvertError, a coordinate out of range ECoordinateRange.
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,
                                 std::string& latitudeText, const std::string& latitudeSide);

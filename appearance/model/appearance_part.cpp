@@ -24,6 +24,7 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
+#include "core/time_globals.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -553,9 +554,25 @@ TObserverTexts ObserverEditTexts() {
             c.GetText("Panel91"), c.GetText("Edit6"), c.GetText("Panel90")};
 }
 
+// A sign typed before a coordinate sets its side switch (S or W for "-") and leaves the field.
+void TakeTypedSigns() {
+    TControls& c = Controls();
+    const struct {
+        const char *edit, *side;
+        char positive, negative;
+    } fields[] = {{"Edit7", "Panel91", 'E', 'W'}, {"Edit6", "Panel90", 'N', 'S'}};
+    for (const auto& f : fields) {
+        std::string text = c.GetText(f.edit), side = c.GetText(f.side);
+        TakeCoordinateSign(text, side, f.positive, f.negative);
+        if (side != c.GetText(f.side)) c.SetText(f.side, side);
+        if (text != c.GetText(f.edit)) c.SetText(f.edit, text);
+    }
+}
+
 // The observer of the fields, converted and checked; a coordinate out of range shows
 // "BŁĄD" in its field before the error goes on.
 TObserver ObserverOfEdits() {
+    TakeTypedSigns();
     try {
         return ObserverFromTexts(ObserverEditTexts());
     } catch (const ECoordinateRange& e) {
@@ -564,9 +581,20 @@ TObserver ObserverOfEdits() {
     }
 }
 
+// The summer-time field and switch show the value the applied site has now.
+void ShowSummerTimeInForce() {
+    const bool english = UiLanguage == "english";
+    controls::SetText("Edit8", vcl::IntToStr(SummerTime));
+    controls::SetText("Label465", SummerTime == 1 ? (english ? "Summer time" : "Czas letni")
+                                                  : (english ? "Winter time" : "Czas zimowy"));
+}
+
 }  // namespace
 
-void TCelvoAppearance::ApplyObserverEdits() { ApplyObserver(ObserverOfEdits()); }
+void TCelvoAppearance::ApplyObserverEdits() {
+    ApplyObserver(ObserverOfEdits());
+    ShowSummerTimeInForce();
+}
 
 void TCelvoAppearance::NameTypedPlace() {
     TSitePanelTexts site;
@@ -591,6 +619,7 @@ TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     // Both files or neither: a file not read at start-up would get zeros for the user's values.
     vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
     vcl::RequireLoaded(SiteSlotsFile, {SiteSlotsFile});
+    TakeTypedSigns();
     for (const char* edit : {"Edit7", "Edit6"}) {
         std::string text = c.GetText(edit);
         NormaliseCoordinateText(text);
@@ -610,6 +639,7 @@ void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
     WriteHomeAzimuthFile(s.WheelZoomPercent);
     WriteSiteSlots(s.Slots);
     ApplyObserver(s.Observer);
+    ShowSummerTimeInForce();
     TControls& c = Controls();
     c.SetText("Label602", c.GetText("Label226"));
     c.SetText("Label705", c.GetText("Label226"));

@@ -88,8 +88,9 @@ const TThemeRow kShared[] = {
      "Label202-207, Label253-256, Label348, Panel143, Panel277, Panel279-281"},
     {kFont, C(kNightText), E(180),  // 15
      "Label425-437, Label604, Label706"},
-    {kFont, C(kNightText), C(0x095B6D),  // 13
-     "Label193-197, Label239, Label267, Label327-329, Panel90, Panel91, Panel122"},
+    {kFont, C(kNightText), C(0x095B6D),  // 17
+     "Label193-197, Label239, Label241, Label242, Label249, Label250, Label267, Label327-329, Panel90, Panel91, "
+     "Panel122"},
     {kFont, C(kNightText), C(0x000000),  // 11
      "ComboBox2, ListBox26-33, SpinEdit3, SpinEdit4"},
     {kColour, C(0x000025), C(0xAAAAAA),  // 10
@@ -253,7 +254,7 @@ const TThemeRow kSingle[] = {
 const TThemeRow kReadable[] = {
     // amber captions of the conjunction, ephemeris, user-object and tips panels on the day panels
     {kFont, C(kNightText), C(0x005C7A),
-     "CheckBox2-23, CheckBox80, CheckBox82-84, Edit97-101, Label266Dec, Label266Decimal, Label266Magnitude, "
+     "CheckBox2-23, CheckBox80-84, Edit97-101, Label266Dec, Label266Decimal, Label266Magnitude, "
      "Label266Name, Label266Ra, Label266Sao, Label617, Label618, Label696, Label749, Label750, Panel356, "
      "RadioButton1, RadioButton2, RadioButton11, RadioButton12, RadioButton19-22, SpinEdit1, SpinEdit2"},
     // the map-object switches and the limits panel

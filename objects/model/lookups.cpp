@@ -166,10 +166,17 @@ void TCelvoObjectCommands::Edit33Change() {
     ShowResults("ListBox9", names);
 }
 
+// A name chosen goes into the field, whose list then holds the names beginning with it: the
+// list stays, so that the second press of a double-click reaches it.
 void TCelvoObjectCommands::ListBox9Click() {
     const std::string item = SelectedItem("ListBox9");
-    controls::SetVisible("ListBox9", false);
     if (ListBoxItemIndex("ListBox9") >= 0) controls::SetText("Edit33", LookupTrimRight(item));
+}
+
+void TCelvoObjectCommands::ListBox9DblClick() {
+    ListBox9Click();
+    controls::SetVisible("ListBox9", false);
+    Panel82Click();
 }
 
 void TCelvoObjectCommands::Panel433Click() { F9KeyArmed = 1; }

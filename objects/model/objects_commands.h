@@ -220,6 +220,7 @@ public:
     void Image201Click() { Panel82Click(); }
     void Edit33Change();   // the list of names beginning with Edit33
     void ListBox9Click();
+    void ListBox9DblClick();  // the name chosen: GoTo, as Image201
     void Panel433Click();  // arms the F9 key
     void Image224Click();  // close
     void Panel330Click() { Image224Click(); }

@@ -13,6 +13,7 @@
 #include "shell/interaction/colours.h"
 #include "shell/interaction/interaction_part.h"
 #include "skymap/model/commands.h"
+#include "state/main_window_state.h"
 #include "state/pictures.h"
 
 using namespace interaction_look;
@@ -93,7 +94,7 @@ void TCelvoInteraction::CreateTopBar() {
         {"Panel447", "f-3", 30, [this] { RunCommand("Image89Click"); }},
         {"Panel446", "f-2", 30, [this] { RunCommand("Image61Click"); }},
         {"Panel445", "f-1", 30, [this] { RunCommand("Image71Click"); }},
-        {"Panel444", "Night/Day", 72, [this] { Panel444Click(); }},
+        {"Panel444", "Night/Day", 88, [this] { Panel444Click(); }},
         {"Panel443", "GoTo", 42, [this] { Panel443Click(); }},
         {"Panel448", "Map", 38, [this] { Panel448Click(); }},
         {"Panel441", "B", 24, [this] { RunCommand("Image59Click"); }},
@@ -112,11 +113,42 @@ void TCelvoInteraction::CreateTopBar() {
         lamp->Brush.SetColor(64);
         lamp->Pen.SetColor(0x202020);
     }
+    // The mode in force as a picture at the left of the "Night/Day" tile: a red crescent on
+    // black by night (Image63), a sun on a day sky by day (Image65); the redraw shows one.
+    auto* modeTile = dynamic_cast<vcl::TWinControl*>(Find("Panel444"));
+    for (const bool day : {false, true}) {
+        auto* picture = new vcl::TImage(modeTile);
+        picture->Name = day ? "Image65" : "Image63";
+        picture->SetBounds(3, 4, 14, 14);
+        picture->Picture.Bitmap().SetSize(14, 14);
+        vcl::TCanvas& c = picture->Canvas();
+        c.Brush.SetColor(day ? 0xF0C880 : 0x000000);
+        c.FillRect({0, 0, 14, 14});
+        c.Pen.SetColor(day ? 0x00B0F0 : 0x0000C0);
+        c.Brush.SetColor(day ? 0x00D8FF : 0x0000C0);
+        c.Ellipse(2, 2, 12, 12);
+        if (!day) {  // the crescent: the disc covered by a black one beside it
+            c.Pen.SetColor(0x000000);
+            c.Brush.SetColor(0x000000);
+            c.Ellipse(5, 1, 14, 11);
+        }
+        picture->OnClick = [this] { Panel444Click(); };
+        picture->SetVisible(!day);
+    }
     Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { RunCommand("Label2Click"); });  // exit with saving
     // The pictures that load the favourite views, each beside its tile.
     Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { RunCommand("Image71Click"); });
     Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { RunCommand("Image61Click"); });
     Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { RunCommand("Image89Click"); });
+    // The GoTo picture beside its tile: a click opens the GoTo panel as the tile does, and the
+    // pointer over it opens it too (the window's pointer rules, in the bar's coordinates).
+    vcl::TImage* goTo = Icon(Panel140, "Image137", "GoTo", 0, 3, 30, 22, [this] {
+        GoToPanelTrigger = "mouse";
+        Image137Click();
+    });
+    goTo->OnMouseMove = [this, goTo](vcl::TShiftState shift, int x, int y) {
+        FormMouseMove(shift, goTo->Left() + x, goTo->Top() + y);
+    };
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
     CreateCentreReadOuts();

@@ -1,5 +1,6 @@
 // The settings file "./vm.cfg": 115 lines, one value per line in a fixed order, no keys.
-// Read by the start-up loader, written only by the exit command "KONIEC". The reader and
+// Read by the start-up loader, written by the exit command "KONIEC" and by the settings
+// panel's save. The reader and
 // the writer share one table of lines, so they always agree on the order.
 #pragma once
 #include <filesystem>

@@ -103,6 +103,15 @@ TRule Custom(TCustomFn f) { return {{}, TKind::Custom, 0, 0, nullptr, f}; }
 // The row under the top bar (the clock and countdown panels) ends at 66. A panel centred
 // below the top bar that would reach into that row goes below it when it fits between the
 // row and the command bar; a taller one ends just above the command bar.
+// The right edge the tiles and the big clock stand at: the window's outer width, but never
+// beyond the client area (a framed window's outer width takes in its frame, which would cut
+// them off).
+int RightEdge(TPass& p) { return std::min(p.OW, p.CW); }
+
+// The navigation panel under the top bar, below the date bar where that shows (at the same
+// place it would cover the panel's first row).
+int NavigationTop(TPass& p) { return p.Visible("Panel282") ? std::max(34, p.B("Panel282") + 2) : 34; }
+
 void ClearOfTheBars(TPass& p, TControlBox& b) {
     constexpr int kBelowClockRow = 68;
     if (b.Top >= kBelowClockRow) return;
@@ -188,7 +197,8 @@ void SkyPicture(TPass& p) {
 // "Unreal Sky" share one place (one of them shows). The map centre's read-outs stand left of
 // the chain and the hint line takes the room left of them. The favourite views' load
 // pictures, where the window carries them, stand left of their tiles while the hint line
-// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views).
+// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views). The
+// GoTo picture stands beside its tile on the same terms.
 void TopBarChain(TPass& p) {
     const std::pair<std::string_view, std::string_view> favourites[] = {
         {"Panel447", "Image89"}, {"Panel446", "Image61"}, {"Panel445", "Image71"}};
@@ -208,20 +218,24 @@ void TopBarChain(TPass& p) {
             left = next(tile);
             if (pictures) left = next(picture);
         }
-        for (std::string_view name : {"Panel444", "Panel443", "Panel448", "Panel441", "Panel440", "Panel452"})
-            left = next(name);
+        for (std::string_view name : {"Panel444", "Panel443"}) left = next(name);
+        if (pictures && p.W("Image137") > 0) left = next("Image137");
+        for (std::string_view name : {"Panel448", "Panel441", "Panel440", "Panel452"}) left = next(name);
         return left;
     };
     int pictures = 0, readOuts = 0;
     for (const auto& favourite : favourites)
         if (p.W(favourite.second) > 0) pictures += p.W(favourite.second) + 2;
+    if (p.W("Image137") > 0) pictures += p.W("Image137") + 2;
     for (std::string_view readOut : {"Panel462", "Panel461"})
         if (p.W(readOut) > 0) readOuts += p.W(readOut) + 6;
     int left = chain(false);
     const bool carried = pictures > 0 && left - 12 - readOuts - pictures > 500;
     if (carried) left = chain(true);
-    if (pictures > 0)
+    if (pictures > 0) {
         for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
+        if (p.W("Image137") > 0) p.Controls().SetVisible("Image137", carried);
+    }
     // The map centre's coordinates stand left of the chain (on the bar: the row under it
     // belongs to the notices that open there), the hint line left of them, where the line
     // keeps 500 pixels for the longest hints; else they hide (the navigation panel shows the
@@ -351,11 +365,15 @@ void SettingsPanel(TPass& p) {
 }
 
 // The icon bar at the bottom edge keeps its side across a change of size: in view it stays
-// flush with the window's right edge, out of view it stays beyond the client area. Its
-// "Graphs" tile still marks the right edge of the size being left.
+// flush with the window's right edge, out of view it stays beyond the client area (its left
+// edge at the client's right edge). Its "Graphs" tile still marks the right edge of the size
+// being left.
 void IconBar(TPass& p) {
     TControlBox& bar = p.Box("Panel275");
-    const bool inView = bar.Right() <= p.R("Panel276");
+    // In view it ends at most a frame's width past the tile's edge (the tile stands inside
+    // the client area, the bar flush with the outer edge).
+    constexpr int kFrameAllowance = 32;
+    const bool inView = bar.Left < p.R("Panel276") && bar.Right() <= p.R("Panel276") + kFrameAllowance;
     bar.Top = p.CH - bar.Height;
     bar.Left = inView ? p.OW - bar.Width - (p.CW == p.OW ? 0 : 7) : p.CW;
 }
@@ -414,7 +432,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; }), At("Panel364", 764, 34),
          Left("Panel357", [](TPass& p) { return p.L("Panel119"); }), Top("Panel357", 34), Top("Panel119", 34)},
         // 6
-        {Top("Panel274", 34), Left("Panel274", 0), Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
+        {Top("Panel274", NavigationTop), Left("Panel274", 0), Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
          Left("Panel275", [](TPass& p) { return p.CW; }), Left("Panel281", 2), Left("Panel116", 0),
          Top("Panel116", [](TPass& p) { return p.H("Panel118") + 34; }),
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; })},
@@ -468,8 +486,8 @@ const std::vector<TRule>& StartupGroup(int group) {
          Place("Panel394", TKind::CentreB)},
         // 11
         {Left("Panel64", 10), Top("Panel64", [](TPass& p) { return p.CH - p.H("Panel64") - 150; }),
-         Left("Panel139", [](TPass& p) { return p.OW - p.W("Panel139"); }),
-         Left("Panel276", [](TPass& p) { return p.OW - p.W("Panel276"); })},
+         Left("Panel139", [](TPass& p) { return RightEdge(p) - p.W("Panel139"); }),
+         Left("Panel276", [](TPass& p) { return RightEdge(p) - p.W("Panel276"); })},
         // 12: the F-menu column
         {Left("Panel116", [](TPass& p) { return -p.W("Panel116"); }),
          Top("Panel277", [](TPass& p) { return Half(p.H("Panel116") - p.H("Panel277")) + p.T("Panel116"); }),
@@ -511,11 +529,11 @@ const std::vector<TRule>& ResizeRules() {
     using K = TKind;
     static const std::vector<TRule> rules = {
         // 1
-        Size("Memo10", 850, 460), Top("Panel274", 34),
+        Size("Memo10", 850, 460), Top("Panel274", NavigationTop),
         // 2: the top bar over the whole width, its buttons chained from the right
         Width("Panel140", [](TPass& p) { return p.CW + 1; }), Custom(TopBarChain),
         // 3: the big clock at the window's right edge
-        Left("Panel7", [](TPass& p) { return p.OW - p.W("Panel7"); }), Top("Panel7", [](TPass&) { return BigClockTop; }),
+        Left("Panel7", [](TPass& p) { return RightEdge(p) - p.W("Panel7"); }), Top("Panel7", [](TPass&) { return BigClockTop; }),
         // the tracking indicator under the clock panel, right of the column of tiles
         Left("Panel319", [](TPass& p) { return p.Visible("Panel280") && p.L("Panel280") >= 0 ? p.R("Panel280") + 2 : 0; }),
         // 4: the object-layer panel at the bottom right, above the command bar and left of the
@@ -581,8 +599,8 @@ const std::vector<TRule>& ResizeRules() {
         // 17
         At("Panel428", 0, 0), Place("Panel121", K::CentreX), Top("Panel121", [](TPass& p) { return p.CH - 40 - std::max(0, p.H("Panel121") - 16); }),
         Left("Panel105", 4), Top("Panel105", [](TPass& p) { return p.CH - 85; }),
-        Left("Panel139", [](TPass& p) { return p.OW - p.W("Panel139"); }),
-        Left("Panel276", [](TPass& p) { return p.OW - p.W("Panel276"); }),
+        Left("Panel139", [](TPass& p) { return RightEdge(p) - p.W("Panel139"); }),
+        Left("Panel276", [](TPass& p) { return RightEdge(p) - p.W("Panel276"); }),
         // 18: the close panels of the Saturn view, here and on the Saturn window
         // (left of "MAPA" of the Jupiter view it shares the row with)
         Left("Panel138", [](TPass& p) { return p.CW - p.W("Panel138") - 20 - p.W("Panel43"); }),
@@ -607,11 +625,13 @@ const std::vector<TRule>& ResizeRules() {
         Custom(KeyboardHelp),
         // 25
         Width("Memo26", 800), Height("Memo26", [](TPass& p) { return p.CH - 40; }), Place("Memo26", K::Centred),
-        Width("Memo29", 800), Height("Memo29", [](TPass& p) { return p.CH - 240; }), At("Memo29", 0, 200),
-        // The program help is centred at its new size, so that a smaller window never puts
-        // its title above the client area.
+        // The program help fills the room between the clock row and the command bar, so that
+        // its last line scrolls into view above the bar; its text below the title picture.
         At("Image357", 0, 0), Size("Image357", 800, 200), Width("Panel375", 800),
-        Height("Panel375", [](TPass& p) { return p.CH - 40; }), Place("Panel375", K::Centred), Size("Memo17", 700, 560),
+        Height("Panel375", [](TPass& p) { return p.CH - 68 - (p.Visible("Panel1") ? p.H("Panel1") : 0) - 2; }),
+        Place("Panel375", K::Centred), Width("Memo29", 800),
+        Height("Memo29", [](TPass& p) { return std::max(60, p.H("Panel375") - 200); }), At("Memo29", 0, 200),
+        Size("Memo17", 700, 560),
         Place("Memo17", K::Centred), Place("Panel436", K::Centred), Place("Panel374", K::Centred),
         Place("Panel424", K::Centred),
         // 26

@@ -134,6 +134,8 @@ void TCelvoSettings::CreateSettingsPanel() {
     SpinEdit19 = MakeSpin(Panel10, "SpinEdit19", RightField, top, 100, 600, 10, 320, {});
     top += RowStep;
 
+    // Checked, a press on the map neither centres nor informs; its release only redraws.
+    MakeCheck(Panel10, "CheckBox81", "przewlekanie mapy/centrowanie", RightLabel, 8, 256);
     CheckBox80 = MakeCheck(Panel10, "CheckBox80", "Kontakt kursora z krawędziami okna", RightLabel, top, 256);
     top += RowStep;
     CheckBox28 = MakeCheck(Panel10, "CheckBox28", "Porady", RightLabel, top, 90);

@@ -10,6 +10,7 @@
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
+#include "state/edited_memos.h"
 #include "state/sites.h"
 #include "state/control_bounds.h"
 #include "state/control_checks.h"
@@ -79,6 +80,7 @@ void TSkyMapCommands::Label42Click() {
     // The file is read before the memo changes: a notes file that cannot be read leaves the
     // memo hidden and bound to nothing, so no later save can write an empty memo over it.
     const std::vector<std::string> notes = vcl::LoadTextLines(vcl::ResolveName("./notes.txt"));
+    if (controls::IsVisible("Memo1")) CloseSideMemo();  // the stopwatch log shown is kept first
     const TControlBox box = controls::GetBounds("Memo1");
     controls::SetPosition("Memo1", static_cast<int>(vcl::Round((MapClientWidth() - box.Width) / 2.0L)),
                     static_cast<int>(vcl::Round((MapClientHeight() - box.Height) / 2.0L)));

@@ -292,7 +292,10 @@ TEST(LocationPage, AddressFromTheCoordinateEdits) {
         {"21", "E", "52,25", "N", "?lat=52.25&lng=21&loc=Unspecified&alt=0&tz=CET", "21",
          "52,25", 52.25L, 21},
         {"70.4042 deg", "W", "-24.6272", "S", "?lat=-24.6272&lng=-70.4042&loc=Unspecified&alt=0&tz=CET",
-         "70,4042", "24,6272", -24.6272L, -70.4042L},
+         "70,4042", "-24,6272", -24.6272L, -70.4042L},
+        // A sign is south or west whatever the switch says.
+        {"-151.2", "E", "-33.87", "N", "?lat=-33.87&lng=-151.2&loc=Unspecified&alt=0&tz=CET", "-151,2",
+         "-33,87", -33.87L, -151.2L},
     };
     ObserverLatitude = 52.25L;
     ObserverLongitude = 21.0122L;
@@ -321,8 +324,9 @@ TEST(ObserverFields, TakenIntoTheObserverAndShownAgain) {
     const Case cases[] = {
         {{"1", "0", "21,0122", "E", "52,2297", "N"}, 1, 0, 52.2297L, 21.0122L},
         {{"-4", "1", "70.8063", "W", "30,169", "S"}, -4, 1, -30.169L, -70.8063L},
-        // A typed sign counts for nothing: the side panels say where the site lies.
-        {{"0", "0", "-0,5", "E", "-10", "N"}, 0, 0, 10, 0.5L},
+        // A typed sign is never dropped: negative is south or west whatever the switch says.
+        {{"0", "0", "-0,5", "E", "-10", "N"}, 0, 0, -10, -0.5L},
+        {{"10", "0", "-151,21", "W", "-33,87", "S"}, 10, 0, -33.87L, -151.21L},
         // The exact equator is kept off, on either side.
         {{"9", "0", "150", "E", "0", "N"}, 9, 0, 0.01L, 150},
         {{"9", "0", "150", "E", "0", "S"}, 9, 0, -0.01L, 150},
@@ -352,7 +356,23 @@ TEST(ObserverFields, TakenIntoTheObserverAndShownAgain) {
     }
     std::string typed = "-19.5 W";
     NormaliseCoordinateText(typed);
-    EXPECT_EQ(typed, "19,5");
+    EXPECT_EQ(typed, "-19,5");  // the sign stays for the conversion
+    // A sign before the number moves to the side switch; one elsewhere is left to be refused.
+    struct SignCase {
+        std::string text, side, textAfter, sideAfter;
+    };
+    for (const SignCase& s : {SignCase{"-33.87", "N", "33.87", "S"}, SignCase{"  -151,2", "E", "151,2", "W"},
+                              SignCase{"+52", "S", "52", "N"}, SignCase{"52", "S", "52", "S"},
+                              SignCase{"33-87", "N", "33-87", "N"}}) {
+        std::string text = s.text, side = s.side;
+        const bool longitude = s.side == "E" || s.side == "W";
+        TakeCoordinateSign(text, side, longitude ? 'E' : 'N', longitude ? 'W' : 'S');
+        EXPECT_EQ(text, s.textAfter) << s.text;
+        EXPECT_EQ(side, s.sideAfter) << s.text;
+    }
+    std::string inside = "33-87";
+    NormaliseCoordinateText(inside);
+    EXPECT_THROW(ApplyObserverTexts({"1", "0", "21", "E", inside, "N"}), vcl::EConvertError);
 }
 
 }  // namespace
@@ -361,6 +381,37 @@ namespace {
 
 // The shipped program folder: every site file loads, the active profile and the remembered
 // slots are readable, and each colour file holds a full table.
+// The summer time of a site applied is the table's for the displayed instant where the table
+// holds (European zones, north), whatever the previous site or the field left; elsewhere the
+// field's value stands.
+TEST(ObserverFields, SummerTimeFollowsTheAppliedSite) {
+    const int32_t count = SummerTimePeriodCount;
+    const double jd = CurrentJD;
+    const TSummerTimePeriod first = SummerTimePeriods[1];
+    SummerTimePeriodCount = 1;
+    SummerTimePeriods[1] = {2461125.5, 2461339.5};  // 2026-03-29 .. 2026-10-25
+    const double winter = 2461390.1, summer = 2461200.5;  // 2026-12-15, 2026-06-12
+    struct Case {
+        double jd;
+        TObserverTexts texts;
+        int32_t summer;
+    };
+    const Case cases[] = {
+        {winter, {"1", "1", "21,0122", "E", "52,2297", "N"}, 0},  // Warszawa after a site in summer time
+        {summer, {"1", "0", "21,0122", "E", "52,2297", "N"}, 1},
+        {winter, {"10", "1", "151,21", "E", "33,87", "S"}, 1},    // Sydney: the field's value
+        {summer, {"-5", "0", "74", "W", "40,7", "N"}, 0},
+    };
+    for (const Case& c : cases) {
+        CurrentJD = c.jd;
+        ApplyObserverTexts(c.texts);
+        EXPECT_EQ(SummerTime, c.summer) << c.texts.TimeZone << " " << c.jd;
+    }
+    SummerTimePeriods[1] = first;
+    SummerTimePeriodCount = count;
+    CurrentJD = jd;
+}
+
 TEST(ShippedData, SitesAndColoursLoad) {
     TempProgramFolder folder;
     const std::filesystem::path data = std::filesystem::path(VELMORA_SOURCE_DIR) / "data";

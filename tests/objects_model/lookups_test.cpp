@@ -103,15 +103,24 @@ TEST_F(LookUps, TheNameListHoldsEveryNameBeginningWithTheFragment) {
     EXPECT_EQ(controls::GetLines("Memo3"), expected);
     EXPECT_EQ(vcl::ReadAllLines("./rob2.txt"), expected);
     EXPECT_TRUE(controls::IsVisible("ListBox9"));
-    // A chosen row goes into the field without its blanks, the list hides.
+    // A chosen row goes into the field without its blanks; the list stays for the second
+    // press of a double-click.
     w.selected["ListBox9"] = 1;
     w.ListBox9Click();
     EXPECT_EQ(controls::GetText("Edit33"), "almach");
-    EXPECT_FALSE(controls::IsVisible("ListBox9"));
+    EXPECT_TRUE(controls::IsVisible("ListBox9"));
     // No row chosen: the field stays.
     w.selected["ListBox9"] = -1;
     w.ListBox9Click();
     EXPECT_EQ(controls::GetText("Edit33"), "almach");
+    // A double-click on a row goes to that star, as the GoTo picture does, and the list hides.
+    w.selected["ListBox9"] = 0;
+    w.ListBox9DblClick();
+    EXPECT_EQ(controls::GetText("Edit33"), "Alpheratz");
+    EXPECT_EQ(TargetTitle, "Alpheratz");
+    EXPECT_NEAR(CentreRA, 0.139794, 1e-6);
+    EXPECT_FALSE(controls::IsVisible("ListBox9"));
+    EXPECT_FALSE(controls::IsVisible("Panel330"));
 }
 
 TEST_F(LookUps, ThePulsarLookUpIsCaseSensitiveAndANonMatchLeavesTheView) {

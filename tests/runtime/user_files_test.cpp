@@ -85,7 +85,8 @@ TEST_F(UserFiles, AUserFileNotReadInThisRunIsNeverWrittenOver) {
     vcl::ForgetLoaded();
     EXPECT_EQ(MessageOf([] { vcl::AppendLines("./lista_dat.txt", {"2024 01 02  00:00:00 b"}); }), "");
     EXPECT_EQ(folder.Get("lista_dat.txt"), "2024 01 01  00:00:00 a\r\n2024 01 02  00:00:00 b\r\n");
-    for (const char* made : {"roboczy.txt", "ephemeris.txt", "PRIVATE/Notes.txt", "PRIVATE/plansza.txt", "favour_2.cfg",
+    for (const char* made : {"roboczy.txt", "ephemeris.txt", "PRIVATE/Notes.txt", "PRIVATE/plansza.txt", "PRIVATE/plankart1.txt",
+                             "PRIVATE/PLANKART8.txt", "favour_2.cfg",
                              "conjunctions.txt", "gwiazdozbiory/gw_Ori_new.txt"}) {
         folder.Put(made, "old\r\n");
         EXPECT_EQ(MessageOf([made] { vcl::WriteAllLines(std::string("./") + made, {"new"}); }), "") << made;

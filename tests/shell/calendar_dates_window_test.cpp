@@ -306,6 +306,10 @@ TEST_F(CalendarDatesWindow, PastedPassTablesBecomeUserDates) {
     const std::string site = Text("Label602");
     EXPECT_EQ(list->Items[static_cast<int>(shipped)], "2023 12 05  18:04:12  45° 123° -2.1 mag STARLINK-1   " + site);
     EXPECT_TRUE(dynamic_cast<vcl::TMemo*>(Find("Memo20"))->Text().empty());
+    // The row without a time is named in a message once the panel has gone.
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_NE(errors.entries[0].message.find("Dec 7, --:--:--"), std::string::npos) << FirstError();
+    errors.entries.clear();
 
     Celvo->Image403Click();
     ASSERT_TRUE(Find("Panel458")->Visible());
@@ -316,7 +320,9 @@ TEST_F(CalendarDatesWindow, PastedPassTablesBecomeUserDates) {
               "2024 01 03  05:04:10  08  360  +0.8 mag ISS  SW >NE  " + Text("Label705"));
     EXPECT_EQ(ListFile().size(), shipped + 7);
     EXPECT_EQ(opener.calls.size(), 2u);
-    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    // The row with a month it cannot read ("Dex") is named too.
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_NE(errors.entries[0].message.find("16 Dex"), std::string::npos) << FirstError();
 }
 
 }  // namespace

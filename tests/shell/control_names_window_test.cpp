@@ -24,6 +24,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
+#include "state/control_checks.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
 #include "state/control_text.h"
@@ -155,12 +156,10 @@ const std::vector<TAbsentNames>& AbsentNames() {
          "(Image170) for the Jupiter and Saturn icons Image39 and Image40, the time panel's anchors "
          "\"Sł.\" and \"Księżyc\" (Label570, Label571) for the anchor pictures Image272 and Image273",
          {"Image203", "Image228", "Image349", "Image39", "Image40", "Image272", "Image273"}},
-        {"decorations and switches with no content or use of their own: the ornament strip Image67, the night "
-         "and day pictures Image63 and Image65 and the strips "
+        {"decorations with no content or use of their own: the ornament strip Image67 and the strips "
          "Panel108, Panel256 and Panel326 that the display mode shows and hides but no part gives a size, "
-         "caption or content; and CheckBox81, which checked would only switch the map's clicks off (no dragging "
-         "of the map exists), so the code reads it unchecked",
-         {"Image67", "Image63", "Image65", "Panel108", "Panel256", "Panel326", "CheckBox81"}},
+         "caption or content",
+         {"Image67", "Panel108", "Panel256", "Panel326"}},
         {"named only by layout rules: the pictures and captions of a navigation-panel design the window does "
          "not use (its read-outs are Label453 and Label458-461), the frame Panel128, the box Panel417 and the "
          "memo Memo7 that only a click on itself hides; and ComboBox1, which the layout parks at left -200, off "
@@ -173,12 +172,11 @@ const std::vector<TAbsentNames>& AbsentNames() {
          {"Label653", "Label655", "Label656", "Label659", "Label660", "Label661", "Image216", "Image251",
           "Label188"}},
         {"values the program writes and reads through the control store but never shows: the constellation "
-         "layer's last point (Label139, Label140), the Moon report's raw numbers (Label241, Label242, Label249, "
-         "Label250; nothing reads them back), the date line the chart generator copies onto its page (Label591; "
+         "layer's last point (Label139, Label140), the date line the chart generator copies onto its page (Label591; "
          "the footer shows it on the map), the scale (Label384; the navigation panel's Label453 shows it), the "
          "redraw's list of drawn objects that the information click searches (Memo26) and the star notes "
          "loaded with the language (Memo19)",
-         {"Label139", "Label140", "Label241", "Label242", "Label249", "Label250", "Label591", "Label384", "Memo26",
+         {"Label139", "Label140", "Label591", "Label384", "Memo26",
           "Memo19"}},
         {"second lamps of a state that one lamp already shows (Shape11 beside \"12 mag\" for the deep stars, "
          "Shape52 on the \"Night/Day\" tile for day mode), and a lamp lit always whatever the user does: the "
@@ -191,12 +189,12 @@ const std::vector<TAbsentNames>& AbsentNames() {
           "Label503", "ListBox38", "Memo18"}},
         {"pictures of the top bar whose place the bar gives to captioned tiles that run the same handlers: "
          "\"__\" (Panel454) minimises, \"MENU\" (Panel439), \"Map\" (Panel448), \"H\" (Panel455), \"B\" "
-         "(Panel441, the office), \"A\" (Panel440, the news), \"HELP\" (Panel451) for Image136, \"GoTo\" "
-         "(Panel443) for Image137, \"Night/Day\" (Panel444) for Image88, \"Clear\" (Panel442) for Image49, "
+         "(Panel441, the office), \"A\" (Panel440, the news), \"HELP\" (Panel451) for Image136, "
+         "\"Night/Day\" (Panel444) for Image88, \"Clear\" (Panel442) for Image49, "
          "\"Reverse\" (Panel452) for Image260, and \">Real Sky\"/\">Unreal Sky\" (Panel450/Panel449) flip the "
          "sky mode that Label324 and its picture Image99 would offer",
          {"Image241", "Image242", "Image318", "Image85", "Image59", "Image337", "Label324", "Image99", "Image136",
-          "Image137", "Image88", "Image49", "Image260"}},
+          "Image88", "Image49", "Image260"}},
     };
     return lists;
 }
@@ -287,6 +285,59 @@ TEST_F(ControlNames, LinesHandedOverReachTheControlOrTheStore) {
 // The lamps made in the bars show their switches once the map is redrawn: "Night/Day" lit in
 // day mode, the night-visibility icon's lamp in that mode, and a press on the "Reverse" lamp
 // turns the map upside down as its tile does.
+// The last controls the code names are made where they belong and do what they are for: the
+// top bar's GoTo picture opens the GoTo panel under the pointer (with the window's edges in
+// touch) and on a click; the map-click switch of the settings stops a press from moving the
+// map; the night and day pictures of the "Night/Day" tile follow the mode; the Moon's raw
+// numbers show on the fonts panel.
+TEST_F(ControlNames, TheLastControlsShowWhereTheyBelongAndAct) {
+    CopyShippedFolder();
+    StartMainWindow();
+    auto* goTo = Find("Image137");
+    ASSERT_NE(goTo, nullptr);
+    EXPECT_EQ(goTo->Parent(), Find("Panel140"));
+    goTo->SetVisible(true);
+    controls::SetChecked("CheckBox80", true);
+    controls::SetVisible("Panel317", false);
+    ASSERT_TRUE(goTo->OnMouseMove);
+    goTo->OnMouseMove({}, goTo->Width() / 2, goTo->Height() / 2);
+    EXPECT_TRUE(controls::IsVisible("Panel317"));
+    controls::SetVisible("Panel317", false);
+    goTo->OnClick();
+    EXPECT_TRUE(controls::IsVisible("Panel317"));
+
+    auto* noClicks = dynamic_cast<vcl::TCheckBox*>(Find("CheckBox81"));
+    ASSERT_NE(noClicks, nullptr);
+    EXPECT_EQ(noClicks->Parent(), Find("Panel10"));
+    Celvo->Button1Click();
+    const double ra = CentreRA, dec = CentreDec;
+    noClicks->SetChecked(true);
+    Celvo->FormMouseDown(vcl::mbLeft, {}, 100, MapCentreY + 100);
+    EXPECT_EQ(CentreRA, ra);
+    EXPECT_EQ(CentreDec, dec);
+    noClicks->SetChecked(false);
+    Celvo->FormMouseDown(vcl::mbLeft, {}, 100, MapCentreY + 100);
+    EXPECT_NE(CentreRA, ra);
+
+    for (const bool day : {false, true}) {
+        if (day) {
+            Celvo->Panel444Click();
+            Celvo->Label178Click();
+        }
+        Celvo->Button1Click();
+        EXPECT_EQ(Find("Image63")->Visible(), !day);
+        EXPECT_EQ(Find("Image65")->Visible(), day);
+        EXPECT_EQ(Find("Image63")->Parent(), Find("Panel444"));
+    }
+
+    for (const char* label : {"Label241", "Label242", "Label249", "Label250"})
+        EXPECT_EQ(Find(label)->Parent(), Find("Panel112")) << label;
+    Celvo->Button51Click();  // the Moon computed
+    EXPECT_EQ(dynamic_cast<vcl::TLabel*>(Find("Label241"))->Caption().rfind("Dec  : ", 0), 0u);
+    EXPECT_EQ(dynamic_cast<vcl::TLabel*>(Find("Label250"))->Caption().rfind("delktopo :  ", 0), 0u);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
     CopyShippedFolder();
     StartMainWindow();

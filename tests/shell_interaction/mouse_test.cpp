@@ -321,6 +321,27 @@ TEST_F(Mouse, TheWheelLeavesTheMapAloneOverOtherViews) {
     EXPECT_EQ(w.Calls("Panel51Click"), 0);
 }
 
+// While a panel of the rule or a text the user reads shows (the program help, the help of the
+// command bar, the key list, the notes, the description, the ephemeris output), the wheel
+// neither zooms nor counts its notches; with none of them it zooms.
+TEST_F(Mouse, TheWheelOverTextPanelsLeavesTheMapAlone) {
+    WheelNotchDivider = 1;
+    for (const char* panel : {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307", "Memo4",
+                              "Memo10", "Memo1", "Memo17", "Panel308"}) {
+        SCOPED_TRACE(panel);
+        MapScale = 1000;
+        WheelUpCount = WheelDownCount = 0;
+        controls::SetVisible(panel, true);
+        w.FormMouseWheelUp(0, 0, 0);
+        w.FormMouseWheelDown(0, 0, 0);
+        EXPECT_EQ(MapScale, 1000);
+        EXPECT_EQ(WheelUpCount + WheelDownCount, 0);
+        controls::SetVisible(panel, false);
+    }
+    w.FormMouseWheelUp(0, 0, 0);
+    EXPECT_NE(MapScale, 1000);
+}
+
 TEST_F(Mouse, TheEdgesOfTheWindowBringPanelsIn) {
     ControlStore().SetBounds("Panel274", {0, 34, 270, 300});
     ControlStore().SetBounds("Panel339", {780, 34, 220, 300});

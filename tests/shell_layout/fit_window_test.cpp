@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
@@ -66,11 +68,37 @@ const TOverlay kIntendedOverlays[] = {
     {"Panel307", "Panel273", "the comet entry, 650 high, on a 768-pixel screen with a frame", 744},
     {"Panel41", "*", "Jupiter's moons take the whole window while they are shown, the top bar and the command bar over them"},
     {"Panel126", "*", "the information panel lies along the bottom over the map's lower part and its bar while it is open"},
+    // The navigation panel slides in at the left edge over the column of tiles (their rules
+    // put both at the left edge); it closes again with its switch or Esc.
+    {"Panel274", "Panel143", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel277", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel278", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel279", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel280", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel281", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel297", "the navigation panel slides in over the left column of tiles"},
+    {"Panel274", "Panel300", "the navigation panel slides in over the left column of tiles"},
 };
 
 // Entries of FUNKCJE and MENU that open no panel of the main window and would only slow the
 // test: the closing boxes of the menus themselves.
 const std::set<std::string> kEntriesLeftOut = {"Image218", "Image219"};
+
+// Controls that reach beyond their parent's shown area on purpose, with why.
+const std::pair<const char*, const char*> kReachingBeyond[] = {
+    {"Panel23", "the start-up tip cover, larger than the window"},
+    {"Panel54", "the cover over the window while a long task runs, larger than the window"},
+    {"Panel365", "the sky-picture backdrop, larger than the window"},
+    {"Panel360", "the picture viewer's backdrop, larger than the window"},
+    {"Image2", "the navigation panel's compass lies below the panel's visible height"},
+    {"Panel140", "the top bar is one pixel wider than the client area, that pixel off the window, as its rule makes it"},
+};
+
+bool Beyond(const std::string& name) {
+    for (const auto& [n, why] : kReachingBeyond)
+        if (name == n) return true;
+    return false;
+}
 
 bool Intended(const std::string& a, const std::string& b) {
     for (const TOverlay& o : kIntendedOverlays) {
@@ -143,6 +171,10 @@ public:
             const QRect r = BoxOf(*c).intersected(area);
             if (r.isEmpty()) continue;  // parked outside the shown area (slid-out columns)
             shown.emplace_back(c, r);
+            // Inside the screen and its parent's shown area: a part beyond is cut off unseen.
+            if (r != BoxOf(*c) && !Beyond(c->Name) && !Backdrop(*c, area))
+                Fault(path + NameOf(*c) + " " + Describe(BoxOf(*c)) + " reaches beyond the shown area " +
+                      Describe(area) + " of its parent");
             Caption(*c, r, path);
             if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c)) {
                 // Its own controls, in its coordinates, as far as they show.
@@ -250,7 +282,7 @@ std::vector<std::string> FaultsOfMainWindow(const std::string& where, bool furni
     return check.Faults();
 }
 
-std::string Joined(const std::vector<std::string>& lines, size_t most = 60) {
+std::string Joined(const std::vector<std::string>& lines, size_t most = 4000) {
     std::string s;
     for (size_t i = 0; i < lines.size() && i < most; ++i) s += lines[i] + "\n";
     if (lines.size() > most) s += "... and " + std::to_string(lines.size() - most) + " more\n";
@@ -322,6 +354,26 @@ protected:
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
         Celvo->Panel300Click();
+        // The texts and panels the keys and the bars open: the program help (F1), the key list
+        // (F7), the command bar's help, the notes, the navigation panel.
+        const struct {
+            const char* Name;
+            const char* Shows;
+            std::function<void()> Open;
+        } openers[] = {
+            {"program help", "Panel375", [] { controls::SetVisible("Panel375", true); }},
+            {"key list", "Memo10", [] { Celvo->Button62Click(); }},
+            {"command bar's help", "Memo4", [] { RunCommand("Label73Click"); }},
+            {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
+            {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
+        };
+        for (const auto& o : openers) {
+            o.Open();
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible(o.Shows)) << o.Name;
+            add(FaultsOfMainWindow(where + ", " + o.Name + " open"));
+            controls::SetVisible(o.Shows, false);
+        }
         for (const char* menu : {"Panel318", "Panel339"}) {
             auto* panel = dynamic_cast<vcl::TWinControl*>(Find(menu));
             ASSERT_NE(panel, nullptr);
@@ -406,6 +458,38 @@ TEST_P(FitWindow, NoControlCoversAnotherAndEveryCaptionFits) {
         InEveryLanguageAndMode([&](const std::string& where) { CheckEverything(size + ", " + where, faults); });
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
+}
+
+// The check sees what it is for: a panel planted over the command bar, and a label planted
+// half outside the top bar, are each reported; the window as it stands is not.
+TEST_P(FitWindow, APlantedOverlapAndAControlBeyondItsPanelAreReported) {
+    Maximised();
+    Redraw();
+    ASSERT_TRUE(FaultsOfMainWindow("as it stands").empty()) << Joined(FaultsOfMainWindow("as it stands"));
+    vcl::TControl* bar = Find("Panel1");
+    ASSERT_TRUE(bar && bar->Visible());
+    auto* planted = new vcl::TPanel(Celvo);
+    planted->Name = "PlantedPanel";
+    planted->SetBounds(bar->Left() + 40, bar->Top() - 10, 200, 30);
+    planted->Show();
+    auto* top = dynamic_cast<vcl::TWinControl*>(Find("Panel140"));
+    ASSERT_NE(top, nullptr);
+    auto* beyond = new vcl::TLabel(top);
+    beyond->Name = "PlantedLabel";
+    beyond->SetAutoSize(false);
+    beyond->SetCaption("planted");
+    beyond->SetBounds(10, top->Height() - 6, 40, 18);
+    beyond->Show();
+    const std::vector<std::string> faults = FaultsOfMainWindow("planted");
+    auto reported = [&](const std::string& a, const std::string& b) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.find(a) != std::string::npos && f.find(b) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(reported("PlantedPanel", "Panel1")) << Joined(faults);
+    EXPECT_TRUE(reported("PlantedLabel", "reaches beyond")) << Joined(faults);
+    delete beyond;
+    delete planted;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,

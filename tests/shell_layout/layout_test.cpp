@@ -182,9 +182,10 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
         EXPECT_EQ(Box("Panel140").Width, c.cw + 1);
         EXPECT_EQ(Box("Panel1"), (TControlBox{0, c.ch - 24, c.cw, 24}));       // command bar at the bottom
         EXPECT_EQ(Box("Panel275"), (TControlBox{c.cw, c.ch - 270, 90, 270}));  // icon bar at the bottom, out of view
-        EXPECT_EQ(Box("Panel276"), (TControlBox{area.OuterWidth - 56, c.ch - 270 + 125, 56, 20}));
+        // the "Graphs" tile and the big clock at the right edge, inside the client area
+        EXPECT_EQ(Box("Panel276"), (TControlBox{std::min(area.OuterWidth, c.cw) - 56, c.ch - 270 + 125, 56, 20}));
         EXPECT_EQ(Box("Panel113"), (TControlBox{c.cw - 200, c.ch - 252, 200, 250}));
-        EXPECT_EQ(Box("Panel7"), (TControlBox{area.OuterWidth - 300, 34, 300, 80}));
+        EXPECT_EQ(Box("Panel7"), (TControlBox{std::min(area.OuterWidth, c.cw) - 300, 34, 300, 80}));
         EXPECT_EQ(Box("Panel282"), (TControlBox{0, 34, 0, 0}));
         EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, c.cw, c.ch}));            // the cover
         EXPECT_EQ(Box("Panel365"), (TControlBox{0, 0, c.cw + 100, c.ch + 100}));

@@ -92,7 +92,7 @@ protected:
         EXPECT_EQ(Box("Panel339").Left, cw - Box("Panel339").Width);
         EXPECT_EQ(Box("Panel318").Left, cw - Box("Panel318").Width);
         EXPECT_EQ(Box("Panel275").Bottom(), ch);
-        EXPECT_EQ(Box("Panel276").Right(), ow);
+        EXPECT_EQ(Box("Panel276").Right(), std::min(ow, cw));
         EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
         EXPECT_EQ(Box("Panel103"), centred("Panel103"));
         // the sky map part's object-layer panel at the bottom right: above the command bar

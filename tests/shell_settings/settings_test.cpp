@@ -50,6 +50,7 @@ protected:
         // The files the save rewrites count as read at start-up, as after a whole start.
         vcl::MarkLoaded("./prefazy.txt");
         vcl::MarkLoaded(SiteSlotsFile);
+        vcl::MarkLoaded(shell::SettingsFile);
         for (const auto& [name, bytes] : PanelFiles) vcl::MarkLoaded(name);
         UiLanguage = "polski";
         SiteHomeAzimuth = 180;
@@ -121,6 +122,12 @@ TEST_F(SettingsPanel, SaveTakesEveryFieldWritesTheFiveFilesClosesAndRedraws) {
     EXPECT_EQ(folder.Get("jezyk.txt"), "latin\r\n");
     EXPECT_EQ(folder.Get("tips.txt"), "0\r\n");
     EXPECT_EQ(folder.Get("pole_minuty.txt"), "120\r\n60\r\n30\r\nTrzy pola widzenia w minutach k\xB9towych\r\n");
+    // The settings file holds what was saved at once, not only after the exit: a kill or a
+    // logout keeps the site and the language.
+    const std::vector<std::string> cfg = vcl::ReadAllLines(shell::SettingsFile);
+    ASSERT_EQ(cfg.size(), static_cast<size_t>(shell::SettingsLineCount));
+    EXPECT_EQ(cfg[7], "52,2");
+    EXPECT_EQ(cfg[68], "polski");
 }
 
 TEST_F(SettingsPanel, FieldRulesOfTheSave) {
@@ -132,8 +139,19 @@ TEST_F(SettingsPanel, FieldRulesOfTheSave) {
         std::function<void()> check;
         const char* shown;  // what the field shows afterwards
     } const cases[] = {
-        {"Edit7", "-21.5", "Panel91", "E", [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), 21.5); },
+        // A sign typed is the side: west, the switch turned to it.
+        {"Edit7", "-21.5", "Panel91", "E",
+         [] {
+             EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), -21.5);
+             EXPECT_EQ(controls::GetText("Panel91"), "W");
+         },
          "21,5"},
+        {"Edit6", "-33.87", "Panel90", "N",
+         [] {
+             EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.87);
+             EXPECT_EQ(controls::GetText("Panel90"), "S");
+         },
+         "33,87"},
         {"Edit7", "17,25", "Panel91", "W",
          [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitudeCopy), -17.25); }, "17,25"},
         {"Edit6", "0", "Panel90", "N", [] { EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 0.01); }, "0"},
@@ -487,14 +505,27 @@ TEST_F(SettingsPanel, TipsPanelCommands) {
     EXPECT_FALSE(c.IsVisible("Panel351"));
     EXPECT_TRUE(c.IsVisible("Panel10"));
 
-    folder.Put("pomoc_vm_eng.txt", "Velmora\r\n");
+    // The two instructions show the program's own help, as loaded for the language in force,
+    // at two places: its beginning and its second section; nothing goes to the desktop.
     vcl::RecordingOpener opener;
     vcl::SetOpener(&opener);
-    UiLanguage = "english";
-    w.Label750Click();
+    c.SetLines("Memo29", {"VELMORA - HELP", "(Esc closes it.)", "", "WHAT IT IS", "A planetarium.", "",
+                          "THE MAIN WINDOW", "Top bar: hints.", "FUNKCJE (key F): tables."});
+    const struct {
+        void (TSettingsWindow::*click)();
+        int line;
+    } places[] = {{&TSettingsWindow::Label749Click, 0}, {&TSettingsWindow::Label750Click, 6}};
+    for (const auto& p : places) {
+        c.SetVisible("Panel351", true);
+        c.SetVisible("Panel375", false);
+        ControlStore().TopLine["Memo29"] = -1;
+        (w.*p.click)();
+        EXPECT_TRUE(c.IsVisible("Panel375"));
+        EXPECT_FALSE(c.IsVisible("Panel351"));
+        EXPECT_EQ(ControlStore().TopLine["Memo29"], p.line);
+    }
     vcl::SetOpener(nullptr);
-    ASSERT_EQ(opener.calls.size(), 1u);
-    EXPECT_EQ(opener.calls[0].target, "./pomoc_vm_eng.txt");
+    EXPECT_TRUE(opener.calls.empty());
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ public:
     void SetVerticalScrollBar(const std::string& n, bool on) override {
         Log("SetVerticalScrollBar " + n + " " + Bool(on));
     }
+    void ShowLineAtTop(const std::string& n, int line) override {
+        Log("ShowLineAtTop " + n + " " + std::to_string(line));
+    }
 
 private:
     static std::string Bool(bool b) { return b ? "true" : "false"; }
@@ -105,6 +108,7 @@ TEST_F(ControlCalls, EachSetterReachesTheInstalledControlsAsItsMethod) {
         {[] { controls::SetHint("Button23", " Sortuj "); }, {"SetHint Button23  Sortuj "}},
         {[] { controls::SetPicture("Image77", "./goto_pol.jpg"); }, {"SetPicture Image77 ./goto_pol.jpg"}},
         {[] { controls::SetVerticalScrollBar("Memo4", true); }, {"SetVerticalScrollBar Memo4 true"}},
+        {[] { controls::ShowLineAtTop("Memo29", 13); }, {"ShowLineAtTop Memo29 13"}},
         {[] { controls::SetBounds("Celvo", {1, 2, 3, 4}); }, {"SetBounds Celvo 1,2,3,4"}},
         // The moves keep the size and the other coordinate the installed controls report.
         {[] { controls::SetLeft("Edit3", 5); }, {"SetBounds Edit3 5,20,30,40"}},

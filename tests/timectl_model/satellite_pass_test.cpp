@@ -2,6 +2,7 @@
 // user date list, the link buttons and an imported line double-clicked in the list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/user_dates.h"
+#include "core/window_globals.h"
 #include "state/columns.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
@@ -189,7 +191,16 @@ TEST_F(PassImportTest, StarlinkTableAppendsOnceAndKeepsEarlierLines) {
     controls::SetText("Edit96", "https://example.org/starlink");
     controls::SetLines("Memo20", Fixture("starlink_en.txt"));
     const long writes = vcl::FilesWrittenForTests();
-    window.Button119Click();
+    // The row without a time is named in a message once everything is done; the table's
+    // heading is not.
+    try {
+        window.Button119Click();
+        ADD_FAILURE() << "no message for the row not taken";
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Pominięte wiersze (bez daty i czasu):", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\nDec 7, --:--:--"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("Date, time"), std::string::npos) << e.what();
+    }
     // Four files written whatever the number of rows: the pasted table, the list once with
     // every new row, the emptied table and the link.
     EXPECT_EQ(vcl::FilesWrittenForTests() - writes, 4);
@@ -215,7 +226,7 @@ TEST_F(PassImportTest, StarlinkTableAppendsOnceAndKeepsEarlierLines) {
     // The same table again adds nothing.
     const std::string before = folder.Get("lista_dat.txt");
     controls::SetLines("Memo20", Fixture("starlink_en.txt"));
-    window.Button119Click();
+    EXPECT_THROW(window.Button119Click(), vcl::EConvertError);
     EXPECT_EQ(folder.Get("lista_dat.txt"), before);
 }
 
@@ -230,6 +241,31 @@ TEST_F(PassImportTest, IssTableIntoAMissingList) {
     EXPECT_FALSE(controls::IsVisible("Panel458"));
     EXPECT_EQ(folder.Get("iss.txt"), "");
     EXPECT_EQ(folder.Get("link_net2.txt"), "https://example.org/iss\r\n");
+}
+
+// A row whose date does not come out right is reported after the panel hid, in the language
+// in force; the rows taken are in the list all the same.
+TEST_F(PassImportTest, IssRowsNotTakenAreReportedAfterThePanelHides) {
+    std::vector<std::string> rows = Fixture("iss_pl.txt");
+    rows.push_back("99 xyz\t-1.5\t17:00:00\t10°\tNW\t17:03:00\t60°\tNE\t17:06:00\t10°\tESE");
+    for (const char* language : {"polski", "english"}) {
+        UiLanguage = language;
+        std::filesystem::remove(folder.path() / "lista_dat.txt");
+        controls::SetVisible("Panel458", true);
+        controls::SetLines("Memo32", rows);
+        std::string message;
+        try {
+            window.Button144Click();
+        } catch (const vcl::EConvertError& e) {
+            message = e.what();
+        }
+        EXPECT_FALSE(controls::IsVisible("Panel458"));
+        EXPECT_EQ(List().size(), 4u);
+        EXPECT_NE(message.find(std::string("\n") + rows.back()), std::string::npos) << message;
+        EXPECT_EQ(message.find("Data\t"), std::string::npos) << message;
+        EXPECT_NE(message.find(UiLanguage == "english" ? "Rows not taken" : "Pominięte wiersze"), std::string::npos);
+    }
+    UiLanguage = "polski";
 }
 
 TEST_F(PassImportTest, SavePicturesKeepTableAndLink) {

@@ -1,4 +1,5 @@
 // The Starlink and ISS paste panels: the handlers of TCelvoTimeControl.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,21 @@ void ImportPanel(const TPassPanel& p) {
     c.SetLines(p.PasteMemo, {});
     vcl::WriteAllLines(p.TableFile, {});
     vcl::WriteAllLines(p.LinkFile, {c.GetText(p.LinkEdit)});
+    // The panel with its result is gone: the rows not taken are named in a message, never
+    // dropped in silence. A row without a digit is a heading of the table, not a pass.
+    std::vector<std::string> skipped;
+    for (const std::string& row : result.Skipped)
+        if (std::any_of(row.begin(), row.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) skipped.push_back(row);
+    result.Skipped = skipped;
+    if (!result.Skipped.empty()) {
+        constexpr size_t shownRows = 20;
+        std::string text = PassEnglish() ? "Rows not taken (no date and time):" : "Pominięte wiersze (bez daty i czasu):";
+        for (size_t k = 0; k < result.Skipped.size() && k < shownRows; ++k) text += "\n" + result.Skipped[k];
+        if (result.Skipped.size() > shownRows)
+            text += (PassEnglish() ? "\n... and " : "\n... i ") + std::to_string(result.Skipped.size() - shownRows) +
+                    (PassEnglish() ? " more" : " więcej");
+        throw vcl::EConvertError(text);
+    }
 }
 
 void SavePanel(const TPassPanel& p) {

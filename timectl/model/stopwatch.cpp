@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
+#include "state/edited_memos.h"
 #include "state/control_lines.h"
 #include "state/control_visibility.h"
 #include "state/startup_files.h"
@@ -184,6 +185,7 @@ void TCelvoStopwatch::Label1Click() {
 }
 
 void TCelvoStopwatch::Label41Click() {
+    if (controls::IsVisible("Memo1")) CloseSideMemo();  // the notes shown are kept first
     controls::SetLines("Memo1", {});
     SideMemoFile = timectl::StopwatchLogFile;
     shell::LoadControl("Memo1", timectl::StopwatchLogFile);

@@ -26,7 +26,9 @@
 #include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 
@@ -518,6 +520,11 @@ TEdit::TEdit(TWinControl* parent) : TControl(parent) {
         auto handler = OnChange;
         Guard(handler);
     });
+    QObject::connect(w, &QLineEdit::returnPressed, w, [this] {
+        if (!OnReturn) return;
+        auto handler = OnReturn;
+        Guard(handler);
+    });
 }
 
 std::string TEdit::Text() const { return edit_->text().toStdString(); }
@@ -759,6 +766,20 @@ void TMemo::Flush() {
     }
     syncing_ = false;
 }
+
+void TMemo::ShowLineAtTop(int line) {
+    Flush();
+    scrollToEnd_ = false;
+    QTextBlock block = edit_->document()->findBlockByNumber(std::max(0, line));
+    if (!block.isValid()) block = edit_->document()->lastBlock();
+    QScrollBar* bar = edit_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTextCursor cursor(block);
+    edit_->setTextCursor(cursor);
+    edit_->ensureCursorVisible();
+}
+
+int TMemo::TopLine() const { return edit_->cursorForPosition(QPoint(2, 2)).blockNumber(); }
 
 std::string TMemo::Text() const {
     const auto& lines = Lines.Lines();

@@ -18,7 +18,8 @@
 //                  radio buttons of the same parent and runs OnClick once; being unchecked
 //                  runs nothing.
 //   TEdit          Text; OnChange runs whenever the text really changes, by the user or
-//                  from code; setting the text it has runs nothing.
+//                  from code; setting the text it has runs nothing. OnReturn when the user
+//                  presses Enter in the field.
 //   TSpinEdit      Value within MinValue .. MaxValue (no limits while both are equal):
 //                  SetValue clamps; Value() reads the text, clamped, and a text that is not a
 //                  whole number reads as MinValue; leaving the field rewrites a text that
@@ -264,6 +265,7 @@ public:
     void SelectAll();
 
     TNotifyEvent OnChange;
+    TNotifyEvent OnReturn;  // Enter pressed in the field
 
 private:
     QLineEdit* edit_;
@@ -338,6 +340,10 @@ public:
     TNotifyEvent OnChange;
 
     void Flush();
+    // Scrolled so that line `line` (0-based) is the first shown; the caret goes there.
+    void ShowLineAtTop(int line);
+    // The first line shown (0-based).
+    int TopLine() const;
 
 private:
     void StringsChanged() override;

@@ -89,7 +89,8 @@ constexpr std::string_view UserFiles[] = {
 };
 
 // What the program writes for printing or showing: made whole every time, never read first.
-constexpr std::string_view MadeFiles[] = {"private/notes.txt", "private/plansza.txt"};
+// The card files' boards are made whole from their card file at every showing.
+constexpr std::string_view MadeFiles[] = {"private/notes.txt", "private/plansza.txt", "private/plankart*.txt"};
 
 }  // namespace
 
@@ -119,7 +120,7 @@ void RequireLoaded(std::string_view target, std::initializer_list<std::string_vi
 bool IsUserFile(const fs::path& path) {
     const std::string key = PathKey(path);
     for (std::string_view made : MadeFiles)
-        if (key == made) return false;
+        if (Matches(made, key)) return false;
     for (std::string_view pattern : UserFiles)
         if (Matches(pattern, key)) return true;
     return false;

@@ -5,6 +5,7 @@
 // centre cross alone.
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
+#include "state/edited_memos.h"
 #include "state/control_checks.h"
 #include "state/control_visibility.h"
 #include "state/display_mode.h"
@@ -121,6 +122,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
         if (!c.IsVisible(control)) return;
         // The news panel asks first when its anniversary editor holds unsaved changes.
         if (std::string_view(control) == "Panel386" && TimeControl()) return TimeControl()->Image339Click();
+        if (std::string_view(control) == "Memo1") CloseSideMemo();
         c.SetVisible(control, false);
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);
         Astro()->Redraw();
@@ -260,7 +262,7 @@ void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
     }
     if (k == '8') {
         if (c.IsVisible("Memo1")) {
-            c.SetVisible("Memo1", false);
+            CloseSideMemo();
             Astro()->Redraw();
         } else {
             RunCommand("Label42Click");

@@ -4,6 +4,7 @@
 // http(s) addresses and files of the program folder; its answer is not checked.
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
+#include "state/edited_memos.h"
 #include "state/colours.h"
 #include "state/control_bounds.h"
 #include "state/control_checks.h"
@@ -346,7 +347,7 @@ void TCelvoInteractionCommands::Image95Click() {
         RunCommand("Label42Click");
         return;
     }
-    controls::SetVisible("Memo1", false);
+    CloseSideMemo();
     Astro()->Redraw();
 }
 

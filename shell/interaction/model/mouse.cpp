@@ -7,6 +7,7 @@
 
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
+#include "state/edited_memos.h"
 #include "state/colours.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -75,6 +76,16 @@ TZoomStep ZoomOut(long double scale, long double factor, long double lowerBound)
     if (clamped || v < lowerBound) return {lowerBound, false};
     return {v, true};
 }
+
+}  // namespace interaction
+
+namespace interaction {
+
+// The program help (F1) and the five panels of its own rule; then the texts a user reads and
+// scrolls: the help of the command bar, the key list (F7), the notes, the constellation
+// description and the ephemeris panel with its output.
+const char* const WheelStoppingPanels[11] = {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307",
+                                             "Memo4",    "Memo10",   "Memo1",    "Memo17",    "Panel308"};
 
 }  // namespace interaction
 
@@ -185,7 +196,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         return;
     }
 
-    c.SetVisible("Memo1", false);
+    if (c.IsVisible("Memo1")) CloseSideMemo();
     vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
     RunCommand("Button98Click");
     if (CrossMode == 1 && std::abs(x - MapCentreX) <= InfoBoxSize && std::abs(y - MapCentreY) <= InfoBoxSize) {
@@ -320,7 +331,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
     if (x < 3 && y < c.GetBounds("Panel274").Height + 26) c.SetVisible("Panel274", true);
     if (x > cw - 3 && y < c.GetBounds("Panel339").Height + 26) c.SetVisible("Panel339", true);
     const TControlBox goTo = c.GetBounds("Image137");
-    if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140")) {
+    if (x > goTo.Left && x < goTo.Left + goTo.Width && y < 29 && c.IsVisible("Panel140") && c.IsVisible("Image137")) {
         GoToPanelTrigger = "mouse";
         Image137Click();
     }
@@ -337,7 +348,7 @@ void TCelvoInteractionCommands::FormMouseWheelDown(vcl::TShiftState, int, int) {
 
 void TCelvoInteractionCommands::Wheel(bool zoomIn) {
     TControls& c = Controls();
-    for (const char* p : {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307"})
+    for (const char* p : interaction::WheelStoppingPanels)
         if (c.IsVisible(p)) return;
     if (!zoomIn) c.SetVisible("Panel426", false);
     int32_t& count = zoomIn ? WheelUpCount : WheelDownCount;

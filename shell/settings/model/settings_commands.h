@@ -155,8 +155,11 @@ public:
     void Label541Click();  // close, the settings panel (where tips are switched off)
     void Label542Click();  // the next tip
     // The two start-up instructions: the program's description in the interface language.
-    void Label749Click();
-    void Label750Click() { Label749Click(); }
+    // The two instructions of the tips panel: the program's own help (as F1 shows it, in the
+    // language in force) from its beginning, and from its second section.
+    void Label749Click() { ShowProgramHelpAt(0); }
+    void Label750Click() { ShowProgramHelpAt(2); }
+    void ShowProgramHelpAt(int heading);
 
     // --- panels closed by a click on themselves ---
     void Memo10Click();     // keyboard help: hide, redraw

@@ -10,6 +10,7 @@
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
+#include "shell/model/settings_file.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/model/settings_commands.h"
 #include "vcl/runtime/errors.h"
@@ -74,6 +75,9 @@ void TCelvoSettingsCommands::ShowStoredSettings() {
     c.SetText("Edit41", vcl::IntToStr(BaseViewAltitude));
     c.SetText("Edit42", vcl::IntToStr(BaseViewScale));
     c.SetChecked("CheckBox80", EdgeContactEnabled == 1);
+    // The names follow the fields shown again: a place typed and not saved no longer
+    // renames the site.
+    SiteCommands()->NameTypedPlace();
 }
 
 void TCelvoSettingsCommands::Panel2Click() {
@@ -119,4 +123,6 @@ void TCelvoSettingsCommands::Panel2Click() {
     settings::WriteFovCircles(FovCircleArcmin);
     c.SetVisible("Panel10", false);
     Astro()->Redraw();
+    // What the button says it saved is in the settings file at once, not only at the exit.
+    shell::WriteSettingsFile();
 }

@@ -1,8 +1,13 @@
 // The settings panel's small controls, the variable-star filter command, the sky-realism
 // switch, the tips panel, the panels that close on a click on themselves and the office
 // opener.
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "appearance/model/appearance_part.h"
 #include "core/commands.h"
+#include "state/edited_memos.h"
 #include "state/colours.h"
 #include "state/site_files.h"
 #include "core/celvo_astro.h"
@@ -73,6 +78,8 @@ void TCelvoSettingsCommands::Label83Click() {
 
 void TCelvoSettingsCommands::Panel137Click() {
     controls::SetVisible("Panel112", false);
+    // Closing without saving drops what was typed: the fields show the settings in force.
+    ShowStoredSettings();
     HideAndRedraw("Panel10");
 }
 
@@ -119,9 +126,30 @@ void TCelvoSettingsCommands::Label541Click() {
 
 void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
 
-void TCelvoSettingsCommands::Label749Click() {
-    RunCommand("DropStayOnTop");
-    vcl::Opener().Open("open", interaction::ProgramHomePage(), nullptr);
+namespace {
+// The line of the help's `heading`-th heading (a line of capitals; 0 is the title, the first
+// line), or 0 when the text holds fewer.
+int HelpHeadingLine(const std::vector<std::string>& lines, int heading) {
+    if (heading <= 0) return 0;
+    int found = 0;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        bool letter = false, lower = false;
+        for (unsigned char ch : line) {
+            if (std::isalpha(ch)) letter = true;
+            if (std::islower(ch)) lower = true;
+        }
+        // Letters beyond ASCII (Polish) count as neither: a heading is told by its ASCII ones.
+        if (letter && !lower && ++found == heading) return static_cast<int>(k);
+    }
+    return 0;
+}
+}  // namespace
+
+void TCelvoSettingsCommands::ShowProgramHelpAt(int heading) {
+    controls::SetVisible("Panel351", false);
+    controls::SetVisible("Panel375", true);
+    controls::ShowLineAtTop("Memo29", HelpHeadingLine(controls::GetLines("Memo29"), heading));
 }
 
 // --- panels closed by a click on themselves --------------------------------------------------
@@ -134,8 +162,7 @@ void TCelvoSettingsCommands::HideAndRedraw(const char* control) {
 void TCelvoSettingsCommands::Memo10Click() { HideAndRedraw("Memo10"); }
 
 void TCelvoSettingsCommands::Memo1DblClick() {
-    controls::SetVisible("Memo1", false);
-    if (!SideMemoFile.empty()) vcl::SaveTextLines(vcl::ResolveName(SideMemoFile), controls::GetLines("Memo1"));
+    CloseSideMemo();
     Astro()->Redraw();
 }
 

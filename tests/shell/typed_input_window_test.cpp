@@ -1,0 +1,223 @@
+// What the user types into the running main window is kept and means what it says: the notes
+// memo saved however it is closed, the settings in the settings file as soon as they are
+// saved, a typed sign taken as the side of the world, a failed save that renames nothing, the
+// star-name search answering Enter and a double-click, the calendar's days of the next month,
+// the tips panel's two instructions.
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/commands.h"
+#include "core/time_globals.h"
+#include "core/window_globals.h"
+#include "shell/model/settings_file.h"
+#include "state/control_lines.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/tracking.h"
+#include "state/view_settings.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+class TypedInput : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        // 15 December 2026, 15:03 at the shipped site (winter time).
+        StartMainWindowAt({2026, 12, 15, 14, 3, 11, 0});
+    }
+    // Text typed into an edit as the keyboard puts it there.
+    void TypeInto(std::string_view edit, const std::string& text) {
+        auto* line = qobject_cast<QLineEdit*>(Find(edit)->Widget());
+        ASSERT_NE(line, nullptr) << edit;
+        line->setFocus();
+        line->selectAll();
+        line->insert(QString::fromStdString(text));
+    }
+    void MapKey(int key, const QString& text = {}) {
+        Celvo->Widget()->setFocus();
+        guitest::Key(Celvo->Widget(), key, Qt::NoModifier, text);
+    }
+    std::vector<std::string> Lines(const char* file) { return vcl::ReadAllLines(std::string("./") + file); }
+    static QWidget* Viewport(vcl::TControl* c) {
+        return c->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+    }
+};
+
+// However the notes memo is closed (Esc, the key 8 again, its FUNKCJE picture, a click on the
+// map, a double-click on it), what was typed is in the notes file.
+TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"Esc", [this] { MapKey(Qt::Key_Escape); }},
+        {"8", [this] { MapKey(Qt::Key_8, "8"); }},
+        {"FUNKCJE picture", [] { Celvo->Image95Click(); }},
+        {"map click", [] { guitest::Click(Celvo->Widget(), QPoint(30, MapCentreY)); }},
+        {"double-click", [this] { guitest::DoubleClick(Viewport(Find("Memo1")), QPoint(20, 20)); }},
+    };
+    int n = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        RunCommand("Label42Click");
+        ASSERT_TRUE(controls::IsVisible("Memo1"));
+        auto* memo = qobject_cast<QPlainTextEdit*>(Find("Memo1")->Widget());
+        ASSERT_NE(memo, nullptr);
+        const std::string typed = "Obserwacja " + std::to_string(++n) + ": M 42 w lornetce, źle widać";
+        memo->setPlainText(QString::fromStdString(typed));
+        w.close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(controls::IsVisible("Memo1"));
+        EXPECT_EQ(Lines("notes.txt"), std::vector<std::string>{typed});
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// "ZAPISZ i ZAMKNIJ" puts the site into the settings file at once (a kill or a logout later
+// keeps it); a minus typed before the latitude is south, the switch turned to "S".
+TEST_F(TypedInput, TheSaveWritesTheSettingsFileAndATypedSignIsTheSide) {
+    RunCommand("Label20Click");
+    ASSERT_TRUE(controls::IsVisible("Panel10"));
+    TypeInto("Edit6", "-33.87");
+    TypeInto("Edit7", "151.21");
+    TypeInto("Edit9", "10");
+    ClickOn("Panel2");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.87);
+    EXPECT_EQ(controls::GetText("Panel90"), "S");
+    EXPECT_EQ(controls::GetText("Edit6"), "33,87");
+    const std::vector<std::string> cfg = Lines("vm.cfg");
+    ASSERT_EQ(cfg.size(), static_cast<size_t>(shell::SettingsLineCount));
+    EXPECT_EQ(cfg[7], "-33,87");
+    EXPECT_EQ(cfg[8], "151,21");
+}
+
+// A save refused for a bad number, then "Zamknij": the fields and the site's names are the
+// settings in force again, not "własna pozycja".
+TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
+    const std::string site = controls::GetText("Edit34"), footer = controls::GetText("Label226");
+    RunCommand("Label20Click");
+    TypeInto("Edit7", "21,0,1");
+    ASSERT_NE(controls::GetText("Edit34"), site);  // the typed place named for what it is
+    ClickOn("Panel2");
+    ASSERT_EQ(errors.entries.size(), 1u);
+    EXPECT_TRUE(controls::IsVisible("Panel10"));
+    ClickOn("Panel137");
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
+    EXPECT_EQ(controls::GetText("Edit34"), site);
+    EXPECT_EQ(controls::GetText("Label226"), footer);
+    EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
+}
+
+// The star-name search goes to the star on Enter in its field and on a double-click on a name
+// of its list, as its GoTo picture does.
+TEST_F(TypedInput, EnterAndADoubleClickGoToTheNamedStar) {
+    Celvo->Image143Click();
+    ASSERT_TRUE(controls::IsVisible("Panel330"));
+    TypeInto("Edit33", "Wega");
+    QCoreApplication::processEvents();
+    CentreRA = 0;
+    guitest::Key(Find("Edit33")->Widget(), Qt::Key_Return);
+    EXPECT_NEAR(CentreRA, 18.6156, 1e-3);
+    EXPECT_EQ(TargetTitle, "Wega");
+
+    Celvo->Image143Click();
+    TypeInto("Edit33", "Den");
+    QCoreApplication::processEvents();
+    auto* list = qobject_cast<QListWidget*>(Find("ListBox9")->Widget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(controls::IsVisible("ListBox9"));
+    ASSERT_GE(list->count(), 1);
+    const std::string name = list->item(0)->text().trimmed().toStdString();
+    CentreRA = 0;
+    guitest::DoubleClick(list->viewport(), list->visualItemRect(list->item(0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TargetTitle, name);
+    EXPECT_NE(CentreRA, 0);
+    EXPECT_FALSE(controls::IsVisible("Panel330"));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// A click on a greyed day of the next month (or the last one) chooses that day with its page
+// turned, also across the new year; a double-click on it sets that day.
+TEST_F(TypedInput, AGreyedDayOfTheNextMonthIsTheDayChosen) {
+    const struct {
+        int Row, Column;  // the cell of December 2026 (row 0 the weekday names, column 0 the week numbers)
+        QDate Day;
+        bool Twice;
+    } days[] = {{5, 6, QDate(2027, 1, 2), false}, {6, 1, QDate(2027, 1, 4), false},
+                {1, 1, QDate(2026, 11, 30), false}, {5, 6, QDate(2027, 1, 2), true}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.Day.toString(Qt::ISODate).toStdString() + (d.Twice ? " twice" : " once"));
+        ClickOn("Panel390");  // the top bar's calendar switch
+        ASSERT_TRUE(controls::IsVisible("Panel388"));
+        auto* calendar = qobject_cast<QCalendarWidget*>(Find("MonthCalendar1")->Widget());
+        ASSERT_NE(calendar, nullptr);
+        auto* view = calendar->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(calendar->monthShown(), 12);
+        const QPoint cell = view->visualRect(view->model()->index(d.Row, d.Column)).center();
+        if (d.Twice) {
+            guitest::DoubleClick(view->viewport(), cell);
+            QCoreApplication::processEvents();
+            Celvo->Button64Click();
+            EXPECT_EQ(LineBuffer, d.Day.toString("yyyy MM dd").toStdString() + "  15:03:11");
+            EXPECT_FALSE(controls::IsVisible("Panel388"));
+        } else {
+            guitest::Click(view->viewport(), cell);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(calendar->selectedDate(), d.Day);
+            EXPECT_EQ(calendar->monthShown(), d.Day.month());
+            Celvo->Button64Click();
+            EXPECT_EQ(LineBuffer, "2026 12 15  15:03:11");  // one click sets nothing
+            ClickOn("Panel390");
+        }
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The tips panel's two instructions open the program's own help in the language in force, one
+// at its beginning and one further on; nothing goes to the desktop's opener.
+TEST_F(TypedInput, TheTwoInstructionsShowTheProgramHelpAtTwoPlaces) {
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    for (const char* language : {"polski", "english"}) {
+        SCOPED_TRACE(language);
+        if (UiLanguage != language) RunCommand("Label221Click");
+        auto* memo = dynamic_cast<vcl::TMemo*>(Find("Memo29"));
+        ASSERT_NE(memo, nullptr);
+        int tops[2] = {-1, -1};
+        const char* openers[2] = {"Label749", "Label750"};
+        for (int k = 0; k < 2; ++k) {
+            controls::SetVisible("Panel375", false);
+            controls::SetVisible("Panel351", true);
+            ClickOn(openers[k]);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(controls::IsVisible("Panel375"));
+            tops[k] = memo->TopLine();
+        }
+        const std::vector<std::string> help = controls::GetLines("Memo29");
+        ASSERT_FALSE(help.empty());
+        EXPECT_EQ(help[0], UiLanguage == "english" ? "VELMORA - PROGRAM HELP" : "VELMORA - POMOC PROGRAMU");
+        EXPECT_EQ(tops[0], 0);
+        EXPECT_GT(tops[1], 3);
+    }
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(opener.calls.empty());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+}  // namespace
