@@ -885,6 +885,9 @@ void TAnnular::Button1Click() {
     DiagramPanel[1]->SetCaption("");
     // 7. The bitmap.
     vcl::TBitmap bitmap(W, H);
+    // Saved as drawn in any display mode; the window shows it as every picture (by night in the
+    // night palette).
+    bitmap.Canvas().SetTrueColours(true);
     vcl::TCanvas& c = bitmap.Canvas();
     c.Brush.SetColor(static_cast<vcl::TColor>(planners::AnnualDiagramInks(DayDisplay()).Ground));
     c.Brush.SetStyle(vcl::bsSolid);

@@ -499,6 +499,9 @@ void TRoczna::MercuryGrid(int days) {
 void TRoczna::Button1Click() {
     const int W = ClientWidth(), H = ClientHeight();
     vcl::TBitmap bitmap(W, H);
+    // Saved as drawn in any display mode; the window shows it as every picture (by night in the
+    // night palette).
+    bitmap.Canvas().SetTrueColours(true);
     FramedSheet(bitmap, "Arial", 45, H - 20);
     vcl::TCanvas& c = bitmap.Canvas();
 

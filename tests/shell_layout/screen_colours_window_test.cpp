@@ -1,0 +1,285 @@
+// The screen as the user sees it, window by window: by night every window, every panel an
+// entry of FUNKCJE or MENU opens, the calendar, the big clock, every drop-down list and the
+// message box keep to the night palette pixel by pixel (1920 x 1080, maximised).
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMessageBox>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/chart_windows.h"
+#include "core/window_globals.h"
+#include "office/office_windows.h"
+#include "planners/planner_windows.h"
+#include "shell/celvo.h"
+#include "state/control_visibility.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/detail.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/night_palette.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Entries of FUNKCJE and MENU that are left out, and why.
+const std::set<std::string> kEntriesLeftOut = {
+    "Image218", "Image219",  // the closing boxes of the menus themselves
+};
+
+// Controls whose pixels are not judged by night, and why.
+struct TLeftOut {
+    const char* Control;
+    const char* Reason;
+};
+const TLeftOut kLeftOut[] = {
+    {"Panel117", "the colour editor opens only by day: its swatches are the colours being edited"},
+};
+
+std::string Hex(uint32_t bgr) {
+    char s[16];
+    std::snprintf(s, sizeof s, "#%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return s;
+}
+
+// The first pixel off the night palette and how many there are. The smoothing at the edges
+// of shapes and letters leaves near-black pixels of a grey or two: no light, not counted.
+std::optional<std::string> OffPalette(const QImage& shown, QPoint* at = nullptr) {
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    std::optional<std::string> first;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) continue;
+            const uint32_t bgr = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+            if (vcl::InNightPalette(bgr)) continue;
+            if (!first) {
+                first = Hex(bgr) + " at " + std::to_string(x) + "," + std::to_string(y);
+                if (at) *at = QPoint(x, y);
+            }
+            ++count;
+        }
+    }
+    if (first) *first += " (" + std::to_string(count) + " pixels)";
+    return first;
+}
+
+// The widget as the screen shows it, with the controls left out painted over in black.
+QImage Grabbed(QWidget& w) {
+    QImage image = w.grab().toImage();
+    for (const TLeftOut& l : kLeftOut)
+        for (QWidget* child : w.findChildren<QWidget*>())
+            if (auto* link = dynamic_cast<vcl::detail::ControlLink*>(child);
+                link && link->control && link->control->Name == l.Control && child->isVisible()) {
+                const QRect r(child->mapTo(&w, QPoint(0, 0)), child->size());
+                for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+                    for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+                        image.setPixel(x, y, qRgb(0, 0, 0));
+            }
+    return image;
+}
+
+class ScreenColours : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        const fs::path screens = folder.path() / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "monitor", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        const char* previous = std::getenv("QT_QPA_PLATFORM");
+        previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+        StartMainWindow();
+        vcl::SetOpener(&opener);
+        for (const char* notice : {"Panel23", "Panel250", "Panel351"}) controls::SetVisible(notice, false);
+        Celvo->SetWindowState(vcl::wsMaximized);
+        Settle();
+    }
+    void TearDown() override {
+        vcl::SetOpener(nullptr);
+        ShippedFolderWindow::TearDown();
+        if (previousPlatform) ::setenv("QT_QPA_PLATFORM", previousPlatform->c_str(), 1);
+        else ::unsetenv("QT_QPA_PLATFORM");
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    static void Redraw() {
+        Celvo->Button1Click();
+        Settle();
+    }
+    // The fault with the widget that shows it: its class and the control's name.
+    void Judge(const std::string& what, QWidget& w) {
+        // The text caret of the field in focus is drawn by inverting the ground under it; it
+        // is not a colour of the window and is left out (no field keeps the focus here).
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        QPoint at;
+        const auto off = OffPalette(Grabbed(w), &at);
+        if (!off) return;
+        std::string where;
+        if (QWidget* child = w.childAt(at)) {
+            where = std::string(" in ") + child->metaObject()->className();
+            for (QWidget* p = child; p && p != &w; p = p->parentWidget())
+                if (auto* link = dynamic_cast<vcl::detail::ControlLink*>(p); link && link->control) {
+                    where += " of " + link->control->Name;
+                    break;
+                }
+        }
+        faults.push_back(what + ": " + *off + where);
+    }
+    // Every drop-down list of a window, opened.
+    void JudgeDropDowns(const std::string& window, vcl::TWinControl& form) {
+        for (QComboBox* box : form.Widget()->findChildren<QComboBox*>()) {
+            if (!box->isVisible() || box->count() == 0) continue;
+            box->showPopup();
+            Settle();
+            if (QWidget* popup = box->view()->window(); popup && popup->isVisible())
+                Judge(window + " drop-down " + box->objectName().toStdString() + " " + box->itemText(0).toStdString(),
+                      *popup);
+            box->hidePopup();
+            Settle();
+        }
+    }
+
+    std::vector<std::string> faults;
+    std::optional<std::string> previousPlatform;
+    vcl::RecordingOpener opener;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "\n  " + l;
+    return s;
+}
+
+// While it lives, a window shown modally is closed as soon as it is up.
+struct CloseModalWindows {
+    vcl::TTimer timer{Celvo};
+    CloseModalWindows() {
+        timer.SetInterval(1);
+        timer.OnTimer = [] {
+            if (vcl::Application && !vcl::Application->modalStack.empty())
+                vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
+        };
+        timer.SetEnabled(true);
+    }
+    ~CloseModalWindows() { timer.SetEnabled(false); }
+};
+
+// Every window and panel as the user opens them: the main window, the calendar, the big
+// clock, FUNKCJE and MENU and each panel their entries open, the windows of their own and the
+// message box; `seen` is called on each as it is shown.
+void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidget&)>& seen) {
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    auto redraw = [&] {
+        Celvo->Button1Click();
+        settle();
+    };
+    redraw();
+    seen("the main window", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
+    redraw();
+    seen("the calendar", nullptr, *Celvo->Widget());
+    controls::SetVisible("Panel388", false);
+    controls::SetVisible("Panel7", true);  // the big clock
+    Celvo->SetControlText("Panel7", "23:59:58");
+    settle();
+    seen("the big clock", nullptr, *Celvo->Widget());
+    controls::SetVisible("Panel7", false);
+    for (const char* menu : {"Panel318", "Panel339"}) {
+        auto* panel = dynamic_cast<vcl::TWinControl*>(Named(*Celvo, menu));
+        ASSERT_NE(panel, nullptr);
+        std::vector<vcl::TControl*> entries;
+        for (vcl::TControl* c : panel->Controls())
+            if (dynamic_cast<vcl::TImage*>(c) && c->OnClick && !kEntriesLeftOut.count(c->Name)) entries.push_back(c);
+        ASSERT_FALSE(entries.empty()) << menu;
+        panel->Show();
+        settle();
+        seen(std::string(menu) + " open", nullptr, *Celvo->Widget());
+        for (vcl::TControl* entry : entries) {
+            if (!entry->Visible()) continue;  // an entry of one display mode only
+            std::set<const vcl::TControl*> before;
+            for (const vcl::TControl* c : Celvo->Controls())
+                if (c->Visible()) before.insert(c);
+            {
+                CloseModalWindows closer;
+                entry->OnClick();
+                settle();
+            }
+            redraw();
+            seen(std::string(menu) + " " + entry->Name, Celvo, *Celvo->Widget());
+            for (vcl::TControl* c : Celvo->Controls())
+                if (c->Visible() && !before.count(c)) c->Hide();
+            for (const vcl::TControl* c : before) const_cast<vcl::TControl*>(c)->Show();
+            if (NightVisObjMode == 1) Celvo->Panel121Click();
+        }
+        panel->Hide();
+    }
+    // The windows of their own, each shown as its command shows it.
+    const std::pair<const char*, vcl::TForm*> windows[] = {
+        {"Efemerydy", Efemerydy}, {"PrzegZak", PrzegZak}, {"Saturn", Saturn}, {"Widok", Widok},
+        {"Roczna", Roczna},       {"Annular", Annular},   {"Mapa", Mapa},     {"EDYT", EDYT},
+        {"DSO", DSO},             {"Kartot", Kartot},     {"Notatnik", Notatnik}};
+    for (const auto& [name, form] : windows) {
+        ASSERT_NE(form, nullptr) << name;
+        form->Show();
+        settle();
+        seen(name, form, *form->Widget());
+        form->Hide();
+    }
+    std::unique_ptr<QMessageBox> box = vcl::MakeErrorBox("Velmora", "Szerokość geograficzna: 95", nullptr);
+    box->show();
+    settle();
+    seen("the message box", nullptr, *box);
+}
+
+TEST_F(ScreenColours, EveryWindowPanelAndPopUpByNightKeepsToTheNightPalette) {
+    ASSERT_NE(DisplayMode, 2);
+    Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+        Judge(what, w);
+        if (window) JudgeDropDowns(what, *window);
+    });
+    EXPECT_TRUE(faults.empty()) << faults.size() << " off the night palette:" << Joined(faults);
+}
+
+// From day to night by the top bar's tile, the map is drawn again by night at once (not in
+// the day's colours until the night-mode notice is closed), as the key 4 switch does.
+TEST_F(ScreenColours, TheTopBarTileDrawsTheMapByNightAtOnce) {
+    Celvo->Panel444Click();
+    Celvo->Label178Click();  // "TAK": to day
+    ASSERT_EQ(DisplayMode, 2);
+    controls::SetVisible("Memo25", false);
+    Redraw();
+    ASSERT_NE(OffPalette(Celvo->MapBitmap().Image()), std::nullopt) << "the day map was not drawn";
+    Celvo->Panel444Click();  // to night
+    ASSERT_NE(DisplayMode, 2);
+    EXPECT_EQ(OffPalette(Celvo->MapBitmap().Image()), std::nullopt) << "the map after the switch";
+    Settle();
+    Judge("the main window after the switch", *Celvo->Widget());
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+}  // namespace
