@@ -1,6 +1,7 @@
 // The screen as the user sees it, window by window: by night every window, every panel an
 // entry of FUNKCJE or MENU opens, the calendar, the big clock, every drop-down list and the
-// message box keep to the night palette pixel by pixel (1920 x 1080, maximised).
+// message box keep to the night palette pixel by pixel (1920 x 1080, maximised), and every
+// text a canvas paints reads against its ground by night and by day.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -263,6 +264,44 @@ TEST_F(ScreenColours, EveryWindowPanelAndPopUpByNightKeepsToTheNightPalette) {
         if (window) JudgeDropDowns(what, *window);
     });
     EXPECT_TRUE(faults.empty()) << faults.size() << " off the night palette:" << Joined(faults);
+}
+
+// Every text a canvas paints (the map's labels and read-outs, the diagrams, the menus' and
+// panels' painted words), by night and by day: at least 4.5:1 against the ground it is painted on.
+TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
+    for (int mode = 0; mode < 2; ++mode) {
+        const std::string where = DisplayMode == 2 ? "by day" : "by night";
+        std::vector<vcl::TDrawnText> drawn;
+        int judged = 0;
+        vcl::RecordDrawnTexts(&drawn);
+        Tour([&](const std::string& what, vcl::TWinControl*, QWidget& w) {
+            w.grab();  // painted as the screen shows it
+            for (const vcl::TDrawnText& t : drawn) {
+                std::string text = t.Text;
+                while (!text.empty() && (text.back() == ' ' || text.front() == ' '))
+                    text.erase(text.back() == ' ' ? text.size() - 1 : 0, 1);
+                if (text.empty() || !t.Seen) continue;
+                ++judged;
+                const double contrast = vcl::ColourContrast(static_cast<uint32_t>(t.Ink) & 0xFFFFFF,
+                                                            static_cast<uint32_t>(t.Ground) & 0xFFFFFF);
+                if (contrast < 4.5) {
+                    char c[16];
+                    std::snprintf(c, sizeof c, "%.2f", contrast);
+                    const std::string fault = where + ", " + what + ": \"" + text.substr(0, 30) + "\" " +
+                                              Hex(static_cast<uint32_t>(t.Ink)) + " on " +
+                                              Hex(static_cast<uint32_t>(t.Ground)) + " " + c;
+                    if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+                }
+            }
+            drawn.clear();
+        });
+        vcl::RecordDrawnTexts(nullptr);
+        EXPECT_GT(judged, 500) << where;
+        Celvo->Panel444Click();
+        if (DisplayMode == 1) Celvo->Label178Click();  // "TAK": to day
+        controls::SetVisible("Memo25", false);
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " painted texts below 4.5:1:" << Joined(faults);
 }
 
 // From day to night by the top bar's tile, the map is drawn again by night at once (not in
