@@ -1119,7 +1119,7 @@ void TAnnular::FormMouseDown(int x, int y) {
     const auto pick = planners::MonthlyCellAt(x, y);
     if (!pick) return;
     Panel20->Show();
-    const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick);
+    const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick, English());
     pickedCellJD_ = d.JD;
     DiagramPanel[0]->SetCaption(d.Panel15);
     DiagramPanel[1]->SetCaption(d.Panel16);

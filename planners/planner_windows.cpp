@@ -138,6 +138,8 @@ void TSaturn::ActivateWindow(const saturnview::TTexts& texts) {
     Label122->SetVisible(texts.TimeNotesShown);
     Label124->SetCaption(texts.Note124);
     Label125->SetCaption(texts.Note125);
+    for (int j = 0; j < 8; ++j) MoonName[j]->SetCaption(texts.MoonNames[j]);
+    SetCaption(texts.WindowTitle);
     Panel3->SetCaption(texts.TurnCaption);
     Panel47->SetCaption(texts.NowCaption);
 

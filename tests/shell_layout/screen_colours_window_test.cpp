@@ -1,7 +1,8 @@
 // The screen as the user sees it, window by window: by night every window, every panel an
 // entry of FUNKCJE or MENU opens, the calendar, the big clock, every drop-down list and the
 // message box keep to the night palette pixel by pixel (1920 x 1080, maximised), and every
-// text a canvas paints reads against its ground by night and by day.
+// text a canvas paints reads against its ground by night and by day; and every word painted or
+// shown as a caption, title or hint is in the language in force.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -302,6 +303,104 @@ TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
         controls::SetVisible("Memo25", false);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " painted texts below 4.5:1:" << Joined(faults);
+}
+
+// Polish letters, and Polish words written without them, in an English text.
+bool HasPolishLetter(const std::string& s) {
+    for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
+        if (s.find(letter) != std::string::npos) return true;
+    return false;
+}
+const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
+                                    "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
+                                    "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady"};
+// English slips and English words left in the Polish display.
+const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
+                                     "Font", "Move", "Functions", "the file was not read"};
+
+bool HasWord(const std::string& text, const char* word) {
+    const std::string w = word;
+    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+        const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const size_t end = at + w.size();
+        const bool endsWord = end >= text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// Texts that are names and data, not the program's words: the constellation names follow
+// their own language setting, and the site's and the stars' names are proper names.
+std::set<std::string> NamesNotWords() {
+    std::set<std::string> names;
+    for (const char* file : {"konstelacje_polski.txt", "konstelacje_english.txt"}) {
+        for (const std::string& line : vcl::ReadAllLines(std::string("./") + file)) {
+            if (line.size() < 38) continue;
+            std::string name = line.substr(17, 21);
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            if (!name.empty()) names.insert(name);
+        }
+    }
+    return names;
+}
+
+// The words of the other language on the screen: painted texts and the captions, titles and
+// hints of every window and panel shown.
+TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
+    const std::set<std::string> names = NamesNotWords();
+    ASSERT_GT(names.size(), 80u);
+    for (int language = 0; language < 2; ++language) {
+        Celvo->Label221Click();  // English first, then back to Polish
+        const bool english = UiLanguage == "english";
+        ASSERT_EQ(english, language == 0);
+        std::vector<vcl::TDrawnText> drawn;
+        vcl::RecordDrawnTexts(&drawn);
+        auto judge = [&](const std::string& what, const std::string& kind, std::string text) {
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            if (text.empty() || names.count(text)) return;
+            // The card files' titles and field names are read from the user's card files.
+            if (what == "Kartot" && (kind.rfind("RadioButton", 0) == 0 || (kind.rfind("Label", 0) == 0 && kind.size() == 6)))
+                return;
+            // The stored observing sites are the user's names.
+            for (const char* site : {"Panel413", "Panel414", "Panel415", "Panel418", "Panel419", "Panel420"})
+                if (kind == site) return;
+            std::string found;
+            if (english) {
+                if (HasPolishLetter(text)) found = "Polish letters";
+                for (const char* w : kPolishWords)
+                    if (HasWord(text, w)) found = w;
+            } else {
+                for (const char* w : kEnglishWords)
+                    if (HasWord(text, w)) found = w;
+            }
+            if (found.empty()) return;
+            const std::string fault = std::string(english ? "English, " : "Polish, ") + what + ", " + kind + " \"" +
+                                      text.substr(0, 60) + "\": " + found;
+            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+        };
+        Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+            w.grab();
+            for (const vcl::TDrawnText& t : drawn)
+                if (t.Seen) judge(what, "painted", t.Text);
+            drawn.clear();
+            judge(what, "title", w.windowTitle().toStdString());
+            if (!window) return;
+            std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+                for (vcl::TControl* c : parent.Controls()) {
+                    if (!c->Visible()) continue;
+                    if (auto* label = dynamic_cast<vcl::TLabel*>(c)) judge(what, c->Name, label->Caption());
+                    if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) judge(what, c->Name, panel->Caption());
+                    if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) judge(what, c->Name, button->Caption());
+                    if (!c->Hint().empty()) judge(what, c->Name + " hint", c->Hint());
+                    if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);
+                }
+            };
+            walk(*window);
+        });
+        vcl::RecordDrawnTexts(nullptr);
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
 }
 
 // From day to night by the top bar's tile, the map is drawn again by night at once (not in

@@ -943,12 +943,31 @@ std::string ShownMessage(const std::string& message) {
         {"File not found", "Nie znaleziono pliku"},
         {"File name is empty", "Pusta nazwa pliku"},
         {"Cannot write file", "Nie można zapisać pliku"},
+        {"The start-up stopped at", "Start programu zatrzymał się na"},
+        {"Nothing is saved in this run: the settings were not all read.",
+         "W tym uruchomieniu nic nie zostanie zapisane: nie odczytano wszystkich ustawień."},
+        {"Also not read:", "Nie odczytano też:"},
+        {"These files could not be read; their panels, lists or layers stay empty:",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:"},
         {"Missing or unreadable list files (their lists stay empty)",
          "Brak plików list lub nie można ich odczytać (ich listy pozostają puste)"},
         {"Missing or unreadable picture files (their buttons keep their earlier look)",
          "Brak plików obrazków lub nie można ich odczytać (przyciski zachowują dawny wygląd)"},
     };
+    // The reasons and details the messages carry after their first words.
+    static const std::pair<const char*, const char*> kPolishDetails[] = {
+        {" (the file was not read in this run, so what it holds is not known; it is kept as it was)",
+         " (plik nie został wczytany w tym uruchomieniu, więc nie wiadomo, co zawiera; pozostaje bez zmian)"},
+        {" (another copy of the program runs on this folder; this one only reads its files)",
+         " (na tym folderze działa inna kopia programu; ta tylko czyta jego pliki)"},
+        {" was not read at start-up, so its values are not known; the file is kept as it was)",
+         " nie został wczytany przy starcie, więc jego wartości nie są znane; plik pozostaje bez zmian)"},
+        {"' is not a valid number", "' nie jest poprawną liczbą"},
+    };
     std::string shown = message;
+    for (const auto& [english, polish] : kPolishDetails)
+        for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + std::strlen(polish)))
+            shown.replace(at, std::strlen(english), polish);
     for (const auto& [english, polish] : kPolish) {
         // Each message starts with its words; a message may hold several lines.
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
