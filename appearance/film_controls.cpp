@@ -91,9 +91,9 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
 
     // The three captions: text, size, x and y.
     Label657 = Caption(Panel428, "Label657", "Napisy na ekranie w kolorze zegara", 8, 154, 282);
-    Caption(Panel428, "", "Size", 294, 154, 46);
-    Caption(Panel428, "", "Left", 344, 154, 46);
-    Caption(Panel428, "", "Top", 394, 154, 46);
+    Caption(Panel428, "", "Rozmiar", 294, 154, 46);
+    Caption(Panel428, "", "Lewo", 344, 154, 46);
+    Caption(Panel428, "", "Góra", 394, 154, 46);
     vcl::TEdit** texts[] = {&Edit107, &Edit108, &Edit109};
     vcl::TSpinEdit** sizes[] = {&SpinEdit7, &SpinEdit8, &SpinEdit9};
     vcl::TSpinEdit** xs[] = {&SpinEdit10, &SpinEdit11, &SpinEdit14};
@@ -111,7 +111,7 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     }
 
     Edit110 = Field(Panel428, "Edit110", 8, 248, 200);
-    Panel430 = MakePanel(Panel428, "Panel430", "Font", 214, 248, 64, 22, [c] { c->Panel430Click(); });
+    Panel430 = MakePanel(Panel428, "Panel430", "Czcionka", 214, 248, 64, 22, [c] { c->Panel430Click(); });
     CheckBox79 = Check(Panel428, "CheckBox79", "Napisy na ekranie", 8, 276, 170);
     CheckBox78 = Check(Panel428, "CheckBox78", "Pusta plansza", 186, 276, 150);
     Panel429 = MakePanel(Panel428, "Panel429", "Kolor planszy jak pulsar", 8, 302, 220, 26, [c] { c->Panel429Click(); });

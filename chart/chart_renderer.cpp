@@ -18,7 +18,9 @@ void TChartCommands::Button30Click() {
 }
 
 TChartRenderer::TChartRenderer(TMapSettings& settings, TMinorBodyProcedures minorBodies, TChartProgress progress)
-    : settings_(settings), procedures_(std::move(minorBodies)), progress_(std::move(progress)) {}
+    : settings_(settings), procedures_(std::move(minorBodies)), progress_(std::move(progress)) {
+    bitmap_.Canvas().SetTrueColours(true);  // a printable chart, saved as drawn in any display mode
+}
 
 void TChartRenderer::Run() {
     file_ = CheckedChartFileName(settings_);

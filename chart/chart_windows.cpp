@@ -263,7 +263,7 @@ void TMapa::BuildCentrePanel() {
     b41->SetHint("  Ustaw policzoną efemerydę na środku mapy  ");
     b41->SetShowHint(true);
     b41->OnClick = [this] { Handle([this] { Button41Click(); }); };
-    Text(p, "Najpierw policz efemerydę: Functions -> Efemerydy", 10, 420, "Label35");
+    Text(p, "Najpierw policz efemerydę: FUNKCJE -> Efemerydy", 10, 420, "Label35");
     // The object of the last GoTo: its cross and its label's offset.
     Check(p, "CheckBox48", 10, 446, 140);
     Check(p, "CheckBox49", 220, 446, 140);

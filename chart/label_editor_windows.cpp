@@ -130,7 +130,7 @@ TEDYT::TEDYT() {
     ListBox4->OnClick = [this] { if (auto s = Picked(ListBox4)) Editor.ListBox4Click(*s); };
     ListBox5->OnClick = [this] { if (auto s = Picked(ListBox5)) Editor.ListBox5Click(*s); };
 
-    OffsetPanel(this, e, "Panel2", "Oznacznie Bayera", 448, 44, "SpinEdit1", "SpinEdit2", 98, 13);
+    OffsetPanel(this, e, "Panel2", "Oznaczenie Bayera", 448, 44, "SpinEdit1", "SpinEdit2", 98, 13);
     OffsetPanel(this, e, "Panel1", "Nazwa własna", 448, 148, "SpinEdit3", "SpinEdit4", 98, 9);
     OffsetPanel(this, e, "Panel3", "Flamsteed", 448, 252, "SpinEdit5", "SpinEdit6", 98, 17);
     // Shown once a constellation is chosen.

@@ -5,6 +5,7 @@
 #include "chart/chart_renderer.h"
 #include "chart/model/chart_globals.h"
 #include "chart/model/page_layout.h"
+#include "core/window_globals.h"
 #include "core/time_globals.h"
 #include "state/colours.h"
 
@@ -53,7 +54,7 @@ void TChartRenderer::DrawLegend() {
         c.Brush.SetStyle(vcl::bsClear);
         c.Font.SetColor(e.TextColour > 0 ? ColourTable[e.TextColour] : vcl::clBlack);
         const TChartPoint t = LegendTextAt(e);
-        c.TextOut(t.X, t.Y, e.Text);
+        c.TextOut(t.X, t.Y, UiLanguage == "english" ? e.EnglishText : e.Text);
     }
     for (const TMagnitudeStep& m : MagnitudeScale(page_, ChartStarLimit, settings_)) {
         c.Brush.SetColor(vcl::clBlack);

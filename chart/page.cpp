@@ -2,6 +2,7 @@
 // footer, the site and date, the centre's coordinates and the epoch.
 #include "chart/chart_renderer.h"
 #include "chart/model/page_layout.h"
+#include "core/window_globals.h"
 #include "state/control_text.h"
 #include "state/sites.h"
 
@@ -47,7 +48,7 @@ void TChartRenderer::DrawPage() {
     }
     if (Checked("CheckBox42") || Checked("CheckBox11")) {
         c.Font.SetSize(10);
-        c.TextOut(right - 85, top - 20, EpochText);
+        c.TextOut(right - 85, top - 20, UiLanguage == "english" ? EpochTextEnglish : EpochText);
     }
 }
 

@@ -885,6 +885,9 @@ void TAnnular::Button1Click() {
     DiagramPanel[1]->SetCaption("");
     // 7. The bitmap.
     vcl::TBitmap bitmap(W, H);
+    // Saved as drawn in any display mode; the window shows it as every picture (by night in the
+    // night palette).
+    bitmap.Canvas().SetTrueColours(true);
     vcl::TCanvas& c = bitmap.Canvas();
     c.Brush.SetColor(static_cast<vcl::TColor>(planners::AnnualDiagramInks(DayDisplay()).Ground));
     c.Brush.SetStyle(vcl::bsSolid);
@@ -1116,7 +1119,7 @@ void TAnnular::FormMouseDown(int x, int y) {
     const auto pick = planners::MonthlyCellAt(x, y);
     if (!pick) return;
     Panel20->Show();
-    const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick);
+    const planners::TMonthlyCellDetails d = planners::MonthlyCellDetails(AnnualYear, SpinEdit1->Value(), *pick, English());
     pickedCellJD_ = d.JD;
     DiagramPanel[0]->SetCaption(d.Panel15);
     DiagramPanel[1]->SetCaption(d.Panel16);

@@ -341,7 +341,7 @@ void TEfemerydy::FormActivate() {
                 {Panel12, "Wszystkie azymuty", "All azimuths"},
                 {Panel13, "Zapisz własne azymuty", "Save My own"},
                 {Panel14, "Wczytaj własne azymuty", "Load My own azim"},
-                {Label14, "Zapis azymutów wyłączony", "Saving azimuths disactive"},
+                {Label14, "Zapis azymutów wyłączony", "Saving azimuths off"},
                 {Label15, "Dwukliknij na wybrane zjawisko", "Doubleclick on phenomena"},
             };
             for (const auto& c : captions) {
@@ -351,6 +351,7 @@ void TEfemerydy::FormActivate() {
             }
             Label1->SetCaption("YYYY MM DD  hh mm ss  Ph  STAR  Sp  mag      Ilum Elon Sun  Moon   CA  PA  VA");
             Label17->SetCaption(polish ? "Błąd" : "Error");
+            SetCaption(polish ? "Efemerydy" : "Ephemerides");
         }
 
         // Black background, white text; the list mode from today in yellow.
@@ -602,9 +603,11 @@ void TPrzegZak::FormActivate() {
     if (UiLanguage == "polski") {
         Panel3->SetCaption("Ustaw ten czas");
         Panel2->SetCaption("Zamknij");
+        SetCaption("Przegląd zakryć");
     } else if (UiLanguage == "english") {
         Panel3->SetCaption("Set this time");
         Panel2->SetCaption("Close");
+        SetCaption("Occultation overview");
     }
     for (vcl::TControl* c : {static_cast<vcl::TControl*>(Label7), static_cast<vcl::TControl*>(Panel2)}) {
         c->SetColor(vcl::clBlack);

@@ -140,6 +140,8 @@ void TSaturn::ActivateWindow(const saturnview::TTexts& texts) {
     Label122->SetVisible(texts.TimeNotesShown);
     Label124->SetCaption(texts.Note124);
     Label125->SetCaption(texts.Note125);
+    for (int j = 0; j < 8; ++j) MoonName[j]->SetCaption(texts.MoonNames[j]);
+    SetCaption(texts.WindowTitle);
     Panel3->SetCaption(texts.TurnCaption);
     Panel47->SetCaption(texts.NowCaption);
 
@@ -401,7 +403,9 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     curve(sweeps.Sun, TChartColour::Sun, 2);
     curve(sweeps.Moon, TChartColour::Moon, 2);
 
-    // The legends.
+    // The legends, each caption readable on the chart's ground (darkened by day where its colour
+    // is too light on white).
+    c.SetReadableTexts(true);
     if (polish || english) {
         auto legend = [&](int captionY, int lineY, const char* caption, TChartColour text, TChartColour line, int width) {
             c.Font.SetColor(static_cast<vcl::TColor>(planners::ChartColour(text, day, ThemeTextColour)));
@@ -415,9 +419,11 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
         c.Font.SetColor(static_cast<vcl::TColor>(planners::ChartColour(TChartColour::SunText, day, ThemeTextColour)));
         c.TextOut(350, g.Span + 2, polish ? "(wys=-12, wys=-18)" : "(alt=-12, alt=-18)");
         legend(g.Span - 17, g.Span - 10, polish ? "Księżyc" : "Moon", TChartColour::MoonText, TChartColour::Moon, 2);
+        // By night the legend's line is the object's curve as drawn.
         legend(g.Span - 36, g.Span - 30, polish ? "Obiekt" : "Object", TChartColour::ObjectText,
-               TChartColour::ObjectLegendLine, 3);
+               day ? TChartColour::ObjectLegendLine : TChartColour::Object, 3);
     }
+    c.SetReadableTexts(false);
     Image1->Picture.Assign(bitmap);
 }
 
@@ -511,6 +517,9 @@ void TRoczna::MercuryGrid(int days) {
 void TRoczna::Button1Click() {
     const int W = ClientWidth(), H = ClientHeight();
     vcl::TBitmap bitmap(W, H);
+    // Saved as drawn in any display mode; the window shows it as every picture (by night in the
+    // night palette).
+    bitmap.Canvas().SetTrueColours(true);
     FramedSheet(bitmap, "Arial", 45, H - 20);
     vcl::TCanvas& c = bitmap.Canvas();
 

@@ -397,6 +397,7 @@ void TCelvo::Button49Click() {
     vcl::SetMessagesInPolish(!english);
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
+    PaintObjectPanelCaptions(english);
 }
 
 void TCelvo::PicturesLoaded() {

@@ -440,6 +440,14 @@ void TCelvoSkyMap::PaintFilmCaptions() {
         explicit TKeepReadable(vcl::TCanvas& c) : canvas(c), kept(c.ReadableTexts()) { c.SetReadableTexts(false); }
         ~TKeepReadable() { canvas.SetReadableTexts(kept); }
     } keepReadable(canvas);
+    // ... in the frames written in any display mode (the screen shows them by night in the
+    // night palette, as every picture).
+    struct TKeepTrueColours {
+        vcl::TCanvas& canvas;
+        bool kept;
+        explicit TKeepTrueColours(vcl::TCanvas& c) : canvas(c), kept(c.TrueColours()) { c.SetTrueColours(true); }
+        ~TKeepTrueColours() { canvas.SetTrueColours(kept); }
+    } keepTrueColours(canvas);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {

@@ -90,6 +90,9 @@ public:
     vcl::TPanel* Panel121 = nullptr;  // the notice of the night-visibility mode
     vcl::TPanel* Panel213 = nullptr;  // the notice of a missing occultation prediction file
 
+    // The object panel's title, captions and buttons in the language (English or Polish).
+    void PaintObjectPanelCaptions(bool english);
+
 protected:
     vcl::TForm& window_;
     // The asteroid (comet false) or comet that tracking follows, placed for the displayed

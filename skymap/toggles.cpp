@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skymap/skymap_part.h"
+#include "core/window_globals.h"
 #include "state/map_layers.h"
 
 namespace {
@@ -83,21 +84,54 @@ std::vector<TPlacedIcon> PanelIcons() {
     return placed;
 }
 
-// An icon: a small dark picture with its caption written on it.
-vcl::TImage* MakeIcon(vcl::TWinControl* parent, const TIcon& icon, int left, int top) {
-    auto* image = new vcl::TImage(parent);
-    image->Name = icon.Image;
-    image->SetBounds(left, top, ColumnWidth - 24, RowHeight - 2);
-    vcl::TCanvas& c = image->Canvas();
+// The icons' captions in English, by their Polish captions.
+const std::pair<const char*, const char*> EnglishCaptions[] = {
+    {"Jasności gwiazd", "Star magnitudes"},   {"Gwiazdozbiory", "Constellations"},
+    {"Linie konst.", "Const. lines"},          {"Granice konst.", "Const. boundaries"},
+    {"Asteryzmy duże", "Large asterisms"},     {"Planety", "Planets"},
+    {"Ekliptyka", "Ecliptic"},                 {"Roje meteorów", "Meteor showers"},
+    {"Siatka", "Grid"},                        {"Siatka horyzontalna", "Horizontal grid"},
+    {"Horyzont", "Horizon"},                   {"Krzyż", "Cross"},
+    {"Pola widzenia", "Fields of view"},       {"Odległość", "Distance"},
+    {"Zdjęcia nieba", "Sky pictures"},         {"Śledzenie", "Tracking"},
+    {"Obiekty użytkownika", "User objects"},   {"Flara satelity", "Satellite flare"},
+    {"Wysokość Słońca", "Sun altitude"},       {"Rezerwa", "Spare"},
+    {"Pulsary", "Pulsars"},                    {"Gwiazdy węglowe", "Carbon stars"},
+    {"Ciemne mgławice", "Dark nebulae"},       {"Asteryzmy", "Asterisms"},
+    {"Gromady galaktyk", "Galaxy clusters"},   {"Zmienne", "Variables"},
+    {"Podwójne", "Doubles"},                   {"Planetoidy", "Asteroids"},
+    {"Komety", "Comets"},                      {"Nazwy gwiazd", "Star names"},
+    {"Lista obiektów użytk.", "User object list"},
+};
+
+const char* CaptionIn(const char* polish, bool english) {
+    if (english)
+        for (const auto& [p, e] : EnglishCaptions)
+            if (std::string_view(p) == polish) return e;
+    return polish;
+}
+
+// The icon's picture: dark, with its caption written on it.
+void PaintIcon(vcl::TImage& image, const char* caption) {
+    vcl::TCanvas& c = image.Canvas();
     c.Brush.SetColor(0x101010);
+    c.Brush.SetStyle(vcl::bsSolid);
     c.Pen.SetStyle(vcl::psClear);
-    c.Rectangle(0, 0, image->Width() + 1, image->Height() + 1);
+    c.Rectangle(0, 0, image.Width() + 1, image.Height() + 1);
     c.Pen.SetStyle(vcl::psSolid);
     c.Font.SetName("Arial");
     c.Font.SetSize(8);
     c.Font.SetColor(0x4080C0);
     c.Brush.SetStyle(vcl::bsClear);
-    c.TextOut(4, 1, icon.Caption);
+    c.TextOut(4, 1, caption);
+}
+
+// An icon: a small dark picture with its caption written on it.
+vcl::TImage* MakeIcon(vcl::TWinControl* parent, const TIcon& icon, int left, int top) {
+    auto* image = new vcl::TImage(parent);
+    image->Name = icon.Image;
+    image->SetBounds(left, top, ColumnWidth - 24, RowHeight - 2);
+    PaintIcon(*image, CaptionIn(icon.Caption, UiLanguage == "english"));
     return image;
 }
 
@@ -202,4 +236,18 @@ void TCelvoSkyMap::CreateObjectPanel() {
     listIcon->SetCursor(vcl::crHandPoint);
     listIcon->OnClick = [this] { Image35Click(); };
     Panel113->Hide();
+    PaintObjectPanelCaptions(UiLanguage == "english");
+}
+
+
+void TCelvoSkyMap::PaintObjectPanelCaptions(bool english) {
+    if (!Panel113) return;
+    // (The icons show the program folder's pictures once they are loaded; until then, or
+    // without them, their captions are painted in the language of the start.)
+    if (auto* move = dynamic_cast<vcl::TPanel*>(vcl::FindControl(*Panel113, "Panel114")))
+        move->SetCaption(english ? "Move" : "Przesuń");
+    if (auto* title = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*Panel113, "Label113Title")))
+        title->SetCaption(english ? "OBJECTS ON THE MAP" : "OBIEKTY NA MAPIE");
+    if (auto* messier = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*Panel113, "Label113Messier")))
+        messier->SetCaption(english ? "Messier to mag." : "Messier do mag.");
 }

@@ -319,13 +319,14 @@ std::string SiteEditorHelpFile(const std::string& language) {
 
 namespace {
 
-// Converts one field; an error names the field's caption.
+// Converts one field; an error names the field's caption in the language in force (the
+// number's own words are the layer's, shown in the language in force by the error box).
 template <typename Convert>
-auto Field(const char* caption, Convert convert) {
+auto Field(const char* polish, const char* english, Convert convert) {
     try {
         return convert();
     } catch (const vcl::EConvertError& e) {
-        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+        throw vcl::EConvertError(std::string(UiLanguage == "english" ? english : polish) + ": " + e.what());
     }
 }
 
@@ -333,10 +334,10 @@ auto Field(const char* caption, Convert convert) {
 
 TObserver ObserverFromTexts(const TObserverTexts& t) {
     TObserver o;
-    o.TimeZone = Field("Strefa czasowa", [&] { return vcl::StrToInt(t.TimeZone); });
-    o.SummerTime = Field("Czas letni", [&] { return vcl::StrToInt(t.SummerTime); });
-    long double longitude = Field("Długość geograficzna", [&] { return vcl::StrToFloat(t.Longitude); });
-    long double latitude = Field("Szerokość geograficzna", [&] { return vcl::StrToFloat(t.Latitude); });
+    o.TimeZone = Field("Strefa czasowa", "Time zone", [&] { return vcl::StrToInt(t.TimeZone); });
+    o.SummerTime = Field("Czas letni", "Summer time", [&] { return vcl::StrToInt(t.SummerTime); });
+    long double longitude = Field("Długość geograficzna", "Longitude", [&] { return vcl::StrToFloat(t.Longitude); });
+    long double latitude = Field("Szerokość geograficzna", "Latitude", [&] { return vcl::StrToFloat(t.Latitude); });
     // A negative number is on the second side whatever the switch says: its sign is kept.
     const bool west = longitude < 0 || t.LongitudeSide == "W", south = latitude < 0 || t.LatitudeSide == "S";
     longitude = longitude < 0 ? -longitude : longitude;
@@ -450,7 +451,7 @@ TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTe
     const bool generic = currentName.empty() || currentName == site.SiteName || currentName == site.Description ||
                          currentName == own[0] || currentName == own[1];
     const std::string name = generic ? own[language == "english" ? 1 : 0] : currentName;
-    return {true, name, name, OwnPositionShortName};
+    return {true, name, name, language == "english" ? OwnPositionShortNameEnglish : OwnPositionShortName};
 }
 
 void ShowSiteTexts(const TSitePanelTexts& t) {

@@ -136,8 +136,9 @@ struct TObserverTexts {
     std::string Latitude;       // Edit6: unsigned degrees
     std::string LatitudeSide;   // Panel90: "N" or "S"
 };
-// The file key of a place typed into the coordinate fields.
+// The file key of a place typed into the coordinate fields, in Polish and in English.
 inline constexpr const char* OwnPositionShortName = "WLASNA";
+inline constexpr const char* OwnPositionShortNameEnglish = "OWN";
 // The names of the place the settings fields hold. While the fields hold the active site
 // file's coordinates and zone, the site's own names; once they differ, "własna pozycja" (in
 // English "own position"), or the name the user has typed over it, for both the site name

@@ -80,7 +80,7 @@ void TCelvoAppearance::Panel464Click() {
         return;
     }
     c.SetVisible("Label745", false);
-    const TTelescopeResults r = ComputeTelescope(*inputs);
+    const TTelescopeResults r = ComputeTelescope(*inputs, UiLanguage == "english");
     const std::string values[13] = {r.FocalRatio,
                                     r.MinMagnification,
                                     r.MaxMagnification,

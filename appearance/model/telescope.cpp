@@ -31,26 +31,32 @@ std::optional<TTelescopeInputs> ParseTelescopeInputs(const TTelescopeTexts& text
     return in;
 }
 
-TTelescopeResults ComputeTelescope(const TTelescopeInputs& in) {
+TTelescopeResults ComputeTelescope(const TTelescopeInputs& in, bool english) {
     const long double D = in.Diameter, F = in.Focal;
-    auto text = [](long double x) { return vcl::FloatToStr(x); };
+    auto text = [english](long double x) {
+        std::string s = vcl::FloatToStr(x);
+        if (english) std::replace(s.begin(), s.end(), ',', '.');
+        return s;
+    };
     auto whole = [](long double x) { return vcl::IntToStr(vcl::Round(std::min(x, 1e18L))); };
+    auto say = [english](const char* polish, const char* inEnglish) { return std::string(english ? inEnglish : polish); };
     TTelescopeResults r;
-    r.FocalRatio = "Światłosiła = 1/" + text(RoundHalfUp(F / D, 1));
-    r.MinMagnification = "Minimalne powiększenie = " + whole(D / 6) + "x";
-    r.LimitingMagnitude = "Zasięg gwiazdowy = " + text(RoundHalfUp(5 * std::log10(D / 6) + 5.75L, 1)) + " mag";
-    r.MaxMagnification = "Maksymalne powiększenie = " + whole(2 * D) + "x";
-    r.Resolution = "Rozdzielczość = " + text(RoundHalfUp(138 / D, 2)) + "\"";
-    r.MirrorDepth = "Wgłębienie zwierciadła = " + text(RoundHalfUp(D * D / (16 * F), 2)) + " mm";
+    r.FocalRatio = say("Światłosiła = 1/", "Focal ratio = 1/") + text(RoundHalfUp(F / D, 1));
+    r.MinMagnification = say("Minimalne powiększenie = ", "Minimum magnification = ") + whole(D / 6) + "x";
+    r.LimitingMagnitude = say("Zasięg gwiazdowy = ", "Limiting magnitude = ") +
+                          text(RoundHalfUp(5 * std::log10(D / 6) + 5.75L, 1)) + " mag";
+    r.MaxMagnification = say("Maksymalne powiększenie = ", "Maximum magnification = ") + whole(2 * D) + "x";
+    r.Resolution = say("Rozdzielczość = ", "Resolution = ") + text(RoundHalfUp(138 / D, 2)) + "\"";
+    r.MirrorDepth = say("Wgłębienie zwierciadła = ", "Mirror depth = ") + text(RoundHalfUp(D * D / (16 * F), 2)) + " mm";
     const long double a = 1.137L * F * F * F / (D * D * D * D);
-    r.SphereAccuracy = a > 1 ? "Dokładność dla sfery = 1/" + text(RoundHalfUp(a, 1)) + " lambda"
-                             : std::string("Dokładność dla sfery = ---------------");
+    const std::string sphere = say("Dokładność dla sfery = ", "Accuracy for a sphere = ");
+    r.SphereAccuracy = a > 1 ? sphere + "1/" + text(RoundHalfUp(a, 1)) + " lambda" : sphere + "---------------";
     for (int k = 0; k < 3; ++k) {
         const long double m = F / in.EyepieceFocal[k];
         // A field beyond any circle the map can draw is held to a whole number it can store.
         const int64_t field = vcl::Round(std::min(60 * in.EyepieceField[k] / m, 1000000000.0L));
-        r.EyepieceMagnification[k] = "Powiększenie = " + whole(m) + "x";
-        r.EyepieceField[k] = "Pole widzenia = " + vcl::IntToStr(field) + "`";
+        r.EyepieceMagnification[k] = say("Powiększenie = ", "Magnification = ") + whole(m) + "x";
+        r.EyepieceField[k] = say("Pole widzenia = ", "Field of view = ") + vcl::IntToStr(field) + "`";
         r.TrueFieldArcmin[k] = static_cast<int32_t>(field);
     }
     return r;

@@ -37,7 +37,8 @@ struct TTelescopeResults {
     std::string EyepieceMagnification[3], EyepieceField[3];
     int32_t TrueFieldArcmin[3] = {};  // the three field-of-view circles
 };
-TTelescopeResults ComputeTelescope(const TTelescopeInputs& in);
+// The results worded in Polish (decimal comma) or in English (decimal point).
+TTelescopeResults ComputeTelescope(const TTelescopeInputs& in, bool english = false);
 
 // x rounded to k decimals with halves up: the whole part of x * 10^k + 0.5, divided back.
 long double RoundHalfUp(long double x, int decimals);

@@ -306,53 +306,6 @@ const TThemeAssignment* FindAssignment(const std::string& control, TThemePropert
 
 }  // namespace
 
-namespace {
-
-double Linear(uint32_t byte) {
-    const double v = byte / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double RelativeLuminance(uint32_t c) {
-    return 0.2126 * Linear(c & 0xFF) + 0.7152 * Linear((c >> 8) & 0xFF) + 0.0722 * Linear((c >> 16) & 0xFF);
-}
-
-}  // namespace
-
-double ColourContrast(uint32_t a, uint32_t b) {
-    const double la = RelativeLuminance(a & 0xFFFFFF), lb = RelativeLuminance(b & 0xFFFFFF);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-namespace {
-
-// Red, with no more than half as much green or blue.
-bool Reddish(uint32_t colour) {
-    const uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    return (colour >> 24) == 0 && 2 * g <= r && 2 * b <= r;
-}
-
-}  // namespace
-
-bool InNightPalette(uint32_t colour) {
-    return Reddish(colour) && RelativeLuminance(colour) <= RelativeLuminance(kNightText) + 1e-9;
-}
-
-bool IsNightText(uint32_t colour) { return InNightPalette(colour) && ColourContrast(colour, 0) >= 4.5; }
-
-bool IsNightGround(uint32_t colour) {
-    return Reddish(colour) && RelativeLuminance(colour) <= RelativeLuminance(kNightTile) + 1e-9;
-}
-
-uint32_t NightTextFor(uint32_t colour) { return IsNightText(colour) ? colour : kNightText; }
-
-uint32_t NightGroundFor(uint32_t colour) {
-    if (IsNightGround(colour)) return colour;
-    const uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    const uint32_t v = std::max({r, g, b});
-    return v <= (kNightTile & 0xFF) ? v : kNightPanel;
-}
-
 const TThemeList ThemeLists[7] = {
     {"./greckie.txt", "ListBox1"},          {"./skroty1.txt", "ListBox2"},
     {"./skroty2.txt", "ListBox3"},          {"./skroty3.txt", "ListBox4"},

@@ -12,28 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "vcl/runtime/night_palette.h"
+
 namespace appearance {
 
 // The night palette: red on black. Text is one red, bright enough to read on the night
 // grounds (at least 4.5:1 against them); nothing by night is brighter than that red or has
 // more than a trace of green or blue.
-inline constexpr uint32_t kNightText = 0x0000FF;
-inline constexpr uint32_t kNightPanel = 0x000014;
+inline constexpr uint32_t kNightText = vcl::kNightTextColour;
+inline constexpr uint32_t kNightPanel = vcl::kNightPanelColour;
 // The tab buttons and title tiles by night: a dark red the night text still reads on.
-inline constexpr uint32_t kNightTile = 0x000028;
-// Whether a colour (0x00BBGGRR) belongs to the night palette: red with at most half as much
-// green or blue, and no brighter than the night text.
-bool InNightPalette(uint32_t colour);
-// A night text colour: in the palette and readable on black (4.5:1). A night ground: red as
-// above and no brighter than the night tiles, so that the night text reads on it.
-bool IsNightText(uint32_t colour);
-bool IsNightGround(uint32_t colour);
-// The night palette's place for a colour outside it: a text colour becomes the night text; a
-// ground becomes a dark red of its own brightness when it is dark, else the night panel.
-uint32_t NightTextFor(uint32_t colour);
-uint32_t NightGroundFor(uint32_t colour);
-// Contrast of two colours by relative luminance (1 to 21).
-double ColourContrast(uint32_t a, uint32_t b);
+inline constexpr uint32_t kNightTile = vcl::kNightTileColour;
+// The palette's rules (vcl/runtime/night_palette.h): whether a colour belongs to it, is a
+// night text or a night ground, and its place in the palette.
+using vcl::ColourContrast;
+using vcl::InNightPalette;
+using vcl::IsNightGround;
+using vcl::IsNightText;
+using vcl::NightGroundFor;
+using vcl::NightShadeFor;
+using vcl::NightTextFor;
 
 enum class TThemeProperty { FontColour, Colour, Brush, Visible };
 

@@ -19,7 +19,7 @@ struct TDeepSkyOptions {
     bool StarLike = false;        // CheckBox16 "Obiekty gwiazdowe"
     bool GalaxyClusters = false;  // CheckBox45 "Gromady galaktyk"
     bool Labels = false;          // CheckBox18 "Opisy obiektów NGC, IC i Messiera"
-    bool CaldwellOnly = false;    // CheckBox51 "Opist tylko obiektów Caldwella"
+    bool CaldwellOnly = false;    // CheckBox51 "Opisy tylko obiektów Caldwella"
     bool Fills = false;           // CheckBox39 "Kolorowe wypełnienia"
     int32_t GalaxyLimit = 0, GlobularLimit = 0, OpenLimit = 0, NebulaLimit = 0, RemnantLimit = 0;
     int32_t GalaxyMin = 0, GlobularMin = 0, OpenMin = 0, PlanetaryMin = 0;

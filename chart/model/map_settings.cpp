@@ -135,7 +135,7 @@ const std::vector<TMapField>& Table() {
         Flag("CheckBox46", false, "Duże ast."),
         Flag("CheckBox47", false, "Iridium"),
         Flag("CheckBox50", false, "ISS"),
-        Flag("CheckBox51", false, "Opist tylko obiektów Caldwella"),  // 104
+        Flag("CheckBox51", false, "Opisy tylko obiektów Caldwella"),  // 104
         // Fields no line of that file carries.
         Spin("SpinEdit62", 3, 16, 1, 5, "Wielkość planet"),
         Spin("SpinEdit63", 4, 18, 1, 9, "Jasność gwiazd podwójnych"),

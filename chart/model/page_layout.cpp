@@ -54,6 +54,7 @@ TTitleBlock TitleBlock(const TPageRect& page, const std::string& title, bool sit
 
 const char* const FooterText = "Program: \"Velmora\"";
 const char* const EpochText = "Epoka 2000.0";
+const char* const EpochTextEnglish = "Epoch 2000.0";
 
 std::string CentreRaText(long double ra) { return " alfa  =  " + vcl::FixedStr(ra, 7, 4); }
 
@@ -64,18 +65,18 @@ std::vector<TLegendEntry> LegendEntries(const TPageRect& page) {
     const int32_t left = page.Left, bottom = page.Top + page.Height;
     const int32_t y1 = bottom + 20, y2 = bottom + 53;
     return {
-        {S::GalaxyRing, {left + 350, y1}, 149, 0, false, 0, "Galaktyki", 0},
-        {S::GlobularCluster, {left + 480, y1}, 150, 156, false, 7, "Gromady kuliste", 0},
-        {S::Circle, {left + 660, y1}, 151, 157, false, 12, "Gromady otwarte", 0},
-        {S::Circle, {left + 840, y1}, 152, 158, false, 7, "Mgławice planetarne", 0},
+        {S::GalaxyRing, {left + 350, y1}, 149, 0, false, 0, "Galaktyki", 0, "Galaxies"},
+        {S::GlobularCluster, {left + 480, y1}, 150, 156, false, 7, "Gromady kuliste", 0, "Globular clusters"},
+        {S::Circle, {left + 660, y1}, 151, 157, false, 12, "Gromady otwarte", 0, "Open clusters"},
+        {S::Circle, {left + 840, y1}, 152, 158, false, 7, "Mgławice planetarne", 0, "Planetary nebulae"},
         // Supernova remnants in the pen the chart draws them with.
-        {S::Circle, {left + 1040, y1}, 155, 159, false, 7, "Pozostałości po SN", 0},
-        {S::Square, {left + 480, y2}, 153, 0, true, 12, "Mgławice", 0},
-        {S::Circle, {left + 350, y2}, 133, 160, false, 12, "Asteryzmy", 0},
-        {S::VariableStar, {left + 600, y2}, 127, 0, true, 12, "Gw. zmienne", 127},
-        {S::DoubleStar, {left + 750, y2}, 128, 0, true, 10, "Gw. podwójne", 128},
-        {S::StarGroup, {left + 910, y2}, 132, 0, true, 8, "Ob. gwiazdowe", 132},
-        {S::GalaxyCluster, {left + 1070, y2}, 170, 0, true, 8, "Grom. galaktyk", 170},
+        {S::Circle, {left + 1040, y1}, 155, 159, false, 7, "Pozostałości po SN", 0, "SN remnants"},
+        {S::Square, {left + 480, y2}, 153, 0, true, 12, "Mgławice", 0, "Nebulae"},
+        {S::Circle, {left + 350, y2}, 133, 160, false, 12, "Asteryzmy", 0, "Asterisms"},
+        {S::VariableStar, {left + 600, y2}, 127, 0, true, 12, "Gw. zmienne", 127, "Variable stars"},
+        {S::DoubleStar, {left + 750, y2}, 128, 0, true, 10, "Gw. podwójne", 128, "Double stars"},
+        {S::StarGroup, {left + 910, y2}, 132, 0, true, 8, "Ob. gwiazdowe", 132, "Star groups"},
+        {S::GalaxyCluster, {left + 1070, y2}, 170, 0, true, 8, "Grom. galaktyk", 170, "Gal. clusters"},
     };
 }
 

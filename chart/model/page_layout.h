@@ -33,6 +33,7 @@ extern const char* const FooterText;  // the program's name line
 std::string CentreRaText(long double raHours);
 std::string CentreDecText(long double decDegrees, bool north);
 extern const char* const EpochText;
+extern const char* const EpochTextEnglish;
 
 // The block of texts above the page: the title at top - 40, the site and date from top - 65
 // and the centre's coordinates from top - 80, each when it is written. It fits when its top
@@ -63,6 +64,7 @@ struct TLegendEntry {
     int32_t Radius = 0;       // circles
     const char* Text = "";
     int32_t TextColour = 0;   // colour table entry of the text; 0 black
+    const char* EnglishText = "";
 };
 // The legend rows under the page, in drawing order.
 std::vector<TLegendEntry> LegendEntries(const TPageRect& page);

@@ -71,7 +71,10 @@ void TCelvoEventCommands::Button28Click() {
     controls::SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
 
     Caption("Label114", "KSIĘŻYCE JOWISZA", "JUPITER SATELLITES");
-    controls::SetVisible("Label121", !english);
+    Caption("Label121", "Czas letni = UT + 2h         Czas zimowy = UT + 1h",
+            "Summer time = UT + 2h         Winter time = UT + 1h");
+    Caption("Label123", "I - Io    II - Europa    III - Ganimedes    IV - Callisto",
+            "I - Io    II - Europa    III - Ganymede    IV - Callisto");
     Caption("Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty",
             "Normal view + move from left to right = transits");
     Caption("Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem",

@@ -89,19 +89,20 @@ constexpr const char* kMarkHint[] = {"  Pokaż na planszy i na wydruku to pole  
                                      "  Set this field on a board and to print  "};
 constexpr const char* kFieldLabelHint[] = {"  Kliknij, aby zobaczyć podpowiedź  ", "  Click here to see a hint  "};
 
-// Hints that read the same in both languages.
-const std::pair<const char*, const char*> kFixedHints[] = {
-    {"Button26", " Ustaw na koniec  "},
-    {"Button27", "  Ustaw na początek listy  "},
-    {"Button36", "  przesuń o 10 elementów  "},
-    {"Button37", "  przesuń o 10 elementów  "},
-    {"ListBox2", "  Wybierz podpowiedź  "},
-    {"Memo1", "  Kliknij, aby zgasić PLANSZĘ  "},
-    {"Memo2", "  Kliknij aby zgasić  "},
+// The list and board hints, in Polish and in English.
+const TCardText kFixedHints[] = {
+    {"Button26", " Ustaw na koniec  ", "  Go to the end  "},
+    {"Button27", "  Ustaw na początek listy  ", "  Go to the beginning of the list  "},
+    {"Button36", "  przesuń o 10 elementów  ", "  move by 10 items  "},
+    {"Button37", "  przesuń o 10 elementów  ", "  move by 10 items  "},
+    {"ListBox2", "  Wybierz podpowiedź  ", "  Choose a hint  "},
+    {"Memo1", "  Kliknij, aby zgasić PLANSZĘ  ", "  Click to close the BOARD  "},
+    {"Memo2", "  Kliknij aby zgasić  ", "  Click to close  "},
 };
 
 void SortHint(int field) {
-    controls::SetHint(Name("Button23"), " Sortuj wg. pola o numerze : " + std::to_string(field) + "  ");
+    controls::SetHint(Name("Button23"), (UiLanguage == "english" ? " Sort by the field number : " : " Sortuj wg. pola o numerze : ") +
+                                            std::to_string(field) + "  ");
 }
 
 }  // namespace
@@ -119,8 +120,9 @@ void TCardFileCommands::Refuse(const std::string& polish, const std::string& eng
 void TCardFileCommands::SetLanguageTexts() {
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     TControls& c = Controls();
-    for (const auto& [control, hint] : kFixedHints) c.SetHint(Name(control), hint);
-    for (int f = 1; f <= CardFields; ++f) c.SetHint(Name("Button", 8 + f), "  Sortuj według tego pola  ");
+    for (const TCardText& t : kFixedHints) c.SetHint(Name(t.control), english ? t.english : t.polish);
+    for (int f = 1; f <= CardFields; ++f)
+        c.SetHint(Name("Button", 8 + f), english ? "  Sort by this field  " : "  Sortuj według tego pola  ");
     if (!polish && !english) return;
     SetWindowCaption(polish ? "KARTOTEKI" : "CARDFILES");
     for (const TCardText& t : kCardCaptions) c.SetText(Name(t.control), polish ? t.polish : t.english);
@@ -490,8 +492,10 @@ void TCardFileCommands::SelectorsChanged(bool hints) {
     if (second < first) c.SetValue(Name("SpinEdit12"), first = second);
     c.SetEnabled(Name("Button30"), first != second);
     if (!hints) return;
-    c.SetHint(Name("Button32"), " Wstaw pole za polem o numerze " + std::to_string(second) + "  ");
-    c.SetHint(Name("Button31"), " Usuń pole o numerze " + std::to_string(second) + "  ");
+    const bool english = UiLanguage == "english";
+    c.SetHint(Name("Button32"), (english ? " Insert a field behind the field number " : " Wstaw pole za polem o numerze ") +
+                                    std::to_string(second) + "  ");
+    c.SetHint(Name("Button31"), (english ? " Delete the field number " : " Usuń pole o numerze ") + std::to_string(second) + "  ");
 }
 
 void TCardFileCommands::SpinEdit12Change() {

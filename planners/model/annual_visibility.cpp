@@ -232,15 +232,17 @@ std::string ProgressBarLine(double progress) {
 
 std::vector<std::string> ComputeNotice(TAnnualTable table, const std::string& language, double progress) {
     std::vector<std::string> lines(5, "");
-    if (table == TAnnualTable::Body && English(language)) {
-        lines.push_back("         Wait patiently about 1 minute - CALCULATION LASTS NOW");
-        lines.push_back("        -------------------------------------------------------");
+    if (English(language)) {
+        lines.push_back("         Wait a moment - CALCULATION LASTS NOW");
+        lines.push_back("        ---------------------------------------");
         lines.push_back("");
         lines.push_back("");
-        lines.push_back("           Only once a year you have to wait for the city,");
-        lines.push_back("       to count the table of items of this planet/asteroid/comet.");
+        lines.push_back("           Only once a year for each site you have to wait");
+        lines.push_back(table == TAnnualTable::Sun    ? "        for the table of positions of the Sun."
+                        : table == TAnnualTable::Moon ? "        for the table of positions of the Moon."
+                                                      : "        for the positions of this planet/asteroid/comet.");
     } else {
-        lines.push_back("         Czekaj cierpliwie około minuty - OBLICZENIA TRWAJĄ");
+        lines.push_back("         Chwileczkę - OBLICZENIA TRWAJĄ");
         lines.push_back(table == TAnnualTable::Body ? "        ----------------------------------------------------"
                                                     : "        -----------------------------------------------------");
         lines.push_back("");

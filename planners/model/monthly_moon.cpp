@@ -25,10 +25,13 @@ constexpr uint32_t clMonthNavy = 0x800000, clMonthBlue = 0xFF0000, clMonthSkyBlu
 
 bool EdgeColumn(int c) { return c == 1 || c == 2 || c == 47 || c == 48; }
 
-// A value rounded to `decimals` places in the general format with the decimal comma.
-std::string Rounded(long double v, int decimals) {
+// A value rounded to `decimals` places in the general format with the decimal comma (the
+// decimal point in English).
+std::string Rounded(long double v, int decimals, bool english = false) {
     const long double scale = decimals == 0 ? 1.0L : std::pow(10.0L, decimals);
-    return vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale);
+    std::string s = vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale);
+    if (english) std::replace(s.begin(), s.end(), ',', '.');
+    return s;
 }
 
 // The Moon (topocentric) and the Sun seen from the frame's site at its instant: their
@@ -101,19 +104,20 @@ long double FoldElongation(long double moonLongitude, long double sunLongitude) 
     return static_cast<long double>(vcl::Round(e * 100)) / 100;
 }
 
-std::string PhaseName(long double e) {
-    if (e <= -170 || e >= 170) return "Pełnia";
-    if (e > -10 && e < 10) return "Nów";
-    if (e >= 10 && e < 45) return "Po nowiu";
-    if (e >= 45 && e < 80) return "Przed I kwadrą";
-    if (e >= 80 && e < 100) return "I kwadra";
-    if (e >= 100 && e < 135) return "Po I kwadrze";
-    if (e >= 135) return "Przed pełnią";
-    if (e < -135) return "Po pełni";
-    if (e < -100) return "Przed ost. kwadrą";
-    if (e < -80) return "Ostatnia kwadra";
-    if (e < -45) return "Po ost. kwadrze";
-    return "Przed nowiem";  // -45 <= e <= -10 (-10 itself lies between the two open ranges)
+std::string PhaseName(long double e, bool english) {
+    auto say = [english](const char* polish, const char* inEnglish) { return std::string(english ? inEnglish : polish); };
+    if (e <= -170 || e >= 170) return say("Pełnia", "Full Moon");
+    if (e > -10 && e < 10) return say("Nów", "New Moon");
+    if (e >= 10 && e < 45) return say("Po nowiu", "After New Moon");
+    if (e >= 45 && e < 80) return say("Przed I kwadrą", "Before First Quarter");
+    if (e >= 80 && e < 100) return say("I kwadra", "First Quarter");
+    if (e >= 100 && e < 135) return say("Po I kwadrze", "After First Quarter");
+    if (e >= 135) return say("Przed pełnią", "Before Full Moon");
+    if (e < -135) return say("Po pełni", "After Full Moon");
+    if (e < -100) return say("Przed ost. kwadrą", "Before Last Quarter");
+    if (e < -80) return say("Ostatnia kwadra", "Last Quarter");
+    if (e < -45) return say("Po ost. kwadrze", "After Last Quarter");
+    return say("Przed nowiem", "Before New Moon");  // -45 <= e <= -10 (-10 itself lies between the two open ranges)
 }
 
 std::string PhasePictureName(long double e) {
@@ -125,11 +129,13 @@ std::string PhasePictureName(long double e) {
     return std::string("faza\\ks_elo_") + side + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".jpg";
 }
 
-std::string WeekdayName(int weekday) {
+std::string WeekdayName(int weekday, bool english) {
     static const char* const names[7] = {"PONIEDZIAŁEK", "WTOREK", "ŚRODA", "CZWARTEK",
                                          "PIĄTEK",       "SOBOTA", "NIEDZIELA"};
+    static const char* const englishNames[7] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY",
+                                                "FRIDAY", "SATURDAY", "SUNDAY"};
     if (weekday < 1 || weekday > 7) return {};
-    return names[weekday - 1];
+    return (english ? englishNames : names)[weekday - 1];
 }
 
 TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
@@ -214,8 +220,8 @@ std::string MonthPanelCaption(int month, int year, const std::string& language) 
 
 std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table, int year, int month,
                                           const std::string& language) {
-    std::vector<std::string> list{language == "english" ? "--- UT --- summer+2h --- winter+1h ---"
-                                                        : "Fazy w UT --- latem+2h --- zimą+1h ---"};
+    // The table is in UT whatever the site's zone.
+    std::vector<std::string> list{language == "english" ? "--- Phases in UT ---" : "--- Fazy w UT ---"};
     for (const std::string& line : table)
         if (shell::LineInMonth(line, year, month)) list.push_back(line);
     return list;
@@ -223,30 +229,37 @@ std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table,
 
 TMoonAndSun MoonAndSunAt(const sky::TSkyContext& sky) { return MoonAndSunIn(sky.Frame, sky::FullSeries()); }
 
-std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes) {
+std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes, bool english) {
     static const char* const texts[7] = {"MERKURY  ",      "       WENUS  ", "       MARS  ",  "       JOWISZ  ",
                                          "       SATURN  ", "       URAN  ",  "       NEPTUN  "};
+    static const char* const englishTexts[7] = {"MERCURY  ",      "       VENUS  ",  "       MARS  ",
+                                                "       JUPITER  ", "       SATURN  ", "       URANUS  ",
+                                                "       NEPTUNE  "};
     std::string panel;
     for (size_t k = 0; k < 7; ++k)
-        if (altitudes[k] >= 0) panel += texts[k] + Rounded(altitudes[k], 1);
+        if (altitudes[k] >= 0) panel += (english ? englishTexts : texts)[k] + Rounded(altitudes[k], 1, english);
     return panel;
 }
 
-TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick) {
+TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick, bool english) {
     TMonthlyCellDetails d;
     const int hour = static_cast<int>(vcl::Trunc(pick.Hour));
     const bool half = pick.Hour != hour;
-    d.Panel15 = "miesiąc: " + std::to_string(month) + "      dzień: " + std::to_string(pick.Day) + "      godz. " +
-                std::to_string(hour) + (half ? ":30   " : ":00  ");
+    d.Panel15 = (english ? "month: " : "miesiąc: ") + std::to_string(month) + (english ? "      day: " : "      dzień: ") +
+                std::to_string(pick.Day) + (english ? "      hour " : "      godz. ") + std::to_string(hour) +
+                (half ? ":30   " : ":00  ");
     const TCellInstant at = CellInstant(year, month, {pick.Day, hour, half ? 30 : 0});
     d.JD = at.JD;
     d.Weekday = at.Weekday;  // of the local date, in any time zone
     const sky::TSkyContext sky = sky::SkyContextAt(at.JD, DisplayedSite());
     d.Values = MoonAndSunAt(sky);
     d.Picture = PhasePictureName(d.Values.Elongation);
-    d.Panel15 += "       " + WeekdayName(d.Weekday) + "        Wys. Sł. = " + Rounded(d.Values.SunAltitude, 1);
-    d.Panel16 = " Wys. Ks. = " + Rounded(d.Values.MoonAltitude, 0) + "      Azym. Ks. = " + Rounded(d.Values.MoonAzimuth, 0) +
-                "      Elong. = " + Rounded(d.Values.Elongation, 0) + "   " + "    " + PhaseName(d.Values.Elongation);
+    d.Panel15 += "       " + WeekdayName(d.Weekday, english) + (english ? "        Sun alt. = " : "        Wys. Sł. = ") +
+                 Rounded(d.Values.SunAltitude, 1, english);
+    d.Panel16 = (english ? " Moon alt. = " : " Wys. Ks. = ") + Rounded(d.Values.MoonAltitude, 0, english) +
+                (english ? "      Moon az. = " : "      Azym. Ks. = ") + Rounded(d.Values.MoonAzimuth, 0, english) +
+                "      Elong. = " + Rounded(d.Values.Elongation, 0, english) + "   " + "    " +
+                PhaseName(d.Values.Elongation, english);
 
     static const int bodies[7] = {1, 2, 4, 5, 6, 7, 8};
     std::array<long double, 7> altitudes{};
@@ -254,7 +267,7 @@ TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& 
         const TSeriesStep s = SeriesStepAt(bodies[k], at.JD);
         altitudes[k] = ObjectAltAz(sky.Frame, s.RaHours, s.DecDegrees).Altitude;
     }
-    d.Panel25 = PlanetsAboveHorizon(altitudes);
+    d.Panel25 = PlanetsAboveHorizon(altitudes, english);
     return d;
 }
 

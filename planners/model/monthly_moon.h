@@ -53,13 +53,13 @@ std::optional<TMonthlyPick> MonthlyCellAt(int x, int y);
 // degree; positive when the Moon is east of the Sun (waxing).
 long double FoldElongation(long double moonLongitude, long double sunLongitude);
 // "Nów", "Po nowiu" .. "Przed nowiem" by the elongation.
-std::string PhaseName(long double elongation);
+std::string PhaseName(long double elongation, bool english = false);
 // The phase picture of the elongation: "faza\ks_elo_p_30.jpg" (the nearest multiple of 5
 // below 27.5 degrees, of 10 above, halves up; "p" east of the Sun, "m" west, "p" for 0 and
 // 180).
 std::string PhasePictureName(long double elongation);
 // "PONIEDZIAŁEK" .. "NIEDZIELA" for 1 .. 7.
-std::string WeekdayName(int weekday);
+std::string WeekdayName(int weekday, bool english = false);
 
 // --- cells -----------------------------------------------------------------------------------
 
@@ -117,7 +117,7 @@ TMoonAndSun MoonAndSunAt(const sky::TSkyContext& sky);
 
 // The planets' panel from the altitudes of Mercury, Venus, Mars, Jupiter, Saturn, Uranus and
 // Neptune: the name and the altitude (to 0.1 degree) of each one on or above the horizon.
-std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes);
+std::string PlanetsAboveHorizon(const std::array<long double, 7>& altitudes, bool english = false);
 
 // What the detail panels show for the cell picked in the month: the cell's instant in the main
 // window's zone and summer time, the Moon, the Sun and the planets seen from the displayed
@@ -129,6 +129,6 @@ struct TMonthlyCellDetails {
     double JD = 0;        // the cell's instant (UT), which the window hands back on request
     TMoonAndSun Values;
 };
-TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick);
+TMonthlyCellDetails MonthlyCellDetails(int year, int month, const TMonthlyPick& pick, bool english = false);
 
 }  // namespace planners

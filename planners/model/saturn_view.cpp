@@ -17,6 +17,7 @@ namespace saturnview {
 
 const double MoonSizeFactor[8] = {0.06, 0.06, 0.09, 0.09, 0.1, 0.15, 0.06, 0.06};
 const char* const MoonLabel[8] = {"Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Tytan", "Hyperion", "Japetus"};
+const char* const MoonLabelEnglish[8] = {"Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus"};
 
 double ZoomIn(double z) { return std::clamp(z * ZoomStep, MinZoom, MaxZoom); }
 double ZoomOut(double z) { return std::clamp(z / ZoomStep, MinZoom, MaxZoom); }
@@ -85,7 +86,9 @@ TTexts Texts(const std::string& language) {
     if (language == "english") {
         t.Title = "SATURN SATELLITES";
         t.TimeNotesShown = false;
-        t.Note124 = "Normal viev + move from left to right = tranists";
+        t.Note124 = "Normal view + move from left to right = transits";
+        t.MoonNames = MoonLabelEnglish;
+        t.WindowTitle = " Saturn's moons";
         t.Note125 = "Normal view + move from right to left = eclipse and passes behind Saturn";
         t.NowCaption = "NOW";
     } else {

@@ -19,6 +19,7 @@ struct TBox {
 // Size factors of the moons' discs (Mimas .. Iapetus) and the texts of their names.
 extern const double MoonSizeFactor[8];
 extern const char* const MoonLabel[8];
+extern const char* const MoonLabelEnglish[8];
 
 // The zoom factor is held within these bounds: at the smallest the picture shrinks to
 // nothing, at the largest every position and size still fits comfortably in pixels.
@@ -64,6 +65,8 @@ std::string DateLine(double jdUT);
 struct TTexts {
     std::string Title, Note124, Note125, TurnCaption, NowCaption;
     bool TimeNotesShown = true;
+    const char* const* MoonNames = MoonLabel;  // the eight moons' labels in the language
+    std::string WindowTitle = " Księżyce Saturna";
 };
 TTexts Texts(const std::string& language);
 // The caption of the turn panel when the view is (now) turned or not.

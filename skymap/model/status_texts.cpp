@@ -1,5 +1,6 @@
 #include "skymap/model/status_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/celvo_astro.h"
@@ -116,9 +117,15 @@ std::string SkyStatusLine(const std::string& message, const std::string& languag
 
 TCentreReadout CentreReadout(long double altitude, long double azimuth, const std::string& decText,
                              const std::string& raText, const std::string& language) {
-    if (language == "english")
-        return {"Alt = " + vcl::FixedStr(altitude, 3, 1), "Az  = " + vcl::FixedStr(azimuth, 3, 1),
-                "Declination     = " + decText, "Right ascension = " + raText};
+    if (language == "english") {
+        // English writes the decimal point.
+        auto point = [](std::string s) {
+            std::replace(s.begin(), s.end(), ',', '.');
+            return s;
+        };
+        return {"Alt = " + point(vcl::FixedStr(altitude, 3, 1)), "Az  = " + point(vcl::FixedStr(azimuth, 3, 1)),
+                "Declination     = " + point(decText), "Right ascension = " + point(raText)};
+    }
     return {"Wys = " + vcl::FixedStr(altitude, 3, 1), "Azy = " + vcl::FixedStr(azimuth, 3, 1),
             "Deklinacja   = " + decText, "Rektascensja = " + raText};
 }

@@ -676,6 +676,18 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
     Press(vcl::VK_F4);
     EXPECT_EQ(vcl::ShownMessage("File not found: ./a.txt\nCannot read file: ./b.txt"),
               "Nie znaleziono pliku: ./a.txt\nNie można odczytać pliku: ./b.txt");
+    // Whole in the language, with the reasons and details the messages carry.
+    const struct {
+        const char *message, *polish;
+    } whole[] = {
+        {"Not saved: plankart1.txt (the file was not read in this run, so what it holds is not known; it is kept as it was)",
+         "Nie zapisano: plankart1.txt (plik nie został wczytany w tym uruchomieniu, więc nie wiadomo, co zawiera; "
+         "pozostaje bez zmian)"},
+        {"Strefa czasowa: 'ab4c' is not a valid number", "Strefa czasowa: 'ab4c' nie jest poprawną liczbą"},
+        {"These files could not be read; their panels, lists or layers stay empty:\n./a.txt",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\n./a.txt"},
+    };
+    for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }
 
 }  // namespace

@@ -497,7 +497,7 @@ TEST(TypedPlace, ANameNeverClaimsASiteTheCoordinatesNoLongerAre) {
         {"Sydney typed over it", Typed("151,2093", "E", "33,8688", "S", "10"), "Warszawa", "polski", true,
          "własna pozycja", "własna pozycja", "WLASNA"},
         {"in English", Typed("151,2093", "E", "33,8688", "S", "10"), "Warszawa", "english", true, "own position",
-         "own position", "WLASNA"},
+         "own position", "OWN"},
         {"only the hemisphere changed", Typed("21,0122", "E", "52,2297", "S", "1"), "Warszawa", "polski", true,
          "własna pozycja", "własna pozycja", "WLASNA"},
         {"only the zone changed", Typed("21,0122", "E", "52,2297", "N", "2"), "Warszawa", "polski", true,

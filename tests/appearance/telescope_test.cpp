@@ -44,6 +44,19 @@ TEST(Telescope, AReflectorOf150By1200) {
     EXPECT_EQ(r.TrueFieldArcmin[2], 18);
 }
 
+// In English the results are worded in English with decimal points.
+TEST(Telescope, TheResultsInEnglish) {
+    const TTelescopeResults r = ComputeTelescope(Inputs({"150", "1200", "20", "50", "10", "52", "6", "60"}), true);
+    EXPECT_EQ(r.FocalRatio, "Focal ratio = 1/8");
+    EXPECT_EQ(r.MinMagnification, "Minimum magnification = 25x");
+    EXPECT_EQ(r.LimitingMagnitude, "Limiting magnitude = 12.7 mag");
+    EXPECT_EQ(r.Resolution, "Resolution = 0.92\"");
+    EXPECT_EQ(r.MirrorDepth, "Mirror depth = 1.17 mm");
+    EXPECT_EQ(r.SphereAccuracy, "Accuracy for a sphere = 1/3.9 lambda");
+    EXPECT_EQ(r.EyepieceMagnification[0], "Magnification = 60x");
+    EXPECT_EQ(r.EyepieceField[0], "Field of view = 50`");
+}
+
 TEST(Telescope, AFastMirrorHasNoSphereAccuracyAndWholeNumbersRoundHalvesToEven) {
     // a = 1.137 * 800^3 / 200^4 = 0.36: no sphere is good enough.
     TTelescopeResults r = ComputeTelescope(Inputs({"200", "800", "25", "50", "10", "50", "5", "50"}));

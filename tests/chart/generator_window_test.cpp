@@ -142,7 +142,10 @@ TEST_F(GeneratorWindow, ControlsShowTheLoadedSettingsAndFollowTheUser) {
         EXPECT_FALSE(Mapa->Panel18->Visible());
         Get<vcl::TLabel>("Label119")->Click();
         EXPECT_TRUE(Mapa->Memo1->Visible());
-        EXPECT_EQ(Mapa->Memo1->Lines.Count(), 27);
+        EXPECT_EQ(Mapa->Memo1->Lines.Count(), 24);
+        // It names this desktop's file manager, not another system's.
+        for (int i = 0; i < Mapa->Memo1->Lines.Count(); ++i)
+            EXPECT_EQ(Mapa->Memo1->Lines[i].find("Windows"), std::string::npos) << Mapa->Memo1->Lines[i];
         Mapa->Memo1->Click();
         EXPECT_FALSE(Mapa->Memo1->Visible());
         // The save writes what the controls show.

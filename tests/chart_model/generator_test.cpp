@@ -298,7 +298,7 @@ TEST_F(Generator, BodiesAndPanels) {
     EXPECT_TRUE(controls::IsVisible("Mapa.Memo1"));
     map.Memo1Click();
     EXPECT_FALSE(controls::IsVisible("Mapa.Memo1"));
-    EXPECT_EQ(chart::InformationLines().size(), 27u);
+    EXPECT_EQ(chart::InformationLines().size(), 24u);
 
     folder.Put("konst_opisy.txt", "x\r\n");
     vcl::RecordingOpener opener;

@@ -82,7 +82,7 @@ TEST(MapSettings, CouplingsOfTheDeepSkyBoxes) {
     EXPECT_FALSE(s.Checked("CheckBox5"));
     s.SetChecked("CheckBox7", true);  // checking "Mess NGC IC" leaves "NGC, IC" alone
     EXPECT_FALSE(s.Checked("CheckBox5"));
-    // "Opist tylko obiektów Caldwella" runs the handler of "NGC, IC", which looks at "NGC, IC".
+    // "Opisy tylko obiektów Caldwella" runs the handler of "NGC, IC", which looks at "NGC, IC".
     s.SetChecked("CheckBox7", false);
     s.SetChecked("CheckBox51", true);
     EXPECT_FALSE(s.Checked("CheckBox7"));

@@ -101,6 +101,9 @@ TEST_F(ClockCaptions, CentreCaptionsBelowTheHorizon) {
     EXPECT_EQ(r.Azimuth, "Azy = 123.5");
     EXPECT_EQ(r.Declination, "Deklinacja   =   12 00 00,00");
     EXPECT_EQ(r.RightAscension, "Rektascensja =    6 30 00,00");
+    const skymap::TCentreReadout e = skymap::CentreReadout(-5.04L, 123.46L, "  12 00 00,00", "  11 38 25,95", "english");
+    EXPECT_EQ(e.Declination, "Declination     =   12 00 00.00");
+    EXPECT_EQ(e.RightAscension, "Right ascension =   11 38 25.95");
 }
 
 TEST(AltitudeGauge, PlacesAndColoursTheDiscs) {

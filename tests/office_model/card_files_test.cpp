@@ -307,7 +307,7 @@ TEST_F(CardFiles, TheActivationCoversTheLayoutAndTicksTheLocks) {
         EXPECT_FALSE(C().IsVisible(hidden)) << hidden;
     EXPECT_EQ(C().GetText("Kartot.Button2"), "Delete this item");
     EXPECT_EQ(C().GetText("Kartot.Label24"), "Number of items : 0");
-    EXPECT_EQ(C().Hint["Kartot.Button36"], "  przesuń o 10 elementów  ");
+    EXPECT_EQ(C().Hint["Kartot.Button36"], "  move by 10 items  ");
     EXPECT_EQ(window.caption, "CARDFILES");
     for (int f = 4; f <= 12; ++f) EXPECT_TRUE(C().IsChecked("Kartot.CheckBox" + std::to_string(f)));
 }

@@ -454,9 +454,9 @@ TEST(MonthlyMoon, TextsAndThePhaseList) {
     const std::vector<std::string> table = {"2024 02 24  12:30:39  Pełnia", "2024 03 03  15:23:14  Ostatnia kwadra",
                                             "2024 03 10  09:00:19  Nów", "2025 03 14  06:54:39  Pełnia"};
     EXPECT_EQ(MonthlyPhaseList(table, 2024, 3, "polski"),
-              (std::vector<std::string>{"Fazy w UT --- latem+2h --- zimą+1h ---", table[1], table[2]}));
+              (std::vector<std::string>{"--- Fazy w UT ---", table[1], table[2]}));
     EXPECT_EQ(MonthlyPhaseList(table, 2024, 4, "english"),
-              std::vector<std::string>{"--- UT --- summer+2h --- winter+1h ---"});
+              std::vector<std::string>{"--- Phases in UT ---"});
     EXPECT_THROW(MonthlyPhaseList({"20x4 03 03  15:23:14  Nów"}, 2024, 3, "polski"), vcl::EConvertError);
     EXPECT_THROW(MonthlyPhaseList({"2024 0x 03  15:23:14  Nów"}, 2024, 3, "polski"), vcl::EConvertError);
     EXPECT_NO_THROW(MonthlyPhaseList({"2023 0x 03  15:23:14  Nów"}, 2024, 3, "polski"));
@@ -588,6 +588,17 @@ TEST_F(AnnualDiagram, ACellsDetailsNameTheLocalWeekdayInAnyZone) {
         EXPECT_NE(d.Panel16.find(PhaseName(d.Values.Elongation)), std::string::npos);
         EXPECT_EQ(d.Picture, PhasePictureName(d.Values.Elongation));
     }
+    // In English every word of the read-out is English, with decimal points.
+    TimeZoneHours = 1;
+    const TMonthlyCellDetails english = MonthlyCellDetails(2024, 3, {3, 0.5L}, true);
+    EXPECT_EQ(english.Panel15.substr(0, 36), "month: 3      day: 3      hour 0:30 ");
+    EXPECT_NE(english.Panel15.find("       SUNDAY        Sun alt. = "), std::string::npos) << english.Panel15;
+    EXPECT_NE(english.Panel16.find(" Moon alt. = "), std::string::npos) << english.Panel16;
+    EXPECT_NE(english.Panel16.find(PhaseName(english.Values.Elongation, true)), std::string::npos);
+    for (const std::string* panel : {&english.Panel15, &english.Panel16, &english.Panel25})
+        EXPECT_EQ(panel->find(','), std::string::npos) << *panel;
+    EXPECT_EQ(PhaseName(60, true), "Before First Quarter");
+    EXPECT_EQ(PlanetsAboveHorizon({0, -1, 12.34L, -5, -1, -1, -1}, true), "MERCURY  0       MARS  12.3");
     // The weekday mended near midnight was a Saturday and a Monday in UT.
     TimeZoneHours = 1;
     EXPECT_EQ(WeekdayOfDayNumber(std::floor(MonthlyCellDetails(2024, 3, {3, 0.5L}).JD + 0.5)), 6);

@@ -325,11 +325,13 @@ TEST_F(AnnualTables, AsteroidAndCometNumbersOutsideTheLoadedRecordsAreRefused) {
 TEST_F(AnnualTables, NoticesOfTheComputations) {
     const std::vector<std::string> sun = ComputeNotice(TAnnualTable::Sun, "english");
     ASSERT_EQ(sun.size(), 5u + 1 + 1 + 2 + 2 + 20);
-    EXPECT_EQ(sun[5], "         Czekaj cierpliwie około minuty - OBLICZENIA TRWAJĄ");  // always Polish
-    EXPECT_EQ(sun[10], "        aby policzyć tabelę pozycji Słońca.");
+    // Each notice whole in the language in force, for work of a moment.
+    EXPECT_EQ(sun[5], "         Wait a moment - CALCULATION LASTS NOW");
+    EXPECT_EQ(sun[10], "        for the table of positions of the Sun.");
+    EXPECT_EQ(ComputeNotice(TAnnualTable::Sun, "polski")[5], "         Chwileczkę - OBLICZENIA TRWAJĄ");
     EXPECT_EQ(ComputeNotice(TAnnualTable::Moon, "polski")[10], "        aby policzyć tabelę pozycji Księżyca.");
-    EXPECT_EQ(ComputeNotice(TAnnualTable::Body, "english")[5],
-              "         Wait patiently about 1 minute - CALCULATION LASTS NOW");
+    EXPECT_EQ(ComputeNotice(TAnnualTable::Body, "english")[10],
+              "        for the positions of this planet/asteroid/comet.");
     EXPECT_EQ(ComputeNotice(TAnnualTable::Body, "polski")[6].size(), 8u + 52);
 
     // With the progress: a bar of forty cells and the percentage a line below the text, the

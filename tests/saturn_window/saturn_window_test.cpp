@@ -89,15 +89,18 @@ TEST_F(SaturnWindow, TheActivationTakesTheMainWindowsPlaceAndResetsTheZoomAndThe
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-TEST_F(SaturnWindow, InEnglishTheTimeNotesAreHiddenAndTheCaptionStays) {
+TEST_F(SaturnWindow, InEnglishTheTimeNotesAreHiddenAndTheTitleAndMoonsAreEnglish) {
     UiLanguage = "english";
     Celvo->Button49Click();  // the main window's language switch captions the close panel
     EXPECT_EQ(Saturn->Panel138->Caption(), "Close");
     OpenSaturn([&] {
         EXPECT_FALSE(Saturn->Label121->Visible());
         EXPECT_FALSE(Saturn->Label122->Visible());
-        EXPECT_EQ(Saturn->Caption(), " Księżyce Saturna");
+        EXPECT_EQ(Saturn->Caption(), " Saturn's moons");
         EXPECT_EQ(Saturn->Label114->Caption(), "SATURN SATELLITES");
+        EXPECT_EQ(Saturn->MoonName[5]->Caption(), "Titan");
+        EXPECT_EQ(Saturn->MoonName[7]->Caption(), "Iapetus");
+        EXPECT_EQ(Saturn->Label124->Caption(), "Normal view + move from left to right = transits");
         EXPECT_EQ(Saturn->Panel47->Caption(), "NOW");
         EXPECT_EQ(Saturn->Panel3->Caption(), "set UPSIDE-DOWN VIEW");
     });

@@ -94,7 +94,7 @@ TEST_F(Descriptions, EnglishReplacesTheListByTheNgcThenTheIcNotes) {
                                                "  *****",   "NGC 0224 ",   "  Andromeda", "  *****", "IC 0434 ",
                                                "  Horsehead", "  *****"};
     EXPECT_EQ(notes, expected);
-    EXPECT_EQ(controls::GetText("Panel130"), "Close");
+    EXPECT_EQ(controls::GetText("Panel130"), "Zamknij");  // the Polish display's word, whatever the notes' language
     EXPECT_TRUE(controls::IsVisible("Panel126"));
     EXPECT_EQ(w.Calls("Button25Click"), 0);
     for (int t = 4; t <= 11; ++t) EXPECT_FALSE(w.timerOn[t]) << t;

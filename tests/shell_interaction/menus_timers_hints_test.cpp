@@ -209,16 +209,17 @@ TEST_F(Interaction, TheThanksPanelAndItsLamp) {
 }
 
 TEST_F(Interaction, NightAndDaySwitch) {
-    w.Image88Click();  // by night only the warning
-    EXPECT_TRUE(Shown("Panel89"));
-    EXPECT_EQ(w.calls, std::vector<std::string>{"Button4Click"});
+    // Both the icon and the top-bar tile switch as the key 4 does (the warning by night, the
+    // switch and the map by night at once by day).
+    w.Image88Click();
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"Label180Click", "Button4Click"}));
     DisplayMode = 2;
-    Show("Panel441");
+    Show("Panel339");
     w.calls.clear();
     w.Panel444Click();
-    EXPECT_EQ(w.calls, std::vector<std::string>{"Label4Click"});
-    EXPECT_TRUE(Shown("Memo25"));
-    EXPECT_FALSE(Shown("Panel441"));
+    EXPECT_EQ(w.calls, std::vector<std::string>{"Label180Click"});
+    EXPECT_FALSE(Shown("Panel339"));  // MENU closes
+    Show("Memo25");
     w.Memo25Click();
     EXPECT_FALSE(Shown("Memo25"));
     w.Panel454Click();

@@ -344,7 +344,7 @@ void TControl::ApplyFont() {
     }
     widget_->setFont(Font.ToQFont());
     QPalette pal = widget_->palette();
-    const QColor text = detail::ToQColor(Font.Color());
+    const QColor text = detail::ToQColor(ShownInk(Font.Color()));
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(g, r, text);
     DimDisabledText(pal);
@@ -371,7 +371,7 @@ void TControl::ApplyColor() {
         return;
     }
     QPalette pal = widget_->palette();
-    const QColor c = detail::ToQColor(Color());
+    const QColor c = detail::ToQColor(ShownGround(Color()));
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
     pal.setColor(QPalette::Button, c);

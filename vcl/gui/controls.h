@@ -198,6 +198,11 @@ public:
     virtual void ParentFontChanged();
     virtual void ParentColorChanged();
     static void DimDisabledText(QPalette& palette);
+    // The display mode changed: the control shows its colours again as the mode shows them.
+    void DisplayModeChanged() {
+        ApplyFont();
+        ApplyColor();
+    }
 
 protected:
     // Constructor for forms (no parent).

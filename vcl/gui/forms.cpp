@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "vcl/gui/desktop.h"
 #include "vcl/gui/detail.h"
 #include "vcl/gui/pixel_memory.h"
+#include "vcl/runtime/night_palette.h"
 #include "vcl/gui/questions.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
@@ -501,7 +504,7 @@ void TForm::CanvasDrawn() { form_->update(); }
 void TForm::ApplyColor() { form_->update(); }
 
 void TForm::Paint(QPainter& painter) {
-    painter.fillRect(form_->rect(), detail::ToQColor(Color()));
+    painter.fillRect(form_->rect(), detail::ToQColor(ShownGround(Color())));
     if (surface_) {
         if (canvas_) canvas_->Release();
         painter.drawImage(0, 0, *surface_);
@@ -509,9 +512,72 @@ void TForm::Paint(QPainter& painter) {
 }
 
 // ---------------------------------------------------------------------------------
+namespace {
+
+// The style's own drawing (frames, scroll bars, buttons, arrows, the edges it lightens or
+// darkens with white and black of its own) goes by night through a layer whose pixels off
+// the night palette are taken into it: whatever the style mixes, the screen stays red.
+class TDisplayModeStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawPrimitive(e, o, q, w); });
+    }
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawControl(e, o, q, w); });
+    }
+    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawComplexControl(c, o, q, w); });
+    }
+    void drawItemPixmap(QPainter* p, const QRect& r, int alignment, const QPixmap& pixmap) const override {
+        if (!DisplayPalette().Night || pixmap.isNull()) return QProxyStyle::drawItemPixmap(p, r, alignment, pixmap);
+        QProxyStyle::drawItemPixmap(p, r, alignment, QPixmap::fromImage(ShownPicture(pixmap.toImage())));
+    }
+
+private:
+    template <class F>
+    void Layered(const QRect& rect, QPainter* p, F draw) const {
+        static thread_local int depth = 0;
+        if (!DisplayPalette().Night || depth > 0 || !p || rect.isEmpty() || p->transform().type() > QTransform::TxTranslate ||
+            static_cast<long>(rect.width()) * rect.height() > 4000L * 3000L) {
+            draw(p);
+            return;
+        }
+        const QRect area = rect.adjusted(-4, -4, 4, 4);
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter q(&layer);
+            q.setRenderHints(p->renderHints());
+            q.setFont(p->font());
+            q.setPen(p->pen());
+            q.setBrush(p->brush());
+            q.translate(-area.topLeft());
+            ++depth;
+            draw(&q);
+            --depth;
+        }
+        for (int y = 0; y < layer.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                const QRgb c = line[x];
+                if (qAlpha(c) == 0 || (qGreen(c) == 0 && qBlue(c) == 0)) continue;
+                const uint32_t bgr = qRed(c) | qGreen(c) << 8 | qBlue(c) << 16;
+                if (InNightPalette(bgr)) continue;
+                const int v = static_cast<int>(NightShadeFor(bgr) & 0xFF);
+                line[x] = qRgba(std::min(v, qAlpha(c)), 0, 0, qAlpha(c));
+            }
+        }
+        p->drawImage(area.topLeft(), layer);
+    }
+};
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new TDisplayModeStyle(QStyleFactory::create("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     router_ = std::make_unique<detail::EventRouter>();
     qApp->installEventFilter(router_.get());
@@ -740,12 +806,48 @@ private:
     QColor colour_[3][3];
 };
 
+// The grounds and texts of widgets no control colours (drop-down lists, pop-ups, boxes made by
+// the system's dialogs): by night the night ground and text, by day the style's own.
+constexpr QPalette::ColorRole kGroundRoles[] = {QPalette::Window, QPalette::Base, QPalette::Button,
+                                                QPalette::AlternateBase, QPalette::ToolTipBase};
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                              QPalette::ToolTipText, QPalette::BrightText, QPalette::PlaceholderText};
+constexpr QPalette::ColorRole kEdgeRoles[] = {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
+                                              QPalette::Shadow};
+
+bool NightGrounds(const QPalette& p) {
+    const QColor g = p.color(QPalette::Active, QPalette::Base);
+    return g.green() == 0 && g.blue() == 0 && g.red() <= static_cast<int>(kNightTileColour & 0xFF);
+}
+
+void PutModeGrounds(QPalette& p, const TDisplayPalette& palette) {
+    static const QPalette standard = QApplication::palette();
+    const QRgb ink = detail::ToQRgb(palette.Text);
+    for (QPalette::ColorGroup g : kMarkGroups) {
+        for (QPalette::ColorRole r : kGroundRoles)
+            p.setColor(g, r, palette.Night ? QColor(detail::ToQRgb(palette.Ground)) : standard.color(g, r));
+        for (QPalette::ColorRole r : kTextRoles)
+            p.setColor(g, r, !palette.Night ? standard.color(g, r)
+                             : g == QPalette::Disabled ? QColor(qRed(ink) * 2 / 5, 0, 0)
+                                                       : QColor(ink));
+        for (QPalette::ColorRole r : kEdgeRoles) {
+            const int k = r == QPalette::Light ? 2 : r == QPalette::Midlight ? 3 : 6;
+            p.setColor(g, r, palette.Night ? QColor(qRed(ink) / k, 0, 0) : standard.color(g, r));
+        }
+    }
+}
+
 }  // namespace
 
 void PrepareDisplayMarks(bool night, TColor text) {
     if (!QApplication::instance()) return;
+    // Controls made from now on show their colours through the mode at once.
+    // (the ground stays: SetDisplayPalette, when it sets the mode, still marks every widget)
+    gPalette.Night = night;
+    gPalette.Text = text;
     QPalette app = QApplication::palette();
     TDisplayMarks(night, text).Put(app);
+    if (night != NightGrounds(app)) PutModeGrounds(app, {night, text, night ? static_cast<TColor>(0x000000) : clWhite});
     if (app == QApplication::palette()) return;
     QApplication::setPalette(app);
     // Widgets that exist take the application's marks where they have none of their own, as
@@ -757,6 +859,7 @@ void PrepareDisplayMarks(bool night, TColor text) {
 void SetDisplayPalette(const TDisplayPalette& palette) {
     const bool changed = palette.Night != gPalette.Night || palette.Text != gPalette.Text ||
                          palette.Ground != gPalette.Ground;
+    const bool nightChanged = palette.Night != gPalette.Night;
     gPalette = palette;
     if (!QApplication::instance()) return;
     // Set on the application for windows made later and on every widget now that does not
@@ -766,8 +869,16 @@ void SetDisplayPalette(const TDisplayPalette& palette) {
     QPalette app = QApplication::palette();
     marks.Put(app);
     // (a new style gives the application its own palette again)
-    if (!changed && app == QApplication::palette()) return;
+    const bool modeChanged = palette.Night != NightGrounds(app);
+    if (modeChanged) PutModeGrounds(app, palette);
+    if (!changed && !modeChanged && app == QApplication::palette()) return;
     QApplication::setPalette(app);
+    // Every control shows its colours again through the mode (they keep the colours given),
+    // then the mode's marks.
+    if (nightChanged)
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* link = dynamic_cast<detail::ControlLink*>(w); link && link->control)
+                link->control->DisplayModeChanged();
     for (QWidget* w : QApplication::allWidgets()) {
         if (marks.In(w->palette())) continue;
         QPalette p = w->palette();
@@ -796,6 +907,14 @@ QImage ShownPicture(const QImage& picture) {
     }
     return out;
 }
+
+namespace {
+uint32_t Bgr(TColor c) { return static_cast<uint32_t>(ColorToRGB(c)) & 0xFFFFFF; }
+}  // namespace
+
+TColor ShownInk(TColor ink) { return gPalette.Night ? static_cast<TColor>(NightTextFor(Bgr(ink))) : ink; }
+TColor ShownGround(TColor ground) { return gPalette.Night ? static_cast<TColor>(NightGroundFor(Bgr(ground))) : ground; }
+TColor ShownShade(TColor colour) { return gPalette.Night ? static_cast<TColor>(NightShadeFor(Bgr(colour))) : colour; }
 
 namespace {
 bool gPolishMessages = true;
@@ -828,12 +947,31 @@ std::string ShownMessage(const std::string& message) {
         {"File not found", "Nie znaleziono pliku"},
         {"File name is empty", "Pusta nazwa pliku"},
         {"Cannot write file", "Nie można zapisać pliku"},
+        {"The start-up stopped at", "Start programu zatrzymał się na"},
+        {"Nothing is saved in this run: the settings were not all read.",
+         "W tym uruchomieniu nic nie zostanie zapisane: nie odczytano wszystkich ustawień."},
+        {"Also not read:", "Nie odczytano też:"},
+        {"These files could not be read; their panels, lists or layers stay empty:",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:"},
         {"Missing or unreadable list files (their lists stay empty)",
          "Brak plików list lub nie można ich odczytać (ich listy pozostają puste)"},
         {"Missing or unreadable picture files (their buttons keep their earlier look)",
          "Brak plików obrazków lub nie można ich odczytać (przyciski zachowują dawny wygląd)"},
     };
+    // The reasons and details the messages carry after their first words.
+    static const std::pair<const char*, const char*> kPolishDetails[] = {
+        {" (the file was not read in this run, so what it holds is not known; it is kept as it was)",
+         " (plik nie został wczytany w tym uruchomieniu, więc nie wiadomo, co zawiera; pozostaje bez zmian)"},
+        {" (another copy of the program runs on this folder; this one only reads its files)",
+         " (na tym folderze działa inna kopia programu; ta tylko czyta jego pliki)"},
+        {" was not read at start-up, so its values are not known; the file is kept as it was)",
+         " nie został wczytany przy starcie, więc jego wartości nie są znane; plik pozostaje bez zmian)"},
+        {"' is not a valid number", "' nie jest poprawną liczbą"},
+    };
     std::string shown = message;
+    for (const auto& [english, polish] : kPolishDetails)
+        for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + std::strlen(polish)))
+            shown.replace(at, std::strlen(english), polish);
     for (const auto& [english, polish] : kPolish) {
         // Each message starts with its words; a message may hold several lines.
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {

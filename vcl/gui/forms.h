@@ -177,12 +177,20 @@ struct TDisplayPalette {
 void SetDisplayPalette(const TDisplayPalette& palette);
 // The marks of focus and selection of the display mode the program is about to show, set on
 // the application before its windows are made, so that every widget is born with them and
-// SetDisplayPalette, when it sets that mode, has no widget left to mark. Nothing else of the
-// display palette changes: SetDisplayPalette still decides the mode. Widgets that exist take
+// SetDisplayPalette, when it sets that mode, has no widget left to mark. Controls made after it
+// show their colours through that mode (and drop-downs and boxes take its grounds) at once;
+// SetDisplayPalette still decides the mode. Widgets that exist take
 // the marks where they have none of their own (the day's, when a start-up that stopped early
 // gives the windows back the style's marks).
 void PrepareDisplayMarks(bool night, TColor text);
 const TDisplayPalette& DisplayPalette();
+// The colour a window shows for a colour it was given: itself by day; by night its place in
+// the night palette (a text the night text, a ground a dark red, a line, mark or fill the night
+// red at its brightness). Every control, window ground and canvas draws through these, so
+// that nothing drawn by night leaves the palette, whatever colour its code names.
+TColor ShownInk(TColor ink);
+TColor ShownGround(TColor ground);
+TColor ShownShade(TColor colour);
 // A picture as the display mode shows it: itself by day, by night its brightness in shades
 // of the night text colour.
 QImage ShownPicture(const QImage& picture);

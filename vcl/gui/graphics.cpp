@@ -28,7 +28,9 @@
 #include "vcl/gui/detail.h"
 #include "vcl/gui/kept_texts.h"
 #include "vcl/gui/pixel_memory.h"
+#include "vcl/gui/forms.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/night_palette.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 
@@ -967,7 +969,33 @@ void TCanvas::UpdateMetrics() const {
     self->font_ = KeptFont(Font);
 }
 
+bool TCanvas::NightColours() const { return !trueColours_ && DisplayPalette().Night; }
+
+TColor TCanvas::Shown(TColor colour) const {
+    return NightColours() ? static_cast<TColor>(NightShadeFor(static_cast<uint32_t>(ColorToRGB(colour)) & 0xFFFFFF))
+                          : colour;
+}
+
+TColor TCanvas::ShownAsGround(TColor colour) const {
+    return NightColours() ? static_cast<TColor>(NightGroundFor(static_cast<uint32_t>(ColorToRGB(colour)) & 0xFFFFFF))
+                          : colour;
+}
+
+QBrush TCanvas::TextGround() const {
+    if (!NightColours()) return painter_->brush();
+    return QBrush(detail::ToQColor(ShownAsGround(Brush.Color())));
+}
+
+void TCanvas::FollowDisplayMode() {
+    const bool night = NightColours();
+    if (night == nightApplied_) return;
+    nightApplied_ = night;
+    penVersion_ = brushVersion_ = 0;
+    textPen_ = false;
+}
+
 void TCanvas::ApplyShapeState() {
+    FollowDisplayMode();
     if (penVersion_ != Pen.Version() || textPen_) {
         penVersion_ = Pen.Version();
         textPen_ = false;
@@ -976,7 +1004,7 @@ void TCanvas::ApplyShapeState() {
         if (penClear_) {
             painter_->setPen(Qt::NoPen);
         } else {
-            QPen pen(detail::ToQColor(Pen.Color()));
+            QPen pen(detail::ToQColor(Shown(Pen.Color())));
             pen.setWidth(penWidth_);
             if (penWidth_ > 1) {
                 // Wide lines are solid with round ends and joins.
@@ -993,16 +1021,18 @@ void TCanvas::ApplyShapeState() {
 }
 
 void TCanvas::ApplyBrush() {
+    FollowDisplayMode();
     if (brushVersion_ == Brush.Version()) return;
     brushVersion_ = Brush.Version();
     brushClear_ = Brush.Style() == bsClear;
     if (brushClear_)
         painter_->setBrush(Qt::NoBrush);
     else
-        painter_->setBrush(QBrush(detail::ToQColor(Brush.Color()), QtBrushStyle(Brush.Style())));
+        painter_->setBrush(QBrush(detail::ToQColor(Shown(Brush.Color())), QtBrushStyle(Brush.Style())));
 }
 
 void TCanvas::ApplyTextState(TColor ink) {
+    FollowDisplayMode();
     UpdateMetrics();
     if (fontVersion_ != Font.Version()) {
         fontVersion_ = Font.Version();
@@ -1045,7 +1075,7 @@ void TCanvas::LineSegment(int x1, int y1, int x2, int y2) {
         int ax = static_cast<int>(std::lround(fx1)), ay = static_cast<int>(std::lround(fy1));
         const int bx = static_cast<int>(std::lround(fx2)), by = static_cast<int>(std::lround(fy2));
         // Bresenham from (ax, ay) up to, not including, (bx, by).
-        const QRgb rgb = detail::ToQRgb(Pen.Color());
+        const QRgb rgb = detail::ToQRgb(Shown(Pen.Color()));
         const int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
         const int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
         int err = dx + dy;
@@ -1072,7 +1102,7 @@ void TCanvas::LineSegment(int x1, int y1, int x2, int y2) {
         if (!ClipSegment(fx1, fy1, fx2, fy2, -m, -m, w + m, h + m)) return;
     }
     if (PlainRoundLine2()) {
-        FillRoundLine2(*active_, fx1, fy1, fx2, fy2, detail::ToQRgb(Pen.Color()));
+        FillRoundLine2(*active_, fx1, fy1, fx2, fy2, detail::ToQRgb(Shown(Pen.Color())));
         return;
     }
     painter_->drawLine(QPointF(fx1, fy1), QPointF(fx2, fy2));
@@ -1111,7 +1141,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (penWidth_ == 1) {
         // An outline of a solid pen without a fill: its four edges written straight in.
         if (brushClear_ && Pen.Style() == psSolid && x2 - x1 > 1 && y2 - y1 > 1 && PlainPixels()) {
-            const QRgb rgb = detail::ToQRgb(Pen.Color());
+            const QRgb rgb = detail::ToQRgb(Shown(Pen.Color()));
             const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
             uchar* bits = active_->bits();
             const qsizetype bpl = active_->bytesPerLine();
@@ -1133,7 +1163,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     // A wide outline lies inside the bounds.
     const int pw = penWidth_;
-    const QColor pc = detail::ToQColor(Pen.Color());
+    const QColor pc = detail::ToQColor(Shown(Pen.Color()));
     if (!brushClear_ && x2 - x1 > 2 * pw && y2 - y1 > 2 * pw)
         painter_->fillRect(QRect(x1 + pw, y1 + pw, x2 - x1 - 2 * pw, y2 - y1 - 2 * pw), painter_->brush());
     const int ww = x2 - x1, hh = y2 - y1;
@@ -1151,6 +1181,12 @@ void TCanvas::FillRect(const TRect& r) {
     const int x1 = std::max(std::min(r.Left, r.Right), -1), x2 = std::min(std::max(r.Left, r.Right), w + 1);
     const int y1 = std::max(std::min(r.Top, r.Bottom), -1), y2 = std::min(std::max(r.Top, r.Bottom), h + 1);
     if (x2 <= x1 || y2 <= y1) return;
+    // By night a fill that could hold a word is a ground: dark, so that the night text reads on it.
+    if (NightColours() && x2 - x1 >= kGroundWidth && y2 - y1 >= kGroundHeight) {
+        painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1),
+                           QBrush(detail::ToQColor(ShownAsGround(Brush.Color())), QtBrushStyle(Brush.Style())));
+        return;
+    }
     painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), painter_->brush());
 }
 
@@ -1208,7 +1244,7 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
         // A wide pen has round ends and joins: the stroke of the whole line covers what the
         // strokes of its segments cover.
         if (PlainRoundLine2()) {
-            const QRgb rgb = detail::ToQRgb(Pen.Color());
+            const QRgb rgb = detail::ToQRgb(Shown(Pen.Color()));
             const int w = active_->width(), h = active_->height();
             for (size_t i = 1; i < points.size(); ++i) {
                 double x1 = points[i - 1].X, y1 = points[i - 1].Y, x2 = points[i].X, y2 = points[i].Y;
@@ -1272,13 +1308,13 @@ TColor TCanvas::Pixel(int x, int y) const {
 void TCanvas::SetPixel(int x, int y, TColor color) {
     if (!Begin()) return;
     if (x < 0 || y < 0 || x >= active_->width() || y >= active_->height()) return;
-    reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(color);
+    reinterpret_cast<QRgb*>(active_->scanLine(y))[x] = detail::ToQRgb(Shown(color));
 }
 
 void TCanvas::SetPixels(std::span<const TPoint> points, TColor color) {
     if (points.empty() || !Begin()) return;
     const int w = active_->width(), h = active_->height();
-    const QRgb rgb = detail::ToQRgb(color);
+    const QRgb rgb = detail::ToQRgb(Shown(color));
     uchar* bits = active_->bits();
     const qsizetype bpl = active_->bytesPerLine();
     for (const TPoint& p : points)
@@ -1298,18 +1334,24 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     // The colour drawn: the font's, or one that reads on the ground under the text.
     TColor ink = Font.Color();
     if (readableTexts_) ink = LegibleInk(ink, Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height)) : Brush.Color());
+    if (NightColours()) ink = static_cast<TColor>(NightTextFor(static_cast<uint32_t>(ColorToRGB(ink)) & 0xFFFFFF));
     penPos_ = {x + width, y};
-    if (drawnTexts) drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink)});
+    if (drawnTexts) {
+        const TColor ground = Brush.Style() == bsClear ? GroundUnder(QRect(x, y, width, height))
+                                                       : ColorToRGB(ShownAsGround(Brush.Color()));
+        const bool seen = !(QRect(x, y, width, height) & active_->rect()).isEmpty();
+        drawnTexts->push_back({std::string(text), {x, y, x + width, y + height}, ColorToRGB(ink), ground, seen});
+    }
     ApplyBrush();
     if (!shaped) {
         ApplyTextState(ink);
-        if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+        if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), TextGround());
         painter_->fillRect(QRect(x, y + height / 2, width, 1), detail::ToQColor(ink));
         return;
     }
     const int w = active_->width(), h = active_->height();
     if (x > w || y > h || y + height < 0 || x + width < 0) return;
-    if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), painter_->brush());
+    if (!brushClear_) painter_->fillRect(QRect(x, y, width, height), TextGround());
     if (shaped->Direct && !textsThroughPainter && x + shaped->BaseLeft >= 0 && y + shaped->BaseTop >= 0 &&
         active_->format() == QImage::Format_RGB32) {
         WriteGlyphs(*active_, *shaped, x, y, detail::ToQRgb(ink));
@@ -1347,28 +1389,69 @@ int TCanvas::TextHeight(std::string_view) const {
     return font_->Height;
 }
 
+namespace {
+
+// Whether a pixel keeps to the night palette (fully transparent ones show nothing).
+inline bool NightPixel(QRgb p) {
+    if (qAlpha(p) == 0) return true;
+    const uint32_t r = qRed(p), g = qGreen(p), b = qBlue(p);
+    if (g == 0 && b == 0) return true;  // the common case: a red of the palette
+    return InNightPalette(r | g << 8 | b << 16);
+}
+
+}  // namespace
+
+const QImage& TCanvas::ShownSource(const QImage& source, QImage& holder) const {
+    if (!NightColours() || source.isNull()) return source;
+    const bool direct = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    const QImage& plain = direct ? source : (holder = source.convertToFormat(QImage::Format_ARGB32));
+    int y = 0, x = 0;
+    for (; y < plain.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        for (x = 0; x < plain.width(); ++x)
+            if (!NightPixel(line[x])) break;
+        if (x < plain.width()) break;
+    }
+    if (y == plain.height()) return plain;
+    if (direct) holder = source.copy();
+    for (; y < holder.height(); ++y, x = 0) {
+        auto* line = reinterpret_cast<QRgb*>(holder.scanLine(y));
+        for (; x < holder.width(); ++x) {
+            const QRgb p = line[x];
+            if (NightPixel(p)) continue;
+            const uint32_t v = NightShadeFor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+            line[x] = qRgba(v & 0xFF, 0, 0, qAlpha(p));
+        }
+    }
+    return holder;
+}
+
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     if (bitmap.Empty()) return;
     const QImage& src = bitmap.Image();  // closes the source's painter (ours too, if it is this bitmap)
     if (!Begin()) return;
-    if (&src == active_) {
+    QImage holder;
+    const QImage& shown = ShownSource(src, holder);
+    if (&shown == active_) {
         const QImage copy = src.copy();
         painter_->drawImage(QPoint(x, y), copy);
         return;
     }
-    painter_->drawImage(QPoint(x, y), src);
+    painter_->drawImage(QPoint(x, y), shown);
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
     if (bitmap.Empty() || dest.Width() == 0 || dest.Height() == 0) return;
     const QImage& src = bitmap.Image();
     if (!Begin()) return;
-    if (&src == active_) {
+    QImage holder;
+    const QImage& shown = ShownSource(src, holder);
+    if (&shown == active_) {
         const QImage copy = src.copy();
         painter_->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), copy);
         return;
     }
-    painter_->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), src);
+    painter_->drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), shown);
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
@@ -1378,8 +1461,15 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
     const QRect d(dest.Left, dest.Top, dest.Width(), dest.Height());
     const QRect s(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height());
     if (src == active_) {
+        QImage holder;
         const QImage part = src->copy(s);
-        painter_->drawImage(d, part);
+        painter_->drawImage(d, ShownSource(part, holder));
+        return;
+    }
+    QImage holder;
+    const QImage part = NightColours() ? src->copy(s) : QImage();
+    if (!part.isNull()) {
+        painter_->drawImage(d, ShownSource(part, holder));
         return;
     }
     painter_->drawImage(d, *src, s);

@@ -55,6 +55,7 @@
 
 #include "vcl/gui/types.h"
 
+class QBrush;
 class QImage;
 class QPainter;
 class QString;
@@ -149,11 +150,14 @@ double LuminanceContrast(TColor a, TColor b);
 // one farther from the ground) just far enough to reach it.
 TColor LegibleInk(TColor ink, TColor ground, double least = 4.5);
 
-// A text a canvas drew: the text, its cell and the colour it was drawn in.
+// A text a canvas drew: the text, its cell, the colour it was drawn in and the ground it was
+// drawn on (the brush when it is solid, else the colour most of the cell showed before).
 struct TDrawnText {
     std::string Text;
     TRect Cell;
     TColor Ink;
+    TColor Ground = clWhite;
+    bool Seen = true;  // false: the cell lies wholly outside the picture
 };
 // For the tests that read what a drawing wrote: while a list is given, every canvas adds each
 // text it draws to it (nullptr stops the record).
@@ -265,6 +269,13 @@ public:
     // The drawing area (0, 0, width, height).
     TRect ClipRect() const;
 
+    // By night every colour the canvas draws keeps to the night palette (texts in the night
+    // text, grounds dark, lines, shapes and pictures in the night red at their brightness). A
+    // canvas whose picture leaves the screen as it is drawn (a printable chart) keeps its true
+    // colours when this is set.
+    void SetTrueColours(bool on) { trueColours_ = on; }
+    bool TrueColours() const { return trueColours_; }
+
     // For the layer: closes the painter so that the image may be read, copied or resized.
     void Release();
     QImage* Image() const;
@@ -275,6 +286,15 @@ private:
     bool PlainPixels() const;
     bool PlainRoundLine2() const;
     void ApplyTextState(TColor ink);
+    bool NightColours() const;
+    TColor Shown(TColor colour) const;
+    TColor ShownAsGround(TColor colour) const;
+    QBrush TextGround() const;
+    void FollowDisplayMode();
+    // The picture drawn as the mode shows it: itself, or by night with its pixels off the
+    // palette taken into it (into `holder`).
+    const QImage& ShownSource(const QImage& source, QImage& holder) const;
+    static constexpr int kGroundWidth = 24, kGroundHeight = 16;
     TColor GroundUnder(const QRect& cell) const;
     void ApplyBrush();
     void LineSegment(int x1, int y1, int x2, int y2);
@@ -291,6 +311,8 @@ private:
     bool penClear_ = false;
     bool brushClear_ = false;
     bool readableTexts_ = false;
+    bool trueColours_ = false;
+    bool nightApplied_ = false;
     std::shared_ptr<const detail::TKeptFont> font_;
     uint32_t metricsVersion_ = 0;
     // What font_ was made of, and the number of the font the painter has.

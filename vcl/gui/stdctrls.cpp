@@ -56,7 +56,7 @@ std::vector<std::string> CaptionLines(const std::string& caption) {
 // group boxes) fill their background only when given a colour of their own.
 void ApplyBackground(QWidget* w, TColor color, bool parentColor) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(color));
+    pal.setColor(QPalette::Window, ToQColor(ShownGround(color)));
     w->setPalette(pal);
     w->setAutoFillBackground(!parentColor);
 }
@@ -170,13 +170,13 @@ void TPanel::SetBevelWidth(int w) { SetAndRepaint(bevelWidth_, std::max(1, w)); 
 
 void TPanel::Paint(QPainter& p) {
     QRect r = widget_->rect();
-    p.fillRect(r, ToQColor(Color()));
+    p.fillRect(r, ToQColor(ShownGround(Color())));
     r.adjust(0, 0, -1, -1);
     DrawBevel(p, r, bevelOuter_, bevelWidth_);
     DrawBevel(p, r, bevelInner_, bevelWidth_);
     if (caption_.empty()) return;
     p.setFont(Font.ToQFont());
-    p.setPen(ToQColor(enabled_ ? Font.Color() : clGray));
+    p.setPen(ToQColor(enabled_ ? ShownInk(Font.Color()) : ShownShade(clGray)));
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     flags |= alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     p.drawText(r.adjusted(0, 0, 1, 1), flags, ToQ(caption_));
@@ -243,10 +243,10 @@ void TLabel::AdjustSize() {
 
 void TLabel::Paint(QPainter& p) {
     const QRect r = widget_->rect();
-    if (!transparent_) p.fillRect(r, ToQColor(Color()));
+    if (!transparent_) p.fillRect(r, ToQColor(ShownGround(Color())));
     const QFont f = Font.ToQFont();
     p.setFont(f);
-    p.setPen(ToQColor(enabled_ ? Font.Color() : clGray));
+    p.setPen(ToQColor(enabled_ ? ShownInk(Font.Color()) : ShownShade(clGray)));
     const QFontMetrics fm(f);
     int y = 0;
     for (const auto& line : CaptionLines(caption_)) {
@@ -968,7 +968,7 @@ void TMonthCalendar::ApplyColor() {
 void TMonthCalendar::ApplyCalendarColours() {
     auto* cal = static_cast<QCalendarWidget*>(widget_);
     if (!cal) return;
-    const QColor text = detail::ToQColor(Font.Color()), ground = detail::ToQColor(Color());
+    const QColor text = detail::ToQColor(ShownInk(Font.Color())), ground = detail::ToQColor(ShownGround(Color()));
     QPalette pal = cal->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(g, QPalette::AlternateBase, ground);

@@ -277,7 +277,7 @@ private:
     void AddEnglishNotes(const std::string& rule);
     // The information panel opened for descriptions: timers stopped, Panel126 shown, its
     // add command hidden, its close command captioned.
-    void OpenDescriptions(const char* closeCaption);
+    void OpenDescriptions();
     void Wheel(bool zoomIn);
     // keyboard.cpp
     void ClearDisplay(bool stopTracking);

@@ -201,14 +201,11 @@ void TCelvoInteractionCommands::Panel103Click() {
 }
 
 void TCelvoInteractionCommands::NightDaySwitch() {
-    if (DisplayMode == 1) {
-        controls::SetVisible("Panel89", true);  // the white-background warning answers
-    } else if (DisplayMode == 2) {
-        RunCommand("Label4Click");
-        controls::SetVisible("Panel339", false);
-        controls::SetVisible("Memo25", true);
-        SetVisible({"Panel389", "Panel390", "Panel441"}, false);
-    }
+    // As the key 4 switches: by night the white-background warning asks first; by day the
+    // switch is made and the map drawn again by night at once.
+    const bool toNight = DisplayMode == 2;
+    RunCommand("Label180Click");
+    if (toNight) controls::SetVisible("Panel339", false);
 }
 
 void TCelvoInteractionCommands::Image88Click() {

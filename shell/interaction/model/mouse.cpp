@@ -230,7 +230,7 @@ void TCelvoInteractionCommands::OpenCrossDescriptions(int, int y) {
 void TCelvoInteractionCommands::PolishCrossDescriptions() {
     TControls& c = Controls();
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    c.SetText("Panel130", "Zamknij");
+    c.SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
     c.SetText("Panel40", "");
     RunCommand("Button25Click");
     RunCommand("Button98Click");
@@ -241,7 +241,7 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
 void TCelvoInteractionCommands::EnglishCrossNotes() {
     RunCommand("Button98Click");
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    controls::SetText("Panel130", "Close");
+    controls::SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
     AddEnglishNotes(std::string(71, '-'));
 }
 
@@ -267,17 +267,17 @@ void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
         if (objects::IsIcNotesLine(line)) AddNoteBlocks("./sg_ic_notes.txt", objects::IcKey(line), objects::StarBlocks);
 }
 
-void TCelvoInteractionCommands::OpenDescriptions(const char* closeCaption) {
+void TCelvoInteractionCommands::OpenDescriptions() {
     TControls& c = Controls();
     for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
     c.SetVisible("Panel126", true);
     c.SetVisible("Panel129", false);
-    c.SetText("Panel130", closeCaption);
+    c.SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
 }
 
 void TCelvoInteractionCommands::Image261Click() {
     TControls& c = Controls();
-    OpenDescriptions("Zamknij");
+    OpenDescriptions();
     c.SetText("Panel40", "");
     RunCommand("Button25Click");
     AddMessierAndPalomarNotes();
@@ -294,7 +294,7 @@ void TCelvoInteractionCommands::Image262Click() {
                objects::IsPalomarLine(line);
     });
     if (listing) vcl::WriteAllLines("./roboczy.txt", memo);
-    OpenDescriptions("Close");
+    OpenDescriptions();
     AddEnglishNotes(" " + std::string(116, '-'));
 }
 

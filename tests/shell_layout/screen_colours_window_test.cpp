@@ -1,0 +1,423 @@
+// The screen as the user sees it, window by window: by night every window, every panel an
+// entry of FUNKCJE or MENU opens, the calendar, the big clock, every drop-down list and the
+// message box keep to the night palette pixel by pixel (1920 x 1080, maximised), and every
+// text a canvas paints reads against its ground by night and by day; and every word painted or
+// shown as a caption, title or hint is in the language in force.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMessageBox>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart/chart_windows.h"
+#include "core/window_globals.h"
+#include "office/office_windows.h"
+#include "planners/planner_windows.h"
+#include "shell/celvo.h"
+#include "state/control_visibility.h"
+#include "state/display_switches.h"
+#include "state/main_window_state.h"
+#include "tests/shell/shipped_window.h"
+#include "vcl/gui/forms.h"
+#include "vcl/gui/detail.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/night_palette.h"
+#include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Entries of FUNKCJE and MENU that are left out, and why.
+const std::set<std::string> kEntriesLeftOut = {
+    "Image218", "Image219",  // the closing boxes of the menus themselves
+};
+
+// Controls whose pixels are not judged by night, and why.
+struct TLeftOut {
+    const char* Control;
+    const char* Reason;
+};
+const TLeftOut kLeftOut[] = {
+    {"Panel117", "the colour editor opens only by day: its swatches are the colours being edited"},
+};
+
+std::string Hex(uint32_t bgr) {
+    char s[16];
+    std::snprintf(s, sizeof s, "#%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return s;
+}
+
+// The first pixel off the night palette and how many there are. The smoothing at the edges
+// of shapes and letters leaves near-black pixels of a grey or two: no light, not counted.
+std::optional<std::string> OffPalette(const QImage& shown, QPoint* at = nullptr) {
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    std::optional<std::string> first;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) continue;
+            const uint32_t bgr = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+            if (vcl::InNightPalette(bgr)) continue;
+            if (!first) {
+                first = Hex(bgr) + " at " + std::to_string(x) + "," + std::to_string(y);
+                if (at) *at = QPoint(x, y);
+            }
+            ++count;
+        }
+    }
+    if (first) *first += " (" + std::to_string(count) + " pixels)";
+    return first;
+}
+
+// The widget as the screen shows it, with the controls left out painted over in black.
+QImage Grabbed(QWidget& w) {
+    QImage image = w.grab().toImage();
+    for (const TLeftOut& l : kLeftOut)
+        for (QWidget* child : w.findChildren<QWidget*>())
+            if (auto* link = dynamic_cast<vcl::detail::ControlLink*>(child);
+                link && link->control && link->control->Name == l.Control && child->isVisible()) {
+                const QRect r(child->mapTo(&w, QPoint(0, 0)), child->size());
+                for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+                    for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+                        image.setPixel(x, y, qRgb(0, 0, 0));
+            }
+    return image;
+}
+
+class ScreenColours : public ShippedFolderWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        const fs::path screens = folder.path() / "screens.json";
+        std::ofstream(screens) << R"({"screens": [{"name": "monitor", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        const char* previous = std::getenv("QT_QPA_PLATFORM");
+        previousPlatform = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+        StartMainWindow();
+        vcl::SetOpener(&opener);
+        for (const char* notice : {"Panel23", "Panel250", "Panel351"}) controls::SetVisible(notice, false);
+        Celvo->SetWindowState(vcl::wsMaximized);
+        Settle();
+    }
+    void TearDown() override {
+        vcl::SetOpener(nullptr);
+        ShippedFolderWindow::TearDown();
+        if (previousPlatform) ::setenv("QT_QPA_PLATFORM", previousPlatform->c_str(), 1);
+        else ::unsetenv("QT_QPA_PLATFORM");
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    static void Redraw() {
+        Celvo->Button1Click();
+        Settle();
+    }
+    // The fault with the widget that shows it: its class and the control's name.
+    void Judge(const std::string& what, QWidget& w) {
+        // The text caret of the field in focus is drawn by inverting the ground under it; it
+        // is not a colour of the window and is left out (no field keeps the focus here).
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        QPoint at;
+        const auto off = OffPalette(Grabbed(w), &at);
+        if (!off) return;
+        std::string where;
+        if (QWidget* child = w.childAt(at)) {
+            where = std::string(" in ") + child->metaObject()->className();
+            for (QWidget* p = child; p && p != &w; p = p->parentWidget())
+                if (auto* link = dynamic_cast<vcl::detail::ControlLink*>(p); link && link->control) {
+                    where += " of " + link->control->Name;
+                    break;
+                }
+        }
+        faults.push_back(what + ": " + *off + where);
+    }
+    // Every drop-down list of a window, opened.
+    void JudgeDropDowns(const std::string& window, vcl::TWinControl& form) {
+        for (QComboBox* box : form.Widget()->findChildren<QComboBox*>()) {
+            if (!box->isVisible() || box->count() == 0) continue;
+            box->showPopup();
+            Settle();
+            if (QWidget* popup = box->view()->window(); popup && popup->isVisible())
+                Judge(window + " drop-down " + box->objectName().toStdString() + " " + box->itemText(0).toStdString(),
+                      *popup);
+            box->hidePopup();
+            Settle();
+        }
+    }
+
+    std::vector<std::string> faults;
+    std::optional<std::string> previousPlatform;
+    vcl::RecordingOpener opener;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "\n  " + l;
+    return s;
+}
+
+// While it lives, a window shown modally is closed as soon as it is up.
+struct CloseModalWindows {
+    vcl::TTimer timer{Celvo};
+    CloseModalWindows() {
+        timer.SetInterval(1);
+        timer.OnTimer = [] {
+            if (vcl::Application && !vcl::Application->modalStack.empty())
+                vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
+        };
+        timer.SetEnabled(true);
+    }
+    ~CloseModalWindows() { timer.SetEnabled(false); }
+};
+
+// Every window and panel as the user opens them: the main window, the calendar, the big
+// clock, FUNKCJE and MENU and each panel their entries open, the windows of their own and the
+// message box; `seen` is called on each as it is shown.
+void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidget&)>& seen) {
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    auto redraw = [&] {
+        Celvo->Button1Click();
+        settle();
+    };
+    redraw();
+    seen("the main window", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
+    redraw();
+    seen("the calendar", nullptr, *Celvo->Widget());
+    controls::SetVisible("Panel388", false);
+    controls::SetVisible("Panel7", true);  // the big clock
+    Celvo->SetControlText("Panel7", "23:59:58");
+    settle();
+    seen("the big clock", nullptr, *Celvo->Widget());
+    controls::SetVisible("Panel7", false);
+    for (const char* menu : {"Panel318", "Panel339"}) {
+        auto* panel = dynamic_cast<vcl::TWinControl*>(Named(*Celvo, menu));
+        ASSERT_NE(panel, nullptr);
+        std::vector<vcl::TControl*> entries;
+        for (vcl::TControl* c : panel->Controls())
+            if (dynamic_cast<vcl::TImage*>(c) && c->OnClick && !kEntriesLeftOut.count(c->Name)) entries.push_back(c);
+        ASSERT_FALSE(entries.empty()) << menu;
+        panel->Show();
+        settle();
+        seen(std::string(menu) + " open", nullptr, *Celvo->Widget());
+        for (vcl::TControl* entry : entries) {
+            if (!entry->Visible()) continue;  // an entry of one display mode only
+            std::set<const vcl::TControl*> before;
+            for (const vcl::TControl* c : Celvo->Controls())
+                if (c->Visible()) before.insert(c);
+            {
+                CloseModalWindows closer;
+                entry->OnClick();
+                settle();
+            }
+            redraw();
+            seen(std::string(menu) + " " + entry->Name, Celvo, *Celvo->Widget());
+            for (vcl::TControl* c : Celvo->Controls())
+                if (c->Visible() && !before.count(c)) c->Hide();
+            for (const vcl::TControl* c : before) const_cast<vcl::TControl*>(c)->Show();
+            if (NightVisObjMode == 1) Celvo->Panel121Click();
+        }
+        panel->Hide();
+    }
+    // The windows of their own, each shown as its command shows it.
+    const std::pair<const char*, vcl::TForm*> windows[] = {
+        {"Efemerydy", Efemerydy}, {"PrzegZak", PrzegZak}, {"Saturn", Saturn}, {"Widok", Widok},
+        {"Roczna", Roczna},       {"Annular", Annular},   {"Mapa", Mapa},     {"EDYT", EDYT},
+        {"DSO", DSO},             {"Kartot", Kartot},     {"Notatnik", Notatnik}};
+    for (const auto& [name, form] : windows) {
+        ASSERT_NE(form, nullptr) << name;
+        form->Show();
+        settle();
+        seen(name, form, *form->Widget());
+        form->Hide();
+    }
+    std::unique_ptr<QMessageBox> box = vcl::MakeErrorBox("Velmora", "Szerokość geograficzna: 95", nullptr);
+    box->show();
+    settle();
+    seen("the message box", nullptr, *box);
+}
+
+TEST_F(ScreenColours, EveryWindowPanelAndPopUpByNightKeepsToTheNightPalette) {
+    ASSERT_NE(DisplayMode, 2);
+    Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+        Judge(what, w);
+        if (window) JudgeDropDowns(what, *window);
+    });
+    EXPECT_TRUE(faults.empty()) << faults.size() << " off the night palette:" << Joined(faults);
+}
+
+// Every text a canvas paints (the map's labels and read-outs, the diagrams, the menus' and
+// panels' painted words), by night and by day: at least 4.5:1 against the ground it is painted on.
+TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
+    for (int mode = 0; mode < 2; ++mode) {
+        const std::string where = DisplayMode == 2 ? "by day" : "by night";
+        std::vector<vcl::TDrawnText> drawn;
+        int judged = 0;
+        vcl::RecordDrawnTexts(&drawn);
+        Tour([&](const std::string& what, vcl::TWinControl*, QWidget& w) {
+            w.grab();  // painted as the screen shows it
+            for (const vcl::TDrawnText& t : drawn) {
+                std::string text = t.Text;
+                while (!text.empty() && (text.back() == ' ' || text.front() == ' '))
+                    text.erase(text.back() == ' ' ? text.size() - 1 : 0, 1);
+                if (text.empty() || !t.Seen) continue;
+                ++judged;
+                const double contrast = vcl::ColourContrast(static_cast<uint32_t>(t.Ink) & 0xFFFFFF,
+                                                            static_cast<uint32_t>(t.Ground) & 0xFFFFFF);
+                if (contrast < 4.5) {
+                    char c[16];
+                    std::snprintf(c, sizeof c, "%.2f", contrast);
+                    const std::string fault = where + ", " + what + ": \"" + text.substr(0, 30) + "\" " +
+                                              Hex(static_cast<uint32_t>(t.Ink)) + " on " +
+                                              Hex(static_cast<uint32_t>(t.Ground)) + " " + c;
+                    if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+                }
+            }
+            drawn.clear();
+        });
+        vcl::RecordDrawnTexts(nullptr);
+        EXPECT_GT(judged, 500) << where;
+        Celvo->Panel444Click();
+        if (DisplayMode == 1) Celvo->Label178Click();  // "TAK": to day
+        controls::SetVisible("Memo25", false);
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " painted texts below 4.5:1:" << Joined(faults);
+}
+
+// Polish letters, and Polish words written without them, in an English text.
+bool HasPolishLetter(const std::string& s) {
+    for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
+        if (s.find(letter) != std::string::npos) return true;
+    return false;
+}
+const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
+                                    "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
+                                    "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady"};
+// English slips and English words left in the Polish display.
+const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
+                                     "Font", "Move", "Functions", "the file was not read"};
+
+bool HasWord(const std::string& text, const char* word) {
+    const std::string w = word;
+    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+        const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const size_t end = at + w.size();
+        const bool endsWord = end >= text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// Texts that are names and data, not the program's words: the constellation names follow
+// their own language setting, and the site's and the stars' names are proper names.
+std::set<std::string> NamesNotWords() {
+    std::set<std::string> names;
+    for (const char* file : {"konstelacje_polski.txt", "konstelacje_english.txt"}) {
+        for (const std::string& line : vcl::ReadAllLines(std::string("./") + file)) {
+            if (line.size() < 38) continue;
+            std::string name = line.substr(17, 21);
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            if (!name.empty()) names.insert(name);
+        }
+    }
+    return names;
+}
+
+// The words of the other language on the screen: painted texts and the captions, titles and
+// hints of every window and panel shown.
+TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
+    const std::set<std::string> names = NamesNotWords();
+    ASSERT_GT(names.size(), 80u);
+    for (int language = 0; language < 2; ++language) {
+        Celvo->Label221Click();  // English first, then back to Polish
+        const bool english = UiLanguage == "english";
+        ASSERT_EQ(english, language == 0);
+        std::vector<vcl::TDrawnText> drawn;
+        vcl::RecordDrawnTexts(&drawn);
+        auto judge = [&](const std::string& what, const std::string& kind, std::string text) {
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            if (text.empty() || names.count(text)) return;
+            // The card files' titles and field names are read from the user's card files.
+            if (what == "Kartot" && (kind.rfind("RadioButton", 0) == 0 || (kind.rfind("Label", 0) == 0 && kind.size() == 6)))
+                return;
+            // The stored observing sites are the user's names.
+            for (const char* site : {"Panel413", "Panel414", "Panel415", "Panel418", "Panel419", "Panel420"})
+                if (kind == site) return;
+            std::string found;
+            if (english) {
+                if (HasPolishLetter(text)) found = "Polish letters";
+                for (const char* w : kPolishWords)
+                    if (HasWord(text, w)) found = w;
+            } else {
+                for (const char* w : kEnglishWords)
+                    if (HasWord(text, w)) found = w;
+            }
+            if (found.empty()) return;
+            const std::string fault = std::string(english ? "English, " : "Polish, ") + what + ", " + kind + " \"" +
+                                      text.substr(0, 60) + "\": " + found;
+            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+        };
+        Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+            w.grab();
+            for (const vcl::TDrawnText& t : drawn)
+                if (t.Seen) judge(what, "painted", t.Text);
+            drawn.clear();
+            judge(what, "title", w.windowTitle().toStdString());
+            if (!window) return;
+            std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+                for (vcl::TControl* c : parent.Controls()) {
+                    if (!c->Visible()) continue;
+                    if (auto* label = dynamic_cast<vcl::TLabel*>(c)) judge(what, c->Name, label->Caption());
+                    if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) judge(what, c->Name, panel->Caption());
+                    if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) judge(what, c->Name, button->Caption());
+                    if (!c->Hint().empty()) judge(what, c->Name + " hint", c->Hint());
+                    if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);
+                }
+            };
+            walk(*window);
+        });
+        vcl::RecordDrawnTexts(nullptr);
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
+}
+
+// From day to night by the top bar's tile, the map is drawn again by night at once (not in
+// the day's colours until the night-mode notice is closed), as the key 4 switch does.
+TEST_F(ScreenColours, TheTopBarTileDrawsTheMapByNightAtOnce) {
+    Celvo->Panel444Click();
+    Celvo->Label178Click();  // "TAK": to day
+    ASSERT_EQ(DisplayMode, 2);
+    controls::SetVisible("Memo25", false);
+    Redraw();
+    ASSERT_NE(OffPalette(Celvo->MapBitmap().Image()), std::nullopt) << "the day map was not drawn";
+    Celvo->Panel444Click();  // to night
+    ASSERT_NE(DisplayMode, 2);
+    EXPECT_EQ(OffPalette(Celvo->MapBitmap().Image()), std::nullopt) << "the map after the switch";
+    Settle();
+    Judge("the main window after the switch", *Celvo->Widget());
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+}  // namespace
