@@ -674,7 +674,15 @@ TQuestionAnswerer& QuestionAnswerer() {
 void SetQuestionAnswerer(TQuestionAnswerer answerer) { QuestionAnswerer() = std::move(answerer); }
 
 int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers) {
-    if (QuestionAnswerer()) return QuestionAnswerer()(text, answers);
+    return AskQuestion(title, text, answers, {});
+}
+
+int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers,
+                const std::function<bool()>& withdraw) {
+    if (QuestionAnswerer()) {
+        const int answer = QuestionAnswerer()(text, answers);
+        return withdraw && withdraw() ? QuestionWithdrawn : answer;
+    }
     QWidget* parent = Application && Application->ActiveForm() ? Application->ActiveForm()->Widget() : nullptr;
     QMessageBox box(QMessageBox::Question, ToQ(title), ToQ(text), QMessageBox::NoButton, parent);
     std::vector<QAbstractButton*> buttons;
@@ -686,7 +694,19 @@ int AskQuestion(const std::string& title, const std::string& text, const std::ve
         box.setEscapeButton(buttons.front());
     }
     PrepareMessageBox(box);
+    bool withdrawn = false;
+    QTimer watch;
+    if (withdraw) {
+        QObject::connect(&watch, &QTimer::timeout, &box, [&] {
+            if (withdrawn || !withdraw()) return;
+            withdrawn = true;
+            box.done(0);
+        });
+        watch.start(500);
+    }
     box.exec();
+    watch.stop();
+    if (withdrawn) return QuestionWithdrawn;
     for (size_t k = 0; k < buttons.size(); ++k)
         if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
     return -1;
