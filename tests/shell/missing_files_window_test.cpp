@@ -261,6 +261,13 @@ TEST_F(MissingFiles, AUserFileFarBeyondWhatTheListsHoldIsRefusedAndTheProgramGoe
     EXPECT_NE(all.find("./lista_dat.txt"), std::string::npos) << all;
     EXPECT_NE(all.find("./PRIVATE/memo.txt"), std::string::npos) << all;
     EXPECT_EQ(all.find("The start-up stopped"), std::string::npos) << all;
+    // Each named once in a message, with its folder, though two steps of the start-up read the diary.
+    for (const auto& m : messages)
+        for (const char* name : {"lista_dat.txt", "memo.txt"}) {
+            size_t times = 0;
+            for (size_t at = m.find(name); at != std::string::npos; at = m.find(name, at + 1)) ++times;
+            EXPECT_LE(times, 1u) << name << "\n" << m;
+        }
     EXPECT_EQ(folder.Get("lista_dat.txt"), big);
     EXPECT_EQ(folder.Get("PRIVATE/memo.txt"), big);
 }
