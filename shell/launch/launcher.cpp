@@ -62,6 +62,28 @@ bool FindOnPath(const char* name, char* found, size_t size) {
     return false;
 }
 
+// The UTF-8 text with the Polish letters as plain ASCII ones, into `out`.
+void Plain(const char* text, char* out, size_t size) {
+    static const char* const kLetters[][2] = {
+        {"ą", "a"}, {"ć", "c"}, {"ę", "e"}, {"ł", "l"}, {"ń", "n"}, {"ó", "o"}, {"ś", "s"}, {"ź", "z"}, {"ż", "z"},
+        {"Ą", "A"}, {"Ć", "C"}, {"Ę", "E"}, {"Ł", "L"}, {"Ń", "N"}, {"Ó", "O"}, {"Ś", "S"}, {"Ź", "Z"}, {"Ż", "Z"}};
+    size_t n = 0;
+    while (*text && n + 1 < size) {
+        bool replaced = false;
+        for (const auto& letter : kLetters) {
+            const size_t length = std::strlen(letter[0]);
+            if (std::strncmp(text, letter[0], length) == 0) {
+                out[n++] = letter[1][0];
+                text += length;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) out[n++] = *text++;
+    }
+    out[n] = '\0';
+}
+
 // Shows `text` through the desktop: a notification (waited for: it returns at once), or else a
 // message window (left open on its own). Nothing when no such tool is installed.
 void ShowOnDesktop(const char* title, const char* text) {
@@ -79,7 +101,10 @@ void ShowOnDesktop(const char* title, const char* text) {
         const char* a[] = {"kdialog", "--title", title, "--error", text, nullptr};
         std::memcpy(argv, a, sizeof a);
     } else if (FindOnPath("xmessage", tool, sizeof tool)) {
-        const char* a[] = {"xmessage", "-center", text, nullptr};
+        // Its fonts know no UTF-8: the Polish letters without their marks.
+        static char plain[PATH_MAX + 512];
+        Plain(text, plain, sizeof plain);
+        const char* a[] = {"xmessage", "-center", plain, nullptr};
         std::memcpy(argv, a, sizeof a);
     } else {
         return;
@@ -104,11 +129,11 @@ int CannotStart(const char* program, const char* reason) {
     if (((display && *display) || (wayland && *wayland)) && !::isatty(2)) {
         static char text[PATH_MAX + 512];
         if (FolderSpeaksEnglish(program))
-            std::snprintf(text, sizeof text, "Velmora cannot start: the program %s is missing or cannot run (%s).",
+            std::snprintf(text, sizeof text, "Velmora cannot start:\nthe program %s is missing or cannot run (%s).",
                           program, reason);
         else
             std::snprintf(text, sizeof text,
-                          "Velmora nie może się uruchomić: brak programu %s lub nie da się go uruchomić (%s).",
+                          "Velmora nie może się uruchomić:\nbrak programu %s lub nie da się go uruchomić (%s).",
                           program, reason);
         ShowOnDesktop("Velmora", text);
     }

@@ -166,6 +166,7 @@ TEST(LaterPrograms, TheHolderComesForwardWhenAsked) {
             const pid_t child = ::fork();
             if (child == 0) {
                 if (::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+                ::signal(SIGPIPE, SIG_IGN);  // the holder may close before the request is written
                 const std::string reply = Exchange(channel, "forward\n");
                 ::_exit(reply.empty() ? 0 : reply == "(no connection)" ? 2 : 1);
             }
