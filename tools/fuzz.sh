@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
-# Fuzzes every file reader with mutations of the shipped data files, in the sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer): a crash, a hang or a sanitizer report
-# stops it, and the input is kept in the working folder.
+# Fuzzes the file readers with libFuzzer (coverage-guided, under AddressSanitizer and
+# UndefinedBehaviorSanitizer; tools/fuzz-build.sh builds them), each target for as long as
+# asked, one after the other:
 #   bash tools/fuzz.sh [seconds per target, default 60] [target[,target...]]
-# `build/sanitize/tests/fuzz/velmora_fuzz data --list` names the targets of the text readers,
-# `build/sanitize/tests/fuzz/velmora_fuzz_pictures data --list` those of the picture reader.
+# `build/fuzz/tests/fuzz/velmora_fuzz --list` names the targets of the text readers,
+# `build/fuzz/tests/fuzz/velmora_fuzz_pictures --list` those of the picture reader.
+# Each target's corpus grows in build/fuzz-corpus/<target> from run to run (its seeds are the
+# files of data/); a finding (crash, hang, sanitizer report, unexpected exception) is kept as
+# build/fuzz-findings/<target>-crash-..., and the README says how to run it again.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
-BUILD_NAME=sanitize bash "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DVELMORA_SANITIZE=ON \
-  -DVELMORA_GUI=OFF -DVELMORA_BENCH=OFF
+wanted="${2:-}"
+bash "$root/tools/fuzz-build.sh" >/dev/null
+corpus="$root/build/fuzz-corpus"
+findings="$root/build/fuzz-findings"
+work="$(mktemp -d /tmp/velmora-fuzz-run-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$corpus" "$findings"
 status=0
 for fuzzer in velmora_fuzz velmora_fuzz_pictures; do
-  program="$root/build/sanitize/tests/fuzz/$fuzzer"
+  program="$root/build/fuzz/tests/fuzz/$fuzzer"
   [ -x "$program" ] || continue
-  only=()
-  if [ $# -ge 2 ]; then
-    # Only the named targets this fuzzer has.
-    mine=$(comm -12 <("$program" "$root/data" --list | sort) <(tr ',' '\n' <<<"$2" | sort) | paste -sd, -)
-    [ -n "$mine" ] || continue
-    only=(--only "$mine")
-  fi
-  "$program" "$root/data" --seconds "$seconds" "${only[@]}" || status=1
+  for target in $("$program" --list); do
+    if [ -n "$wanted" ] && ! tr ',' '\n' <<<"$wanted" | grep -qx "$target"; then continue; fi
+    rm -rf "$work/seeds"
+    "$program" --target="$target" --seeds="$work/seeds" >/dev/null
+    mkdir -p "$corpus/$target"
+    if "$program" --target="$target" --folder="$work/folder" -max_total_time="$seconds" -timeout=30 \
+         -rss_limit_mb=3072 -malloc_limit_mb=1024 -dict="$root/tests/fuzz/readers.dict" \
+         -artifact_prefix="$findings/$target-" -print_final_stats=1 \
+         "$corpus/$target" "$work/seeds" >"$work/log" 2>&1; then
+      runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || echo "?")
+      printf '%-26s %10s runs in %s s\n' "$target" "$runs" "$seconds"
+    else
+      status=1
+      echo "== $target: FOUND something (input kept in $findings) =="
+      tail -n 40 "$work/log"
+    fi
+  done
 done
 exit $status

@@ -432,7 +432,7 @@ void ShowSkyModeSwitch() {
     ShowSkyModeCaption();
     const char* picture =
         AlwaysNightSky == 1 ? "./vm_buttons/group_01/im_99.jpg" : "./vm_buttons/group_01/im_99a.jpg";
-    if (!vcl::FileExists(picture)) throw vcl::EInOutError(std::string("File not found: ") + picture);
+    if (const std::string why = vcl::NotAFileReason(picture); !why.empty()) throw vcl::EInOutError(why);
     controls::SetPicture("Image99", picture);
 }
 

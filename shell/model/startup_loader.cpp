@@ -2,6 +2,10 @@
 #include "shell/model/window_layout.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "state/colour_editor.h"
@@ -20,6 +24,7 @@
 #include "state/controls.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
+#include "shell/model/shipped_defaults.h"
 #include "shell/model/startup_files.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
@@ -59,7 +64,7 @@ void Hide(std::initializer_list<const char*> names) {
 
 // A picture the loader shows: it must exist, like every other file the loader reads.
 void ShowPicture(const char* image, const char* file) {
-    if (!vcl::FileExists(file)) throw vcl::EInOutError(std::string("File not found: ") + file);
+    if (const std::string why = vcl::NotAFileReason(file); !why.empty()) throw vcl::EInOutError(why);
     controls::SetPicture(image, file);
 }
 
@@ -87,10 +92,52 @@ void JupiterPanelCaptions() {
 
 std::string FloatText(long double x) { return vcl::FloatToStr(x); }
 
+// Puts the shipped bytes in the place of `file`, whatever is there now (nothing, a damaged file,
+// a directory) moved aside under a new name first ("./vm.cfg.damaged-20240302-213000"), which
+// `kept` then gives. False, with the folder as it was, when that cannot be done (a read-only
+// folder, a failed move or write).
+bool PutShippedFile(const char* file, std::string_view shipped, std::string& kept) {
+    namespace fs = std::filesystem;
+    if (vcl::FolderReadOnly()) return false;
+    fs::path path;
+    try {
+        path = vcl::ResolveName(file);
+    } catch (const vcl::EInOutError&) {
+        return false;
+    }
+    std::error_code ec;
+    fs::path aside;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        const vcl::TSystemTime t = vcl::Clock().Now();
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, ".damaged-%04u%02u%02u-%02u%02u%02u", unsigned(t.Year), unsigned(t.Month),
+                      unsigned(t.Day), unsigned(t.Hour), unsigned(t.Minute), unsigned(t.Second));
+        for (int n = 1; n < 100 && aside.empty(); ++n) {
+            fs::path candidate = path;
+            candidate += stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
+            if (!fs::exists(fs::symlink_status(candidate, ec))) aside = candidate;
+        }
+        if (aside.empty()) return false;
+        fs::rename(path, aside, ec);
+        if (ec) return false;
+        kept = std::string(file) + aside.filename().string().substr(path.filename().string().size());
+    }
+    try {
+        vcl::WriteFileSafely(path, shipped);
+    } catch (const vcl::EInOutError&) {
+        if (!aside.empty()) fs::rename(aside, path, ec);
+        kept.clear();
+        return false;
+    }
+    return true;
+}
+
 // What the start-up could not read. A step whose files only feed a panel, a list, a help
 // text or a layer is optional: its error is noted, its part stays empty and the start-up
 // goes on. A step whose files the map cannot do without is required: its error stops the
-// start-up. Either way the user gets one message naming every file, at the end or at the stop.
+// start-up. A file the program itself writes with defaults (the settings, the colours) is
+// restorable: missing or damaged, the shipped one takes its place and the start-up goes on.
+// Either way the user gets one message naming every file, at the end or at the stop.
 class TStartupNotes {
 public:
     template <typename F>
@@ -102,32 +149,93 @@ public:
     void Required(const char* files, F&& step) {
         std::string error;
         if (vcl::CatchFileErrors(step, error) == vcl::TFileErrorKind::None) return;
+        Stop(files, error);
+    }
+    // The damaged file is kept beside the new one; only when the shipped file cannot be put
+    // in its place (or does not read either) does the start-up stop.
+    template <typename F>
+    void Restorable(const char* file, std::string_view shipped, F&& step) {
+        std::string error;
+        if (vcl::CatchFileErrors(step, error) == vcl::TFileErrorKind::None) return;
+        // Only the file's own fault gives it way: a step that failed on another file (a
+        // picture it shows) stops the start-up as a required one, the file kept as it is.
+        if (error.find(file) == std::string::npos && vcl::NotAFileReason(file).empty()) Stop(file, error);
+        std::string kept;
+        if (!PutShippedFile(file, shipped, kept)) Stop(file, error);
+        std::string again;
+        if (vcl::CatchFileErrors(step, again) != vcl::TFileErrorKind::None) Stop(file, again);
+        std::string note = "Started with the shipped defaults: " + std::string(file) + " (" + error + ")";
+        if (!kept.empty()) note += "\nThe damaged file is kept as " + kept;
+        restored_.push_back(note);
+    }
+    // At the end of a start-up that went through: one message for every file noted.
+    void ReportAtEnd() const {
+        if (notes_.empty() && restored_.empty()) return;
+        std::string text = Restored();
+        if (!notes_.empty())
+            text += std::string(text.empty() ? "" : "\n\n") +
+                    "These files could not be read; their panels, lists or layers stay empty:" + List();
+        throw vcl::EInOutError(text);
+    }
+
+private:
+    [[noreturn]] void Stop(const char* files, const std::string& error) {
         StartupStoppedAt = files;
         std::string text = "The start-up stopped at " + Named(files, error) +
                            "\nNothing is saved in this run: the settings were not all read.";
         if (!notes_.empty()) text += "\n\nAlso not read:" + List();
+        if (!restored_.empty()) text += "\n\n" + Restored();
         throw vcl::EInOutError(text);
     }
-    // At the end of a start-up that went through: one message for every file noted.
-    void ReportAtEnd() const {
-        if (notes_.empty()) return;
-        throw vcl::EInOutError("These files could not be read; their panels, lists or layers stay empty:" + List());
-    }
-
-private:
+    // The error, naming the step's file it is about once, with its folder; a step whose error
+    // names none of its files is named in front of it.
     static std::string Named(const char* files, const std::string& error) {
-        return error.find(files) != std::string::npos ? error : std::string(files) + ": " + error;
+        if (error.find(files) != std::string::npos) return error;
+        std::string named = error;
+        bool found = false;
+        const std::string list = files;
+        for (size_t at = 0; at < list.size();) {
+            const size_t comma = list.find(", ", at);
+            const std::string file = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+            at = comma == std::string::npos ? list.size() : comma + 2;
+            if (file.find(' ') != std::string::npos) continue;  // a description, not a file
+            if (named.find(file) != std::string::npos) {
+                found = true;
+                continue;
+            }
+            const size_t slash = file.find_last_of("/\\");
+            const std::string bare = slash == std::string::npos ? file : file.substr(slash + 1);
+            const size_t where = named.find(bare);
+            if (bare.empty() || where == std::string::npos) continue;
+            named.replace(where, bare.size(), file);
+            found = true;
+        }
+        return found ? named : list + ": " + error;
     }
+    // One note per file: two steps that read the same file and fail name it once (their
+    // errors may name it differently), and the same error is noted once.
     void Note(const char* files, const std::string& error) {
         const std::string note = Named(files, error);
-        if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+        const bool oneFile = std::string(files).find(' ') == std::string::npos;
+        const auto seen = [this](const std::string& key) {
+            return std::find(noted_.begin(), noted_.end(), key) != noted_.end();
+        };
+        if (seen(note) || (oneFile && seen(files))) return;
+        noted_.push_back(note);
+        if (oneFile) noted_.push_back(files);
+        notes_.push_back(note);
     }
     std::string List() const {
         std::string text;
         for (const auto& n : notes_) text += "\n" + n;
         return text;
     }
-    std::vector<std::string> notes_;
+    std::string Restored() const {
+        std::string text;
+        for (const auto& r : restored_) text += (text.empty() ? "" : "\n") + r;
+        return text;
+    }
+    std::vector<std::string> notes_, noted_, restored_;
 };
 
 }  // namespace
@@ -399,14 +507,14 @@ void RunStartupLoader(TStartupWindow& w) {
     RunCommand("Label4Click");
     controls::SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
-    n.Required(SettingsFile, ReadSettingsValues);
+    n.Restorable(SettingsFile, ShippedSettings(), ReadSettingsValues);
     n.Optional("the star information", LoadStarInfoMemo);
     // The language is known only now: the texts chosen by it before this point are shown
     // again for it (on the first activation they found no language and stayed empty).
     n.Optional("the texts of the language", LoadLanguageTexts);
     // 49, 50
     ColourSet = 1;
-    n.Required(FirstColourFile, LoadStartUpColours);
+    n.Restorable(FirstColourFile, ShippedColours(), LoadStartUpColours);
     for (const char* p : {"Mapa.Panel1", "Mapa.Panel3", "Mapa.Panel7"})
         controls::SetColour(p, static_cast<uint32_t>(ColourTable[114]));
     RunCommand("Button4Click");

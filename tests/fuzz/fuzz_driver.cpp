@@ -1,18 +1,14 @@
-// Deterministic mutation fuzzing of the file readers. Each target is one reader with the data
-// files it reads; the seeds are the shipped files of data/. Every execution writes one of the
-// target's files changed by a few stacked mutations (bytes flipped or set, lines cut, doubled,
-// swapped or replaced by extreme numbers, line ends removed, the file cut short or emptied)
-// and runs the reader. The runtime's three file errors are the expected answer to a damaged
-// file; anything else thrown is a finding, and a crash, a hang or a sanitizer report ends the
-// run with the input kept.
+// The fuzzers' engine: the program's targets behind libFuzzer's entry points. Each input is
+// written as the new contents of one of the target's files in a program folder of the fuzzer's
+// own (beside and renamed over, so that readers that keep a file until it changes read it
+// again), and the target's reader runs. The runtime's three file errors are the expected
+// answer to a damaged file; anything else thrown is a finding and aborts, so that libFuzzer
+// keeps the input, as it does for a crash, a hang or a sanitizer report.
 #include "tests/fuzz/fuzz_driver.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +16,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
+#include <system_error>
 
 #include "state/control_store.h"
 #include "vcl/runtime/errors.h"
@@ -28,106 +24,28 @@
 
 namespace fs = std::filesystem;
 
-// A single allocation beyond 1 GB, or the process beyond 3 GB, is a finding of its own (a
-// length taken from a damaged file). Settings in ASAN_OPTIONS still win.
+// A single allocation beyond 1 GB is a finding of its own (a length taken from a damaged
+// file). Settings in ASAN_OPTIONS still win.
 extern "C" const char* __asan_default_options() {
-    return "allocator_may_return_null=0:max_allocation_size_mb=1024:hard_rss_limit_mb=3072";
+    return "allocator_may_return_null=0:max_allocation_size_mb=1024";
 }
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
 namespace fuzz {
 namespace {
 
-// splitmix64: the same seed gives the same run.
-struct TRandom {
-    uint64_t state;
-    uint64_t Next() {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    size_t Below(size_t n) { return n ? static_cast<size_t>(Next() % n) : 0; }
+struct TState {
+    TProgram program;
+    const TTarget* target = nullptr;
+    fs::path folder;
+    bool temporary = false;
+    bool verbose = false;
+    std::vector<std::string> initial;  // each file as the target starts with it
+    std::vector<std::string> heads;    // sliced files: the lines kept in front of an input
+    long changed = -1;                 // the file the last input replaced
 };
-
-const char* const kExtremes[] = {"2147483647", "-2147483648", "2147483648", "9223372036854775807", "1E300",
-                                 "-1E300",     "1E-300",      "nan",        "inf",                 "-0",
-                                 "$FFFFFFFF",  "$7FFFFFFF",   "",           " ",                   "0",
-                                 "99999",      "-1",          "1,5",        "1.5",                 "--1",
-                                 "\xC5\x81\xC3\xB3", "\x81\x83\x88\x90\x98"};
-
-// Start and end of line `k` (0-based) of `s`, the end without the line end.
-bool LineSpan(const std::string& s, size_t k, size_t& begin, size_t& end) {
-    begin = 0;
-    for (size_t i = 0; i < k; ++i) {
-        const size_t nl = s.find('\n', begin);
-        if (nl == std::string::npos) return false;
-        begin = nl + 1;
-    }
-    end = s.find('\n', begin);
-    if (end == std::string::npos) end = s.size();
-    if (end > begin && s[end - 1] == '\r') --end;
-    return begin <= s.size();
-}
-
-size_t LineCount(const std::string& s) {
-    size_t n = 1;
-    for (char c : s) n += c == '\n';
-    return n;
-}
-
-void MutateOnce(std::string& s, TRandom& r) {
-    const size_t lines = LineCount(s);
-    size_t b = 0, e = 0;
-    switch (r.Below(11)) {
-        case 0:  // flip a bit
-            if (!s.empty()) s[r.Below(s.size())] ^= static_cast<char>(1u << r.Below(8));
-            break;
-        case 1: {  // set a byte to one that matters to a parser
-            static const char bytes[] = {'\0', '\r', '\n', '-', '+', ',', '.', '9', ' ', '$', 'E', '\xFF', '\x81'};
-            if (!s.empty()) s[r.Below(s.size())] = bytes[r.Below(sizeof bytes)];
-            break;
-        }
-        case 2:  // a line replaced by an extreme number
-        case 3:
-            if (LineSpan(s, r.Below(lines), b, e)) s.replace(b, e - b, kExtremes[r.Below(std::size(kExtremes))]);
-            break;
-        case 4:  // a field inside a line replaced
-            if (LineSpan(s, r.Below(lines), b, e) && e > b) {
-                const size_t at = b + r.Below(e - b);
-                const size_t len = 1 + r.Below(std::min<size_t>(8, e - at));
-                s.replace(at, len, kExtremes[r.Below(std::size(kExtremes))]);
-            }
-            break;
-        case 5:  // a line removed
-            if (LineSpan(s, r.Below(lines), b, e)) {
-                size_t stop = s.find('\n', e);
-                s.erase(b, (stop == std::string::npos ? s.size() : stop + 1) - b);
-            }
-            break;
-        case 6:  // a line doubled
-            if (LineSpan(s, r.Below(lines), b, e) && s.size() < (1u << 24)) s.insert(b, s.substr(b, e - b) + "\r\n");
-            break;
-        case 7:  // cut short, anywhere (also inside a line or a CR LF)
-            s.resize(r.Below(s.size() + 1));
-            break;
-        case 8:  // the line ends taken out of a stretch
-            if (!s.empty()) {
-                const size_t at = r.Below(s.size());
-                for (size_t i = at; i < std::min(s.size(), at + 200); ++i)
-                    if (s[i] == '\n' || s[i] == '\r') s[i] = ' ';
-            }
-            break;
-        case 9:  // a very long line
-            if (LineSpan(s, r.Below(lines), b, e)) s.insert(b, std::string(1 + r.Below(20000), r.Below(2) ? '9' : 'x'));
-            break;
-        case 10:  // many lines more (capacities)
-            if (s.size() < (1u << 22)) {
-                const std::string more = r.Below(2) ? "1\r\n" : s.substr(0, std::min<size_t>(s.size(), 200));
-                for (size_t i = 0, n = 1 + r.Below(3000); i < n; ++i) s += more;
-            }
-            break;
-    }
+TState& State() {
+    static TState state;
+    return state;
 }
 
 std::string ReadFile(const fs::path& p) {
@@ -137,197 +55,245 @@ std::string ReadFile(const fs::path& p) {
     return std::move(bytes).str();
 }
 
-// Written beside and renamed over: every execution's file is a new file, so the readers that
-// keep a file until its size, time or identity changes read it again.
-void WriteFile(const fs::path& p, const std::string& bytes) {
+void WriteFile(const fs::path& p, std::string_view bytes) {
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
     const fs::path tmp = fs::path(p) += ".fuzz-new";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << bytes;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    fs::rename(tmp, p);
+    fs::rename(tmp, p, ec);
 }
 
-void KeepInput(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
+// A file's seed: the data folder's file, or the target's own seed where that is empty or absent.
+std::string SeedOf(const TTarget& t, const std::string& name, const fs::path& data) {
+    std::string bytes = ReadFile(data / name);
+    const auto given = t.seeds.find(name);
+    if (bytes.empty() && given != t.seeds.end()) bytes = given->second;
+    return bytes;
 }
 
-// The seed of a file, split into lines (with their line ends) when the target slices it.
-struct TSeed {
-    std::string bytes;
-    std::vector<size_t> lineStarts;  // sliced files: where each line starts, and the end
-};
-
-std::string Slice(const TSeed& seed, size_t head, size_t slice, TRandom& r) {
-    const size_t lines = seed.lineStarts.size() - 1;
-    if (lines <= head + slice) return seed.bytes;  // a small file of the target whole
-    const size_t from = head + r.Below(lines - head);
-    const size_t to = std::min(lines, from + 1 + r.Below(slice));
-    return seed.bytes.substr(0, seed.lineStarts[head]) +
-           seed.bytes.substr(seed.lineStarts[from], seed.lineStarts[to] - seed.lineStarts[from]);
-}
-
-// What a crash or a hang keeps: the input of the execution under way.
-std::string g_input;
-char g_keepName[512];
-std::atomic<int64_t> g_started{0};  // steady-clock nanoseconds of the execution under way, 0 between
-
-void KeepInputAtDeath() {
-    const int fd = ::open(g_keepName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    size_t at = 0;
-    while (at < g_input.size()) {
-        const ssize_t n = ::write(fd, g_input.data() + at, g_input.size() - at);
-        if (n <= 0) break;
-        at += static_cast<size_t>(n);
+// A sliced seed: its head lines, and up to `runs` runs of `slice` lines spread over the rest.
+void Slices(const std::string& bytes, size_t head, size_t slice, size_t runs, std::string& headBytes,
+            std::vector<std::string>& bodies) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < bytes.size();) {
+        starts.push_back(at);
+        const size_t nl = bytes.find('\n', at);
+        at = nl == std::string::npos ? bytes.size() : nl + 1;
     }
-    ::close(fd);
-    const char note[] = "\nthe input of this execution is kept in ";
-    (void)!::write(2, note, sizeof note - 1);
-    (void)!::write(2, g_keepName, std::strlen(g_keepName));
-    (void)!::write(2, "\n", 1);
+    starts.push_back(bytes.size());
+    const size_t lines = starts.size() - 1, h = std::min(head, lines), body = lines - h;
+    headBytes = bytes.substr(0, starts[h]);
+    if (body <= slice) {
+        bodies.push_back(bytes.substr(starts[h]));
+        return;
+    }
+    for (size_t k = 0; k < runs; ++k) {
+        const size_t from = h + (body - slice) * k / std::max<size_t>(1, runs - 1);
+        bodies.push_back(bytes.substr(starts[from], starts[from + slice] - starts[from]));
+    }
 }
 
-int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+// The program folder made equal to the data folder: every file there with its size and time,
+// nothing else (what an earlier target left, made or changed, goes).
+void SetBack(const fs::path& data, const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::set<fs::path> expected;
+    for (auto it = fs::recursive_directory_iterator(data, ec); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path rel = it->path().lexically_relative(data), target = folder / rel;
+        expected.insert(rel);
+        if (it->is_directory()) {
+            fs::create_directories(target, ec);
+            continue;
+        }
+        if (!it->is_regular_file()) continue;
+        const auto status = fs::symlink_status(target, ec);
+        if (fs::is_regular_file(status) && fs::file_size(target, ec) == it->file_size() &&
+            fs::last_write_time(target, ec) == it->last_write_time())
+            continue;
+        fs::remove_all(target, ec);
+        fs::copy_file(it->path(), target, ec);
+        fs::last_write_time(target, it->last_write_time(), ec);
+    }
+    std::vector<fs::path> extra;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
+        if (!expected.count(it->path().lexically_relative(folder))) {
+            extra.push_back(it->path());
+            if (it->is_directory()) it.disable_recursion_pending();
+        }
+    for (const fs::path& p : extra) fs::remove_all(p, ec);
+}
+
+void RemoveTemporaryFolder() {
+    std::error_code ec;
+    if (State().temporary) fs::remove_all(State().folder, ec);
+}
+
+bool Take(const char* arg, const char* name, std::string& value) {
+    const size_t n = std::strlen(name);
+    if (std::strncmp(arg, name, n) != 0 || arg[n] != '=') return false;
+    value = arg + n + 1;
+    return true;
 }
 
 }  // namespace
+}  // namespace fuzz
 
-int Run(int argc, char** argv, const std::vector<TTarget>& targets,
-        const std::function<void(const fs::path&)>& prepare) {
-    if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s <data folder> [--seconds S] [--only NAME[,NAME...]] [--list] [--seed N] [--hang S] [--verbose]\n",
-                     argv[0]);
-        return 2;
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    using namespace fuzz;
+    TState& s = State();
+    std::string target = std::getenv("VELMORA_FUZZ_TARGET") ? std::getenv("VELMORA_FUZZ_TARGET") : "";
+    std::string data = std::getenv("VELMORA_FUZZ_DATA") ? std::getenv("VELMORA_FUZZ_DATA") : VELMORA_FUZZ_DEFAULT_DATA;
+    std::string seeds, folder;
+    bool list = false;
+    // The program's own arguments are taken out; libFuzzer reads the rest.
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        const char* a = (*argv)[i];
+        if (Take(a, "--target", target) || Take(a, "--data", data) || Take(a, "--seeds", seeds) ||
+            Take(a, "--folder", folder))
+            continue;
+        if (std::strcmp(a, "--list") == 0) list = true;
+        else if (std::strcmp(a, "--verbose") == 0) s.verbose = true;
+        else (*argv)[kept++] = (*argv)[i];
     }
-    const fs::path data = argv[1];
-    double seconds = 10, hang = 30;
-    std::set<std::string> only;
-    uint64_t seed = 1;
-    bool list = false, verbose = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--hang" && i + 1 < argc) hang = std::atof(argv[++i]);
-        else if (a == "--only" && i + 1 < argc) {
-            std::stringstream names(argv[++i]);
-            for (std::string n; std::getline(names, n, ',');)
-                if (!n.empty()) only.insert(n);
-        } else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--list") list = true;
-        else if (a == "--verbose") verbose = true;
-        else {
-            std::fprintf(stderr, "unknown argument %s\n", a.c_str());
-            return 2;
-        }
-    }
+    *argc = kept;
+    (*argv)[kept] = nullptr;
+
+    // (the targets' seeds come from the data folder too)
+    ::setenv("VELMORA_FUZZ_DATA", data.c_str(), 1);
+    s.program = Program();
     if (list) {
-        for (const auto& t : targets) std::printf("%s\n", t.name);
-        return 0;
+        for (const TTarget& t : s.program.targets) std::printf("%s\n", t.name);
+        std::exit(0);
     }
-    for (const std::string& n : only)
-        if (std::none_of(targets.begin(), targets.end(), [&](const TTarget& t) { return n == t.name; })) {
-            std::fprintf(stderr, "no target %s\n", n.c_str());
-            return 2;
-        }
-
-    // A program folder of our own: a copy of the seed folder.
-    char tmpl[] = "/tmp/velmora-fuzz-XXXXXX";
-    const fs::path folder = ::mkdtemp(tmpl);
-    fs::copy(data, folder, fs::copy_options::recursive);
-    vcl::SetProgramFolder(folder);
-    if (prepare) prepare(folder);
-
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(KeepInputAtDeath);
-    // The watchdog: an execution past the limit is a hang.
-    std::thread([hang] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            const int64_t started = g_started.load();
-            if (started && NowNs() - started > static_cast<int64_t>(hang * 1e9)) {
-                std::fprintf(stderr, "HANG: one execution ran longer than %g s\n", hang);
-                KeepInputAtDeath();
-                std::_Exit(1);
-            }
-        }
-    }).detach();
-
-    int findings = 0;
-    long long total = 0;
-    for (const auto& t : targets) {
-        if (!only.empty() && !only.count(t.name)) continue;
-        TRandom r{seed ^ std::hash<std::string>{}(t.name)};
-        std::map<std::string, TSeed> seeds;
-        for (const char* f : t.files) {
-            TSeed& s = seeds[f];
-            s.bytes = ReadFile(folder / f);
-            const auto given = t.seeds.find(f);
-            if (s.bytes.empty() && given != t.seeds.end()) s.bytes = given->second;
-            if (t.slice) {
-                for (size_t at = 0; at < s.bytes.size();) {
-                    s.lineStarts.push_back(at);
-                    const size_t nl = s.bytes.find('\n', at);
-                    at = nl == std::string::npos ? s.bytes.size() : nl + 1;
-                }
-                s.lineStarts.push_back(s.bytes.size());
-            }
-        }
-        for (const auto& [name, s] : seeds) WriteFile(folder / name, t.slice ? Slice(s, t.head, t.slice, r) : s.bytes);
-        long long runs = 0, rejected = 0;
-        int found = 0;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        const char* changed = nullptr;  // the file the last execution changed
-        while (std::chrono::steady_clock::now() < end) {
-            // One file changed from its seed by one to four mutations; the others as shipped
-            // (sliced files: the slice they were given last).
-            const char* file = t.files[r.Below(t.files.size())];
-            const auto fresh = [&](const char* f) {
-                return t.slice ? Slice(seeds[f], t.head, t.slice, r) : seeds[f].bytes;
-            };
-            if (changed && changed != file) WriteFile(folder / changed, fresh(changed));
-            changed = file;
-            std::string bytes = fresh(file);
-            for (size_t m = 0, n = 1 + r.Below(4); m < n; ++m) MutateOnce(bytes, r);
-            WriteFile(folder / file, bytes);
-            ++runs;
-            g_input = bytes;
-            std::snprintf(g_keepName, sizeof g_keepName, "fuzz-crash-%s", t.name);
-            g_started = NowNs();
-            try {
-                ControlStore().Clear();
-                t.load();
-            } catch (const std::exception& e) {
-                const bool expected = dynamic_cast<const vcl::EInOutError*>(&e) ||
-                                      dynamic_cast<const vcl::EConvertError*>(&e) ||
-                                      dynamic_cast<const vcl::EListError*>(&e);
-                if (verbose) std::printf("%s %s: %s\n", expected ? "refused" : "FOUND", t.name, e.what());
-                if (expected) {
-                    ++rejected;
-                    g_started = 0;
-                    continue;
-                }
-                if (found++ < 3) {
-                    const std::string keep = "fuzz-finding-" + std::string(t.name) + "-" + std::to_string(runs);
-                    KeepInput(keep, bytes);
-                    std::printf("FINDING %s (%s): %s, input kept in %s\n", t.name, file, e.what(), keep.c_str());
-                }
-            }
-            g_started = 0;
-        }
-        for (const auto& [name, s] : seeds) WriteFile(folder / name, s.bytes);
-        findings += found;
-        total += runs;
-        std::printf("%-24s %9lld executions %9lld refused as damaged %3d findings\n", t.name, runs, rejected, found);
-        std::fflush(stdout);
+    for (const TTarget& t : s.program.targets)
+        if (target == t.name) s.target = &t;
+    if (!s.target) {
+        std::fprintf(stderr, target.empty() ? "no target given: --target=NAME (--list names them)\n"
+                                            : "no target %s (--list names them)\n",
+                     target.c_str());
+        std::exit(2);
     }
-    std::printf("total %lld executions, %d findings\n", total, findings);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-    return findings ? 1 : 0;
+    // Processes libFuzzer starts itself (-fork, -jobs) fuzz the same target.
+    ::setenv("VELMORA_FUZZ_TARGET", target.c_str(), 1);
+    const TTarget& t = *s.target;
+    const fs::path dataFolder = data;
+    if (!fs::is_directory(dataFolder)) {
+        std::fprintf(stderr, "no data folder %s\n", data.c_str());
+        std::exit(2);
+    }
+
+    if (!seeds.empty()) {
+        std::error_code ec;
+        fs::create_directories(seeds, ec);
+        int written = 0;
+        for (size_t i = 0; i < t.files.size(); ++i) {
+            const std::string bytes = SeedOf(t, t.files[i], dataFolder);
+            std::string head;
+            std::vector<std::string> bodies;
+            if (t.slice) Slices(bytes, t.head, t.slice, 8, head, bodies);
+            else bodies.push_back(bytes);
+            const std::string lead = t.files.size() > 1 ? std::string(1, static_cast<char>(i)) : std::string();
+            for (size_t k = 0; k < bodies.size(); ++k)
+                WriteFile(fs::path(seeds) / ("seed-" + std::to_string(i) + "-" + std::to_string(k)), lead + bodies[k]);
+            written += static_cast<int>(bodies.size());
+        }
+        std::printf("%s: %d seeds in %s\n", t.name, written, seeds.c_str());
+        std::exit(0);
+    }
+
+    if (folder.empty()) {
+        char tmpl[] = "/tmp/velmora-fuzz-XXXXXX";
+        if (!::mkdtemp(tmpl)) {
+            std::perror("mkdtemp");
+            std::exit(2);
+        }
+        folder = tmpl;
+        s.temporary = true;
+        std::atexit(RemoveTemporaryFolder);
+    }
+    s.folder = fs::absolute(folder);
+    SetBack(dataFolder, s.folder);
+    vcl::SetProgramFolder(s.folder);
+    if (s.program.prepare) s.program.prepare(s.folder);
+    // The target's files as it starts: whole seeds, or a sliced file's head and a few lines of
+    // it (the files an input does not replace are read at every execution: kept short, they
+    // leave the time to the one that is).
+    for (const char* f : t.files) {
+        const std::string bytes = SeedOf(t, f, dataFolder);
+        std::string head;
+        std::vector<std::string> bodies;
+        if (t.slice) Slices(bytes, t.head, std::min<size_t>(t.slice, 8), 1, head, bodies);
+        s.heads.push_back(head);
+        s.initial.push_back(t.slice ? head + bodies.front() : bytes);
+        WriteFile(s.folder / f, s.initial.back());
+    }
+    return 0;
 }
 
-}  // namespace fuzz
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace fuzz;
+    TState& s = State();
+    const TTarget& t = *s.target;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    size_t index = 0;
+    if (t.files.size() > 1) {
+        if (size == 0) return 0;
+        index = static_cast<unsigned char>(bytes[0]) % t.files.size();
+        ++bytes;
+        --size;
+    }
+    if (s.changed >= 0 && static_cast<size_t>(s.changed) != index)
+        WriteFile(s.folder / t.files[static_cast<size_t>(s.changed)], s.initial[static_cast<size_t>(s.changed)]);
+    s.changed = static_cast<long>(index);
+    const std::string_view input(bytes, size);
+    WriteFile(s.folder / t.files[index], t.slice ? s.heads[index] + std::string(input) : std::string(input));
+    try {
+        ControlStore().Clear();
+        t.load();
+    } catch (const std::exception& e) {
+        const bool expected = dynamic_cast<const vcl::EInOutError*>(&e) || dynamic_cast<const vcl::EConvertError*>(&e) ||
+                              dynamic_cast<const vcl::EListError*>(&e);
+        if (expected) {
+            if (s.verbose) std::printf("refused %s: %s\n", t.name, e.what());
+            return 0;
+        }
+        std::fprintf(stderr, "FINDING %s (%s): %s\n", t.name, t.files[index], e.what());
+        std::abort();
+    } catch (...) {
+        std::fprintf(stderr, "FINDING %s (%s): something that is not an exception thrown\n", t.name, t.files[index]);
+        std::abort();
+    }
+    return 0;
+}
+
+#ifndef VELMORA_LIBFUZZER
+// Without libFuzzer: each input given (a file, or every file of a folder) run once.
+int main(int argc, char** argv) {
+    LLVMFuzzerInitialize(&argc, &argv);
+    std::vector<fs::path> inputs;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;  // libFuzzer's options mean nothing here
+        std::error_code ec;
+        if (fs::is_directory(argv[i], ec)) {
+            for (const auto& e : fs::directory_iterator(argv[i], ec))
+                if (e.is_regular_file()) inputs.push_back(e.path());
+        } else {
+            inputs.push_back(argv[i]);
+        }
+    }
+    std::sort(inputs.begin(), inputs.end());
+    for (const fs::path& p : inputs) {
+        const std::string bytes = fuzz::ReadFile(p);
+        std::printf("running %s\n", p.c_str());
+        std::fflush(stdout);
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+    std::printf("%zu inputs run, nothing found\n", inputs.size());
+    return 0;
+}
+#endif

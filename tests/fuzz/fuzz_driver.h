@@ -1,6 +1,18 @@
-// The mutation fuzzer's engine, shared by the fuzz programs: a target is one reader with the
-// data files it reads; every execution writes one of them changed by a few stacked mutations
-// and runs the reader.
+// The fuzzers' engine, shared by the fuzz programs. A target is one reader with the data files
+// it reads; an input of the fuzzer is the new contents of one of those files, which is written
+// into a program folder of the fuzzer's own before the reader runs.
+//
+// Built with clang and -DVELMORA_LIBFUZZER=ON the programs are coverage-guided libFuzzer
+// fuzzers (tools/fuzz.sh runs them); otherwise they only replay inputs given as files or
+// folders (a finding reproduced without clang). The programs' own arguments, taken before
+// libFuzzer's:
+//   --target=NAME   the target fuzzed (or VELMORA_FUZZ_TARGET)
+//   --list          names the targets
+//   --seeds=DIR     writes the target's seed inputs (from the data folder) into DIR and ends
+//   --data=DIR      the data folder (or VELMORA_FUZZ_DATA; default: the checkout's data/)
+//   --folder=DIR    the program folder to fuzz in, made from the data folder and set back to it
+//                   at the start (one per process running at a time); default: a temporary one
+//   --verbose       every refusal's message too
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -19,25 +31,25 @@ struct TTarget {
           seeds(std::move(seeds_)) {}
 
     const char* name;
-    std::vector<const char*> files;  // the files mutated (present in the seed folder, or seeded below)
+    // The files an input may replace (present in the data folder, or seeded below). With more
+    // than one, an input's first byte chooses the file and the rest is its contents.
+    std::vector<const char*> files;
     std::function<void()> load;
-    // Big files: each execution starts from a run of 1 .. slice consecutive lines of the file
-    // (after its first `head` lines, which are kept), so that one execution stays short; a
-    // file of no more lines is taken whole. 0: every file whole.
+    // Big files: an input is a run of lines of the file (after its first `head` lines, which
+    // are kept in front of it), and the seeds are runs of `slice` lines from across the file,
+    // so that one execution stays short. 0: inputs and seeds are whole files.
     size_t slice;
     size_t head;
-    // Seeds of files the seed folder ships empty or not at all, by file name.
+    // Seeds of files the data folder ships empty or not at all, by file name.
     std::map<std::string, std::string> seeds;
 };
 
-// Runs the fuzzer over `targets`; the arguments as the programs take them:
-//   <data folder> [--seconds S] [--only NAME[,NAME...]] [--list] [--seed N] [--hang S] [--verbose]
-// (--verbose: every refusal's message too).
-// `prepare` runs once on the program folder (a copy of the data folder) before the targets.
-// Returns the exit status: 0 nothing found, 1 a finding, 2 a usage error. A crash, a hang
-// (an execution longer than the --hang limit, default 30 s) or a sanitizer report ends the
-// program with the input kept in the working folder.
-int Run(int argc, char** argv, const std::vector<TTarget>& targets,
-        const std::function<void(const std::filesystem::path&)>& prepare = {});
+// What a fuzz program defines: its targets, and what runs once on the program folder before
+// any of them (the window stand-ins, files the data folder does not ship).
+struct TProgram {
+    std::vector<TTarget> targets;
+    std::function<void(const std::filesystem::path&)> prepare;
+};
+TProgram Program();
 
 }  // namespace fuzz

@@ -1,10 +1,7 @@
-// The mutation fuzzer of the file readers (tools/fuzz.sh runs it; CI runs every target
-// briefly under the sanitizers). fuzz_driver.cpp has the engine; this file the loaders of the
-// start-up and the settings, fuzz_readers.cpp the other readers.
-//
-//   velmora_fuzz <data folder> [--seconds S] [--only NAME[,NAME...]] [--list] [--seed N] [--hang S] [--verbose]
-//
-// S is the time per target (default 10). The exit status is 1 when something was found.
+// The fuzzer of the file readers (tools/fuzz.sh runs it; CI runs every target briefly under
+// the sanitizers). fuzz_driver.cpp has the engine and its arguments; this file the loaders of
+// the start-up and the settings, fuzz_readers.cpp the other readers.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,7 +122,8 @@ std::vector<TTarget> LoaderTargets() {
         {"eclipse_tables",
          {"lunecl_tot_JD.txt", "solecl_total.txt", "lunecl_partial_JD.txt", "solecl_partial.txt"},
          [] { LoadEclipseTables(); }},
-        {"variable_lists", {"algol.txt", "sheliak.txt", "cefeidy.txt", "var_ecl.txt"}, [] { LoadVariableStarLists(); }},
+        {"variable_lists", {"algol.txt", "sheliak.txt", "cefeidy.txt", "var_ecl.txt"}, [] { LoadVariableStarLists(); },
+         300},
         {"language_lists", {"gromady_galaktyk.txt", "asteryzmy_pol.txt"}, [] { LoadLanguageLists(); }},
         {"help_texts", {"help.txt", "pomoc_vm_pol.txt"}, [] { LoadHelpTexts(); }},
         {"cluster_sizes", {"collinder_size.txt", "melotte_size.txt"}, [] { LoadClusterSizes(); }},
@@ -150,12 +148,26 @@ std::vector<TTarget> LoaderTargets() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+fuzz::TProgram fuzz::Program() {
     std::vector<TTarget> targets = LoaderTargets();
     for (TTarget& t : ReaderTargets()) targets.push_back(std::move(t));
-    return fuzz::Run(argc, argv, targets, [](const std::filesystem::path& folder) {
-        // Files the seed folder does not ship but a loader reads.
-        if (!std::filesystem::exists(folder / "napisy.txt")) shell::WriteFilmCaptionDefaults();
-        PrepareReaderFolder(folder);
-    });
+    for (TTarget& t : PlannerTargets()) targets.push_back(std::move(t));
+    return {std::move(targets), [](const std::filesystem::path& folder) {
+                // Files the seed folder does not ship but a loader reads.
+                if (!std::filesystem::exists(folder / "napisy.txt")) shell::WriteFilmCaptionDefaults();
+                // The news (2.6 MB), which the day's news panel reads beside the files it fuzzes,
+                // in its first lines: the time goes to the fuzzed files.
+                {
+                    std::string head(64 * 1024, '\0');
+                    std::ifstream in(folder / "aktu.txt", std::ios::binary);
+                    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+                    head.resize(static_cast<size_t>(in.gcount()));
+                    size_t end = 0;
+                    for (int line = 0; line < 300 && end != std::string::npos; ++line) end = head.find('\n', end ? end + 1 : 0);
+                    if (end != std::string::npos) head.resize(end + 1);
+                    in.close();
+                    std::ofstream(folder / "aktu.txt", std::ios::binary | std::ios::trunc) << head;
+                }
+                PrepareReaderFolder(folder);
+            }};
 }

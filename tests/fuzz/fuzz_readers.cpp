@@ -4,6 +4,9 @@
 // the lines it read (the handlers, the decoders of each line, the layer over a sky view).
 #include "tests/fuzz/fuzz_readers.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "appearance/model/appearance_part.h"
@@ -417,6 +420,12 @@ std::vector<TTarget> ReaderTargets() {
     for (auto group : {ChartTargets, UserFileTargets, LayerTargets, ReferenceTargets})
         for (TTarget& t : group()) all.push_back(std::move(t));
     return all;
+}
+
+std::string ReadDataFile(const std::string& name) {
+    const char* data = std::getenv("VELMORA_FUZZ_DATA");
+    std::ifstream in(std::filesystem::path(data ? data : VELMORA_FUZZ_DEFAULT_DATA) / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void PrepareReaderFolder(const std::filesystem::path&) {

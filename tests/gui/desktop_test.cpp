@@ -3,7 +3,11 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -120,7 +124,10 @@ auto WhileHolding(F ask) {
 // holds gives no answer, and the later program is told so. The channel is open to this user only,
 // and a channel left behind by a killed program is taken over.
 TEST(LaterPrograms, TheHolderComesForwardWhenAsked) {
-    TempProgramFolder held, other;
+    TempProgramFolder held, other, runtime;
+    ::chmod(runtime.path().c_str(), 0700);
+    const std::string previousRuntime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     const std::string channel = vcl::LaterProgramChannel(held.path());
     {
         // what a killed holder leaves: a file of the channel's name
@@ -146,4 +153,186 @@ TEST(LaterPrograms, TheHolderComesForwardWhenAsked) {
     }
     EXPECT_FALSE(vcl::AskHolderToComeForward(other.path()));
     EXPECT_NE(vcl::LaterProgramChannel(other.path()), channel);
+
+    // Another user who could reach the channel (its folder and socket opened here on purpose)
+    // is not answered and raises nothing.
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        ::chmod(runtime.path().c_str(), 0711);
+        ::chmod(channel.c_str(), 0666);
+        const uid_t uid = nobody->pw_uid;
+        const int status = WhileHolding([&] {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+                ::signal(SIGPIPE, SIG_IGN);  // the holder may close before the request is written
+                const std::string reply = Exchange(channel, "forward\n");
+                ::_exit(reply.empty() ? 0 : reply == "(no connection)" ? 2 : 1);
+            }
+            int s = -1;
+            ::waitpid(child, &s, 0);
+            return s;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(raised, 2);
+        ::chmod(runtime.path().c_str(), 0700);
+    }
+    if (previousRuntime.empty()) ::unsetenv("XDG_RUNTIME_DIR");
+    else ::setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
+}
+
+namespace {
+
+// An environment variable set (or unset, nullptr) for a scope.
+struct ScopedEnv {
+    std::string name;
+    std::string old;
+    bool had;
+    ScopedEnv(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
+        if (had) old = std::getenv(n);
+        if (value) ::setenv(n, value, 1);
+        else ::unsetenv(n);
+    }
+    ~ScopedEnv() {
+        if (had) ::setenv(name.c_str(), old.c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
+// The user id of "nobody", for the cases that need a second user (0 where this is not root).
+uid_t OtherUser() {
+    if (::geteuid() != 0) return 0;
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 0;
+}
+
+}  // namespace
+
+// The channel is in a folder only this user may enter: the user's runtime folder when it is
+// private, else a folder of the user's own in the temporary folder; a folder that others may
+// write, or a link, is never used, and a temporary folder taken by another user gives no channel.
+TEST(LaterPrograms, TheChannelIsInAFolderOfThisUserAlone) {
+    TempProgramFolder program, scratch;
+    const std::filesystem::path runtime = scratch.path() / "runtime", open = scratch.path() / "open",
+                                temp = scratch.path() / "temp", link = scratch.path() / "link";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::create_directories(open);
+    std::filesystem::create_directories(temp);
+    ::chmod(runtime.c_str(), 0700);
+    ::chmod(open.c_str(), 0777);
+    std::filesystem::create_directory_symlink(runtime, link);
+    const std::string own = (temp / ("velmora-" + std::to_string(::geteuid()))).string();
+    ScopedEnv tmp("TMPDIR", temp.c_str());
+    const struct {
+        const char* runtime;
+        std::string folder;
+    } rows[] = {
+        {runtime.c_str(), runtime.string()},
+        {nullptr, own},
+        {open.c_str(), own},
+        {link.c_str(), own},
+        {"relative/dir", own},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.runtime ? row.runtime : "no runtime folder");
+        ScopedEnv xdg("XDG_RUNTIME_DIR", row.runtime);
+        const std::string channel = vcl::LaterProgramChannel(program.path());
+        EXPECT_EQ(std::filesystem::path(channel).parent_path().string(), row.folder);
+        struct stat info{};
+        ASSERT_EQ(::lstat(row.folder.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 077, 0u);
+    }
+    // The user's own temporary folder opened to others, or made by another user, is not used.
+    ScopedEnv xdg("XDG_RUNTIME_DIR", nullptr);
+    ::chmod(own.c_str(), 0777);
+    EXPECT_EQ(vcl::LaterProgramChannel(program.path()), "");
+    if (const uid_t other = OtherUser()) {
+        ::chmod(own.c_str(), 0700);
+        ASSERT_EQ(::chown(own.c_str(), other, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(vcl::LaterProgramChannel(program.path()), "");
+    }
+}
+
+// A channel of another user in the place of the holder's is never believed: a socket file of
+// another user, or a socket whose program runs as another user, gets no request.
+TEST(LaterPrograms, AForeignChannelIsRefused) {
+    const uid_t other = OtherUser();
+    if (!other) GTEST_SKIP() << "needs root to run a second user (nobody)";
+    TempProgramFolder program, scratch;
+    ::chmod(scratch.path().c_str(), 0700);
+    ScopedEnv xdg("XDG_RUNTIME_DIR", scratch.path().c_str());
+    const std::string channel = vcl::LaterProgramChannel(program.path());
+    ASSERT_FALSE(channel.empty());
+    for (bool ownedByOther : {true, false}) {
+        SCOPED_TRACE(ownedByOther ? "a socket file of another user" : "a program of another user");
+        std::filesystem::remove(channel);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t impostor = ::fork();
+        if (impostor == 0) {
+            // Answers "ok" to whatever comes, as the other user.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, channel.c_str(), sizeof address.sun_path - 1);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(2);
+            if (ownedByOther) {
+                if (::chown(channel.c_str(), other, static_cast<gid_t>(-1)) != 0) ::_exit(2);
+            } else if (::setgid(other) != 0 || ::setuid(other) != 0) {
+                ::_exit(2);
+            }
+            if (::listen(fd, 4) != 0 || ::write(ready[1], "y", 1) != 1) ::_exit(2);
+            for (;;) {
+                const int c = ::accept(fd, nullptr, nullptr);
+                if (c < 0) continue;
+                char buffer[64];
+                (void)!::read(c, buffer, sizeof buffer);
+                (void)!::write(c, "ok\n", 3);
+                ::close(c);
+            }
+        }
+        ::close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(Exchange(channel, "forward\n"), "ok\n");  // the impostor answers anyone
+        EXPECT_FALSE(vcl::AskHolderToComeForward(program.path()));
+        ::kill(impostor, SIGKILL);
+        ::waitpid(impostor, nullptr, 0);
+    }
+}
+
+// A holder ended by SIGTERM or SIGINT takes its channel with it, and ends by that signal.
+TEST(LaterPrograms, TheChannelGoesWithAHolderEndedBySignal) {
+    TempProgramFolder program, scratch;
+    ::chmod(scratch.path().c_str(), 0700);
+    ScopedEnv xdg("XDG_RUNTIME_DIR", scratch.path().c_str());
+    const std::string channel = vcl::LaterProgramChannel(program.path());
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            ::signal(SIGTERM, SIG_DFL);
+            ::signal(SIGINT, SIG_DFL);
+            vcl::ListenForLaterPrograms(program.path(), [] {});
+            if (::write(ready[1], "y", 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        struct stat info{};
+        ASSERT_EQ(::lstat(channel.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        ::kill(holder, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_NE(::lstat(channel.c_str(), &info), 0);
+    }
 }

@@ -145,4 +145,52 @@ TEST_F(Launcher, EndsWithAMessageWhenThereIsNoProgram) {
     EXPECT_NE(Errors().find((folder_ / launch::kProgramName).string()), std::string::npos) << Errors();
 }
 
+// Started from a desktop (a display, standard error not a terminal), the failure is also shown
+// through the desktop's notification tool, in the language of the folder's settings; without a
+// display only the line on standard error is given.
+TEST_F(Launcher, ShowsItsFailureOnTheDesktop) {
+    fs::remove(folder_ / launch::kProgramName);
+    const fs::path tools = folder_ / "tools";
+    fs::create_directory(tools);
+    std::ofstream(tools / "notify-send") << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done >>\"$(dirname \"$0\")/shown\"\n";
+    fs::permissions(tools / "notify-send", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ::setenv("PATH", (tools.string() + ":" + path).c_str(), 1);
+    std::string settings;
+    for (int k = 1; k <= 115; ++k) settings += (k == 69 ? std::string("english") : std::to_string(k)) + "\r\n";
+    const struct {
+        const char* display;
+        const char* language;  // line 69 of vm.cfg; nullptr: no vm.cfg
+        const char* shown;     // nullptr: nothing shown
+    } rows[] = {
+        {":75", nullptr, "Velmora nie może się uruchomić"},
+        {":75", "english", "Velmora cannot start"},
+        {"", "english", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.display) + " " + (row.language ? row.language : "-"));
+        fs::remove(tools / "shown");
+        fs::remove(folder_ / "vm.cfg");
+        if (row.language) std::ofstream(folder_ / "vm.cfg") << settings;
+        ::setenv("DISPLAY", row.display, 1);
+        ::setenv("WAYLAND_DISPLAY", "", 1);
+        EXPECT_EQ(Run(folder_ / "velmora", {}, std::nullopt), 127);
+        EXPECT_NE(Errors().find("cannot start " + (folder_ / launch::kProgramName).string()), std::string::npos)
+            << Errors();
+        std::ifstream in(tools / "shown");
+        std::stringstream shown;
+        shown << in.rdbuf();
+        if (row.shown) {
+            EXPECT_NE(shown.str().find(row.shown), std::string::npos) << shown.str();
+            EXPECT_NE(shown.str().find((folder_ / launch::kProgramName).string()), std::string::npos) << shown.str();
+        } else {
+            EXPECT_EQ(shown.str(), "");
+        }
+    }
+    ::setenv("PATH", path.c_str(), 1);
+    if (display.empty()) ::unsetenv("DISPLAY");
+    else ::setenv("DISPLAY", display.c_str(), 1);
+}
+
 }  // namespace launcher_test

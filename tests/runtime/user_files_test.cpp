@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -221,6 +222,86 @@ TEST_F(UserFiles, OneProgramHoldsTheFolderAndALockLeftByAKilledOneIsTakenOver) {
     EXPECT_FALSE(otherCanTake());
     vcl::ReleaseFolderLock();
     EXPECT_TRUE(otherCanTake());
+}
+
+// A user who may only read the folder cannot take its lock: the owner's program takes it while
+// that user's program runs. (Needs a second user: run as root, the other program is nobody's.)
+TEST_F(UserFiles, AUserWhoMayOnlyReadTheFolderCannotHoldItsLock) {
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (!nobody) GTEST_SKIP() << "needs root to run a second user (nobody)";
+    vcl::ReleaseFolderLock();
+    // The folder and its lock file as the owner leaves them: readable by all, written by the owner.
+    ASSERT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+    vcl::ReleaseFolderLock();
+    ::chmod(folder.path().c_str(), 0755);
+    const uid_t uid = nobody->pw_uid;
+    int ready[2], hold[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::close(ready[0]);
+        ::close(hold[1]);
+        if (::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+        const vcl::TFolderLockResult r = vcl::TakeFolderLock(folder.path());
+        const char answer = r.Held ? 'y' : r.Obstacle == vcl::TLockObstacle::OtherUser ? 'o' : 'n';
+        if (::write(ready[1], &answer, 1) != 1) ::_exit(2);
+        char c;
+        while (::read(hold[0], &c, 1) > 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    char answer = 0;
+    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    // Told the lock is another user's file, and the owner takes it while that program runs.
+    EXPECT_EQ(answer, 'o');
+    const vcl::TFolderLockResult owner = vcl::TakeFolderLock(folder.path());
+    EXPECT_TRUE(owner.Held);
+    ::close(hold[1]);
+    ::waitpid(reader, nullptr, 0);
+    vcl::ReleaseFolderLock();
+}
+
+// Something else in the lock's place is reported for what it is and never taken for a free
+// lock; the lock file is never reached through a link.
+TEST_F(UserFiles, WhatStandsInTheLocksPlaceIsReported) {
+    vcl::ReleaseFolderLock();
+    const fs::path lock = folder.path() / vcl::FolderLockName;
+    folder.Put("target.txt", "keep");
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        vcl::TLockObstacle obstacle;
+    } rows[] = {
+        {"directory", [&] { return fs::create_directory(lock); }, vcl::TLockObstacle::Directory},
+        {"link to a file", [&] { fs::create_symlink(folder.path() / "target.txt", lock); return true; },
+         vcl::TLockObstacle::Link},
+        {"dangling link", [&] { fs::create_symlink(folder.path() / "nowhere", lock); return true; },
+         vcl::TLockObstacle::Link},
+        {"pipe", [&] { return ::mkfifo(lock.c_str(), 0600) == 0; }, vcl::TLockObstacle::NotAFile},
+        {"file of another user", [&] {
+             const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+             folder.Put(vcl::FolderLockName, "");
+             return nobody && ::chown(lock.c_str(), nobody->pw_uid, static_cast<gid_t>(-1)) == 0;
+         },
+         vcl::TLockObstacle::OtherUser},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        fs::remove_all(lock, ec);
+        if (!row.make()) continue;  // (another user: only as root)
+        const vcl::TFolderLockResult r = vcl::TakeFolderLock(folder.path());
+        EXPECT_FALSE(r.Held);
+        EXPECT_EQ(r.Obstacle, row.obstacle);
+        EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+        EXPECT_EQ(folder.Get("target.txt"), "keep");
+        vcl::ReleaseFolderLock();
+    }
+    fs::remove_all(lock);
 }
 
 }  // namespace user_files_test

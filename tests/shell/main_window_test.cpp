@@ -228,10 +228,10 @@ TEST_F(MainWindow, ExitSavesTheSettingsAndClosingTheWindowDoesNot) {
 }
 
 TEST_F(MainWindow, AStartUpThatStopsShowsOneErrorAndIsNotRepeated) {
-    std::filesystem::remove(folder.path() / "vm.cfg");
+    std::filesystem::remove(folder.path() / "cat_mis_65.txt");  // a catalogue the map needs
     Celvo->Show();
     ASSERT_EQ(errors.entries.size(), 1u);
-    EXPECT_NE(errors.entries[0].message.find("vm.cfg"), std::string::npos) << errors.entries[0].message;
+    EXPECT_NE(errors.entries[0].message.find("cat_mis_65.txt"), std::string::npos) << errors.entries[0].message;
     EXPECT_EQ(Celvo->RedrawCount, 0);
     EXPECT_TRUE(UiLanguage.empty());
     // The error box's closing activates the window again; the loader does not run again.

@@ -12,7 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -259,6 +261,13 @@ TEST_F(MissingFiles, AUserFileFarBeyondWhatTheListsHoldIsRefusedAndTheProgramGoe
     EXPECT_NE(all.find("./lista_dat.txt"), std::string::npos) << all;
     EXPECT_NE(all.find("./PRIVATE/memo.txt"), std::string::npos) << all;
     EXPECT_EQ(all.find("The start-up stopped"), std::string::npos) << all;
+    // Each named once in a message, with its folder, though two steps of the start-up read the diary.
+    for (const auto& m : messages)
+        for (const char* name : {"lista_dat.txt", "memo.txt"}) {
+            size_t times = 0;
+            for (size_t at = m.find(name); at != std::string::npos; at = m.find(name, at + 1)) ++times;
+            EXPECT_LE(times, 1u) << name << "\n" << m;
+        }
     EXPECT_EQ(folder.Get("lista_dat.txt"), big);
     EXPECT_EQ(folder.Get("PRIVATE/memo.txt"), big);
 }
@@ -448,6 +457,84 @@ TEST_F(MissingFiles, ASecondProgramOnTheFolderWritesNothing) {
     EXPECT_EQ(shell::ClaimProgramFolder(folder.path()), shell::TFolderClaim::Own);
     vcl::ReleaseFolderLock();
     // Questions get their first answer again, as the test main sets it.
+    vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
+}
+
+// The second program's box tries the lock again while it is shown: when the first program
+// ends under it, or what stood in the lock's place is taken away, the box goes and this
+// program owns the folder. Something in the lock's place is named, never taken for a free lock.
+TEST_F(MissingFiles, TheBoxGoesWhenTheFolderIsFreedUnderIt) {
+    FreshFolder();
+    const fs::path lock = folder.path() / vcl::FolderLockName;
+    // The first program, killed while the box is shown.
+    {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            ::close(ready[0]);
+            const char taken = vcl::TakeFolderLock(folder.path()).Held ? 'y' : 'n';
+            if (::write(ready[1], &taken, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char taken = 0;
+        ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        ASSERT_EQ(taken, 'y');
+        std::string asked;
+        vcl::SetQuestionAnswerer([&](const std::string& text, const std::vector<std::string>& answers) {
+            asked = text;
+            ::kill(first, SIGKILL);
+            ::waitpid(first, nullptr, 0);
+            return static_cast<int>(answers.size()) - 1;  // "Zakończ", given once the holder is gone
+        });
+        EXPECT_EQ(shell::ClaimProgramFolder(folder.path()), shell::TFolderClaim::Own);
+        EXPECT_NE(asked.find("już działa"), std::string::npos) << asked;
+        vcl::ReleaseFolderLock();
+    }
+    // Things in the lock's place: named in the box; the program ends or runs read-only as
+    // chosen, and owns the folder once the thing is taken away while the box is shown.
+    folder.Put("target.txt", "x");
+    const struct {
+        const char* said;
+        std::function<void()> make;
+    } rows[] = {
+        {"katalog", [&] { fs::create_directory(lock); }},
+        {"dowiązanie symboliczne", [&] { fs::create_symlink(folder.path() / "target.txt", lock); }},
+        {"plik specjalny", [&] { ::mkfifo(lock.c_str(), 0600); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.said);
+        for (const char* answer : {"Zakończ", "Tylko do odczytu", "remove"}) {
+            std::error_code ec;
+            fs::remove_all(lock, ec);
+            row.make();
+            std::string asked;
+            std::vector<std::string> offered;
+            vcl::SetQuestionAnswerer([&](const std::string& text, const std::vector<std::string>& answers) {
+                asked = text;
+                offered = answers;
+                if (std::string(answer) == "remove") {
+                    std::error_code e;
+                    fs::remove_all(lock, e);
+                    return 1;
+                }
+                return static_cast<int>(std::find(answers.begin(), answers.end(), answer) - answers.begin());
+            });
+            const shell::TFolderClaim claim = shell::ClaimProgramFolder(folder.path());
+            vcl::SetFolderReadOnly(false);
+            EXPECT_NE(asked.find(row.said), std::string::npos) << asked;
+            EXPECT_NE(asked.find(lock.string()), std::string::npos) << asked;
+            EXPECT_EQ(offered, (std::vector<std::string>{"Tylko do odczytu", "Zakończ"}));
+            EXPECT_EQ(claim, std::string(answer) == "Zakończ"            ? shell::TFolderClaim::Quit
+                             : std::string(answer) == "Tylko do odczytu" ? shell::TFolderClaim::ReadOnly
+                                                                         : shell::TFolderClaim::Own)
+                << answer;
+            vcl::ReleaseFolderLock();
+        }
+    }
+    EXPECT_EQ(folder.Get("target.txt"), "x");
     vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
 }
 

@@ -197,8 +197,9 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
         {"prefazy.txt", {"vm.cfg"}, {"celvo2.txt", "colours.txt"}},  // line 71 comes from it
         {"celvo2.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},  // written from the window
         {"PRIVATE/horuser.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
-        {"vm.cfg", {"celvo2.txt", "colours.txt"}, {}},  // the start-up stops: nothing is saved
-        {"colours.txt", {"vm.cfg", "celvo2.txt"}, {}},
+        // the shipped file takes its place at start: every file is saved
+        {"vm.cfg", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
+        {"colours.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
@@ -234,9 +235,30 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
             ASSERT_GT(lines.size(), line) << f;
             EXPECT_EQ(lines[line], text) << f;
         }
-        if (std::string(c.missing) != "celvo2.txt")
+        if (std::string(c.missing) == "prefazy.txt" || std::string(c.missing) == "PRIVATE/horuser.txt")
             EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing));
     }
+}
+
+// A file the exit rewrites that holds far more than the program reads of it (a colour file of
+// 20 MB, of which the table takes 200 lines) is never cut down to that part: the exit keeps it
+// and says so, and writes the others.
+TEST_F(SettingsFile, TheExitCutsNoFileWithoutAWord) {
+    std::string big = folder.Get("colours.txt");
+    while (big.size() <= 20u * 1024 * 1024) big += "12345\r\n";
+    folder.Put("colours.txt", big);
+    TRecordingWindow w;
+    shell::FormActivate(w);
+    MapScale = 2500;
+    std::string message;
+    try {
+        shell::ExitCommand([] {}, [] { return TWindowGeometry{1201, 761, 21, 31}; });
+    } catch (const vcl::EInOutError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("Not saved: ./colours.txt holds 20 MB"), std::string::npos) << message;
+    EXPECT_EQ(folder.Get("colours.txt"), big);
+    EXPECT_EQ(vcl::ReadAllLines("./vm.cfg")[56], "2500");
 }
 
 TEST_F(SettingsFile, ExitWithPrintColoursWritesThePrintFileOnly) {

@@ -20,6 +20,7 @@
 #include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
+#include "shell/model/shipped_defaults.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
 #include "state/minor_bodies.h"
@@ -32,6 +33,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "vcl/runtime/loaded_files.h"
 
 namespace {
 
@@ -171,7 +173,6 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
         {"aktu.txt", nullptr, false},             {"help.txt", nullptr, false},
         {"tips_pol.txt", nullptr, false},         {"prefazy.txt", "abc\r\n", false},
         {"pamiec.txt", "", false},                {"celvo2.txt", "1\r\n2\r\n", false},
-        {"vm.cfg", nullptr, true},                {"colours.txt", "1\r\n2\r\n", true},
         {"cat_mis_65.txt", nullptr, true},
     };
     for (const Case& c : cases) {
@@ -216,6 +217,84 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
         EXPECT_NE(message.find("./links.txt"), std::string::npos) << message;
         EXPECT_NE(message.find("pole_minuty.txt"), std::string::npos) << message;
     }
+}
+
+// The settings and the colours, which the program writes itself, missing or damaged: the start
+// goes on with the shipped ones in their place, the damaged file kept beside them under a new
+// name, and the user is told once. A folder that may not be written still stops the start.
+TEST_F(StartupLoader, ADamagedSettingsOrColourFileGivesWayToTheShippedOne) {
+    namespace fs = std::filesystem;
+    clock.time = {2024, 3, 2, 21, 30, 5, 0};
+    const struct {
+        const char* file;
+        const char* bytes;  // nullptr: missing; "/": a directory
+        std::string_view shipped;
+    } rows[] = {
+        {"vm.cfg", nullptr, shell::ShippedSettings()},
+        {"vm.cfg", "1\r\nnot a number\r\n", shell::ShippedSettings()},
+        {"vm.cfg", "/", shell::ShippedSettings()},
+        {"colours.txt", "1\r\n2\r\n", shell::ShippedColours()},
+        {"colours.txt", nullptr, shell::ShippedColours()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " " + (row.bytes ? row.bytes : "missing"));
+        fixture::ResetModel();
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        fixture::WriteCompleteFolder(folder);
+        const fs::path path = folder.path() / row.file;
+        fs::remove(path);
+        if (row.bytes && std::string(row.bytes) == "/") fs::create_directories(path / "inside");
+        else if (row.bytes) folder.Put(row.file, row.bytes);
+        const std::string kept = std::string(row.file) + ".damaged-20240302-213005";
+        for (int run = 0; run < 2; ++run) {
+            TRecordingWindow w;
+            std::string message;
+            try {
+                shell::FormActivate(w);
+            } catch (const vcl::EInOutError& e) {
+                message = e.what();
+            }
+            EXPECT_TRUE(StartupStoppedAt.empty()) << message;
+            EXPECT_GT(w.redraws, 0);
+            EXPECT_EQ(UiLanguage, "polski");
+            EXPECT_EQ(folder.Get(row.file), std::string(row.shipped));
+            if (run == 0) {
+                EXPECT_EQ(message.find("Started with the shipped defaults: ./" + std::string(row.file)), 0u) << message;
+                EXPECT_EQ(message.find("Started with", 1), std::string::npos) << message;
+                if (row.bytes)
+                    EXPECT_NE(message.find("The damaged file is kept as ./" + kept), std::string::npos) << message;
+                if (row.bytes && std::string(row.bytes) == "/") {
+                    EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+                }
+            } else {
+                EXPECT_EQ(message, "");  // the next start reads the shipped file: nothing to say
+            }
+            fixture::ResetModel();
+        }
+        if (!row.bytes) EXPECT_FALSE(fs::exists(folder.path() / kept));
+        else if (std::string(row.bytes) == "/") EXPECT_TRUE(fs::is_directory(folder.path() / kept / "inside"));
+        else EXPECT_EQ(folder.Get(kept), row.bytes);
+        EXPECT_FALSE(fs::exists(folder.path() / (kept + "-2")));
+    }
+    // The folder is another program's (read-only here): nothing is moved or written, the start stops.
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    folder.Put("vm.cfg", "damaged\r\n");
+    vcl::SetFolderReadOnly(true);
+    TRecordingWindow w;
+    std::string message;
+    try {
+        shell::FormActivate(w);
+    } catch (const vcl::EInOutError& e) {
+        message = e.what();
+    }
+    vcl::SetFolderReadOnly(false);
+    EXPECT_FALSE(StartupStoppedAt.empty());
+    EXPECT_EQ(message.find("The start-up stopped at"), 0u) << message;
+    EXPECT_NE(message.find("./vm.cfg"), std::string::npos) << message;
+    EXPECT_EQ(folder.Get("vm.cfg"), "damaged\r\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "vm.cfg.damaged-20240302-213005"));
 }
 
 // A number a small start-up file cannot hold is refused with the file and the line, and its

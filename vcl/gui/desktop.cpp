@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <poll.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -82,15 +83,43 @@ DesktopSound& DesktopSound::Instance() {
 
 namespace {
 
+// A directory of this user that no one else may enter or write, not reached through a link.
+bool IsPrivateFolder(const std::string& path) {
+    struct stat info{};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The folder of the channels: the user's runtime folder when it is private, else a folder of
+// the user's own in the temporary folder, made closed to others; "" when neither can be had
+// (then no channel is made and none is trusted).
+std::string ChannelFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && IsPrivateFolder(runtime))
+        return runtime;
+    const std::string own = QDir::tempPath().toStdString() + "/velmora-" + std::to_string(::geteuid());
+    ::mkdir(own.c_str(), S_IRWXU);
+    return IsPrivateFolder(own) ? own : std::string();
+}
+
+// The other end of a connected socket runs as this user.
+bool PeerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
 }  // namespace
 
 std::string LaterProgramChannel(const std::filesystem::path& folder) {
+    const std::string channels = ChannelFolder();
+    if (channels.empty()) return {};
     std::error_code ec;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
     const QByteArray key = QByteArray::fromStdString((ec ? folder : canonical).string()) + "|" +
-                           QByteArray::number(static_cast<qulonglong>(::getuid()));
+                           QByteArray::number(static_cast<qulonglong>(::geteuid()));
     const QByteArray name = "velmora-" + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::tempPath().toStdString() + "/" + name.toStdString();
+    return channels + "/" + name.toStdString();
 }
 
 namespace {
@@ -144,6 +173,11 @@ private:
         for (;;) {
             const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) return;
+            // Only this user's programs are answered.
+            if (!PeerIsThisUser(fd)) {
+                ::close(fd);
+                continue;
+            }
             auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, this);
             requests_[fd].Notifier = notifier;
             QObject::connect(notifier, &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
@@ -187,50 +221,80 @@ private:
     std::map<int, TRequest> requests_;
 };
 
-// Binds `fd` at `path` so that only this user can connect: the socket is made in a private
-// folder, restricted there and then moved into place, so it is never open to others.
+// Binds `fd` at `path` in the private channel folder, open to this user only. The folder's lock
+// is ours: a channel left there by a program that was killed is no one's and is replaced.
 bool BindPrivately(int fd, const std::string& path) {
-    std::string folder = QDir::tempPath().toStdString() + "/velmora-channel-XXXXXX";
-    if (!::mkdtemp(folder.data())) return false;
-    const std::string inside = folder + "/s";
     sockaddr_un address;
-    bool bound = SocketAddress(inside, address) &&
-                 ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                 ::chmod(inside.c_str(), S_IRUSR | S_IWUSR) == 0 && std::rename(inside.c_str(), path.c_str()) == 0;
-    if (!bound) ::unlink(inside.c_str());
-    ::rmdir(folder.c_str());
-    return bound;
+    if (!SocketAddress(path, address)) return false;
+    struct stat info{};
+    if (::lstat(path.c_str(), &info) == 0) ::unlink(path.c_str());
+    return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+}
+
+// The channel's path for the signal handler, which may call nothing but the system.
+char gChannelPath[sizeof(sockaddr_un::sun_path)] = {};
+
+// Ended by SIGTERM or SIGINT: the channel goes as at the end of the program, then the signal
+// ends the program as it would have (the handler is reset on entry and the signal raised again
+// once the handler returns).
+void RemoveChannelAndEnd(int signal) {
+    const int saved = errno;
+    if (gChannelPath[0]) ::unlink(gChannelPath);
+    ::raise(signal);
+    errno = saved;
+}
+
+void RemoveChannelOnSignals(const std::string& path) {
+    if (path.size() >= sizeof gChannelPath) return;
+    std::memcpy(gChannelPath, path.c_str(), path.size() + 1);
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction previous{};
+        // A signal the program ignores (started in the background) or handles otherwise stays so.
+        if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL ||
+            (previous.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction action{};
+        action.sa_handler = RemoveChannelAndEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace
 
 void ListenForLaterPrograms(const std::filesystem::path& folder, std::function<void()> raise) {
-    static bool listening = false;
-    if (listening || !qApp) return;
+    // (a process made by fork() is a program of its own)
+    static pid_t listening = 0;
+    if (listening == ::getpid() || !qApp) return;
     const std::string path = LaterProgramChannel(folder);
-    sockaddr_un address;
-    if (!SocketAddress(path, address)) return;
+    if (path.empty()) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    // The folder's lock is ours: a channel left by a program that was killed is no one's (the
-    // move into place replaces it).
     if (!BindPrivately(fd, path) || ::listen(fd, 8) != 0) {
         ::close(fd);
         return;
     }
-    listening = true;
+    listening = ::getpid();
+    RemoveChannelOnSignals(path);
     new TChannel(fd, path, std::move(raise));
 }
 
 bool AskHolderToComeForward(const std::filesystem::path& folder) {
+    const std::string path = LaterProgramChannel(folder);
     sockaddr_un address;
-    if (!SocketAddress(LaterProgramChannel(folder), address)) return false;
+    if (path.empty() || !SocketAddress(path, address)) return false;
+    // Only a socket of this user is asked, and only a program of this user is believed.
+    struct stat info{};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid()) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool answered = false;
     const bool connected =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-        ((errno == EINPROGRESS || errno == EAGAIN) && WaitFor(fd, POLLOUT, 2000));
+        (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+         ((errno == EINPROGRESS || errno == EAGAIN) && WaitFor(fd, POLLOUT, 2000))) &&
+        PeerIsThisUser(fd);
     static const char request[] = "forward\n";
     if (connected && WaitFor(fd, POLLOUT, 2000) &&
         ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request - 1)) {

@@ -45,8 +45,11 @@ public:
 
 // The program that holds a program folder answers a later one started on the same folder:
 // `raise` runs (in the event loop) when that one asks it to come forward. The channel is a
-// Unix socket in the temporary folder, named after the folder and the user
-// (`LaterProgramChannel`), that only this user may open. A process listens for one folder.
+// Unix socket named after the folder (`LaterProgramChannel`) in the user's runtime folder
+// ($XDG_RUNTIME_DIR), or where that is missing or open to others in a folder of the user's own
+// in the temporary folder, closed to others ("" when there is no such folder). Each end checks
+// that the other runs as this user. The channel goes at the end of the program and when
+// SIGTERM or SIGINT ends it. A process listens for one folder.
 std::string LaterProgramChannel(const std::filesystem::path& folder);
 void ListenForLaterPrograms(const std::filesystem::path& folder, std::function<void()> raise);
 // Asks the program holding `folder` to bring its window forward; true when it took the

@@ -744,7 +744,15 @@ TQuestionAnswerer& QuestionAnswerer() {
 void SetQuestionAnswerer(TQuestionAnswerer answerer) { QuestionAnswerer() = std::move(answerer); }
 
 int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers) {
-    if (QuestionAnswerer()) return QuestionAnswerer()(text, answers);
+    return AskQuestion(title, text, answers, {});
+}
+
+int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers,
+                const std::function<bool()>& withdraw) {
+    if (QuestionAnswerer()) {
+        const int answer = QuestionAnswerer()(text, answers);
+        return withdraw && withdraw() ? QuestionWithdrawn : answer;
+    }
     QWidget* parent = Application && Application->ActiveForm() ? Application->ActiveForm()->Widget() : nullptr;
     QMessageBox box(QMessageBox::Question, ToQ(title), ToQ(text), QMessageBox::NoButton, parent);
     std::vector<QAbstractButton*> buttons;
@@ -756,7 +764,19 @@ int AskQuestion(const std::string& title, const std::string& text, const std::ve
         box.setEscapeButton(buttons.front());
     }
     PrepareMessageBox(box);
+    bool withdrawn = false;
+    QTimer watch;
+    if (withdraw) {
+        QObject::connect(&watch, &QTimer::timeout, &box, [&] {
+            if (withdrawn || !withdraw()) return;
+            withdrawn = true;
+            box.done(0);
+        });
+        watch.start(500);
+    }
     box.exec();
+    watch.stop();
+    if (withdrawn) return QuestionWithdrawn;
     for (size_t k = 0; k < buttons.size(); ++k)
         if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
     return -1;
@@ -945,6 +965,16 @@ std::string ShownMessage(const std::string& message) {
         {"Not saved", "Nie zapisano"},
         {"Folder not found for file", "Nie ma folderu dla pliku"},
         {"File not found", "Nie znaleziono pliku"},
+        {"Is a directory, not a file", "To katalog, nie plik"},
+        {"Not a regular file", "To nie jest zwykły plik"},
+        {"Started with the shipped defaults", "Uruchomiono z domyślnymi plikami programu"},
+        {"The damaged file is kept as", "Uszkodzony plik zachowano jako"},
+        {"These files could not be read; their panels, lists or layers stay empty",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste"},
+        {"The start-up stopped at", "Uruchamianie zatrzymało się na"},
+        {"Nothing is saved in this run: the settings were not all read.",
+         "W tym uruchomieniu nic nie zostanie zapisane: nie odczytano wszystkich ustawień."},
+        {"Also not read:", "Nie odczytano też:"},
         {"File name is empty", "Pusta nazwa pliku"},
         {"Cannot write file", "Nie można zapisać pliku"},
         {"The start-up stopped at", "Start programu zatrzymał się na"},

@@ -1570,8 +1570,7 @@ void TBitmap::LoadFromFile(std::string_view name) {
     else if (ext == ".jpg" || ext == ".jpeg") format = "jpeg";
     else if (ext == ".png") format = "png";
     else throw EInOutError("Unknown picture file extension: " + std::string(name));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw EInOutError("File not found: " + std::string(name));
+    if (const std::string why = NotAFileReason(path, name); !why.empty()) throw EInOutError(why);
     QImageReader reader(QString::fromStdString(path.string()), format);
     reader.setDecideFormatFromContent(false);
     QImage img = reader.read();

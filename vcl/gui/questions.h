@@ -20,6 +20,12 @@ void PrepareMessageBox(QMessageBox& box);
 // Escape too); returns the index of the answer chosen, or -1 when the box was closed without
 // one. Tests answer through SetQuestionAnswerer instead (the GUI test main answers 0).
 int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers);
+// The same question, withdrawn when `withdraw` (asked twice a second while the box is shown)
+// says so: the box closes by itself and the result is QuestionWithdrawn. Under a test's
+// answerer, `withdraw` is asked once the answer is given (as if it had fired just before).
+inline constexpr int QuestionWithdrawn = -2;
+int AskQuestion(const std::string& title, const std::string& text, const std::vector<std::string>& answers,
+                const std::function<bool()>& withdraw);
 // Yes (true) or no, with the answers in the program's language ("Nie"/"Tak" or "No"/"Yes",
 // "no" first).
 bool AskYesNo(const std::string& title, const std::string& text, bool english);

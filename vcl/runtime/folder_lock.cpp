@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vcl {
@@ -20,6 +21,16 @@ pid_t ReadPid(int fd) {
     return pid > 0 && pid < (1L << 30) ? static_cast<pid_t>(pid) : 0;
 }
 
+// What the lock's path is when it is not a regular file of this user (None when it is one, or
+// when there is nothing there).
+TLockObstacle ObstacleOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return TLockObstacle::Directory;
+    if (S_ISLNK(info.st_mode)) return TLockObstacle::Link;
+    if (!S_ISREG(info.st_mode)) return TLockObstacle::NotAFile;
+    if (info.st_uid != ::geteuid()) return TLockObstacle::OtherUser;
+    return TLockObstacle::None;
+}
+
 }  // namespace
 
 TFolderLockResult TakeFolderLock(const std::filesystem::path& folder) {
@@ -29,11 +40,25 @@ TFolderLockResult TakeFolderLock(const std::filesystem::path& folder) {
         return r;
     }
     const std::filesystem::path file = folder / FolderLockName;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    // A folder the user may only read: the lock can still be tested, not written.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Read-write only (a lock on a file opened for reading would let anyone who can read the
+    // folder hold it), never through a link, and without waiting on a pipe in its place.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        r.Error = "Cannot open " + file.string() + " (" + std::strerror(errno) + ")";
+        const int error = errno;
+        struct stat info{};
+        if (::lstat(file.c_str(), &info) == 0) {
+            r.Obstacle = ObstacleOf(info);
+            if (r.Obstacle == TLockObstacle::None && (error == EACCES || error == EPERM))
+                r.Obstacle = TLockObstacle::NotWritable;
+        }
+        if (r.Obstacle == TLockObstacle::None)
+            r.Error = "Cannot open " + file.string() + " (" + std::strerror(error) + ")";
+        return r;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || (r.Obstacle = ObstacleOf(info)) != TLockObstacle::None) {
+        if (r.Obstacle == TLockObstacle::None) r.Error = "Cannot examine " + file.string() + " (" + std::strerror(errno) + ")";
+        ::close(fd);
         return r;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

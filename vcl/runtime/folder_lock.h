@@ -4,6 +4,11 @@
 // taken over. A second program started on the same folder finds the lock held, learns the
 // holder's process number from the file, and works read-only (textfile.h SetFolderReadOnly)
 // or not at all.
+//
+// The lock is only ever taken on a regular file of this user opened for writing, never through
+// a link: a user who may only read the folder cannot hold it against the owner, and something
+// else in the lock's place (a directory, a link, another user's file) is reported, never taken
+// for the lock being free.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -13,14 +18,25 @@ namespace vcl {
 
 inline constexpr const char* FolderLockName = ".velmora.lock";
 
-struct TFolderLockResult {
-    bool Held = false;     // this process holds the folder now
-    pid_t OtherPid = 0;    // when not: the holder's process number, as its file gives it (0 unknown)
-    std::string Error;     // the lock file could not be opened (the folder is not writable)
+// What stands in the lock's place when it cannot be used.
+enum class TLockObstacle {
+    None,
+    Directory,      // a directory of that name
+    Link,           // a symbolic link
+    NotAFile,       // some other kind of file (a pipe, a socket, a device)
+    OtherUser,      // a file of another user
+    NotWritable,    // a file of this user that this user may not write
 };
 
-// Takes the folder's lock, or says who holds it. Taking it writes this process's number into
-// the lock file. Taking it again in the same process gives Held at once.
+struct TFolderLockResult {
+    bool Held = false;     // this process holds the folder now
+    pid_t OtherPid = 0;    // when held by another program: its number, as its file gives it (0 unknown)
+    TLockObstacle Obstacle = TLockObstacle::None;  // the lock's place is taken by something else
+    std::string Error;     // the lock file could not be opened or locked (the folder is not writable)
+};
+
+// Takes the folder's lock, or says who holds it or what is in its place. Taking it writes this
+// process's number into the lock file. Taking it again in the same process gives Held at once.
 TFolderLockResult TakeFolderLock(const std::filesystem::path& folder);
 // Gives the lock up (the end of the program does the same).
 void ReleaseFolderLock();

@@ -102,6 +102,23 @@ bool InsideProgramFolder(const fs::path& path) {
     return !rel.empty() && *rel.begin() != "..";
 }
 
+std::string NotAFileReason(const fs::path& path, std::string_view name) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_regular_file(status)) return {};
+    if (fs::is_directory(status)) return "Is a directory, not a file: " + std::string(name);
+    if (fs::exists(status)) return "Not a regular file: " + std::string(name);
+    return "File not found: " + std::string(name);
+}
+
+std::string NotAFileReason(std::string_view name) {
+    try {
+        return NotAFileReason(ResolveName(name), name);
+    } catch (const EInOutError& e) {
+        return e.what();
+    }
+}
+
 bool FileExists(std::string_view name) {
     try {
         std::error_code ec;

@@ -22,6 +22,11 @@ std::filesystem::path ResolveName(std::string_view name);
 bool InsideProgramFolder(const std::filesystem::path& path);
 
 bool FileExists(std::string_view name);
+// Why `path` (the file `name`) cannot be read as a file: "File not found: name", "Is a directory,
+// not a file: name" or "Not a regular file: name"; empty when it is a regular file.
+std::string NotAFileReason(const std::filesystem::path& path, std::string_view name);
+// The same for a name of the program folder (its errors of resolving included).
+std::string NotAFileReason(std::string_view name);
 bool DirectoryExists(std::string_view name);
 
 }  // namespace vcl

@@ -125,8 +125,7 @@ bool CheckOpenTarget(const std::string& verb, const std::string& target, std::st
     } catch (const EInOutError& e) {
         return refuse(e.what());
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return refuse("File not found: " + target);
+    if (const std::string why = NotAFileReason(path, target); !why.empty()) return refuse(why);
     if (verb == "print") {
         auto ext = path.extension().string();
         for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

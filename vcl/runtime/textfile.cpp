@@ -31,11 +31,18 @@ std::atomic<long> filesWritten{0};          // tests: how many files were replac
 
 std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
 
+// The refusal of a file far beyond what the program's lists take, at reading and at writing.
+std::string TooBig(const char* what, const std::string& name, off_t size) {
+    return what + name + " holds " + std::to_string(size / (1024 * 1024)) +
+           " MB, far more than the program's lists take (" + std::to_string(UserFileSizeLimit / (1024 * 1024)) +
+           " MB at most); the file is kept as it is and nothing is written to it";
+}
+
 // A file's bytes, read straight into a block of the file's size (not filled first) by as
 // few reads as the system needs.
 TByteBlock ReadBlock(const fs::path& path, const std::string& name) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw EInOutError("File not found: " + name);
+    if (const std::string why = NotAFileReason(path, name); !why.empty()) throw EInOutError(why);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EInOutError("Cannot read file: " + name + Reason(errno));
     struct Closer {
@@ -46,10 +53,7 @@ TByteBlock ReadBlock(const fs::path& path, const std::string& name) {
     if (::fstat(fd, &st) != 0) throw EInOutError("Cannot read file: " + name + Reason(errno));
     const bool userFile = IsUserFile(path);
     if (userFile && static_cast<std::uintmax_t>(st.st_size) > UserFileSizeLimit)
-        throw EInOutError("Not read: " + name + " holds " + std::to_string(st.st_size / (1024 * 1024)) +
-                          " MB, far more than the program's lists take (" +
-                          std::to_string(UserFileSizeLimit / (1024 * 1024)) +
-                          " MB at most); the file is kept as it is and nothing is written to it");
+        throw EInOutError(TooBig("Not read: ", name, st.st_size));
     TByteBlock bytes(static_cast<size_t>(std::max<off_t>(st.st_size, 0)));
     size_t got = 0;
     auto readSome = [&](char* into, size_t room) {
@@ -126,6 +130,10 @@ void ReplaceFile(const fs::path& target, std::string_view bytes, const std::stri
         if (::access(target.c_str(), W_OK) != 0) throw EInOutError(cannot + Reason(errno));
         const std::string unknown = UnknownUserFileReason(target, name);
         if (!unknown.empty()) throw EInOutError(unknown);
+        // Whatever the program rewrites holds what its lists and tables take: a file far
+        // beyond that was read in part at most, and is never cut down to that part.
+        if (static_cast<std::uintmax_t>(old.st_size) > UserFileSizeLimit && bytes.size() < static_cast<size_t>(old.st_size))
+            throw EInOutError(TooBig("Not saved: ", name, old.st_size));
     }
     if (writeFault) throw EInOutError(cannot + Reason(writeFault));
     // A file that already holds these bytes is left alone: nothing changed, nothing is written.
@@ -275,7 +283,7 @@ void TextFile::Rewrite() {
     if (name_.empty()) Fail("File not assigned");
     path_ = ResolveName(name_);
     std::error_code ec;
-    if (fs::is_directory(path_, ec)) Fail("Cannot write file");
+    if (fs::is_directory(path_, ec)) Fail("Is a directory, not a file");
     if (!fs::is_directory(path_.parent_path(), ec)) Fail("Folder not found for file");
     mode_ = Mode::Write;
 }
@@ -284,8 +292,7 @@ void TextFile::Append() {
     Discard();
     if (name_.empty()) Fail("File not assigned");
     path_ = ResolveName(name_);
-    std::error_code ec;
-    if (!fs::is_regular_file(path_, ec)) Fail("File not found");
+    if (const std::string why = NotAFileReason(path_, name_); !why.empty()) throw EInOutError(why);
     mode_ = Mode::Append;
 }
 
