@@ -56,15 +56,16 @@ protected:
     }
 };
 
-// However the notes memo is closed (Esc, the key 8 again, its FUNKCJE picture, a click on the
-// map, a double-click on it), what was typed is in the notes file.
+// However the notes memo is closed (Esc, its FUNKCJE picture, a click on the map, a
+// double-click on it), what was typed is in the notes file. The key 8 that opened it is the
+// memo's own while it shows (keys go to an open typing panel): it neither closes it nor loses
+// the text.
 TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
     const struct {
         const char* way;
         std::function<void()> close;
     } ways[] = {
         {"Esc", [this] { MapKey(Qt::Key_Escape); }},
-        {"8", [this] { MapKey(Qt::Key_8, "8"); }},
         {"FUNKCJE picture", [] { Celvo->Image95Click(); }},
         {"map click", [] { guitest::Click(Celvo->Widget(), QPoint(30, MapCentreY)); }},
         {"double-click", [this] { guitest::DoubleClick(Viewport(Find("Memo1")), QPoint(20, 20)); }},
@@ -83,6 +84,14 @@ TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
         EXPECT_FALSE(controls::IsVisible("Memo1"));
         EXPECT_EQ(Lines("notes.txt"), std::vector<std::string>{typed});
     }
+    RunCommand("Label42Click");
+    ASSERT_TRUE(controls::IsVisible("Memo1"));
+    MapKey(Qt::Key_8, "8");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(controls::IsVisible("Memo1"));
+    MapKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controls::IsVisible("Memo1"));
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
