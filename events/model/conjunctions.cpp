@@ -633,6 +633,12 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         TGridSamples rough(phase, Coarse * Walk);  // by coarse index
         auto roughSep = [&](long c) {
             if (!rough.Has(c)) {
+                // The fitted segments the block reads, made first with every thread on their
+                // nodes (the planets' with the reach of their nodes on either side).
+                const double first = samples.Instant(c * Coarse), last = samples.Instant((c + block) * Coarse);
+                constexpr unsigned Both = sky::TFittedPositions::EclipticPlaces | sky::TFittedPositions::J2000Places;
+                sky::SearchPositions().Fill({3}, first - 1, last + 1, Both, n);  // the Earth
+                sky::SearchPositions().Fill({a, b}, first - 70, last + 70, Both, n);
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
                 RunParallel(earths.size(), n, [&](size_t i) {
                     CheckCancel(cancel);
