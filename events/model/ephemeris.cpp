@@ -48,6 +48,14 @@ sky::TVec3 BodyPlace(int body, const sky::TSkyFrame& frame, const sky::TPosition
     return sky::Normalised({geo[0] - obs[0] / sky::KmPerAU, geo[1] - obs[1] / sky::KmPerAU, geo[2] - obs[2] / sky::KmPerAU});
 }
 
+// The series themselves, the Moon's with its quick sines (within 1e-10" of the others) and not
+// kept between calls: a table does not ask an instant twice, and the kept values' lock would
+// hold its threads up.
+class TTableSeries : public sky::TPositionSource {
+public:
+    sky::TVec3 MoonKm(double jdTT) const override { return sky::QuickMoonGeocentricJ2000Km(jdTT); }
+};
+
 }  // namespace
 
 double StartJulianDay(const std::string& text) {
@@ -137,7 +145,8 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
     // on either side for delta T and the light time, when the fit costs less than the series
     // at every instant.
     sky::TFittedPositions fit;
-    const sky::TPositionSource* source = &sky::FullSeries();
+    const TTableSeries series;
+    const sky::TPositionSource* source = &series;
     const bool planet = request.Kind == TEphemerisKind::Planet;
     if (!planet || (request.Body >= 0 && request.Body <= 10 && request.Body != EarthBody)) {
         const double first = std::min(instants.front(), instants.back()) - 1;
