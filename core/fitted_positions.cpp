@@ -80,10 +80,10 @@ void TChebyshevFit::Prepare(double from, double to, unsigned threads) {
         if (!kept(index)) values[k] = function_(Node(index, static_cast<int>(k % n)));
     });
     std::vector<TSegment> segments(count);
-    for (size_t i = 0; i < count; ++i) {
+    vcl::RunParallel(count, threads, [&](size_t i) {
         const long index = first + static_cast<long>(i);
         segments[i] = kept(index) ? prepared_[static_cast<size_t>(index - preparedFirst_)] : FromNodes(&values[i * n]);
-    }
+    });
     preparedFirst_ = first;
     prepared_ = std::move(segments);
 }
@@ -126,8 +126,43 @@ std::shared_ptr<const TChebyshevFit::TSegment> TChebyshevFit::Shared(long index)
         made = it->second;
     }
     // Fitted outside the lock, once: threads that want other segments go on meanwhile.
-    std::call_once(made->Once, [&] { made->Segment = Fit(index); });
+    std::call_once(made->Once, [&] {
+        made->Segment = Fit(index);
+        made->Ready = true;
+    });
     return std::shared_ptr<const TSegment>(made, &made->Segment);
+}
+
+void TChebyshevFit::Fill(const std::vector<long>& segments, unsigned threads) const {
+    std::vector<std::pair<long, std::shared_ptr<TMade>>> missing;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        for (long index : segments) {
+            if (index >= directFirst_) continue;
+            auto it = made_.find(index);
+            if (it == made_.end()) {
+                if (made_.size() >= MadeLimit) made_.clear();
+                it = made_.emplace(index, std::make_shared<TMade>()).first;
+            }
+            if (!it->second->Ready) missing.emplace_back(index, it->second);
+        }
+    }
+    if (missing.empty()) return;
+    // Node by node: a few segments keep every thread busy, where segment by segment one
+    // thread would fit while the others wait for it.
+    const size_t n = static_cast<size_t>(degree_ + 1);
+    std::vector<std::array<long double, 3>> values(missing.size() * n);
+    vcl::RunParallel(values.size(), threads, [&](size_t k) {
+        const TMade& made = *missing[k / n].second;
+        if (!made.Ready) values[k] = function_(Node(missing[k / n].first, static_cast<int>(k % n)));
+    });
+    vcl::RunParallel(missing.size(), threads, [&](size_t i) {
+        TMade& made = *missing[i].second;
+        std::call_once(made.Once, [&] {
+            made.Segment = FromNodes(&values[i * n]);
+            made.Ready = true;
+        });
+    });
 }
 
 std::array<double, 3> TChebyshevFit::At(long double jd) const {
@@ -247,11 +282,7 @@ void TFittedPositions::Prepare(const std::vector<int>& bodies, double from, doub
 
 void TFittedPositions::Fill(const std::vector<int>& bodies, double from, double to, unsigned quantities,
                             unsigned threads) {
-    std::vector<std::pair<const TChebyshevFit*, long>> segments;
-    ForFits(bodies, quantities, [&](TChebyshevFit& f) {
-        for (long i : f.SegmentsOver(from, to)) segments.emplace_back(&f, i);
-    });
-    vcl::RunParallel(segments.size(), threads, [&](size_t i) { segments[i].first->Fill(segments[i].second); });
+    ForFits(bodies, quantities, [&](TChebyshevFit& f) { f.Fill(f.SegmentsOver(from, to), threads); });
 }
 
 TFittedPositions& SearchPositions() {

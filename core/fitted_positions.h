@@ -11,6 +11,7 @@
 // far below what the series themselves are good for and than the digits the tables print.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     // Makes a segment now, as if asked for (thread-safe): to fill a span for a fit in use by
     // other threads, the segments of several fits spread over the threads together.
     void Fill(long segment) const { (void)Shared(segment); }
+    // Makes those of `segments` not made yet, the function's values at their nodes spread over
+    // up to `threads` threads (thread-safe, as Fill).
+    void Fill(const std::vector<long>& segments, unsigned threads) const;
     std::array<double, 3> At(long double jd) const;
 
     double SegmentDays() const { return length_; }
@@ -75,6 +79,7 @@ private:
     struct TMade {
         std::once_flag Once;  // one thread fits, the others wanting the segment wait for it
         TSegment Segment;
+        std::atomic<bool> Ready{false};
     };
     mutable std::unordered_map<long, std::shared_ptr<TMade>> made_;
 };

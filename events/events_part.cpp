@@ -418,6 +418,9 @@ void TCelvoEvents::CreateEphemerisPanel() {
     info->SetCursor(vcl::crHandPoint);
     info->OnClick = [this] { Label603Click(); };
     Text(Panel308, "Label697", "Zatwiedź wklejone współrzedne", 350, 412)->Hide();
+    // How far a computation has come, beside the commands while it runs.
+    progressLabels_["EphemerisProgress"] = Text(Panel308, "EphemerisProgress", "", 600, 412);
+    progressLabels_["EphemerisProgress"]->Hide();
 
     Memo12 = vcl::MakeControl<vcl::TMemo>(Panel308, "Memo12", 12, 436, 736, 112);
     Memo12->SetReadOnly(true);

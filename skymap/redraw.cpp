@@ -89,8 +89,9 @@ bool TypingFieldShown(const vcl::TWinControl& parent) {
 }
 
 // With VELMORA_REDRAW_TIMES set in the environment, each redraw writes its wall-clock and
-// processor milliseconds to the standard error (a measuring aid for the real program under a
-// window system, where the benchmarks' off-screen redraw is not the whole story).
+// processor milliseconds and the displayed instant to the standard error (a measuring aid for
+// the real program under a window system, where the benchmarks' off-screen redraw is not the
+// whole story; the instant tells the redraws of a new instant from those of the same).
 class TRedrawTimer {
 public:
     TRedrawTimer() : on_(std::getenv("VELMORA_REDRAW_TIMES") != nullptr) {
@@ -99,7 +100,8 @@ public:
     ~TRedrawTimer() {
         if (!on_) return;
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
-        std::fprintf(stderr, "redraw %.2f ms, processor %.2f ms\n", wall, ProcessorMs() - cpu_);
+        std::fprintf(stderr, "redraw %.2f ms, processor %.2f ms, instant %.8f\n", wall, ProcessorMs() - cpu_,
+                     static_cast<double>(CurrentJD));
     }
     TRedrawTimer(const TRedrawTimer&) = delete;
     TRedrawTimer& operator=(const TRedrawTimer&) = delete;

@@ -52,16 +52,18 @@ BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Unit(
 
 void BM_PlanetaryConjunction(benchmark::State& state) {
     const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
+    const unsigned threads = static_cast<unsigned>(state.range(2));
     for (auto _ : state) {
-        auto e = events::NextPlanetaryConjunction(a, b, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw);
+        auto e = events::NextPlanetaryConjunction(a, b, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, threads);
         benchmark::DoNotOptimize(e);
     }
 }
-// Venus-Jupiter, Jupiter-Saturn (2040), Uranus-Neptune (none to the end of 2150). The last
-// is timed once: it asks the series for few enough instants that a repeat would find them all
-// among the values each thread keeps.
-BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5})->Args({5, 6})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_PlanetaryConjunction)->Args({7, 8})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Venus-Jupiter, Jupiter-Saturn (2040), Mercury-Venus, Uranus-Neptune (none to the end of
+// 2150); threads (0: the machine's). The last is timed once: it asks the series for few enough
+// instants that a repeat would find them all among the values each thread keeps.
+BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5, 0})->Args({5, 6, 0})->Args({5, 6, 1})->Args({1, 2, 0})->Args({1, 2, 1})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PlanetaryConjunction)->Args({7, 8, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LandmarkSearch(benchmark::State& state) {
     for (auto _ : state) {

@@ -20,15 +20,17 @@ events::TEphemerisRequest Planet(int body) {
 void BM_EphemerisTable(benchmark::State& state) {
     const int steps = static_cast<int>(state.range(0));
     const unsigned threads = static_cast<unsigned>(state.range(2));
+    const double stepDays = static_cast<double>(state.range(3));
     const events::TEphemerisRequest r = Planet(static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        auto points = events::ComputeEphemerisPoints(r, 2460400.5, 1, 20 * steps + 1, threads);
+        auto points = events::ComputeEphemerisPoints(r, 2460400.5, stepDays, 20 * steps + 1, threads);
         benchmark::DoNotOptimize(points);
     }
 }
-// Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's).
+// Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's), days per step.
 // The CPU column is the processor time of every thread.
-BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0})->Args({25, 10, 0})->Args({499, 5, 0})->Args({499, 5, 1})
+BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0, 1})->Args({25, 10, 0, 1})->Args({499, 5, 0, 1})->Args({499, 5, 1, 1})
+    ->Args({499, 5, 0, 30})->Args({499, 10, 0, 30})->Args({499, 5, 6, 30})->Args({499, 10, 6, 30})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The largest table of an asteroid (Ceres' orbit of 2024): the asteroid from its elements, the

@@ -3,7 +3,8 @@
 # with openbox, maximises the window (1920 x 1080), turns the time animation on (as the memory
 # script does) and collects the redraw times the program writes with VELMORA_REDRAW_TIMES for
 # SECONDS seconds; prints their count and the median and 90th percentile of the wall clock and
-# of the processor time (a loaded machine stretches the first, much less the second).
+# of the redrawing thread's processor time (a loaded machine stretches the first, much less the
+# second), for every redraw and for the animation's steps (a new instant) alone.
 #
 #   bash bench/redraw/animation_redraw_times.sh [program folder] [seconds]
 #
@@ -42,7 +43,7 @@ DISPLAY=$display xdotool mousemove $((wx + 258)) $((wy + 116)) click 1
 sleep 2
 from=$(grep -c '^redraw ' "$work/times" || true)
 sleep "$seconds"
-tail -n +"$((from + 1))" "$work/times" | grep '^redraw ' | awk '{print $2, $5}' >"$work/animated"
+tail -n +"$((from + 1))" "$work/times" | grep '^redraw ' | awk '{print $2, $5, $8}' >"$work/animated"
 
 python3 - "$work/animated" <<'EOF'
 import statistics, sys
@@ -52,8 +53,15 @@ if len(rows) < 2:
 def pct(values, p):
     values = sorted(values)
     return values[min(len(values) - 1, int(p * len(values)))]
-wall = [r[0] for r in rows]
-cpu = [r[1] for r in rows]
-print(f"{len(rows)} redraws: wall median {statistics.median(wall):.1f} ms (90 % {pct(wall, 0.9):.1f}), "
-      f"processor median {statistics.median(cpu):.1f} ms (90 % {pct(cpu, 0.9):.1f})")
+def report(what, rows):
+    if not rows:
+        print(f"no {what}")
+        return
+    wall = [r[0] for r in rows]
+    cpu = [r[1] for r in rows]
+    print(f"{len(rows)} {what}: wall median {statistics.median(wall):.1f} ms (90 % {pct(wall, 0.9):.1f}), "
+          f"processor median {statistics.median(cpu):.1f} ms (90 % {pct(cpu, 0.9):.1f})")
+report("redraws", rows)
+# The animation's steps: the redraws of an instant other than the one before.
+report("steps", [r for prev, r in zip(rows, rows[1:]) if r[2] != prev[2]])
 EOF

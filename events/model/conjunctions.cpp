@@ -606,7 +606,9 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
     // A minimum within a minute of the start is the one the displayed instant already shows.
     constexpr double Shown = 1.0 / 1440.0;
     const unsigned n = ThreadCount(threads);
-    const long block = 8 * static_cast<long>(n);
+    // Blocks of coarse samples grow from a few to a few for every thread: a near minimum costs
+    // no more samples than on one thread, a far one keeps every thread busy.
+    const long largestBlock = 8 * static_cast<long>(n);
     // An accepted minimum lies where the separation is below the acceptance: once the scan
     // has passed the last instant where the pair may come that close, nothing more is found,
     // and the minima it would still walk to are not needed.
@@ -631,12 +633,27 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         // block of them together on the workers; the exact samples decide where the two could
         // differ.
         TGridSamples rough(phase, Coarse * Walk);  // by coarse index
+        long nextBlock = 8;
         auto roughSep = [&](long c) {
             if (!rough.Has(c)) {
+                const long block = nextBlock;
+                nextBlock = std::min(2 * nextBlock, largestBlock);
+                // The fitted segments the block reads, made first with every thread on their
+                // nodes (the planets' with the reach of their nodes on either side).
+                const double first = samples.Instant(c * Coarse), last = samples.Instant((c + block) * Coarse);
+                constexpr unsigned Both = sky::TFittedPositions::EclipticPlaces | sky::TFittedPositions::J2000Places;
+                sky::SearchPositions().Fill({3}, first - 1, last + 1, Both, n);  // the Earth
+                for (const TPlanetNodes* p : {&nodesA, &nodesB})
+                    sky::SearchPositions().Fill({p->Body}, first - 1 - p->Step, last + 1 + p->Step, Both, n);
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
-                RunParallel(earths.size(), n, [&](size_t i) {
-                    CheckCancel(cancel);
-                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
+                // In runs of neighbouring samples, which share what each thread keeps of the
+                // last instants it computed.
+                const size_t runs = std::min<size_t>(n, earths.size()), run = (earths.size() + runs - 1) / runs;
+                RunParallel(runs, n, [&](size_t r) {
+                    for (size_t i = r * run; i < std::min(earths.size(), (r + 1) * run); ++i) {
+                        CheckCancel(cancel);
+                        earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
+                    }
                 });
                 // The slow planets' nodes of the block, then each sample's directions.
                 std::vector<std::pair<TPlanetNodes*, long>> missing;
@@ -658,10 +675,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                     const TVec3 geo{h[0] - earth.Position[0], h[1] - earth.Position[1], h[2] - earth.Position[2]};
                     return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
                 };
+                // Each angle takes less than handing it to another thread would.
                 std::vector<double> values(static_cast<size_t>(block));
-                RunParallel(values.size(), n, [&](size_t i) {
+                for (size_t i = 0; i < values.size(); ++i)
                     values[i] = Angle(direction(nodesA, earths[i]), direction(nodesB, earths[i]));
-                });
                 for (long i = 0; i < block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
                 if (progress != nullptr && end > from)
                     progress->store(std::clamp((samples.Instant(c * Coarse) - from) / (end - from), 0.0, 1.0));

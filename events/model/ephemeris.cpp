@@ -10,6 +10,7 @@
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/parallel.h"
 #include "vcl/runtime/textfile.h"
 #include "state/ephemeris_tracks.h"
 #include "state/minor_bodies.h"
@@ -46,6 +47,14 @@ sky::TVec3 BodyPlace(int body, const sky::TSkyFrame& frame, const sky::TPosition
     const sky::TVec3 obs = frame.ObserverJ2000Km();
     return sky::Normalised({geo[0] - obs[0] / sky::KmPerAU, geo[1] - obs[1] / sky::KmPerAU, geo[2] - obs[2] / sky::KmPerAU});
 }
+
+// The series themselves, the Moon's with its quick sines (within 1e-10" of the others) and not
+// kept between calls: a table does not ask an instant twice, and the kept values' lock would
+// hold its threads up.
+class TTableSeries : public sky::TPositionSource {
+public:
+    sky::TVec3 MoonKm(double jdTT) const override { return sky::QuickMoonGeocentricJ2000Km(jdTT); }
+};
 
 }  // namespace
 
@@ -117,7 +126,8 @@ bool EphemerisRequestUsable(const TEphemerisRequest& request, double jdUT) {
 }
 
 std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& request, double jd0, double stepDays,
-                                                    int count, unsigned threads) {
+                                                    int count, unsigned threads, std::atomic<double>* progress,
+                                                    const std::atomic<bool>* cancel) {
     std::vector<TEphemerisPoint> points(static_cast<size_t>(std::max(count, 0)));
     if (points.empty()) return points;
     // The comet table is shared by the workers: read it once before they start.
@@ -130,13 +140,13 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
         jd += stepDays / 20.0;
         t = jd;
     }
-    unsigned n = threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
-    n = static_cast<unsigned>(std::min<size_t>(n, (points.size() + 15) / 16));
+    const unsigned n = vcl::ThreadCount(threads);
     // The Earth and the body fitted over the table's instants in terrestrial time, with a day
-    // on either side for delta T and the light time, when the instants are close enough for
-    // the fit to cost less than the series at every instant.
+    // on either side for delta T and the light time, when the fit costs less than the series
+    // at every instant.
     sky::TFittedPositions fit;
-    const sky::TPositionSource* source = &sky::FullSeries();
+    const TTableSeries series;
+    const sky::TPositionSource* source = &series;
     const bool planet = request.Kind == TEphemerisKind::Planet;
     if (!planet || (request.Body >= 0 && request.Body <= 10 && request.Body != EarthBody)) {
         const double first = std::min(instants.front(), instants.back()) - 1;
@@ -145,28 +155,31 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
         const std::vector<int> bodies = !planet                              ? std::vector<int>{EarthBody}
                                         : request.Body == sky::BodyMoonNumber ? std::vector<int>{request.Body}
                                                                               : std::vector<int>{EarthBody, request.Body};
-        if (sky::TFittedPositions::Pays(bodies, last - first, instants.size())) {
+        // An instant asks the planetary series of the Earth and of the planet (twice, for its
+        // light time) in extended precision, a node of the fit the series in double precision,
+        // a few times less; the Moon's fit takes the same series as an instant.
+        const size_t nodesPerInstant = request.Body == sky::BodyMoonNumber && planet ? 1 : 4 * bodies.size();
+        if (sky::TFittedPositions::Pays(bodies, last - first, nodesPerInstant * instants.size())) {
             fit.Prepare(bodies, first, last, sky::TFittedPositions::J2000Places, n);
             source = &fit;
         }
     }
-    auto work = [&](size_t from, size_t to) {
+    // Blocks of points: enough of them for every thread to take several, each long enough to
+    // outweigh handing it over.
+    constexpr size_t Block = 32;
+    const size_t blocks = (points.size() + Block - 1) / Block;
+    std::atomic<size_t> done{0};
+    vcl::RunParallel(blocks, n, [&](size_t b) {
+        if (cancel != nullptr && *cancel) return;
+        const size_t from = b * Block, to = std::min(points.size(), from + Block);
         for (size_t i = from; i < to; ++i) {
             TEphemerisPoint& p = points[i];
             if (!EphemerisPointAt(request, instants[i], p, *source)) p = TEphemerisPoint{instants[i], 0, 0, 9999.0};
         }
-    };
-    if (n <= 1) {
-        work(0, points.size());
-        return points;
-    }
-    std::vector<std::thread> pool;
-    const size_t chunk = (points.size() + n - 1) / n;
-    for (unsigned t = 0; t < n; ++t) {
-        const size_t from = t * chunk, to = std::min(points.size(), from + chunk);
-        if (from < to) pool.emplace_back(work, from, to);
-    }
-    for (std::thread& th : pool) th.join();
+        const size_t total = done += to - from;
+        if (progress != nullptr) progress->store(static_cast<double>(total) / static_cast<double>(points.size()));
+    });
+    if (cancel != nullptr && *cancel) return {};
     return points;
 }
 

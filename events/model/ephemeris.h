@@ -3,6 +3,7 @@
 // the panel's settings ("./efem.cfg"). Pure functions; the points are independent, so a long
 // table is computed on several threads with the same result as on one.
 #pragma once
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ bool EphemerisRequestUsable(const TEphemerisRequest& request, double jdUT);
 // `threads` 0 takes the machine's; the result does not depend on it. The Sun, the planets and
 // the Moon (and the Earth seen from an asteroid or a comet) are taken from a fit of their series
 // over the table's instants
-// (core/fitted_positions.h).
+// (core/fitted_positions.h). `progress`, when given, follows the share of the points done
+// (0 .. 1); `cancel`, when given and set, stops the work: the result is then empty.
 std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& request, double jd0, double stepDays,
-                                                    int count, unsigned threads = 0);
+                                                    int count, unsigned threads = 0,
+                                                    std::atomic<double>* progress = nullptr,
+                                                    const std::atomic<bool>* cancel = nullptr);
 
 // One table line: JD (width 15, 6 decimals), RA and Dec (width 8, 6 decimals) three blanks
 // apart; an asteroid adds four blanks and the magnitude (width 5, 2 decimals), a comet two

@@ -8,6 +8,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
+#include "events/model/conjunctions.h"
 #include "events/model/ephemeris.h"
 #include "core/commands.h"
 #include "state/control_checks.h"
@@ -124,6 +125,7 @@ void TCelvoEventCommands::Panel313Click() {
     std::string radio;
     const events::TEphemerisKind kind = CheckedKind(radio);
     const std::string name = controls::GetText(radio);
+    const std::string previousName = controls::GetText(SlotNameEdits[slot]);
     controls::SetText(SlotNameEdits[slot], name);
     ShowEphemerisError(false);
 
@@ -148,6 +150,21 @@ void TCelvoEventCommands::Panel313Click() {
         return;
     }
 
+    // The points first, behind the panel's progress: a computation stopped before its end (the
+    // panel or the window closed) leaves the slot, the table and the file as they were.
+    const int32_t pointCount = std::max(20 * steps + 1, 0);
+    const double stepLength = static_cast<double>(vcl::StrToFloat(vcl::PointsToCommas(controls::GetText("Edit81"))));
+    std::vector<TEphemerisPoint> points;
+    if (!earth) {
+        events::TSearchProgress progress{0.0};
+        if (!RunSearch("EphemerisProgress", progress, [&](const std::atomic<bool>& cancel) {
+                points = events::ComputeEphemerisPoints(request, jd0, stepLength, pointCount, 0, &progress, &cancel);
+            })) {
+            controls::SetText(SlotNameEdits[slot], previousName);
+            return;
+        }
+    }
+
     TEphemerisTrack& track = EphemerisTrack[slot];
     track.Steps = steps;
     track.StepDays = stepDays;
@@ -162,11 +179,9 @@ void TCelvoEventCommands::Panel313Click() {
     controls::SetChecked("Mapa.CheckBox15", true);
 
     EphemerisPointCount = 20 * steps + 1;
-    const double stepLength = static_cast<double>(vcl::StrToFloat(vcl::PointsToCommas(controls::GetText("Edit81"))));
-    std::vector<std::string> table;
     if (!earth) {
-        const std::vector<TEphemerisPoint> points =
-            events::ComputeEphemerisPoints(request, jd0, stepLength, std::max(EphemerisPointCount, 0));
+        std::vector<std::string> table;
+        table.reserve(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             track.Points[i + 1] = points[i];
             table.push_back(events::EphemerisTableLine(kind, points[i], request.Index));

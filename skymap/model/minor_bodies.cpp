@@ -19,6 +19,7 @@
 #include "state/text_catalogues.h"
 #include "skymap/model/planets.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/parallel.h"
 #include "core/orbit_files.h"
 
 namespace skymap {
@@ -87,6 +88,22 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
         kept.Observer = observer;
     }
     if (last >= 1 && kept.Places.size() <= static_cast<size_t>(last)) kept.Places.resize(static_cast<size_t>(last) + 1);
+    // The places not kept, on the program's threads: each depends on its elements alone.
+    std::vector<int32_t> missing;
+    for (int32_t i = 1; i <= last; ++i) {
+        const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(i)];
+        const TKeptPlace& k = kept.Places[static_cast<size_t>(i)];
+        if (sky::AsteroidBrightestMagnitude(a) < limit && (!k.Known || !(k.Elements == a))) missing.push_back(i);
+    }
+    // The places by reference: named inside the work, `kept` would be each thread's own.
+    std::vector<TKeptPlace>& keptPlaces = kept.Places;
+    vcl::RunParallel(missing.size(), 0, [&](size_t m) {
+        const size_t i = static_cast<size_t>(missing[m]);
+        TKeptPlace& k = keptPlaces[i];
+        k.Place = sky::AsteroidPlace(MinorBodyElements[i], observer);
+        k.Elements = MinorBodyElements[i];
+        k.Known = true;
+    });
     for (int32_t i = 1; i <= last; ++i) {
         const TMinorBodyElements& a = MinorBodyElements[static_cast<size_t>(i)];
         MinorBodyIndex = i;
@@ -126,7 +143,12 @@ std::vector<sky::TMinorBodyPlace> ComputeCometPlaces() {
     if (kept.Generation != generation || !(kept.Observer.TT == observer.TT) ||
         kept.Observer.Position != observer.Position) {
         kept.Places.assign(comets.size(), sky::TMinorBodyPlace{});
-        for (size_t k = 1; k < comets.size(); ++k) kept.Places[k] = sky::CometPlace(comets[k], observer);
+        // Each comet from its own elements, on the program's threads (the places by reference:
+        // named inside the work, `kept` would be each thread's own).
+        std::vector<sky::TMinorBodyPlace>& places = kept.Places;
+        if (comets.size() > 1)
+            vcl::RunParallel(comets.size() - 1, 0,
+                             [&](size_t k) { places[k + 1] = sky::CometPlace(comets[k + 1], observer); });
         kept.Generation = generation;
         kept.Observer = observer;
     }

@@ -4,6 +4,12 @@
 // are anchored alike by the time panel's labels and the navigation panel's icons.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/horizontal.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
@@ -24,6 +30,7 @@
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -82,6 +89,75 @@ TEST_F(EphemerisWindow, JupiterTableFillsTheMemoAndDrawsTheTrack) {
     Celvo->Image174Click();
     EXPECT_EQ(ShowEphemeris, 0);
     EXPECT_EQ(TrackPixels(), without);
+}
+
+TEST_F(EphemerisWindow, ATableShowsItsProgressAndAStopKeepsTheTableBefore) {
+    // A short table of the Moon first: the window goes on with its events and the progress
+    // shows while it is computed.
+    SelectedBody = 10;
+    Celvo->Panel298Click();
+    ASSERT_TRUE(Find("Panel308")->Visible());
+    controls::SetText("Edit79", "2024 03 02  17:00");
+    controls::SetText("Edit80", "2");
+    controls::SetText("Edit81", "1");
+    bool progressShown = false;
+    std::string progressText;
+    QTimer::singleShot(0, [&] {
+        progressShown = Find("EphemerisProgress")->Visible();
+        progressText = controls::GetText("EphemerisProgress");
+    });
+    ClickOn("Panel313");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(progressText.substr(0, 13), "Obliczanie...");
+    EXPECT_FALSE(Find("EphemerisProgress")->Visible());
+    const std::vector<std::string> table = controls::GetLines("Memo12");
+    ASSERT_EQ(table.size(), 41u);
+    EXPECT_EQ(vcl::ReadAllLines("./ephemeris.txt"), table);
+    const TEphemerisTrack before = EphemerisTrack[1];
+    const std::string name = controls::GetText("Edit97");
+
+    // The largest table of Jupiter, stopped at the computation's first look at the window's
+    // events by the panel's close box or by the window's: the slot, its name, the table and the
+    // file stay as they were, and the next table is computed.
+    const struct {
+        const char* How;
+        std::function<void()> Stop;
+    } stops[] = {{"the panel's close box", [this] { ClickOn("Image257"); }},
+                 {"the window's close box", [] { Celvo->Widget()->close(); }}};
+    for (const auto& stop : stops) {
+        if (!Celvo->Visible()) Celvo->Show();
+        SelectedBody = 5;
+        Celvo->Panel298Click();
+        controls::SetText("Edit79", "2024 03 02  17:00");
+        controls::SetText("Edit80", "499");
+        controls::SetText("Edit81", "30");
+        bool running = false;
+        QTimer::singleShot(0, [&] {
+            running = Find("EphemerisProgress")->Visible();
+            stop.Stop();
+        });
+        ClickOn("Panel313");
+        ASSERT_TRUE(errors.entries.empty()) << stop.How << ": " << FirstError();
+        EXPECT_TRUE(running) << stop.How;
+        EXPECT_FALSE(Find("EphemerisProgress")->Visible()) << stop.How;
+        EXPECT_EQ(controls::GetLines("Memo12"), table) << stop.How;
+        EXPECT_EQ(vcl::ReadAllLines("./ephemeris.txt"), table) << stop.How;
+        EXPECT_EQ(controls::GetText("Edit97"), name) << stop.How;
+        EXPECT_EQ(EphemerisTrack[1].PointCount, before.PointCount) << stop.How;
+        EXPECT_EQ(EphemerisTrack[1].Steps, before.Steps) << stop.How;
+        EXPECT_EQ(EphemerisTrack[1].Points[1].RaHours, before.Points[1].RaHours) << stop.How;
+    }
+    Celvo->Show();
+    SelectedBody = 5;
+    Celvo->Panel298Click();
+    controls::SetText("Edit79", "2024 03 02  17:00");
+    controls::SetText("Edit80", "3");
+    controls::SetText("Edit81", "10");
+    ClickOn("Panel313");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(controls::GetLines("Memo12").size(), 61u);
+    EXPECT_EQ(controls::GetText("Edit97"), "Jowisz");
 }
 
 TEST_F(EphemerisWindow, NavigationSunriseIconMovesTheInstant) {
