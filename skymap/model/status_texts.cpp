@@ -140,8 +140,14 @@ TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long dou
     g.PenColour = day ? Black : 0x0044BB;
     g.FontColour = day ? (printColours ? Black : White) : 0x0044BB;
     const bool english = language == "english";
-    g.SunText = (english ? "Alt Sun =" : "Wys. Sł.=") + Num(vcl::Round(sunAltitude * 10) / 10.0L);
-    g.MoonText = (english ? "Alt Moon=" : "Wys. Ks.=") + Num(vcl::Round(moonAltitude * 10) / 10.0L);
+    // English writes the decimal point, as the centre read-out does.
+    auto altitude = [english](long double a) {
+        std::string s = Num(vcl::Round(a * 10) / 10.0L);
+        if (english) std::replace(s.begin(), s.end(), ',', '.');
+        return s;
+    };
+    g.SunText = (english ? "Alt Sun =" : "Wys. Sł.=") + altitude(sunAltitude);
+    g.MoonText = (english ? "Alt Moon=" : "Wys. Ks.=") + altitude(moonAltitude);
     g.SunColour = day ? Yellow : 0x0044BB;
     if (day && sunAltitude >= 0 && sunAltitude < 0.5) g.SunColour = 0x7070EF;
     if (day && sunAltitude >= 0.5 && sunAltitude < 1) g.SunColour = 0x9090EF;

@@ -127,7 +127,7 @@ TEST(AltitudeGauge, PlacesAndColoursTheDiscs) {
     EXPECT_EQ(g.MoonX, 32);
     EXPECT_EQ(g.SunColour, 0x9090EF);
     EXPECT_EQ(g.MoonColour, 0x70A0FF);  // inside the partial phase
-    EXPECT_EQ(g.SunText, "Alt Sun =0,7");
+    EXPECT_EQ(g.SunText, "Alt Sun =0.7");  // the decimal point in English
     EXPECT_EQ(skymap::AltitudeGauge(800, 1, 10, 0, 2460000.1L, true, false, "polski").MoonColour, 0x3060FF);
     EXPECT_EQ(skymap::AltitudeGauge(800, 1, 10, 0, 2460000.1L, false, false, "polski").MoonColour, 0x002288);
     EXPECT_EQ(skymap::AltitudeGauge(800, 1, 10, 0, 2460000.1L, true, true, "polski").FontColour, 0);
