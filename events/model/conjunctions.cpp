@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/apparent_places.h"
+#include "core/golden_section.h"
 #include "core/calendar.h"
 #include "core/fitted_positions.h"
 #include "vcl/runtime/errors.h"
@@ -169,30 +170,6 @@ double Elongation(const TSkyFrame& frame, const TVec3& body, const TVec3& sun) {
     return static_cast<double>(vcl::Round(e * 100)) / 100;
 }
 
-// The instant of the smallest value of f between a and b (f falling then rising there),
-// by golden-section search until the bracket is narrower than `tolerance`.
-template <typename F>
-double GoldenSectionMinimum(F&& f, double a, double b, double tolerance) {
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double x1 = b - g * (b - a), x2 = a + g * (b - a);
-    double f1 = f(x1), f2 = f(x2);
-    while (b - a > tolerance) {
-        if (f1 < f2) {
-            b = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = b - g * (b - a);
-            f1 = f(x1);
-        } else {
-            a = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = a + g * (b - a);
-            f2 = f(x2);
-        }
-    }
-    return (a + b) / 2;
-}
 
 // Samples of a search on a grid from its start, each computed once.
 class TGridSamples {

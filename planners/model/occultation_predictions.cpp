@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/apparent_places.h"
+#include "core/golden_section.h"
 #include "planners/model/occultations.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -201,28 +202,6 @@ double Root(const F& f, double a, double b, double fa) {
     return 0.5 * (a + b);
 }
 
-// The least value of f in [a, b] (golden section): its place.
-template <class F>
-double Minimum(const F& f, double a, double b) {
-    const double g = 0.6180339887498949;
-    double c = b - g * (b - a), d = a + g * (b - a), fc = f(c), fd = f(d);
-    for (int i = 0; i < 60 && b - a > 1e-7; ++i) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - g * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + g * (b - a);
-            fd = f(d);
-        }
-    }
-    return 0.5 * (a + b);
-}
 
 void FillEvent(TOccultationEvent& e, const TPredictionSite& site, const TLunarTrack& track,
                const TApproachGeometry& g) {
@@ -454,7 +433,7 @@ std::vector<TApproach> GeocentricApproaches(const TLunarTrack& track, const std:
             const double a = track.First() + (k - 1) * step, b = track.First() + (k + 1) * step;
             const TVec3 exact = StarDirection(stars[s], 0.5 * (a + b));
             auto gap = [&](double t) { return AngleBetween(track.At(t), exact); };
-            const double t = Minimum(gap, a, b);
+            const double t = GoldenSectionMinimum(gap, a, b, 1e-7, 60);
             const double sep = gap(t);
             if (sep < Reach) out.push_back({static_cast<int>(s), t, sep / DegreesToRadians});
         }
@@ -487,7 +466,7 @@ std::vector<TOccultationEvent> SiteEvents(const TPredictionSite& site, const TLu
         for (int i = 0; i < Samples; ++i) {
             const double t = ut0 - HalfWindow + i * Step, v = f(t);
             if (i >= 2 && prevF <= prev2F && prevF <= v && prevF > 0 && prevF < 0.3 * DegreesToRadians) {
-                const double tm = Minimum(f, prevT - Step, t), fm = f(tm);
+                const double tm = GoldenSectionMinimum(f, prevT - Step, t, 1e-7, 60), fm = f(tm);
                 if (fm < 0) {
                     // Keep the order of the points: the minimum goes in before the sample
                     // that bounds it on the right.
