@@ -168,7 +168,14 @@ void TCelvo::RegisterCommands() {
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });
     registry.Register("LiftTimePanel", [this] { LiftTimePanel(); });
     registry.Register("PlaceTypedDateForm", [this] { PlaceTypedDateForm(); });
-    registry.Register("PlaceBigClock", [this] { Panel7->SetTop(BigClockTop); });
+    // Moved up to the window's top edge, the big clock stands in front of the top bar (behind
+    // it, half of it would be hidden); the cover over the window while a task runs stays in front.
+    registry.Register("PlaceBigClock", [this] {
+        Panel7->SetTop(BigClockTop);
+        Panel7->BringToFront();
+        if (vcl::TControl* cover = controls_ ? controls_->Find("Panel54") : nullptr; cover && cover->Visible())
+            cover->BringToFront();
+    });
     registry.Register("ShowCardFileWindow", [this] { ShowCardFileWindow(); });
     registry.Register("ShowNotebookWindow", [this] { ShowNotebookWindow(); });
     registry.Register("DropStayOnTop", [this] { DropStayOnTop(); });

@@ -77,7 +77,21 @@ bool TCelvoControls::IsChecked(const std::string& name) {
     return Route(name, [](TControls& c, const std::string& n) { return c.IsChecked(n); });
 }
 void TCelvoControls::SetVisible(const std::string& name, bool visible) {
+    // The settings and the tips stand in the window's middle over each other: the one opened
+    // last is in front (the cover over the window while a task runs stays in front of both).
+    static const char* const kStacked[] = {"Panel10", "Panel351"};
+    vcl::TControl* raised = nullptr;
+    if (visible)
+        for (const char* stacked : kStacked)
+            if (name == stacked) {
+                vcl::TControl* c = Find(name);
+                if (c && !c->Visible()) raised = c;
+            }
     Route(name, [&](TControls& c, const std::string& n) { c.SetVisible(n, visible); });
+    if (raised) {
+        raised->BringToFront();
+        if (vcl::TControl* cover = Find("Panel54"); cover && cover->Visible()) cover->BringToFront();
+    }
 }
 bool TCelvoControls::IsVisible(const std::string& name) {
     return Route(name, [](TControls& c, const std::string& n) { return c.IsVisible(n); });

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
+#include "tests/shell/close_modal_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"
@@ -48,6 +51,7 @@ struct TOverlay {
 const TOverlay kIntendedOverlays[] = {
     // The map's floating read-outs and notices are drawn over the sky picture; the picture
     // itself is the window's own canvas, not a control, so nothing needs listing for it.
+    {"Panel7", "Panel140", "the big clock moved up to the window's top edge stands in front of the top bar, as its switch places it"},
     {"Panel449", "Panel450", "\"Real Sky\" and \"Unreal Sky\" share one place on the top bar; only one shows"},
     {"Panel23", "*", "the start-up tip cover lies over the whole window until it is closed"},
     {"Panel54", "*", "the cover over the window while a long task or a modal window runs"},
@@ -282,6 +286,27 @@ std::vector<std::string> FaultsOfMainWindow(const std::string& where, bool furni
     return check.Faults();
 }
 
+// The calendar draws its day names and days itself, in columns of its own: each must hold its
+// text whole (a cut name shows as "nie…").
+std::vector<std::string> CalendarFaults(const std::string& where) {
+    std::vector<std::string> faults;
+    auto* calendar = dynamic_cast<vcl::TMonthCalendar*>(Named(*Celvo, "MonthCalendar1"));
+    auto* view = calendar ? calendar->Widget()->findChild<QTableView*>() : nullptr;
+    if (!view) return {where + ": no calendar grid"};
+    const QFontMetrics fm(view->font());
+    // The style's margin at either side of a cell's text: a text wider than the rest is elided.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        for (int col = 0; col < view->model()->columnCount(); ++col) {
+            const QString text = view->model()->index(row, col).data(Qt::DisplayRole).toString();
+            if (!text.isEmpty() && fm.horizontalAdvance(text) + margins > view->columnWidth(col))
+                faults.push_back(where + ": the calendar's \"" + text.toStdString() + "\" needs " +
+                                 std::to_string(fm.horizontalAdvance(text) + margins) + " pixels, its column has " +
+                                 std::to_string(view->columnWidth(col)));
+        }
+    return faults;
+}
+
 std::string Joined(const std::vector<std::string>& lines, size_t most = 4000) {
     std::string s;
     for (size_t i = 0; i < lines.size() && i < most; ++i) s += lines[i] + "\n";
@@ -346,14 +371,26 @@ protected:
         controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
         Redraw();
         add(FaultsOfMainWindow(where + ", calendar open", true));
+        add(CalendarFaults(where + ", calendar open"));
         controls::SetVisible("Panel388", false);
         controls::SetVisible("Panel7", true);  // the big clock, as its label switches it on
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
+        Celvo->Panel372Click();  // the big clock moved up to the top edge, over the top bar
+        EXPECT_EQ(Find("Panel7")->Top(), 0) << where;
+        EXPECT_GT(StackIndex(Find("Panel7")->Widget()), StackIndex(Find("Panel140")->Widget()))
+            << where << ": the big clock at the top lies behind the top bar";
+        add(FaultsOfMainWindow(where + ", big clock at the top", true));
+        Celvo->Panel372Click();
         controls::SetVisible("Panel7", false);
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
         Celvo->Panel300Click();
+        Celvo->Panel277Click();  // the centre's coordinates slide in beside their tile
+        Redraw();
+        EXPECT_GE(Find("Panel116")->Left(), 0) << where;
+        add(FaultsOfMainWindow(where + ", coordinates shown", true));
+        Celvo->Panel277Click();
         // The texts and panels the keys and the bars open: the program help (F1), the key list
         // (F7), the command bar's help, the notes, the navigation panel.
         const struct {
@@ -366,6 +403,7 @@ protected:
             {"command bar's help", "Memo4", [] { RunCommand("Label73Click"); }},
             {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
             {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
+            {"news", "Panel386", [] { controls::SetVisible("Panel386", true); }},
         };
         for (const auto& o : openers) {
             o.Open();
@@ -405,20 +443,6 @@ protected:
             if (c->Visible()) shown.insert(c);
         return shown;
     }
-
-    // While it lives, a window shown modally is closed as soon as it is up.
-    struct CloseModalWindows {
-        vcl::TTimer timer{Celvo};
-        CloseModalWindows() {
-            timer.SetInterval(1);
-            timer.OnTimer = [] {
-                if (vcl::Application && !vcl::Application->modalStack.empty())
-                    vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
-            };
-            timer.SetEnabled(true);
-        }
-        ~CloseModalWindows() { timer.SetEnabled(false); }
-    };
 
     std::optional<std::string> previousPlatform;
     vcl::RecordingOpener opener;
