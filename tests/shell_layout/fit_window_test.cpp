@@ -52,6 +52,7 @@ const TOverlay kIntendedOverlays[] = {
     // The map's floating read-outs and notices are drawn over the sky picture; the picture
     // itself is the window's own canvas, not a control, so nothing needs listing for it.
     {"Panel7", "Panel140", "the big clock moved up to the window's top edge stands in front of the top bar, as its switch places it"},
+    {"Panel276", "Panel275", "the \"Graphs\" tile stays in front of the icon bar it slides in and out, on the bar's free right end"},
     {"Panel449", "Panel450", "\"Real Sky\" and \"Unreal Sky\" share one place on the top bar; only one shows"},
     {"Panel23", "*", "the start-up tip cover lies over the whole window until it is closed"},
     {"Panel54", "*", "the cover over the window while a long task or a modal window runs"},
@@ -386,6 +387,22 @@ protected:
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
         Celvo->Panel300Click();
+        // The icon bar slid in by its "Graphs" tile, and the information panel (info-1): both
+        // stand on the command bar, whose right end they would otherwise cover.
+        const QRect commandBar = BoxOf(*Find("Panel1"));
+        Celvo->Panel276Click();
+        Redraw();
+        EXPECT_FALSE(BoxOf(*Find("Panel275")).intersects(commandBar)) << where << ": the icon bar covers the command bar";
+        add(FaultsOfMainWindow(where + ", icon bar in view", true));
+        Celvo->Panel275Click();
+        RunCommand("Label65Click");
+        Settle();
+        EXPECT_TRUE(controls::IsVisible("Panel126")) << where;
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel covers the command bar";
+        add(FaultsOfMainWindow(where + ", information panel open"));
+        RunCommand("Panel130Click");
+        Settle();
         Celvo->Panel277Click();  // the centre's coordinates slide in beside their tile
         Redraw();
         EXPECT_GE(Find("Panel116")->Left(), 0) << where;
