@@ -23,6 +23,7 @@
 
 #include "core/commands.h"
 #include "core/window_globals.h"
+#include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
@@ -531,6 +532,27 @@ TEST_P(FitWindow, APlantedOverlapAndAControlBeyondItsPanelAreReported) {
     EXPECT_TRUE(reported("PlantedLabel", "reaches beyond")) << Joined(faults);
     delete beyond;
     delete planted;
+}
+
+// The occultation overview takes the occultation window's place and size, as far as the
+// screen holds them: that window a little larger than the screen (its frame added to a size
+// that already held one), the overview still fits the screen.
+TEST_P(FitWindow, TheOccultationOverviewFitsTheScreen) {
+    const TScreen s = GetParam();
+    Maximised();
+    ASSERT_TRUE(Efemerydy && PrzegZak);
+    Efemerydy->SetBounds(0, 0, s.Width + 2, s.Height + 25);
+    // An occultation of the list, as the occultation window shows it when one is clicked.
+    Efemerydy->Label11->SetCaption("2025 05 07  23 30 00  D  Aldebaran  0.9        45+   88       120  05N 123  45");
+    PrzegZak->Show();
+    Settle();
+    PrzegZak->FormActivate();
+    Settle();
+    EXPECT_GE(PrzegZak->Left(), 0);
+    EXPECT_GE(PrzegZak->Top(), 0);
+    EXPECT_LE(PrzegZak->Left() + PrzegZak->Width(), s.Width);
+    EXPECT_LE(PrzegZak->Top() + PrzegZak->Height(), s.Height);
+    PrzegZak->Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,
