@@ -19,11 +19,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/commands.h"
 #include "core/window_globals.h"
 #include "planners/planner_windows.h"
+#include "skymap/model/view.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
@@ -362,6 +364,46 @@ protected:
         Celvo->Button1Click();
         Settle();
     }
+    // The read-outs the redraw paints at fixed places of the map (a value after "=" or with a
+    // degree sign: the centre's azimuth, the gauges' altitudes) that lie under a shown control
+    // of the window or over another painted text. The labels of stars and constellations move
+    // with the sky and may crowd each other or pass under a panel.
+    static std::vector<std::string> PaintedTextFaults(const std::string& where) {
+        std::vector<vcl::TDrawnText> drawn;
+        vcl::RecordDrawnTexts(&drawn);
+        Celvo->Button1Click();
+        vcl::RecordDrawnTexts(nullptr);
+        Settle();
+        std::vector<std::string> faults;
+        const QRect client(0, 0, Celvo->ClientWidth(), Celvo->ClientHeight());
+        std::vector<std::pair<std::string, QRect>> texts;
+        for (const vcl::TDrawnText& t : drawn) {
+            std::string text = t.Text;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            const QRect cell(t.Cell.Left, t.Cell.Top, t.Cell.Width(), t.Cell.Height());
+            if (text.empty() || !t.Seen || !client.contains(cell)) continue;
+            texts.emplace_back(text, cell);
+        }
+        auto readOut = [](const std::string& text) {
+            return text.find('=') != std::string::npos || text.find("°") != std::string::npos;
+        };
+        for (const auto& [text, cell] : texts)
+            for (const vcl::TControl* c : Celvo->Controls()) {
+                if (!readOut(text)) break;
+                if (!c->Visible() || Intended(c->Name, "map") || Beyond(c->Name)) continue;
+                if (BoxOf(*c).intersects(cell.adjusted(1, 1, -1, -1)))
+                    faults.push_back(where + ": \"" + text + "\" " + Describe(cell) + " lies under " + NameOf(*c) +
+                                     " " + Describe(BoxOf(*c)));
+            }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if ((readOut(texts[i].first) || readOut(texts[j].first)) &&
+                    texts[i].second.adjusted(1, 1, -1, -1).intersects(texts[j].second.adjusted(1, 1, -1, -1)))
+                    faults.push_back(where + ": \"" + texts[i].first + "\" " + Describe(texts[i].second) + " and \"" +
+                                     texts[j].first + "\" " + Describe(texts[j].second) + " are painted over each other");
+        return faults;
+    }
 
     // The faults of the main window alone, with the calendar its clock panel opens, and with
     // each panel an entry of FUNKCJE or MENU opens (a window an entry opens modally is
@@ -370,6 +412,20 @@ protected:
         auto add = [&](const std::vector<std::string>& found) { faults.insert(faults.end(), found.begin(), found.end()); };
         Redraw();
         add(FaultsOfMainWindow(where, true));
+        add(PaintedTextFaults(where + ", painted on the map"));
+        {
+            // A GoTo target below the horizon: the view looks at the horizon above it, with the
+            // target's altitude beside a downward arrow.
+            const auto view = std::pair{ViewAltitude, ViewAzimuth};
+            ViewAltitude = 0;
+            skymap::BelowHorizonTarget.Active = 1;
+            skymap::BelowHorizonTarget.Altitude = -36;
+            skymap::BelowHorizonTarget.ViewAzimuth = ViewAzimuth;
+            add(PaintedTextFaults(where + ", a target below the horizon"));
+            skymap::BelowHorizonTarget.Active = 0;
+            std::tie(ViewAltitude, ViewAzimuth) = view;
+            Redraw();
+        }
         controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
         Redraw();
         add(FaultsOfMainWindow(where + ", calendar open", true));
