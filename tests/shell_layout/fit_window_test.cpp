@@ -438,6 +438,11 @@ protected:
         EXPECT_EQ(Find("Panel7")->Top(), 0) << where;
         EXPECT_GT(StackIndex(Find("Panel7")->Widget()), StackIndex(Find("Panel140")->Widget()))
             << where << ": the big clock at the top lies behind the top bar";
+        // The GoTo panel opened at the right edge below the top bar comes in front of it.
+        controls::SetVisible("Panel317", true);
+        EXPECT_GT(StackIndex(Find("Panel317")->Widget()), StackIndex(Find("Panel7")->Widget()))
+            << where << ": the big clock at the top covers the GoTo panel opened after it";
+        controls::SetVisible("Panel317", false);
         add(FaultsOfMainWindow(where + ", big clock at the top", true));
         Celvo->Panel372Click();
         controls::SetVisible("Panel7", false);
