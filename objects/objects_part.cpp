@@ -9,7 +9,8 @@ namespace {
 using namespace objects_style;
 
 // Where the GoTo panel and its sub-panels stand.
-constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 262;
+// Wide enough for "ALWAYS IN THE" beside the centre switch with a margin to the edge.
+constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 272;
 constexpr int kSubLeft = kIconLeft + kIconWidth + 4, kSubWidth = 360;
 
 // A picture button drawn until the project's own picture is loaded over it.

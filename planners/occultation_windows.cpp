@@ -574,8 +574,18 @@ TPrzegZak::TPrzegZak() {
 
 void TPrzegZak::FormActivate() {
     const vcl::TForm* owner = Efemerydy ? static_cast<vcl::TForm*>(Efemerydy) : this;
-    const int width = owner->Width(), height = owner->Height();
-    if (owner != this) SetBounds(owner->Left(), owner->Top(), width, height);
+    // The occultation window's place and size, as far as the screen holds them: a window
+    // larger than the screen would hide its own edge and its "Close" beyond it.
+    int screenWidth = 0, screenHeight = 0;
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    const int width = std::min(owner->Width(), screenWidth), height = std::min(owner->Height(), screenHeight);
+    if (owner != this) {
+        SetBounds(std::clamp(owner->Left(), 0, screenWidth - width), std::clamp(owner->Top(), 0, screenHeight - height),
+                  width, height);
+        // A frame not known before the window was shown is taken off the inside.
+        if (Width() > screenWidth) SetClientWidth(ClientWidth() - (Width() - screenWidth));
+        if (Height() > screenHeight) SetClientHeight(ClientHeight() - (Height() - screenHeight));
+    }
     const int cx = RoundHalf(width), cy = RoundHalf(height);
     Panel2->SetLeft(width - 140);
     Panel2->SetTop(height - 100);

@@ -1,5 +1,6 @@
 #include "shell/celvo.h"
 
+#include <QWidget>
 #include <unordered_map>
 
 #include "appearance/colour_controls.h"
@@ -168,7 +169,21 @@ void TCelvo::RegisterCommands() {
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });
     registry.Register("LiftTimePanel", [this] { LiftTimePanel(); });
     registry.Register("PlaceTypedDateForm", [this] { PlaceTypedDateForm(); });
-    registry.Register("PlaceBigClock", [this] { Panel7->SetTop(BigClockTop); });
+    // Moved up to the window's top edge, the big clock stands just in front of the top bar
+    // (behind it, half of it would be hidden); the panels opened over the map stay in front of it.
+    registry.Register("PlaceBigClock", [this] {
+        Panel7->SetTop(BigClockTop);
+        QWidget* clock = Panel7->Widget();
+        QWidget* bar = Panel140 ? Panel140->Widget() : nullptr;
+        if (!clock || !bar || clock->parentWidget() != bar->parentWidget()) return;
+        const QObjectList& siblings = bar->parentWidget()->children();
+        if (siblings.indexOf(clock) > siblings.indexOf(bar)) return;
+        QWidget* above = nullptr;
+        for (qsizetype k = siblings.indexOf(bar) + 1; k < siblings.size() && !above; ++k)
+            if (auto* w = qobject_cast<QWidget*>(siblings[k]); w && w != clock) above = w;
+        if (above) clock->stackUnder(above);
+        else clock->raise();
+    });
     registry.Register("ShowCardFileWindow", [this] { ShowCardFileWindow(); });
     registry.Register("ShowNotebookWindow", [this] { ShowNotebookWindow(); });
     registry.Register("DropStayOnTop", [this] { DropStayOnTop(); });

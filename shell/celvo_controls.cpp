@@ -77,7 +77,23 @@ bool TCelvoControls::IsChecked(const std::string& name) {
     return Route(name, [](TControls& c, const std::string& n) { return c.IsChecked(n); });
 }
 void TCelvoControls::SetVisible(const std::string& name, bool visible) {
+    // Panels that share a place with others are stacked in the order they were opened, the
+    // last in front: the settings and the tips in the window's middle, the GoTo panel and the
+    // two menus at the right edge under the big clock moved to the top (the cover over the
+    // window while a task runs stays in front of them all).
+    static const char* const kStacked[] = {"Panel10", "Panel351", "Panel317", "Panel339", "Panel318"};
+    vcl::TControl* raised = nullptr;
+    if (visible)
+        for (const char* stacked : kStacked)
+            if (name == stacked) {
+                vcl::TControl* c = Find(name);
+                if (c && !c->Visible()) raised = c;
+            }
     Route(name, [&](TControls& c, const std::string& n) { c.SetVisible(n, visible); });
+    if (raised) {
+        raised->BringToFront();
+        if (vcl::TControl* cover = Find("Panel54"); cover && cover->Visible()) cover->BringToFront();
+    }
 }
 bool TCelvoControls::IsVisible(const std::string& name) {
     return Route(name, [](TControls& c, const std::string& n) { return c.IsVisible(n); });

@@ -153,5 +153,7 @@ void TCelvoSkyMap::DrawBelowHorizonMark() {
     canvas.Pen.SetWidth(1);
     canvas.Font.SetColor(DayOr(45, ThemeAccentColour));
     canvas.Font.SetSize(9);
-    canvas.TextOut(cx + 12, cy + 24, vcl::FixedStr(skymap::BelowHorizonTarget.Altitude, 0, 1) + "°");
+    // Left of the arrow: at its right the view arrow's "AZY =" stands just below the horizon.
+    const std::string altitude = vcl::FixedStr(skymap::BelowHorizonTarget.Altitude, 0, 1) + "°";
+    canvas.TextOut(cx - 12 - canvas.TextWidth(altitude), cy + 24, altitude);
 }

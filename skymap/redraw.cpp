@@ -278,7 +278,7 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
     }
     if (p388) {
         p388->SetLeft(left);
-        p388->SetWidth(268);
+        p388->SetWidth(316);  // room for the calendar's longest day name in its column
         const int top319 = p319 ? p319->Top() : -200;
         if (top319 < 0) p388->SetTop(p274Shown ? below(p274) : (p282 ? p282->Height() : 0) + 36);
         else p388->SetTop(below(p319));

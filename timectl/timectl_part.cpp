@@ -38,6 +38,14 @@ void DrawTile(vcl::TCanvas& c, int width, int height, const std::string& glyph) 
     c.TextOut((width - c.TextWidth(glyph)) / 2, (height - c.TextHeight(glyph)) / 2, glyph);
 }
 
+// A closing cross on a tile smaller than the others (18 x 16), drawn at that size: cut from a
+// full tile, its cross would sit in the corner, half off.
+void SmallCloseTile(vcl::TImage* image, int left, int top) {
+    image->SetBounds(left, top, 18, 16);
+    image->Picture.Bitmap().SetSize(18, 16);
+    DrawTile(image->Canvas(), 18, 16, "x");
+}
+
 // The clock glyph of the "now" icons.
 void DrawClockTile(vcl::TCanvas& c, int width, int height) {
     DrawTile(c, width, height, "");
@@ -513,20 +521,21 @@ void TCelvoTime::ToggleCalendar() {
 
 // The monthly calendar (opened by the navigation panel's Panel389) and the diary day view.
 void TCelvoTime::CreateCalendar() {
-    Panel388 = Make<vcl::TPanel>(&form_, "Panel388", 344, 34, 268, 211);
+    // Wide enough for the longest short day name ("niedz.") in each of the calendar's columns.
+    Panel388 = Make<vcl::TPanel>(&form_, "Panel388", 344, 34, 316, 211);
     Panel388->SetColor(kPanelColour);
     Panel388->Font.SetColor(kTextColour);
     Panel388->OnClick = [this] { Panel388Click(); };
-    Image384 = Make<vcl::TImage>(Panel388, "Image384", 0, 0, 268, 211);  // the background
+    Image384 = Make<vcl::TImage>(Panel388, "Image384", 0, 0, 316, 211);  // the background
     Image384->OnClick = [this] { Image384Click(); };
     const bool english = UiLanguage == "english";
     Label689 = Text(Panel388, "Label689", english ? "CALENDAR" : "KALENDARZ", 8, 3);
     Label689->Font.SetStyle(vcl::fsBold);
     Label614 = Text(Panel388, "Label614", english ? "Doubleclick to set new date" : "Dwukliknij, aby ustawić datę", 90,
                     3);
-    Image393 = Icon(Panel388, "Image393", "x", 248, 1, [this] { Image393Click(); });
-    Image393->SetBounds(248, 1, 18, 16);
-    MonthCalendar1 = Make<vcl::TMonthCalendar>(Panel388, "MonthCalendar1", 0, 22, 267, 160);
+    Image393 = Icon(Panel388, "Image393", "x", 296, 1, [this] { Image393Click(); });
+    SmallCloseTile(Image393, 296, 1);
+    MonthCalendar1 = Make<vcl::TMonthCalendar>(Panel388, "MonthCalendar1", 0, 22, 315, 160);
     // Its days stand on the calendar's own white ground, not on the panel: the panel's light
     // caption colour would be pale grey on white there.
     MonthCalendar1->Font.SetColor(vcl::clBlack);
@@ -551,7 +560,7 @@ void TCelvoTime::CreateCalendar() {
     Label621 = Text(Panel392, "Label621", "TERMINARZ", 8, 4);
     Label621->Font.SetStyle(vcl::fsBold);
     Image340 = Icon(Panel392, "Image340", "x", 398, 2, [this] { Image340Click(); });
-    Image340->SetBounds(398, 2, 18, 16);
+    SmallCloseTile(Image340, 398, 2);
     Memo23 = Make<vcl::TMemo>(Panel392, "Memo23", 6, 24, 408, 200);
     Memo23->Font.SetName("Courier New");
     Memo23->SetScrollBars(vcl::ssVertical);
@@ -571,7 +580,7 @@ void TCelvoTime::CreateDiary() {
     Label641 = Text(Panel412, "Label641", english ? "DIARY" : "TERMINARZ", 10, 6);
     Label641->Font.SetStyle(vcl::fsBold);
     Image343 = Icon(Panel412, "Image343", "x", 736, 2, [this] { Image343Click(); });
-    Image343->SetBounds(736, 2, 18, 16);
+    SmallCloseTile(Image343, 736, 2);
     Memo24 = Make<vcl::TMemo>(Panel412, "Memo24", 8, 28, 744, 446);
     Memo24->Font.SetName("Courier New");
     Memo24->SetScrollBars(vcl::ssBoth);
@@ -589,7 +598,7 @@ void TCelvoTime::CreateDiary() {
     Label611->Font.SetStyle(vcl::fsBold);
     Label611->Font.SetSize(11);
     Image339 = Icon(Panel386, "Image339", "x", 824, 4, [this] { Image339Click(); });
-    Image339->SetBounds(824, 4, 18, 16);
+    SmallCloseTile(Image339, 824, 4);
     ListBox37 = Make<vcl::TListBox>(Panel386, "ListBox37", 9, 41, 830, 376);
     ListBox37->Font.SetName("Courier New");
     Memo31 = Make<vcl::TMemo>(Panel386, "Memo31", 9, 41, 830, 376);

@@ -280,7 +280,9 @@ void InformationPanel(TPass& p) {
     int height = p.Controls().GetValue("SpinEdit19");
     if (height < 80) height = 200;  // no height set yet: room for the title row and a few lines
     const int width = p.CW - reserve;
-    p.Box("Panel126") = {2, p.CH - 2 - height, width - 4, height};
+    // It ends above the command bar, whose commands stay in reach while it is open.
+    const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
+    p.Box("Panel126") = {2, p.CH - bar - 2 - height, width - 4, height};
     p.Box("Panel129").Left = 20;
     p.Box("Panel362").Left = p.W("Panel129") + 25;
     p.Box("Panel363").Left = p.R("Panel362") + 5;
@@ -364,7 +366,7 @@ void SettingsPanel(TPass& p) {
     colours.Top = Half(p.CH - colours.Height - 34) + 34;
 }
 
-// The icon bar at the bottom edge keeps its side across a change of size: in view it stays
+// The icon bar at the bottom (on the command bar) keeps its side across a change of size: in view it stays
 // flush with the window's right edge, out of view it stays beyond the client area (its left
 // edge at the client's right edge). Its "Graphs" tile still marks the right edge of the size
 // being left.
@@ -374,7 +376,8 @@ void IconBar(TPass& p) {
     // the client area, the bar flush with the outer edge).
     constexpr int kFrameAllowance = 32;
     const bool inView = bar.Left < p.R("Panel276") && bar.Right() <= p.R("Panel276") + kFrameAllowance;
-    bar.Top = p.CH - bar.Height;
+    // It stands on the command bar, not over its right end.
+    bar.Top = p.CH - bar.Height - (p.Visible("Panel1") ? p.H("Panel1") : 0);
     bar.Left = inView ? p.OW - bar.Width - (p.CW == p.OW ? 0 : 7) : p.CW;
 }
 

@@ -1,5 +1,6 @@
 #include "skymap/model/grids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -278,7 +279,13 @@ TViewArrow ComputeViewArrow() {
     CentreAzimuth = ViewAzimuth - 90.0L;
     if (CentreAzimuth < -180.0L) CentreAzimuth = CentreAzimuth + 360.0L;
     if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
-    arrow.Text = {{base.X + 20, base.Y + 24},
+    // Beside the arrow; with the arrow's top near the window's bottom edge the text stays
+    // above the command bar there (the arrow may reach under the bar, its text not).
+    constexpr int32_t kBottomRoom = 44;  // the command bar and the text's own height
+    const int32_t bottom = 2 * MapCentreY;
+    int32_t textTop = base.Y + 24;
+    if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - kBottomRoom);
+    arrow.Text = {{base.X + 20, textTop},
                   "AZY = " + vcl::FloatToStr(static_cast<long double>(vcl::Round(CentreAzimuth * 100.0L)) / 100.0L)};
     return arrow;
 }

@@ -79,6 +79,32 @@ TEST_F(CalendarDatesWindow, CalendarSetsTheDateAndShowsTheDiaryOfADay) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// Just after local midnight the displayed day is a day later than the day in UT: a day chosen
+// in the calendar is the local day shown, across the turn of a month and of a year too.
+class CalendarAfterMidnight : public CalendarDatesWindow {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        StartMainWindowAt({2026, 12, 30, 23, 30, 0, 0});  // 00:30 on 31 December in Warsaw
+    }
+};
+
+TEST_F(CalendarAfterMidnight, TheChosenDayIsTheLocalDay) {
+    ASSERT_EQ(Shown().substr(0, 10), "2026 12 31");
+    for (const QDate day : {QDate(2027, 1, 2), QDate(2027, 1, 1), QDate(2026, 11, 30), QDate(2027, 3, 1)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        ClickOn("Panel282");  // the navigation panel
+        ClickOn("Panel389");  // its calendar switch
+        ASSERT_TRUE(Find("Panel388")->Visible());
+        const std::string before = Shown();
+        Calendar()->setSelectedDate(day);
+        emit Calendar()->activated(day);
+        EXPECT_EQ(Shown(), day.toString("yyyy MM dd").toStdString() + before.substr(10));
+        if (Find("Panel274")->Visible()) ClickOn("Panel282");
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // A double-click with the mouse sets the day under it: a day of the shown month, and the
 // first double-click on a day of the next month (whose first click turns the page) too, not
 // the day that the turned page brings under the pointer.

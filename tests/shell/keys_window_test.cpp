@@ -231,6 +231,36 @@ TEST_F(KeysOnTheWindow, KeysStayWithAnOpenTypingPanel) {
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// The tips shown at start close on Esc also while their read-only text holds the focus (the
+// user clicked into it), and the tips and the settings, which share the window's middle, are
+// stacked in the order they were opened: the last one in front.
+TEST_F(KeysOnTheWindow, TheTipsCloseOnEscAndTheLastOpenedOfTipsAndSettingsIsInFront) {
+    controls::SetVisible("Panel351", true);
+    vcl::TControl* text = Find("Memo15");
+    ASSERT_TRUE(OnScreen(text));
+    text->SetFocus();
+    Press(Qt::Key_Escape, {});
+    EXPECT_FALSE(controls::IsVisible("Panel351"));
+
+    auto inFront = [this](std::string_view a, std::string_view b) {
+        QWidget* wa = Find(a)->Widget();
+        QWidget* wb = Find(b)->Widget();
+        EXPECT_EQ(wa->parentWidget(), wb->parentWidget());
+        const QObjectList& siblings = wa->parentWidget()->children();
+        return siblings.indexOf(wa) > siblings.indexOf(wb);
+    };
+    for (const auto& [first, last] : {std::pair{"Panel351", "Panel10"}, std::pair{"Panel10", "Panel351"},
+                                      std::pair{"Panel351", "Panel10"}}) {
+        SCOPED_TRACE(std::string(first) + " then " + last);
+        controls::SetVisible(first, true);
+        controls::SetVisible(last, true);
+        EXPECT_TRUE(inFront(last, first));
+        controls::SetVisible(first, false);
+        controls::SetVisible(last, false);
+    }
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // The clock panel shows the displayed instant in the site's local time; the fixture's
 // animation step is 15 minutes.
 TEST_F(KeysOnTheWindow, ZeroAndNineMoveTheShownInstantByTheStep) {

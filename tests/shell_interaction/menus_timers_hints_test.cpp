@@ -139,9 +139,11 @@ TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
     w.Panel276Click();
     EXPECT_EQ(ControlStore().GetBounds("Panel275").Left, 1016 - 46 - 7);
 
+    // The coordinate panel slides in beside its tile, clear of the column of tiles.
     ControlStore().SetBounds("Panel116", {-220, 100, 220, 300});
+    ControlStore().SetBounds("Panel277", {2, 140, 90, 18});
     w.Panel277Click();
-    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 0);
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 2 + 90 + 2);
     w.Panel277Click();
     EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, -220);
     EXPECT_EQ(ControlStore().GetBounds("Panel277").Left, 2);

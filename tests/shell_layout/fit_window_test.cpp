@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -17,14 +19,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/commands.h"
 #include "core/window_globals.h"
+#include "planners/planner_windows.h"
+#include "skymap/model/view.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
+#include "tests/shell/close_modal_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"
@@ -48,6 +54,8 @@ struct TOverlay {
 const TOverlay kIntendedOverlays[] = {
     // The map's floating read-outs and notices are drawn over the sky picture; the picture
     // itself is the window's own canvas, not a control, so nothing needs listing for it.
+    {"Panel7", "Panel140", "the big clock moved up to the window's top edge stands in front of the top bar, as its switch places it"},
+    {"Panel276", "Panel275", "the \"Graphs\" tile stays in front of the icon bar it slides in and out, on the bar's free right end"},
     {"Panel449", "Panel450", "\"Real Sky\" and \"Unreal Sky\" share one place on the top bar; only one shows"},
     {"Panel23", "*", "the start-up tip cover lies over the whole window until it is closed"},
     {"Panel54", "*", "the cover over the window while a long task or a modal window runs"},
@@ -282,6 +290,27 @@ std::vector<std::string> FaultsOfMainWindow(const std::string& where, bool furni
     return check.Faults();
 }
 
+// The calendar draws its day names and days itself, in columns of its own: each must hold its
+// text whole (a cut name shows as "nie…").
+std::vector<std::string> CalendarFaults(const std::string& where) {
+    std::vector<std::string> faults;
+    auto* calendar = dynamic_cast<vcl::TMonthCalendar*>(Named(*Celvo, "MonthCalendar1"));
+    auto* view = calendar ? calendar->Widget()->findChild<QTableView*>() : nullptr;
+    if (!view) return {where + ": no calendar grid"};
+    const QFontMetrics fm(view->font());
+    // The style's margin at either side of a cell's text: a text wider than the rest is elided.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        for (int col = 0; col < view->model()->columnCount(); ++col) {
+            const QString text = view->model()->index(row, col).data(Qt::DisplayRole).toString();
+            if (!text.isEmpty() && fm.horizontalAdvance(text) + margins > view->columnWidth(col))
+                faults.push_back(where + ": the calendar's \"" + text.toStdString() + "\" needs " +
+                                 std::to_string(fm.horizontalAdvance(text) + margins) + " pixels, its column has " +
+                                 std::to_string(view->columnWidth(col)));
+        }
+    return faults;
+}
+
 std::string Joined(const std::vector<std::string>& lines, size_t most = 4000) {
     std::string s;
     for (size_t i = 0; i < lines.size() && i < most; ++i) s += lines[i] + "\n";
@@ -335,6 +364,46 @@ protected:
         Celvo->Button1Click();
         Settle();
     }
+    // The read-outs the redraw paints at fixed places of the map (a value after "=" or with a
+    // degree sign: the centre's azimuth, the gauges' altitudes) that lie under a shown control
+    // of the window or over another painted text. The labels of stars and constellations move
+    // with the sky and may crowd each other or pass under a panel.
+    static std::vector<std::string> PaintedTextFaults(const std::string& where) {
+        std::vector<vcl::TDrawnText> drawn;
+        vcl::RecordDrawnTexts(&drawn);
+        Celvo->Button1Click();
+        vcl::RecordDrawnTexts(nullptr);
+        Settle();
+        std::vector<std::string> faults;
+        const QRect client(0, 0, Celvo->ClientWidth(), Celvo->ClientHeight());
+        std::vector<std::pair<std::string, QRect>> texts;
+        for (const vcl::TDrawnText& t : drawn) {
+            std::string text = t.Text;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            const QRect cell(t.Cell.Left, t.Cell.Top, t.Cell.Width(), t.Cell.Height());
+            if (text.empty() || !t.Seen || !client.contains(cell)) continue;
+            texts.emplace_back(text, cell);
+        }
+        auto readOut = [](const std::string& text) {
+            return text.find('=') != std::string::npos || text.find("°") != std::string::npos;
+        };
+        for (const auto& [text, cell] : texts)
+            for (const vcl::TControl* c : Celvo->Controls()) {
+                if (!readOut(text)) break;
+                if (!c->Visible() || Intended(c->Name, "map") || Beyond(c->Name)) continue;
+                if (BoxOf(*c).intersects(cell.adjusted(1, 1, -1, -1)))
+                    faults.push_back(where + ": \"" + text + "\" " + Describe(cell) + " lies under " + NameOf(*c) +
+                                     " " + Describe(BoxOf(*c)));
+            }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if ((readOut(texts[i].first) || readOut(texts[j].first)) &&
+                    texts[i].second.adjusted(1, 1, -1, -1).intersects(texts[j].second.adjusted(1, 1, -1, -1)))
+                    faults.push_back(where + ": \"" + texts[i].first + "\" " + Describe(texts[i].second) + " and \"" +
+                                     texts[j].first + "\" " + Describe(texts[j].second) + " are painted over each other");
+        return faults;
+    }
 
     // The faults of the main window alone, with the calendar its clock panel opens, and with
     // each panel an entry of FUNKCJE or MENU opens (a window an entry opens modally is
@@ -343,17 +412,64 @@ protected:
         auto add = [&](const std::vector<std::string>& found) { faults.insert(faults.end(), found.begin(), found.end()); };
         Redraw();
         add(FaultsOfMainWindow(where, true));
+        add(PaintedTextFaults(where + ", painted on the map"));
+        {
+            // A GoTo target below the horizon: the view looks at the horizon above it, with the
+            // target's altitude beside a downward arrow.
+            const auto view = std::pair{ViewAltitude, ViewAzimuth};
+            ViewAltitude = 0;
+            skymap::BelowHorizonTarget.Active = 1;
+            skymap::BelowHorizonTarget.Altitude = -36;
+            skymap::BelowHorizonTarget.ViewAzimuth = ViewAzimuth;
+            add(PaintedTextFaults(where + ", a target below the horizon"));
+            skymap::BelowHorizonTarget.Active = 0;
+            std::tie(ViewAltitude, ViewAzimuth) = view;
+            Redraw();
+        }
         controls::SetVisible("Panel388", true);  // the calendar, as its square opens it
         Redraw();
         add(FaultsOfMainWindow(where + ", calendar open", true));
+        add(CalendarFaults(where + ", calendar open"));
         controls::SetVisible("Panel388", false);
         controls::SetVisible("Panel7", true);  // the big clock, as its label switches it on
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
+        Celvo->Panel372Click();  // the big clock moved up to the top edge, over the top bar
+        EXPECT_EQ(Find("Panel7")->Top(), 0) << where;
+        EXPECT_GT(StackIndex(Find("Panel7")->Widget()), StackIndex(Find("Panel140")->Widget()))
+            << where << ": the big clock at the top lies behind the top bar";
+        // The GoTo panel opened at the right edge below the top bar comes in front of it.
+        controls::SetVisible("Panel317", true);
+        EXPECT_GT(StackIndex(Find("Panel317")->Widget()), StackIndex(Find("Panel7")->Widget()))
+            << where << ": the big clock at the top covers the GoTo panel opened after it";
+        controls::SetVisible("Panel317", false);
+        add(FaultsOfMainWindow(where + ", big clock at the top", true));
+        Celvo->Panel372Click();
         controls::SetVisible("Panel7", false);
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
         Celvo->Panel300Click();
+        // The icon bar slid in by its "Graphs" tile, and the information panel (info-1): both
+        // stand on the command bar, whose right end they would otherwise cover.
+        const QRect commandBar = BoxOf(*Find("Panel1"));
+        Celvo->Panel276Click();
+        Redraw();
+        EXPECT_FALSE(BoxOf(*Find("Panel275")).intersects(commandBar)) << where << ": the icon bar covers the command bar";
+        add(FaultsOfMainWindow(where + ", icon bar in view", true));
+        Celvo->Panel275Click();
+        RunCommand("Label65Click");
+        Settle();
+        EXPECT_TRUE(controls::IsVisible("Panel126")) << where;
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel covers the command bar";
+        add(FaultsOfMainWindow(where + ", information panel open"));
+        RunCommand("Panel130Click");
+        Settle();
+        Celvo->Panel277Click();  // the centre's coordinates slide in beside their tile
+        Redraw();
+        EXPECT_GE(Find("Panel116")->Left(), 0) << where;
+        add(FaultsOfMainWindow(where + ", coordinates shown", true));
+        Celvo->Panel277Click();
         // The texts and panels the keys and the bars open: the program help (F1), the key list
         // (F7), the command bar's help, the notes, the navigation panel.
         const struct {
@@ -366,6 +482,7 @@ protected:
             {"command bar's help", "Memo4", [] { RunCommand("Label73Click"); }},
             {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
             {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
+            {"news", "Panel386", [] { controls::SetVisible("Panel386", true); }},
         };
         for (const auto& o : openers) {
             o.Open();
@@ -405,20 +522,6 @@ protected:
             if (c->Visible()) shown.insert(c);
         return shown;
     }
-
-    // While it lives, a window shown modally is closed as soon as it is up.
-    struct CloseModalWindows {
-        vcl::TTimer timer{Celvo};
-        CloseModalWindows() {
-            timer.SetInterval(1);
-            timer.OnTimer = [] {
-                if (vcl::Application && !vcl::Application->modalStack.empty())
-                    vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
-            };
-            timer.SetEnabled(true);
-        }
-        ~CloseModalWindows() { timer.SetEnabled(false); }
-    };
 
     std::optional<std::string> previousPlatform;
     vcl::RecordingOpener opener;
@@ -490,6 +593,27 @@ TEST_P(FitWindow, APlantedOverlapAndAControlBeyondItsPanelAreReported) {
     EXPECT_TRUE(reported("PlantedLabel", "reaches beyond")) << Joined(faults);
     delete beyond;
     delete planted;
+}
+
+// The occultation overview takes the occultation window's place and size, as far as the
+// screen holds them: that window a little larger than the screen (its frame added to a size
+// that already held one), the overview still fits the screen.
+TEST_P(FitWindow, TheOccultationOverviewFitsTheScreen) {
+    const TScreen s = GetParam();
+    Maximised();
+    ASSERT_TRUE(Efemerydy && PrzegZak);
+    Efemerydy->SetBounds(0, 0, s.Width + 2, s.Height + 25);
+    // An occultation of the list, as the occultation window shows it when one is clicked.
+    Efemerydy->Label11->SetCaption("2025 05 07  23 30 00  D  Aldebaran  0.9        45+   88       120  05N 123  45");
+    PrzegZak->Show();
+    Settle();
+    PrzegZak->FormActivate();
+    Settle();
+    EXPECT_GE(PrzegZak->Left(), 0);
+    EXPECT_GE(PrzegZak->Top(), 0);
+    EXPECT_LE(PrzegZak->Left() + PrzegZak->Width(), s.Width);
+    EXPECT_LE(PrzegZak->Top() + PrzegZak->Height(), s.Height);
+    PrzegZak->Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,

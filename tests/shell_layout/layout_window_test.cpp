@@ -86,14 +86,15 @@ protected:
         EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, cw, ch}));
         EXPECT_EQ(Box("Panel10"), centred("Panel10"));
         // the interaction part: the top bar and its chain, MENU and FUNKCJE at the right, the
-        // icon bar at the bottom, its tile at the window's edge, the information panel
+        // icon bar at the bottom on the command bar, its tile at the window's edge, the
+        // information panel above the command bar
         EXPECT_EQ(Box("Panel140").Width, cw + 1);
         EXPECT_EQ(Box("Panel453").Right(), cw + 1 - 2);
         EXPECT_EQ(Box("Panel339").Left, cw - Box("Panel339").Width);
         EXPECT_EQ(Box("Panel318").Left, cw - Box("Panel318").Width);
-        EXPECT_EQ(Box("Panel275").Bottom(), ch);
+        EXPECT_EQ(Box("Panel275").Bottom(), Box("Panel1").Top);
         EXPECT_EQ(Box("Panel276").Right(), std::min(ow, cw));
-        EXPECT_EQ(Box("Panel126").Bottom(), ch - 2);
+        EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
         EXPECT_EQ(Box("Panel103"), centred("Panel103"));
         // the sky map part's object-layer panel at the bottom right: above the command bar
         // and left of the "Graphs" tile, 2 pixels from each (the tile's edge is where the icon
@@ -133,7 +134,7 @@ TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     Celvo->Timer[5]->SetEnabled(false);
     ResizeClient(1500, 900);
     EXPECT_FALSE(Celvo->Timer[5]->Enabled());
-    EXPECT_EQ(Box("Panel126").Bottom(), 900 - 2);
+    EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
 }
 
 TEST_F(LayoutWindow, MaximisingAndRestoringFollowTheNewSize) {

@@ -31,6 +31,7 @@
 #include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
+#include "tests/shell/close_modal_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/detail.h"
@@ -174,20 +175,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) s += "\n  " + l;
     return s;
 }
-
-// While it lives, a window shown modally is closed as soon as it is up.
-struct CloseModalWindows {
-    vcl::TTimer timer{Celvo};
-    CloseModalWindows() {
-        timer.SetInterval(1);
-        timer.OnTimer = [] {
-            if (vcl::Application && !vcl::Application->modalStack.empty())
-                vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
-        };
-        timer.SetEnabled(true);
-    }
-    ~CloseModalWindows() { timer.SetEnabled(false); }
-};
 
 // Every window and panel as the user opens them: the main window, the calendar, the big
 // clock, FUNKCJE and MENU and each panel their entries open, the windows of their own and the

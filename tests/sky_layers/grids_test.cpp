@@ -105,6 +105,20 @@ TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
     EXPECT_EQ(ComputeViewArrow().Text.Text, "AZY = 169,75");
 }
 
+// The arrow hangs below the horizon's lowest point; its text beside it stays above the command
+// bar along the window's bottom, also when the arrow's top is close to that edge.
+TEST_F(GridsTest, TheArrowTextStaysAboveTheWindowsBottomBar) {
+    const int32_t bottom = 2 * MapCentreY;
+    for (int32_t gap : {200, 60, 20, 5}) {
+        SCOPED_TRACE(gap);
+        MapScale = bottom - gap - 10 - ZenithPoint.Y;
+        const TViewArrow arrow = ComputeViewArrow();
+        const int32_t top = arrow.Segments[0].A.Y;
+        ASSERT_EQ(top, bottom - gap);
+        EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - 44));
+    }
+}
+
 TEST_F(GridsTest, ProfileLinesKeepOffTheExactValues) {
     const struct {
         const char* line;

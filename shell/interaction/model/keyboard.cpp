@@ -130,6 +130,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     if (c.IsVisible("Panel89")) RunCommand("Label179Click");  // the mode warning answered "no"
     close("Panel357");
     close("Panel359");
+    close("Panel351");  // the tips, whose read-only text may hold the focus
     if (DistanceMeasuring.On == 1) {
         DistanceMeasuring.On = 0;
         DistanceLineHidden = 0;

@@ -130,7 +130,9 @@ void TCelvoInteractionCommands::Panel275Click() {
 
 void TCelvoInteractionCommands::Panel277Click() {
     const TControlBox coords = controls::GetBounds("Panel116");
-    controls::SetLeft("Panel116", coords.Left < -50 ? 0 : -coords.Width);
+    const TControlBox tile = controls::GetBounds("Panel277");
+    // It slides in beside its tile, whose column would otherwise stand on its lines.
+    controls::SetLeft("Panel116", coords.Left < -50 ? 2 + tile.Width + 2 : -coords.Width);
     controls::SetLeft("Panel277", 2);
     Astro()->Redraw();
 }
