@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLocale>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDialog>
@@ -89,6 +90,11 @@ protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (control) form_->CloseRequested();
+    }
+    void childEvent(QChildEvent* e) override {
+        Hosted<QWidget>::childEvent(e);
+        // The cover stays above the controls made after it.
+        if (cover_ && e->added() && e->child() != cover_) cover_->raise();
     }
     void resizeEvent(QResizeEvent* e) override {
         Hosted<QWidget>::resizeEvent(e);
@@ -331,6 +337,9 @@ TForm::TForm() : TWinControl(nullptr) {
         form_->Adopt(this);
         shownAtStart_ = true;
         visible_ = false;
+        // Its controls are made while it is on the screen: nothing of them is painted, nor
+        // kept for painting, before Run (the line covers them until the start-up's end).
+        form_->setUpdatesEnabled(false);
         Attach(form_, form_, false);
         if (start.line) start.line->raise();
         return;
@@ -669,7 +678,10 @@ void TApplication::Run() {
     main_->ShowWindow();
     // A form hidden until now is laid out for its size when it is shown; the start window had
     // its size before its form took it.
-    if (main_->ShownAtStart()) main_->Resized();
+    if (main_->ShownAtStart()) {
+        main_->form_->setUpdatesEnabled(true);
+        main_->Resized();
+    }
     QTimer::singleShot(0, qApp, [this] {
         if (main_ && main_->Visible()) ActivateForm(main_);
     });
