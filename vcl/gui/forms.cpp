@@ -681,6 +681,8 @@ void TApplication::Run() {
     if (main_->ShownAtStart()) {
         main_->form_->setUpdatesEnabled(true);
         main_->Resized();
+        // The line at once, before the start-up's handlers, when its window is mapped by now.
+        if (StartLineShown()) main_->form_->repaint();
     }
     QTimer::singleShot(0, qApp, [this] {
         if (main_ && main_->Visible()) ActivateForm(main_);
@@ -723,7 +725,8 @@ void ShowStartWindow(const TStartWindowLook& look) {
     start.line = line;
     widget->show();
     // Until the window system has had the window painted: a loop of its own, ended by the
-    // paint or, should none come, by the longest wait a start may take.
+    // paint or after a quarter of a second (a window manager slowed by a busy machine then
+    // maps it while the windows are made, and it is painted when the program's loop runs).
     if (QGuiApplication::platformName() == "offscreen") return;
     QEventLoop loop;
     QTimer poll, limit;
@@ -733,7 +736,7 @@ void ShowStartWindow(const TStartWindowLook& look) {
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     poll.start(1);
     limit.setSingleShot(true);
-    limit.start(2000);
+    limit.start(250);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

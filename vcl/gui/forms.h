@@ -305,8 +305,8 @@ struct TStartWindowLook {
     bool Maximised = false;
     int Left = 0, Top = 0, Width = 640, Height = 480;  // the outer bounds when not maximised
 };
-// Returns when the window has been painted (or after two seconds, should the window system
-// never ask for a paint).
+// Returns when the window has been painted, or after a quarter of a second when the window
+// system is slower than that.
 void ShowStartWindow(const TStartWindowLook& look);
 bool StartLineShown();
 void HideStartLine();
