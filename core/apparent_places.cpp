@@ -102,9 +102,8 @@ TEarthState EarthStateAt(double jdTT, const TPositionSource& source) {
 }
 
 namespace {
-TVec3 ComputeMoonGeocentricJ2000Km(double jdTT, bool quick = false) {
-    double lon, lat, dist;
-    LunarPlaceJ2000(jdTT, lon, lat, dist, quick);
+// The theory's place (degrees, km) as a vector of the J2000 equator.
+TVec3 MoonVectorJ2000Km(double jdTT, double lon, double lat, double dist) {
     const double l = lon * DegreesToRadians, b = lat * DegreesToRadians;
     const double x1 = dist * std::cos(b) * std::cos(l), x2 = dist * std::cos(b) * std::sin(l), x3 = dist * std::sin(b);
     // The theory's latitude is counted from the moving ecliptic of date: Laskar's precession
@@ -118,6 +117,12 @@ TVec3 ComputeMoonGeocentricJ2000Km(double jdTT, bool quick = false) {
     return EquatorialFromEcliptic(pw2 * x1 + pwqw * x2 + pw * x3, pwqw * x1 + qw2 * x2 - qw * x3,
                                   -pw * x1 + qw * x2 + (pw2 + qw2 - 1.0) * x3);
 }
+
+TVec3 ComputeMoonGeocentricJ2000Km(double jdTT, bool quick = false) {
+    double lon, lat, dist;
+    LunarPlaceJ2000(jdTT, lon, lat, dist, quick);
+    return MoonVectorJ2000Km(jdTT, lon, lat, dist);
+}
 }  // namespace
 
 TVec3 MoonGeocentricJ2000Km(double jdTT) {
@@ -125,6 +130,12 @@ TVec3 MoonGeocentricJ2000Km(double jdTT) {
 }
 
 TVec3 QuickMoonGeocentricJ2000Km(double jdTT) { return ComputeMoonGeocentricJ2000Km(jdTT, true); }
+
+void QuickMoonGeocentricJ2000Km(const double (&jdTT)[LunarLanes], TVec3 (&places)[LunarLanes]) {
+    double lon[LunarLanes], lat[LunarLanes], dist[LunarLanes];
+    QuickLunarPlacesJ2000(jdTT, lon, lat, dist);
+    for (int i = 0; i < LunarLanes; ++i) places[i] = MoonVectorJ2000Km(jdTT[i], lon[i], lat[i], dist[i]);
+}
 
 TVec3 Aberrated(const TVec3& u, const TVec3& velocity) {
     const TVec3 beta{velocity[0] / LightAUPerDay, velocity[1] / LightAUPerDay, velocity[2] / LightAUPerDay};

@@ -4,6 +4,7 @@
 // directions in J2000 axes (the frame of core/sky_frame.h turns them to the sky of date).
 // Pure functions: safe on several threads at once.
 #pragma once
+#include "core/moon_theory.h"
 #include "core/sky_frame.h"
 
 namespace sky {
@@ -32,6 +33,8 @@ TVec3 MoonGeocentricJ2000Km(double jdTT);
 // The same with the series' quick sines (core/moon_theory.h), not kept between calls: for the
 // nodes of the fitted positions.
 TVec3 QuickMoonGeocentricJ2000Km(double jdTT);
+// The same at several instants at once, each place the same to the bit as that instant's alone.
+void QuickMoonGeocentricJ2000Km(const double (&jdTT)[LunarLanes], TVec3 (&places)[LunarLanes]);
 
 struct TApparentPlace {
     // Astrometric: light time and the observer's place, not the aberration (the frame adds

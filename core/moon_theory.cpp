@@ -1,5 +1,11 @@
 #include "core/moon_theory.h"
 
+// Vectors of four doubles pass between the inline helpers below, never across a library
+// boundary: their calling convention without AVX does not matter here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include <cmath>
 
 #include "core/elpmpp02_terms.h"
@@ -40,7 +46,80 @@ double SeriesSum(const TElpBlock (&series)[ElpPowerCount], const double (&powers
 
 double LibrarySine(double x) { return std::sin(x); }
 
+// Several instants side by side: each lane takes the operations of QuickSin and SeriesSum in
+// the same order as one instant does (no contraction into fused operations is compiled), so a
+// lane's sums are those of that instant alone to the bit. The sines are taken without
+// branches, the quadrant choosing between both polynomials: the quadrants of the terms fall as
+// they will, and a mispredicted branch per term cost more than the polynomial it avoided.
+using TLanes = double __attribute__((vector_size(sizeof(double) * LunarLanes)));
+using TLaneInts = long __attribute__((vector_size(sizeof(long) * LunarLanes)));
+
+// (Passed by reference: a vector wider than the machine's registers has no settled calling
+// convention.)
+void QuickSines(const TLanes& x, TLanes& v) {
+    using namespace quick_trig_detail;
+    constexpr double TwoOverPi = 0.63661977236758134308;
+    constexpr double P1 = 1.57079632673412561417e+00;
+    constexpr double P2 = 6.07710050630396597660e-11;
+    constexpr double P3 = 2.02226624871116645580e-21;
+    constexpr double Shift = 6755399441055744.0;
+    const TLanes shifted = x * TwoOverPi + Shift;
+    const TLanes n = shifted - Shift;
+    // The whole number n sits in the low bits of the shifted value (whose last place is 1):
+    // its two lowest bits are the quadrant, for a negative n too.
+    const TLaneInts q = (TLaneInts)shifted & 3;
+    const TLanes r = ((x - n * P1) - n * P2) - n * P3, r2 = r * r;
+    const TLanes c = CosPolynomial(r2), s = SinPolynomial(r, r2);
+    // Odd quadrants take the cosine, the upper two the opposite sign (a flipped sign bit).
+    const TLaneInts odd = -(q & 1);
+    const TLaneInts chosen = ((TLaneInts)c & odd) | ((TLaneInts)s & ~odd);
+    const TLaneInts sign = (q & 2) << 62;
+    v = (TLanes)(chosen ^ sign);
+    const TLaneInts inside = (x < Limit) & (x > -Limit);
+    bool all = true;
+    for (int i = 0; i < LunarLanes; ++i) all = all && inside[i] != 0;
+    if (all) return;
+    for (int i = 0; i < LunarLanes; ++i)
+        if (!(std::fabs(x[i]) < Limit)) v[i] = std::sin(x[i]);
+}
+
+void LaneSeriesSum(const TElpBlock (&series)[ElpPowerCount], const TLanes (&powers)[5], TLanes& total) {
+    const TLanes T = powers[1];
+    total = TLanes{};
+    for (int k = ElpPowerCount - 1; k >= 0; --k) {
+        const TElpBlock& block = series[k];
+        TLanes sum{}, sine;
+        for (int32_t i = 0; i < block.Count; ++i) {
+            const TElpTerm& term = block.Terms[i];
+            const double* c = term.Phase;
+            const TLanes phi = c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4])));
+            QuickSines(phi, sine);
+            sum += term.Amplitude * sine;
+        }
+        total += sum * powers[k];
+    }
+}
+
 }  // namespace
+
+void QuickLunarPlacesJ2000(const double (&jd)[LunarLanes], double (&longitude)[LunarLanes],
+                           double (&latitude)[LunarLanes], double (&distance)[LunarLanes]) {
+    TLanes T;
+    for (int i = 0; i < LunarLanes; ++i) T[i] = (jd[i] - 2451545.0) / 36525.0;
+    const TLanes powers[5] = {TLanes{} + 1.0, T, T * T, T * T * T, T * T * T * T};
+    TLanes sumLongitude, sumLatitude, sumDistance;
+    LaneSeriesSum(ElpLongitudeSeries, powers, sumLongitude);
+    LaneSeriesSum(ElpLatitudeSeries, powers, sumLatitude);
+    LaneSeriesSum(ElpDistanceSeries, powers, sumDistance);
+    const double* w = ElpMeanLongitude;
+    for (int i = 0; i < LunarLanes; ++i) {
+        const double t = T[i];
+        const long double W1 = w[0] + t * (w[1] + t * (w[2] + t * (w[3] + t * w[4])));
+        longitude[i] = NormalizeDegrees(static_cast<double>(W1 * 180.0L / AlmanacPi + sumLongitude[i] / 3600.0L));
+        latitude[i] = sumLatitude[i] / 3600.0;
+        distance[i] = sumDistance[i];
+    }
+}
 
 void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, double& distance, double* sums) {
     const double T = (jd - 2451545.0) / 36525.0;

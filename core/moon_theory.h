@@ -35,6 +35,11 @@ void LunarGeometricPlaceOf(double jd, double& longitude, double& latitude, doubl
 // few units in the last place of each, some 1e-12 km and 1e-10" in all), for the many
 // evaluations of the fitted positions.
 void LunarPlaceJ2000(double jd, double& longitude, double& latitude, double& distance, bool quick = false);
+// LunarPlaceJ2000 with `quick` for several instants at once, each result the same to the bit
+// as that instant's alone, in a fraction of the time of one call per instant.
+constexpr int LunarLanes = 4;
+void QuickLunarPlacesJ2000(const double (&jd)[LunarLanes], double (&longitude)[LunarLanes],
+                           double (&latitude)[LunarLanes], double (&distance)[LunarLanes]);
 
 // The Moon at jd (terrestrial time). Needs SinMeanObliquity and CosMeanObliquity of the
 // same instant (core/nutation.h); rotates through NutateVector, which refreshes them.

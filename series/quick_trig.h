@@ -21,12 +21,15 @@ inline double Reduce(double x, long& quadrant) {
     return ((x - n * P1) - n * P2) - n * P3;
 }
 
-inline double CosPolynomial(double r2) {
+// Templates, so that a vector of several arguments takes the same operations as one.
+template <class D>
+inline D CosPolynomial(D r2) {
     return 1.0 + r2 * (-1.0 / 2 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800 +
            r2 * (1.0 / 479001600 + r2 * (-1.0 / 87178291200 + r2 * (1.0 / 20922789888000.0))))))));
 }
 
-inline double SinPolynomial(double r, double r2) {
+template <class D>
+inline D SinPolynomial(D r, D r2) {
     return r * (1.0 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800 +
            r2 * (1.0 / 6227020800 + r2 * (-1.0 / 1307674368000.0 + r2 * (1.0 / 355687428096000.0)))))))));
 }

@@ -1,7 +1,14 @@
 #include "shell/celvo.h"
 
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <unordered_map>
+
+#include <unistd.h>
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
@@ -78,7 +85,8 @@ TCelvo::TCelvo()
     RegisterCommands();
     SetCaption("Velmora");
     SetColor(vcl::clBlack);
-    SetBounds(40, 40, 1280, 800);
+    // The start window has the place the start-up will give it already.
+    if (!ShownAtStart()) SetBounds(40, 40, 1280, 800);
     for (int i = 1; i <= 12; ++i) {
         Timer[i] = new vcl::TTimer(this);
         Timer[i]->Name = "Timer" + std::to_string(i);
@@ -476,9 +484,61 @@ void TCelvo::FormActivate() {
         // Stopped before it set the display mode: the widgets show the style's marks again, not
         // those of the mode they were made for.
         if (!displayPaletteApplied_) vcl::PrepareDisplayMarks(false, vcl::clBlack);
+        vcl::HideStartLine();
         throw;
     }
+    if (ran) {
+        // The sky is drawn: the loading line gives way to it.
+        vcl::HideStartLine();
+        ReportStartTimes();
+    }
     if (!ran && vcl::Application && vcl::Application->ActivatingAfterModal()) OfficeReactivated();
+}
+
+namespace {
+
+// Seconds since the epoch, of the wall clock now and of this process's start.
+double WallClockNow() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+double ProcessStartedAt() {
+    // The start in clock ticks after the boot: the 22nd field of the process's status line,
+    // the 20th after the name's closing parenthesis.
+    std::ifstream file("/proc/self/stat");
+    std::string stat;
+    std::getline(file, stat);
+    const size_t name = stat.rfind(')');
+    if (name == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string field;
+    for (int k = 0; k < 20 && fields >> field; ++k) {}
+    const double ticks = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return WallClockNow() - (static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9 - ticks);
+}
+
+}  // namespace
+
+void TCelvo::ReportStartTimes() {
+    // With VELMORA_START_TIMES set in the environment, the start writes when its window was
+    // first painted and when the sky was drawn to the standard error, then the program ends
+    // (a measuring aid: bench/startup/first_window.sh).
+    if (std::getenv("VELMORA_START_TIMES") == nullptr) return;
+    const double sky = WallClockNow(), painted = vcl::StartWindowPaintedAt(), started = ProcessStartedAt();
+    std::fprintf(stderr,
+                 "start: window painted after %.0f ms, sky drawn after %.0f ms of the process "
+                 "(painted at %.6f, sky at %.6f s of the wall clock)\n",
+                 painted > 0 ? (painted - started) * 1e3 : -1.0, (sky - started) * 1e3, painted, sky);
+    auto* end = new vcl::TTimer(this);
+    end->SetInterval(1);
+    end->OnTimer = [this, end] {
+        end->SetEnabled(false);
+        Close();
+    };
+    end->SetEnabled(true);
 }
 
 void TCelvo::Label2Click() {
@@ -578,6 +638,20 @@ void TCelvoStartup::ShowAsteroidNotice() {
 }
 
 namespace shell {
+
+void ShowStartWindow(const std::filesystem::path& folder) {
+    vcl::TStartWindowLook look;
+    look.Caption = "Velmora";
+    look.Line = SettingsFileLanguage(folder) == "english" ? "Loading…" : "Wczytywanie…";
+    look.Background = vcl::clBlack;
+    look.Text = static_cast<vcl::TColor>(StartsByNight() ? appearance::kNightText : 0xC0C0C0);
+    look.Maximised = StartsMaximised();
+    look.Left = 40;
+    look.Top = 40;
+    look.Width = 1280;
+    look.Height = 800;
+    vcl::ShowStartWindow(look);
+}
 
 void CreateWindows(vcl::TApplication& app) {
     // The windows are born with the marks of focus and selection of the mode the start-up

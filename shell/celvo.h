@@ -7,6 +7,7 @@
 // It runs the start-up loader when it is first activated and saves the settings only
 // through the exit command "KONIEC".
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
     void RegisterCommands();
     void FormCreate();
     void FormActivate();   // the start-up loader (once per run)
+    void ReportStartTimes();
     void Label2Click();    // "KONIEC": saves the settings, closes the window
     void Label87Click();   // flips CylindricalProjection and shows it
     // The layout for the client size the window has now: after every change of its size,
@@ -174,5 +176,9 @@ private:
 
 namespace shell {
 // Creates the twelve windows in their order (the first is the main window).
+// The main window at once, with its loading line in the language of the folder's settings and
+// the colours of the mode the start-up will show (vcl::ShowStartWindow); CreateWindows' main
+// window then takes it.
+void ShowStartWindow(const std::filesystem::path& folder);
 void CreateWindows(vcl::TApplication& app);
 }

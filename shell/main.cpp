@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     const shell::TFolderClaim claim = shell::ClaimProgramFolder(folder);
     if (claim == shell::TFolderClaim::Quit) return 0;
     if (claim == shell::TFolderClaim::Own) shell::AnswerLaterPrograms(folder);
+    shell::ShowStartWindow(folder);
     shell::CreateWindows(app);
     app.Run();
     return 0;

@@ -56,6 +56,50 @@ public:
     sky::TVec3 MoonKm(double jdTT) const override { return sky::QuickMoonGeocentricJ2000Km(jdTT); }
 };
 
+// The Moon's places a block of points asks for, computed beforehand four instants at a time
+// (core/moon_theory.h): the instant of each point and the instant its light left the Moon,
+// which the place itself takes as ApparentPlace does. An instant not kept is computed alone.
+class TBlockMoonSeries : public TTableSeries {
+public:
+    void Prepare(const double* jdUT, size_t count) {
+        kept_.clear();
+        std::vector<double> now(count);
+        for (size_t i = 0; i < count; ++i) now[i] = sky::TInstant::FromUT(jdUT[i]).TT;
+        const std::vector<sky::TVec3> places = Places(now);
+        std::vector<double> left(count);
+        for (size_t i = 0; i < count; ++i)
+            left[i] = now[i] - sky::Length(places[i]) / (sky::LightAUPerDay * sky::KmPerAU);
+        const std::vector<sky::TVec3> before = Places(left);
+        for (size_t i = 0; i < count; ++i) {
+            kept_.push_back({now[i], places[i]});
+            kept_.push_back({left[i], before[i]});
+        }
+    }
+    sky::TVec3 MoonKm(double jdTT) const override {
+        for (const TKept& k : kept_)
+            if (k.jd == jdTT) return k.place;
+        return TTableSeries::MoonKm(jdTT);
+    }
+
+private:
+    static std::vector<sky::TVec3> Places(const std::vector<double>& jd) {
+        std::vector<sky::TVec3> places(jd.size());
+        for (size_t from = 0; from < jd.size(); from += LunarLanes) {
+            double lanes[LunarLanes];
+            sky::TVec3 out[LunarLanes];
+            for (size_t i = 0; i < LunarLanes; ++i) lanes[i] = jd[std::min(from + i, jd.size() - 1)];
+            sky::QuickMoonGeocentricJ2000Km(lanes, out);
+            for (size_t i = 0; i < LunarLanes && from + i < jd.size(); ++i) places[from + i] = out[i];
+        }
+        return places;
+    }
+    struct TKept {
+        double jd;
+        sky::TVec3 place;
+    };
+    std::vector<TKept> kept_;
+};
+
 }  // namespace
 
 double StartJulianDay(const std::string& text) {
@@ -169,12 +213,20 @@ std::vector<TEphemerisPoint> ComputeEphemerisPoints(const TEphemerisRequest& req
     constexpr size_t Block = 32;
     const size_t blocks = (points.size() + Block - 1) / Block;
     std::atomic<size_t> done{0};
+    const bool moonSeries = planet && request.Body == sky::BodyMoonNumber && source == &series;
     vcl::RunParallel(blocks, n, [&](size_t b) {
         if (cancel != nullptr && *cancel) return;
         const size_t from = b * Block, to = std::min(points.size(), from + Block);
+        TBlockMoonSeries moon;
+        const sky::TPositionSource* blockSource = source;
+        if (moonSeries) {
+            moon.Prepare(instants.data() + from, to - from);
+            blockSource = &moon;
+        }
         for (size_t i = from; i < to; ++i) {
             TEphemerisPoint& p = points[i];
-            if (!EphemerisPointAt(request, instants[i], p, *source)) p = TEphemerisPoint{instants[i], 0, 0, 9999.0};
+            if (!EphemerisPointAt(request, instants[i], p, *blockSource))
+                p = TEphemerisPoint{instants[i], 0, 0, 9999.0};
         }
         const size_t total = done += to - from;
         if (progress != nullptr) progress->store(static_cast<double>(total) / static_cast<double>(points.size()));

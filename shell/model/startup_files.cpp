@@ -360,6 +360,14 @@ bool StartsByNight() {
     return NextDisplayMode(ModeOfStartChoices(flags, DisplayMode)) != 2;
 }
 
+bool StartsMaximised() {
+    int32_t flags[10];
+    std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
+    std::string unread;
+    vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
+    return flags[4] != 0;
+}
+
 void LoadConstellationLanguage() {
     ForEachLine("./jezyk.txt", [](const std::string& line, long) {
         ConstellationLanguage = line;

@@ -36,6 +36,8 @@ void ApplyStartModeChoices();      // step 23: lines 1-3 of "./startmax.txt" (di
 // Whether the start-up will show the night mode, as far as "./startmax.txt" tells it now (read
 // here, nothing set): for the windows' colours before they are made. The start-up decides.
 bool StartsByNight();
+// Whether the start-up will maximise the main window (the start choices as it will read them).
+bool StartsMaximised();
 void LoadConstellationLanguage();  // step 25: "./jezyk.txt"
 void BuildTimeStepTable();         // step 27
 void LoadOfficeLinks();            // step 28: "./links.txt"

@@ -111,4 +111,24 @@ TEST(MoonPosition, StaysPlausibleOverTheWholeRange) {
     }
 }
 
+// Four instants at once give each instant's place to the bit: instants over the whole range,
+// one repeated, both signs of T, and ones so far off that the terms' arguments leave the quick
+// sines' range (their lanes take the library's sine, as one instant alone does).
+TEST(QuickLunarPlaces, EachLaneIsThatInstantAlone) {
+    const double sets[][LunarLanes] = {{2341972.5, 2451545.0, 2460400.5, 2506331.5},
+                                       {2460400.5, 2460400.5, 2460401.75, 2451544.9},
+                                       {2451545.0 - 36525.0 * 2000, 2460400.5, 2451545.0 + 36525.0 * 3000, 0.0}};
+    for (const auto& jd : sets) {
+        double lon[LunarLanes], lat[LunarLanes], dist[LunarLanes];
+        QuickLunarPlacesJ2000(jd, lon, lat, dist);
+        for (int i = 0; i < LunarLanes; ++i) {
+            double l, b, r;
+            LunarPlaceJ2000(jd[i], l, b, r, true);
+            EXPECT_EQ(lon[i], l) << jd[i];
+            EXPECT_EQ(lat[i], b) << jd[i];
+            EXPECT_EQ(dist[i], r) << jd[i];
+        }
+    }
+}
+
 }  // namespace moon_theory_test

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/apparent_places.h"
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
@@ -264,6 +265,28 @@ TEST(EphemerisPoints, ThreadsGiveTheSameTable) {
     // The Earth has no table.
     r.Body = 3;
     EXPECT_FALSE(events::EphemerisRequestUsable(r, 2460400.5));
+}
+
+// The Moon's long tables take its series four instants at a time: every point is the one the
+// series give it alone, to the bit, on one thread and on several (a span too long for a fit).
+TEST(EphemerisPoints, TheMoonTakenInFoursIsEachPointAlone) {
+    struct TQuickSeries : sky::TPositionSource {
+        sky::TVec3 MoonKm(double jdTT) const override { return sky::QuickMoonGeocentricJ2000Km(jdTT); }
+    } quick;
+    events::TEphemerisRequest r;
+    r.Body = sky::BodyMoonNumber;
+    r.Site = {52.23, 21.01, 0};
+    // 40 steps of 30 days, 801 points: blocks that do not end on a multiple of four.
+    for (unsigned threads : {1u, 3u}) {
+        const auto points = events::ComputeEphemerisPoints(r, 2460400.5, 30, 801, threads);
+        ASSERT_EQ(points.size(), 801u);
+        for (const TEphemerisPoint& p : points) {
+            TEphemerisPoint alone;
+            ASSERT_TRUE(events::EphemerisPointAt(r, p.JD, alone, quick));
+            ASSERT_EQ(p.RaHours, alone.RaHours) << p.JD;
+            ASSERT_EQ(p.DecDegrees, alone.DecDegrees) << p.JD;
+        }
+    }
 }
 
 // A table takes its places from fits of the series (the Earth's too for an asteroid): each

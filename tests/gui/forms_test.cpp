@@ -459,3 +459,38 @@ TEST(DisplayMarks, WindowsMadeAfterThemAreBornMarkedAndAChangeOfModeRemarksEvery
     MarkedWindow day;
     EXPECT_FALSE(NightMarks(day.form->Widget()->palette()));
 }
+
+// The window shown at the start is the first form's own, with its caption and size kept and
+// its line over the controls made in it until hidden; later forms are windows of their own.
+TEST_F(Forms, TheFirstFormTakesTheStartWindow) {
+    TStartWindowLook look;
+    look.Caption = "Velmora";
+    look.Line = "Loading…";
+    look.Width = 700;
+    look.Height = 500;
+    ShowStartWindow(look);
+    ASSERT_TRUE(StartLineShown());
+    auto main = std::make_unique<TForm>();
+    auto other = std::make_unique<TForm>();
+    EXPECT_TRUE(main->ShownAtStart());
+    EXPECT_FALSE(other->ShownAtStart());
+    EXPECT_TRUE(main->Widget()->isVisible());
+    EXPECT_FALSE(other->Widget()->isVisible());
+    EXPECT_EQ(main->Widget()->windowTitle().toStdString(), "Velmora");
+    // The line stays above a control made later, and over the whole client area.
+    auto* panel = new TPanel(main.get());
+    panel->SetBounds(0, 0, 100, 100);
+    QWidget* line = nullptr;
+    for (QObject* child : main->Widget()->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isVisible() && w != panel->Widget()) line = w;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(main->Widget()->childAt(50, 50), line);
+    EXPECT_EQ(line->size(), main->Widget()->size());
+    HideStartLine();
+    EXPECT_FALSE(StartLineShown());
+    EXPECT_NE(main->Widget()->childAt(50, 50), line);
+    // Shown once per run.
+    auto third = std::make_unique<TForm>();
+    EXPECT_FALSE(third->ShownAtStart());
+    main->Hide();
+}

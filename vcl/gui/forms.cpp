@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLocale>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDialog>
 #include <QImage>
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <utility>
 
 #include "vcl/gui/desktop.h"
 #include "vcl/gui/detail.h"
@@ -71,14 +75,30 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     TForm* Form() const { return control ? form_ : nullptr; }
+    // The start window's widget becomes the form's.
+    void Adopt(TForm* form) {
+        control = form;
+        form_ = form;
+    }
+    // A widget kept over the whole client area (the start window's line).
+    void SetCover(QWidget* cover) {
+        cover_ = cover;
+        if (cover_) cover_->setGeometry(rect());
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (control) form_->CloseRequested();
     }
+    void childEvent(QChildEvent* e) override {
+        Hosted<QWidget>::childEvent(e);
+        // The cover stays above the controls made after it.
+        if (cover_ && e->added() && e->child() != cover_) cover_->raise();
+    }
     void resizeEvent(QResizeEvent* e) override {
         Hosted<QWidget>::resizeEvent(e);
+        if (cover_) cover_->setGeometry(rect());
         if (control) form_->Resized();
     }
     bool event(QEvent* e) override {
@@ -89,7 +109,35 @@ protected:
 
 private:
     TForm* form_;
+    QPointer<QWidget> cover_;
 };
+
+// The start window: its widget until a form takes it, its line, and when it was first painted.
+class StartLine : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool painted = false;
+    double paintedAt = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (painted) return;
+        painted = true;
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        paintedAt = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
+struct StartWindowState {
+    FormWidget* waiting = nullptr;  // shown, not yet taken by a form
+    QPointer<StartLine> line;
+    double paintedAt = 0;
+};
+StartWindowState& StartWindow() {
+    static StartWindowState state;
+    return state;
+}
 
 namespace {
 TForm* FormOf(QObject* object) {
@@ -282,6 +330,20 @@ uint16_t VirtualKeyFromQt(int key, bool keypad) {
 
 // ---------------------------------------------------------------------------------
 TForm::TForm() : TWinControl(nullptr) {
+    if (detail::StartWindowState& start = detail::StartWindow(); start.waiting) {
+        // The window on the screen since the start: it keeps its place, size and flags (those
+        // of a form with the default styles, given when it was made).
+        form_ = std::exchange(start.waiting, nullptr);
+        form_->Adopt(this);
+        shownAtStart_ = true;
+        visible_ = false;
+        // Its controls are made while it is on the screen: nothing of them is painted, nor
+        // kept for painting, before Run (the line covers them until the start-up's end).
+        form_->setUpdatesEnabled(false);
+        Attach(form_, form_, false);
+        if (start.line) start.line->raise();
+        return;
+    }
     form_ = new detail::FormWidget(this);
     form_->resize(640, 480);
     visible_ = false;
@@ -614,6 +676,14 @@ void TApplication::ForgetForm(TForm* form) {
 void TApplication::Run() {
     if (!main_ || terminated_) return;
     main_->ShowWindow();
+    // A form hidden until now is laid out for its size when it is shown; the start window had
+    // its size before its form took it.
+    if (main_->ShownAtStart()) {
+        main_->form_->setUpdatesEnabled(true);
+        main_->Resized();
+        // The line at once, before the start-up's handlers, when its window is mapped by now.
+        if (StartLineShown()) main_->form_->repaint();
+    }
     QTimer::singleShot(0, qApp, [this] {
         if (main_ && main_->Visible()) ActivateForm(main_);
     });
@@ -621,6 +691,72 @@ void TApplication::Run() {
     QApplication::exec();
     running_ = false;
     terminated_ = false;  // the loop has ended; the object may run again (tests)
+}
+
+void ShowStartWindow(const TStartWindowLook& look) {
+    detail::StartWindowState& start = detail::StartWindow();
+    if (start.waiting || start.line) return;
+    auto* widget = new detail::FormWidget(nullptr);
+    widget->setWindowFlags(Qt::Window);  // those a form with the default styles gives itself
+    widget->setWindowTitle(ToQ(look.Caption));
+    QPalette ground = widget->palette();
+    ground.setColor(QPalette::Window, detail::ToQColor(look.Background));
+    widget->setPalette(ground);
+    widget->setAutoFillBackground(true);
+    auto* line = new detail::StartLine(widget);
+    line->setText(ToQ(look.Line));
+    line->setAlignment(Qt::AlignCenter);
+    QPalette text = line->palette();
+    text.setColor(QPalette::Window, detail::ToQColor(look.Background));
+    text.setColor(QPalette::WindowText, detail::ToQColor(look.Text));
+    line->setPalette(text);
+    line->setAutoFillBackground(true);
+    QFont font = line->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    line->setFont(font);
+    widget->SetCover(line);
+    if (look.Maximised) {
+        widget->setWindowState(Qt::WindowMaximized);
+    } else {
+        widget->move(look.Left, look.Top);
+        widget->resize(std::max(1, look.Width), std::max(1, look.Height));
+    }
+    start.waiting = widget;
+    start.line = line;
+    widget->show();
+    // Until the window system has had the window painted: a loop of its own, ended by the
+    // paint or after a quarter of a second (a window manager slowed by a busy machine then
+    // maps it while the windows are made, and it is painted when the program's loop runs).
+    if (QGuiApplication::platformName() == "offscreen") return;
+    QEventLoop loop;
+    QTimer poll, limit;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, line] {
+        if (line->painted) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start(1);
+    limit.setSingleShot(true);
+    limit.start(250);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool StartLineShown() {
+    const detail::StartWindowState& start = detail::StartWindow();
+    return start.line && start.line->isVisible();
+}
+
+void HideStartLine() {
+    detail::StartWindowState& start = detail::StartWindow();
+    if (!start.line) return;
+    start.paintedAt = start.line->paintedAt;
+    start.line->hide();
+    start.line->deleteLater();
+    start.line = nullptr;
+}
+
+double StartWindowPaintedAt() {
+    const detail::StartWindowState& start = detail::StartWindow();
+    return start.line ? start.line->paintedAt : start.paintedAt;
 }
 
 void TApplication::Terminate() {

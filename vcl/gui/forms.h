@@ -111,6 +111,8 @@ public:
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
     void SetVisible(bool visible) override;  // Show()/Hide(); showing activates the form
+    // The form took the window ShowStartWindow showed: it is on the screen before Run.
+    bool ShownAtStart() const { return shownAtStart_; }
     TModalResult ShowModal();
     void Close();
     TModalResult ModalResult() const { return modalResult_; }
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<QImage> surface_;
     std::unique_ptr<TCanvas> canvas_;
     int wheelAccumulator_ = 0;
+    bool shownAtStart_ = false;
 };
 
 // The work area of the primary screen (without panels and docks), in pixels: what a window
@@ -288,6 +291,27 @@ private:
 
 // The application object (nullptr until a TApplication exists).
 extern TApplication* Application;
+
+// The main window at once. Making the program's windows takes a while; before that, a window
+// is shown and painted with the main window's caption, place and size and one line of text
+// over its client area ("Loading..."). The first form made afterwards takes that window as its
+// own (the same window on the screen, never a second one), and the line stays over the form's
+// controls until HideStartLine, when the start-up has drawn the window's contents.
+struct TStartWindowLook {
+    std::string Caption;
+    std::string Line;
+    TColor Background = clBlack;
+    TColor Text = clWhite;
+    bool Maximised = false;
+    int Left = 0, Top = 0, Width = 640, Height = 480;  // the outer bounds when not maximised
+};
+// Returns when the window has been painted, or after a quarter of a second when the window
+// system is slower than that.
+void ShowStartWindow(const TStartWindowLook& look);
+bool StartLineShown();
+void HideStartLine();
+// The wall-clock instant of the start window's first paint, seconds since the epoch (0 if none).
+double StartWindowPaintedAt();
 
 class TTimer : public TComponent {
 public:
