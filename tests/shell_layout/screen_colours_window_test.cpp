@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -305,6 +306,64 @@ TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " painted texts below 4.5:1:" << Joined(faults);
 }
 
+// The text of a control as the screen shows it: in the control's rectangle of the grab, the
+// ground is the colour most of it shows and the ink the pixel that stands out from it most.
+// Nothing when another control covers the rectangle's middle.
+std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget& control) {
+    if (!control.isVisible() || control.width() < 4 || control.height() < 4) return std::nullopt;
+    const QRect r = QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).intersected(grab.rect());
+    if (r.width() < 4 || r.height() < 4) return std::nullopt;
+    QWidget* top = window.childAt(r.center());
+    if (top != &control && !control.isAncestorOf(top)) return std::nullopt;
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++count[grab.pixel(x, y) & 0xFFFFFF];
+    const QRgb ground = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    auto bgr = [](QRgb p) { return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16); };
+    double best = 1;
+    for (const auto& [colour, n] : count) best = std::max(best, vcl::ColourContrast(bgr(colour), bgr(ground)));
+    return best;
+}
+
+// Every caption, field and tile with a text, measured on the grabbed screen by night: the text
+// stands out from its ground at least 4.5:1 (the site names of the settings, the GoTo list's
+// captions, the tiles, the big clock among them).
+TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    int judged = 0;
+    Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        vcl::TWinControl* form = window ? window : (&w == Celvo->Widget() ? Celvo : nullptr);
+        if (!form) return;
+        const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+            for (vcl::TControl* c : parent.Controls()) {
+                if (!c->Visible() || !c->Widget()) continue;
+                std::string text;
+                if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption();
+                else if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) text = panel->Caption();
+                else if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) text = button->Caption();
+                else if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) text = edit->Text();
+                if (text.find_first_not_of(" ") != std::string::npos) {
+                    if (const auto contrast = ShownContrast(grab, w, *c->Widget())) {
+                        ++judged;
+                        if (*contrast < 4.5) {
+                            char v[16];
+                            std::snprintf(v, sizeof v, "%.2f", *contrast);
+                            const std::string fault = what + ", " + c->Name + " \"" + text.substr(0, 24) + "\" " + v;
+                            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+                        }
+                    }
+                }
+                if (auto* inner = dynamic_cast<vcl::TWinControl*>(c)) walk(*inner);
+            }
+        };
+        walk(*form);
+    });
+    EXPECT_GT(judged, 300);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts on the screen below 4.5:1:" << Joined(faults);
+}
+
 // Polish letters, and Polish words written without them, in an English text.
 bool HasPolishLetter(const std::string& s) {
     for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
@@ -316,7 +375,16 @@ const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwad
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
-                                     "Font", "Move", "Functions", "the file was not read"};
+                                     "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon"};
+
+// A decimal comma (a comma between two digits), which English writes as a point.
+bool HasDecimalComma(const std::string& s) {
+    for (size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == ',' && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(s[i + 1])))
+            return true;
+    return false;
+}
 
 bool HasWord(const std::string& text, const char* word) {
     const std::string w = word;
@@ -370,6 +438,7 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
                 if (HasPolishLetter(text)) found = "Polish letters";
                 for (const char* w : kPolishWords)
                     if (HasWord(text, w)) found = w;
+                if (HasDecimalComma(text)) found = "decimal comma";
             } else {
                 for (const char* w : kEnglishWords)
                     if (HasWord(text, w)) found = w;

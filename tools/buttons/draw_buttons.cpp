@@ -316,7 +316,12 @@ QImage Draw(const appearance::TPictureFile& f, std::string& error) {
             error = "no drawing for " + f.file;
             return {};
         }
-        DrawButton(p, f.width, f.height, look->second);
+        TLook shown = look->second;
+        // The English picture of a captioned one: the same symbol, the caption in English.
+        if (QString::fromStdString(f.file).contains("/eng/"))
+            for (const appearance::TCaptionedPicture& c : appearance::CaptionedPictures())
+                if (name == c.file) shown.text = c.english;
+        DrawButton(p, f.width, f.height, shown);
     }
     return image;
 }
