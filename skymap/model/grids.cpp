@@ -279,7 +279,9 @@ TViewArrow ComputeViewArrow() {
     if (CentreAzimuth < -180.0L) CentreAzimuth = CentreAzimuth + 360.0L;
     if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
     arrow.Text = {{base.X + 20, base.Y + 24},
-                  "AZY = " + vcl::FloatToStr(static_cast<long double>(vcl::Round(CentreAzimuth * 100.0L)) / 100.0L)};
+                  "AZY = " + vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(
+                                                         vcl::Round(CentreAzimuth * 100.0L)) / 100.0L),
+                                                     UiLanguage == "english")};
     return arrow;
 }
 

@@ -309,7 +309,7 @@ TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
 // The text of a control as the screen shows it: in the control's rectangle of the grab, the
 // ground is the colour most of it shows and the ink the pixel that stands out from it most.
 // Nothing when another control covers the rectangle's middle.
-std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget& control) {
+std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget& control, std::string* colours) {
     if (!control.isVisible() || control.width() < 4 || control.height() < 4) return std::nullopt;
     const QRect r = QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).intersected(grab.rect());
     if (r.width() < 4 || r.height() < 4) return std::nullopt;
@@ -321,7 +321,11 @@ std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget
     const QRgb ground = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
     auto bgr = [](QRgb p) { return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16); };
     double best = 1;
-    for (const auto& [colour, n] : count) best = std::max(best, vcl::ColourContrast(bgr(colour), bgr(ground)));
+    for (const auto& [colour, n] : count)
+        if (const double c = vcl::ColourContrast(bgr(colour), bgr(ground)); c > best) {
+            best = c;
+            if (colours) *colours = Hex(bgr(colour)) + " on " + Hex(bgr(ground));
+        }
     return best;
 }
 
@@ -330,6 +334,12 @@ std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget
 // captions, the tiles, the big clock among them).
 TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     ASSERT_NE(DisplayMode, 2);
+    // Letters drawn without smoothing, so that their strokes show the text colour itself.
+    const QFont smooth = QApplication::font();
+    QFont sharp = smooth;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(sharp);
+    Settle();
     int judged = 0;
     Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
@@ -345,12 +355,14 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
                 else if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) text = button->Caption();
                 else if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) text = edit->Text();
                 if (text.find_first_not_of(" ") != std::string::npos) {
-                    if (const auto contrast = ShownContrast(grab, w, *c->Widget())) {
+                    std::string colours;
+                    if (const auto contrast = ShownContrast(grab, w, *c->Widget(), &colours)) {
                         ++judged;
                         if (*contrast < 4.5) {
                             char v[16];
                             std::snprintf(v, sizeof v, "%.2f", *contrast);
-                            const std::string fault = what + ", " + c->Name + " \"" + text.substr(0, 24) + "\" " + v;
+                            const std::string fault =
+                                what + ", " + c->Name + " \"" + text.substr(0, 24) + "\" " + colours + " " + v;
                             if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
                         }
                     }
@@ -360,6 +372,7 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
         };
         walk(*form);
     });
+    QApplication::setFont(smooth);
     EXPECT_GT(judged, 300);
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts on the screen below 4.5:1:" << Joined(faults);
 }

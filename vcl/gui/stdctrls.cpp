@@ -427,10 +427,11 @@ void detail::ColourIndicator(QWidget& w) {
     }
     pal.setColor(QPalette::Disabled, QPalette::Text,
                  night ? ToQColor(Dimmed(DisplayPalette().Text, 40)) : standard.color(QPalette::Disabled, QPalette::Text));
-    // A disabled caption a third of the way from the ground it stands on now to its colour.
-    const QColor t = pal.color(QPalette::Active, QPalette::WindowText), g = pal.color(QPalette::Active, QPalette::Window);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText,
-                 QColor((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3));
+    // A disabled caption dimmed towards the ground it stands on now, as every control's is
+    // (the mark's colour above kept).
+    const QColor disabledMark = pal.color(QPalette::Disabled, QPalette::Text);
+    TControl::DimDisabledText(pal);
+    pal.setColor(QPalette::Disabled, QPalette::Text, disabledMark);
     w.setPalette(pal);
 }
 
