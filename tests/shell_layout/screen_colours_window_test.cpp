@@ -485,6 +485,29 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
 }
 
+// The chart generator's preview of the page: by night a dark ground (not a block of the night
+// red as large as the page), by day the white page; the chart it makes keeps its true colours.
+TEST_F(ScreenColours, TheChartPreviewPageIsDarkByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    Mapa->Show();
+    Settle();
+    auto page = [] {
+        QWidget* shape = Mapa->Shape36->Widget();
+        const QImage grab = shape->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb p = grab.pixel(4, 4);  // inside the page's edge, outside the map's box
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    EXPECT_TRUE(vcl::IsNightGround(page())) << Hex(page());
+    Mapa->Hide();
+    Celvo->Panel444Click();
+    Celvo->Label178Click();  // "TAK": to day
+    ASSERT_EQ(DisplayMode, 2);
+    Mapa->Show();
+    Settle();
+    EXPECT_EQ(page(), 0xFFFFFFu) << Hex(page());
+    Mapa->Hide();
+}
+
 // From day to night by the top bar's tile, the map is drawn again by night at once (not in
 // the day's colours until the night-mode notice is closed), as the key 4 switch does.
 TEST_F(ScreenColours, TheTopBarTileDrawsTheMapByNightAtOnce) {
