@@ -669,6 +669,16 @@ TEST_F(Readability, TheLayerPicturesShowTheCaptionsOfTheLanguageInForce) {
         ASSERT_EQ(UiLanguage, "polski");
         EXPECT_EQ(shown(icon.control), polish) << icon.control;
     }
+    // The icons without a picture file are painted in the language.
+    std::vector<vcl::TDrawnText> drawn;
+    vcl::RecordDrawnTexts(&drawn);
+    Press(vcl::VK_F4);
+    vcl::RecordDrawnTexts(nullptr);
+    std::set<std::string> painted;
+    for (const vcl::TDrawnText& t : drawn) painted.insert(t.Text);
+    EXPECT_TRUE(painted.count("Spare") && painted.count("User object list"));
+    EXPECT_FALSE(painted.count("Rezerwa"));
+    Press(vcl::VK_F4);
     // Without the English pictures the icons keep the Polish ones, and nothing is reported
     // missing.
     std::filesystem::remove_all(folder.path() / "vm_buttons/group_01/eng");
