@@ -13,6 +13,7 @@
 #include "state/colour_editor.h"
 #include "state/colour_editor_panel.h"
 #include "vcl/gui/colour_digits.h"
+#include "vcl/runtime/numtext.h"
 
 TMapa* Mapa = nullptr;
 TEDYT* EDYT = nullptr;
@@ -580,6 +581,7 @@ void TMapa::ShowSettings() {
     }
     std::string range = Settings.StarRangeLabel();  // "do 6,0 mag"
     if (UiLanguage == "english" && range.rfind("do ", 0) == 0) range = "to " + range.substr(3);
+    range = vcl::DecimalsInLanguage(range, UiLanguage == "english");
     Label7->SetCaption(range);
     const chart::TPreviewBox& preview = Settings.Page().Preview;
     Shape37->SetBounds(preview.Left, preview.Top, preview.Width, preview.Height);

@@ -239,7 +239,7 @@ void TCelvoObjects::ShowSearchIconCaptions(bool english) {
         c.Font.SetName("Arial");
         c.Font.SetSize(8);
         c.Font.SetStyle(vcl::fsBold);
-        c.Font.SetColor(0x3838B8);
+        c.Font.SetColor(0x4040FF);
         const int room = width - 3 - (height + 2);
         c.TextOut(height + 2 + std::max(0, (room - c.TextWidth(icon.English)) / 2),
                   (height - c.TextHeight(icon.English)) / 2, icon.English);

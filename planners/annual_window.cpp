@@ -449,10 +449,11 @@ void TAnnular::FormActivate() {
     Label4->SetCaption(vcl::IntToStr(AnnualYear));
     AngleToFormat = CentreDec;
     Astro()->Button6Click();
-    Label2->SetCaption("delta  = " + AngleText);
+    const bool english = UiLanguage == "english";
+    Label2->SetCaption("delta  = " + vcl::DecimalsInLanguage(AngleText, english));
     AngleToFormat = CentreRA;
     Astro()->Button6Click();
-    Label1->SetCaption("alpha  = " + AngleText);
+    Label1->SetCaption("alpha  = " + vcl::DecimalsInLanguage(AngleText, english));
     Panel5->Hide();
 
     // 11. The computer clock, as local time of the site.

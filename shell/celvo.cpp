@@ -172,6 +172,7 @@ void TCelvo::RegisterCommands() {
     registry.Register("PlaceSiteEditor", [this] { PlaceSiteEditor(); });
     registry.Register("RealignIconBar", [this] { RealignIconBar(); });
     registry.Register("TakeIconPictures", [this] { PicturesLoaded(); });
+    registry.Register("TakeSearchIconPictures", [this] { TakeSearchIconPictures(); });
     registry.Register("RestoreWindowCursor", [this] { SetMapCursor(false); });
     registry.Register("SwitchStayOnTop", [this] { SwitchStayOnTop(); });
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });

@@ -250,4 +250,7 @@ void TCelvoSkyMap::PaintObjectPanelCaptions(bool english) {
         title->SetCaption(english ? "OBJECTS ON THE MAP" : "OBIEKTY NA MAPIE");
     if (auto* messier = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*Panel113, "Label113Messier")))
         messier->SetCaption(english ? "Messier to mag." : "Messier do mag.");
+    // The icons no picture file covers keep their painted captions: in the language too.
+    for (const auto& [name, caption] : {std::pair{"Image57", "Rezerwa"}, std::pair{"Image35", "Lista obiektów użytk."}})
+        if (auto* icon = dynamic_cast<vcl::TImage*>(vcl::FindControl(*Panel113, name))) PaintIcon(*icon, CaptionIn(caption, english));
 }

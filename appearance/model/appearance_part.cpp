@@ -1,5 +1,7 @@
 #include "appearance/model/appearance_part.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "core/window_globals.h"
@@ -195,7 +197,8 @@ void TCelvoAppearance::LoadThemeLists(TControls& c) {
 void TCelvoAppearance::Button80Click() {
     std::vector<TPictureRow> rows = appearance::ButtonPictureRows();
     rows.push_back({"Image99", appearance::SkyModePicture(AlwaysNightSky)});
-    missingPictures_ = controls::SetPictures(rows);
+    missingPictures_ = SetPicturesInLanguage(rows);
+    picturesLoaded_ = true;
     RunCommand("TakeIconPictures");  // the icon bar's pictures from the loaded ones
     Button4Click();
     controls::SetVisible("Panel343", false);
@@ -237,6 +240,24 @@ void TCelvoAppearance::ChooseMapFont(int entry) {
 
 void TCelvoAppearance::TakeTypedMapFont(int entry) { MapFontNames[entry] = controls::GetText(FontEdits[entry]); }
 
+std::vector<std::string> TCelvoAppearance::SetPicturesInLanguage(const std::vector<TPictureRow>& rows) {
+    const bool english = UiLanguage == "english";
+    std::vector<TPictureRow> shown = rows;
+    for (TPictureRow& r : shown) r.file = appearance::PictureInLanguage(r.file, english);
+    std::vector<std::string> failed = controls::SetPictures(shown);
+    if (!english) return failed;
+    // A folder without the English pictures (kept from an older version) shows the Polish ones.
+    std::vector<TPictureRow> fallback;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (shown[i].file != rows[i].file && std::count(failed.begin(), failed.end(), shown[i].file))
+            fallback.push_back(rows[i]);
+    if (fallback.empty()) return failed;
+    std::erase_if(failed, [&](const std::string& f) { return f.find("/eng/") != std::string::npos; });
+    for (const std::string& f : controls::SetPictures(fallback))
+        if (!std::count(failed.begin(), failed.end(), f)) failed.push_back(f);
+    return failed;
+}
+
 void TCelvoAppearance::Button49Click() {
     const bool polish = UiLanguage == "polski", english = UiLanguage == "english";
     if (polish) {
@@ -257,6 +278,12 @@ void TCelvoAppearance::Button49Click() {
         ConstellationNamesFile = appearance::ConstellationFileOf(ConstellationLanguage);
     }
     appearance::ApplyLanguageLists(english);
+    // The pictures with captions in words, in the language (the GoTo panel's search icons on
+    // the same pictures take them again).
+    if (picturesLoaded_ && (polish || english)) {
+        SetPicturesInLanguage(appearance::CaptionedRows(appearance::ButtonPictureRows(), false));
+        RunCommand("TakeSearchIconPictures");
+    }
     // The ephemeris panel's help in the new language, when it shows the help (not a table).
     const std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {

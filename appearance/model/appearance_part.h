@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "state/pictures.h"
 #include "state/site_files.h"
 
 class TControls;
@@ -385,6 +386,10 @@ private:
     void TakeTypedMapFont(int entry);
     std::string fontDialogFont_ = "Tahoma";
     std::vector<std::string> missingPictures_;
+    bool picturesLoaded_ = false;  // the button loader ran: the captioned pictures follow the language
+    // Sets the rows' pictures in the language in force (a missing English picture falls back to
+    // the Polish one); returns the files that could not be read.
+    std::vector<std::string> SetPicturesInLanguage(const std::vector<TPictureRow>& rows);
     std::vector<std::string> missingListFiles_;
     std::vector<std::string> reportedListFiles_;
     void ApplyThemeTable();

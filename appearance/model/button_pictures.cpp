@@ -303,9 +303,53 @@ const TSized kButtonFiles[] = {
     {"im_263.jpg", 146, 16},
 };
 
+const std::vector<TCaptionedPicture> kCaptioned = {
+    {"im_10.jpg", "Gwiazdozbiory", "Constellations"},
+    {"im_11.jpg", "Nazwy gwiazd", "Star names"},
+    {"im_104.jpg", "Jasności gwiazd", "Star magnitudes"},
+    {"im_22.jpg", "Asteryzmy duże", "Large asterisms"},
+    {"im_72.jpg", "Asteryzmy", "Asterisms"},
+    {"im_23.jpg", "Podwójne", "Doubles"},
+    {"im_24.jpg", "Zmienne", "Variables"},
+    {"im_73.jpg", "Gwiazdy węglowe", "Carbon stars"},
+    {"im_25.jpg", "Pulsary", "Pulsars"},
+    {"im_36.jpg", "Horyzont", "Horizon"},
+    {"im_51.jpg", "Linie konst.", "Const. lines"},
+    {"im_101.jpg", "Granice konst.", "Const. boundaries"},
+    {"im_34.jpg", "Obiekty użytkownika", "User objects"},
+    {"im_37.jpg", "Ekliptyka", "Ecliptic"},
+    {"im_33.jpg", "Pola widzenia", "Fields of view"},
+    {"im_32.jpg", "Krzyż", "Cross"},
+    {"im_31.jpg", "Odległość", "Distance"},
+    {"im_105.jpg", "Zdjęcia nieba", "Sky pictures"},
+    {"im_18.jpg", "Ciemne mgławice", "Dark nebulae"},
+    {"im_92.jpg", "Planety", "Planets"},
+    {"im_115.jpg", "Planetoidy", "Asteroids"},
+    {"im_62.jpg", "Komety", "Comets"},
+    {"im_83.jpg", "Śledzenie", "Tracking"},
+    {"im_81.jpg", "Wysokość Słońca", "Sun altitude"},
+    {"im_29.jpg", "Siatka", "Grid"},
+    {"im_28.jpg", "Siatka horyzontalna", "Horizontal grid"},
+    {"im_250.jpg", "Roje meteorów", "Meteor showers"},
+    {"im_272.jpg", "Gromady galaktyk", "Galaxy clusters"},
+    {"im_274.jpg", "Flara satelity", "Satellite flare"},
+};
+
+const TCaptionedPicture* Captioned(const std::string& file) {
+    const std::string prefix = ButtonPictureFolder;
+    if (file.compare(0, prefix.size(), prefix) != 0) return nullptr;
+    const std::string name = file.substr(prefix.size());
+    for (const TCaptionedPicture& c : kCaptioned)
+        if (name == c.file) return &c;
+    return nullptr;
+}
+
 std::vector<TPictureFile> MakePictureFiles() {
     std::vector<TPictureFile> files;
     for (const TSized& f : kButtonFiles) files.push_back({InFolder(f.file), f.width, f.height});
+    // The English pictures of the captioned ones.
+    for (const TSized& f : kButtonFiles)
+        if (Captioned(InFolder(f.file))) files.push_back({PictureInLanguage(InFolder(f.file), true), f.width, f.height});
     // The sky-mode switch and the picture it shows before the loader runs.
     files.push_back({InFolder("im_99.jpg"), 64, 40});
     files.push_back({InFolder("im_99a.jpg"), 64, 40});
@@ -326,6 +370,20 @@ std::vector<TPictureFile> MakePictureFiles() {
 }
 
 }  // namespace
+
+const std::vector<TCaptionedPicture>& CaptionedPictures() { return kCaptioned; }
+
+std::string PictureInLanguage(const std::string& file, bool english) {
+    if (!english || !Captioned(file)) return file;
+    return std::string(ButtonPictureFolder) + "eng/" + file.substr(std::string(ButtonPictureFolder).size());
+}
+
+std::vector<TPictureRow> CaptionedRows(const std::vector<TPictureRow>& rows, bool english) {
+    std::vector<TPictureRow> out;
+    for (const TPictureRow& r : rows)
+        if (Captioned(r.file)) out.push_back({r.control, PictureInLanguage(r.file, english)});
+    return out;
+}
 
 const std::vector<TPictureFile>& ProjectPictures() {
     static const std::vector<TPictureFile> files = MakePictureFiles();

@@ -36,6 +36,23 @@ struct TPictureFile {
 // decorative strip, the photograph button and the unreal-sky picture.
 const std::vector<TPictureFile>& ProjectPictures();
 
+// The pictures with a caption in words drawn into them ("Nazwy gwiazd" on "im_11.jpg"): each
+// has a second picture of the same size and name in the folder "eng/" beside it, captioned in
+// English.
+struct TCaptionedPicture {
+    const char* file;  // in ButtonPictureFolder
+    const char* polish;
+    const char* english;
+};
+const std::vector<TCaptionedPicture>& CaptionedPictures();
+
+// The file of the language: the English picture of a captioned picture in English, else the
+// file itself.
+std::string PictureInLanguage(const std::string& file, bool english);
+
+// The rows whose pictures have captions in words, with the files of the language.
+std::vector<TPictureRow> CaptionedRows(const std::vector<TPictureRow>& rows, bool english);
+
 // The distinct files of the rows, each once, in the order of their first row.
 std::vector<std::string> DistinctFiles(const std::vector<TPictureRow>& rows);
 

@@ -41,8 +41,9 @@ const std::string* SelectedLine(const std::vector<std::string>& lines, int index
 }  // namespace
 
 void TCelvoAppearance::ShowFrameLines() {
-    controls::SetText("Label547", CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth));
-    controls::SetText("Label548", CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight));
+    const bool english = UiLanguage == "english";
+    controls::SetText("Label547", vcl::DecimalsInLanguage(CcdFrameLine(CcdFrame.ChipWidth, CcdFrame.FrameWidth), english));
+    controls::SetText("Label548", vcl::DecimalsInLanguage(CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight), english));
 }
 
 void TCelvoAppearance::Image266Click() {
@@ -50,6 +51,7 @@ void TCelvoAppearance::Image266Click() {
     c.SetLines("ComboBox2", vcl::ReadAllLines(FocalListFile));
     c.SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
     c.SetText("Label550", FocalLengthCaption(CcdFrame.FocalLength, UiLanguage));
+    ShowFrameLines();
     c.SetVisible("Panel318", false);
     c.SetVisible("Panel355", true);
 }

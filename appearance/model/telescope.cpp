@@ -34,9 +34,7 @@ std::optional<TTelescopeInputs> ParseTelescopeInputs(const TTelescopeTexts& text
 TTelescopeResults ComputeTelescope(const TTelescopeInputs& in, bool english) {
     const long double D = in.Diameter, F = in.Focal;
     auto text = [english](long double x) {
-        std::string s = vcl::FloatToStr(x);
-        if (english) std::replace(s.begin(), s.end(), ',', '.');
-        return s;
+        return vcl::DecimalsInLanguage(vcl::FloatToStr(x), english);
     };
     auto whole = [](long double x) { return vcl::IntToStr(vcl::Round(std::min(x, 1e18L))); };
     auto say = [english](const char* polish, const char* inEnglish) { return std::string(english ? inEnglish : polish); };

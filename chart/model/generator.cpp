@@ -344,7 +344,7 @@ void TMapaCommands::Button50Click() {
     const TDefaultCentring d = ReadDefaultCentring(DefaultCentringFileName(abbr));
     ChartConstellationAbbr = abbr;
     Settings.SetChecked("CheckBox25", true);
-    Settings.SetText("Edit2", d.Title);
+    Settings.SetText("Edit2", CentringTitle(d, abbr, UiLanguage == "english", ConstellationNamesFile));
     Settings.SetText("Edit1", ConstellationChartName(abbr));
     if (d.Hemisphere == 'S') Settings.SetChecked("RadioButton4", true);
     if (d.Hemisphere == 'N') Settings.SetChecked("RadioButton3", true);

@@ -20,6 +20,11 @@ void AddKonf(std::vector<const char*>& out, int from, int to) {
     for (int line = from; line <= to; ++line) out.push_back(konf[static_cast<size_t>(line - 1)]);
 }
 
+std::string Trimmed(std::string_view s) {
+    const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
+}
+
 void AddLimits(std::vector<const char*>& out) {
     for (const char* c : LimitsLayout()) out.push_back(c);
 }
@@ -98,11 +103,30 @@ TDefaultCentring ReadDefaultCentring(const std::string& file) {
     lines.resize(std::max<size_t>(lines.size(), 6));  // lines past the end read as empty
     TDefaultCentring d;
     d.Title = lines[0];
+    d.Latin = lines[1];
     if (lines[2] == "S" || lines[2] == "N") d.Hemisphere = lines[2][0];
     d.Dec = vcl::FileFloat(lines[3], file, 4, -90, 90);
     d.RA = vcl::FileFloat(lines[4], file, 5, 0, 24);
     d.Range = vcl::FileFloat(lines[5], file, 6, 0, 28);
     return d;
+}
+
+std::string CentringTitle(const TDefaultCentring& d, const std::string& abbreviation, bool english,
+                          const std::string& namesFile) {
+    if (!english) return d.Title;
+    std::vector<std::string> names;
+    try {
+        names = vcl::ReadAllLines(namesFile);
+    } catch (const vcl::EInOutError&) {
+    }
+    // The names file's lines: the name in columns 18 to 38, the abbreviation in 39 to 41.
+    for (const std::string& line : names)
+        if (AbbreviationOfListLine(line) == abbreviation) {
+            const std::string name = Trimmed(shell::Cols(line, 18, 38));
+            if (!name.empty()) return name;
+        }
+    const std::string latin = Trimmed(d.Latin);
+    return latin.empty() ? d.Title : latin;
 }
 
 TAutomaticRange AutomaticRange(long double dec, long double p) {

@@ -45,18 +45,25 @@ std::string AbbreviationOfListLine(const std::string& line);
 // "gwiazdozbior_" + the abbreviation in lower case: the chart file of a constellation.
 std::string ConstellationChartName(const std::string& abbreviation);
 
-// The constellation default file, 6 lines: title, (unused), hemisphere "N"/"S" (other text:
+// The constellation default file, 6 lines: title (the Polish name), the Latin name, hemisphere "N"/"S" (other text:
 // none), declination of the centre in degrees, right ascension in hours, range in hours.
 // The whole file is read and checked first: a missing file raises vcl::EInOutError, a number
 // line that is not a number in its range vcl::EConvertError naming the file and line.
 struct TDefaultCentring {
     std::string Title;
+    std::string Latin;
     char Hemisphere = 0;  // 'N', 'S', or 0 when line 3 is neither
     long double Dec = 0;  // degrees, as the file gives it (a sign is allowed)
     long double RA = 0;   // hours
     long double Range = 0;
 };
 TDefaultCentring ReadDefaultCentring(const std::string& file);
+
+// The chart title of a constellation in the language in force: Polish keeps the default file's
+// title; English names it as the map does, from the names file `namesFile` (the constellation
+// names' own language), or by the file's Latin name when that file lacks it.
+std::string CentringTitle(const TDefaultCentring& d, const std::string& abbreviation, bool english,
+                          const std::string& namesFile);
 
 // The main view's automatic choice for |declination| `dec` and `pixelsPerDegree` (MapScale /
 // 90): conic above 55 degrees, the range from the table of the three bands, at most 24 h.

@@ -29,9 +29,7 @@ bool EdgeColumn(int c) { return c == 1 || c == 2 || c == 47 || c == 48; }
 // decimal point in English).
 std::string Rounded(long double v, int decimals, bool english = false) {
     const long double scale = decimals == 0 ? 1.0L : std::pow(10.0L, decimals);
-    std::string s = vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale);
-    if (english) std::replace(s.begin(), s.end(), ',', '.');
-    return s;
+    return vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(vcl::Round(v * scale)) / scale), english);
 }
 
 // The Moon (topocentric) and the Sun seen from the frame's site at its instant: their

@@ -299,19 +299,29 @@ void TCelvoInteraction::CreateMenuPanels() {
 void TCelvoInteraction::CreateIconBar() {
     struct TEntry {
         const char* name;
-        const char* glyph;
+        const char* polish;   // the short word of the icon in either language
+        const char* english;
         std::function<void()> click;
     };
     const TEntry icons[] = {
-        {"Image94", "Occ", [this] { Image94Click(); }},      {"Image21", "GoTo", [this] { Image21Click(); }},
-        {"Image52", "Thx", [this] { Image52Click(); }},      {"Image3", "?", [this] { Image3Click(); }},
-        {"Image38", "Col", [this] { Image38Click(); }},      {"Image7", "i", nullptr},
-        {"Image93", "Var", [this] { Image93Click(); }},      {"Image30", "24h", [this] { Image30Click(); }},
-        {"Image107", "Sol", [this] { RunCommand("Image107Click"); }},    {"Image108", "Lun", [this] { RunCommand("Image108Click"); }},
-        {"Image70", "NVO", [this] { RunCommand("Image70Click"); }},      {"Image100", "AV", [this] { Image100Click(); }},
-        {"Image117", "Land", [this] { Image117Click(); }},   {"Image118", "Pl-Pl", [this] { Image118Click(); }},
-        {"Image116", "Moon", [this] { RunCommand("Image116Click"); }},   {"Image20", "Set", [this] { Image20Click(); }},
-        {"Image114", "www", [this] { Image114Click(); }},    {"Image106", "BMP", [this] { Image106Click(); }},
+        {"Image94", "Zakr", "Occ", [this] { Image94Click(); }},
+        {"Image21", "GoTo", "GoTo", [this] { Image21Click(); }},
+        {"Image52", "Dzięk", "Thx", [this] { Image52Click(); }},
+        {"Image3", "?", "?", [this] { Image3Click(); }},
+        {"Image38", "Kol", "Col", [this] { Image38Click(); }},
+        {"Image7", "i", "i", nullptr},
+        {"Image93", "Zm", "Var", [this] { Image93Click(); }},
+        {"Image30", "24h", "24h", [this] { Image30Click(); }},
+        {"Image107", "ZaćS", "Sol", [this] { RunCommand("Image107Click"); }},
+        {"Image108", "ZaćK", "Lun", [this] { RunCommand("Image108Click"); }},
+        {"Image70", "NWO", "NVO", [this] { RunCommand("Image70Click"); }},
+        {"Image100", "RW", "AV", [this] { Image100Click(); }},
+        {"Image117", "Ziem", "Land", [this] { Image117Click(); }},
+        {"Image118", "Pl-Pl", "Pl-Pl", [this] { Image118Click(); }},
+        {"Image116", "Księż", "Moon", [this] { RunCommand("Image116Click"); }},
+        {"Image20", "Ust", "Set", [this] { Image20Click(); }},
+        {"Image114", "www", "www", [this] { Image114Click(); }},
+        {"Image106", "BMP", "BMP", [this] { Image106Click(); }},
     };
     const int count = static_cast<int>(std::size(icons));
     Panel275 = new vcl::TPanel(&window_);
@@ -323,7 +333,9 @@ void TCelvoInteraction::CreateIconBar() {
     Panel275->SetColor(PanelColour);
     Panel275->OnClick = [this] { Panel275Click(); };
     for (int i = 0; i < count; ++i)
-        Icon(Panel275, icons[i].name, icons[i].glyph, 4 + (i / rows) * 42, 4 + (i % rows) * 28, 38, 24, icons[i].click);
+        icons_.push_back({Icon(Panel275, icons[i].name, icons[i].polish, 4 + (i / rows) * 42, 4 + (i % rows) * 28, 38,
+                               24, icons[i].click),
+                          icons[i].polish, icons[i].english, nullptr});
     // The lamp of the thanks panel.
     auto* lamp = new vcl::TShape(Panel275);
     lamp->Name = "Shape47";

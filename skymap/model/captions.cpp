@@ -49,10 +49,12 @@ void ShowCentreCaptions() {
     TControls& c = Controls();
     AngleToFormat = CentreRA;
     Astro()->Button6Click();
-    const std::string ra = AngleText;
+    // (English writes the decimal point)
+    const bool english = UiLanguage == "english";
+    const std::string ra = vcl::DecimalsInLanguage(AngleText, english);
     AngleToFormat = CentreDec;
     Astro()->Button6Click();
-    const std::string dec = AngleText;
+    const std::string dec = vcl::DecimalsInLanguage(AngleText, english);
     const std::string altitude = vcl::FixedStr(ViewAltitude, 7, 1);
     const std::string azimuth = vcl::FixedStr(CentreAzimuth, 7, 1);
     c.SetText("Label198", "alpha = " + ra);

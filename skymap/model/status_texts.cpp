@@ -119,10 +119,7 @@ TCentreReadout CentreReadout(long double altitude, long double azimuth, const st
                              const std::string& raText, const std::string& language) {
     if (language == "english") {
         // English writes the decimal point.
-        auto point = [](std::string s) {
-            std::replace(s.begin(), s.end(), ',', '.');
-            return s;
-        };
+        auto point = [](const std::string& s) { return vcl::DecimalsInLanguage(s, true); };
         return {"Alt = " + point(vcl::FixedStr(altitude, 3, 1)), "Az  = " + point(vcl::FixedStr(azimuth, 3, 1)),
                 "Declination     = " + point(decText), "Right ascension = " + point(raText)};
     }
@@ -142,9 +139,7 @@ TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long dou
     const bool english = language == "english";
     // English writes the decimal point, as the centre read-out does.
     auto altitude = [english](long double a) {
-        std::string s = Num(vcl::Round(a * 10) / 10.0L);
-        if (english) std::replace(s.begin(), s.end(), ',', '.');
-        return s;
+        return vcl::DecimalsInLanguage(Num(vcl::Round(a * 10) / 10.0L), english);
     };
     g.SunText = (english ? "Alt Sun =" : "Wys. Sł.=") + altitude(sunAltitude);
     g.MoonText = (english ? "Alt Moon=" : "Wys. Ks.=") + altitude(moonAltitude);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -637,6 +638,80 @@ TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
         ASSERT_EQ(UiLanguage, "polski");
         EXPECT_EQ(painted(entry), polish) << entry;
     }
+}
+
+// The map-objects panel's icons are pictures with their captions drawn in: each shows the
+// picture of the language in force, changed by F4 at once (and the GoTo icon on the same
+// picture follows); a folder without the English pictures keeps the Polish ones.
+TEST_F(Readability, TheLayerPicturesShowTheCaptionsOfTheLanguageInForce) {
+    auto shown = [](const char* name) {
+        const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
+        EXPECT_NE(image, nullptr) << name;
+        return image ? image->Picture.Bitmap().Image().convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    auto file = [this](const std::string& relative) {
+        return QImage(QString::fromStdString((folder.path() / relative).string())).convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char* control;
+        const char* picture;
+    } icons[] = {{"Image11", "im_11.jpg"}, {"Image51", "im_51.jpg"}, {"Image28", "im_29.jpg"}, {"Image92", "im_92.jpg"}};
+    for (const auto& icon : icons) {
+        const QImage polish = file(std::string("vm_buttons/group_01/") + icon.picture);
+        const QImage english = file(std::string("vm_buttons/group_01/eng/") + icon.picture);
+        ASSERT_FALSE(polish.isNull() || english.isNull()) << icon.picture;
+        ASSERT_NE(polish, english) << icon.picture;
+        EXPECT_EQ(shown(icon.control), polish) << icon.control;
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "english");
+        EXPECT_EQ(shown(icon.control), english) << icon.control << " shows its Polish caption in English";
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, "polski");
+        EXPECT_EQ(shown(icon.control), polish) << icon.control;
+    }
+    // The icons without a picture file are painted in the language.
+    std::vector<vcl::TDrawnText> drawn;
+    vcl::RecordDrawnTexts(&drawn);
+    Press(vcl::VK_F4);
+    vcl::RecordDrawnTexts(nullptr);
+    std::set<std::string> painted;
+    for (const vcl::TDrawnText& t : drawn) painted.insert(t.Text);
+    EXPECT_TRUE(painted.count("Spare") && painted.count("User object list"));
+    EXPECT_FALSE(painted.count("Rezerwa"));
+    Press(vcl::VK_F4);
+    // Without the English pictures the icons keep the Polish ones, and nothing is reported
+    // missing.
+    std::filesystem::remove_all(folder.path() / "vm_buttons/group_01/eng");
+    Press(vcl::VK_F4);
+    ASSERT_EQ(UiLanguage, "english");
+    EXPECT_EQ(shown("Image11"), file("vm_buttons/group_01/im_11.jpg"));
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
+    Press(vcl::VK_F4);
+}
+
+// The icon bar's short words are painted in the language in force.
+TEST_F(Readability, TheIconBarWordsAreInTheLanguageInForce) {
+    std::vector<vcl::TDrawnText> drawn;
+    const auto* thanks = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, "Image52"));
+    ASSERT_NE(thanks, nullptr);
+    const QImage polish = thanks->Picture.Bitmap().Image().copy();
+    drawn.clear();
+    vcl::RecordDrawnTexts(&drawn);
+    Press(vcl::VK_F4);
+    vcl::RecordDrawnTexts(nullptr);
+    std::set<std::string> english;
+    for (const vcl::TDrawnText& t : drawn) english.insert(t.Text);
+    for (const char* word : {"Thx", "Sol", "Land", "Moon", "Set"}) EXPECT_TRUE(english.count(word)) << word;
+    EXPECT_NE(thanks->Picture.Bitmap().Image(), polish);
+    drawn.clear();
+    vcl::RecordDrawnTexts(&drawn);
+    Press(vcl::VK_F4);
+    vcl::RecordDrawnTexts(nullptr);
+    std::set<std::string> back;
+    for (const vcl::TDrawnText& t : drawn) back.insert(t.Text);
+    for (const char* word : {"Thx", "Sol", "Land", "Moon", "Set"}) EXPECT_FALSE(back.count(word)) << word;
+    for (const char* word : {"Dzięk", "Księż", "Ust"}) EXPECT_TRUE(back.count(word)) << word;
+    EXPECT_EQ(thanks->Picture.Bitmap().Image(), polish);
 }
 
 // The dictionary shows a headword and its explanation, not the file's separator.

@@ -24,6 +24,7 @@
 #include "state/ephemeris_tracks.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
+#include "vcl/runtime/codepage.h"
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "tests/runtime/temp_folder.h"
@@ -285,6 +286,37 @@ TEST_F(Commands, DefaultCentringTakesTheHemisphereFromItsLineAndTheDegreesFromTh
         EXPECT_EQ(s().Text("Edit2"), "Kruk");
         EXPECT_EQ(s().Text("Edit1"), "gwiazdozbior_crv");
     }
+}
+
+// The default title names the constellation in the language in force: the file's own (Polish)
+// title in Polish, in English the name the map writes from the names file of the
+// constellation names' language, the file's Latin name when that file lacks the constellation.
+TEST_F(Commands, DefaultCentringTitleSpeaksTheLanguageInForce) {
+    // (the Polish title with letters of the code page)
+    folder.Put("gwiazdozbiory/gw_Crv_ob.txt",
+               vcl::Utf8ToCp1250("Kruk Południa\r\nCorvus\r\nS\r\n18,19\r\n12,45\r\n2,17\r\n"));
+    folder.Put("names_en.txt", std::string(17, ' ') + "Crow                 Crv Corvus, Corvi\r\n");
+    folder.Put("names_none.txt", std::string(17, ' ') + "Centaur              Cen Centaurus, Centauri\r\n");
+    const std::string language = UiLanguage, names = ConstellationNamesFile;
+    const struct {
+        const char* language;
+        const char* namesFile;
+        const char* title;
+    } cases[] = {
+        {"polski", "./names_en.txt", "Kruk Południa"},
+        {"english", "./names_en.txt", "Crow"},
+        {"english", "./names_none.txt", "Corvus"},
+        {"english", "./missing.txt", "Corvus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.namesFile);
+        UiLanguage = c.language;
+        ConstellationNamesFile = c.namesFile;
+        Choose("Crv");
+        EXPECT_EQ(s().Text("Edit2"), c.title);
+    }
+    UiLanguage = language;
+    ConstellationNamesFile = names;
 }
 
 TEST_F(Commands, TypedCentre) {

@@ -175,6 +175,11 @@ TEST(NumText, ParsesAndFormats) {
     EXPECT_EQ(FixedStr(-3.14159, 8, 2), "   -3.14");
     EXPECT_EQ(FixedStr(7, 1, 0), "7");
     EXPECT_EQ(PointsToCommas("1.5"), "1,5");
+    // The decimal sign of the language: only a comma between two digits is a decimal comma.
+    EXPECT_EQ(DecimalsInLanguage("do 6,5 mag, -0,25", true), "do 6.5 mag, -0.25");
+    EXPECT_EQ(DecimalsInLanguage("6,5 mag", false), "6,5 mag");
+    EXPECT_EQ(DecimalsInLanguage("A, 1 ,2 ,", true), "A, 1 ,2 ,");
+    EXPECT_EQ(DecimalsInLanguage(",5", true), ",5");
 }
 
 TEST(NumText, FixedPointColumnsReadAsTheLibraryReadsThem) {

@@ -18,11 +18,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "appearance/model/button_pictures.h"
 #include "chart/chart_windows.h"
 #include "core/window_globals.h"
 #include "office/office_windows.h"
@@ -292,6 +294,84 @@ TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " painted texts below 4.5:1:" << Joined(faults);
 }
 
+// The text of a control as the screen shows it: in the control's rectangle of the grab, the
+// ground is the colour most of it shows and the ink the pixel that stands out from it most.
+// Nothing when another control covers the rectangle's middle.
+std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget& control, std::string* colours) {
+    if (!control.isVisible() || control.width() < 4 || control.height() < 4) return std::nullopt;
+    const QRect r = QRect(control.mapTo(&window, QPoint(0, 0)), control.size()).intersected(grab.rect());
+    if (r.width() < 4 || r.height() < 4) return std::nullopt;
+    QWidget* top = window.childAt(r.center());
+    if (top != &control && !control.isAncestorOf(top)) return std::nullopt;
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++count[grab.pixel(x, y) & 0xFFFFFF];
+    const QRgb ground = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    auto bgr = [](QRgb p) { return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16); };
+    double best = 1;
+    for (const auto& [colour, n] : count)
+        if (const double c = vcl::ColourContrast(bgr(colour), bgr(ground)); c > best) {
+            best = c;
+            if (colours) *colours = Hex(bgr(colour)) + " on " + Hex(bgr(ground));
+        }
+    return best;
+}
+
+// Every caption, field and tile with a text, measured on the grabbed screen by night: the text
+// stands out from its ground at least 4.5:1 (the site names of the settings, the GoTo list's
+// captions, the tiles, the big clock, the pictures with words among them).
+TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    // Letters drawn without smoothing, so that their strokes show the text colour itself.
+    const QFont smooth = QApplication::font();
+    QFont sharp = smooth;
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    QApplication::setFont(sharp);
+    Settle();
+    // The pictures with words drawn in: the captioned icons, the language and MENU tiles, help.
+    std::set<std::string> wordPictures = {"Image86", "Image242", "Image136"};
+    for (const TPictureRow& r : appearance::CaptionedRows(appearance::ButtonPictureRows(), false))
+        wordPictures.insert(r.control);
+    int judged = 0;
+    Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        vcl::TWinControl* form = window ? window : (&w == Celvo->Widget() ? Celvo : nullptr);
+        if (!form) return;
+        const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+            for (vcl::TControl* c : parent.Controls()) {
+                if (!c->Visible() || !c->Widget()) continue;
+                std::string text;
+                if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption();
+                else if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) text = panel->Caption();
+                else if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) text = button->Caption();
+                else if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) text = edit->Text();
+                else if (dynamic_cast<vcl::TImage*>(c) && form == Celvo && wordPictures.count(c->Name)) text = "(picture)";
+                if (text.find_first_not_of(" ") != std::string::npos) {
+                    std::string colours;
+                    if (const auto contrast = ShownContrast(grab, w, *c->Widget(), &colours)) {
+                        ++judged;
+                        // (The words drawn into the pictures lose the peak of their ink to the
+                        // smoothing and the JPEG coding: they are held to 3:1.)
+                        if (*contrast < (text == "(picture)" ? 3.0 : 4.5)) {
+                            char v[16];
+                            std::snprintf(v, sizeof v, "%.2f", *contrast);
+                            const std::string fault =
+                                what + ", " + c->Name + " \"" + text.substr(0, 24) + "\" " + colours + " " + v;
+                            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+                        }
+                    }
+                }
+                if (auto* inner = dynamic_cast<vcl::TWinControl*>(c)) walk(*inner);
+            }
+        };
+        walk(*form);
+    });
+    QApplication::setFont(smooth);
+    EXPECT_GT(judged, 300);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts on the screen below 4.5:1:" << Joined(faults);
+}
+
 // Polish letters, and Polish words written without them, in an English text.
 bool HasPolishLetter(const std::string& s) {
     for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
@@ -303,7 +383,16 @@ const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwad
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
-                                     "Font", "Move", "Functions", "the file was not read"};
+                                     "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon"};
+
+// A decimal comma (a comma between two digits), which English writes as a point.
+bool HasDecimalComma(const std::string& s) {
+    for (size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == ',' && std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(s[i + 1])))
+            return true;
+    return false;
+}
 
 bool HasWord(const std::string& text, const char* word) {
     const std::string w = word;
@@ -357,6 +446,7 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
                 if (HasPolishLetter(text)) found = "Polish letters";
                 for (const char* w : kPolishWords)
                     if (HasWord(text, w)) found = w;
+                if (HasDecimalComma(text)) found = "decimal comma";
             } else {
                 for (const char* w : kEnglishWords)
                     if (HasWord(text, w)) found = w;
@@ -388,6 +478,29 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
         vcl::RecordDrawnTexts(nullptr);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
+}
+
+// The chart generator's preview of the page: by night a dark ground (not a block of the night
+// red as large as the page), by day the white page; the chart it makes keeps its true colours.
+TEST_F(ScreenColours, TheChartPreviewPageIsDarkByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    Mapa->Show();
+    Settle();
+    auto page = [] {
+        QWidget* shape = Mapa->Shape36->Widget();
+        const QImage grab = shape->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb p = grab.pixel(4, 4);  // inside the page's edge, outside the map's box
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    EXPECT_TRUE(vcl::IsNightGround(page())) << Hex(page());
+    Mapa->Hide();
+    Celvo->Panel444Click();
+    Celvo->Label178Click();  // "TAK": to day
+    ASSERT_EQ(DisplayMode, 2);
+    Mapa->Show();
+    Settle();
+    EXPECT_EQ(page(), 0xFFFFFFu) << Hex(page());
+    Mapa->Hide();
 }
 
 // From day to night by the top bar's tile, the map is drawn again by night at once (not in

@@ -193,11 +193,13 @@ void DrawButton(QPainter& p, int w, int h, const TLook& look) {
     if (w >= 120 && !text.isEmpty() && symbol) {
         // A layer bar: the symbol at the left, the caption beside it.
         DrawSymbol(p, look.symbol, QRectF(3, 2, side, side));
+        p.setPen(TextInk);
         DrawText(p, text, QRectF(side + 8, 0, w - side - 10, h), h * 0.72, true);
         return;
     }
     if (w >= 120 && !symbol && h >= 20 && text.size() <= 3) {
         // A menu entry with a short word for its symbol.
+        p.setPen(TextInk);
         DrawText(p, text, QRectF(2, 1, side + 4, side), h * 0.6, true);
         return;
     }
@@ -208,6 +210,7 @@ void DrawButton(QPainter& p, int w, int h, const TLook& look) {
     }
     if (symbol && !text.isEmpty()) {
         DrawSymbol(p, look.symbol, QRectF(2, 2, side, side));
+        p.setPen(TextInk);
         DrawText(p, text, QRectF(side + 2, 0, w - side - 4, h), h * 0.6, true);
         return;
     }
@@ -220,7 +223,7 @@ void DrawButton(QPainter& p, int w, int h, const TLook& look) {
         DrawSymbol(p, look.symbol, QRectF((w - side) / 2.0, 2, side, side));
         return;
     }
-    p.setPen(Ink);
+    p.setPen(TextInk);
     const bool glyph = text.size() == 1 && text[0].unicode() > 0x2000;
     DrawText(p, text, QRectF(1, 0, w - 2, h), h * (glyph ? 0.9 : 0.66), !glyph,
              glyph ? "DejaVu Sans" : "Liberation Sans");
@@ -263,7 +266,7 @@ void DrawDigit(QPainter& p, int w, int h, int digit) {
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     p.drawLine(QPointF(1, 8.5), QPointF(w - 1, 8.5));
     p.drawLine(QPointF(1, h - 8.5), QPointF(w - 1, h - 8.5));
-    p.setPen(Ink);
+    p.setPen(TextInk);
     DrawText(p, QString::number(digit), QRectF(0, 8, w, h - 16), 36, true, "DejaVu Sans Mono");
 }
 
@@ -275,6 +278,7 @@ void DrawHeading(QPainter& p, int w, int h, const char* symbol, const QString& w
     p.setPen(QPen(Ink, 1.5));
     const double side = h - 6;
     if (symbol) DrawSymbol(p, symbol, QRectF(4, 3, side, side));
+    p.setPen(TextInk);
     DrawText(p, words, QRectF(symbol ? side + 8 : 2, 0, w - (symbol ? side + 12 : 4), h), h * 0.55);
 }
 
@@ -316,7 +320,12 @@ QImage Draw(const appearance::TPictureFile& f, std::string& error) {
             error = "no drawing for " + f.file;
             return {};
         }
-        DrawButton(p, f.width, f.height, look->second);
+        TLook shown = look->second;
+        // The English picture of a captioned one: the same symbol, the caption in English.
+        if (QString::fromStdString(f.file).contains("/eng/"))
+            for (const appearance::TCaptionedPicture& c : appearance::CaptionedPictures())
+                if (name == c.file) shown.text = c.english;
+        DrawButton(p, f.width, f.height, shown);
     }
     return image;
 }

@@ -13,6 +13,9 @@ namespace buttons {
 inline const QColor Ground(6, 2, 2);
 inline const QColor Frame(70, 16, 16);
 inline const QColor Ink(176, 40, 40);
+// Words and digits: bright enough to read at 4.5:1 on the ground, by day and (as their
+// brightness in the night red) by night.
+inline const QColor TextInk(255, 120, 120);
 inline const QColor DimInk(112, 26, 26);
 inline const QColor Grey(88, 88, 88);
 

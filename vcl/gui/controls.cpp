@@ -10,6 +10,7 @@
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/forms.h"
+#include "vcl/runtime/night_palette.h"
 
 namespace vcl {
 
@@ -356,8 +357,18 @@ void TControl::ApplyFont() {
 void TControl::DimDisabledText(QPalette& pal) {
     const auto dim = [&](QPalette::ColorRole text, QPalette::ColorRole ground) {
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
-        pal.setColor(QPalette::Disabled, text,
-                     QColor((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3));
+        QColor shown((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3);
+        // By night a disabled text still reads (4.5:1) when its own colour does: the night's
+        // texts are what the observer must read in the dark, the site's name among them.
+        if (DisplayPalette().Night) {
+            const auto bgr = [](const QColor& c) { return static_cast<uint32_t>(c.red() | c.green() << 8 | c.blue() << 16); };
+            const uint32_t ground = bgr(g);
+            if (ColourContrast(bgr(t), ground) >= 4.5)
+                for (int step = 0; step <= 12 && ColourContrast(bgr(shown), ground) < 4.5; ++step)
+                    shown = QColor(g.red() + (t.red() - g.red()) * (4 + step) / 16, g.green() + (t.green() - g.green()) * (4 + step) / 16,
+                                   g.blue() + (t.blue() - g.blue()) * (4 + step) / 16);
+        }
+        pal.setColor(QPalette::Disabled, text, shown);
     };
     dim(QPalette::WindowText, QPalette::Window);
     dim(QPalette::Text, QPalette::Base);
@@ -374,7 +385,9 @@ void TControl::ApplyColor() {
     const QColor c = detail::ToQColor(ShownGround(Color()));
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Base, c);
-    pal.setColor(QPalette::Button, c);
+    // The style draws a button's face lighter than its colour: by night the face is given at
+    // a quarter of its ground, so that the face drawn stays a ground the night text reads on.
+    pal.setColor(QPalette::Button, DisplayPalette().Night ? QColor(c.red() / 4, c.green() / 4, c.blue() / 4) : c);
     DimDisabledText(pal);
     widget_->setPalette(pal);
 }

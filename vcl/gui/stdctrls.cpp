@@ -36,6 +36,7 @@
 #include "vcl/gui/forms.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/night_palette.h"
 
 namespace vcl {
 namespace {
@@ -347,6 +348,10 @@ void TShape::Render() {
     cache_->fill(Qt::transparent);
     canvas_->Pen.Assign(Pen);
     canvas_->Brush.Assign(Brush);
+    // A shape as large as a panel is a surface (the chart's page, a board): by night a dark
+    // ground, where a lamp or a mark shows the night red of its brightness.
+    if (DisplayPalette().Night && Brush.Style() == bsSolid && width * height >= kNightSurfaceArea)
+        canvas_->Brush.SetColor(static_cast<TColor>(NightSurfaceFor(static_cast<uint32_t>(ColorToRGB(Brush.Color())) & 0xFFFFFF)));
     int x = Pen.Width() / 2, y = x;
     int w = width - Pen.Width() + 1, h = height - Pen.Width() + 1;
     if (Pen.Width() == 0) {
@@ -369,6 +374,11 @@ void TShape::Render() {
     }
     canvas_->Release();
     dirty_ = false;
+}
+
+void TShape::ApplyColor() {
+    dirty_ = true;  // the display mode may have changed: the surface rule above
+    TControl::ApplyColor();
 }
 
 void TShape::Paint(QPainter& p) {
@@ -417,10 +427,11 @@ void detail::ColourIndicator(QWidget& w) {
     }
     pal.setColor(QPalette::Disabled, QPalette::Text,
                  night ? ToQColor(Dimmed(DisplayPalette().Text, 40)) : standard.color(QPalette::Disabled, QPalette::Text));
-    // A disabled caption a third of the way from the ground it stands on now to its colour.
-    const QColor t = pal.color(QPalette::Active, QPalette::WindowText), g = pal.color(QPalette::Active, QPalette::Window);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText,
-                 QColor((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3));
+    // A disabled caption dimmed towards the ground it stands on now, as every control's is
+    // (the mark's colour above kept).
+    const QColor disabledMark = pal.color(QPalette::Disabled, QPalette::Text);
+    TControl::DimDisabledText(pal);
+    pal.setColor(QPalette::Disabled, QPalette::Text, disabledMark);
     w.setPalette(pal);
 }
 

@@ -195,6 +195,9 @@ public:
     bool CustomPainted() const override { return true; }
     void Paint(QPainter& painter) override;
 
+protected:
+    void ApplyColor() override;
+
 private:
     QImage* CanvasImage() override { return cache_.get(); }
     void Render();

@@ -66,4 +66,9 @@ uint32_t NightShadeFor(uint32_t colour) {
     return Brightest(colour) * (kNightTextColour & 0xFF) / 255;
 }
 
+uint32_t NightSurfaceFor(uint32_t colour) {
+    if (InNightPalette(colour)) return colour;
+    return Brightest(colour) * (kNightTileColour & 0xFF) / 255;
+}
+
 }  // namespace vcl

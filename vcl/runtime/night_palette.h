@@ -29,5 +29,11 @@ bool IsNightGround(uint32_t colour);
 uint32_t NightTextFor(uint32_t colour);
 uint32_t NightGroundFor(uint32_t colour);
 uint32_t NightShadeFor(uint32_t colour);
+// A surface (a shape as large as a panel: a page, a board) by night: outside the palette it
+// becomes a ground, a dark red no brighter than the night tiles in proportion to its
+// brightness, so that a white page and a grey area on it stay apart and neither glares.
+uint32_t NightSurfaceFor(uint32_t colour);
+// The least area in pixels of a shape that is a surface rather than a mark.
+inline constexpr int kNightSurfaceArea = 48 * 48;
 
 }  // namespace vcl

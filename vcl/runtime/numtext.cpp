@@ -230,6 +230,15 @@ std::string PointsToCommas(std::string_view text) {
     return s;
 }
 
+std::string DecimalsInLanguage(std::string_view text, bool english) {
+    std::string s(text);
+    if (!english) return s;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == ',' && digit(s[i - 1]) && digit(s[i + 1])) s[i] = '.';
+    return s;
+}
+
 int64_t RoundBeyondFastRange(long double x) {
     if (std::fabs(x) < 4.0e18L) return static_cast<int64_t>(std::llrintl(x));
     const long double r = std::nearbyintl(x);  // default rounding: halves to even

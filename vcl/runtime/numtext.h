@@ -28,6 +28,9 @@ std::string FileLineText(std::string_view file, long line);
 std::string FixedStr(long double x, int width, int decimals);
 // Typed points become commas (number fields).
 std::string PointsToCommas(std::string_view text);
+// A text with numbers as the language shows them: Polish keeps the decimal comma, English
+// writes a point for every comma between two digits ("6,5 mag" -> "6.5 mag"; "1, 2" stays).
+std::string DecimalsInLanguage(std::string_view text, bool english);
 
 // Rounding as the processor does by default: halves to the even neighbour. A value too
 // large for 64 bits (or not a number) raises EConvertError.
