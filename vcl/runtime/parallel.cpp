@@ -1,5 +1,6 @@
 #include "vcl/runtime/parallel.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <vector>
@@ -37,6 +38,7 @@ public:
         {
             const std::lock_guard<std::mutex> lock(lock_);
             jobs_.push_back({job, wanted});
+            queued_.fetch_add(1);
         }
         if (wanted == 1)
             work_.notify_one();
@@ -46,7 +48,7 @@ public:
 
     void Withdraw(const detail::TSharedJob* job) {
         const std::lock_guard<std::mutex> lock(lock_);
-        std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; });
+        queued_.fetch_sub(static_cast<unsigned>(std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; })));
     }
 
 private:
@@ -56,13 +58,24 @@ private:
             work_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             std::shared_ptr<detail::TSharedJob> job = jobs_.front().Job;
-            if (--jobs_.front().Wanted == 0) jobs_.pop_front();
+            if (--jobs_.front().Wanted == 0) {
+                jobs_.pop_front();
+                queued_.fetch_sub(1);
+            }
             lock.unlock();
             job->Help();
             job.reset();
+            // Jobs come in runs (a search fills its segments, then takes its samples, block
+            // after block): a thread that has just helped watches a moment for the next one
+            // before it sleeps, as waking it again would take longer than that job's items.
+            const auto until = std::chrono::steady_clock::now() + WatchAfterJob;
+            while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             lock.lock();
         }
     }
+
+    static constexpr std::chrono::microseconds WatchAfterJob{200};
+    std::atomic<unsigned> queued_{0};  // jobs_.size(), read without the lock
 
     std::mutex lock_;
     std::condition_variable work_;

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace vcl {
 
@@ -88,6 +89,65 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
     detail::WithdrawFromPool(job.get());
     for (unsigned busy = job->Busy.load(); busy != 0; busy = job->Busy.load()) job->Busy.wait(busy);
     if (job->Failure) std::rethrow_exception(job->Failure);
+}
+
+// The values of a pure function at count points, value(i) for i = 0 .. count - 1, on up to
+// `threads` threads. Once no point is left to take, the caller computes itself those that
+// another thread has begun and not finished: a helper the machine keeps waiting for a
+// processor (a busy machine) never holds the caller up. So `value` may run twice for a point
+// (the first result is kept), and it is copied into the job and must own what it reads: a
+// helper may still be running it after this call has returned. An error raised by `value`
+// on the caller is raised here; one raised on a helper leaves that point to the caller.
+template <typename T, typename F>
+std::vector<T> ParallelValues(size_t count, unsigned threads, F value) {
+    const unsigned n = static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
+    std::vector<T> results(count);
+    if (n <= 1) {
+        for (size_t i = 0; i < count; ++i) results[i] = value(i);
+        return results;
+    }
+    struct TJob final : detail::TSharedJob {
+        TJob(F v, size_t c) : Value(std::move(v)), Results(c), State(new std::atomic<int>[c]), Count(c) {
+            for (size_t i = 0; i < c; ++i) State[i].store(Free);
+        }
+        enum : int { Free, Begun, Writing, Done };
+        // Computes point i unless it is done; keeps the result unless another has come first.
+        void Compute(size_t i) {
+            if (State[i].load() >= Writing) return;
+            T v = Value(i);
+            int expected = State[i].load();
+            while (expected < Writing && !State[i].compare_exchange_weak(expected, Writing)) {
+            }
+            if (expected >= Writing) return;
+            Results[i] = std::move(v);
+            State[i].store(Done);
+        }
+        void Help() override {
+            try {
+                for (size_t i = Next++; i < Count; i = Next++) {
+                    int expected = Free;
+                    if (State[i].compare_exchange_strong(expected, Begun)) Compute(i);
+                }
+            } catch (...) {
+                // The point stays to the caller, which meets the error itself.
+            }
+        }
+        F Value;
+        std::vector<T> Results;
+        std::unique_ptr<std::atomic<int>[]> State;
+        size_t Count;
+        std::atomic<size_t> Next{0};
+    };
+    const auto job = std::make_shared<TJob>(std::move(value), count);
+    detail::OfferToPool(n - 1, job);
+    for (size_t i = job->Next++; i < count; i = job->Next++) job->Compute(i);
+    detail::WithdrawFromPool(job.get());
+    for (size_t i = 0; i < count; ++i) {
+        job->Compute(i);  // begun elsewhere and not finished: computed here
+        while (job->State[i].load() != TJob::Done) std::this_thread::yield();  // being written
+    }
+    results = std::move(job->Results);
+    return results;
 }
 
 }  // namespace vcl
