@@ -2,9 +2,12 @@
 // between degrees, hours and radians goes through PiConst.
 #include "core/horizontal.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/celvo_astro.h"
+#include "core/fitted_positions.h"
 #include "core/time_globals.h"
 #include "vcl/runtime/numtext.h"
 
@@ -43,6 +46,57 @@ sky::TSite DisplayedSite() {
     return {static_cast<double>(ObserverLatitude), static_cast<double>(ObserverLongitude), 0.0};
 }
 
+namespace {
+
+// The positions of the displayed sky. While the displayed instant moves in small steps (the
+// time animation, the clock, a step key) a body's places come from the fitted positions: a
+// segment of the fit, made once on the pool's threads, serves every instant the display
+// passes within it for the price of a short recurrence, and it keeps within 1e-7" of the
+// series (the Moon 2e-5"). An instant far from the one shown before (a typed date, a jump of
+// years) takes the series themselves, which cost less than fitting a segment used once.
+class TDisplayedPositions final : public sky::TPositionSource {
+public:
+    // The displayed instant (terrestrial time) is now `tt`.
+    void Show(double tt) {
+        const double step = std::fabs(tt - shown_);
+        shown_ = tt;
+        std::vector<int> fitted;
+        for (int body = 1; body <= sky::BodyMoonNumber; ++body) {
+            fitted_[static_cast<size_t>(body)] =
+                step * StepsPerSegment <= sky::TFittedPositions::SegmentDaysOf(body);
+            if (fitted_[static_cast<size_t>(body)]) fitted.push_back(body);
+        }
+        // The segments this instant reads (with the light time and the Earth's velocity
+        // around it), made together on every thread rather than one after another here.
+        if (!fitted.empty())
+            fits_.Fill(fitted, tt - 1, tt + 1,
+                       sky::TFittedPositions::EclipticPlaces | sky::TFittedPositions::J2000Places);
+    }
+
+    sky::TVec3 Heliocentric(int body, double jdTT) const override {
+        if (body >= 1 && body < sky::BodyMoonNumber && fitted_[static_cast<size_t>(body)])
+            return fits_.Heliocentric(body, jdTT);
+        return sky::HeliocentricJ2000(body, jdTT);
+    }
+    sky::TVec3 MoonKm(double jdTT) const override {
+        return fitted_[sky::BodyMoonNumber] ? fits_.MoonKm(jdTT) : sky::MoonGeocentricJ2000Km(jdTT);
+    }
+
+private:
+    // A body is fitted while a segment of its fit lasts at least this many steps.
+    static constexpr double StepsPerSegment = 16;
+    sky::TFittedPositions fits_;
+    double shown_ = std::nan("");
+    std::array<bool, sky::BodyMoonNumber + 1> fitted_{};
+};
+
+TDisplayedPositions& DisplayedPositions() {
+    static TDisplayedPositions positions;
+    return positions;
+}
+
+}  // namespace
+
 const sky::TSkyFrame& DisplayedSkyFrame() {
     static double jd = std::nan("");
     static sky::TSite site;
@@ -64,9 +118,15 @@ const sky::TEarthState& DisplayedEarthState() {
     static double tt = std::nan("");
     if (!(frame.Instant().TT == tt)) {
         tt = frame.Instant().TT;
-        earth = sky::EarthStateAt(tt);
+        DisplayedPositions().Show(tt);
+        earth = sky::EarthStateAt(tt, DisplayedPositions());
     }
     return earth;
+}
+
+const sky::TPositionSource& DisplayedSkyPositions() {
+    (void)DisplayedEarthState();  // the positions follow the displayed instant
+    return DisplayedPositions();
 }
 
 const sky::TSkyContext& DisplayedSkyContext() {
@@ -78,7 +138,7 @@ const sky::TSkyContext& DisplayedSkyContext() {
         site.Longitude != frame.Site().Longitude || site.Height != frame.Site().Height) {
         context.Frame = frame;
         context.Earth = DisplayedEarthState();
-        context.Sun = sky::ApparentPlace(sky::BodySunNumber, context.Frame, context.Earth);
+        context.Sun = sky::ApparentPlace(sky::BodySunNumber, context.Frame, context.Earth, DisplayedSkyPositions());
         made = true;
     }
     return context;
@@ -87,7 +147,7 @@ const sky::TSkyContext& DisplayedSkyContext() {
 sky::TObserverState DisplayedObserver() { return sky::ObserverOf(DisplayedSkyFrame(), DisplayedEarthState().Position); }
 
 sky::TApparentPlace DisplayedPlaceOf(int body) {
-    return sky::ApparentPlace(body, DisplayedSkyFrame(), DisplayedEarthState());
+    return sky::ApparentPlace(body, DisplayedSkyFrame(), DisplayedEarthState(), DisplayedSkyPositions());
 }
 
 sky::TVec3 CataloguePlaceAt(long double altitude, long double azimuth) {

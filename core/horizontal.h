@@ -63,6 +63,9 @@ sky::TSite DisplayedSite();
 // The place of a body (the body dispatcher's numbers, sky::BodySunNumber, sky::BodyMoonNumber)
 // seen from the displayed site at the displayed instant (core/apparent_places.h).
 sky::TApparentPlace DisplayedPlaceOf(int body);
+// The positions the displayed instant's places take: fitted ones while the displayed instant
+// moves in small steps, else the series themselves (within 1e-7" of each other).
+const sky::TPositionSource& DisplayedSkyPositions();
 // The Earth's state at the displayed instant (terrestrial time), computed once per instant.
 const sky::TEarthState& DisplayedEarthState();
 // Where the minor bodies are seen from at the displayed instant: the displayed site.

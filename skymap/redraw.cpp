@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <set>
 #include <exception>
 
 #include "state/colours.h"
@@ -59,15 +58,6 @@ const char* const TypingPanels[] = {
     "Panel331", "Panel378", "Panel307", "Panel10",  "Panel412", "Panel386", "Panel85",
     "Panel394", "Panel316", "Memo1",    "Panel260", "Panel266", "Panel210", "Memo4",
     "Memo26",   "Panel12",  "Panel38",  "Panel375"};
-
-// Walks the window's control tree.
-template <typename F>
-void ForEachControl(const vcl::TWinControl& parent, F each) {
-    for (vcl::TControl* c : parent.Controls()) {
-        each(*c);
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) ForEachControl(*w, each);
-    }
-}
 
 // Whether a control takes typed text: an enabled edit, spin edit or writable memo.
 bool TakesTyping(const vcl::TControl& c) {
@@ -243,10 +233,9 @@ void TCelvoSkyMap::ShowModePanels() {
             c.SetVisible(p, false);
     if (DisplayMode == 1) c.SetVisible("Panel364", false);
     const bool day = DisplayMode == 2;
-    static const std::set<std::string, std::less<>> hinted(std::begin(HintedControls), std::end(HintedControls));
-    ForEachControl(window_, [&](vcl::TControl& control) {
-        if (hinted.count(control.Name)) control.SetShowHint(day);
-    });
+    // The hinted controls by their names (the window's name index), not a walk over every control.
+    for (const char* name : HintedControls)
+        if (vcl::TControl* control = FindMapControl(name)) control->SetShowHint(day);
     for (const char* p : {"Label587", "Label648", "Panel422", "Panel423"}) c.SetVisible(p, day);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "events/model/conjunctions.h"
+#include "vcl/runtime/parallel.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Unit(
 void BM_PlanetaryConjunction(benchmark::State& state) {
     const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
     const unsigned threads = static_cast<unsigned>(state.range(2));
+    // The program makes its pool of threads at start-up (the loading uses it): a search finds
+    // it made, so it is made here before the timing too.
+    (void)vcl::PoolThreads();
     for (auto _ : state) {
         auto e = events::NextPlanetaryConjunction(a, b, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, threads);
         benchmark::DoNotOptimize(e);

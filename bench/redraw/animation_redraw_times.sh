@@ -8,7 +8,8 @@
 #
 #   bash bench/redraw/animation_redraw_times.sh [program folder] [seconds]
 #
-# Environment: DISPLAY_NUMBER (default 27), CPUS (taskset list, default 2-7).
+# Environment: DISPLAY_NUMBER (default 27), CPUS (taskset list, default 2-7), SCALE (the map
+# scale the copy starts at, written into its settings file; default: the folder's own).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +24,8 @@ work=$(mktemp -d /tmp/velmora-redraws.XXXXXX)
 tools="Xvfb openbox xdotool" . "$here/bench/x_session.sh"
 
 cp -a "$program" "$work/velmora"
+# The scale is the 57th line of the settings file.
+if [ -n "${SCALE:-}" ]; then sed -i "57s/.*/$SCALE/" "$work/velmora/vm.cfg"; fi
 
 start_x_session
 

@@ -584,7 +584,12 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
     constexpr double Shown = 1.0 / 1440.0;
     const unsigned n = ThreadCount(threads);
     // Blocks of coarse samples grow from a few to a few for every thread: a near minimum costs
-    // no more samples than on one thread, a far one keeps every thread busy.
+    // no more samples than on one thread, a far one keeps every thread busy (the fitted
+    // segments a block reads, made first on every thread, are most of a block's work). The
+    // samples themselves go to other threads only in runs of a few hundred microseconds of
+    // work (a sample takes a few microseconds once the segments are made), well above what
+    // waking a thread of the pool costs.
+    constexpr size_t SamplesPerRun = 32;
     const long largestBlock = 8 * static_cast<long>(n);
     // An accepted minimum lies where the separation is below the acceptance: once the scan
     // has passed the last instant where the pair may come that close, nothing more is found,
@@ -625,7 +630,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
                 // In runs of neighbouring samples, which share what each thread keeps of the
                 // last instants it computed.
-                const size_t runs = std::min<size_t>(n, earths.size()), run = (earths.size() + runs - 1) / runs;
+                // A thread takes a run only when it is long enough to outweigh waking it: the
+                // first blocks of a search stay on the caller alone.
+                const size_t runs = std::clamp<size_t>(earths.size() / SamplesPerRun, 1, n),
+                             run = (earths.size() + runs - 1) / runs;
                 RunParallel(runs, n, [&](size_t r) {
                     for (size_t i = r * run; i < std::min(earths.size(), (r + 1) * run); ++i) {
                         CheckCancel(cancel);
@@ -670,6 +678,9 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
         // minimum lies within a step of it; else the first coarse sample smaller than both
         // neighbours.
         long base = -1, span = 2 * Coarse;
+        // The first block before the first exact samples: its fitted segments, which those
+        // read too, are then made on every thread rather than on this one as they are asked for.
+        (void)roughSep(0);
         if (sep(1) < sep(0) && !smaller(1, 0)) {
             base = 0;
             span = Coarse;

@@ -1,4 +1,5 @@
 // Sidereal time, hour angle, altitude with refraction and azimuth.
+#include <algorithm>
 #include <cmath>
 
 #include "time_fixture.h"
@@ -143,3 +144,43 @@ TEST_F(TimeTest, ZenithAndNadirGiveNinetyDegrees) {
 }
 
 }  // namespace
+
+namespace {
+
+double ArcsecondsBetween(const sky::TVec3& a, const sky::TVec3& b) {
+    const sky::TVec3 c{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    return std::atan2(sky::Length(c), sky::Dot(a, b)) * 206264.80624709636;
+}
+
+}  // namespace
+
+// The displayed places while the instant moves (an animation's steps of a minute, an hour and
+// a day, from starts spread over 1700 .. 2150, and a jump of years between them) against the
+// places from the series themselves: far within what the map can show (a pixel is 16" at the
+// largest scale). The steps take the fitted positions, so some difference must show.
+TEST_F(TimeTest, DisplayedPlacesWhileTheInstantMovesStayWithTheSeries) {
+    ObserverLatitude = 52.25;
+    ObserverLongitude = 21;
+    double worstPlanet = 0, worstMoon = 0;
+    for (double start = 2341972.5; start < 2506696.5; start += 16471.3) {
+        for (double step : {1.0 / 1440, 1.0 / 24, 1.0}) {
+            for (int k = 0; k < 5; ++k) {
+                CurrentJD = start + k * step;
+                const sky::TSkyFrame& frame = DisplayedSkyFrame();
+                const sky::TEarthState series = sky::EarthStateAt(frame.Instant().TT);
+                for (int body = 0; body <= sky::BodyMoonNumber; ++body) {
+                    if (body == 3) continue;  // the Earth
+                    const sky::TApparentPlace shown = DisplayedPlaceOf(body);
+                    const sky::TApparentPlace exact = sky::ApparentPlace(body, frame, series);
+                    const double miss = ArcsecondsBetween(shown.Direction, exact.Direction);
+                    (body == sky::BodyMoonNumber ? worstMoon : worstPlanet) =
+                        std::max(body == sky::BodyMoonNumber ? worstMoon : worstPlanet, miss);
+                    EXPECT_NEAR(shown.Distance, exact.Distance, 1e-9 * exact.Distance) << body << " " << CurrentJD;
+                }
+            }
+        }
+    }
+    EXPECT_LT(worstPlanet, 0.001);
+    EXPECT_LT(worstMoon, 0.01);
+    EXPECT_GT(worstPlanet + worstMoon, 0.0);
+}

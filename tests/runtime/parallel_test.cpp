@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -58,6 +59,31 @@ TEST(RunParallel, AnErrorStopsTheJobAndIsRaisedToTheCaller) {
                                       if (i == 10) throw std::runtime_error("item 10");
                                   }),
                  std::runtime_error);
+    // The pool serves the next job as before.
+    std::atomic<int> runs{0};
+    vcl::RunParallel(100, 0, [&](size_t) { ++runs; });
+    EXPECT_EQ(runs, 100);
+}
+
+// The values of a pure function: every point's own value whatever the threads; and a helper
+// that never finishes (here: every helper, held until the caller has its values) does not
+// hold the caller up, which computes the points itself.
+TEST(ParallelValues, EveryPointsValueAndNoWaitForAHeldHelper) {
+    for (unsigned threads : {0u, 1u, 3u})
+        for (size_t count : {size_t{0}, size_t{1}, size_t{7}, size_t{5000}}) {
+            const std::vector<size_t> v = vcl::ParallelValues<size_t>(count, threads, [](size_t i) { return i * i; });
+            ASSERT_EQ(v.size(), count);
+            for (size_t i = 0; i < count; ++i) ASSERT_EQ(v[i], i * i) << threads << " " << count;
+        }
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    const std::thread::id caller = std::this_thread::get_id();
+    const std::vector<int> v = vcl::ParallelValues<int>(200, 0, [release, caller](size_t i) {
+        if (std::this_thread::get_id() != caller)
+            while (!release->load()) std::this_thread::yield();
+        return static_cast<int>(i) + 1;
+    });
+    release->store(true);
+    for (size_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], static_cast<int>(i) + 1);
     // The pool serves the next job as before.
     std::atomic<int> runs{0};
     vcl::RunParallel(100, 0, [&](size_t) { ++runs; });

@@ -1393,10 +1393,17 @@ namespace {
 
 // Whether a pixel keeps to the night palette (fully transparent ones show nothing).
 inline bool NightPixel(QRgb p) {
-    if (qAlpha(p) == 0) return true;
-    const uint32_t r = qRed(p), g = qGreen(p), b = qBlue(p);
-    if (g == 0 && b == 0) return true;  // the common case: a red of the palette
-    return InNightPalette(r | g << 8 | b << 16);
+    // The common cases first, on the pixel's bits alone: a red of the palette (no green, no
+    // blue) or a fully transparent pixel.
+    if ((p & 0xFFFFu) == 0 || (p >> 24) == 0) return true;
+    return InNightPalette(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+}
+
+// The first pixel of a line from `x` on that leaves the night palette (`width` if none).
+inline int FirstDayPixel(const QRgb* line, int x, int width) {
+    for (; x < width; ++x)
+        if (!NightPixel(line[x])) break;
+    return x;
 }
 
 }  // namespace
@@ -1405,20 +1412,19 @@ const QImage& TCanvas::ShownSource(const QImage& source, QImage& holder) const {
     if (!NightColours() || source.isNull()) return source;
     const bool direct = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
     const QImage& plain = direct ? source : (holder = source.convertToFormat(QImage::Format_ARGB32));
+    // The whole map passes here at every redraw: the sizes are taken once, not per pixel.
+    const int width = plain.width(), height = plain.height();
     int y = 0, x = 0;
-    for (; y < plain.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
-        for (x = 0; x < plain.width(); ++x)
-            if (!NightPixel(line[x])) break;
-        if (x < plain.width()) break;
+    for (; y < height; ++y) {
+        x = FirstDayPixel(reinterpret_cast<const QRgb*>(plain.constScanLine(y)), 0, width);
+        if (x < width) break;
     }
-    if (y == plain.height()) return plain;
+    if (y == height) return plain;
     if (direct) holder = source.copy();
-    for (; y < holder.height(); ++y, x = 0) {
+    for (; y < height; ++y, x = 0) {
         auto* line = reinterpret_cast<QRgb*>(holder.scanLine(y));
-        for (; x < holder.width(); ++x) {
+        for (x = FirstDayPixel(line, x, width); x < width; x = FirstDayPixel(line, x + 1, width)) {
             const QRgb p = line[x];
-            if (NightPixel(p)) continue;
             const uint32_t v = NightShadeFor(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
             line[x] = qRgba(v & 0xFF, 0, 0, qAlpha(p));
         }

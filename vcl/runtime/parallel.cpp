@@ -1,5 +1,6 @@
 #include "vcl/runtime/parallel.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <vector>
@@ -9,10 +10,8 @@ namespace vcl {
 namespace {
 
 struct TPoolJob {
-    void (*Body)(void*);
-    void* Context;
-    unsigned Wanted;       // helpers it may still take
-    unsigned Running = 0;  // helpers inside Body now
+    std::shared_ptr<detail::TSharedJob> Job;
+    unsigned Wanted;  // helpers it may still take
 };
 
 class TPool {
@@ -33,25 +32,23 @@ public:
 
     unsigned Size() const { return static_cast<unsigned>(threads_.size()); }
 
-    void Run(unsigned helpers, void (*body)(void*), void* context) {
-        TPoolJob job{body, context, std::min(helpers, Size())};
-        const bool shared = job.Wanted > 0;
-        if (shared) {
-            {
-                const std::lock_guard<std::mutex> lock(lock_);
-                jobs_.push_back(&job);
-            }
-            if (job.Wanted == 1)
-                work_.notify_one();
-            else
-                work_.notify_all();
+    void Offer(unsigned helpers, const std::shared_ptr<detail::TSharedJob>& job) {
+        const unsigned wanted = std::min(helpers, Size());
+        if (wanted == 0) return;
+        {
+            const std::lock_guard<std::mutex> lock(lock_);
+            jobs_.push_back({job, wanted});
+            queued_.fetch_add(1);
         }
-        body(context);
-        if (!shared) return;
-        std::unique_lock<std::mutex> lock(lock_);
-        // No helper takes it from now on; those inside finish with the items left.
-        std::erase(jobs_, &job);
-        finished_.wait(lock, [&] { return job.Running == 0; });
+        if (wanted == 1)
+            work_.notify_one();
+        else
+            work_.notify_all();
+    }
+
+    void Withdraw(const detail::TSharedJob* job) {
+        const std::lock_guard<std::mutex> lock(lock_);
+        queued_.fetch_sub(static_cast<unsigned>(std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; })));
     }
 
 private:
@@ -60,19 +57,29 @@ private:
         for (;;) {
             work_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
-            TPoolJob* job = jobs_.front();
-            if (--job->Wanted == 0) jobs_.pop_front();
-            ++job->Running;
+            std::shared_ptr<detail::TSharedJob> job = jobs_.front().Job;
+            if (--jobs_.front().Wanted == 0) {
+                jobs_.pop_front();
+                queued_.fetch_sub(1);
+            }
             lock.unlock();
-            job->Body(job->Context);
+            job->Help();
+            job.reset();
+            // Jobs come in runs (a search fills its segments, then takes its samples, block
+            // after block): a thread that has just helped watches a moment for the next one
+            // before it sleeps, as waking it again would take longer than that job's items.
+            const auto until = std::chrono::steady_clock::now() + WatchAfterJob;
+            while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             lock.lock();
-            if (--job->Running == 0) finished_.notify_all();
         }
     }
 
+    static constexpr std::chrono::microseconds WatchAfterJob{200};
+    std::atomic<unsigned> queued_{0};  // jobs_.size(), read without the lock
+
     std::mutex lock_;
-    std::condition_variable work_, finished_;
-    std::deque<TPoolJob*> jobs_;
+    std::condition_variable work_;
+    std::deque<TPoolJob> jobs_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -86,7 +93,8 @@ TPool& Pool() {
 }  // namespace
 
 namespace detail {
-void RunOnPool(unsigned helpers, void (*body)(void*), void* context) { Pool().Run(helpers, body, context); }
+void OfferToPool(unsigned helpers, const std::shared_ptr<TSharedJob>& job) { Pool().Offer(helpers, job); }
+void WithdrawFromPool(const TSharedJob* job) { Pool().Withdraw(job); }
 }  // namespace detail
 
 unsigned PoolThreads() { return Pool().Size(); }
