@@ -77,6 +77,16 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         }
         placed.push_back(label);
     }
+    // The Julian day's read-out is written at every redraw, after the bar is laid out: it
+    // keeps the width of the longest it shows (seven digits before the point for 1700-2150,
+    // five after), so that what the bar places after it knows where it ends.
+    if (vcl::TLabel* jd = placed.back(); jd->Name == "Label27") {
+        jd->SetCaption("JD 0000000.00000");
+        const int width = jd->Width();
+        jd->SetAutoSize(false);
+        jd->SetWidth(width);
+        jd->SetCaption("");
+    }
     int left = 548;
     if (const vcl::TControl* colourMode = vcl::FindControl(*bar, "Label4")) left = colourMode->Left() + colourMode->Width();
     left += kCommandGap;

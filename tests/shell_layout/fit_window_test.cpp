@@ -413,6 +413,16 @@ protected:
         Redraw();
         add(FaultsOfMainWindow(where, true));
         add(PaintedTextFaults(where + ", painted on the map"));
+        // The Julian day's read-out is written by the redraw, after the command bar is laid
+        // out (at start it is still empty then): the second "kol-4" at the bar's right end
+        // must keep clear of what the redraw writes there.
+        Celvo->SetControlText("Label27", "");
+        Celvo->OnResize();
+        Redraw();
+        if (controls::IsVisible("Label181"))
+            EXPECT_FALSE(BoxOf(*Find("Label181")).intersects(BoxOf(*Find("Label27"))))
+                << where << ": the right-hand \"kol-4\" " << Describe(BoxOf(*Find("Label181")))
+                << " over the Julian day " << Describe(BoxOf(*Find("Label27")));
         {
             // A GoTo target below the horizon: the view looks at the horizon above it, with the
             // target's altitude beside a downward arrow.
