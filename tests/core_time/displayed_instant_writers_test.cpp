@@ -123,6 +123,14 @@ std::set<std::string> Files(const std::map<std::string, std::vector<std::string>
 // taken to it.
 const std::regex kWritesCurrentJD(
     R"(\bCurrentJD\s*([-+*/]?=[^=]|\+\+|--)|(\+\+|--)\s*CurrentJD\b|(^|[^&])&\s*CurrentJD\b|\bswap\s*\(\s*CurrentJD\b)");
+// A reference bound to it, and the same bound const (which reads only).
+const std::regex kReferenceToCurrentJD(R"(&\s*\w+\s*[={]\s*CurrentJD\b)");
+const std::regex kConstReferenceToCurrentJD(R"(\bconst\s+[\w:<>]+\s*&\s*\w+\s*[={]\s*CurrentJD\b)");
+
+bool WritesCurrentJD(const std::string& line) {
+    return std::regex_search(line, kWritesCurrentJD) ||
+           (std::regex_search(line, kReferenceToCurrentJD) && !std::regex_search(line, kConstReferenceToCurrentJD));
+}
 
 // The name of the function each line of a source lies in ("" at file level): the last head
 // of a definition that starts a line outside every block but namespaces.
@@ -159,7 +167,7 @@ std::string WritesOutsideTheClock(const std::map<std::string, std::string>& code
         std::istringstream in(text);
         std::string line;
         for (size_t n = 0; std::getline(in, line); ++n)
-            if (std::regex_search(line, kWritesCurrentJD) && !clock.count({file, functions[n]}))
+            if (WritesCurrentJD(line) && !clock.count({file, functions[n]}))
                 found += file + ", " + functions[n] + ": " + line + "\n";
     }
     return found;
@@ -175,7 +183,7 @@ TEST(DisplayedInstant, IsWrittenOnlyByTheClock) {
         std::istringstream in(text);
         std::string line;
         for (size_t n = 0; std::getline(in, line); ++n)
-            if (std::regex_search(line, kWritesCurrentJD)) writers.insert(file + " " + functions[n]);
+            if (WritesCurrentJD(line)) writers.insert(file + " " + functions[n]);
     }
     EXPECT_EQ(writers, (std::set<std::string>{"core/calendar.cpp TCelvoAstro::Button11Click",
                                               "core/clock.cpp TCelvoAstro::ShowInstant", "core/time_globals.cpp "}));
@@ -192,6 +200,7 @@ TEST(DisplayedInstant, TheWriterCheckCatchesAPlantedMove) {
         {"planners/model/saturn_view.cpp", "void TSaturnCommands::Step(double days) {\n    CurrentJD += days;\n}", true},
         {"events/model/event_commands.cpp", "void F() {\n    if (ok)\n        ++CurrentJD;\n}", true},
         {"skymap/model/night_visibility.cpp", "void F() { double& jd = CurrentJD; jd = 1; }", true},
+        {"skymap/model/night_visibility.cpp", "void F() { double* jd = &CurrentJD; *jd = 1; }", true},
         {"core/annual_handoff.cpp", "void F() { std::swap(CurrentJD, kept); }", true},
         {"core/clock.cpp",
          "void TCelvoAstro::ShowInstant(double jdUT) {\n    CurrentJD = jdUT;\n}\nnamespace {\n"
@@ -200,6 +209,7 @@ TEST(DisplayedInstant, TheWriterCheckCatchesAPlantedMove) {
         // Reading it, comparing with it and handing a new instant to the clock move nothing.
         {"timectl/model/time_control.cpp", "void F(double d) { Astro()->ShowInstant(CurrentJD + d); }", false},
         {"events/model/rise_set_commands.cpp", "bool F(double jd) { return CurrentJD == jd || CurrentJD >= jd; }", false},
+        {"events/model/rise_set_commands.cpp", "void F() { const double& jd = CurrentJD; Show(jd + 1); }", false},
         {"core/clock.cpp", "void TCelvoAstro::ShowInstant(double jdUT) {\n    CurrentJD = jdUT;\n}", false},
     };
     for (const auto& c : cases) {
