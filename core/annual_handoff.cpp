@@ -15,7 +15,6 @@ long double SavedViewAzimuth = 0;
 
 namespace {
 TAnnualVisibilityWindow* gAnnular = nullptr;
-const char* const kHandoffDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
 }  // namespace
 
 void SetAnnualVisibilityWindow(TAnnualVisibilityWindow* window) { gAnnular = window; }
@@ -35,38 +34,9 @@ void TCelvoAstro::Button59Click() {
 
     ViewAltitude = SavedViewAltitude;
     ViewAzimuth = SavedViewAzimuth;
-    if (HandBackFlag == 1) {
-        MoveDisplayedInstant(static_cast<double>(HandBackJD));
-        Button19Click();
-        // The local time in the summer time of the instant handed back, which the apply
-        // step takes for it in turn.
-        SummerTime = SummerTimeAt(CurrentJD);
-        // Local time by the hour alone: the day may become 0 or one past the month's end,
-        // which the apply step's Julian day, linear in the day, turns into the right date.
-        WorkDateTime.Hour = WorkDateTime.Hour + TimeZoneHours + SummerTime;
-        if (WorkDateTime.Hour >= 24) {
-            WorkDateTime.Hour = WorkDateTime.Hour - 24;
-            WorkDateTime.Day = WorkDateTime.Day + 1;
-        }
-        if (WorkDateTime.Hour < 0) {
-            WorkDateTime.Hour = WorkDateTime.Hour + 24;
-            WorkDateTime.Day = WorkDateTime.Day - 1;
-        }
-        const double fields[6] = {WorkDateTime.Year, WorkDateTime.Month,  WorkDateTime.Day,
-                                  WorkDateTime.Hour, WorkDateTime.Minute, WorkDateTime.Second};
-        uint16_t* local[6] = {&LocalDateTime.Year, &LocalDateTime.Month,  &LocalDateTime.Day,
-                              &LocalDateTime.Hour, &LocalDateTime.Minute, &LocalDateTime.Second};
-        for (int k = 0; k < 6; ++k) {
-            *local[k] = static_cast<uint16_t>(fields[k]);
-            SetControlText(kHandoffDateEdits[k], vcl::IntToStr(static_cast<int64_t>(fields[k])));
-        }
-        ApplyTypedDate();
-        ViewCentreFromAltAz();
-    }
     SetControlVisible("Panel54", false);
     SetControlColour("Panel54", CoverColourNight);
-    Button73Click();
-    Redraw();
+    ShowInstant(HandBackFlag == 1 ? static_cast<double>(HandBackJD) : CurrentJD);
 }
 
 // Without a window the colour hook keeps the colour, so that tests can look at it.

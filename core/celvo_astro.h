@@ -30,10 +30,23 @@ public:
     // Clock and the displayed instant (core/clock.cpp)
     void Button10Click();  // "now": LocalDateTime from the computer clock, NowJD, SummerTime, clock texts
     void Button73Click();  // the clock from a new CurrentJD: local time, apply, view kept, redraw
-    // The displayed instant moves to jdUT (UT) and the clock follows: Button73Click. What
-    // moves the displayed instant to an instant it found (a jump to an event, a step of the
-    // clock) goes through here.
+    // How ShowInstant shows the instant it is handed.
+    struct TInstantShown {
+        // The clock's step (Button73Click): the local time to the whole second in the summer
+        // time of the instant, applied as a typed date is (the edits, the date bar), the view
+        // kept on its direction, redrawn. Off: the instant to its fraction of a second, the
+        // local time derived from it, and the options below.
+        bool WholeSecond = true;
+        bool SummerTimeOfTheInstant = true;  // off: the summer time as it stands
+        bool KeepViewDirection = true;       // off: the centre stays on the sky
+        bool Redraw = true;                  // off: the caller redraws once it has set the view
+    };
+    // The displayed instant moves to jdUT (UT), and only here: the local time, the summer time
+    // and its switch Edit8, the view and the redraw, which writes every time label (the clock,
+    // the date bar, the footer), come along. A jump to an event, a step of the clock or of a
+    // planner's picture, a mode that shows another instant: each goes through here.
     void ShowInstant(double jdUT);
+    void ShowInstant(double jdUT, const TInstantShown& how);
     // The displayed instant from a local civil time read in the zone and the summer time in
     // force (SummerTime as it stands, not that of the date): the date check (Button53Click)
     // rolls the fields over and shows them in Label202..Label204 and Edit27..Edit32, then the

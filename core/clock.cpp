@@ -153,12 +153,21 @@ void TCelvoAstro::Button73Click() {
     if (FilmRecording == 0) Redraw();
 }
 
-void TCelvoAstro::ShowInstant(double jdUT) {
-    CurrentJD = jdUT;
-    Button73Click();
-}
+void TCelvoAstro::ShowInstant(double jdUT) { ShowInstant(jdUT, TInstantShown{}); }
 
-void MoveDisplayedInstant(double jdUT) { CurrentJD = jdUT; }
+void TCelvoAstro::ShowInstant(double jdUT, const TInstantShown& how) {
+    CurrentJD = jdUT;
+    if (how.WholeSecond) {
+        Button73Click();
+        return;
+    }
+    if (how.SummerTimeOfTheInstant) SummerTime = SummerTimeAt(CurrentJD);
+    SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    Button19Click();
+    LocalDateTimeFromWorkDateTime();
+    if (how.KeepViewDirection) ViewCentreFromAltAz();
+    if (how.Redraw) Redraw();
+}
 
 void TCelvoAstro::ShowLocalDateTime(const TLocalDateTime& local) {
     LocalDateTime = local;

@@ -22,12 +22,6 @@ bool SummerTimeTableApplies();
 // SummerTime for an instant (UT): the table's answer where it applies, else the switch.
 int32_t SummerTimeAt(double julianDay);
 
-// CurrentJD := jdUT and nothing else. With Button11Click (the apply step's Julian day) the
-// one writer of the displayed instant: a step that then applies or shows the instant its
-// own way (the clock procedures, a mode that shows another instant) calls it; what only
-// computes for other instants makes sky contexts for them (core/sky_context.h) instead.
-void MoveDisplayedInstant(double jdUT);
-
 // Adds TimeZoneHours + SummerTime to WorkDateTime (UT) and rolls the date over month and
 // year ends, leaving the local civil date and time in WorkDateTime.
 void WorkDateTimeToLocal();

@@ -177,8 +177,12 @@ void TCelvoEventCommands::licz_polozenieClick() {
     controls::SetBounds("Panel239", {p.SouthLeft, p.SouthTop, south.Width, south.Height});
 }
 
+// The picture and the map step together: the instant to its fraction of a second, in the
+// summer time of the new instant.
 void TCelvoEventCommands::StepJupiter(double days) {
-    MoveDisplayedInstant(CurrentJD + days);
+    TCelvoAstro::TInstantShown exact;
+    exact.WholeSecond = false;
+    Astro()->ShowInstant(CurrentJD + days, exact);
     Button28Click();
 }
 

@@ -98,15 +98,12 @@ void TCelvoEventCommands::BodyJump(int body, int event) {
     const sky::TRiseSetTimes found =
         NearestSeconds(sky::NextRiseSet({body, {}}, shown.Site(), shown.Instant().UT, 1702.0 / 1440.0));
     const double jd = event == 0 ? found.Rise : event == 1 ? found.Transit : found.Set;
-    if (jd != 0) MoveDisplayedInstant(jd);
     AnchorOnBody(body == sky::BodySunNumber ? 10 : 11);
-    // The clock procedure writes the local time in the summer time of the instant found and
-    // applies it; the view follows the anchored body.
-    Astro()->Button73Click();
     controls::SetVisible("Panel54", false);
     controls::SetColour("Panel54", 0);
-    Astro()->Button73Click();
-    Astro()->Redraw();
+    // The clock writes the local time in the summer time of the instant found and applies
+    // it; the view follows the anchored body.
+    Astro()->ShowInstant(jd != 0 ? jd : shown.Instant().UT);
 }
 
 void TCelvoEventCommands::Label557Click() { BodyJump(sky::BodySunNumber, 0); }

@@ -176,8 +176,12 @@ void TSaturnCommands::Panel51Click() {
     Button2Click();
 }
 
+// The picture and the map step together: the instant to its fraction of a second, in the
+// summer time of the new instant.
 void TSaturnCommands::Step(double days) {
-    MoveDisplayedInstant(CurrentJD + days);
+    TCelvoAstro::TInstantShown exact;
+    exact.WholeSecond = false;
+    Astro()->ShowInstant(CurrentJD + days, exact);
     Button2Click();
 }
 

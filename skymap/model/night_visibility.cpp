@@ -289,10 +289,22 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
     return count;
 }
 
+namespace {
+// The mode's instants to their fraction of a second, in their own summer time; the centre
+// stays on the object, and the command that switched the mode turns the view and redraws.
+void ShowNightInstant(long double jd) {
+    TCelvoAstro::TInstantShown shown;
+    shown.WholeSecond = false;
+    shown.KeepViewDirection = false;
+    shown.Redraw = false;
+    Astro()->ShowInstant(static_cast<double>(jd), shown);
+}
+}  // namespace
+
 void SwitchNightVisibility(bool plain) {
     NightVisObjMode = NightVisObjMode == 0 ? 1 : 0;
     if (NightVisObjMode == 0) {
-        MoveDisplayedInstant(static_cast<double>(RiseSetScan.SavedJD));
+        ShowNightInstant(RiseSetScan.SavedJD);
     } else {
         // The coming night: the one after the Sun's last passage through the meridian, unless
         // that night is over (the Sun east of the meridian and above -10 degrees: the morning
@@ -309,7 +321,7 @@ void SwitchNightVisibility(bool plain) {
         // no passage through the meridian there is no night to sample: the displayed instant
         // stays where it was.
         if (RiseSetScan.AzimuthCrossJD != 0) {
-            MoveDisplayedInstant(static_cast<double>(RiseSetScan.AzimuthCrossJD + 1.0L));
+            ShowNightInstant(RiseSetScan.AzimuthCrossJD + 1.0L);
             ObjectRA = CentreRA;
             ObjectDec = CentreDec;
             Astro()->Button8Click();

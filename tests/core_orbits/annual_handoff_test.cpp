@@ -165,23 +165,24 @@ TEST_F(AnnualHandOffTest, LocalHourCarriesIntoADayOutsideTheMonth) {
     struct Case {
         int32_t zone;
         int y, mo, d, h, mi;  // handed back, UT
-        std::vector<std::string> edits;  // what reaches the apply step
+        std::vector<std::string> edits;  // the local date and time shown
     };
     const Case cases[] = {
-        {-5, 2024, 3, 1, 2, 0, {"2024", "3", "0", "21", "0", "0"}},
-        {1, 2024, 1, 31, 23, 30, {"2024", "1", "32", "0", "30", "0"}},
+        {-5, 2024, 3, 1, 2, 0, {"2024", "2", "29", "21", "0", "0"}},
+        {1, 2024, 1, 31, 23, 30, {"2024", "2", "1", "0", "30", "0"}},
     };
     for (const auto& c : cases) {
         TimeZoneHours = c.zone;
-        window.appliedEdits.clear();
         const long double picked = CalendarJulianDay(c.y, c.mo, c.d, c.h, c.mi, 0.5L);
         annular.userAction = [picked] {
             HandBackJD = picked;
             HandBackFlag = 1;
         };
         Astro()->Button59Click();
-        ASSERT_FALSE(window.appliedEdits.empty());
-        EXPECT_EQ(window.appliedEdits.front(), c.edits) << c.zone;
+        std::vector<std::string> edits;
+        for (const char* e : {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"})
+            edits.push_back(window.ControlText(e));
+        EXPECT_EQ(edits, c.edits) << c.zone;
         EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(c.y, c.mo, c.d, c.h, c.mi, 0)), kSecond)
             << c.zone;
     }

@@ -1,11 +1,11 @@
-// The displayed instant has one writer. CurrentJD is assigned only by the apply step's Julian
-// day (core/calendar.cpp, Button11Click) and the clock's two entries (core/clock.cpp,
-// ShowInstant and MoveDisplayedInstant), besides its definition. What moves the displayed
-// instant elsewhere calls MoveDisplayedInstant, from the places listed below; a scan, a table
-// or a chart makes sky contexts for its own instants and touches neither, and no function
-// keeps the instant to put it back afterwards. The program's sources are read as text
-// (comments, string literals and preprocessor lines left out). The finders read nothing of
-// the displayed sky, and only the clock and the time control apply a local time.
+// The displayed instant has one writer: the clock. CurrentJD is assigned only by the apply
+// step's Julian day (core/calendar.cpp, Button11Click) and the clock's entry (core/clock.cpp,
+// ShowInstant), besides its definition; what moves the displayed instant elsewhere hands the
+// new instant to ShowInstant, which brings the local time, the summer time, the labels and
+// the redraw along. A scan, a table or a chart makes sky contexts for its own instants, and
+// no function keeps the instant to put it back afterwards. The program's sources are read as
+// text (comments, string literals and preprocessor lines left out). The finders read nothing
+// of the displayed sky, and only the clock and the time control apply a local time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,30 +119,107 @@ std::set<std::string> Files(const std::map<std::string, std::vector<std::string>
     return files;
 }
 
-TEST(DisplayedInstant, IsAssignedOnlyByTheApplyStepAndTheClock) {
-    // An assignment, a compound assignment, an increment, or a mutable reference or pointer
-    // taken to it.
-    const std::regex write(
-        R"(\bCurrentJD\s*([-+*/]?=[^=]|\+\+|--)|(\+\+|--)\s*CurrentJD\b|(^|[^&])&\s*CurrentJD\b|\bswap\s*\(\s*CurrentJD\b)");
-    const std::set<std::string> allowed = {"core/time_globals.cpp", "core/calendar.cpp", "core/clock.cpp"};
-    const auto found = Matches(write);
-    EXPECT_EQ(Listed(found, allowed), "") << "CurrentJD written outside the apply step and the clock";
-    // The check sees the writers it allows (the paths and the pattern are right).
-    EXPECT_EQ(Files(found), allowed);
+// An assignment, a compound assignment, an increment, or a mutable reference or pointer
+// taken to it.
+const std::regex kWritesCurrentJD(
+    R"(\bCurrentJD\s*([-+*/]?=[^=]|\+\+|--)|(\+\+|--)\s*CurrentJD\b|(^|[^&])&\s*CurrentJD\b|\bswap\s*\(\s*CurrentJD\b)");
+// A reference bound to it, and the same bound const (which reads only).
+const std::regex kReferenceToCurrentJD(R"(&\s*\w+\s*[={]\s*CurrentJD\b)");
+const std::regex kConstReferenceToCurrentJD(R"(\bconst\s+[\w:<>]+\s*&\s*\w+\s*[={]\s*CurrentJD\b)");
+
+bool WritesCurrentJD(const std::string& line) {
+    return std::regex_search(line, kWritesCurrentJD) ||
+           (std::regex_search(line, kReferenceToCurrentJD) && !std::regex_search(line, kConstReferenceToCurrentJD));
 }
 
-TEST(DisplayedInstant, IsMovedOnlyFromThePlacesThatShowAnotherInstant) {
-    const std::regex move(R"(\bMoveDisplayedInstant\s*\()");
-    // Each moves the displayed instant on purpose: the time control's named steps, the
-    // Jupiter-moon and Saturn panels' steps, the jump to the Sun's or the Moon's rise, the
-    // night-visibility mode, the annual window's hand-back.
-    const std::set<std::string> allowed = {
-        "core/clock.h",           "core/clock.cpp",           "timectl/model/time_control.cpp",
-        "events/model/event_commands.cpp", "events/model/rise_set_commands.cpp", "planners/model/saturn_view.cpp",
-        "skymap/model/night_visibility.cpp", "core/annual_handoff.cpp"};
-    const auto found = Matches(move);
-    EXPECT_EQ(Listed(found, allowed), "") << "a new place moves the displayed instant";
-    EXPECT_TRUE(Files(found).count("core/clock.cpp"));
+// The name of the function each line of a source lies in ("" at file level): the last head
+// of a definition that starts a line outside every block but namespaces.
+std::vector<std::string> EnclosingFunctions(const std::string& code) {
+    const std::regex head(R"(^[A-Za-z_][\w:<>,*& ]*?\b((?:\w+::)*\w+)\s*\()");
+    const std::regex namespaceHead(R"(\bnamespace\b)");
+    std::vector<std::string> names;
+    std::istringstream in(code);
+    std::string line, current;
+    std::vector<bool> blocks;  // per open brace: true for a namespace's
+    while (std::getline(in, line)) {
+        const bool outside = std::count(blocks.begin(), blocks.end(), false) == 0;
+        std::smatch m;
+        if (outside && std::regex_search(line, m, head)) current = m[1].str();
+        if (outside && std::regex_search(line, namespaceHead)) current.clear();
+        names.push_back(current);
+        for (char c : line) {
+            if (c == '{') blocks.push_back(outside && std::regex_search(line, namespaceHead));
+            else if (c == '}' && !blocks.empty()) blocks.pop_back();
+        }
+    }
+    return names;
+}
+
+// Every write of CurrentJD outside the clock's own functions, as "file, function: line". The
+// clock's are the apply step's Julian day and ShowInstant; the definition has no function.
+std::string WritesOutsideTheClock(const std::map<std::string, std::string>& code) {
+    const std::set<std::pair<std::string, std::string>> clock = {{"core/calendar.cpp", "TCelvoAstro::Button11Click"},
+                                                                 {"core/clock.cpp", "TCelvoAstro::ShowInstant"},
+                                                                 {"core/time_globals.cpp", ""}};
+    std::string found;
+    for (const auto& [file, text] : code) {
+        const std::vector<std::string> functions = EnclosingFunctions(text);
+        std::istringstream in(text);
+        std::string line;
+        for (size_t n = 0; std::getline(in, line); ++n)
+            if (WritesCurrentJD(line) && !clock.count({file, functions[n]}))
+                found += file + ", " + functions[n] + ": " + line + "\n";
+    }
+    return found;
+}
+
+TEST(DisplayedInstant, IsWrittenOnlyByTheClock) {
+    const std::map<std::string, std::string> code = ProgramCode();
+    EXPECT_EQ(WritesOutsideTheClock(code), "") << "the displayed instant moved outside the clock's entry";
+    // The check sees the writers it allows (the paths, the functions and the pattern are right).
+    std::set<std::string> writers;
+    for (const auto& [file, text] : code) {
+        const std::vector<std::string> functions = EnclosingFunctions(text);
+        std::istringstream in(text);
+        std::string line;
+        for (size_t n = 0; std::getline(in, line); ++n)
+            if (WritesCurrentJD(line)) writers.insert(file + " " + functions[n]);
+    }
+    EXPECT_EQ(writers, (std::set<std::string>{"core/calendar.cpp TCelvoAstro::Button11Click",
+                                              "core/clock.cpp TCelvoAstro::ShowInstant", "core/time_globals.cpp "}));
+}
+
+TEST(DisplayedInstant, TheWriterCheckCatchesAPlantedMove) {
+    const struct {
+        const char* File;
+        const char* Code;
+        bool Caught;
+    } cases[] = {
+        // A bare assignment kept as a helper, in the clock's own file or elsewhere.
+        {"core/clock.cpp", "void ShowInstant(double jdUT) { CurrentJD = jdUT; }", true},
+        {"planners/model/saturn_view.cpp", "void TSaturnCommands::Step(double days) {\n    CurrentJD += days;\n}", true},
+        {"events/model/event_commands.cpp", "void F() {\n    if (ok)\n        ++CurrentJD;\n}", true},
+        {"skymap/model/night_visibility.cpp", "void F() { double& jd = CurrentJD; jd = 1; }", true},
+        {"skymap/model/night_visibility.cpp", "void F() { double* jd = &CurrentJD; *jd = 1; }", true},
+        {"core/annual_handoff.cpp", "void F() { std::swap(CurrentJD, kept); }", true},
+        {"core/clock.cpp",
+         "void TCelvoAstro::ShowInstant(double jdUT) {\n    CurrentJD = jdUT;\n}\nnamespace {\n"
+         "void Bare(double jd) { CurrentJD = jd; }\n}",
+         true},
+        // Reading it, comparing with it and handing a new instant to the clock move nothing.
+        {"timectl/model/time_control.cpp", "void F(double d) { Astro()->ShowInstant(CurrentJD + d); }", false},
+        {"events/model/rise_set_commands.cpp", "bool F(double jd) { return CurrentJD == jd || CurrentJD >= jd; }", false},
+        {"events/model/rise_set_commands.cpp", "void F() { const double& jd = CurrentJD; Show(jd + 1); }", false},
+        {"core/clock.cpp", "void TCelvoAstro::ShowInstant(double jdUT) {\n    CurrentJD = jdUT;\n}", false},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, std::string> code = {{c.File, WithoutCommentsAndStrings(c.Code)}};
+        EXPECT_EQ(!WritesOutsideTheClock(code).empty(), c.Caught) << c.File << ": " << c.Code;
+    }
+    // Planted in the program's own sources, the move is found and named.
+    std::map<std::string, std::string> code = ProgramCode();
+    code["planners/model/saturn_view.cpp"] += "\nvoid Nudge(double days) {\n    CurrentJD = CurrentJD + days;\n}\n";
+    EXPECT_EQ(WritesOutsideTheClock(code), "planners/model/saturn_view.cpp, Nudge:     CurrentJD = CurrentJD + days;\n");
 }
 
 // The finders (conjunctions and close approaches, rise and set, the Moon phase and eclipse
@@ -221,7 +298,7 @@ TEST(Finders, UseNoSharedProcedureAsACalculator) {
 // Keeping the displayed instant to put it back later: within one function, a value taken
 // from CurrentJD or from the instant of the displayed frame or context (called directly or
 // kept under a name in the function) into a local, a member or a global, that is then
-// handed back to the clock (MoveDisplayedInstant, ShowInstant) or written to CurrentJD. The
+// handed back to the clock (ShowInstant) or written to CurrentJD. The
 // functions of a source are its outermost blocks that are not a namespace, a class or a
 // similar scope; the code is read as ProgramCode leaves it.
 std::vector<std::string> SavesAndRestores(const std::string& code) {
@@ -259,7 +336,7 @@ std::vector<std::string> SavesAndRestores(const std::string& code) {
             for (auto m = std::sregex_iterator(body.begin(), body.end(), save); m != std::sregex_iterator(); ++m) {
                 std::string name = (*m)[1].str();
                 for (size_t k = 0; (k = name.find('.', k)) != std::string::npos; k += 2) name.insert(k, "\\");
-                const std::regex restore(R"(\b(MoveDisplayedInstant|ShowInstant)\s*\([^;]*\b)" + name +
+                const std::regex restore(R"(\bShowInstant\s*\([^;]*\b)" + name +
                                          R"(\b|\bCurrentJD\s*=(?!=)[^;]*\b)" + name + R"(\b)");
                 const std::string after = body.substr(static_cast<size_t>(m->position(0) + m->length(0)));
                 if (std::regex_search(after, restore))
@@ -284,30 +361,30 @@ TEST(DisplayedInstant, TheSaveAndRestorePatternSeesWhatItIsFor) {
         const char* Code;
         bool Flagged;
     } cases[] = {
-        {"void F() { const double saved = CurrentJD; Step(); MoveDisplayedInstant(saved); }", true},
-        {"void F() {\n SavedJD = CurrentJD;\n Open();\n if (flag == 0) MoveDisplayedInstant(static_cast<double>(SavedJD));\n}",
+        {"void F() { const double saved = CurrentJD; Step(); ShowInstant(saved); }", true},
+        {"void F() {\n SavedJD = CurrentJD;\n Open();\n if (flag == 0) ShowInstant(static_cast<double>(SavedJD));\n}",
          true},
         {"void F() { Scan.SavedJD = static_cast<long double>(CurrentJD); Astro()->ShowInstant(Scan.SavedJD); }", true},
         {"void F() { const long double saved = CurrentJD; Redraw(); CurrentJD =saved; }", true},
         {"void F() { if (a) { kept = CurrentJD; } Work(); if (b) { Astro()->ShowInstant(kept); } }", true},
-        {"namespace { struct S { void F() { const double s = CurrentJD; Draw(); MoveDisplayedInstant(s); } }; }", true},
+        {"namespace { struct S { void F() { const double s = CurrentJD; Draw(); ShowInstant(s); } }; }", true},
         // The instant of the displayed frame or context, called directly or kept under a name.
         {"void F() { const sky::TSkyFrame shown = DisplayedSkyFrame(); Scan.SavedJD = shown.Instant().UT; Chart();\n"
-         " if (picked == 0) MoveDisplayedInstant(static_cast<double>(Scan.SavedJD)); }",
+         " if (picked == 0) ShowInstant(static_cast<double>(Scan.SavedJD)); }",
          true},
         {"void F() { kept = DisplayedSkyContext().Frame.Instant().UT; Open(); ShowInstant(kept); }", true},
         // Reading the instant and comparing with it, or moving it by a step, is no restore.
         {"void F() { const double shown = CurrentJD; Layout(); if (CurrentJD != shown) Layout(); }", false},
-        {"void F() { const bool same = CurrentJD == saved; MoveDisplayedInstant(jd); }", false},
-        {"void F() { MoveDisplayedInstant(CurrentJD + days); }", false},
-        {"void F() { const double other = CurrentJD; MoveDisplayedInstant(otherJD); }", false},
+        {"void F() { const bool same = CurrentJD == saved; ShowInstant(jd); }", false},
+        {"void F() { ShowInstant(CurrentJD + days); }", false},
+        {"void F() { const double other = CurrentJD; ShowInstant(otherJD); }", false},
         {"void F() { const sky::TSkyFrame shown = DisplayedSkyFrame();\n"
-         " const double jd = Next(shown.Site(), shown.Instant().UT); if (jd != 0) MoveDisplayedInstant(jd); }",
+         " const double jd = Next(shown.Site(), shown.Instant().UT); if (jd != 0) ShowInstant(jd); }",
          false},
-        {"void F() { const sky::TSkyContext sky = SkyContextAt(jd, site); t = sky.Instant().UT; MoveDisplayedInstant(t); }",
+        {"void F() { const sky::TSkyContext sky = SkyContextAt(jd, site); t = sky.Instant().UT; ShowInstant(t); }",
          false},
         // A value kept by one function and shown by another is not this pattern.
-        {"void F() { saved = CurrentJD; }\nvoid G() { MoveDisplayedInstant(saved); }", false},
+        {"void F() { saved = CurrentJD; }\nvoid G() { ShowInstant(saved); }", false},
         {"namespace a { void F() { saved = CurrentJD; } }\nnamespace b { void G() { ShowInstant(saved); } }", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!SavesAndRestores(c.Code).empty(), c.Flagged) << c.Code;

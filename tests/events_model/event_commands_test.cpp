@@ -118,9 +118,11 @@ TEST_F(EventPanels, JupiterLaysOutTheUtDayOfALocalEvening) {
     w.Panel53Click();
     EXPECT_EQ(controls::GetText("Label120"), "2026 03 11    02:30:00 UT");
 
+    // Each of the six steps redraws the map once, so that the map, the clock and the footer
+    // behind the panel show the instant of the picture; closing the panel draws once more.
     w.Panel43Click();
     EXPECT_FALSE(controls::IsVisible("Panel41"));
-    EXPECT_EQ(w.redraws, 1);
+    EXPECT_EQ(w.redraws, 7);
 }
 
 TEST_F(EventPanels, JupiterZoomTurnAndLabels) {

@@ -97,14 +97,13 @@ void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
 // ">" and "<": the instant moves by the step named in Label183 with the summer time as it
 // stands (not decided again for the new instant); the seconds' fraction stays in CurrentJD.
 void TCelvoTimeControl::StepByNamedStep(int direction) {
-    if (const auto days = timectl::NamedStepDays(Astro()->ControlText("Label183")))
-        MoveDisplayedInstant(CurrentJD + direction * *days);
+    const auto days = timectl::NamedStepDays(Astro()->ControlText("Label183"));
     Astro()->SetControlText("Panel78", "NIE");
     AlwaysNow = 0;
-    Astro()->Button19Click();
-    LocalDateTimeFromWorkDateTime();
-    Astro()->ViewCentreFromAltAz();
-    Astro()->Redraw();
+    TCelvoAstro::TInstantShown step;
+    step.WholeSecond = false;
+    step.SummerTimeOfTheInstant = false;
+    Astro()->ShowInstant(CurrentJD + (days ? direction * *days : 0.0), step);
 }
 
 void TCelvoTimeControl::ChooseNamedStep(const char* name) { Astro()->SetControlText("Label183", name); }
