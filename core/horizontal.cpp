@@ -3,6 +3,7 @@
 #include "core/horizontal.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -25,8 +26,10 @@ long double ZenithDistance = 0;
 long double Refraction = 0;
 
 // Greenwich mean sidereal time at 0h UT of the date of CurrentJD.
-void TCelvoAstro::Button7Click() {
-    MidnightJD = vcl::Int(CurrentJD + 0.5L) - 0.5L;
+void TCelvoAstro::Button7Click() { SetMidnightSiderealTime(CurrentJD); }
+
+void SetMidnightSiderealTime(long double jdUT) {
+    MidnightJD = vcl::Int(jdUT + 0.5L) - 0.5L;
     const long double T = (MidnightJD - 2451545.0L) / 36525.0L;
     MidnightCenturies = T;
     long double S = 6.6973745583L + 2400.051337L * T + 0.093104L * T * T / 3600.0L;
@@ -97,7 +100,14 @@ TDisplayedPositions& DisplayedPositions() {
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> displayedSkyReads{0};
+}  // namespace
+
+uint64_t DisplayedSkyReads() { return displayedSkyReads.load(std::memory_order_relaxed); }
+
 const sky::TSkyFrame& DisplayedSkyFrame() {
+    displayedSkyReads.fetch_add(1, std::memory_order_relaxed);
     static double jd = std::nan("");
     static sky::TSite site;
     static sky::TSkyFrame frame;
@@ -163,6 +173,15 @@ void StoreHourAngle(double H) {
     HourAngle = HourAngleHours * PiConst / 12.0L;
 }
 
+// What "WysAzy" leaves besides the midnight's sidereal time.
+void StoreAltAz(const TObjectAltAz& h) {
+    StoreHourAngle(h.HourAngle);
+    ZenithDistance = (90.0L - h.Geometric) * PiConst / 180.0L;
+    ObjectAzimuth = h.Azimuth;
+    Refraction = h.Refraction;
+    ObjectAltitude = h.Geometric + h.Refraction;
+}
+
 }  // namespace
 
 TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body) {
@@ -205,9 +224,11 @@ void TCelvoAstro::Button9Click() {
 void TCelvoAstro::Button8Click() {
     const TObjectAltAz h = ObjectAltAz(DisplayedSkyFrame(), ObjectRA, ObjectDec);
     Button7Click();
-    StoreHourAngle(h.HourAngle);
-    ZenithDistance = (90.0L - h.Geometric) * PiConst / 180.0L;
-    ObjectAzimuth = h.Azimuth;
-    Refraction = h.Refraction;
-    ObjectAltitude = h.Geometric + h.Refraction;
+    StoreAltAz(h);
+}
+
+void PlaceObjectIn(const sky::TSkyFrame& frame) {
+    const TObjectAltAz h = ObjectAltAz(frame, ObjectRA, ObjectDec);
+    SetMidnightSiderealTime(frame.Instant().UT);
+    StoreAltAz(h);
 }

@@ -10,6 +10,8 @@
 // precession, nutation, aberration and the apparent sidereal time at UT. Code that places
 // many points uses the frame directly.
 #pragma once
+#include <cstdint>
+
 #include "core/apparent_places.h"
 #include "core/minor_body_places.h"
 #include "core/sky_context.h"
@@ -40,6 +42,12 @@ struct TObjectAltAz {
     double HourAngle = 0;   // radians 0..2pi
 };
 TObjectAltAz ObjectAltAz(const sky::TSkyFrame& frame, long double raHours, long double decDegrees);
+// "WysAzy" (Button8Click) of ObjectRA, ObjectDec at the instant and site of a frame instead of
+// the displayed ones: the same globals left, the midnight's sidereal time of the frame's date.
+void PlaceObjectIn(const sky::TSkyFrame& frame);
+// MidnightJD, MidnightCenturies and SiderealTime0h of the date of a Julian day (UT), as
+// Button7Click leaves them for CurrentJD.
+void SetMidnightSiderealTime(long double jdUT);
 // The same for a body (sky::BodySunNumber, 1..9, sky::BodyMoonNumber) seen from the site of a
 // context: its place as a catalogue right ascension and declination, then ObjectAltAz, the
 // steps that Button83Click (the Sun) and Button84Click (the Moon, topocentric) take.
@@ -53,6 +61,9 @@ TObjectAltAz BodyAltAz(const sky::TSkyContext& sky, int body, const sky::TPositi
 const sky::TSkyContext& DisplayedSkyContext();
 // Its frame and its Earth.
 const sky::TSkyFrame& DisplayedSkyFrame();
+// How many times the displayed sky has been read (DisplayedSkyFrame and every accessor
+// below, which go through it): what draws for a context of its own reads it not at all.
+uint64_t DisplayedSkyReads();
 // The displayed site as the frame takes it: ObserverLatitude, ObserverLongitude and the
 // height 0 (sea level). Nothing the user sets gives a height: the site files hold a title,
 // longitude, latitude, zone, home azimuth, short name and two links, and neither the settings

@@ -72,17 +72,19 @@ TMoonPlaces MoonPlacesAt(const sky::TSkyContext& sky) {
     return m;
 }
 
-void TCelvoAstro::Button51Click() {
-    const TMoonPlaces m = MoonPlacesAt(DisplayedSkyContext());
+void TCelvoAstro::Button51Click() { ReportMoonAt(DisplayedSkyContext()); }
+
+void ReportMoonAt(const sky::TSkyContext& sky) {
+    TCelvoAstro& astro = *Astro();
+    const TMoonPlaces m = MoonPlacesAt(sky);
     CurrentMoon = m.Report;
-    SetControlText("Label241", "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
-    SetControlText("Label242",
-                   "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
+    astro.SetControlText("Label241", "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
+    astro.SetControlText("Label242", "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
     MoonHorizontalParallax = m.Geo.Parallax;
     MoonGeoPosition = m.Geo;
     MoonPosition2000 = m.Mean2000;
-    SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(m.Mean2000.RA));
-    SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(m.Mean2000.Dec));
+    astro.SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(m.Mean2000.RA));
+    astro.SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(m.Mean2000.Dec));
     MoonTopoPosition = m.Topo;
     ObjectRA = m.Mean2000.RA;
 }

@@ -44,6 +44,8 @@ struct TMoonPlaces {
     TMoonPlace Topo;
 };
 TMoonPlaces MoonPlacesAt(const sky::TSkyContext& sky);
+// Button51Click for the instant and site of a context instead of the displayed ones.
+void ReportMoonAt(const sky::TSkyContext& sky);
 
 // Sets every field of the report to 0.
 void ClearMoonReport(TMoonReport& report);

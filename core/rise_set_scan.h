@@ -85,7 +85,9 @@ struct TRiseSetTarget {
 // Radii that make the upper limb: the Sun's 695,700 km and the Moon's equatorial 1,738.1 km.
 constexpr double SunRadiusKm = 695700.0;
 constexpr double MoonRadiusKm = 1738.1;
-// The standard refraction at the horizon of the almanacs, degrees.
+// The standard refraction at the horizon of the almanacs, degrees. Rise and set keep this
+// fixed 34' by convention, so that the times agree with the almanacs': it is not the map's
+// refraction (RefractionForGeometric, core/sky_frame.h), whose value at the horizon differs.
 constexpr double HorizonRefraction = 34.0 / 60.0;
 // The geometric altitude of the centre (degrees, airless, seen from the site) at which a body
 // rises or sets: the upper limb lifted by 34' of refraction to the horizon. The Sun's and the

@@ -1,5 +1,6 @@
 #include "core/sky_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/delta_t_table.h"
@@ -183,6 +184,24 @@ double RefractionForGeometric(double h) {
     static const double S1 = SaemundssonSlope(TaperTop) * (TaperTop - TaperBottom);
     const double u = (h - TaperBottom) / (TaperTop - TaperBottom);
     return R1 * u * u * (3.0 - 2.0 * u) + S1 * u * u * (u - 1.0);
+}
+
+double LargestRefraction(double (*refraction)(double)) {
+    constexpr double Step = 0.01;
+    double largest = 0, previous = refraction(-90.0), steepest = 0;
+    for (int i = 1; i <= 18000; ++i) {
+        const double r = refraction(-90.0 + i * Step);
+        largest = std::max(largest, r);
+        steepest = std::max(steepest, std::fabs(r - previous));
+        previous = r;
+    }
+    // Between two samples the value can exceed the larger one by at most about one step's change.
+    return largest + steepest;
+}
+
+double LargestRefraction() {
+    static const double largest = LargestRefraction(RefractionForGeometric);
+    return largest;
 }
 
 double GeometricFromApparent(double a) {

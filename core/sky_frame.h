@@ -85,6 +85,14 @@ struct THorizontal {
 double RefractionForGeometric(double geometricAltitude);
 // The geometric altitude that the refraction lifts to the given apparent altitude.
 double GeometricFromApparent(double apparentAltitude);
+// The most a refraction (degrees for a geometric altitude in degrees) lifts anything
+// anywhere between the nadir and the zenith, found by a scan of the altitudes in steps of a
+// hundredth of a degree with the step's possible rise on top. Quick tests that leave out what
+// cannot show (the star cull, the horizon pre-test of the map) widen their margins by it
+// instead of assuming a number.
+double LargestRefraction(double (*refraction)(double));
+// The same for RefractionForGeometric, worked out once.
+double LargestRefraction();
 
 // Mean sidereal time at Greenwich (IAU 1982) for a Julian day UT, radians 0..2pi.
 double GreenwichMeanSiderealTime(double jdUT);

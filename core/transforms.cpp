@@ -72,11 +72,13 @@ void TCelvoAstro::Dis(long double& D, long double A1, long double D1, long doubl
 
 // The catalogue place ObjectRA (hours), ObjectDec (degrees) to the ecliptic longitude and
 // latitude of date (degrees) at the displayed instant.
-void TCelvoAstro::Button54Click() {
+void TCelvoAstro::Button54Click() { EclipticOfObjectIn(DisplayedSkyFrame()); }
+
+void EclipticOfObjectIn(const sky::TSkyFrame& frame) {
     CentreDecRad = PiConst * ObjectDec / 180.0L;
     double lambda, beta;
-    DisplayedSkyFrame().EclipticOfDate(
-        sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec)), lambda, beta);
+    frame.EclipticOfDate(sky::UnitFromRaDec(static_cast<double>(ObjectRA), static_cast<double>(ObjectDec)), lambda,
+                         beta);
     EclipticLongitude = lambda;
     EclipticLatitude = beta;
 }

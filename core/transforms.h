@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+#include "core/sky_frame.h"
+
 // Results the callers of Wsp and ElEq2000 pass as their reference parameters.
 extern long double WspLongitude;   // radians, -pi..pi
 extern long double WspLatitude;    // radians
@@ -27,3 +29,6 @@ constexpr long double J2000Obliquity = 0.409092804L;
 // What the start-up loader sets at every activation of the main window: EclipticObliquity
 // to 23 deg 26 min with PiConst (which is fixed; the name keeps the step's old name).
 void SetPiConstAndObliquity();
+
+// Button54Click for the ecliptic of date of a frame's instant instead of the displayed one.
+void EclipticOfObjectIn(const sky::TSkyFrame& frame);

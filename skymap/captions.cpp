@@ -6,6 +6,7 @@
 #include "core/window_globals.h"
 #include "state/controls.h"
 #include "skymap/model/status_texts.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 int TCelvoSkyMap::FooterTop() {
@@ -15,7 +16,7 @@ int TCelvoSkyMap::FooterTop() {
     return std::min(height - 35, barTop - MapCanvas().TextHeight("Ag") - 1);
 }
 
-void TCelvoSkyMap::DrawDateCaptionsAndFooter() {
+void TCelvoSkyMap::DrawDateCaptionsAndFooter(skymap::TLayerPaint& /*paint*/) {
     TControls& c = Controls();
     // The date captions were renewed by this redraw's clock step, so the footer shows the
     // new date at once.

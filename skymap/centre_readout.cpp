@@ -17,6 +17,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/status_texts.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
 
@@ -30,11 +31,11 @@ std::string FormattedAngle(long double value) {
 
 }  // namespace
 
-void TCelvoSkyMap::ShowCentreReadout() {
+void TCelvoSkyMap::ShowCentreReadout(skymap::TLayerPaint& paint) {
     TControls& c = Controls();
     ObjectRA = CentreRA;
     ObjectDec = CentreDec;
-    Astro()->Button8Click();
+    PlaceObjectIn(paint.Sky.Frame);
     const skymap::TCentreReadout r =
         skymap::CentreReadout(ObjectAltitude, ObjectAzimuth, FormattedAngle(CentreDec), FormattedAngle(CentreRA),
                               UiLanguage);
@@ -42,19 +43,20 @@ void TCelvoSkyMap::ShowCentreReadout() {
     c.SetText("Label29", r.Azimuth);
     c.SetText("Label18", r.Declination);
     c.SetText("Label19", r.RightAscension);
-    MidnightJD = vcl::Int(CurrentJD + 0.5L) - 0.5L;
-    c.SetText("Label27", "JD " + vcl::FixedStr(CurrentJD, 0, 5));
+    const long double jd = paint.Sky.Instant().UT;
+    MidnightJD = vcl::Int(jd + 0.5L) - 0.5L;
+    c.SetText("Label27", "JD " + vcl::FixedStr(jd, 0, 5));
     skymap::ShowInstantCaptions();
 }
 
-void TCelvoSkyMap::ShowCentreInformation() { skymap::ShowCentreCaptions(); }
+void TCelvoSkyMap::ShowCentreInformation(skymap::TLayerPaint& /*paint*/) { skymap::ShowCentreCaptions(); }
 
-void TCelvoSkyMap::DrawAltitudeGauge() {
+void TCelvoSkyMap::DrawAltitudeGauge(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
-    const long double elongation = skymap::GaugeMoonElongation();
+    const long double elongation = skymap::GaugeMoonElongation(paint.Sky.Frame);
     skymap::TAltitudeGauge g =
-        skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation, CurrentJD,
-                              DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
+        skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation,
+                              paint.Sky.Instant().UT, DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
     // The tiles and panels along the left edge stand over the map: on a window too low for
     // the gauge to stay clear of them below, the gauge moves right of them.
     canvas.Font.SetSize(8);
@@ -105,7 +107,7 @@ void TCelvoSkyMap::DrawAltitudeGauge() {
     canvas.Brush.SetStyle(vcl::bsClear);
 }
 
-void TCelvoSkyMap::DrawClosingTexts() {
+void TCelvoSkyMap::DrawClosingTexts(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     const bool day = DisplayMode == 2, english = UiLanguage == "english";
     canvas.Font.SetColor(day ? 0xFFFFFF : 0x0044BB);

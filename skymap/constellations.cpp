@@ -14,25 +14,25 @@ namespace {
 bool Day() { return DisplayMode == 2; }
 }  // namespace
 
-void TCelvoSkyMap::DrawConstellationBoundaries() {
+void TCelvoSkyMap::DrawConstellationBoundaries(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, Day() ? ColourTable[21] : 0x002266, 1);
-    skymap::PaintSegments(canvas, skymap::ComputeBoundaries());
+    skymap::PaintSegments(canvas, skymap::ComputeBoundaries(paint.Sky.Frame));
 }
 
-void TCelvoSkyMap::DrawConstellationLines() {
+void TCelvoSkyMap::DrawConstellationLines(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Pen.SetWidth(1);
     canvas.Pen.SetStyle(vcl::psSolid);
     canvas.Pen.SetColor(Day() ? ColourTable[7] : ThemeAccentColour);
-    skymap::PaintSegments(canvas, skymap::ComputeFigures());
+    skymap::PaintSegments(canvas, skymap::ComputeFigures(paint.Sky.Frame));
 }
 
-void TCelvoSkyMap::DrawBigAsterisms() {
+void TCelvoSkyMap::DrawBigAsterisms(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, Day() ? ColourTable[10] : ThemeTextColour, 2);
     skymap::UseMapFont(canvas, 2, 14);
-    const skymap::TBigAsterisms a = skymap::ComputeBigAsterisms(UiLanguage);
+    const skymap::TBigAsterisms a = skymap::ComputeBigAsterisms(paint.Sky.Frame, UiLanguage);
     skymap::PaintSegments(canvas, a.Segments);
     skymap::PaintLabels(canvas, a.Labels);
     canvas.Pen.SetWidth(1);
@@ -43,17 +43,17 @@ void DrawSmallAsterisms(skymap::TLayerPaint& p) {
     skymap::UseColour(canvas, Day() ? ColourTable[11] : ThemeTextColour, 2);
     skymap::UseMapFont(canvas, 2, 10);
     canvas.Brush.SetStyle(vcl::bsClear);
-    for (const skymap::TSmallAsterism& a : skymap::ComputeSmallAsterisms(UiLanguage, p.Pick)) {
+    for (const skymap::TSmallAsterism& a : skymap::ComputeSmallAsterisms(p.Sky.Frame, UiLanguage, p.Pick)) {
         canvas.Ellipse(a.P.X - a.R, a.P.Y - a.R, a.P.X + a.R, a.P.Y + a.R);
         canvas.TextOut(a.Caption.At.X, a.Caption.At.Y, a.Caption.Text);
     }
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawConstellationNames() {
+void TCelvoSkyMap::DrawConstellationNames(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseMapFont(canvas, 1, skymap::ConstellationNameFontSize(MapScale));
     canvas.Font.SetColor(Day() ? ColourTable[1] : ThemeTextColour);
-    skymap::PaintLabels(canvas, skymap::ComputeConstellationNames(
-                                    ConstellationNameMode, ConstellationNamesFile));
+    skymap::PaintLabels(
+        canvas, skymap::ComputeConstellationNames(paint.Sky.Frame, ConstellationNameMode, ConstellationNamesFile));
 }

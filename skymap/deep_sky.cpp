@@ -58,37 +58,37 @@ int32_t SetUpDeepSkyLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) 
 
 void DrawNgc(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 17);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeNgcLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeNgcLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawPalomar(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 13);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputePalomarLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputePalomarLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawCollinder(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 60);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeCollinderLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeCollinderLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawMelotte(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 61);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeMelotteLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeMelotteLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawHerschel(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 62);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeHerschelLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeHerschelLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawDarkNebulae(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 15, false);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeDarkNebulaLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeDarkNebulaLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawIc(skymap::TLayerPaint& p) {
     const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 18, false);
-    skymap::PaintDsoItems(p.Canvas, skymap::ComputeIcLayer(p.Pick), colour);
+    skymap::PaintDsoItems(p.Canvas, skymap::ComputeIcLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 namespace skymap {

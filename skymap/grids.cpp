@@ -7,6 +7,7 @@
 #include "state/theme.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace skymap {
@@ -61,18 +62,18 @@ namespace {
 bool GridDay() { return DisplayMode == 2; }
 }  // namespace
 
-void TCelvoSkyMap::DrawEquatorialGrid() {
+void TCelvoSkyMap::DrawEquatorialGrid(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseMapFont(canvas, 3, 8);
     skymap::UseColour(canvas, GridDay() ? ColourTable[8] : ThemeDimColour, 1);
     canvas.Brush.SetStyle(vcl::bsClear);
     if (GridMode == 2) ShowDescriptions = 1;
-    const skymap::TEquatorialGrid grid = skymap::ComputeEquatorialGrid(GridMode);
+    const skymap::TEquatorialGrid grid = skymap::ComputeEquatorialGrid(paint.Sky.Frame, GridMode);
     skymap::PaintLabels(canvas, grid.Labels);
     skymap::PaintSegments(canvas, grid.Segments);
 }
 
-void TCelvoSkyMap::DrawHorizonAndCompass() {
+void TCelvoSkyMap::DrawHorizonAndCompass(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, GridDay() ? ColourTable[42] : ThemeTextColour, 2);
     skymap::UseMapFont(canvas, 4, 12);
@@ -92,7 +93,7 @@ void TCelvoSkyMap::DrawHorizonAndCompass() {
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawHorizonGrid() {
+void TCelvoSkyMap::DrawHorizonGrid(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, GridDay() ? ColourTable[9] : ThemeDimColour, 1);
     skymap::UseMapFont(canvas, 3, 8);
@@ -103,7 +104,7 @@ void TCelvoSkyMap::DrawHorizonGrid() {
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawBuildingsAndHorizon() {
+void TCelvoSkyMap::DrawBuildingsAndHorizon(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, GridDay() ? ColourTable[43] : ThemeTextColour, 3);
     skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::ReadHorizonProfile()));

@@ -1,8 +1,11 @@
-// What a map layer of the table of layers draws on: the map's canvas and this redraw's pick
-// point (the layer lists what lies near it in the information memo); a layer drawn with each
-// bright star also gets the star.
+// What a map layer draws for: the sky it places its objects in (the instant and site of the
+// map: the displayed one on the screen, another for a chart, a film frame or a test), the
+// map's canvas and this redraw's pick point (the layer lists what lies near it in the
+// information memo); a layer drawn with each bright star also gets the star.
 #pragma once
 #include <string_view>
+
+#include "core/sky_context.h"
 
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
@@ -18,6 +21,8 @@ struct TPaintedStar {
 };
 
 struct TLayerPaint {
+    const sky::TSkyContext& Sky;            // every place on the map is of this instant and site
+    const sky::TPositionSource& Positions;  // the bodies' positions its places take
     vcl::TCanvas& Canvas;
     TPickPoint Pick;
     const TPaintedStar* Star = nullptr;  // the stage WithEachBrightStar only

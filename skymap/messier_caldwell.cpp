@@ -24,13 +24,13 @@ int32_t SetUpMessierLayer(vcl::TCanvas& canvas, int entry) {
 void DrawMessier(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     const int32_t colour = SetUpMessierLayer(canvas, 16);
-    skymap::PaintDsoItems(canvas, skymap::ComputeMessierLayer(p.Pick), colour);
+    skymap::PaintDsoItems(canvas, skymap::ComputeMessierLayer(p.Sky.Frame, p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }
 
 void DrawCaldwell(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     const int32_t colour = SetUpMessierLayer(canvas, 19);
-    skymap::PaintDsoItems(canvas, skymap::ComputeCaldwellLayer(p.Pick), colour);
+    skymap::PaintDsoItems(canvas, skymap::ComputeCaldwellLayer(p.Sky.Frame, p.Pick), colour);
     canvas.Pen.SetWidth(1);
 }

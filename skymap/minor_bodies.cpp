@@ -60,7 +60,7 @@ void MinorBodyPen(vcl::TCanvas& canvas, int dayEntry) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawEphemerisTracks() {
+void TCelvoSkyMap::DrawEphemerisTracks(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Pen.SetWidth(1);
     canvas.Font.SetName(MapFontNames[3]);
@@ -71,7 +71,7 @@ void TCelvoSkyMap::DrawEphemerisTracks() {
     canvas.Pen.SetColor(colour);
     canvas.Font.SetColor(colour);
     const skymap::TTrackOptions options = skymap::TTrackOptions::FromControls();
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const sky::TSkyFrame& frame = paint.Sky.Frame;
     const skymap::TProjection projection = skymap::TProjection::Current();
     const skymap::TTrackPlacer place = [&](double ra, double dec) {
         return skymap::PlaceOnMap(frame, projection, sky::UnitFromRaDec(ra, dec));
@@ -91,14 +91,14 @@ void TCelvoSkyMap::DrawEphemerisTracks() {
 
 // The asteroid layer's draw (a row of the table of map layers).
 void DrawAsteroids(skymap::TLayerPaint& p) {
-    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeAsteroidLayer(p.Pick);
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeAsteroidLayer(p.Sky, p.Pick);
     MinorBodyPen(p.Canvas, 22);
     PaintBodies(p.Canvas, items, false);
 }
 
-void TCelvoSkyMap::FillCometList() {
+void TCelvoSkyMap::FillCometList(skymap::TLayerPaint& paint) {
     std::vector<sky::TMinorBodyPlace>& places = CometPlaces();
-    places = skymap::ComputeCometPlaces();
+    places = skymap::ComputeCometPlaces(paint.Sky);
     // The list holds the magnitudes and names of the comets placed: made again only when
     // those change (the same instant redrawn keeps them).
     std::vector<double> key{static_cast<double>(CometElementsGeneration())};
@@ -116,12 +116,12 @@ void TCelvoSkyMap::FillCometList() {
 // The comet layer's draw (a row of the table of map layers), from the places of this
 // redraw's comet list.
 void DrawComets(skymap::TLayerPaint& p) {
-    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeCometLayer(CometPlaces(), p.Pick);
+    const std::vector<skymap::TMinorBodyItem> items = skymap::ComputeCometLayer(p.Sky, CometPlaces(), p.Pick);
     MinorBodyPen(p.Canvas, 23);
     PaintBodies(p.Canvas, items, true);
 }
 
-void TCelvoSkyMap::DrawNightVisibilityTrack() {
+void TCelvoSkyMap::DrawNightVisibilityTrack(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     for (const skymap::TNightVisibilityMark& m : skymap::ComputeNightVisibilityTrack()) {
         canvas.Brush.SetStyle(vcl::bsClear);

@@ -10,6 +10,7 @@
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "skymap/model/overlays.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
 #include "core/window_globals.h"
@@ -25,7 +26,7 @@ int32_t DayOr(int32_t entry, int32_t nightColour) { return DisplayMode == 2 ? Co
 
 }  // namespace
 
-void TCelvoSkyMap::DrawDistanceLine() {
+void TCelvoSkyMap::DrawDistanceLine(skymap::TLayerPaint& /*paint*/) {
     TControls& c = Controls();
     vcl::TCanvas& canvas = MapCanvas();
     const bool english = UiLanguage == "english";
@@ -50,9 +51,9 @@ void TCelvoSkyMap::DrawDistanceLine() {
     DistanceMeasuring.Skip = 0;
 }
 
-void TCelvoSkyMap::DrawPictureMarkers() {
+void TCelvoSkyMap::DrawPictureMarkers(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const sky::TSkyFrame& frame = paint.Sky.Frame;
     const skymap::TProjection projection = skymap::TProjection::Current();
     canvas.Pen.SetWidth(3);
     canvas.Pen.SetColor(DayOr(53, ThemeAccentColour));
@@ -67,7 +68,7 @@ void TCelvoSkyMap::DrawPictureMarkers() {
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawCentreCross() {
+void TCelvoSkyMap::DrawCentreCross(skymap::TLayerPaint& /*paint*/) {
     TControls& c = Controls();
     if (c.IsVisible("Panel126") || (CrossMode != 1 && CrossMode != 2)) return;
     vcl::TCanvas& canvas = MapCanvas();
@@ -95,7 +96,7 @@ void TCelvoSkyMap::DrawCentreCross() {
     canvas.Font.SetColor(ThemeTextColour);
 }
 
-void TCelvoSkyMap::DrawFovCircles() {
+void TCelvoSkyMap::DrawFovCircles(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     const int32_t cx = window_.ClientWidth() / 2, cy = window_.ClientHeight() / 2;
     canvas.Pen.SetStyle(vcl::psSolid);
@@ -115,10 +116,10 @@ void TCelvoSkyMap::DrawFovCircles() {
     }
 }
 
-void TCelvoSkyMap::DrawCameraFrame() {
+void TCelvoSkyMap::DrawCameraFrame(skymap::TLayerPaint& paint) {
     if (!skymap::CameraFrameDrawn(NightVisObjMode, CentreDec)) return;
     vcl::TCanvas& canvas = MapCanvas();
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const sky::TSkyFrame& frame = paint.Sky.Frame;
     const skymap::TProjection projection = skymap::TProjection::Current();
     canvas.Pen.SetStyle(vcl::psSolid);
     canvas.Pen.SetWidth(2);
@@ -137,7 +138,7 @@ void TCelvoSkyMap::DrawCameraFrame() {
     canvas.Pen.SetWidth(1);
 }
 
-void TCelvoSkyMap::DrawBelowHorizonMark() {
+void TCelvoSkyMap::DrawBelowHorizonMark(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     const int32_t cx = window_.ClientWidth() / 2, cy = window_.ClientHeight() / 2;
     canvas.Brush.SetStyle(vcl::bsClear);

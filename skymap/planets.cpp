@@ -9,6 +9,7 @@
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/pole.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
 namespace {
@@ -22,13 +23,13 @@ void Fill(vcl::TCanvas& canvas, int32_t colour) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawPlanetsAndMoon() {
+void TCelvoSkyMap::DrawPlanetsAndMoon(skymap::TLayerPaint& paint) {
     moonDisc_ = {};
-    skymap::ComputePoleScreenPoint();
+    skymap::ComputePoleScreenPoint(paint.Sky.Frame);
     vcl::TCanvas& canvas = MapCanvas();
-    const skymap::TPickPoint pick{pickX_, pickY_};
+    const skymap::TPickPoint pick = paint.Pick;
 
-    for (const skymap::TBodyItem& b : skymap::ComputePlanetsLayer(pick)) {
+    for (const skymap::TBodyItem& b : skymap::ComputePlanetsLayer(paint.Sky, paint.Positions, pick)) {
         canvas.Brush.SetColor(b.BrushColour);
         canvas.Brush.SetStyle(vcl::bsSolid);
         canvas.Pen.SetColor(b.PenColour);
@@ -47,8 +48,8 @@ void TCelvoSkyMap::DrawPlanetsAndMoon() {
     }
     canvas.Brush.SetStyle(vcl::bsClear);
 
-    const skymap::TMoonColours colours = skymap::UpdateEclipseStatus();
-    const skymap::TMoonItem moon = skymap::ComputeMoonLayer(colours, pick);
+    const skymap::TMoonColours colours = skymap::UpdateEclipseStatus(paint.Sky.Instant().UT);
+    const skymap::TMoonItem moon = skymap::ComputeMoonLayer(paint.Sky, colours, pick);
     if (moon.Drawn) {
         moonDisc_ = {moon.P.X, moon.P.Y, moon.R, moon.DiscColour, moon.PhaseColour, {}};
         moonDisc_.Phase.reserve(moon.Phase.size());
@@ -66,7 +67,7 @@ void TCelvoSkyMap::DrawPlanetsAndMoon() {
     canvas.Brush.SetStyle(vcl::bsClear);
 }
 
-void TCelvoSkyMap::DrawMoonDiscOver() {
+void TCelvoSkyMap::DrawMoonDiscOver(skymap::TLayerPaint& /*paint*/) {
     if (moonDisc_.R <= 0) return;
     vcl::TCanvas& canvas = MapCanvas();
     const TDrawnMoonDisc& m = moonDisc_;
@@ -79,10 +80,10 @@ void TCelvoSkyMap::DrawMoonDiscOver() {
     canvas.Brush.SetStyle(vcl::bsClear);
 }
 
-void TCelvoSkyMap::DrawSunAlone() {
-    skymap::ComputePoleScreenPoint();
+void TCelvoSkyMap::DrawSunAlone(skymap::TLayerPaint& paint) {
+    skymap::ComputePoleScreenPoint(paint.Sky.Frame);
     vcl::TCanvas& canvas = MapCanvas();
     Fill(canvas, DisplayMode == 2 ? 0x20EEEE : ThemeDimColour);
     canvas.Font.SetColor(ThemeTextColour);
-    skymap::ComputeSunOnly();
+    skymap::ComputeSunOnly(paint.Sky, paint.Positions);
 }

@@ -20,12 +20,12 @@ void SetUpPulsarLayer(vcl::TCanvas& canvas, int entry, int penWidth) {
 void DrawPulsars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     SetUpPulsarLayer(canvas, 14, 2);
-    skymap::PaintMarkItems(canvas, skymap::ComputePulsars(), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputePulsars(p.Sky.Frame), 8);
     canvas.Pen.SetWidth(1);
 }
 
 void DrawCarbonStars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     SetUpPulsarLayer(canvas, 12, 1);
-    skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars(p.Pick), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeCarbonStars(p.Sky.Frame, p.Pick), 8);
 }

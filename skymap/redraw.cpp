@@ -189,7 +189,7 @@ void TCelvoSkyMap::Button1Click() {
     ChooseSkyColours();                    // 23
     PrepareBitmap();                       // 24
     if (AlwaysNow == 1) Astro()->Button10Click();  // 25
-    DrawLayers(DisplayedSkyContext());     // 26: the sky of the instant drawn, "now" included
+    DrawLayers(DisplayedSkyContext(), DisplayedSkyPositions());  // 26: the sky of the instant drawn, "now" included
     // 27: a frame that cannot be written ends the recording; the map still reaches the
     // window and the error is shown once, after it.
     std::exception_ptr frameError;
@@ -223,6 +223,13 @@ void TCelvoSkyMap::Button1Click() {
     c.SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
     SetTimerEnabled(5, false);
     if (frameError) std::rethrow_exception(frameError);
+    layerErrors_.ThrowNew();
+}
+
+void TCelvoSkyMap::DrawMapFor(const sky::TSkyContext& sky) {
+    PrepareBitmap();
+    InfoListsToMemos flushInfo;
+    DrawLayers(sky, sky::FullSeries());
     layerErrors_.ThrowNew();
 }
 
@@ -337,19 +344,17 @@ void TCelvoSkyMap::PrepareBitmap() {
     pickY_ = pick.Y;
 }
 
-void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
-    // The layers draw one sky: a copy of the context, which no layer's work can change.
+void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed, const sky::TPositionSource& positions) {
+    // The layers draw one sky: a copy of the context, which no layer's work can change. Every
+    // layer is handed it and places what it draws in it, never in the displayed sky.
     const sky::TSkyContext sky = displayed;
+    skymap::TLayerPaint paint{sky, positions, MapCanvas(), {pickX_, pickY_}};
     // A layer that cannot draw leaves its part of the map empty and says so once.
-    auto Layer = [this](const char* name, void (TCelvoSkyMap::*draw)()) {
-        layerErrors_.Run(name, [this, draw] { (this->*draw)(); });
-    };
-    auto LayerOfSky = [this, &sky](const char* name, void (TCelvoSkyMap::*draw)(const sky::TSkyContext&)) {
-        layerErrors_.Run(name, [this, draw, &sky] { (this->*draw)(sky); });
+    auto Layer = [this, &paint](const char* name, void (TCelvoSkyMap::*draw)(skymap::TLayerPaint&)) {
+        layerErrors_.Run(name, [this, draw, &paint] { (this->*draw)(paint); });
     };
     // The layers of the table of map layers drawn at a stage, in the table's order.
-    auto TableLayers = [this](TLayerStage stage) {
-        skymap::TLayerPaint paint{MapCanvas(), {pickX_, pickY_}};
+    auto TableLayers = [this, &paint](TLayerStage stage) {
         for (const TMapLayer& layer : MapLayers())
             if (layer.Stage == stage && layer.Draw && *layer.Switch != 0 && (!layer.Ready || layer.Ready()))
                 layerErrors_.Run(layer.Name, [&paint, draw = layer.Draw] { draw(paint); });
@@ -372,8 +377,8 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed) {
     if (!nvo) Layer("DrawSatelliteEvents", &TCelvoSkyMap::DrawSatelliteEvents);
     if (ShowBigAsterisms != 0 && !nvo) Layer("DrawBigAsterisms", &TCelvoSkyMap::DrawBigAsterisms);
     if (!nvo) {
-        LayerOfSky("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
-        LayerOfSky("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
+        Layer("DrawBrightStars", &TCelvoSkyMap::DrawBrightStars);
+        Layer("DrawZoneStars", &TCelvoSkyMap::DrawZoneStars);
         TableLayers(TLayerStage::AfterStars);
     }
     // The map scale's readout follows the IC layer whatever the switches.

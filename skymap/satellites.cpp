@@ -4,13 +4,14 @@
 #include "state/satellite_events.h"
 #include "state/view_settings.h"
 #include "skymap/model/tracking.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawSatelliteEvents() {
+void TCelvoSkyMap::DrawSatelliteEvents(skymap::TLayerPaint& paint) {
     vcl::TCanvas& canvas = MapCanvas();
     const skymap::TProjection projection = skymap::TProjection::Current();
     for (TSatelliteEvent* event : {&IridiumFlare, &IssPass}) {
-        if (!skymap::SatelliteEventShown(*event)) continue;
+        if (!skymap::SatelliteEventShown(*event, paint.Sky.Instant().UT)) continue;
         const int32_t colour = ColourTable[57];
         canvas.Pen.SetStyle(vcl::psSolid);
         canvas.Pen.SetWidth(2);

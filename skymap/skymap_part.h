@@ -52,6 +52,10 @@ public:
     // and copies the bitmap onto the window. Every part asks for it by the command
     // "Button1Click" (or, from the map's own commands, RequestRedraw).
     void Button1Click();
+    // The map's layers drawn afresh into the bitmap for a sky context (an instant and a site)
+    // that need not be the displayed one: every layer places its objects in that sky. The
+    // redraw draws them so for the displayed sky's context.
+    void DrawMapFor(const sky::TSkyContext& sky);
     // Number of redraws so far (the window's tests count them).
     int RedrawCount = 0;
 
@@ -116,8 +120,9 @@ private:
     void ShowRedrawCaptions();
     void ChooseSkyColours();
     void PrepareBitmap();
-    // The layers, for the displayed sky's context, made once for the redraw.
-    void DrawLayers(const sky::TSkyContext& sky);
+    // The layers, for a sky context (the displayed sky's, made once for the redraw) and the
+    // positions of the bodies its places take.
+    void DrawLayers(const sky::TSkyContext& sky, const sky::TPositionSource& positions);
     // While recording: the captions, then the next frame file; an error leaves the number
     // as it was. A request of the captions alone paints them and writes nothing.
     void SaveFilmFrame();
@@ -134,49 +139,48 @@ private:
 
     // Layers, in drawing order, each in the file of its feature.
     void CentreTrackedBody();         // tracking.cpp
-    void ShowCentreReadout();         // centre_readout.cpp
-    void DrawConstellationBoundaries();  // constellations.cpp
-    void DrawEcliptic();              // ecliptic_meteors.cpp
-    void DrawPlanetsAndMoon();
+    void ShowCentreReadout(skymap::TLayerPaint& paint);            // centre_readout.cpp
+    void DrawConstellationBoundaries(skymap::TLayerPaint& paint);  // constellations.cpp
+    void DrawEcliptic(skymap::TLayerPaint& paint);                 // ecliptic_meteors.cpp
+    void DrawPlanetsAndMoon(skymap::TLayerPaint& paint);
     // The Moon's disc and phase painted again over the layers drawn after it: the disc hides
     // the stars, lines and objects behind it.
-    void DrawMoonDiscOver();          // planets.cpp        // planets.cpp, moon.cpp
-    void DrawSunAlone();              // planets.cpp
-    void DrawMeteorShowers();         // ecliptic_meteors.cpp
-    void DrawDistanceLine();          // overlays.cpp
-    void DrawPictureMarkers();        // overlays.cpp
-    void DrawEquatorialGrid();        // grids.cpp
-    void DrawHorizonAndCompass();     // grids.cpp
-    void DrawHorizonGrid();           // grids.cpp
-    void DrawConstellationLines();    // constellations.cpp
-    void DrawSatelliteEvents();       // satellites.cpp
-    void DrawBigAsterisms();          // constellations.cpp
-    void DrawBrightStars(const sky::TSkyContext& sky);  // stars.cpp
-    void DrawZoneStars(const sky::TSkyContext& sky);    // stars.cpp
-    void DrawFaintZoneStars();        // stars.cpp
-    void DrawEphemerisTracks();       // minor_bodies.cpp
-    void FillCometList();             // minor_bodies.cpp: ListBox18, every redraw
-    void DrawNightVisibilityTrack();  // minor_bodies.cpp
-    void DrawCentreCross();           // overlays.cpp
+    void DrawMoonDiscOver(skymap::TLayerPaint& paint);          // planets.cpp        // planets.cpp, moon.cpp
+    void DrawSunAlone(skymap::TLayerPaint& paint);              // planets.cpp
+    void DrawMeteorShowers(skymap::TLayerPaint& paint);         // ecliptic_meteors.cpp
+    void DrawDistanceLine(skymap::TLayerPaint& paint);          // overlays.cpp
+    void DrawPictureMarkers(skymap::TLayerPaint& paint);        // overlays.cpp
+    void DrawEquatorialGrid(skymap::TLayerPaint& paint);        // grids.cpp
+    void DrawHorizonAndCompass(skymap::TLayerPaint& paint);     // grids.cpp
+    void DrawHorizonGrid(skymap::TLayerPaint& paint);           // grids.cpp
+    void DrawConstellationLines(skymap::TLayerPaint& paint);    // constellations.cpp
+    void DrawSatelliteEvents(skymap::TLayerPaint& paint);       // satellites.cpp
+    void DrawBigAsterisms(skymap::TLayerPaint& paint);          // constellations.cpp
+    void DrawBrightStars(skymap::TLayerPaint& paint);           // stars.cpp
+    void DrawZoneStars(skymap::TLayerPaint& paint);             // stars.cpp
+    void DrawEphemerisTracks(skymap::TLayerPaint& paint);       // minor_bodies.cpp
+    void FillCometList(skymap::TLayerPaint& paint);             // minor_bodies.cpp: ListBox18, every redraw
+    void DrawNightVisibilityTrack(skymap::TLayerPaint& paint);  // minor_bodies.cpp
+    void DrawCentreCross(skymap::TLayerPaint& paint);           // overlays.cpp
     // Under the centre, on the horizon in the direction of a GoTo target below it: an arrow
     // pointing down and the target's altitude.
-    void DrawBelowHorizonMark();      // overlays.cpp
-    void DrawFovCircles();            // overlays.cpp
-    void DrawCameraFrame();           // overlays.cpp
-    void DrawConstellationNames();    // constellations.cpp
-    void DrawBuildingsAndHorizon();   // grids.cpp
-    void DrawUserObjects();           // user_objects.cpp
-    void DrawDateCaptionsAndFooter(); // captions.cpp
-    void ShowCentreInformation();     // centre_readout.cpp
-    void DrawAltitudeGauge();         // centre_readout.cpp
-    void DrawClosingTexts();          // centre_readout.cpp
+    void DrawBelowHorizonMark(skymap::TLayerPaint& paint);       // overlays.cpp
+    void DrawFovCircles(skymap::TLayerPaint& paint);             // overlays.cpp
+    void DrawCameraFrame(skymap::TLayerPaint& paint);            // overlays.cpp
+    void DrawConstellationNames(skymap::TLayerPaint& paint);     // constellations.cpp
+    void DrawBuildingsAndHorizon(skymap::TLayerPaint& paint);    // grids.cpp
+    void DrawUserObjects(skymap::TLayerPaint& paint);            // user_objects.cpp
+    void DrawDateCaptionsAndFooter(skymap::TLayerPaint& paint);  // captions.cpp
+    void ShowCentreInformation(skymap::TLayerPaint& paint);      // centre_readout.cpp
+    void DrawAltitudeGauge(skymap::TLayerPaint& paint);          // centre_readout.cpp
+    void DrawClosingTexts(skymap::TLayerPaint& paint);           // centre_readout.cpp
     // Where the footer line is written in the canvas's present font: 35 pixels above the
     // client area's bottom, higher when the command bar at the bottom would cover part of it.
     int FooterTop();                  // captions.cpp
 
     // The star layer: one catalogue star of the bright pass (with the draws of the table's
     // layers drawn with each bright star), one of a zone pass.
-    void DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p,
+    void DrawBrightStar(const skymap::TLayerPaint& layer, std::string_view line, const TStarRecord& star, TMapPoint p,
                         const std::vector<void (*)(skymap::TLayerPaint&)>& withEachStar);
     void DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& lines, const std::vector<TStarRecord>& stars,
                        int32_t count, bool faintSet);

@@ -69,15 +69,16 @@ void Disc(vcl::TCanvas& canvas, int x, int y, int r, int32_t colour) {
 
 }  // namespace
 
-void TCelvoSkyMap::DrawBrightStars(const sky::TSkyContext& sky) {
+void TCelvoSkyMap::DrawBrightStars(skymap::TLayerPaint& paint) {
+    const sky::TSkyContext& sky = paint.Sky;
     MapCanvas().Pen.SetWidth(1);
     skymap::SetBrightStarBand(MapScale);
     const int set = UiLanguage == "english" ? 1 : 0;
     const TLineTable& lines = BrightStarLines[set];
     const std::vector<TStarRecord>& stars = BrightStars[set];
-    const skymap::TStarCull cull(MapWidth, MapHeight);
-    const auto& units = skymap::StarUnitVectors(stars);
     const sky::TSkyFrame& frame = sky.Frame;
+    const skymap::TStarCull cull(frame, MapWidth, MapHeight);
+    const auto& units = skymap::StarUnitVectors(stars);
     const skymap::TProjection projection = skymap::TProjection::Current();
     // The layers of the table drawn with each star (the star names), as they stand now.
     std::vector<void (*)(skymap::TLayerPaint&)> withEachStar;
@@ -104,12 +105,12 @@ void TCelvoSkyMap::DrawBrightStars(const sky::TSkyContext& sky) {
         if (!cull.MayBeOnMap(unit)) continue;
         TMapPoint p;
         if (!PlaceStar(unit, frame, projection, p)) continue;
-        DrawBrightStar(line, star, p, withEachStar);
+        DrawBrightStar(paint, line, star, p, withEachStar);
     }
 }
 
-void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star, TMapPoint p,
-                                  const std::vector<void (*)(skymap::TLayerPaint&)>& withEachStar) {
+void TCelvoSkyMap::DrawBrightStar(const skymap::TLayerPaint& layer, std::string_view line, const TStarRecord& star,
+                                  TMapPoint p, const std::vector<void (*)(skymap::TLayerPaint&)>& withEachStar) {
     const long double S = MapScale;
     const double m = star.Magnitude;
     const int32_t R = skymap::StarSymbolRadius(m);
@@ -140,7 +141,7 @@ void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star
     }
     if (!withEachStar.empty()) {
         const skymap::TPaintedStar painted{line, m, p};
-        skymap::TLayerPaint paint{canvas, {pickX_, pickY_}, &painted};
+        skymap::TLayerPaint paint{layer.Sky, layer.Positions, canvas, {pickX_, pickY_}, &painted};
         for (void (*draw)(skymap::TLayerPaint&) : withEachStar) draw(paint);
     }
     if (InfoMode != 0) {
@@ -151,7 +152,8 @@ void TCelvoSkyMap::DrawBrightStar(std::string_view line, const TStarRecord& star
     if (S < 5000 && m < StarBandLimits.Limit) Disc(canvas, p.X, p.Y, R, colour);
 }
 
-void TCelvoSkyMap::DrawZoneStars(const sky::TSkyContext& sky) {
+void TCelvoSkyMap::DrawZoneStars(skymap::TLayerPaint& paint) {
+    const sky::TSkyContext& sky = paint.Sky;
     if (ShowStarsTo12 == 1) {
         shell::NeedFaintStarZones();
         skymap::SetFaintZoneBand();
@@ -173,7 +175,7 @@ void TCelvoSkyMap::DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& 
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Font.SetName("Arial");
     canvas.Font.SetSize(10);
-    const skymap::TStarCull cull(MapWidth, MapHeight);
+    const skymap::TStarCull cull(frame, MapWidth, MapHeight);
     const auto& units = skymap::StarUnitVectors(stars);
     const skymap::TProjection projection = skymap::TProjection::Current();
     const bool labels = ShowDeepStarLabels == 1 && (faintSet || S >= 12000);

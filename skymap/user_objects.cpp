@@ -7,9 +7,10 @@
 #include "state/control_lines.h"
 #include "state/theme.h"
 #include "state/user_list.h"
+#include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 
-void TCelvoSkyMap::DrawUserObjects() {
+void TCelvoSkyMap::DrawUserObjects(skymap::TLayerPaint& paint) {
     const std::vector<std::string> lines = controls::GetLines("ListBox11");
     vcl::TCanvas& canvas = MapCanvas();
     canvas.Brush.SetStyle(vcl::bsClear);
@@ -18,7 +19,7 @@ void TCelvoSkyMap::DrawUserObjects() {
     canvas.Font.SetColor(colour);
     canvas.Font.SetSize(8);
     canvas.Pen.SetWidth(2);
-    for (const skymap::TUserObjectMark& m : skymap::ComputeUserObjectLayer(lines)) {
+    for (const skymap::TUserObjectMark& m : skymap::ComputeUserObjectLayer(paint.Sky, lines)) {
         const std::vector<TMapPoint> corners = skymap::UserObjectDiamond(m.P);
         canvas.MoveTo(corners.front().X, corners.front().Y);
         for (size_t k = 1; k < corners.size(); ++k) canvas.LineTo(corners[k].X, corners[k].Y);

@@ -43,18 +43,18 @@ void SetUpLayer(vcl::TCanvas& canvas, int entry, int penWidth, int font, int siz
 void DrawGalaxyClusters(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 53, 2, 2, 10);
-    skymap::PaintMarkItems(canvas, skymap::ComputeGalaxyClusters(p.Pick), 10);
+    skymap::PaintMarkItems(canvas, skymap::ComputeGalaxyClusters(p.Sky.Frame, p.Pick), 10);
     canvas.Pen.SetWidth(1);
 }
 
 void DrawVariableStars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 5, 1, 3, 8);
-    skymap::PaintMarkItems(canvas, skymap::ComputeVariableStars(p.Pick), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeVariableStars(p.Sky.Frame, p.Pick), 8);
 }
 
 void DrawDoubleStars(skymap::TLayerPaint& p) {
     vcl::TCanvas& canvas = p.Canvas;
     SetUpLayer(canvas, 6, 1, 3, 8);
-    skymap::PaintMarkItems(canvas, skymap::ComputeDoubleStars(p.Pick), 8);
+    skymap::PaintMarkItems(canvas, skymap::ComputeDoubleStars(p.Sky.Frame, p.Pick), 8);
 }

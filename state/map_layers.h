@@ -19,7 +19,7 @@
 #include "state/user_list_kind.h"
 
 namespace skymap {
-struct TLayerPaint;  // the map's canvas and this redraw's pick point, made by the sky map
+struct TLayerPaint;  // the sky to draw for, the map's canvas and the pick point, made by the sky map
 }
 
 // Where in the redraw a layer is drawn: with each bright star (after the star's catalogue

@@ -1,5 +1,7 @@
 #include "skymap/model/catalogue_stars.h"
 
+#include "core/horizontal.h"
+
 #include <cmath>
 #include <memory>
 
@@ -70,9 +72,9 @@ bool InClip(TMapPoint p, long double altitude) { return altitude >= 0 && InsideC
 // the placement and the layer's drawing test; `make` fills the mark of a placed object and
 // adds its information lines.
 template <typename Record, typename Keep, typename Make>
-std::vector<TMarkItem> PlaceRecords(const TDecodedFile<Record>& file, Keep keep,
+std::vector<TMarkItem> PlaceRecords(const sky::TSkyFrame& frame, const TDecodedFile<Record>& file, Keep keep,
                                     bool (*drawable)(TMapPoint, long double), Make make) {
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     std::vector<TMarkItem> items;
     for (size_t i = 0; i < file.Records.size(); ++i) {
         const Record& r = file.Records[i];
@@ -80,7 +82,7 @@ std::vector<TMarkItem> PlaceRecords(const TDecodedFile<Record>& file, Keep keep,
         const std::string& line = file.Lines->Lines[i];
         if (!keep(r, line) || pre.Skip(file.Units[i])) continue;
         long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, file.Units[i], altitude);
+        const TMapPoint p = ProjectSkyPoint(frame, r.RaHours, r.DecDegrees, file.Units[i], altitude);
         if (!drawable(p, altitude)) continue;
         TMarkItem item;
         item.P = p;
@@ -123,6 +125,10 @@ std::vector<TMapPoint> Octagon(TMapPoint p, int32_t r) {
 }
 
 std::vector<TMarkItem> ComputeGalaxyClusters(const TPickPoint& pick) {
+    return ComputeGalaxyClusters(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TMarkItem> ComputeGalaxyClusters(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     if (!CatalogueScaleShown()) return {};
     const bool english = UiLanguage == "english";
     static TDecodedFile<TGalaxyCluster> cache[2];
@@ -130,12 +136,13 @@ std::vector<TMarkItem> ComputeGalaxyClusters(const TPickPoint& pick) {
                                english ? "./gromady_galaktyk_eng.txt" : "./gromady_galaktyk.txt",
                                DecodeGalaxyClusterLine);
     const std::string caption = english ? " Galaxy cluster:   " : " Gromada galaktyk: ";
-    return PlaceRecords(file, KeepAll, OnBitmap, [&](const TGalaxyCluster& c, const std::string& line, TMarkItem& item) {
-        if (ListingInfo()) AddInfo(pick, item.P, caption + line);
-        const int32_t r = GalaxyClusterRadius(c.SizeArcmin);
-        item.Outline = Octagon(item.P, r);
-        item.Labels.push_back({{item.P.X - 40, item.P.Y - r - 19}, c.Name});
-    });
+    return PlaceRecords(frame, file, KeepAll, OnBitmap,
+                        [&](const TGalaxyCluster& c, const std::string& line, TMarkItem& item) {
+                            if (ListingInfo()) AddInfo(pick, item.P, caption + line);
+                            const int32_t r = GalaxyClusterRadius(c.SizeArcmin);
+                            item.Outline = Octagon(item.P, r);
+                            item.Labels.push_back({{item.P.X - 40, item.P.Y - r - 19}, c.Name});
+                        });
 }
 
 // --- variable stars -------------------------------------------------------------------------
@@ -199,6 +206,10 @@ std::vector<TSegment> FoundStarRing(TMapPoint p) {
 }
 
 std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
+    return ComputeVariableStars(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TMarkItem> ComputeVariableStars(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     if (!CatalogueScaleShown()) return {};
     // The Mira texts are part of the decoding: a changed Mira list decodes the file again.
     static TLineTable miraCopy;
@@ -229,14 +240,16 @@ std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick) {
     auto keep = [](const TVariableStar& s, const std::string& line) {
         return s.Magnitude <= LimitMagnitudes.VariableStars && VariableTypeShown(line, VariableTypeFilter);
     };
-    return PlaceRecords(file, keep, OnBitmap, [&](const TVariableStar& s, const std::string& line, TMarkItem& item) {
-        if (ListingInfo()) AddInfo(pick, item.P, caption + s.Text);
-        item.Outline = VariableTriangle(item.P);
-        const bool found = !FoundVariableStarKey.empty() && catalogue::VariableLineKey(line) == FoundVariableStarKey;
-        if (ShowVariableStars == 2 || found)
-            item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + std::string(Cols(line, 1, 10))});
-        if (found) item.Strokes = FoundStarRing(item.P);
-    });
+    return PlaceRecords(
+        frame, file, keep, OnBitmap, [&](const TVariableStar& s, const std::string& line, TMarkItem& item) {
+            if (ListingInfo()) AddInfo(pick, item.P, caption + s.Text);
+            item.Outline = VariableTriangle(item.P);
+            const bool found =
+                !FoundVariableStarKey.empty() && catalogue::VariableLineKey(line) == FoundVariableStarKey;
+            if (ShowVariableStars == 2 || found)
+                item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + std::string(Cols(line, 1, 10))});
+            if (found) item.Strokes = FoundStarRing(item.P);
+        });
 }
 
 // --- double stars ---------------------------------------------------------------------------
@@ -274,16 +287,22 @@ std::vector<TSegment> DoubleStarStrokes(TMapPoint p) {
 }
 
 std::vector<TMarkItem> ComputeDoubleStars(const TPickPoint& pick) {
+    return ComputeDoubleStars(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TMarkItem> ComputeDoubleStars(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     if (!CatalogueScaleShown()) return {};
     static TDecodedFile<TDoubleStar> cache;
     const auto& file = Decoded(cache, "./gw_podw_struve.txt", DecodeDoubleStarLine);
     const std::string caption = UiLanguage == "english" ? " Double:   " : " Podwójna: ";
     auto keep = [](const TDoubleStar& d, const std::string&) { return DoubleStarShown(d); };
-    return PlaceRecords(file, keep, OnBitmap, [&](const TDoubleStar& d, const std::string& line, TMarkItem& item) {
-        if (ListingInfo()) AddInfo(pick, item.P, caption + line);
-        item.Strokes = DoubleStarStrokes(item.P);
-        if (ShowDoubleStars == 2) item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + d.Label});
-    });
+    return PlaceRecords(frame, file, keep, OnBitmap,
+                        [&](const TDoubleStar& d, const std::string& line, TMarkItem& item) {
+                            if (ListingInfo()) AddInfo(pick, item.P, caption + line);
+                            item.Strokes = DoubleStarStrokes(item.P);
+                            if (ShowDoubleStars == 2)
+                                item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + d.Label});
+                        });
 }
 
 // --- pulsars and carbon stars ---------------------------------------------------------------
@@ -302,7 +321,9 @@ struct TPulsar {
 
 }  // namespace
 
-std::vector<TMarkItem> ComputePulsars() {
+std::vector<TMarkItem> ComputePulsars() { return ComputePulsars(DisplayedSkyFrame()); }
+
+std::vector<TMarkItem> ComputePulsars(const sky::TSkyFrame& frame) {
     if (!CatalogueScaleShown()) return {};
     auto decode = [](const std::string& line) {
         TPulsar s;
@@ -319,7 +340,7 @@ std::vector<TMarkItem> ComputePulsars() {
     const auto& file = Decoded(cache, "./pulsary.txt", decode);
     // Always measured from the last information click, never from the window centre.
     const TPickPoint pick{InfoClick.X, InfoClick.Y};
-    return PlaceRecords(file, KeepAll, InClip, [&](const TPulsar&, const std::string& line, TMarkItem& item) {
+    return PlaceRecords(frame, file, KeepAll, InClip, [&](const TPulsar&, const std::string& line, TMarkItem& item) {
         if (ListingInfo()) AddInfo(pick, item.P, " Pulsar " + line);
         item.Strokes = PulsarSpokes(item.P);
         item.Labels.push_back({{item.P.X - 38, item.P.Y - 25}, "PSR " + std::string(Cols(line, 44, 54))});
@@ -352,11 +373,15 @@ std::vector<TMapPoint> CarbonPentagon(TMapPoint p) {
 }
 
 std::vector<TMarkItem> ComputeCarbonStars(const TPickPoint& pick) {
+    return ComputeCarbonStars(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TMarkItem> ComputeCarbonStars(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     if (!CatalogueScaleShown()) return {};
     static TDecodedFile<TCarbonStar> cache;
     const auto& file = Decoded(cache, "./carbon.txt", DecodeCarbonStarLine);
     auto keep = [](const TCarbonStar& c, const std::string&) { return c.Magnitude <= LimitMagnitudes.CarbonStars; };
-    return PlaceRecords(file, keep, InClip, [&](const TCarbonStar&, const std::string& line, TMarkItem& item) {
+    return PlaceRecords(frame, file, keep, InClip, [&](const TCarbonStar&, const std::string& line, TMarkItem& item) {
         if (ListingInfo()) AddInfo(pick, item.P, " Carbon Star: " + line);
         item.Outline = CarbonPentagon(item.P);
         item.Labels.push_back({{item.P.X - 38, item.P.Y - 20}, "Carbon Star " + std::string(Cols(line, 1, 12))});

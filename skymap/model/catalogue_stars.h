@@ -41,6 +41,7 @@ int32_t GalaxyClusterRadius(long double sizeArcmin);
 // The octagon of radius r (corners at 0.7 r on the diagonals), closed.
 std::vector<TMapPoint> Octagon(TMapPoint p, int32_t r);
 std::vector<TMarkItem> ComputeGalaxyClusters(const TPickPoint& pick);
+std::vector<TMarkItem> ComputeGalaxyClusters(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 
 // --- variable stars ("./gw_zmienne_ssw.txt") ---------------------------------------------
 // The magnitude field, columns 49-54, cut at its last blanks and colons. A field with nothing
@@ -58,6 +59,7 @@ std::vector<TMapPoint> VariableTriangle(TMapPoint p);
 // The mark of the star a search by name found (FoundVariableStarKey), drawn round its triangle.
 std::vector<TSegment> FoundStarRing(TMapPoint p);
 std::vector<TMarkItem> ComputeVariableStars(const TPickPoint& pick);
+std::vector<TMarkItem> ComputeVariableStars(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 
 // --- double stars ("./gw_podw_struve.txt") -----------------------------------------------
 struct TDoubleStar {
@@ -73,12 +75,14 @@ bool DoubleStarShown(const TDoubleStar& star);
 // Four strokes pointing at the star from the corners of a 20-pixel square.
 std::vector<TSegment> DoubleStarStrokes(TMapPoint p);
 std::vector<TMarkItem> ComputeDoubleStars(const TPickPoint& pick);
+std::vector<TMarkItem> ComputeDoubleStars(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 
 // --- pulsars ("./pulsary.txt") and carbon stars ("./carbon.txt") --------------------------
 // Three spokes of 11 pixels, pen width 2.
 std::vector<TSegment> PulsarSpokes(TMapPoint p);
 // Pulsars are listed by their distance from the last information click, whatever the pick.
 std::vector<TMarkItem> ComputePulsars();
+std::vector<TMarkItem> ComputePulsars(const sky::TSkyFrame& frame);  // through a frame
 struct TCarbonStar {
     long double RaHours = 0, DecDegrees = 0, Magnitude = 0;
     std::string Error;
@@ -87,5 +91,6 @@ TCarbonStar DecodeCarbonStarLine(std::string_view line);
 // The pentagon of radius 8, vertex up, closed.
 std::vector<TMapPoint> CarbonPentagon(TMapPoint p);
 std::vector<TMarkItem> ComputeCarbonStars(const TPickPoint& pick);
+std::vector<TMarkItem> ComputeCarbonStars(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 
 }  // namespace skymap

@@ -113,7 +113,9 @@ const TBoundaryCorners& BoundaryCorners() {
 
 }  // namespace
 
-std::vector<TSegment> ComputeBoundaries() {
+std::vector<TSegment> ComputeBoundaries() { return ComputeBoundaries(DisplayedSkyFrame()); }
+
+std::vector<TSegment> ComputeBoundaries(const sky::TSkyFrame& frame) {
     std::vector<TSegment> out;
     struct TScreen {
         TMapPoint P;
@@ -124,8 +126,7 @@ std::vector<TSegment> ComputeBoundaries() {
     // is placed once.
     std::vector<TScreen> screen(corners.Points.size());
     // A point certainly below the horizon or far off the map ends no drawn segment.
-    const TLinePreTest mayShow(2000);
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const TLinePreTest mayShow(frame, 2000);
     const TProjection projection = TProjection::Current();
     for (size_t i = 0; i < screen.size(); ++i) {
         const sky::TVec3& u = corners.Units[i];
@@ -163,7 +164,9 @@ std::vector<TSegment> ComputeBoundaries() {
     return out;
 }
 
-std::vector<TSegment> ComputeFigures() {
+std::vector<TSegment> ComputeFigures() { return ComputeFigures(DisplayedSkyFrame()); }
+
+std::vector<TSegment> ComputeFigures(const sky::TSkyFrame& frame) {
     static uint64_t version = 0;
     static std::vector<TFigureLine> parsed;
     const auto lines = CachedFileLines("./konst_linie2.txt");
@@ -187,7 +190,7 @@ std::vector<TSegment> ComputeFigures() {
 
     // A segment is drawn only towards a point above the horizon and within 1000 pixels of
     // the map: a point is placed exactly when it or the line after it may be such a point.
-    const TLinePreTest mayShow(1000);
+    const TLinePreTest mayShow(frame, 1000);
     std::vector<char> maybeUp(parsed.size() + 1, 0);
     for (size_t i = 0; i < parsed.size(); ++i)
         maybeUp[i] = !parsed[i].Start && parsed[i].Error.empty() &&
@@ -209,7 +212,7 @@ std::vector<TSegment> ComputeFigures() {
         LineMargin = 1000;
         if (!maybeUp[i] && !maybeUp[i + 1]) continue;
         long double alt = 0;
-        const TMapPoint p = ProjectSkyPoint(f.Point.RaHours, f.Point.DecDegrees, alt);
+        const TMapPoint p = ProjectSkyPoint(frame, f.Point.RaHours, f.Point.DecDegrees, alt);
         if (counter >= 2 && alt >= 0 && -1000 <= p.X && p.X <= MapWidth + 1000 && -1000 <= p.Y &&
             p.Y <= MapHeight + 1000 && Near(previous, p, 1600))
             out.push_back({previous, p, 1});
@@ -225,6 +228,11 @@ std::vector<TSegment> ComputeFigures() {
 int ConstellationNameFontSize(long double scale) { return scale < 900 ? 10 : 14; }
 
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile) {
+    return ComputeConstellationNames(DisplayedSkyFrame(), nameMode, namesFile);
+}
+
+std::vector<TLabel> ComputeConstellationNames(const sky::TSkyFrame& frame, int32_t nameMode,
+                                              const std::string& namesFile) {
     struct TNamePoint {
         std::string Abbrev;
         long double Ra = 0, Dec = 0;
@@ -255,7 +263,7 @@ std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::strin
     for (const TNamePoint& n : points) {
         if (!n.Error.empty()) throw vcl::EConvertError(n.Error);
         long double alt = 0;
-        const TMapPoint p = ProjectSkyPoint(n.Ra, n.Dec, alt);
+        const TMapPoint p = ProjectSkyPoint(frame, n.Ra, n.Dec, alt);
         if (!Visible(p, alt)) continue;
         std::string label = n.Abbrev;
         if (nameMode == 1) {
@@ -269,6 +277,10 @@ std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::strin
 }
 
 TBigAsterisms ComputeBigAsterisms(const std::string& language) {
+    return ComputeBigAsterisms(DisplayedSkyFrame(), language);
+}
+
+TBigAsterisms ComputeBigAsterisms(const sky::TSkyFrame& frame, const std::string& language) {
     const auto lines =
         CachedFileLines(language == "english" ? "./asterisms_big_eng.txt" : "./asterisms_big_pol.txt");
     TBigAsterisms out;
@@ -288,7 +300,7 @@ TBigAsterisms ComputeBigAsterisms(const std::string& language) {
         const long double ra = NumField(Cols(line, 1, 12));
         const long double dec = NumField(Cols(line, 14, 25));
         long double alt = 0;
-        const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
+        const TMapPoint p = ProjectSkyPoint(frame, ra, dec, alt);
         ++counter;
         if (90.0L - alt < best) {
             best = 90.0L - alt;
@@ -419,6 +431,11 @@ std::string SmallAsterismCaption(std::string_view line, const std::string& langu
 }
 
 std::vector<TSmallAsterism> ComputeSmallAsterisms(const std::string& language, const TPickPoint& pick) {
+    return ComputeSmallAsterisms(DisplayedSkyFrame(), language, pick);
+}
+
+std::vector<TSmallAsterism> ComputeSmallAsterisms(const sky::TSkyFrame& frame, const std::string& language,
+                                                  const TPickPoint& pick) {
     std::vector<TSmallAsterism> out;
     const char* file = language == "polski" ? "./asteryzmy_pol.txt" : language == "english" ? "./asteryzmy_eng.txt" : nullptr;
     if (!file) return out;
@@ -433,7 +450,7 @@ std::vector<TSmallAsterism> ComputeSmallAsterisms(const std::string& language, c
         if (Col(line, 16) == '-') dec = -dec;
         const std::string text = SmallAsterismCaption(line, language);
         long double alt = 0;
-        const TMapPoint p = ProjectSkyPoint(ra, dec, alt);
+        const TMapPoint p = ProjectSkyPoint(frame, ra, dec, alt);
         if (!(alt >= 0) || MapScale < PulsarMinScale || !Visible(p, alt)) continue;
         if (ListingInfo()) AddInfo(pick, p, caption + line);
         const auto sizeField = Cols(line, 51, 53);

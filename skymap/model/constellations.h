@@ -38,12 +38,16 @@ bool IsFigureStart(std::string_view line);
 // The boundaries of ConstellationBoundaries: segments between points whose altitudes, rounded
 // to whole degrees, are both above 0. Sets LineMargin to 2000.
 std::vector<TSegment> ComputeBoundaries();
+std::vector<TSegment> ComputeBoundaries(const sky::TSkyFrame& frame);  // through a frame
 // The stick figures from "./konst_linie2.txt". Sets LineMargin to 1000.
 std::vector<TSegment> ComputeFigures();
+std::vector<TSegment> ComputeFigures(const sky::TSkyFrame& frame);  // through a frame
 
 // A name label of "./konst_opisy.txt": the abbreviation, or in name mode 1 the name of the
 // names file (an abbreviation missing there stays an abbreviation).
 std::vector<TLabel> ComputeConstellationNames(int32_t nameMode, const std::string& namesFile);
+std::vector<TLabel> ComputeConstellationNames(const sky::TSkyFrame& frame, int32_t nameMode,
+                                              const std::string& namesFile);  // through a frame
 using shell::ConstellationNameText;
 // Size of the name font: 14, or 10 below scale 900.
 int ConstellationNameFontSize(long double scale);
@@ -54,6 +58,7 @@ struct TBigAsterisms {
     std::vector<TLabel> Labels;
 };
 TBigAsterisms ComputeBigAsterisms(const std::string& language);
+TBigAsterisms ComputeBigAsterisms(const sky::TSkyFrame& frame, const std::string& language);  // through a frame
 
 // The small asterisms of the interface language ("polski" or "english"; none otherwise).
 struct TSmallAsterism {
@@ -65,5 +70,7 @@ struct TSmallAsterism {
 // line (the last match wins), otherwise the name from column 24 as it stands, trimmed.
 std::string SmallAsterismCaption(std::string_view line, const std::string& language);
 std::vector<TSmallAsterism> ComputeSmallAsterisms(const std::string& language, const TPickPoint& pick);
+std::vector<TSmallAsterism> ComputeSmallAsterisms(const sky::TSkyFrame& frame, const std::string& language,
+                                                  const TPickPoint& pick);  // through a frame
 
 }  // namespace skymap

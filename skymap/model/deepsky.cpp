@@ -167,20 +167,32 @@ TSymbolShapes SymbolShapes(const TDsoItem& item) {
 
 // --- placing ----------------------------------------------------------------------------
 
-TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees) {
+TMapPoint PlaceCatalogueObject(const sky::TSkyFrame& frame, long double raHours, long double decDegrees) {
     long double altitude = 0;
-    return ProjectSkyPoint(raHours, decDegrees, altitude);
+    return ProjectSkyPoint(frame, raHours, decDegrees, altitude);
+}
+
+TMapPoint PlaceCatalogueObject(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                               const sky::TVec3& unit) {
+    long double altitude = 0;
+    return ProjectSkyPoint(frame, raHours, decDegrees, unit, altitude);
+}
+
+TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees) {
+    return PlaceCatalogueObject(DisplayedSkyFrame(), raHours, decDegrees);
 }
 
 TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees, const sky::TVec3& unit) {
-    long double altitude = 0;
-    return ProjectSkyPoint(raHours, decDegrees, unit, altitude);
+    return PlaceCatalogueObject(DisplayedSkyFrame(), raHours, decDegrees, unit);
 }
 
 bool CatalogueScaleShown() { return MapScale >= PulsarMinScale; }
 
-TCataloguePreTest::TCataloguePreTest()
-    : cull_(std::max(MapWidth, MapClipRect.Left + MapClipRect.Width),
+TCataloguePreTest::TCataloguePreTest() : TCataloguePreTest(DisplayedSkyFrame()) {}
+
+TCataloguePreTest::TCataloguePreTest(const sky::TSkyFrame& frame)
+    : below_(frame),
+      cull_(frame, std::max(MapWidth, MapClipRect.Left + MapClipRect.Width),
             std::max(MapHeight, MapClipRect.Top + MapClipRect.Height)) {}
 
 bool TCataloguePreTest::Skip(long double raHours, long double decDegrees) const {
@@ -230,7 +242,7 @@ TDsoItem Item(TMapPoint p, int32_t cls, int32_t W, int32_t H, long double pa, lo
 
 // The NGC and IC layers from the lines kept by the start-up.
 std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int capacity, bool ic, double limit,
-                               const TPickPoint& pick) {
+                               const sky::TSkyFrame& frame, const TPickPoint& pick) {
     struct TCacheLine {
         std::string Line;
         TDsoRecord Record;
@@ -241,7 +253,7 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
     if (static_cast<int32_t>(parsed.size()) != last + 1) parsed.assign(last + 1, TCacheLine{});
 
     std::vector<TDsoItem> items;
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     for (int32_t n = 1; n <= last; ++n) {
         const std::string& line = lines[n];
         if (line.empty()) continue;  // no object of that number
@@ -250,7 +262,7 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
         if (!r.Error.empty()) Raise(r.Error);
         if (r.Magnitude > limit || !DsoClassShown(r.Class) || pre.Skip(r.Unit)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
-        const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees, r.Unit);
+        const TMapPoint p = PlaceCatalogueObject(frame, r.RaHours, r.DecDegrees, r.Unit);
         if (!Placeable(p)) continue;
         if (ListingInfo()) AddInfo(pick, p, " " + line);
         TDsoItem item = Item(p, r.Class, W, H, r.PositionAngle, ic ? 0.004L : 0.002L);
@@ -274,10 +286,10 @@ std::vector<int32_t> SizeOverrides(const TCollinderSize* sizes, int32_t count, i
 template <typename Labels>
 std::vector<TDsoItem> ClusterLayer(const char* file, const TClusterEntry* table, int capacity,
                                    const std::vector<int32_t>* overrides, bool skipEmpty, Labels labels,
-                                   const TPickPoint& pick) {
+                                   const sky::TSkyFrame& frame, const TPickPoint& pick) {
     const auto lines = CachedFileLines(file);
     std::vector<TDsoItem> items;
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     const int32_t count = static_cast<int32_t>(lines->Lines.size());
     for (int32_t n = 1; n <= count; ++n) {
         if (n > capacity) throw vcl::EListError(std::string("List index out of bounds: ") + file);
@@ -288,7 +300,7 @@ std::vector<TDsoItem> ClusterLayer(const char* file, const TClusterEntry* table,
         if (overrides && (*overrides)[n] >= 0) S = 60.0L * (*overrides)[n];
         if (pre.Skip(e.RaHours, e.DecDegrees)) continue;
         const int32_t W = SymbolHalfSize(S);
-        const TMapPoint p = PlaceCatalogueObject(e.RaHours, e.DecDegrees);
+        const TMapPoint p = PlaceCatalogueObject(frame, e.RaHours, e.DecDegrees);
         if (!Placeable(p)) continue;
         TDsoItem item = Item(p, DsoOpenCluster, W, 4, 0, 0.002L);
         labels(lines->Lines[n - 1], p, W, item, pick);
@@ -303,15 +315,23 @@ std::string From(std::string_view line, size_t a) {
 
 }  // namespace
 
-std::vector<TDsoItem> ComputeNgcLayer(const TPickPoint& pick) {
-    return SacLayer(NgcLines, NgcMaxNumber, NgcCapacity, false, LimitMagnitudes.Ngc, pick);
+std::vector<TDsoItem> ComputeNgcLayer(const TPickPoint& pick) { return ComputeNgcLayer(DisplayedSkyFrame(), pick); }
+
+std::vector<TDsoItem> ComputeNgcLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
+    return SacLayer(NgcLines, NgcMaxNumber, NgcCapacity, false, LimitMagnitudes.Ngc, frame, pick);
 }
 
-std::vector<TDsoItem> ComputeIcLayer(const TPickPoint& pick) {
-    return SacLayer(IcLines, IcMaxNumber, IcCapacity, true, LimitMagnitudes.Ic, pick);
+std::vector<TDsoItem> ComputeIcLayer(const TPickPoint& pick) { return ComputeIcLayer(DisplayedSkyFrame(), pick); }
+
+std::vector<TDsoItem> ComputeIcLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
+    return SacLayer(IcLines, IcMaxNumber, IcCapacity, true, LimitMagnitudes.Ic, frame, pick);
 }
 
 std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick) {
+    return ComputePalomarLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputePalomarLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     struct TPalomar {
         long double Ra = 0, Dec = 0, Magnitude = 99, Major = 0, Minor = 0;
         std::string Error;
@@ -340,7 +360,7 @@ std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick) {
     const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
 
     std::vector<TDsoItem> items;
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     for (size_t i = 0; i < records.size(); ++i) {
         const int32_t n = static_cast<int32_t>(i + 1);
         const TPalomar& r = records[i];
@@ -349,7 +369,7 @@ std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick) {
         PalomarPositions[n] = {static_cast<double>(r.Ra), static_cast<double>(r.Dec)};
         if (r.Magnitude > LimitMagnitudes.Palomar || pre.Skip(r.Ra, r.Dec)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
-        const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
+        const TMapPoint p = PlaceCatalogueObject(frame, r.Ra, r.Dec);
         if (!Placeable(p)) continue;
         const std::string& line = lines->Lines[i];
         if (ListingInfo()) AddInfo(pick, p,
@@ -380,18 +400,27 @@ std::string MelotteLabel(std::string_view line) {
 }
 
 std::vector<TDsoItem> ComputeCollinderLayer(const TPickPoint& pick) {
+    return ComputeCollinderLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeCollinderLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     const auto overrides = SizeOverrides(CollinderSizes, CollinderCount, CollinderCapacity);
     return ClusterLayer(
         "./collinder.txt", CollinderTable, CollinderCapacity, &overrides, false,
         [](const std::string& line, TMapPoint p, int32_t W, TDsoItem& item, const TPickPoint& pick) {
-            if (ListingInfo()) AddInfo(pick, p, " Collinder " + std::string(Cols(line, 11, 13)) + "    " + From(line, 15));
+            if (ListingInfo())
+                AddInfo(pick, p, " Collinder " + std::string(Cols(line, 11, 13)) + "    " + From(line, 15));
             const int32_t d = static_cast<int32_t>(vcl::Round(0.8L * W));
             item.Labels.push_back({{p.X + d + 5, p.Y + d - 9}, CollinderLabel(line)});
         },
-        pick);
+        frame, pick);
 }
 
 std::vector<TDsoItem> ComputeMelotteLayer(const TPickPoint& pick) {
+    return ComputeMelotteLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeMelotteLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     const auto overrides = SizeOverrides(MelotteSizes, MelotteCount, MelotteCapacity);
     return ClusterLayer(
         "./melotte.txt", MelotteTable, MelotteCapacity, &overrides, false,
@@ -399,27 +428,37 @@ std::vector<TDsoItem> ComputeMelotteLayer(const TPickPoint& pick) {
             if (ListingInfo()) {
                 const std::string head = " Melotte " + std::string(Cols(line, 1, 3));
                 const std::string tail = From(line, 5);
-                if (ListingInfo()) AddInfo(pick, p, head + "   " + tail, head + (UiLanguage == "english" ? "    " : "   ") + tail);
+                if (ListingInfo())
+                    AddInfo(pick, p, head + "   " + tail, head + (UiLanguage == "english" ? "    " : "   ") + tail);
             }
             const int32_t d = static_cast<int32_t>(vcl::Round(0.8L * W));
             item.Labels.push_back({{p.X + d + 5, p.Y - d - 4}, MelotteLabel(line)});
         },
-        pick);
+        frame, pick);
 }
 
 std::vector<TDsoItem> ComputeHerschelLayer(const TPickPoint& pick) {
+    return ComputeHerschelLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeHerschelLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     return ClusterLayer(
         "./hershel_saguaroastro_catalogue.txt", HerschelTable, HerschelCapacity, nullptr, true,
         [](const std::string& line, TMapPoint p, int32_t W, TDsoItem& item, const TPickPoint& pick) {
-            if (ListingInfo()) AddInfo(pick, p,
-                    " Herschel " + std::string(Cols(line, 47, 59)) + "NGC " + std::string(Cols(line, 1, 4)) + "  " +
-                        std::string(Cols(line, 10, 14)) + "  " + From(line, 62));
+            if (ListingInfo())
+                AddInfo(pick, p,
+                        " Herschel " + std::string(Cols(line, 47, 59)) + "NGC " + std::string(Cols(line, 1, 4)) + "  " +
+                            std::string(Cols(line, 10, 14)) + "  " + From(line, 62));
             item.Labels.push_back({{p.X + W + 8, p.Y - 6}, std::string(Cols(line, 47, 58))});
         },
-        pick);
+        frame, pick);
 }
 
 std::vector<TDsoItem> ComputeDarkNebulaLayer(const TPickPoint& pick) {
+    return ComputeDarkNebulaLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeDarkNebulaLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     struct TDark {
         long double Ra = 0, Dec = 0, Magnitude = 99, Major = 0, Minor = 0;
         std::string Error;
@@ -447,14 +486,14 @@ std::vector<TDsoItem> ComputeDarkNebulaLayer(const TPickPoint& pick) {
     const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
 
     const bool english = UiLanguage == "english";
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     std::vector<TDsoItem> items;
     for (size_t i = 0; i < records.size(); ++i) {
         const TDark& r = records[i];
         if (!r.Error.empty()) Raise(r.Error);
         if (r.Magnitude > LimitMagnitudes.DarkNebulae || pre.Skip(r.Ra, r.Dec)) continue;
         const int32_t W = SymbolHalfSize(r.Major);
-        const TMapPoint p = PlaceCatalogueObject(r.Ra, r.Dec);
+        const TMapPoint p = PlaceCatalogueObject(frame, r.Ra, r.Dec);
         if (!Placeable(p)) continue;
         const std::string& line = lines->Lines[i];
         if (ListingInfo()) AddInfo(pick, p, (english ? " SAC Dark Nebula     " : " SAC ciemna mgławica ") + line);

@@ -91,14 +91,23 @@ struct TSymbolShapes {
 };
 TSymbolShapes SymbolShapes(const TDsoItem& item);
 
-// The layers, in their drawing order. Each returns what to paint and adds its lines.
+// The layers, in their drawing order. Each returns what to paint and adds its lines; each is
+// placed through the frame of the instant and site the map is drawn for (without a frame,
+// the displayed sky's).
 std::vector<TDsoItem> ComputeNgcLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeNgcLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputePalomarLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputePalomarLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputeCollinderLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeCollinderLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputeMelotteLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeMelotteLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputeHerschelLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeHerschelLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputeDarkNebulaLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeDarkNebulaLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 std::vector<TDsoItem> ComputeIcLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeIcLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);
 
 // Label texts of the cluster catalogues.
 std::string CollinderLabel(std::string_view line);  // "Cr " + columns 11-13 without leading zeros
@@ -114,7 +123,8 @@ int32_t ZoomIndicatorWidth(long double scale);
 // far from the view centre to reach the map. Skipping those changes nothing that is drawn.
 class TCataloguePreTest {
 public:
-    TCataloguePreTest();
+    TCataloguePreTest();  // for the displayed instant and site
+    explicit TCataloguePreTest(const sky::TSkyFrame& frame);
     bool Skip(long double raHours, long double decDegrees) const;
     // The same for the J2000 unit vector of the place, worked out once with the catalogue.
     bool Skip(const sky::TVec3& unit) const;
@@ -126,6 +136,11 @@ private:
 
 // Shared by the Messier and Caldwell layers: places an object (the turn included) and tells
 // whether it lies on the map at a scale that shows catalogue objects.
+// Through the frame of the instant and site the map is drawn for ...
+TMapPoint PlaceCatalogueObject(const sky::TSkyFrame& frame, long double raHours, long double decDegrees);
+TMapPoint PlaceCatalogueObject(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                               const sky::TVec3& unit);
+// ... or through the displayed sky's.
 TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees);
 TMapPoint PlaceCatalogueObject(long double raHours, long double decDegrees, const sky::TVec3& unit);
 bool CatalogueScaleShown();

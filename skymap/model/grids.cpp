@@ -45,12 +45,22 @@ void AltitudeCircle(long double altitude, int steps, std::vector<TSegment>& out,
 }  // namespace
 
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude) {
-    return ProjectSkyPoint(raHours, decDegrees,
-                           sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)), altitude);
+    return ProjectSkyPoint(DisplayedSkyFrame(), raHours, decDegrees, altitude);
 }
 
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, const sky::TVec3& unit, long double& altitude) {
-    const TPlacedPoint placed = PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(), unit);
+    return ProjectSkyPoint(DisplayedSkyFrame(), raHours, decDegrees, unit, altitude);
+}
+
+TMapPoint ProjectSkyPoint(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                          long double& altitude) {
+    return ProjectSkyPoint(frame, raHours, decDegrees,
+                           sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)), altitude);
+}
+
+TMapPoint ProjectSkyPoint(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                          const sky::TVec3& unit, long double& altitude) {
+    const TPlacedPoint placed = PlaceOnMap(frame, TProjection::Current(), unit);
     altitude = placed.Altitude;
     // The layers read the place back as "WysAzy" leaves it.
     ObjectRA = raHours;
@@ -64,24 +74,38 @@ TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth) {
     return TProjection::Current().ToMap(altitude, azimuth);
 }
 
-THorizonPreTest::THorizonPreTest() : frame_(&DisplayedSkyFrame()) {}
+THorizonPreTest::THorizonPreTest() : THorizonPreTest(DisplayedSkyFrame()) {}
+
+THorizonPreTest::THorizonPreTest(const sky::TSkyFrame& frame, double refractionLift)
+    : frame_(&frame), sineOfLimit_(SineOfLimit(refractionLift)) {}
+
+double THorizonPreTest::SineOfLimit(double refractionLift) {
+    // Half a degree rounds an altitude to 0; 0.4 degrees more to spare.
+    constexpr double RoundingAndSpare = 0.9;
+    return std::sin(-(std::max(0.0, refractionLift) + RoundingAndSpare) * sky::DegreesToRadians);
+}
 
 bool THorizonPreTest::SurelyBelow(long double raHours, long double decDegrees) const {
     return SurelyBelow(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
 }
 
 bool THorizonPreTest::SurelyBelow(const sky::TVec3& unit) const {
-    return frame_->HorizonVector(unit)[2] < -0.026176948307873;  // sin(-1.5 degrees)
+    return frame_->HorizonVector(unit)[2] < sineOfLimit_;
 }
 
-TLinePreTest::TLinePreTest(int32_t margin) : frame_(&DisplayedSkyFrame()), view_(MapWidth, MapHeight, margin) {}
+TLinePreTest::TLinePreTest(int32_t margin) : TLinePreTest(DisplayedSkyFrame(), margin) {}
+
+TLinePreTest::TLinePreTest(const sky::TSkyFrame& frame, int32_t margin)
+    : frame_(&frame),
+      sineOfLimit_(THorizonPreTest::SineOfLimit(sky::LargestRefraction())),
+      view_(frame, MapWidth, MapHeight, margin) {}
 
 bool TLinePreTest::MayShow(long double raHours, long double decDegrees) const {
     return MayShow(sky::UnitFromRaDec(static_cast<double>(raHours), static_cast<double>(decDegrees)));
 }
 
 bool TLinePreTest::MayShow(const sky::TVec3& u) const {
-    if (frame_->HorizonVector(u)[2] < -0.026176948307873) return false;  // as THorizonPreTest
+    if (frame_->HorizonVector(u)[2] < sineOfLimit_) return false;  // as THorizonPreTest
     return view_.MayBeOnMap({static_cast<float>(u[0]), static_cast<float>(u[1]), static_cast<float>(u[2])});
 }
 
@@ -100,11 +124,13 @@ std::string DeclinationLabelText(int k) {
     return std::string(k > 0 ? "+" : "") + vcl::IntToStr(10 * k) + "°";
 }
 
-TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
+TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) { return ComputeEquatorialGrid(DisplayedSkyFrame(), gridMode); }
+
+TEquatorialGrid ComputeEquatorialGrid(const sky::TSkyFrame& frame, int32_t gridMode) {
     TEquatorialGrid grid;
     LineMargin = 500;
     long double alt = 0;
-    const TLinePreTest onMap(0), nearMap(LineMargin);
+    const TLinePreTest onMap(frame, 0), nearMap(frame, LineMargin);
     // The crossings of the hour lines and the declination circles (whole hours, every 10
     // degrees), which also carry the labels, are placed once.
     struct TCrossing {
@@ -118,13 +144,13 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
         if (ra == vcl::Int(ra) && ra >= 0 && ra < 24 && k == vcl::Int(k) && k >= -8 && k <= 8) {
             TCrossing& c = crossings[static_cast<int>(k) + 8][static_cast<int>(ra)];
             if (!c.Placed) {
-                c.P = ProjectSkyPoint(ra, dec, unit, c.Altitude);
+                c.P = ProjectSkyPoint(frame, ra, dec, unit, c.Altitude);
                 c.Placed = true;
             }
             altitude = c.Altitude;
             return c.P;
         }
-        return ProjectSkyPoint(ra, dec, unit, altitude);
+        return ProjectSkyPoint(frame, ra, dec, unit, altitude);
     };
     auto unitOf = [](long double ra, long double dec) {
         return sky::UnitFromRaDec(static_cast<double>(ra), static_cast<double>(dec));
@@ -190,8 +216,8 @@ TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode) {
     for (long double dec : {89.5L, -89.5L})
         for (auto [h1, h2] : {std::pair{0, 12}, std::pair{6, 18}}) {
             long double alt1 = 0, alt2 = 0;
-            const TMapPoint a = ProjectSkyPoint(h1, dec, alt1);
-            const TMapPoint b = ProjectSkyPoint(h2, dec, alt2);
+            const TMapPoint a = ProjectSkyPoint(frame, h1, dec, alt1);
+            const TMapPoint b = ProjectSkyPoint(frame, h2, dec, alt2);
             if (alt2 > 0 && InsideMargin(a, LineMargin) && InsideMargin(b, LineMargin)) grid.Segments.push_back({a, b, 2});
         }
     return grid;

@@ -32,28 +32,38 @@ struct TLabel {
     friend bool operator==(const TLabel&, const TLabel&) = default;
 };
 
-// A catalogue point (hours, degrees) on the map through the displayed sky frame and the
-// projection, turned. The altitude is left in `altitude`; ObjectRA, ObjectDec (degrees),
-// ObjectAltitude and ObjectAzimuth are left as "WysAzy" leaves them.
-TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
+// A catalogue point (hours, degrees) on the map through a sky frame (the instant and site
+// the map is drawn for) and the projection, turned. The altitude is left in `altitude`;
+// ObjectRA, ObjectDec (degrees), ObjectAltitude and ObjectAzimuth are left as "WysAzy"
+// leaves them.
+TMapPoint ProjectSkyPoint(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                          long double& altitude);
 // The same with the point's unit vector (sky::UnitFromRaDec of the same place) worked out before.
+TMapPoint ProjectSkyPoint(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                          const sky::TVec3& unit, long double& altitude);
+// The same through the displayed sky's frame.
+TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, long double& altitude);
 TMapPoint ProjectSkyPoint(long double raHours, long double decDegrees, const sky::TVec3& unit, long double& altitude);
 // An altitude and azimuth on the map, turned when the map is upside down.
 TMapPoint ProjectHorizontalPoint(long double altitude, long double azimuth);
 // A quick test, before the exact placement, that finds the sky points certainly below the
-// horizon: their geometric altitude in the displayed sky frame is below -1.5 degrees, so
-// that even with the refraction (there at most 0.7 degrees) and any rounding their altitude
-// is below 0 and rounds to -1 or less. Layers that
-// draw only above the horizon skip the exact placement of such points; nothing drawn
-// changes.
+// horizon: their geometric altitude in the sky frame is lower than the refraction's largest
+// lift (sky::LargestRefraction) and 0.9 degrees more, so that even lifted and rounded their
+// altitude is below 0 and rounds to -1 or less. Layers that draw only above the horizon skip
+// the exact placement of such points; nothing drawn changes.
 class THorizonPreTest {
 public:
     THorizonPreTest();  // for the displayed instant and site
+    // For a frame, with the largest lift of another refraction (degrees).
+    explicit THorizonPreTest(const sky::TSkyFrame& frame, double refractionLift = sky::LargestRefraction());
     bool SurelyBelow(long double raHours, long double decDegrees) const;
     bool SurelyBelow(const sky::TVec3& unit) const;  // a J2000 unit vector
+    // The sine of the geometric altitude below which a point is surely below the horizon.
+    static double SineOfLimit(double refractionLift);
 
 private:
     const sky::TSkyFrame* frame_;
+    double sineOfLimit_;
 };
 
 // The quick tests of a line layer's points before their exact placement: a point that is
@@ -62,11 +72,13 @@ private:
 class TLinePreTest {
 public:
     explicit TLinePreTest(int32_t margin);  // for the displayed instant, site, view and map
+    TLinePreTest(const sky::TSkyFrame& frame, int32_t margin);  // for the frame's instant and site
     bool MayShow(long double raHours, long double decDegrees) const;
     bool MayShow(const sky::TVec3& unit) const;  // the same for the unit vector of the place
 
 private:
     const sky::TSkyFrame* frame_;
+    double sineOfLimit_;
     TStarCull view_;
 };
 
@@ -88,6 +100,7 @@ struct TEquatorialGrid {
     std::vector<TLabel> Labels;
 };
 TEquatorialGrid ComputeEquatorialGrid(int32_t gridMode);
+TEquatorialGrid ComputeEquatorialGrid(const sky::TSkyFrame& frame, int32_t gridMode);  // through a frame
 // Whether a declination label of line k (declination 10k, k = -8..8) is written at `hour`:
 // every hour up to |k| = 6, even hours at 7, hours divisible by 4 at 8.
 bool DeclinationLabelAtHour(int k, int hour);

@@ -65,18 +65,22 @@ int32_t LabelDrop(const TDsoItem& item) {
 }  // namespace
 
 std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick) {
+    return ComputeMessierLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeMessierLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     static uint64_t version = 0;
     static std::vector<TDsoRecord> records;
     const auto lines = CachedFileLines("./mess_2000_new.txt");
     const auto& decoded = Decoded(*lines, version, records);
 
     std::vector<TDsoItem> items;
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     for (size_t i = 0; i < decoded.size(); ++i) {
         const TDsoRecord& r = decoded[i];
         if (!r.Error.empty()) throw vcl::EConvertError(r.Error);
         if (!DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
-        const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
+        const TMapPoint p = PlaceCatalogueObject(frame, r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Messier) continue;
         if (!CatalogueScaleShown() || !(ObjectAltitude >= 0) || !InsideClipRect(p)) continue;
         if (ListingInfo()) AddInfo(pick, p, " Messier: " + lines->Lines[i]);
@@ -88,18 +92,22 @@ std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick) {
 }
 
 std::vector<TDsoItem> ComputeCaldwellLayer(const TPickPoint& pick) {
+    return ComputeCaldwellLayer(DisplayedSkyFrame(), pick);
+}
+
+std::vector<TDsoItem> ComputeCaldwellLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     static uint64_t version = 0;
     static std::vector<TDsoRecord> records;
     const auto lines = CachedFileLines("./caldwell_new.txt");
     const auto& decoded = Decoded(*lines, version, records);
 
     std::vector<TDsoItem> items;
-    const TCataloguePreTest pre;
+    const TCataloguePreTest pre(frame);
     for (size_t i = 0; i < decoded.size(); ++i) {
         const TDsoRecord& r = decoded[i];
         if (!r.Error.empty()) throw vcl::EConvertError(r.Error);
         if (!DsoClassShown(r.Class) || pre.Skip(r.RaHours, r.DecDegrees)) continue;
-        const TMapPoint p = PlaceCatalogueObject(r.RaHours, r.DecDegrees);
+        const TMapPoint p = PlaceCatalogueObject(frame, r.RaHours, r.DecDegrees);
         if (r.Magnitude > LimitMagnitudes.Caldwell || ObjectAltitude < 0) continue;
         if (!CatalogueScaleShown() || !InsideClipRect(p)) continue;
         if (ListingInfo()) AddInfo(pick, p, " Caldwell nr: " + lines->Lines[i]);

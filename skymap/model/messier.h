@@ -19,7 +19,9 @@ namespace skymap {
 TDsoRecord DecodeMessierLine(std::string_view line);
 
 std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeMessierLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 // The Caldwell layer, with the Hyades named under Caldwell 41 when it is drawn as a cluster.
 std::vector<TDsoItem> ComputeCaldwellLayer(const TPickPoint& pick);
+std::vector<TDsoItem> ComputeCaldwellLayer(const sky::TSkyFrame& frame, const TPickPoint& pick);  // through a frame
 
 }  // namespace skymap

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
 #include "core/time_globals.h"
@@ -22,9 +23,10 @@ using shell::NumField;
 
 // --- the ecliptic ---------------------------------------------------------------------
 
-TEclipticLine ComputeEcliptic() {
+TEclipticLine ComputeEcliptic() { return ComputeEcliptic(DisplayedSkyFrame()); }
+
+TEclipticLine ComputeEcliptic(const sky::TSkyFrame& frame) {
     TEclipticLine line;
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
     const TProjection projection = TProjection::Current();
     TMapPoint previous{};
     for (int k = 0; k <= 1080; ++k) {
@@ -142,6 +144,16 @@ TShowerDate DisplayedShowerDate() {
     return date;
 }
 
+TShowerDate ShowerDateAt(double jdUT) {
+    const TWorkDateTime ut = DateTimeOfJulianDay(jdUT);
+    const TWorkDateTime local = DateTimeOfJulianDay(jdUT + static_cast<double>((TimeZoneHours + SummerTime) / 24.0L));
+    TShowerDate date;
+    date.Month = static_cast<int32_t>(ut.Month);
+    date.Day = static_cast<int32_t>(ut.Day);
+    date.Year = local.Year;
+    return date;
+}
+
 namespace {
 
 std::minstd_rand& StreakRandom() {
@@ -154,6 +166,11 @@ std::minstd_rand& StreakRandom() {
 void SeedMeteorStreaks(uint32_t seed) { StreakRandom().seed(seed); }
 
 std::vector<TRadiantItem> ComputeMeteorShowers(const TPickPoint& pick, const TShowerDate& date) {
+    return ComputeMeteorShowers(DisplayedSkyFrame(), pick, date);
+}
+
+std::vector<TRadiantItem> ComputeMeteorShowers(const sky::TSkyFrame& frame, const TPickPoint& pick,
+                                               const TShowerDate& date) {
     // The decoded lines, decoded again only when the loaded lines change.
     static TLineTable decodedFrom;
     static std::vector<TShowerRecord> records;
@@ -178,7 +195,7 @@ std::vector<TRadiantItem> ComputeMeteorShowers(const TPickPoint& pick, const TSh
         const TShowerActivity activity = ShowerActivity(r.Dates, today, date.Year);
         if (!activity.Active) continue;
         long double altitude = 0;
-        const TMapPoint p = ProjectSkyPoint(r.RaHours, r.DecDegrees, altitude);
+        const TMapPoint p = ProjectSkyPoint(frame, r.RaHours, r.DecDegrees, altitude);
         if (!(altitude > 0)) continue;
         if (ListingInfo()) AddInfo(pick, p, ShowerInfoText(MeteorShowerLines[n], english));
         TRadiantItem item;

@@ -31,6 +31,7 @@ struct TEclipticLine {
 };
 // The ecliptic for the displayed instant, site and view (reads LineMargin).
 TEclipticLine ComputeEcliptic();
+TEclipticLine ComputeEcliptic(const sky::TSkyFrame& frame);  // through a frame
 
 // --- meteor showers -------------------------------------------------------------------
 
@@ -85,9 +86,14 @@ struct TShowerDate {
     int32_t Year = 2000, Month = 1, Day = 1;
 };
 TShowerDate DisplayedShowerDate();
+// The same for an instant (Julian day UT): its UT month and day, the year of its local date
+// (the zone's hours and summer time on top).
+TShowerDate ShowerDateAt(double jdUT);
 // The active showers above the horizon on a date, with their information lines. A line that
 // does not decode raises its conversion error when the layer comes to it.
 std::vector<TRadiantItem> ComputeMeteorShowers(const TPickPoint& pick, const TShowerDate& date);
+std::vector<TRadiantItem> ComputeMeteorShowers(const sky::TSkyFrame& frame, const TPickPoint& pick,
+                                               const TShowerDate& date);  // through a frame
 // The information text of a shower line in the language in use.
 std::string ShowerInfoText(std::string_view line, bool english);
 

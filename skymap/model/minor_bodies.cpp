@@ -39,18 +39,18 @@ std::string InfoText(const std::string& caption, const std::string& name, const 
            "    delta=" + Angle(p.DecDegrees);
 }
 
-// The Earth of the displayed instant into EarthXYZ and the Sun seen from it into
+// The Earth of the instant drawn into EarthXYZ and the Sun seen from it into
 // EarthHelioVector, as the minor-body loops leave them.
-void WriteEarthGlobals() {
-    const sky::TVec3 e = sky::OrbitEclipticFromEquatorial(DisplayedEarthState().Position);
+void WriteEarthGlobals(const sky::TSkyContext& sky) {
+    const sky::TVec3 e = sky::OrbitEclipticFromEquatorial(sky.Earth.Position);
     EarthXYZ = {e[0], e[1], e[2]};
     EarthHelioVector = {std::atan2(-e[1], -e[0]), std::atan2(-e[2], std::hypot(e[0], e[1])), sky::Length(e)};
 }
 
 // A body placed on the map, or nothing when it is not drawn: below the horizon, outside the
 // map or the map's scale below PulsarMinScale.
-bool OnMap(const sky::TMinorBodyPlace& p, TMapPoint& at) {
-    const TPlacedPoint placed = PlaceOnMap(DisplayedSkyFrame(), TProjection::Current(), p.Astrometric);
+bool OnMap(const sky::TSkyFrame& frame, const sky::TMinorBodyPlace& p, TMapPoint& at) {
+    const TPlacedPoint placed = PlaceOnMap(frame, TProjection::Current(), p.Astrometric);
     at = placed.P;
     return MapScale >= PulsarMinScale && placed.Altitude >= 0 && InsideClipRect(placed.P);
 }
@@ -65,10 +65,14 @@ std::string Padded(double v) {
 }  // namespace
 
 std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
+    return ComputeAsteroidLayer(DisplayedSkyContext(), pick);
+}
+
+std::vector<TMinorBodyItem> ComputeAsteroidLayer(const sky::TSkyContext& sky, const TPickPoint& pick) {
     std::vector<TMinorBodyItem> items;
-    WriteEarthGlobals();
+    WriteEarthGlobals(sky);
     MinorBodyLoopParam = 100;
-    const sky::TObserverState observer = DisplayedObserver();
+    const sky::TObserverState observer = sky::ObserverOf(sky.Frame, sky.Earth.Position);
     const double limit = LimitMagnitudes.Asteroids;
     const int32_t last = std::min<int32_t>(AsteroidLimit, std::min<int32_t>(AsteroidCount, static_cast<int32_t>(MinorBodyElements.size()) - 1));
     const bool english = UiLanguage == "english";
@@ -121,7 +125,7 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
         CurrentAsteroidName = a.Name;
         if (!(p.Magnitude < limit)) continue;
         TMapPoint at;
-        if (!OnMap(p, at)) continue;
+        if (!OnMap(sky.Frame, p, at)) continue;
         const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
         if (ListingInfo()) AddInfo(pick, at, InfoText(english ? " Asteroid:   " : " Asteroida:  ", a.Name, m, p));
         items.push_back({i, at, "  " + a.Name, "  " + m + " mag"});
@@ -129,9 +133,11 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick) {
     return items;
 }
 
-std::vector<sky::TMinorBodyPlace> ComputeCometPlaces() {
+std::vector<sky::TMinorBodyPlace> ComputeCometPlaces() { return ComputeCometPlaces(DisplayedSkyContext()); }
+
+std::vector<sky::TMinorBodyPlace> ComputeCometPlaces(const sky::TSkyContext& sky) {
     const std::vector<TCometElements>& comets = CometElements();
-    const sky::TObserverState observer = DisplayedObserver();
+    const sky::TObserverState observer = sky::ObserverOf(sky.Frame, sky.Earth.Position);
     // The places of the last elements and observer are kept: the comet list and the comet
     // layer both ask at every redraw, mostly for the same instant.
     thread_local struct {
@@ -191,16 +197,21 @@ std::vector<std::string> CometListLines(const std::vector<sky::TMinorBodyPlace>&
 }
 
 std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyPlace>& places, const TPickPoint& pick) {
+    return ComputeCometLayer(DisplayedSkyContext(), places, pick);
+}
+
+std::vector<TMinorBodyItem> ComputeCometLayer(const sky::TSkyContext& sky,
+                                              const std::vector<sky::TMinorBodyPlace>& places, const TPickPoint& pick) {
     const std::vector<TCometElements>& comets = CometElements();
     std::vector<TMinorBodyItem> items;
-    WriteEarthGlobals();
+    WriteEarthGlobals(sky);
     const bool english = UiLanguage == "english";
     for (size_t k = 1; k < places.size() && k < comets.size(); ++k) {
         const sky::TMinorBodyPlace& p = places[k];
         // A comet that is not positioned has no place of its own: it is left out.
         if (!p.Positioned || !(p.Magnitude < LimitMagnitudes.Comets)) continue;
         TMapPoint at;
-        if (!OnMap(p, at)) continue;
+        if (!OnMap(sky.Frame, p, at)) continue;
         const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
         if (ListingInfo()) AddInfo(pick, at,
                 InfoText(english ? " Comet:   " : " Kometa:  ", comets[k].Name, m, p) + "   nr " +

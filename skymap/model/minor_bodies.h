@@ -14,6 +14,7 @@
 #include "state/track_panel.h"
 
 #include "core/minor_body_places.h"
+#include "core/sky_context.h"
 #include "state/ephemeris_tracks.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
@@ -33,9 +34,12 @@ struct TMinorBodyItem {
 // and with MapScale at least PulsarMinScale. Lists each drawn one for the object information.
 // A record that can never be as bright as the limit is passed over without solving its orbit.
 std::vector<TMinorBodyItem> ComputeAsteroidLayer(const TPickPoint& pick);
+// The same for the instant and site of a context.
+std::vector<TMinorBodyItem> ComputeAsteroidLayer(const sky::TSkyContext& sky, const TPickPoint& pick);
 
 // The comets of CometLines placed for the displayed instant, [k] for comet k.
 std::vector<sky::TMinorBodyPlace> ComputeCometPlaces();
+std::vector<sky::TMinorBodyPlace> ComputeCometPlaces(const sky::TSkyContext& sky);  // for a context's
 
 // The comet list line of comet `number`: "+" or "-", |magnitude| with width 7 and 2
 // decimals, two blanks and the name, cut or padded to 50 characters, then the number with
@@ -46,6 +50,9 @@ std::vector<std::string> CometListLines(const std::vector<sky::TMinorBodyPlace>&
 
 // The comets below the comet limiting magnitude, placed as the asteroids are.
 std::vector<TMinorBodyItem> ComputeCometLayer(const std::vector<sky::TMinorBodyPlace>& places, const TPickPoint& pick);
+// The same placed for the instant and site of a context (the places made for it).
+std::vector<TMinorBodyItem> ComputeCometLayer(const sky::TSkyContext& sky,
+                                              const std::vector<sky::TMinorBodyPlace>& places, const TPickPoint& pick);
 
 // --- ephemeris tracks ------------------------------------------------------------------
 // The switches of the ephemeris panel.

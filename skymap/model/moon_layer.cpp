@@ -44,9 +44,10 @@ bool Inside(const Span& span, long double jd, long double margin) {
 
 }  // namespace
 
-TMoonColours UpdateEclipseStatus() {
+TMoonColours UpdateEclipseStatus() { return UpdateEclipseStatus(CurrentJD); }
+
+TMoonColours UpdateEclipseStatus(long double jd) {
     const int32_t themeText = ThemeTextColour;
-    const long double jd = CurrentJD;
     EclipseStatusText.clear();
 
     for (int i = 1; i <= SolarPartialEclipseCount; ++i) {
@@ -131,16 +132,21 @@ long double BrightLimbPositionAngle(long double sunRA, long double sunDec, long 
 
 namespace {
 // The map point of a sky place (the map's projection, no turn).
-TMapDirection ProjectedPlace(long double raHours, long double decDegrees) {
+TMapDirection ProjectedPlace(const sky::TSkyFrame& frame, long double raHours, long double decDegrees) {
     ObjectRA = raHours;
     ObjectDec = decDegrees;
-    Astro()->Button8Click();
+    PlaceObjectIn(frame);
     ProjectAltAz(ObjectAltitude, ObjectAzimuth);
     return {static_cast<long double>(ProjectedPoint.X), static_cast<long double>(ProjectedPoint.Y)};
 }
 }  // namespace
 
 TMapDirection MapDirectionOfPositionAngle(long double raHours, long double decDegrees,
+                                          long double positionAngle) {
+    return MapDirectionOfPositionAngle(DisplayedSkyFrame(), raHours, decDegrees, positionAngle);
+}
+
+TMapDirection MapDirectionOfPositionAngle(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
                                           long double positionAngle) {
     // Two places 20 pixels' worth either side along the great circle of that position
     // angle: their chord on the map is the direction, free of the curvature to first order
@@ -151,7 +157,7 @@ TMapDirection MapDirectionOfPositionAngle(long double raHours, long double decDe
     auto along = [&](long double s) {
         const long double dec2 = std::asin(std::clamp(std::sin(d) * std::cos(s) + std::cos(d) * std::sin(s) * std::cos(chi), -1.0L, 1.0L));
         const long double ra2 = a + std::atan2(std::sin(chi) * std::sin(s) * std::cos(d), std::cos(s) - std::sin(d) * std::sin(dec2));
-        return ProjectedPlace(ra2 / (15.0L * k), dec2 / k);
+        return ProjectedPlace(frame, ra2 / (15.0L * k), dec2 / k);
     };
     const TMapDirection ahead = along(step), behind = along(-step);
     return {ahead.X - behind.X, ahead.Y - behind.Y};
@@ -181,15 +187,19 @@ std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long 
 }
 
 TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) {
+    return ComputeMoonLayer(DisplayedSkyContext(), colours, pick);
+}
+
+TMoonItem ComputeMoonLayer(const sky::TSkyContext& sky, const TMoonColours& colours, const TPickPoint& pick) {
     TCelvoAstro& astro = *Astro();
     TMoonItem item;
-    astro.Button51Click();
+    ReportMoonAt(sky);
     const long double ra = MoonTopoPosition.RA, dec = MoonTopoPosition.Dec;
     MoonTopoRadians = {ra * PiConst / 12.0L, dec * PiConst / 180.0L};
 
     ObjectRA = ra;
     ObjectDec = dec;
-    astro.Button8Click();
+    PlaceObjectIn(sky.Frame);
     DrawnMoonAltitude = ObjectAltitude;
     if (ObjectAltitude > 0) controls::SetVisible("Label248", true);
     MoonDistanceKm = 6371.0L / std::tan(MoonHorizontalParallax);
@@ -201,7 +211,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) 
 
     ObjectRA = ra;
     ObjectDec = dec;
-    astro.Button54Click();
+    EclipticOfObjectIn(sky.Frame);
     TargetEclipticLon = EclipticLongitude;
     TargetEclipticLat = EclipticLatitude;
     ElongationWork = RoundHundredths(FoldElongation(TargetEclipticLon - SunEclipticLon));
@@ -233,7 +243,7 @@ TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) 
     item.NameAt = {p.X - 16, p.Y - item.R - 16};
     if (MoonPhaseDrawn(ElongationWork, UpsideDownMap)) {
         const TMapDirection lit =
-            MapDirectionOfPositionAngle(ra, dec, BrightLimbPositionAngle(SunRA, SunDec, ra, dec));
+            MapDirectionOfPositionAngle(sky.Frame, ra, dec, BrightLimbPositionAngle(SunRA, SunDec, ra, dec));
         item.Phase = MoonPhasePolygon(p.X, p.Y, item.R, ElongationWork, lit.X, lit.Y);
         item.PhaseColour = DisplayMode == 2 ? MoonLitColour : 0x0066AA;
     }

@@ -42,6 +42,7 @@ struct TMoonColours {
 // Rebuilds EclipseStatusText (and EclipseTypeWord, MoonLitColour) for CurrentJD and gives
 // the disc colours; theme text colour for night mode.
 TMoonColours UpdateEclipseStatus();
+TMoonColours UpdateEclipseStatus(long double jdUT);  // for another instant (UT)
 
 // Position angle of the Moon's bright limb, degrees from the north through the east in
 // [0, 360), from the Sun's and the Moon's right ascensions (hours) and declinations
@@ -56,6 +57,8 @@ struct TMapDirection {
 };
 TMapDirection MapDirectionOfPositionAngle(long double raHours, long double decDegrees,
                                           long double positionAngle);
+TMapDirection MapDirectionOfPositionAngle(const sky::TSkyFrame& frame, long double raHours, long double decDegrees,
+                                          long double positionAngle);  // through a frame
 
 // The phase figure of a Moon at (x0, y0) with disc radius r and elongation e (degrees),
 // its bright limb towards the map direction (litX, litY): the 629 points of the polygon
@@ -83,5 +86,7 @@ struct TMoonItem {
 // The Moon step after the planets: computes the Moon, its marker, its results and
 // information lines, and returns what to paint.
 TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick);
+TMoonItem ComputeMoonLayer(const sky::TSkyContext& sky, const TMoonColours& colours,
+                           const TPickPoint& pick);  // for a context
 
 }  // namespace skymap

@@ -119,10 +119,12 @@ TRingRect SaturnRingRect(TMapPoint p, int32_t r, long double tiltDegrees) {
     return {p.X - ra, p.Y - rb, p.X + ra, p.Y + rb};
 }
 
-void PlaceBody(const TPlanetBody& body) {
+void PlaceBody(const TPlanetBody& body) { PlaceBody(DisplayedSkyContext(), DisplayedSkyPositions(), body); }
+
+void PlaceBody(const sky::TSkyContext& sky, const sky::TPositionSource& positions, const TPlanetBody& body) {
     // The body's place seen from the site (light time, the site's place on the Earth), in
     // J2000 axes; the frame adds aberration, precession and nutation.
-    const sky::TApparentPlace place = DisplayedPlaceOf(IsSun(body) ? sky::BodySunNumber : body.Dispatcher);
+    const sky::TApparentPlace place = sky.PlaceOf(IsSun(body) ? sky::BodySunNumber : body.Dispatcher, positions);
     const sky::TRaDec radec = sky::RaDecFromVector(place.Astrometric);
     const long double ra = radec.RaHours;
     const long double dec = radec.DecDegrees;
@@ -145,7 +147,7 @@ void PlaceBody(const TPlanetBody& body) {
     }
     ObjectRA = ra;
     ObjectDec = dec;
-    const sky::THorizontal h = DisplayedSkyFrame().Horizontal(place.Astrometric, true);
+    const sky::THorizontal h = sky.Frame.Horizontal(place.Astrometric, true);
     ObjectAltitude = h.Altitude;
     ObjectAzimuth = h.Azimuth;
     if (IsSun(body)) {
@@ -154,11 +156,13 @@ void PlaceBody(const TPlanetBody& body) {
     }
 }
 
-void ComputeSunEclipticPlace() {
-    PlaceBody(SunBody());
+void ComputeSunEclipticPlace() { ComputeSunEclipticPlace(DisplayedSkyContext(), DisplayedSkyPositions()); }
+
+void ComputeSunEclipticPlace(const sky::TSkyContext& sky, const sky::TPositionSource& positions) {
+    PlaceBody(sky, positions, SunBody());
     ObjectRA = SunRA;
     ObjectDec = SunDec;
-    Astro()->Button54Click();
+    EclipticOfObjectIn(sky.Frame);
     SunEclipticLon = EclipticLongitude;
     SunEclipticLat = EclipticLatitude;
 }
@@ -184,9 +188,14 @@ void HidePlanetMarkers() {
 }
 
 std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
+    return ComputePlanetsLayer(DisplayedSkyContext(), DisplayedSkyPositions(), pick);
+}
+
+std::vector<TBodyItem> ComputePlanetsLayer(const sky::TSkyContext& sky, const sky::TPositionSource& positions,
+                                           const TPickPoint& pick) {
     std::vector<TBodyItem> items;
     const bool day = DisplayMode == 2;
-    ComputeSunEclipticPlace();
+    ComputeSunEclipticPlace(sky, positions);
 
     for (const TPlanetBody& body : PlanetBodies) {
         const bool sun = IsSun(body);
@@ -196,7 +205,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
         if (day) item.BrushColour = item.PenColour = body.DayColour;
         item.FontColour = day ? ColourTable[24] : ThemeTextColour;
 
-        PlaceBody(body);
+        PlaceBody(sky, positions, body);
         const long double ra = PlanetRA[body.Slot], dec = PlanetDec[body.Slot];
         const long double distance = PlanetDistance[body.Slot];
         const long double altitude = ObjectAltitude;
@@ -209,7 +218,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
         if (sun) {
             ObjectRA = ra;
             ObjectDec = dec;
-            Astro()->Button54Click();
+            EclipticOfObjectIn(sky.Frame);
             SunEclipticLon = EclipticLongitude;
             SunEclipticLat = EclipticLatitude;
         }
@@ -219,7 +228,7 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
         if (!sun) {
             ObjectRA = ra;
             ObjectDec = dec;
-            Astro()->Button54Click();
+            EclipticOfObjectIn(sky.Frame);
             ElongationDeg = FoldElongation(EclipticLongitude - SunEclipticLon);
             elongation = RoundHundredths(ElongationDeg);
         }
@@ -243,12 +252,14 @@ std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick) {
     return items;
 }
 
-void ComputeSunOnly() {
+void ComputeSunOnly() { ComputeSunOnly(DisplayedSkyContext(), DisplayedSkyPositions()); }
+
+void ComputeSunOnly(const sky::TSkyContext& sky, const sky::TPositionSource& positions) {
     // Only slot 9, DrawnObjectRA/Dec and DrawnSunAltitude move; the Sun's other results stay.
     const long double ra = SunRA, eclLon = SunEclipticLon, eclLat = SunEclipticLat;
     const double dec = SunDec;
     const long double azimuth = DrawnSunAzimuth;
-    PlaceBody(SunBody());
+    PlaceBody(sky, positions, SunBody());
     ProjectAltAz(ObjectAltitude, ObjectAzimuth);
     SunRA = ra;
     SunDec = dec;

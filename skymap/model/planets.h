@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sky_context.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
 
@@ -98,8 +99,11 @@ TRingRect SaturnRingRect(TMapPoint p, int32_t r, long double tiltDegrees);
 // SunRA, SunDec), then "WysAzy" into ObjectAltitude/ObjectAzimuth (the Sun: also
 // DrawnSunAltitude, DrawnSunAzimuth).
 void PlaceBody(const TPlanetBody& body);
+// The same for the instant and site of a context, the bodies from the positions of a source.
+void PlaceBody(const sky::TSkyContext& sky, const sky::TPositionSource& positions, const TPlanetBody& body);
 // The Sun's ecliptic longitude and latitude (SunEclipticLon/Lat) for CurrentJD.
 void ComputeSunEclipticPlace();
+void ComputeSunEclipticPlace(const sky::TSkyContext& sky, const sky::TPositionSource& positions);  // for a context
 
 // The information texts of a body (the short line; the long one puts X4 and Y4 before it).
 std::string PlanetInfoText(const TPlanetBody& body, long double distanceAU,
@@ -124,7 +128,10 @@ void HidePlanetMarkers();
 // The whole layer with the planets on (ShowPlanets 1, NightVisObjMode 0): computes all nine
 // bodies in order, writes the results and the markers, and returns the bodies to paint.
 std::vector<TBodyItem> ComputePlanetsLayer(const TPickPoint& pick);
+std::vector<TBodyItem> ComputePlanetsLayer(const sky::TSkyContext& sky, const sky::TPositionSource& positions,
+                                           const TPickPoint& pick);  // for a context
 // The planets off: only the Sun's slot and DrawnSunAltitude are brought up to date.
 void ComputeSunOnly();
+void ComputeSunOnly(const sky::TSkyContext& sky, const sky::TPositionSource& positions);  // for a context
 
 }  // namespace skymap

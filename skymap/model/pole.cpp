@@ -11,12 +11,14 @@ TPolePoint PoleScreenPoint;
 
 namespace skymap {
 
-void ComputePoleScreenPoint() {
+void ComputePoleScreenPoint() { ComputePoleScreenPoint(DisplayedSkyFrame()); }
+
+void ComputePoleScreenPoint(const sky::TSkyFrame& frame) {
     ObjectRA = 0;
     ObjectDec = 89.998L;
     DrawnObjectRA = 0;
     DrawnObjectDec = 89.998L;
-    Astro()->Button8Click();
+    PlaceObjectIn(frame);
     // The projection of the map, without the turn of an upside-down map.
     ProjectAltAz(ObjectAltitude, ObjectAzimuth);
     PoleScreenPoint.X = ProjectedPoint.X;

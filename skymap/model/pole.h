@@ -5,6 +5,7 @@
 // turn (also when it lies below the horizon). The Moon's phase figure and the galaxy
 // ellipses take their orientation on the map from the direction towards it.
 #pragma once
+#include "core/sky_frame.h"
 
 struct TPolePoint {
     long double X = 0;  // pixels, whole numbers
@@ -16,5 +17,6 @@ namespace skymap {
 
 // Places the pole for CurrentJD and the view of this redraw.
 void ComputePoleScreenPoint();
+void ComputePoleScreenPoint(const sky::TSkyFrame& frame);  // for a frame's instant and site
 
 }  // namespace skymap

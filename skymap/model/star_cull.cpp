@@ -16,22 +16,28 @@ namespace skymap {
 
 namespace {
 
-// Refraction lifts a star by at most 0.7 degrees; one degree and two pixels cover it and
-// the rounding of the projection.
-constexpr double MarginDegrees = 1.0;
+// Beyond the window's reach: the refraction's largest lift (it moves a star away from the
+// place the catalogue vector gives), 0.4 degrees for the aberration and the single-precision
+// vectors, and two pixels for the rounding of the projection.
+constexpr double SpareDegrees = 0.4;
 constexpr double MarginPixels = 2.0;
 
 }  // namespace
 
-TStarCull::TStarCull(int mapWidth, int mapHeight, int margin) {
+TStarCull::TStarCull(int mapWidth, int mapHeight, int margin, double refractionLift)
+    : TStarCull(DisplayedSkyFrame(), mapWidth, mapHeight, margin, refractionLift) {}
+
+TStarCull::TStarCull(const sky::TSkyFrame& frame, int mapWidth, int mapHeight, int margin, double refractionLift) {
     const double halfW = std::max(MapCentreX, mapWidth - MapCentreX) + margin;
     const double halfH = std::max(MapCentreY, mapHeight - MapCentreY) + margin;
-    const double reach = (std::hypot(halfW, halfH) + MarginPixels) * 90.0 / static_cast<double>(MapScale) + MarginDegrees;
+    const double reach = (std::hypot(halfW, halfH) + MarginPixels) * 90.0 / static_cast<double>(MapScale) +
+                         std::max(0.0, refractionLift) + SpareDegrees;
     if (!(reach < 180.0)) return;  // the whole sky may show
     constexpr double deg = M_PI / 180.0;
 
     // The view centre's catalogue place.
-    const sky::TVec3 centre = CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L);
+    const sky::TVec3 centre =
+        frame.Direction({static_cast<double>(ViewAltitude), static_cast<double>(ViewAzimuth - 90.0L)}, true);
     cx_ = static_cast<float>(centre[0]);
     cy_ = static_cast<float>(centre[1]);
     cz_ = static_cast<float>(centre[2]);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/sky_frame.h"
+
 struct TStarRecord;
 
 namespace skymap {
@@ -15,8 +17,12 @@ namespace skymap {
 class TStarCull {
 public:
     // For the current view, observer, instant and a map of the given size (pixels), widened
-    // by `margin` pixels on every side.
-    TStarCull(int mapWidth, int mapHeight, int margin = 0);
+    // by `margin` pixels on every side. `refractionLift` is the most the refraction lifts a
+    // star (degrees): that of the program's refraction unless another is asked about.
+    TStarCull(int mapWidth, int mapHeight, int margin = 0, double refractionLift = sky::LargestRefraction());
+    // The same for the instant and site of a frame.
+    TStarCull(const sky::TSkyFrame& frame, int mapWidth, int mapHeight, int margin = 0,
+              double refractionLift = sky::LargestRefraction());
     // False only when the star cannot be on the map.
     bool MayBeOnMap(const std::array<float, 3>& unit) const {
         return !active_ || unit[0] * cx_ + unit[1] * cy_ + unit[2] * cz_ >= minDot_;

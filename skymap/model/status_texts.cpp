@@ -158,10 +158,12 @@ TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long dou
     return g;
 }
 
-long double GaugeMoonElongation() {
+long double GaugeMoonElongation() { return GaugeMoonElongation(DisplayedSkyFrame()); }
+
+long double GaugeMoonElongation(const sky::TSkyFrame& frame) {
     ObjectRA = MoonTopoPosition.RA;
     ObjectDec = MoonTopoPosition.Dec;
-    Astro()->Button54Click();
+    EclipticOfObjectIn(frame);
     TargetEclipticLon = EclipticLongitude;
     TargetEclipticLat = EclipticLatitude;
     ElongationDeg = FoldElongation(TargetEclipticLon - SunEclipticLon);

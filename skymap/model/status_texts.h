@@ -3,6 +3,7 @@
 // daylight and twilight message, and the Moon data panel's numbers. Plain values here; the
 // canvas and the controls only show them.
 #pragma once
+#include "core/sky_frame.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long dou
 // ecliptic longitude (TargetEclipticLon/Lat) less SunEclipticLon, folded into [-180, 180];
 // ElongationDeg and ElongationWork (to hundredths) are written.
 long double GaugeMoonElongation();
+long double GaugeMoonElongation(const sky::TSkyFrame& frame);  // in the ecliptic of a frame's date
 
 // The Moon data panel's values (Label374 .. Label372) for the Julian day, the UT date and time,
 // the parallax (radians; no distance without one) and the apparent diameter (arc minutes).

@@ -72,8 +72,10 @@ void CentreViewBeforeDrawing(const TMinorBodyPlacer& minorBody) {
     if (place.Known) AimViewAtPosition(place.RaHours, place.DecDegrees);
 }
 
-bool SatelliteEventShown(const TSatelliteEvent& event) {
-    return event.Show == 1 && NightVisObjMode != 1 && event.WithinAMinute(CurrentJD);
+bool SatelliteEventShown(const TSatelliteEvent& event) { return SatelliteEventShown(event, CurrentJD); }
+
+bool SatelliteEventShown(const TSatelliteEvent& event, long double jdUT) {
+    return event.Show == 1 && NightVisObjMode != 1 && event.WithinAMinute(jdUT);
 }
 
 TSatelliteMark SatelliteEventMark(const TSatelliteEvent& event, const TProjection& projection) {

@@ -50,6 +50,7 @@ void CentreViewBeforeDrawing(const TMinorBodyPlacer& minorBody);
 // Whether an event is drawn in this redraw: its show flag is 1, the night-visibility mode is
 // off and CurrentJD lies less than one minute from the instant of its centring.
 bool SatelliteEventShown(const TSatelliteEvent& event);
+bool SatelliteEventShown(const TSatelliteEvent& event, long double jdUT);  // at another instant
 // Where its disc goes: the event's altitude and azimuth on the map (turned with the map).
 struct TSatelliteMark {
     bool AboveHorizon = false;  // disc and label are drawn only then

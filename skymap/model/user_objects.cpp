@@ -45,6 +45,11 @@ std::vector<TUserObject> ReadUserObjects(const std::vector<std::string>& lines) 
 }
 
 std::vector<TUserObjectMark> ComputeUserObjectLayer(const std::vector<std::string>& lines) {
+    return ComputeUserObjectLayer(DisplayedSkyContext(), lines);
+}
+
+std::vector<TUserObjectMark> ComputeUserObjectLayer(const sky::TSkyContext& sky,
+                                                    const std::vector<std::string>& lines) {
     static TParsedList parsed;
     if (!parsed.Valid || parsed.Lines != lines) {
         parsed.Objects = ReadUserObjects(lines);
@@ -52,9 +57,9 @@ std::vector<TUserObjectMark> ComputeUserObjectLayer(const std::vector<std::strin
         parsed.Valid = true;
     }
     std::vector<TUserObjectMark> marks;
-    const sky::TSkyFrame& frame = DisplayedSkyFrame();
+    const sky::TSkyFrame& frame = sky.Frame;
     const TProjection projection = TProjection::Current();
-    const sky::TObserverState observer = DisplayedObserver();
+    const sky::TObserverState observer = sky::ObserverOf(frame, sky.Earth.Position);
     for (const TUserObject& o : parsed.Objects) {
         sky::TVec3 unit = o.Unit;
         if (o.Where.Source == userlist::TPosition::TSource::Asteroid) {

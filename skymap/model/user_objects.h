@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sky_context.h"
 #include "core/sky_frame.h"
 #include "skymap/model/view.h"
 #include "state/user_list.h"
@@ -32,6 +33,8 @@ struct TUserObject {
 std::vector<TUserObject> ReadUserObjects(const std::vector<std::string>& lines);
 
 std::vector<TUserObjectMark> ComputeUserObjectLayer(const std::vector<std::string>& lines);
+std::vector<TUserObjectMark> ComputeUserObjectLayer(const sky::TSkyContext& sky,
+                                                    const std::vector<std::string>& lines);  // through a frame
 
 // The diamond around a mark: its corners from the top, anticlockwise, closed.
 std::vector<TMapPoint> UserObjectDiamond(TMapPoint p);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/redraw/redraw_scene.h"
+#include "core/horizontal.h"
 #include "vcl/gui/graphics.h"
 
 namespace {
@@ -111,6 +112,47 @@ TEST_P(RedrawPicture, DrawsWhatTheStoredPictureShows) {
 // The scene seeds the meteor streaks, the one random element of the map (at scale 250 a
 // radiant is in view).
 INSTANTIATE_TEST_SUITE_P(Scales, RedrawPicture, ::testing::Values(250, 1000, 20000));
+
+// The layers draw the sky they are handed: the map drawn for the scene's instant and site
+// while another instant and site are displayed reads nothing of the displayed sky, and is the
+// picture the redraw of the scene draws.
+TEST(MapForASkyContext, ReadsNothingOfTheDisplayedSky) {
+    vcl::SetBoxedText(true);
+    std::string error;
+    redraw_scene::TSceneWindow* window = redraw_scene::Window(error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_NE(window, nullptr);
+    for (const int scale : {250, 1000, 20000}) {
+        redraw_scene::SetScene(scale, 0, 1);
+        EXPECT_NO_THROW(window->Button1Click());
+        redraw_scene::SetScene(scale, 0, 1);
+        EXPECT_NO_THROW(window->Button1Click());
+        const QImage shown = Plain(window->MapBitmap().Image());
+        const sky::TSkyContext scene = DisplayedSkyContext();
+
+        // Nine hours later, from Sydney.
+        CurrentJD += 0.375L;
+        ObserverLatitude = -33.87L;
+        ObserverLongitude = 151.21L;
+        skymap::SeedMeteorStreaks(1);
+        const uint64_t reads = DisplayedSkyReads();
+        EXPECT_NO_THROW(window->DrawMapFor(scene));
+        EXPECT_EQ(DisplayedSkyReads(), reads) << "scale " << scale;
+        const QImage drawn = Plain(window->MapBitmap().Image());
+        const TUnmatched added = Unmatched(drawn, shown), lost = Unmatched(shown, drawn);
+        EXPECT_EQ(added.Count, 0) << "scale " << scale << ", first at " << added.X << ", " << added.Y;
+        EXPECT_EQ(lost.Count, 0) << "scale " << scale << ", first at " << lost.X << ", " << lost.Y;
+        if (added.Count > 0 || lost.Count > 0) {
+            const auto folder = std::filesystem::temp_directory_path();
+            const std::string name = "velmora_context_" + std::to_string(scale);
+            drawn.save(QString::fromStdString((folder / (name + "_drawn.png")).string()));
+            shown.save(QString::fromStdString((folder / (name + "_shown.png")).string()));
+            ADD_FAILURE() << "the pictures are in " << (folder / name).string() << "_{drawn,shown}.png";
+        }
+    }
+    vcl::SetBoxedText(false);
+    redraw_scene::SetScene(1000, 0, 1);
+}
 
 // With the machine's own fonts: the canvas writes the thousands of labels of a full redraw
 // itself from their kept glyphs, and the picture must be the painter's to the last pixel

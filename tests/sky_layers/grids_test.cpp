@@ -1,8 +1,12 @@
 // Grids, the horizon ring and compass, the view arrow and the horizon profile.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "state/site_files.h"
+#include "core/horizontal.h"
 #include "skymap/model/grids.h"
+#include "skymap/model/star_cull.h"
 #include "sky_fixture.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
@@ -191,6 +195,56 @@ TEST_F(GridsTest, LinePreTestLeavesOutOnlyPointsThatCannotEndADrawnSegment) {
         EXPECT_GT(left, 0) << "scale " << static_cast<double>(v.Scale);  // the test does leave points out
     }
     UpsideDownMap = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A refraction four times the program's: it lifts a point 1.7 degrees under the horizon
+// above it.
+double QuadrupleRefraction(double geometric) { return 4.0 * sky::RefractionForGeometric(geometric); }
+
+TEST(LargestRefraction, CoversThePeakOfTheRefractionGiven) {
+    const double standard = sky::LargestRefraction();
+    double peak = 0;
+    for (double h = -6; h <= 2; h += 0.001) peak = std::max(peak, sky::RefractionForGeometric(h));
+    EXPECT_GE(standard, peak);
+    EXPECT_LT(standard, peak + 0.01);
+    // A narrow peak between the samples of the scan is still covered.
+    const auto spike = [](double h) { return std::max(0.0, 2.0 - 50.0 * std::fabs(h - 10.005)); };
+    EXPECT_GE(sky::LargestRefraction(spike), 2.0);
+    EXPECT_GE(sky::LargestRefraction(QuadrupleRefraction), 4 * peak);
+}
+
+// The quick tests that leave out what cannot show take their margins from the refraction:
+// with a larger one planted, a point or a star only that refraction lifts into view is kept.
+TEST_F(GridsTest, QuickTestsFollowALargerRefraction) {
+    const sky::TSkyFrame frame(sky::TInstant::FromUT(static_cast<double>(CurrentJD)),
+                               {static_cast<double>(ObserverLatitude), static_cast<double>(ObserverLongitude), 0});
+    const double quadrupleLift = sky::LargestRefraction(QuadrupleRefraction);
+    const sky::TVec3 under = frame.Direction({-1.7, 30}, false);
+    ASSERT_GT(-1.7 + QuadrupleRefraction(-1.7), 0.5);  // shown with the larger refraction
+    EXPECT_TRUE(THorizonPreTest(frame).SurelyBelow(under));
+    EXPECT_FALSE(THorizonPreTest(frame, quadrupleLift).SurelyBelow(under));
+
+    // A star just beyond the reach of the window and the program's refraction from the view
+    // centre: left out by the cull for it, kept by the cull for the larger refraction.
+    Look(2, 90, 20000);
+    const skymap::TStarCull standard(1000, 800), larger(1000, 800, 0, quadrupleLift);
+    ASSERT_TRUE(standard.Active());
+    const double reach = (std::hypot(500.0, 400.0) + 2.0) * 90.0 / 20000 + sky::LargestRefraction() + 0.4;
+    const sky::TVec3 centre = CataloguePlaceAt(ViewAltitude, ViewAzimuth - 90.0L);
+    // Turn the centre about an axis square to it by the reach and a tenth of a degree.
+    const sky::TVec3 axis = sky::Normalised({-centre[1], centre[0], 0});
+    const double a = (reach + 0.1) * sky::DegreesToRadians;
+    const sky::TVec3 cross = {axis[1] * centre[2] - axis[2] * centre[1], axis[2] * centre[0] - axis[0] * centre[2],
+                              axis[0] * centre[1] - axis[1] * centre[0]};
+    const std::array<float, 3> star = {static_cast<float>(centre[0] * std::cos(a) + cross[0] * std::sin(a)),
+                                       static_cast<float>(centre[1] * std::cos(a) + cross[1] * std::sin(a)),
+                                       static_cast<float>(centre[2] * std::cos(a) + cross[2] * std::sin(a))};
+    EXPECT_FALSE(standard.MayBeOnMap(star));
+    EXPECT_TRUE(larger.MayBeOnMap(star));
 }
 
 }  // namespace
