@@ -78,8 +78,8 @@ const TCelvo* commandsOwner = nullptr;
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
       TCelvoEvents(static_cast<vcl::TForm&>(*this)),
-      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
-      TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
+      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}),
+      TCelvoSettings(static_cast<vcl::TForm&>(*this), *this) {
     Name = "Celvo";
     SetAstro(this);
     RegisterCommands();
