@@ -52,7 +52,7 @@
 #include "state/theme.h"
 #include "core/window_globals.h"
 #include "shell/model/window_layout.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "vcl/runtime/numtext.h"
 #include "state/main_window_state.h"
 

@@ -29,7 +29,7 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -133,7 +133,7 @@ private:
     bool NearPick(int x, int y) const;
 
     // Layers, in drawing order, each in the file of its feature.
-    void CentreTrackedBody();         // tracking.cpp
+    void CentreTrackedBody();         // view_aim.cpp
     void ShowCentreReadout();         // centre_readout.cpp
     void DrawConstellationBoundaries();  // constellations.cpp
     void DrawEcliptic();              // ecliptic_meteors.cpp
