@@ -52,7 +52,7 @@
 #include "state/theme.h"
 #include "core/window_globals.h"
 #include "shell/model/window_layout.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "vcl/runtime/numtext.h"
 #include "state/main_window_state.h"
 
@@ -78,8 +78,8 @@ const TCelvo* commandsOwner = nullptr;
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
       TCelvoEvents(static_cast<vcl::TForm&>(*this)),
-      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this)),
-      TCelvoSettings(static_cast<vcl::TForm&>(*this)) {
+      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}),
+      TCelvoSettings(static_cast<vcl::TForm&>(*this), *this) {
     Name = "Celvo";
     SetAstro(this);
     RegisterCommands();

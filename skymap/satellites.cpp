@@ -3,7 +3,7 @@
 #include "state/colours.h"
 #include "state/satellite_events.h"
 #include "state/view_settings.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 

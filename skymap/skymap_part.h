@@ -29,7 +29,7 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/view.h"
 #include "skymap/model/layer_errors.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -138,7 +138,7 @@ private:
     bool NearPick(int x, int y) const;
 
     // Layers, in drawing order, each in the file of its feature.
-    void CentreTrackedBody();         // tracking.cpp
+    void CentreTrackedBody();         // view_aim.cpp
     void ShowCentreReadout(skymap::TLayerPaint& paint);            // centre_readout.cpp
     void DrawConstellationBoundaries(skymap::TLayerPaint& paint);  // constellations.cpp
     void DrawEcliptic(skymap::TLayerPaint& paint);                 // ecliptic_meteors.cpp

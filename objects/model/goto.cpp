@@ -21,7 +21,7 @@
 #include "state/view_settings.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/planets.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
 

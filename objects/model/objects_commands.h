@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 
 // --- the catalogue-number check (Button16Click) -------------------------------------------
 extern std::string ScratchPad;       // in: the text to check

@@ -4,10 +4,11 @@
 // events and its timers bound to the handlers of TCelvoInteractionCommands.
 //
 // The main window derives from this class after vcl::TForm and the other parts, constructs
-// it with itself, and once it has made its timers and its own controls binds them:
+// it with itself and the parts it drives, and once it has made its timers and its own
+// controls binds them:
 //
 //   class TCelvo : public vcl::TForm, ..., public TCelvoInteraction {
-//       TCelvo() : ..., TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
+//       TCelvo() : ..., TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}) {
 //           ... Timer[1..12] created, own controls created ...
 //           BindWindow(Timer);
 //       }
@@ -31,7 +32,7 @@ class TWindowControls;
 
 class TCelvoInteraction : public TCelvoInteractionCommands {
 public:
-    explicit TCelvoInteraction(vcl::TForm& window);
+    TCelvoInteraction(vcl::TForm& window, const TInteractionParts& parts);
     ~TCelvoInteraction() override;
     TCelvoInteraction(const TCelvoInteraction&) = delete;
     TCelvoInteraction& operator=(const TCelvoInteraction&) = delete;

@@ -25,7 +25,7 @@
 #include "state/deep_sky.h"
 #include "shell/model/settings_file.h"
 #include "shell/model/shipped_defaults.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"

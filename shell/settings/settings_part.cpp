@@ -68,7 +68,8 @@ void HideAll(std::initializer_list<vcl::TControl*> controls) {
 
 }  // namespace
 
-TCelvoSettings::TCelvoSettings(vcl::TForm& window) : window_(window) {
+TCelvoSettings::TCelvoSettings(vcl::TForm& window, TCelvoAppearance& sites)
+    : TCelvoSettingsCommands(sites), window_(window) {
     CreateSettingsPanel();
     CreateStartPanel();
     CreateKeyPresetPanels();

@@ -5,7 +5,8 @@
 // panel. Every control carries its name, so the Qt-free handlers of
 // TCelvoSettingsCommands reach them through Controls().
 //
-// The main window derives from this class after vcl::TForm, constructs it with itself, and
+// The main window derives from this class after vcl::TForm, constructs it with itself and its
+// appearance part (the site commands), and
 // once every part has made its controls calls BindSettings(), which binds the controls of
 // other parts that these handlers serve (the observer fields, the limits panel's variable
 // filter, the notices that close on a click).
@@ -17,7 +18,7 @@
 
 class TCelvoSettings : public TCelvoSettingsCommands {
 public:
-    explicit TCelvoSettings(vcl::TForm& window);
+    TCelvoSettings(vcl::TForm& window, TCelvoAppearance& sites);
     TCelvoSettings(const TCelvoSettings&) = delete;
     TCelvoSettings& operator=(const TCelvoSettings&) = delete;
 

@@ -9,7 +9,7 @@
 
 #include "appearance/model/film_settings.h"
 #include "core/window_globals.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "skymap/model/redraw_state.h"
 #include "state/control_bounds.h"
 #include "state/control_checks.h"

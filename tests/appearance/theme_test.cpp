@@ -20,7 +20,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_store.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "tests/runtime/recorded_commands.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"

@@ -292,7 +292,7 @@ TEST(Finders, UseNoSharedProcedureAsACalculator) {
             for (const std::string& line : lines) text += file + ": " + line + "\n";
     EXPECT_EQ(text, "") << "a finder or a planner computes through the displayed instant's procedures";
     // The pattern sees the callers it is for.
-    EXPECT_TRUE(Files(found).count("skymap/model/tracking.cpp"));
+    EXPECT_TRUE(Files(found).count("skymap/model/view_aim.cpp"));
 }
 
 // Keeping the displayed instant to put it back later: within one function, a value taken

@@ -16,7 +16,7 @@
 #include "core/window_globals.h"
 #include "events/model/event_commands.h"
 #include "shell/celvo.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "state/colours.h"
 #include "state/display_mode.h"
 #include "state/control_checks.h"

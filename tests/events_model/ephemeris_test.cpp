@@ -12,7 +12,7 @@
 #include "core/window_globals.h"
 #include "events/model/ephemeris.h"
 #include "events/model/event_commands.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/control_checks.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"

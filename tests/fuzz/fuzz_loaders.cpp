@@ -17,7 +17,7 @@
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
 #include "shell/model/settings_file.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/text_catalogues.h"
 #include "shell/model/startup_loader.h"
 #include "vcl/runtime/errors.h"

@@ -16,7 +16,7 @@
 #include "skymap/model/overlays.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "skymap/model/view.h"
 #include "tests/sky_layers/sky_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "skymap/model/display_flags.h"
 #include "skymap/model/overlays.h"
 #include "skymap/model/redraw_state.h"
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/skymap/harness.h"

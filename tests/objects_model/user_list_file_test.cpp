@@ -17,7 +17,7 @@
 
 #include "core/orbit_files.h"
 #include "objects_window.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/control_lines.h"
 #include "state/deep_sky.h"
 #include "state/map_layers.h"

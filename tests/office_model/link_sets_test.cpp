@@ -7,7 +7,7 @@
 #include "core/window_globals.h"
 #include "office/model/link_sets.h"
 #include "office/model/office_commands.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/control_store.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"

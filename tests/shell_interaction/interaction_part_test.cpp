@@ -56,7 +56,7 @@ public:
 
     TWindow()
         : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
-          TCelvoInteraction(static_cast<vcl::TForm&>(*this)) {
+          TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}) {
         SetAstro(this);
         // The appearance part's display-mode, theme and colour-editor commands; the other
         // parts' commands this window does not carry.

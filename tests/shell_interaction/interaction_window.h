@@ -53,7 +53,7 @@ public:
     // What a redraw saw of the information pick.
     std::vector<TInfoClick> picksAtRedraw;
 
-    TInteractionWindow() {
+    TInteractionWindow() : TCelvoInteractionCommands({*this, *this, *this}) {
         SetAstro(this);
         RegisterCommands();
     }

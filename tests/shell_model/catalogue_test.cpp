@@ -14,7 +14,7 @@
 #include "state/control_store.h"
 #include "state/deep_sky.h"
 #include "state/startup_files.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/text_catalogues.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"

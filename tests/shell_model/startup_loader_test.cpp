@@ -26,7 +26,7 @@
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "shell/model/startup_loader.h"
 #include "state/text_catalogues.h"
 #include "tests/shell_model/fixture.h"

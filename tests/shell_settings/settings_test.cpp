@@ -15,7 +15,7 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "shell/model/startup_loader.h"
 #include "shell/settings/model/settings_commands.h"
 #include "skymap/model/limits.h"

@@ -19,7 +19,7 @@ public:
 
     // The commands the interaction part names and the settings part carries run the settings
     // part's, as in the main window.
-    TSettingsWindow() {
+    TSettingsWindow() : TCelvoSettingsCommands(static_cast<TCelvoAppearance&>(*this)) {
         for (const char* name : {"Label20Click", "Label324Click", "Panel449Click", "Panel450Click", "Image85Click",
                                  "Image59Click"})
             own[name] = [this, command = std::string(name)] { RunSettingsCommand(command); };

@@ -18,7 +18,7 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/view_settings.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "timectl/model/time_rules.h"
 #include "timectl/timectl_part.h"
 #include "vcl/gui/testing.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
 #include "state/edited_memos.h"

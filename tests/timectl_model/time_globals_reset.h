@@ -13,7 +13,7 @@
 #include "state/startup_files.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "state/text_catalogues.h"
 
 inline void ResetTimeControlGlobals() {

@@ -19,7 +19,7 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/tracking.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/platform.h"
 #include "tests/runtime/recorded_commands.h"

@@ -7,8 +7,8 @@
 // Everything goes through the globals of the data model, the controls by name
 // (Controls(): captions, visibility, check marks, spin values) and the shared procedures
 // (Astro(): the redraw, the hour angle, the angular distance, the annual visibility window).
-// The commands of the other parts that already exist are reached through the main window,
-// which carries every part: the sky map's view and display commands (TSkyMapCommands), the
+// The commands of the other parts this one drives directly are handed to it when the window
+// is made (TInteractionParts): the sky map's view and display commands (TSkyMapCommands), the
 // time control's steps (TCelvoTimeControl) and the colour commands (TCelvoAppearance).
 // Handlers of the other subsystems (the settings panel, the objects' and events' panels, the
 // office, ...) are run by name through the window's command registry (RunCommand, in
@@ -108,8 +108,16 @@ extern const uint16_t AnsweredKeys[59];
 
 }  // namespace interaction
 
+// The other parts this one runs commands of, handed over when the window is made.
+struct TInteractionParts {
+    TSkyMapCommands& SkyMap;
+    TCelvoTimeControl& TimeControl;
+    TCelvoAppearance& Appearance;
+};
+
 class TCelvoInteractionCommands {
 public:
+    explicit TCelvoInteractionCommands(const TInteractionParts& parts) : parts_(parts) {}
     virtual ~TCelvoInteractionCommands() = default;
 
     // --- mouse on the map (mouse.cpp) ----------------------------------------------------
@@ -256,12 +264,13 @@ protected:
     // The chart generator: given the main window's place and size, shown modally.
     virtual void ShowChartGenerator() = 0;
 
-    // The other parts of the main window (nullptr when the window has none).
-    TSkyMapCommands* SkyMap();
-    TCelvoTimeControl* TimeControl();
-    TCelvoAppearance* Appearance();
+    // The other parts of the main window, as handed over at construction.
+    TSkyMapCommands* SkyMap() { return &parts_.SkyMap; }
+    TCelvoTimeControl* TimeControl() { return &parts_.TimeControl; }
+    TCelvoAppearance* Appearance() { return &parts_.Appearance; }
 
 private:
+    TInteractionParts parts_;
 
     // mouse.cpp
     void LeftPress(int x, int y);

@@ -64,6 +64,8 @@ struct TPanelValues {
 
 class TCelvoSettingsCommands {
 public:
+    // The site commands (the appearance part's) are handed over when the window is made.
+    explicit TCelvoSettingsCommands(TCelvoAppearance& sites) : sites_(sites) {}
     virtual ~TCelvoSettingsCommands() = default;
 
     // --- the settings panel Panel10 ---
@@ -194,9 +196,10 @@ protected:
     // The big clock Panel7 for its font size.
     virtual void SizeBigClock(int fontSize) = 0;
 
-    TCelvoAppearance* SiteCommands();
+    TCelvoAppearance* SiteCommands() { return &sites_; }
 
 private:
+    TCelvoAppearance& sites_;
     void MagnitudePreset(const char* magnitude);
     void CheckStartChoice(int line);
     void SaveStartChoices();

@@ -43,12 +43,6 @@ using controls::C;
 
 }  // namespace
 
-TCelvoAppearance* TCelvoSettingsCommands::SiteCommands() {
-    auto* site = dynamic_cast<TCelvoAppearance*>(this);
-    if (!site) throw std::logic_error("the main window carries no site commands");
-    return site;
-}
-
 void TCelvoSettingsCommands::Label20Click() {
     controls::SetVisible("Label258", false);  // "Zapisane"
     if (!controls::IsVisible("Panel10")) {

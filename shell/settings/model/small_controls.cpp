@@ -19,7 +19,7 @@
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "shell/model/settings_file.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "shell/settings/model/settings_commands.h"
 #include "skymap/model/limits.h"
 #include "vcl/runtime/numtext.h"

@@ -6,7 +6,7 @@
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "shell/model/settings_file.h"
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 #include "shell/settings/model/settings_commands.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"

@@ -1,4 +1,4 @@
-#include "skymap/model/tracking.h"
+#include "skymap/model/view_aim.h"
 
 #include <cmath>
 

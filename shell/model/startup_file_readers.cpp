@@ -1,4 +1,4 @@
-#include "shell/model/startup_files.h"
+#include "shell/model/startup_file_readers.h"
 
 #include <algorithm>
 #include <cstdint>

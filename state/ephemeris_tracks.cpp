@@ -1,0 +1,3 @@
+#include "state/ephemeris_tracks.h"
+
+TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
