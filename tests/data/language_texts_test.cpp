@@ -61,7 +61,7 @@ protected:
 
 // The name the key help gives a key of the key table, in each language.
 std::string KeyName(uint16_t key, bool polish) {
-    if (key >= vcl::VK_F1 && key <= vcl::VK_F9) return "F" + std::to_string(key - vcl::VK_F1 + 1);
+    if (key >= vcl::VK_F1 && key <= vcl::VK_F12) return "F" + std::to_string(key - vcl::VK_F1 + 1);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
     struct TName {
         uint16_t key;
