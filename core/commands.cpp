@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace cmd {
 
@@ -34,8 +35,35 @@ std::vector<std::string> TCommandRegistry::Names() const {
     return names;
 }
 
+void TCommandRegistry::Describe(const std::string& name, TCommandInfo info) {
+    if (!Has(name)) throw std::logic_error("the command " + name + " is described but no part registers it");
+    if (infos_.count(name)) throw std::logic_error("the command " + name + " is described twice");
+    for (size_t i = 0; i < info.Keys.size(); ++i) {
+        const uint16_t key = info.Keys[i];
+        const auto taken = keys_.find(key);
+        if (taken != keys_.end())
+            throw std::logic_error("the key " + std::to_string(key) + " of " + name + " already runs " + taken->second);
+        for (size_t j = 0; j < i; ++j)
+            if (info.Keys[j] == key) throw std::logic_error("the key " + std::to_string(key) + " is given twice to " + name);
+    }
+    for (const uint16_t key : info.Keys) keys_.emplace(key, name);
+    infos_.emplace(name, std::move(info));
+}
+
+const TCommandInfo* TCommandRegistry::Info(std::string_view name) const {
+    const auto found = infos_.find(name);
+    return found == infos_.end() ? nullptr : &found->second;
+}
+
+std::string TCommandRegistry::CommandForKey(uint16_t key) const {
+    const auto found = keys_.find(key);
+    return found == keys_.end() ? std::string() : found->second;
+}
+
 void TCommandRegistry::Clear() {
     handlers_.clear();
+    infos_.clear();
+    keys_.clear();
     unregistered_.clear();
 }
 

@@ -7,6 +7,7 @@
 // check at start-up that every name the code asks for is registered. It lies in core/ so
 // that the shared procedures reach it too.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,14 @@
 #include <vector>
 
 namespace cmd {
+
+// What the user sees of a registered command: its caption in either language and the keys
+// that run it (virtual-key codes; none for a command reached only by the mouse).
+struct TCommandInfo {
+    std::string Polish;
+    std::string English;
+    std::vector<uint16_t> Keys;
+};
 
 class TCommandRegistry {
 public:
@@ -29,11 +38,23 @@ public:
     std::vector<std::string> Names() const;
     // The names run so far that had no handler, in the order asked.
     const std::vector<std::string>& Unregistered() const { return unregistered_; }
-    // Drops every handler and the noted names (the window that registered them is gone).
+    // Gives a registered command its caption and keys. A name no part registered, a command
+    // described twice or a key that already runs another command is a fault of the table of
+    // bindings: std::logic_error, and nothing of this description is kept.
+    void Describe(const std::string& name, TCommandInfo info);
+    // The caption and keys of a command (nullptr when it has none).
+    const TCommandInfo* Info(std::string_view name) const;
+    // The command a key runs ("" when the key runs none).
+    std::string CommandForKey(uint16_t key) const;
+    // Every key bound to a command, with the command, by key.
+    const std::map<uint16_t, std::string>& KeyBindings() const { return keys_; }
+    // Drops every handler, description and the noted names (the window that registered them is gone).
     void Clear();
 
 private:
     std::map<std::string, THandler, std::less<>> handlers_;
+    std::map<std::string, TCommandInfo, std::less<>> infos_;
+    std::map<uint16_t, std::string> keys_;
     std::vector<std::string> unregistered_;
 };
 

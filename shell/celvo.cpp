@@ -198,6 +198,8 @@ void TCelvo::RegisterCommands() {
     registry.Register("DropStayOnTop", [this] { DropStayOnTop(); });
     // The run ends without saving the settings.
     registry.Register("CloseMainWindow", [this] { Close(); });
+    // The captions and keys of the command table, once every command is registered.
+    DescribeKeysAndMenus(registry);
 }
 
 void TCelvo::CreateShellControls() {

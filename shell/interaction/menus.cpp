@@ -3,7 +3,11 @@
 // that no other part makes (object information, thanks, the notices).
 #include <algorithm>
 #include <map>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/commands.h"
 #include "appearance/model/appearance_part.h"
@@ -215,27 +219,24 @@ void TCelvoInteraction::CreateMenuPanels() {
         l->Font.SetStyle(vcl::fsBold);
     };
 
-    // MENU
+    // MENU, FUNKCJE and ZMIENNE list the rows of the command table that stand in them.
     struct TEntry {
-        const char* name;
+        std::string name;
         const char* polish;
         const char* english;
         std::function<void()> click;
     };
-    const TEntry menu[] = {
-        {"Image138", "Funkcje programu", "Functions", [this] { Image138Click(); }},
-        {"Image168", "Ustawienia", "Settings", [this] { Image168Click(); }},
-        {"Image204", "Data i czas", "Date and time", [this] { RunCommand("Image204Click"); }},
-        {"Image135", "Graniczne jasności", "Magnitude limits", [this] { Image135Click(); }},
-        {"Image235", "Obiekty na mapie", "Objects on the map", [this] { Image235Click(); }},
-        {"Image232", "Kolory do druku", "Printer colours", [this] {
-             if (TCelvoAppearance* a = Appearance()) a->Image232Click();
-         }},
-        {"Image261", "Opisy po polsku", "Polish descriptions", [this] { Image261Click(); }},
-        {"Image262", "Opisy po angielsku", "English descriptions", [this] { Image262Click(); }},
-        {"Image159", "Podziękowania", "Thanks", [this] { Image159Click(); }},
-        {"Image157", "Zapisz mapę (BMP)", "Save the map (BMP)", [this] { RunCommand("Image157Click"); }},
+    auto entriesOf = [this](interaction::TMenu panel) {
+        std::vector<TEntry> entries;
+        for (const TCommandRow& row : CommandRows()) {
+            if (row.Menu != panel) continue;
+            std::string control = row.Name;
+            control.resize(control.size() - std::string_view("Click").size());
+            entries.push_back({control, row.Polish, row.English, [this, &row] { RunRow(row); }});
+        }
+        return entries;
     };
+    const std::vector<TEntry> menu = entriesOf(interaction::TMenu::Main);
     const int menuCount = static_cast<int>(std::size(menu));
     Panel339 = container("Panel339", kIconWidth + 20, 34 + menuCount * kIconStep + 8);
     Panel339->OnClick = [this] { Panel339Click(); };
@@ -245,29 +246,7 @@ void TCelvoInteraction::CreateMenuPanels() {
     Icon(Panel339, "Image218", "X", kIconWidth - 14, 4, 24, 20, [this] { Image218Click(); });
 
     // FUNKCJE, in two columns
-    const TEntry functions[] = {
-        {"Image155", "Elementy komet", "Comet elements", [this] { RunCommand("Image155Click"); }},
-        {"Image156", "Efemerydy", "Ephemeris", [this] { RunCommand("Image156Click"); }},
-        {"Image177", "Obiekty użytkownika", "User objects", [this] { Image177Click(); }},
-        {"Image95", "Notatki", "Notes", [this] { Image95Click(); }},
-        {"Image169", "Widoczność roczna", "Annual visibility", [this] { Image169Click(); }},
-        {"Image172", "Wykres dobowy", "Daily graph", [this] { Image172Click(); }},
-        {"Image173", "Widoczność nocna", "Night visibility", [this] { Image173Click(); }},
-        {"Image170", "Księżyce Saturna", "Saturn's moons", [this] { Image170Click(); }},
-        {"Image164", "Księżyce Jowisza", "Jupiter's moons", [this] { Image164Click(); }},
-        {"Image163", "Zakrycia (OCCULT)", "Occultations (OCCULT)", [this] { Image163Click(); }},
-        {"Image162", "Koniunkcje planet", "Planetary conjunctions", [this] { Image162Click(); }},
-        {"Image161", "Koniunkcje z obiektem", "Landmark conjunctions", [this] { Image161Click(); }},
-        {"Image160", "Koniunkcje Księżyca", "Lunar conjunctions", [this] { Image160Click(); }},
-        {"Image165", "Fazy Księżyca", "Moon phases", [this] { RunCommand("Image165Click"); }},
-        {"Image166", "Zaćmienia Słońca", "Solar eclipses", [this] { RunCommand("Image166Click"); }},
-        {"Image167", "Zaćmienia Księżyca", "Lunar eclipses", [this] { RunCommand("Image167Click"); }},
-        {"Image252", "Gwiazdy zmienne", "Variable stars", [this] { Image252Click(); }},
-        {"Image154", "Kalkulator zmiennych", "Variable calculator", [this] { Image154Click(); }},
-        {"Image158", "Przeloty Starlink", "Starlink passes", [this] { Image158Click(); }},
-        {"Image403", "Przeloty ISS", "ISS passes", [this] { Image403Click(); }},
-        {"Image266", "Pole widzenia CCD", "CCD field of view", [this] { RunCommand("Image266Click"); }},
-    };
+    const std::vector<TEntry> functions = entriesOf(interaction::TMenu::Functions);
     const int functionCount = static_cast<int>(std::size(functions));
     const int rows = (functionCount + 1) / 2;
     Panel318 = container("Panel318", 2 * kIconWidth + 30, 34 + rows * kIconStep + 8);
@@ -279,13 +258,7 @@ void TCelvoInteraction::CreateMenuPanels() {
     Icon(Panel318, "Image219", "X", 2 * kIconWidth - 4, 4, 24, 20, [this] { Image219Click(); });
 
     // The variable-star choice that "Gwiazdy zmienne" opens.
-    const TEntry variables[] = {
-        {"Image234", "Minima Algola", "Algol minima", [this] { RunCommand("Image234Click"); }},
-        {"Image254", "Zaćmieniowe", "Eclipsing", [this] { Image254Click(); }},
-        {"Image238", "Minima beta Lyrae", "beta Lyrae minima", [this] { Image238Click(); }},
-        {"Image253", "Cefeidy", "Cepheids", [this] { Image253Click(); }},
-        {"Image239", "Mirydy", "Mira variables", [this] { Image239Click(); }},
-    };
+    const std::vector<TEntry> variables = entriesOf(interaction::TMenu::Variables);
     const int variableCount = static_cast<int>(std::size(variables));
     Panel350 = container("Panel350", kIconWidth + 20, 34 + variableCount * kIconStep + 8);
     Panel350->OnClick = [this] { RunCommand("Panel350Click"); };

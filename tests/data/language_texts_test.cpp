@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,7 @@ protected:
 
 // The name the key help gives a key of the key table, in each language.
 std::string KeyName(uint16_t key, bool polish) {
-    if (key >= vcl::VK_F1 && key <= vcl::VK_F9) return "F" + std::to_string(key - vcl::VK_F1 + 1);
+    if (key >= vcl::VK_F1 && key <= vcl::VK_F12) return "F" + std::to_string(key - vcl::VK_F1 + 1);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
     struct TName {
         uint16_t key;
@@ -213,6 +215,54 @@ TEST(LanguageTexts, TheKeyHelpNamesEveryKeyTheKeyTableAnswers) {
                                         : std::vector<const char*>{"Left mouse button", "Right mouse button",
                                                                    "Middle button", "Mouse wheel"})
             check(mouse);
+    }
+}
+
+// What is wrong with a key help against the command table: a bound key the help leaves out
+// or names twice, and a line naming a key that runs nothing (the mouse lines aside).
+static std::vector<std::string> KeyHelpFaults(const std::vector<std::string>& lines, bool polish) {
+    const std::vector<std::string> mouse = polish ? std::vector<std::string>{"Lewy przycisk myszy",
+                                                                             "Prawy przycisk myszy",
+                                                                             "Środkowy przycisk", "Kółko myszy"}
+                                                  : std::vector<std::string>{"Left mouse button", "Right mouse button",
+                                                                             "Middle button", "Mouse wheel"};
+    std::map<std::string, int> bound;  // name of each bound key: lines naming it
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+        if (row.Key != 0) bound[KeyName(row.Key, polish)] = 0;
+    std::vector<std::string> faults;
+    for (const std::string& line : lines) {
+        if (line.size() < 2 || line[0] != ' ' || line[1] == ' ') continue;  // the title, blank lines
+        const std::string name = line.substr(1, line.find("  ", 1) - 1);
+        if (std::find(mouse.begin(), mouse.end(), name) != mouse.end()) continue;
+        const auto found = bound.find(name);
+        if (found == bound.end()) faults.push_back(name + ": no command has this key");
+        else ++found->second;
+    }
+    for (const auto& [name, count] : bound)
+        if (count != 1) faults.push_back(name + ": listed " + std::to_string(count) + " times");
+    return faults;
+}
+
+// The key help is a shipped text the user may edit (and translate), so F7 shows the file as
+// it is; it is checked here against the command table, which gives each key one command.
+TEST(LanguageTexts, TheKeyHelpListsEveryBoundKeyOnceAndNoOther) {
+    for (const TLanguage& language : kLanguages) {
+        SCOPED_TRACE(language.keys);
+        const bool polish = std::string(language.word) == "polski";
+        const std::vector<std::string> lines = Utf8Lines(language.keys);
+        for (const std::string& fault : KeyHelpFaults(lines, polish)) ADD_FAILURE() << fault;
+
+        // The check finds a key listed twice, a key left out and a key that runs nothing.
+        const std::string lineOfQ = *std::find_if(lines.begin(), lines.end(),
+                                                  [](const std::string& l) { return l.rfind(" Q  ", 0) == 0; });
+        std::vector<std::string> twice = lines, missing, stale = lines;
+        twice.push_back(lineOfQ);
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(missing),
+                     [&](const std::string& l) { return l != lineOfQ; });
+        stale.push_back(" Ctrl+Q              quit");
+        EXPECT_EQ(KeyHelpFaults(twice, polish), std::vector<std::string>{"Q: listed 2 times"});
+        EXPECT_EQ(KeyHelpFaults(missing, polish), std::vector<std::string>{"Q: listed 0 times"});
+        EXPECT_EQ(KeyHelpFaults(stale, polish), std::vector<std::string>{"Ctrl+Q: no command has this key"});
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include "core/window_globals.h"
 #include "core/commands.h"
+#include "shell/interaction/model/interaction_commands.h"
 #include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
@@ -56,14 +59,19 @@ TAskedCommands CommandsAskedFor() {
             for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
                 asked.names[(*m)[1].str()].insert(file);
             if (file == "core/commands.h") continue;  // the definition of RunCommand
+            // The keys and menus run the rows of the command table, which name their commands.
+            const bool table = file == "shell/interaction/model/command_table.cpp";
             for (std::sregex_iterator m(source.begin(), source.end(), anyCall), end; m != end; ++m) {
                 const size_t at = static_cast<size_t>(m->position());
                 const std::string rest = source.substr(at, source.find(')', at) + 1 - at);
-                if (!std::regex_match(rest, std::regex(R"re(RunCommand\("[^"]*"\))re")))
+                if (!std::regex_match(rest, std::regex(R"re(RunCommand\("[^"]*"\))re")) &&
+                    !(table && rest == "RunCommand(row.Name)"))
                     asked.unnamed.push_back(file + ": " + rest);
             }
         }
     }
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+        if (!row.Own) asked.names[row.Name].insert("shell/interaction/model/command_table.cpp");
     return asked;
 }
 
@@ -108,6 +116,45 @@ TEST_F(Commands, EveryCommandRunByNameHasAPartThatHandlesIt) {
     // The keys that reach other parts' panels run through the registry too.
     for (int key : {Qt::Key_F5, Qt::Key_F5, Qt::Key_F6, Qt::Key_F6}) MapKey(key);
     EXPECT_TRUE(registry.Unregistered().empty());
+}
+
+// Every key the window answers and every entry of the MENU, FUNKCJE and ZMIENNE panels runs a
+// registered command that carries its caption; the entries stand in the order of the command
+// table, and a key runs one command.
+TEST_F(Commands, EveryKeyAndMenuEntryRunsARegisteredCommandWithItsCaption) {
+    const cmd::TCommandRegistry& registry = cmd::CommandRegistry();
+    for (uint16_t key : interaction::AnsweredKeys) {
+        const std::string name = registry.CommandForKey(key);
+        EXPECT_TRUE(registry.Has(name)) << "key " << key << " runs \"" << name << "\"";
+    }
+    EXPECT_EQ(registry.KeyBindings().size(), std::size(interaction::AnsweredKeys));
+
+    const std::pair<const char*, interaction::TMenu> panels[] = {{"Panel339", interaction::TMenu::Main},
+                                                                {"Panel318", interaction::TMenu::Functions},
+                                                                {"Panel350", interaction::TMenu::Variables}};
+    for (const auto& [panelName, menu] : panels) {
+        SCOPED_TRACE(panelName);
+        auto* panel = dynamic_cast<vcl::TWinControl*>(Find(panelName));
+        ASSERT_NE(panel, nullptr);
+        std::vector<vcl::TControl*> entries;
+        for (vcl::TControl* c : panel->Controls())
+            if (dynamic_cast<vcl::TImage*>(c) && c->Width() > 100) entries.push_back(c);  // not the close sign
+        std::sort(entries.begin(), entries.end(), [](vcl::TControl* a, vcl::TControl* b) {
+            return std::pair(a->Left(), a->Top()) < std::pair(b->Left(), b->Top());
+        });
+        std::vector<std::string> shown, listed;
+        for (vcl::TControl* entry : entries) {
+            const std::string command = entry->Name + "Click";
+            shown.push_back(command);
+            EXPECT_TRUE(registry.Has(command)) << command;
+            const cmd::TCommandInfo* info = registry.Info(command);
+            ASSERT_NE(info, nullptr) << command << " has no caption";
+            EXPECT_FALSE(info->Polish.empty() || info->English.empty()) << command;
+        }
+        for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+            if (row.Menu == menu) listed.push_back(row.Name);
+        EXPECT_EQ(shown, listed);
+    }
 }
 
 TEST_F(Commands, HelpShowsInTheLanguageInForceAndClosesAgain) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,44 @@ TEST(CommandRegistry, AHandlerMayEmptyTheRegistry) {
     EXPECT_EQ(runs, 64);
     EXPECT_TRUE(registry.Names().empty());
     EXPECT_FALSE(registry.Run("Label2Click"));
+}
+
+// The captions and keys given to registered commands: a key runs one command, and a faulty
+// description (a name nobody registered, a key already taken, a command described twice)
+// is refused whole, the bindings made before it unchanged.
+TEST(CommandRegistry, KeysAndCaptionsBindOnlyRegisteredCommandsOneCommandAKey) {
+    cmd::TCommandRegistry registry;
+    for (const char* name : {"Label20Click", "Label221Click", "Image156Click"}) registry.Register(name, [] {});
+    registry.Describe("Label20Click", {"Ustawienia", "Settings", {0x71}});
+    registry.Describe("Image156Click", {"Efemerydy", "Ephemeris", {'E', 0x76}});
+    EXPECT_EQ(registry.CommandForKey('E'), "Image156Click");
+    EXPECT_EQ(registry.CommandForKey(0x76), "Image156Click");
+    EXPECT_EQ(registry.CommandForKey('Q'), "");
+    ASSERT_NE(registry.Info("Label20Click"), nullptr);
+    EXPECT_EQ(registry.Info("Label20Click")->English, "Settings");
+    EXPECT_EQ(registry.Info("Label221Click"), nullptr);
+
+    const struct {
+        const char* what;
+        const char* name;
+        std::vector<uint16_t> keys;
+    } faults[] = {
+        {"a name nobody registered", "Label222Click", {'Z'}},
+        {"a key another command runs", "Label221Click", {'Z', 'E'}},
+        {"one key given twice", "Label221Click", {'Z', 'Z'}},
+        {"a command described twice", "Label20Click", {'Z'}},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        EXPECT_THROW(registry.Describe(fault.name, {"x", "x", fault.keys}), std::logic_error);
+        EXPECT_EQ(registry.CommandForKey('Z'), "");
+        EXPECT_EQ(registry.CommandForKey('E'), "Image156Click");
+        EXPECT_EQ(registry.KeyBindings().size(), 3u);
+    }
+    EXPECT_EQ(registry.Info("Label221Click"), nullptr);
+    registry.Clear();
+    EXPECT_TRUE(registry.KeyBindings().empty());
+    EXPECT_EQ(registry.Info("Label20Click"), nullptr);
 }
 
 }  // namespace

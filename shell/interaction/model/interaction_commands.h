@@ -102,9 +102,13 @@ struct TKeyPresetRow {
     int32_t* Flag;
 };
 extern const TKeyPresetRow KeyPresetRows[20];
-// Every virtual-key code the key table answers (FormKeyDown); a key not listed does nothing
+// Every virtual-key code the key table answers (FormKeyDown): the keys of the command table's
+// rows (TCelvoInteractionCommands::CommandRows), in its order. A key not listed does nothing
 // but hide the popup Panel426. The key help names each of them.
-extern const uint16_t AnsweredKeys[59];
+extern const std::vector<uint16_t> AnsweredKeys;
+
+// The panel whose icon list holds a command's entry.
+enum class TMenu { None, Main, Functions, Variables };  // none, MENU, FUNKCJE, ZMIENNE
 
 }  // namespace interaction
 
@@ -119,6 +123,25 @@ class TCelvoInteractionCommands {
 public:
     explicit TCelvoInteractionCommands(const TInteractionParts& parts) : parts_(parts) {}
     virtual ~TCelvoInteractionCommands() = default;
+
+    // --- the command table (command_table.cpp) ---------------------------------------------
+    // One row per command the user reaches by a key or a menu entry: its name in the command
+    // registry, its caption in either language, its key and its menu. Rows of a menu stand in
+    // the order of its entries. A command this part carries has its handler here and is
+    // registered from the row (RegisterInteractionCommands); the other rows name a command
+    // another part registers. Every row is described in the registry (its caption and key),
+    // where a key bound twice or a name nobody registered stops the start-up.
+    struct TCommandRow {
+        const char* Name;
+        void (*Own)(TCelvoInteractionCommands&);  // nullptr: another part registers Name
+        const char* Polish;
+        const char* English;
+        uint16_t Key;  // 0: no key
+        interaction::TMenu Menu;
+    };
+    static const std::vector<TCommandRow>& CommandRows();
+    // Runs a row's command: this part's handler, or the registry's by name.
+    void RunRow(const TCommandRow& row);
 
     // --- mouse on the map (mouse.cpp) ----------------------------------------------------
     void FormMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);

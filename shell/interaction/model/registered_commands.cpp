@@ -3,10 +3,21 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "core/commands.h"
 
+#include <utility>
+
 void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandRegistry& registry) {
     TCelvoInteractionCommands* const p = &part;
     registry.Register("Image137Click", [p] { p->Image137Click(); });
-    registry.Register("Image172Click", [p] { p->Image172Click(); });
     registry.Register("Button72Click", [p] { p->Button72Click(); });
     registry.Register("Panel339Click", [p] { p->Panel339Click(); });
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+        if (row.Own) registry.Register(row.Name, [p, &row] { row.Own(*p); });
+}
+
+void DescribeKeysAndMenus(cmd::TCommandRegistry& registry) {
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows()) {
+        cmd::TCommandInfo info{row.Polish, row.English, {}};
+        if (row.Key != 0) info.Keys.push_back(row.Key);
+        registry.Describe(row.Name, std::move(info));
+    }
 }
