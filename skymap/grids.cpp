@@ -106,6 +106,6 @@ void TCelvoSkyMap::DrawHorizonGrid() {
 void TCelvoSkyMap::DrawBuildingsAndHorizon() {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, GridDay() ? ColourTable[43] : ThemeTextColour, 3);
-    skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::ReadHorizonProfile()));
+    skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::DisplayedHorizonProfile()));
     canvas.Pen.SetWidth(1);
 }
