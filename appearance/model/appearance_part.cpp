@@ -481,13 +481,6 @@ bool TCelvoAppearance::ChangeSite(Load load) {
     }
 }
 
-void TCelvoAppearance::ChooseSiteFile(int number) {
-    controls::SetText("Panel122", vcl::IntToStr(number));
-    const TSitePanelTexts t = ReadSiteFile(number);
-    CurrentHorizonNumber = number;
-    ShowSite(t);
-}
-
 void TCelvoAppearance::SetSlotSite(int slot) {
     ChangeSite([slot] { return std::optional(SetSiteFromSlot(slot)); });
 }

@@ -147,11 +147,10 @@ public:
     bool MapPressLeavesPrintColours();
 
     // --- observing sites ---
-    // A site chosen in the settings panel (NEXT, PREV, the slots, the list, the editor's save,
-    // or this): read whole, shown in the panel's fields and held as the chosen site. Nothing
-    // displayed changes until the settings are saved (then the site is applied in one step);
+    // A site chosen in the settings panel (NEXT, PREV, the slots, the list, the editor's
+    // save) is read whole, shown in the panel's fields and held as the chosen site. Nothing
+    // displayed changes until the settings are saved (the site is then applied in one step);
     // closing the panel without saving forgets it.
-    void ChooseSiteFile(int number);
     // The site the settings panel would apply now: the chosen site (else the displayed one)
     // with the observer, names and description its fields hold.
     TObservingSite EditedSite(const TObserver& observer);
