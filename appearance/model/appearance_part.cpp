@@ -691,8 +691,9 @@ void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
 void TCelvoAppearance::ShowObserverEdits() {
     const TObserverTexts t = ObserverTexts();
     TControls& c = Controls();
-    if (chosenSite_) {
-        // A site chosen and not saved is forgotten: the panel names the displayed site again.
+    if (chosenSite_ || CurrentHorizonNumber != DisplayedSiteNumber) {
+        // A site chosen (or a number stepped to) and not saved is forgotten: the panel names
+        // the displayed site again.
         chosenSite_.reset();
         CurrentHorizonNumber = DisplayedSiteNumber;
         c.SetText("Panel122", vcl::IntToStr(CurrentHorizonNumber));

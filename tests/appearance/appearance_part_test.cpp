@@ -264,6 +264,13 @@ TEST_F(Commands, SiteStepsFillTheSettingsPanel) {
     CurrentHorizonNumber = 3;
     EXPECT_THROW(window.Image342Click(), vcl::EListError);  // slot 1 holds no file number
     EXPECT_EQ(CurrentHorizonNumber, 3);
+    // Closed without saving: nothing was applied, the panel names the displayed site again.
+    const std::string footer = SiteDescription;
+    window.ShowObserverEdits();
+    EXPECT_EQ(CurrentHorizonNumber, DisplayedSiteNumber);
+    EXPECT_EQ(c.GetText("Panel122"), std::to_string(DisplayedSiteNumber));
+    EXPECT_EQ(c.GetText("Label226"), footer);
+    EXPECT_EQ(SiteDescription, footer);
 }
 
 TEST_F(Commands, SiteChoiceAndEditor) {
