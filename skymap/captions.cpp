@@ -5,6 +5,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/controls.h"
+#include "state/sites.h"
 #include "skymap/model/status_texts.h"
 #include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
@@ -29,7 +30,7 @@ void TCelvoSkyMap::DrawDateCaptionsAndFooter(skymap::TLayerPaint& /*paint*/) {
     canvas.Brush.SetColor(ThemeBackColour);
     canvas.Pen.SetColor(ThemeTextColour);
     c.SetText("Label591", status);
-    const std::string footer = c.GetText("Label226") + ":  " + status;
+    const std::string footer = SiteDescription + ":  " + status;
     const int top = FooterTop();
     canvas.TextOut(10, top, footer);
     skymap::MapFurniture().push_back({"footer line", 10, top, canvas.TextWidth(footer), canvas.TextHeight(footer)});

@@ -107,6 +107,6 @@ void TCelvoSkyMap::DrawHorizonGrid(skymap::TLayerPaint& /*paint*/) {
 void TCelvoSkyMap::DrawBuildingsAndHorizon(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
     skymap::UseColour(canvas, GridDay() ? ColourTable[43] : ThemeTextColour, 3);
-    skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::ReadHorizonProfile()));
+    skymap::PaintSegments(canvas, skymap::HorizonProfileSegments(skymap::DisplayedHorizonProfile()));
     canvas.Pen.SetWidth(1);
 }

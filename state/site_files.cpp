@@ -71,7 +71,7 @@ std::vector<std::string> ProfileOf(const std::vector<std::string>& lines) {
     return profile;
 }
 
-TSitePanelTexts TextsOf(int number, const std::vector<std::string>& lines, double& azimuth) {
+TSitePanelTexts TextsOf(int number, const std::vector<std::string>& lines) {
     TSitePanelTexts t;
     t.HorizonNumber = std::to_string(number);
     t.Description = LineAt(lines, 1);
@@ -79,10 +79,11 @@ TSitePanelTexts TextsOf(int number, const std::vector<std::string>& lines, doubl
     SplitCoordinate(LineAt(lines, 3), 'E', 'W', t.Longitude, t.LongitudeSide);
     SplitCoordinate(LineAt(lines, 4), 'N', 'S', t.Latitude, t.LatitudeSide);
     t.TimeZone = LineAt(lines, 5);
-    azimuth = static_cast<double>(vcl::StrToFloat(LineAt(lines, 6)));
+    t.HomeAzimuth = static_cast<double>(vcl::StrToFloat(LineAt(lines, 6)));
     t.ShortName = LineAt(lines, 7);
     t.PassLink = LineAt(lines, 8);
     t.IssLink = LineAt(lines, 9);
+    t.Horizon = ProfileOf(lines);
     return t;
 }
 
@@ -134,28 +135,55 @@ void FillSiteChoiceFromSiteFiles(std::vector<int>* missing) {
     SiteChoiceShowsRecords = false;
 }
 
-TSitePanelTexts ReadSiteFile(int number) {
-    const auto lines = vcl::ReadAllLines(SiteFileName(number));
-    double azimuth = 0;
-    return TextsOf(number, lines, azimuth);
+TSitePanelTexts ReadSiteFile(int number) { return TextsOf(number, vcl::ReadAllLines(SiteFileName(number))); }
+
+TObservingSite DisplayedObservingSite() {
+    TObservingSite s;
+    s.Number = DisplayedSiteNumber;
+    s.Name = SiteTitle;
+    s.ShortName = SiteFileKey;
+    s.Description = SiteDescription;
+    s.Longitude = ObserverLongitude;
+    s.Latitude = ObserverLatitude;
+    s.TimeZone = TimeZoneHours;
+    s.SummerTime = SummerTime;
+    s.HomeAzimuth = SiteHomeAzimuth;
+    s.Horizon = DisplayedHorizon;
+    return s;
 }
 
-TSitePanelTexts LoadSiteFile(int number) {
-    // Read and check the whole site file before anything changes: a missing or malformed
-    // file leaves the active profile and the panel as they were.
-    const auto lines = vcl::ReadAllLines(SiteFileName(number));
-    double azimuth = 0;
-    TSitePanelTexts t = TextsOf(number, lines, azimuth);
-    vcl::WriteAllLines(HorizonProfileFile, ProfileOf(lines));
-    SiteHomeAzimuth = azimuth;
-    SiteTitle = t.SiteName;
-    SiteFileKey = t.ShortName;
-    return t;
+void ApplySite(const TObservingSite& site) {
+    if (site.Horizon) vcl::WriteAllLines(HorizonProfileFile, *site.Horizon);
+    DisplayedSiteNumber = site.Number;
+    CurrentHorizonNumber = site.Number;
+    SiteTitle = site.Name;
+    SiteFileKey = site.ShortName;
+    SiteDescription = site.Description;
+    SiteHomeAzimuth = site.HomeAzimuth;
+    if (site.Horizon) DisplayedHorizon = site.Horizon;
+    ApplyObserver({site.TimeZone, site.SummerTime, site.Longitude, site.Latitude});
+}
+
+TObservingSite SiteOfFile(const TSitePanelTexts& t, int32_t summerTime) {
+    const TObserver o = ObserverFromTexts(
+        {t.TimeZone, vcl::IntToStr(summerTime), t.Longitude, t.LongitudeSide, t.Latitude, t.LatitudeSide});
+    TObservingSite s;
+    s.Number = vcl::StrToInt(t.HorizonNumber);
+    s.Name = t.SiteName;
+    s.ShortName = t.ShortName;
+    s.Description = t.Description;
+    s.Longitude = o.Longitude;
+    s.Latitude = o.Latitude;
+    s.TimeZone = o.TimeZone;
+    s.SummerTime = o.SummerTime;
+    s.HomeAzimuth = t.HomeAzimuth;
+    s.Horizon = t.Horizon;
+    return s;
 }
 
 TSitePanelTexts StepSite(int step) {
     CurrentHorizonNumber = std::clamp(CurrentHorizonNumber + step, 1, SiteFileCount);
-    return LoadSiteFile(CurrentHorizonNumber);
+    return ReadSiteFile(CurrentHorizonNumber);
 }
 
 TSitePanelTexts SetSiteFromSlot(int slot) {
@@ -165,7 +193,7 @@ TSitePanelTexts SetSiteFromSlot(int slot) {
         throw vcl::EListError("Site slot " + std::to_string(slot) + " holds no site file (" +
                               std::to_string(number) + ")");
     CurrentHorizonNumber = number;
-    return LoadSiteFile(CurrentHorizonNumber);
+    return ReadSiteFile(CurrentHorizonNumber);
 }
 
 void RememberSiteInSlot(int slot) {
@@ -213,7 +241,7 @@ std::optional<TSitePanelTexts> ChooseSiteFromList(int index) {
     if (SiteChoiceShowsRecords) return std::nullopt;
     if (index >= SiteFileCount) return std::nullopt;
     CurrentHorizonNumber = index + 1;
-    return LoadSiteFile(CurrentHorizonNumber);
+    return ReadSiteFile(CurrentHorizonNumber);
 }
 
 bool SiteNameLess(const std::string& a, const std::string& b) {
@@ -305,8 +333,8 @@ TSitePanelTexts SaveSiteEditor(const std::vector<std::string>& text,
     for (size_t k = 1; k <= text.size(); ++k)
         if (k <= HeaderLines || !text[k - 1].empty()) lines.push_back(text[k - 1]);
     vcl::SaveTextLines(vcl::ResolveName(HorizonFileName), lines);
-    // The saved file becomes the active site, whatever number was stepped to meanwhile.
-    TSitePanelTexts t = LoadSiteFile(editedHorizonNumber);
+    // The saved file becomes the chosen site, whatever number was stepped to meanwhile.
+    TSitePanelTexts t = ReadSiteFile(editedHorizonNumber);
     CurrentHorizonNumber = editedHorizonNumber;
     FillSiteChoiceFromSiteFiles();
     if (saved) *saved = std::move(lines);
@@ -394,9 +422,9 @@ void TakeCoordinateSign(std::string& text, std::string& side, char positive, cha
     text.erase(0, at + 1);
 }
 
-void WriteHomeAzimuthFile(int32_t wheelZoomPercent) {
+void WriteHomeAzimuthFile(double homeAzimuth, int32_t wheelZoomPercent) {
     vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});
-    vcl::WriteAllLines("./prefazy.txt", {vcl::FloatToStr(SiteHomeAzimuth), vcl::IntToStr(wheelZoomPercent)});
+    vcl::WriteAllLines("./prefazy.txt", {vcl::FloatToStr(homeAzimuth), vcl::IntToStr(wheelZoomPercent)});
 }
 
 std::string LocationPageAddress(std::string& longitudeText, const std::string& longitudeSide,

@@ -36,6 +36,10 @@ struct TSitePanelTexts {
     std::string ShortName;      // Edit35 (-> SiteFileKey)
     std::string PassLink;       // Edit96; Button118 enabled when not empty
     std::string IssLink;        // Edit114; Button143 enabled when not empty
+    double HomeAzimuth = 0;     // line 6
+    // The profile as "./horizon.txt" takes it (the flat horizon when the profile starts or
+    // ends with an empty line, no lines when the file ends after its header).
+    std::vector<std::string> Horizon;
 };
 
 // The contents of "./PRIVATE/horuser.txt".
@@ -66,21 +70,26 @@ void FillSiteChoiceFromSiteFiles(std::vector<int>* missing = nullptr);
 // (Panel122, Label226, Label602, Label705, Edit34, Edit7/Panel91, Edit6/Panel90, Edit9,
 // Edit35, Edit96/Button118, Edit114/Button143).
 void ShowSiteTexts(const TSitePanelTexts& t);
-// Reads a site file and turns it into panel texts without changing anything.
-// Missing file: vcl::EInOutError; line 6 not a number: vcl::EConvertError.
+// Reads site file `number` whole and turns it into panel texts and its profile, without
+// changing anything. Missing file: vcl::EInOutError; line 6 not a number: vcl::EConvertError.
 TSitePanelTexts ReadSiteFile(int number);
-// The one routine behind every site change. Reads site file `number` whole, then rewrites
-// "./horizon.txt" with its profile (safely; the flat horizon when the profile starts or ends
-// with an empty line, an empty file when the site file ends after its header) and sets
-// SiteHomeAzimuth, SiteTitle and SiteFileKey. On an error nothing has changed, "./horizon.txt"
-// included. Does not set CurrentHorizonNumber and does not redraw.
-TSitePanelTexts LoadSiteFile(int number);
+
+// The displayed site as one value (the observer, the names, the azimuth, the profile).
+TObservingSite DisplayedObservingSite();
+// Applies a site whole, in one step: "./horizon.txt" rewritten with its profile (first, so a
+// failed write changes nothing), then the observer, SiteTitle, SiteFileKey, SiteDescription,
+// SiteHomeAzimuth, the profile the map draws and the site numbers; where the summer-time
+// table holds, the summer time of the displayed instant is the table's. Does not redraw.
+void ApplySite(const TObservingSite& site);
+// The site a site file describes, its coordinates and zone converted (errors as
+// ObserverFromTexts raises them); the summer time is given.
+TObservingSite SiteOfFile(const TSitePanelTexts& texts, int32_t summerTime);
 
 // NEXT (+1), PREV (-1), "+5", "-5": CurrentHorizonNumber moves by `step`, kept within 1..99,
-// then LoadSiteFile. The number moves even when that file fails to load, so stepping can
-// pass a missing file.
+// then the file is read. The number moves even when that file fails to load, so stepping can
+// pass a missing file. Nothing displayed changes.
 TSitePanelTexts StepSite(int step);
-// Slot set command: CurrentHorizonNumber := SiteSlotHorizon[slot], then LoadSiteFile.
+// Slot set command: CurrentHorizonNumber := SiteSlotHorizon[slot], then the file is read.
 // A slot number outside 1..99 raises vcl::EListError and changes nothing.
 TSitePanelTexts SetSiteFromSlot(int slot);
 // Slot remember command: SiteSlotHorizon[slot] := CurrentHorizonNumber (the slot's caption
@@ -94,9 +103,9 @@ TSiteSlots ReadSiteSlots();
 void WriteSiteSlots(const TSiteSlots& slots);
 
 // Site-choice list double-click on line `index` (0-based, -1 for none). While the list shows
-// site-file descriptions it loads site file index + 1 (CurrentHorizonNumber := index + 1);
+// site-file descriptions it reads site file index + 1 (CurrentHorizonNumber := index + 1);
 // while it shows the names of the site list, the line is not a site-file number and nothing
-// is loaded. Returns the texts when a site was loaded.
+// is read. Returns the texts when a site was read. Nothing displayed changes.
 std::optional<TSitePanelTexts> ChooseSiteFromList(int index);
 // "Dodaj": appends the record to "./sites.txt", reads the file back, sorts it by name in
 // character-code order (Windows-1250: capitals, small letters, then letters with
@@ -118,10 +127,10 @@ bool SiteNameLess(const std::string& a, const std::string& b);
 std::vector<std::string> OpenSiteEditor(int number);
 // The editor's save (double-click): the header lines 1..9 are kept as they are, empty ones
 // included, and from line 10 on only non-empty lines; the text is written to the file the
-// editor opened, that file becomes the active site (CurrentHorizonNumber := its number, so
-// the number shown always names the file whose profile is active) and the site-choice list
-// is refilled. Returns the texts of the loaded site; `saved`, when given, gets the lines
-// written.
+// editor opened, that file becomes the chosen site (CurrentHorizonNumber := its number, so
+// the number shown always names the file whose texts the panel shows) and the site-choice
+// list is refilled. Returns the texts of the saved site, applied like any chosen site when
+// the settings are saved; `saved`, when given, gets the lines written.
 TSitePanelTexts SaveSiteEditor(const std::vector<std::string>& text,
                                std::vector<std::string>* saved = nullptr);
 // The editor's help file for the language: "./hor_edit_pol.txt" or "./hor_edit_eng.txt".
@@ -190,7 +199,7 @@ void NormaliseCoordinateText(std::string& text);
 void TakeCoordinateSign(std::string& text, std::string& side, char positive, char negative);
 // "./prefazy.txt": the main viewing azimuth of the site (decimal comma) and the zoom factor
 // of the wheel in per cent, written safely; refused, like the slots, when it was not read.
-void WriteHomeAzimuthFile(int32_t wheelZoomPercent);
+void WriteHomeAzimuthFile(double homeAzimuth, int32_t wheelZoomPercent);
 
 // Location page: normalises the coordinate edit texts in place (points become commas, every
 // character but digits, commas and signs is dropped) and returns the page address of the

@@ -1,10 +1,13 @@
 #include "state/sites.h"
 
 int32_t CurrentHorizonNumber = 1;
+int32_t DisplayedSiteNumber = 1;
 double SiteHomeAzimuth = 0;
 std::string HorizonFileName;
 std::string SiteTitle;
 std::string SiteFileKey;
+std::string SiteDescription;
+std::optional<std::vector<std::string>> DisplayedHorizon;
 std::array<int32_t, SiteSlotCount + 1> SiteSlotHorizon{};
 TSiteRecord SiteRecords[SiteRecordCapacity + 1];
 int32_t SiteRecordCount = 0;

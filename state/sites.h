@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,36 @@ struct TSiteRecord {
     std::string Latitude;   // Edit6, unsigned
 };
 
-extern int32_t CurrentHorizonNumber;  // 1..99, the active site file
+// The observing site as one value: where the observer stands, the zone and summer time kept
+// there, its names, the main viewing azimuth and the horizon profile. A site is applied whole,
+// in one step (ApplySite, state/site_files.h); until then a chosen site changes nothing shown.
+struct TObservingSite {
+    int32_t Number = 1;        // the site file it came from, 1..99
+    std::string Name;          // SiteTitle
+    std::string ShortName;     // SiteFileKey
+    std::string Description;   // SiteDescription: the footer and the satellite-pass panels
+    long double Longitude = 0; // degrees, west negative
+    long double Latitude = 0;  // degrees, south negative
+    int32_t TimeZone = 0;      // whole hours east
+    int32_t SummerTime = 0;    // where the summer-time table holds, the table's value counts
+    double HomeAzimuth = 0;    // degrees
+    // Lines as in "./horizon.txt"; nullopt keeps the profile in force.
+    std::optional<std::vector<std::string>> Horizon;
+};
+
+// The settings panel's site number: the displayed site's, or the site chosen there and not
+// yet applied (NEXT, PREV, the slots, the list, the editor). Closing the panel without
+// saving brings it back to DisplayedSiteNumber.
+extern int32_t CurrentHorizonNumber;  // 1..99
+extern int32_t DisplayedSiteNumber;   // 1..99, the site file of the displayed site
 extern double SiteHomeAzimuth;        // degrees, line 6 of the active site file
 extern std::string HorizonFileName;   // the site file the site editor has open
-extern std::string SiteTitle;         // follows the site-name edit (Edit34)
-extern std::string SiteFileKey;       // follows the short-name edit (Edit35)
+extern std::string SiteTitle;         // the displayed site's name
+extern std::string SiteFileKey;       // the displayed site's short name (keys its files)
+extern std::string SiteDescription;   // the displayed site's description (the footer)
+// The displayed site's horizon profile, the lines the map draws. Empty (nullopt) until a site
+// is applied or the map first needs it, when "./horizon.txt" as the start-up finds it is read.
+extern std::optional<std::vector<std::string>> DisplayedHorizon;
 extern std::array<int32_t, SiteSlotCount + 1> SiteSlotHorizon;  // slots 1..6
 extern TSiteRecord SiteRecords[SiteRecordCapacity + 1];         // records 1..300
 extern int32_t SiteRecordCount;
@@ -39,7 +65,8 @@ extern int32_t SiteRecordCount;
 extern std::vector<std::string> SiteChoiceItems;
 extern bool SiteChoiceShowsRecords;
 
-// The active site's horizon profile, which the site switch rewrites and the map draws.
+// The displayed site's horizon profile as a file: read at start, rewritten when a site is
+// applied; the map draws DisplayedHorizon, never the file written on the way.
 extern const char* const HorizonProfileFile;  // "./horizon.txt"
 // The flat horizon: "-180 00", "-090 00", "+000 00", "+090 00", "+180 00".
 const std::vector<std::string>& DefaultHorizonProfile();

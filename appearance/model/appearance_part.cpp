@@ -462,6 +462,7 @@ bool TCelvoAppearance::MapPressLeavesPrintColours() {
 
 void TCelvoAppearance::ShowSite(const TSitePanelTexts& t) {
     ShowSiteTexts(t);
+    chosenSite_ = t;
     // A site chosen after the hemisphere switches were flipped is not where its name says.
     NameTypedPlace();
 }
@@ -478,11 +479,6 @@ bool TCelvoAppearance::ChangeSite(Load load) {
         controls::SetText("Panel122", vcl::IntToStr(CurrentHorizonNumber));
         throw;
     }
-}
-
-void TCelvoAppearance::LoadSiteFile(int number) {
-    controls::SetText("Panel122", vcl::IntToStr(number));
-    ShowSite(::LoadSiteFile(number));
 }
 
 void TCelvoAppearance::SetSlotSite(int slot) {
@@ -618,8 +614,28 @@ void ShowSummerTimeInForce() {
 
 }  // namespace
 
+TObservingSite TCelvoAppearance::EditedSite(const TObserver& o) {
+    TControls& c = Controls();
+    TObservingSite site = DisplayedObservingSite();
+    site.Horizon.reset();  // the profile in force stays unless a site was chosen
+    if (chosenSite_) {
+        site.Number = vcl::StrToInt(chosenSite_->HorizonNumber);
+        site.HomeAzimuth = chosenSite_->HomeAzimuth;
+        site.Horizon = chosenSite_->Horizon;
+    }
+    site.Name = c.GetText("Edit34");
+    site.ShortName = c.GetText("Edit35");
+    site.Description = c.GetText("Label226");
+    site.Longitude = o.Longitude;
+    site.Latitude = o.Latitude;
+    site.TimeZone = o.TimeZone;
+    site.SummerTime = o.SummerTime;
+    return site;
+}
+
 void TCelvoAppearance::ApplyObserverEdits() {
-    ApplyObserver(ObserverOfEdits());
+    ApplySite(EditedSite(ObserverOfEdits()));
+    chosenSite_.reset();
     ShowSummerTimeInForce();
 }
 
@@ -636,7 +652,6 @@ void TCelvoAppearance::NameTypedPlace() {
     const TTypedPlaceName name = NameOfTypedPlace(ObserverEditTexts(), site, c.GetText("Edit34"), UiLanguage);
     c.SetEnabled("Edit34", name.OwnPosition);
     if (c.GetText("Edit34") != name.SiteName) c.SetText("Edit34", name.SiteName);
-    SiteTitle = name.SiteName;
     for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, name.Description);
     if (c.GetText("Edit35") != name.ShortName) c.SetText("Edit35", name.ShortName);
 }
@@ -653,7 +668,7 @@ TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
         c.SetText(edit, text);
     }
     TSiteSettings s;
-    s.Observer = ObserverOfEdits();
+    s.Site = EditedSite(ObserverOfEdits());
     s.WheelZoomPercent = c.GetValue("SpinEdit6");
     s.Slots.Horizon = SiteSlotHorizon;
     for (int k = 1; k <= SiteSlotCount; ++k) s.Slots.Caption[static_cast<size_t>(k)] = c.GetText(SlotPanels[k]);
@@ -663,9 +678,10 @@ TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
 }
 
 void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
-    WriteHomeAzimuthFile(s.WheelZoomPercent);
+    WriteHomeAzimuthFile(s.Site.HomeAzimuth, s.WheelZoomPercent);
     WriteSiteSlots(s.Slots);
-    ApplyObserver(s.Observer);
+    ApplySite(s.Site);
+    chosenSite_.reset();
     ShowSummerTimeInForce();
     TControls& c = Controls();
     c.SetText("Label602", c.GetText("Label226"));
@@ -675,6 +691,26 @@ void TCelvoAppearance::StoreSiteSettings(const TSiteSettings& s) {
 void TCelvoAppearance::ShowObserverEdits() {
     const TObserverTexts t = ObserverTexts();
     TControls& c = Controls();
+    if (chosenSite_ || CurrentHorizonNumber != DisplayedSiteNumber) {
+        // A site chosen (or a number stepped to) and not saved is forgotten: the panel names
+        // the displayed site again.
+        chosenSite_.reset();
+        CurrentHorizonNumber = DisplayedSiteNumber;
+        c.SetText("Panel122", vcl::IntToStr(CurrentHorizonNumber));
+        c.SetText("Edit34", SiteTitle);
+        c.SetText("Edit35", SiteFileKey);
+        for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, SiteDescription);
+        try {
+            const TSitePanelTexts site = ReadSiteFile(CurrentHorizonNumber);
+            c.SetText("Edit96", site.PassLink);
+            c.SetEnabled("Button118", !site.PassLink.empty());
+            c.SetText("Edit114", site.IssLink);
+            c.SetEnabled("Button143", !site.IssLink.empty());
+        } catch (const vcl::EInOutError&) {
+            // the links stay as they are when the file cannot be read
+        } catch (const vcl::EConvertError&) {
+        }
+    }
     c.SetText("Edit9", t.TimeZone);
     c.SetText("Edit8", t.SummerTime);
     c.SetText("Edit7", t.Longitude);

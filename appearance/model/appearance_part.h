@@ -7,6 +7,7 @@
 // (the hooks below). The main window derives from it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,13 @@ public:
     bool MapPressLeavesPrintColours();
 
     // --- observing sites ---
-    void LoadSiteFile(int number);  // the one routine behind every site change
+    // A site chosen in the settings panel (NEXT, PREV, the slots, the list, the editor's
+    // save) is read whole, shown in the panel's fields and held as the chosen site. Nothing
+    // displayed changes until the settings are saved (the site is then applied in one step);
+    // closing the panel without saving forgets it.
+    // The site the settings panel would apply now: the chosen site (else the displayed one)
+    // with the observer, names and description its fields hold.
+    TObservingSite EditedSite(const TObserver& observer);
     void Image342Click() { SetSlotSite(1); }
     void Image345Click() { SetSlotSite(2); }
     void Image347Click() { SetSlotSite(3); }
@@ -172,8 +179,8 @@ public:
     void Memo8DblClick();      // the site editor's save (also Label337)
     void Label337Click() { Memo8DblClick(); }
     void Image113Click();      // the location page of the satellite-pass site
-    // The site-list picture of the settings panel: the observer taken from the settings
-    // panel's fields at once, then the site-choice panel shown.
+    // The site-list picture of the settings panel: the site of the settings panel's fields
+    // applied at once, then the site-choice panel shown.
     void Image91Click();
 
     // --- favourite views ---
@@ -300,9 +307,9 @@ public:
     void Image157Click();
 
     // --- the settings panel's observer fields ---
-    // Coordinates, time zone and summer time of the fields into the observer. A coordinate
-    // out of range shows "BŁĄD" in its field; then, as for a text that is not a number, the
-    // error is raised and the observer stays as it was.
+    // The site of the fields (EditedSite) applied. A coordinate out of range shows "BŁĄD" in
+    // its field; then, as for a text that is not a number, the error is raised and the site
+    // stays as it was.
     void ApplyObserverEdits();
     // The site name field and the site's description (footer, horizon chooser) for the place
     // the coordinate fields now hold (NameOfTypedPlace against the active site file); run when
@@ -312,10 +319,10 @@ public:
     // The site's part of the settings save in its two halves. Reading makes the typed
     // coordinates convertible (the fields show it), converts and checks every field and
     // changes nothing else; an error is raised as ApplyObserverEdits raises it. Storing
-    // writes "./prefazy.txt" and "./PRIVATE/horuser.txt", takes the observer and captions the
-    // satellite-pass panels with the site's description.
+    // writes "./prefazy.txt" and "./PRIVATE/horuser.txt", applies the site in one step and
+    // captions the satellite-pass panels with the site's description.
     struct TSiteSettings {
-        TObserver Observer;
+        TObservingSite Site;
         TSiteSlots Slots;
         int32_t WheelZoomPercent = 0;  // SpinEdit6
     };
@@ -323,8 +330,11 @@ public:
     void StoreSiteSettings(const TSiteSettings& settings);
     // Both halves: nothing is written or changed unless every field converts.
     void SaveSiteSettings() { StoreSiteSettings(ReadSiteSettings()); }
-    // The fields refilled from the observer (the settings panel closed without saving).
+    // The settings panel closed without saving: the chosen site forgotten, the site number,
+    // names and fields refilled from the displayed site.
     void ShowObserverEdits();
+    // The site chosen in the settings panel and not yet applied, if any.
+    const std::optional<TSitePanelTexts>& ChosenSite() const { return chosenSite_; }
 
     // The slot caption panels, slot 1 to 6.
     static const char* const SlotPanels[7];
@@ -401,6 +411,7 @@ private:
     void RememberSlotSite(int slot);
     void StepSiteNumber(int step);
     void ShowSite(const TSitePanelTexts& texts);
+    std::optional<TSitePanelTexts> chosenSite_;
     template <typename Load>
     bool ChangeSite(Load load);
 };

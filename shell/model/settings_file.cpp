@@ -195,14 +195,15 @@ const std::vector<TSettingsLine>& Table() {
                  controls::SetText("Label221", s);
                  UiLanguage = s;
              }});
-        add({[] { return Int(CurrentHorizonNumber); },  // 70
+        add({[] { return Int(DisplayedSiteNumber); },  // 70
              [](const std::string& s) {
                  controls::SetText("Panel122", s);
-                 CurrentHorizonNumber = ToInt(s);
+                 CurrentHorizonNumber = DisplayedSiteNumber = ToInt(s);
              }});
         add(UnusedLine([] { return Float(SiteHomeAzimuth); }));  // 71 (taken from "./prefazy.txt")
-        add({[] { return controls::GetText("Label226"); },  // 72 the horizon description
+        add({[] { return SiteDescription; },  // 72 the horizon description
              [](const std::string& s) {
+                 SiteDescription = s;
                  controls::SetText("Label226", s);
                  controls::SetText("Label602", s);
                  controls::SetText("Label705", s);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "state/sites.h"
 #include "state/colour_editor.h"
 #include "state/colour_files.h"
 #include "state/colours.h"
@@ -443,6 +444,7 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("the eclipse tables", LoadEclipseTables);
     PrinterColoursActive = 0;
     n.Optional("the site files", LoadSiteTitles);
+    DisplayedHorizon.reset();  // the map takes "./horizon.txt" as this start finds it
     w.LayoutGroup(8);
     // 33
     NightVisObjMode = 0;

@@ -119,7 +119,6 @@ void TCelvoSettings::CreateSettingsPanel() {
     Edit55->SetText("4000");
     Edit41->OnChange = [this] { Edit41Change(); };
     Edit42->OnChange = [this] { Edit42Change(); };
-    Edit55->OnChange = [this] { Edit55Change(); };
 
     // The wheel and the information panel; the two wheel captions run the variable filter.
     MakeLabel(Panel10, "Label646", "Wsp. powiększenia", RightLabel, top + 2, 170, 18, [this] { Label646Click(); });
@@ -182,7 +181,6 @@ void TCelvoSettings::CreateSettingsPanel() {
     Edit17 = MakeEdit(Panel10, "Edit17", 528, 62, 46);
     auto* label388 = MakeLabel(Panel10, "Label388", "Ścieżka pliku planetoid", 456, 88, 118, 18);
     Edit54 = MakeEdit(Panel10, "Edit54", 456, 106, 118);
-    Edit54->OnChange = [this] { Edit54Change(); };
     HideAll({label74, Edit17, label388, Edit54});
 }
 
@@ -305,8 +303,6 @@ void TCelvoSettings::BindSettings() {
     };
     // The observer fields of the site part.
     bind("Edit8", &TCelvoSettingsCommands::Edit8Click);
-    if (auto* e = dynamic_cast<vcl::TEdit*>(Find("Edit34"))) e->OnChange = [this] { Edit34Change(); };
-    if (auto* e = dynamic_cast<vcl::TEdit*>(Find("Edit35"))) e->OnChange = [this] { Edit35Change(); };
     // The limits panel's variable-star filter.
     bind("Label82", &TCelvoSettingsCommands::Label82Click);
     bind("Label81", &TCelvoSettingsCommands::Label81Click);

@@ -331,17 +331,37 @@ TProfilePoint ParseProfileLine(const std::string& line) {
     return p;
 }
 
-std::vector<TProfilePoint> ReadHorizonProfile() {
-    // The profile is read again only when the file has changed (a site switch rewrites it).
+namespace {
+
+// "./horizon.txt" as it stands, the flat default written first when its first line is empty.
+std::vector<std::string> HorizonFileLines() {
     auto file = CachedFileLines(HorizonProfileFile);
     if (file->Lines.empty() || file->Lines.front().empty()) {
         vcl::WriteAllLines(HorizonProfileFile, DefaultHorizonProfile());
         file = CachedFileLines(HorizonProfileFile);
     }
+    return file->Lines;
+}
+
+std::vector<TProfilePoint> PointsOf(const std::vector<std::string>& lines) {
     std::vector<TProfilePoint> points;
-    points.reserve(file->Lines.size());
-    for (const std::string& line : file->Lines) points.push_back(ParseProfileLine(line));
+    points.reserve(lines.size());
+    for (const std::string& line : lines) points.push_back(ParseProfileLine(line));
     return points;
+}
+
+}  // namespace
+
+std::vector<TProfilePoint> ReadHorizonProfile() { return PointsOf(HorizonFileLines()); }
+
+std::vector<TProfilePoint> DisplayedHorizonProfile() {
+    if (!DisplayedHorizon) {
+        std::vector<std::string> lines = HorizonFileLines();
+        std::vector<TProfilePoint> points = PointsOf(lines);  // a bad line raises before it is kept
+        DisplayedHorizon = std::move(lines);
+        return points;
+    }
+    return PointsOf(*DisplayedHorizon);
 }
 
 std::vector<TSegment> HorizonProfileSegments(const std::vector<TProfilePoint>& points) {

@@ -150,6 +150,10 @@ TProfilePoint ParseProfileLine(const std::string& line);
 // Reads "./horizon.txt" (writing the flat default first when its first line is empty) and
 // gives its points. A missing file raises EInOutError.
 std::vector<TProfilePoint> ReadHorizonProfile();
+// The points of the displayed site's profile (DisplayedHorizon), the one the map draws. Only
+// before any site is applied is it taken from "./horizon.txt" as the start-up finds it
+// (read as ReadHorizonProfile reads it); a file written later is not read back.
+std::vector<TProfilePoint> DisplayedHorizonProfile();
 // The skyline through the points: a straight segment between points of different altitude,
 // a 50-step arc along the altitude circle between points of equal altitude.
 std::vector<TSegment> HorizonProfileSegments(const std::vector<TProfilePoint>& points);

@@ -191,7 +191,7 @@ TEST_F(Commands, SettingsSaveTakesTheSiteAndTheObserver) {
     c.SetValue("SpinEdit19", 330);
     SiteSlotHorizon = {0, 2, 3, 4, 5, 6, 7};
     c.SetText("Panel413", "Site 2");
-    SiteHomeAzimuth = 182.5;
+    SiteHomeAzimuth = 182.5;  // the displayed site's, until the chosen one is saved
     folder.Put("PRIVATE/horuser.txt", "");
     // Neither file was read at start-up: both are kept, whichever is missing.
     folder.Put("prefazy.txt", "90\r\n110\r\n");
@@ -210,7 +210,9 @@ TEST_F(Commands, SettingsSaveTakesTheSiteAndTheObserver) {
     EXPECT_EQ(ObserverLatitude, 50.5L);
     EXPECT_EQ(TimeZoneHours, -4);
     EXPECT_EQ(SummerTime, 1);
-    EXPECT_EQ(folder.Get("prefazy.txt"), "182,5\r\n115\r\n");
+    // The chosen site's viewing azimuth (line 6 of its file) is applied and written.
+    EXPECT_EQ(SiteHomeAzimuth, 0);
+    EXPECT_EQ(folder.Get("prefazy.txt"), "0\r\n115\r\n");
     const auto slots = vcl::ReadAllLines("./PRIVATE/horuser.txt");
     ASSERT_EQ(slots.size(), 14u);
     EXPECT_EQ(slots[0], "2");
@@ -262,6 +264,13 @@ TEST_F(Commands, SiteStepsFillTheSettingsPanel) {
     CurrentHorizonNumber = 3;
     EXPECT_THROW(window.Image342Click(), vcl::EListError);  // slot 1 holds no file number
     EXPECT_EQ(CurrentHorizonNumber, 3);
+    // Closed without saving: nothing was applied, the panel names the displayed site again.
+    const std::string footer = SiteDescription;
+    window.ShowObserverEdits();
+    EXPECT_EQ(CurrentHorizonNumber, DisplayedSiteNumber);
+    EXPECT_EQ(c.GetText("Panel122"), std::to_string(DisplayedSiteNumber));
+    EXPECT_EQ(c.GetText("Label226"), footer);
+    EXPECT_EQ(SiteDescription, footer);
 }
 
 TEST_F(Commands, SiteChoiceAndEditor) {

@@ -71,9 +71,11 @@ TEST_F(SiteFiles, SteppingKeepsTheNumberWithinTheFiles) {
         EXPECT_EQ(CurrentHorizonNumber, c.to);
         EXPECT_EQ(t.HorizonNumber, std::to_string(c.to));
         EXPECT_EQ(t.Description, Description(c.to));
-        EXPECT_EQ(Horizon(), Lines({Point(c.to)}));
-        EXPECT_EQ(SiteFileKey, "KEY" + Description(c.to));
-        EXPECT_EQ(SiteTitle, "Miasto " + Description(c.to));
+        EXPECT_EQ(t.Horizon, std::vector<std::string>{Point(c.to)});
+        EXPECT_EQ(t.ShortName, "KEY" + Description(c.to));
+        EXPECT_EQ(t.SiteName, "Miasto " + Description(c.to));
+        // Stepping only reads: the profile in force stays until a site is applied.
+        EXPECT_EQ(Horizon(), "old\r\n");
     }
 }
 
@@ -91,19 +93,19 @@ TEST_F(SiteFiles, ProfileCopiedIntoHorizonFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         folder.Put("hor_12.txt", c.site);
-        LoadSiteFile(12);
+        ApplySite(SiteOfFile(ReadSiteFile(12), 0));
         EXPECT_EQ(Horizon(), c.horizon);
     }
 }
 
 TEST_F(SiteFiles, FailedLoadLeavesHorizonAndSiteAsTheyWere) {
-    LoadSiteFile(3);
+    ApplySite(SiteOfFile(ReadSiteFile(3), 0));
     std::filesystem::remove(folder.path() / "hor_07.txt");
     folder.Put("hor_08.txt", Lines({"d", "n", "1", "2", "1", "12.5x", "K", "", "", "+000 30"}));
     folder.Put("hor_09.txt", Lines({"d", "n", "1", "2", "1"}));  // line 6 missing
-    EXPECT_THROW(LoadSiteFile(7), vcl::EInOutError);
-    EXPECT_THROW(LoadSiteFile(8), vcl::EConvertError);
-    EXPECT_THROW(LoadSiteFile(9), vcl::EConvertError);
+    EXPECT_THROW(ReadSiteFile(7), vcl::EInOutError);
+    EXPECT_THROW(ReadSiteFile(8), vcl::EConvertError);
+    EXPECT_THROW(ReadSiteFile(9), vcl::EConvertError);
     EXPECT_EQ(Horizon(), Lines({Point(3)}));
     EXPECT_EQ(SiteFileKey, "KEY" + Description(3));
     // Stepping onto a missing file moves the number (so the next step passes it) and
@@ -114,13 +116,13 @@ TEST_F(SiteFiles, FailedLoadLeavesHorizonAndSiteAsTheyWere) {
     EXPECT_EQ(Horizon(), Lines({Point(3)}));
     EXPECT_THROW(StepSite(+1), vcl::EConvertError);
     EXPECT_THROW(StepSite(+1), vcl::EConvertError);
-    StepSite(+1);
-    EXPECT_EQ(Horizon(), Lines({Point(10)}));
+    EXPECT_EQ(StepSite(+1).Horizon, std::vector<std::string>{Point(10)});
+    EXPECT_EQ(Horizon(), Lines({Point(3)}));
 }
 
 TEST_F(SiteFiles, HeaderGoesIntoThePanelTexts) {
     folder.Put("hor_05.txt", SiteText("Ogr\xF3" "d", {"+000 01"}, "-19.5", "+52.25", "", "https://x"));
-    const TSitePanelTexts t = LoadSiteFile(5);
+    const TSitePanelTexts t = ReadSiteFile(5);
     EXPECT_EQ(t.HorizonNumber, "5");
     EXPECT_EQ(t.Description, "Ogród");
     EXPECT_EQ(t.Longitude, "19,5");
@@ -128,17 +130,17 @@ TEST_F(SiteFiles, HeaderGoesIntoThePanelTexts) {
     EXPECT_EQ(t.Latitude, "+52,25");
     EXPECT_EQ(t.LatitudeSide, "N");
     EXPECT_EQ(t.TimeZone, "1");
-    EXPECT_EQ(SiteHomeAzimuth, 180);
+    EXPECT_EQ(t.HomeAzimuth, 180);
     EXPECT_EQ(t.PassLink, "");  // Button118 disabled
     EXPECT_EQ(t.IssLink, "https://x");
     folder.Put("hor_05.txt", Lines({"x", "y", "151.2", "-33.9", "10", "22,5", "SYD"}));
-    const TSitePanelTexts s = LoadSiteFile(5);
+    const TSitePanelTexts s = ReadSiteFile(5);
     EXPECT_EQ(s.LatitudeSide, "S");
     EXPECT_EQ(s.Latitude, "33,9");
     EXPECT_EQ(s.LongitudeSide, "E");
-    EXPECT_EQ(SiteHomeAzimuth, 22.5);
+    EXPECT_EQ(s.HomeAzimuth, 22.5);
     EXPECT_EQ(s.IssLink, "");  // lines past the end read as empty
-    EXPECT_EQ(Horizon(), "");
+    EXPECT_TRUE(s.Horizon.empty());
 }
 
 TEST_F(SiteFiles, SiteChoiceListSurvivesAMissingFile) {
@@ -155,7 +157,7 @@ TEST_F(SiteFiles, SiteChoiceListSurvivesAMissingFile) {
     ASSERT_TRUE(t);
     EXPECT_EQ(CurrentHorizonNumber, 43);
     EXPECT_EQ(t->Description, "Site 43");
-    EXPECT_EQ(Horizon(), Lines({Point(43)}));
+    EXPECT_EQ(t->Horizon, std::vector<std::string>{Point(43)});
 }
 
 TEST_F(SiteFiles, SlotsRememberAndSetSites) {
@@ -274,7 +276,7 @@ TEST_F(SiteFiles, EditorSaveDropsEmptyProfileLinesAndLoadsTheEditedFile) {
     EXPECT_EQ(CurrentHorizonNumber, 20);
     EXPECT_EQ(t.HorizonNumber, "20");
     EXPECT_EQ(t.Description, "Działka");
-    EXPECT_EQ(Horizon(), Lines({"-180 02", "+000 07", "+180 02"}));
+    EXPECT_EQ(t.Horizon, (std::vector<std::string>{"-180 02", "+000 07", "+180 02"}));
     ASSERT_EQ(SiteChoiceItems.size(), 99u);
     EXPECT_EQ(SiteChoiceItems[19], "Działka");
     EXPECT_FALSE(SiteChoiceShowsRecords);
@@ -429,17 +431,17 @@ TEST(ShippedData, SitesAndColoursLoad) {
     EXPECT_TRUE(missing.empty());
     for (int n = 1; n <= SiteFileCount; ++n) {
         SCOPED_TRACE(n);
-        const TSitePanelTexts t = LoadSiteFile(n);
+        const TSitePanelTexts t = ReadSiteFile(n);
         EXPECT_EQ(t.Description, SiteChoiceItems[n - 1]);
         EXPECT_FALSE(t.SiteName.empty());
         EXPECT_FALSE(t.ShortName.empty());
         for (const std::string& text : {t.Longitude, t.Latitude})
             EXPECT_NO_THROW(vcl::StrToFloat(text)) << text;
         EXPECT_NO_THROW(vcl::StrToInt(t.TimeZone));
-        for (const std::string& point : vcl::ReadAllLines(HorizonProfileFile))
+        for (const std::string& point : t.Horizon)
             EXPECT_EQ(point.size(), 7u) << point;
     }
-    const TSitePanelTexts warsaw = LoadSiteFile(1);
+    const TSitePanelTexts warsaw = ReadSiteFile(1);
     EXPECT_EQ(warsaw.SiteName, "Warszawa");
     EXPECT_EQ(warsaw.LatitudeSide, "N");
     EXPECT_EQ(warsaw.LongitudeSide, "E");

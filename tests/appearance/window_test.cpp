@@ -1,7 +1,7 @@
 // The observing sites and the colour sets in the main window, worked from their controls on
 // a copy of the shipped program folder: a southern observatory chosen from the site list and
-// saved with the settings moves the observer and draws its skyline; a site chosen but not
-// saved keeps the observer; the site editor saves and reloads; the colour-set commands of
+// saved with the settings moves the observer, its names and its skyline together; sites
+// chosen but not saved change nothing shown; the site editor saves and reloads; the colour-set commands of
 // the colour editor change the table, its set and the file the exit would write.
 #include <gtest/gtest.h>
 
@@ -100,9 +100,13 @@ TEST_F(AppearanceWindow, ASouthernObservatoryChosenAndSavedMovesTheObserverAndIt
     EXPECT_EQ(sites->Edit6->Text(), "30,169");
     EXPECT_EQ(sites->Panel90->Caption(), "S");
     EXPECT_EQ(sites->Edit9->Text(), "-4");
-    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), kTololoProfile);
-    // The choice alone neither moves the observer nor redraws.
+    // The choice alone changes nothing shown: observer, names, profile and its file.
+    const std::string warsawHorizon = folder.Get("horizon.txt");
     EXPECT_EQ(ObserverLatitude, 52.2297L);
+    EXPECT_EQ(SiteTitle, "Warszawa");
+    EXPECT_EQ(SiteDescription, "Warszawa - centrum");
+    EXPECT_NE(DisplayedHorizon, kTololoProfile);
+    EXPECT_NE(warsawHorizon, fixture::Lines(kTololoProfile));
     EXPECT_EQ(Celvo->RedrawCount, redraws);
 
     Celvo->Panel2->Click();  // "ZAPISZ i ZAMKNIJ"
@@ -115,8 +119,67 @@ TEST_F(AppearanceWindow, ASouthernObservatoryChosenAndSavedMovesTheObserverAndIt
     EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
     EXPECT_EQ(SiteTitle, "Cerro Tololo");
     EXPECT_EQ(SiteFileKey, "TOLOLO");
+    EXPECT_EQ(SiteDescription, "Obserwatorium Cerro Tololo (Chile)");
+    EXPECT_EQ(DisplayedSiteNumber, 56);
+    EXPECT_EQ(DisplayedHorizon, kTololoProfile);
+    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), kTololoProfile);
     EXPECT_GE(RidgePointsDrawn(), 9);  // the ridge of the new site on the map
     EXPECT_EQ(vcl::ReadAllLines("./PRIVATE/horuser.txt").size(), 14u);
+    // The map draws the applied site's profile: a file written behind its back is not read.
+    folder.Put("horizon.txt", warsawHorizon);
+    EXPECT_GE(RidgePointsDrawn(), 9);
+}
+
+TEST_F(AppearanceWindow, SitesChosenAndClosedWithoutSavingLeaveTheDisplayedSite) {
+    ShowBuildings = 1;
+    EXPECT_LE(RidgePointsDrawn(), 2);
+    // Cerro Tololo is the displayed site; Warszawa's neighbours are only looked at.
+    Celvo->Label20->Click();
+    sites->Image91->Click();
+    sites->ListBox13->SetItemIndex(55);
+    sites->ListBox13->OnDblClick();
+    Celvo->Panel2->Click();
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    const std::string horizonFile = folder.Get("horizon.txt");
+    const long double latitude = ObserverLatitude, longitude = ObserverLongitude;
+    const int32_t zone = TimeZoneHours, summer = SummerTime;
+    const auto profile = DisplayedHorizon;
+    ASSERT_GE(RidgePointsDrawn(), 9);
+
+    struct Steps {
+        const char* what;
+        std::vector<vcl::TControl*> clicks;
+        const char* shown;  // the number the panel shows before it is closed
+    };
+    const Steps cases[] = {{"NEXT twice", {sites->Panel124, sites->Panel124}, "58"},
+                           {"+5 and PREV", {sites->Label589, sites->Panel125}, "60"}};
+    for (const Steps& steps : cases) {
+        SCOPED_TRACE(steps.what);
+        Celvo->Label20->Click();  // "Ustawienia" opens the panel
+        ASSERT_TRUE(Celvo->Panel10->Visible());
+        for (vcl::TControl* control : steps.clicks) control->Click();
+        EXPECT_EQ(sites->Panel122->Caption(), steps.shown);
+        EXPECT_NE(sites->Label226->Caption(), "Obserwatorium Cerro Tololo (Chile)");
+        EXPECT_EQ(SiteDescription, "Obserwatorium Cerro Tololo (Chile)");  // the footer's name
+        Celvo->Label20->Click();  // and closes it without saving
+        EXPECT_FALSE(Celvo->Panel10->Visible());
+        EXPECT_EQ(ObserverLatitude, latitude);
+        EXPECT_EQ(ObserverLongitude, longitude);
+        EXPECT_EQ(TimeZoneHours, zone);
+        EXPECT_EQ(SummerTime, summer);
+        EXPECT_EQ(SiteTitle, "Cerro Tololo");
+        EXPECT_EQ(SiteFileKey, "TOLOLO");
+        EXPECT_EQ(SiteDescription, "Obserwatorium Cerro Tololo (Chile)");
+        EXPECT_EQ(DisplayedHorizon, profile);
+        EXPECT_EQ(folder.Get("horizon.txt"), horizonFile);
+        // The panel names the displayed site again, and the next step starts from it.
+        EXPECT_EQ(sites->Panel122->Caption(), "56");
+        EXPECT_EQ(CurrentHorizonNumber, 56);
+        EXPECT_EQ(sites->Label226->Caption(), "Obserwatorium Cerro Tololo (Chile)");
+        EXPECT_EQ(sites->Edit34->Text(), "Cerro Tololo");
+        EXPECT_GE(RidgePointsDrawn(), 9);
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
@@ -126,17 +189,16 @@ TEST_F(AppearanceWindow, ASiteChosenWithoutSavingKeepsTheObserver) {
     EXPECT_EQ(sites->Edit6->Text(), "50,0614");
     sites->SlotRemember[4]->Click();  // remembered in slot 4
     EXPECT_EQ(sites->SlotPanel[4]->Caption(), "Kraków - Stare Miasto");
-    // Closed with "Ustawienia": the fields show the observer again; the site's name, number
-    // and skyline stay those chosen.
+    // Closed with "Ustawienia": the chosen site is forgotten; the fields, names and number
+    // show the displayed site again.
     Celvo->Label20->Click();
     EXPECT_FALSE(Celvo->Panel10->Visible());
     EXPECT_EQ(ObserverLatitude, 52.2297L);
     EXPECT_EQ(sites->Edit6->Text(), "52,2297");
     EXPECT_EQ(sites->Edit7->Text(), "21,0122");
-    // The fields hold the observer, not the chosen site: the name says so.
-    EXPECT_EQ(sites->Label226->Caption(), "własna pozycja");
-    EXPECT_EQ(SiteFileKey, "WLASNA");  // the occultation files of no site
-    EXPECT_EQ(sites->Panel122->Caption(), "2");
+    EXPECT_EQ(sites->Label226->Caption(), "Warszawa - centrum");
+    EXPECT_EQ(SiteFileKey, "WARSZAWA");
+    EXPECT_EQ(sites->Panel122->Caption(), "1");
     // The remembered slot sets the site again; the hemisphere switches flip.
     Celvo->Label20->Click();
     sites->Panel90->Click();
@@ -170,7 +232,13 @@ TEST_F(AppearanceWindow, TheSiteEditorSavesAndReloadsTheSite) {
     EXPECT_FALSE(sites->Memo13->Visible());
     EXPECT_EQ(sites->ListBox13->Items.Strings(1), "Ogród");
     EXPECT_EQ(sites->Label226->Caption(), "Ogród");
-    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), (std::vector<std::string>{"-180 00", "+000 15", "+180 00"}));
+    // The edited site is the chosen one: its profile takes effect with the settings' save.
+    const std::vector<std::string> edited{"-180 00", "+000 15", "+180 00"};
+    EXPECT_NE(vcl::ReadAllLines("./horizon.txt"), edited);
+    Celvo->Panel2->Click();
+    EXPECT_EQ(vcl::ReadAllLines("./horizon.txt"), edited);
+    EXPECT_EQ(DisplayedHorizon, edited);
+    EXPECT_EQ(SiteDescription, "Ogród");
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

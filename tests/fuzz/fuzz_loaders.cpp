@@ -61,7 +61,7 @@ std::vector<TTarget> LoaderTargets() {
         {"colours_short", {"colours2.txt"}, [] { ReadColourFile(SecondColourFile, ColourShortSetSize); }},
         {"site_slots", {"PRIVATE/horuser.txt"}, [] { LoadSiteSlots(); }},
         {"site_list", {"sites.txt"}, [] { ReadSiteRecords(); }},
-        {"site_file", {"hor_01.txt"}, [] { LoadSiteFile(1); }},
+        {"site_file", {"hor_01.txt"}, [] { ReadSiteFile(1); }},
         {"site_titles", {"hor_02.txt", "hor_99.txt"}, [] { LoadSiteTitles(); }},
         {"film_captions", {"napisy.txt"}, [] { ReadFilmCaptions(); }},
         {"diary", {"PRIVATE/memo.txt"}, [] { LoadDiary(); }},

@@ -362,17 +362,6 @@ TEST_F(SettingsPanel, GeometrySwitchSavesMaximisesAndRestores) {
 
 TEST_F(SettingsPanel, ChangeHandlersFollowTheirFields) {
     TControls& c = Controls();
-    c.SetText("Edit35", "KRAKOW");
-    SiteFileKey = "";
-    w.Edit54Change();
-    EXPECT_EQ(SiteFileKey, "KRAKOW");
-    SiteFileKey = "";
-    w.Edit55Change();
-    EXPECT_EQ(SiteFileKey, "KRAKOW");
-    c.SetText("Edit34", "Kraków");
-    w.Edit34Change();
-    EXPECT_EQ(SiteTitle, "Kraków");
-
     // Clearing the field to type a new value: quiet, the last value kept until a number.
     BaseViewAltitude = 25;
     for (const char* text : {"", "-", "3"}) {

@@ -30,6 +30,8 @@
 #include "tests/skymap/harness.h"
 #include "tests/sky_layers/layers_fixture.h"
 #include "state/control_lines.h"
+#include "state/site_files.h"
+#include "state/sites.h"
 
 namespace {
 
@@ -69,19 +71,27 @@ TEST_F(LayersDraw, SaturnCarriesItsRing) {
 }
 
 TEST_F(LayersDraw, HorizonProfileAndCompass) {
+    DisplayedHorizon.reset();  // as at start: the profile is "./horizon.txt"
     folder.Put("horizon.txt", "");
     ShowBuildings = 1;
     Look(20, 0.001L, 500);
     window.Button1Click();
     EXPECT_EQ(folder.Get("horizon.txt"), "-180 00\r\n-090 00\r\n+000 00\r\n+090 00\r\n+180 00\r\n");
-    folder.Put("horizon.txt", "-090 10\r\n+090 10\r\n");
+    TObservingSite site = DisplayedObservingSite();
+    site.Horizon = std::vector<std::string>{"-090 10", "+090 10"};
+    ApplySite(site);
+    EXPECT_EQ(folder.Get("horizon.txt"), "-090 10\r\n+090 10\r\n");
+    // The map draws the applied site's profile, not a file written behind its back.
+    folder.Put("horizon.txt", "-090 40\r\n+090 40\r\n");
     window.Button1Click();
     // A level skyline 10 degrees up: the point due south of the profile is drawn.
     const TMapPoint south = skymap::ProjectHorizontalPoint(10, 0);
     EXPECT_EQ(Pixel(south), ThemeTextColour);
+    EXPECT_NE(Pixel(skymap::ProjectHorizontalPoint(40, 0)), ThemeTextColour);
     const TMapPoint ring = skymap::ProjectHorizontalPoint(0, 0.3L);
     EXPECT_EQ(Pixel(ring), ThemeTextColour);
     EXPECT_NEAR(static_cast<double>(CentreAzimuth), 0.001, 1e-9);
+    DisplayedHorizon.reset();
 }
 
 TEST_F(LayersDraw, MessierClusterIsACircleWithItsLabel) {

@@ -198,6 +198,9 @@ TEST_F(UserDateListTest, PassLineMarksThePassAndLoadsItsSiteFromTheFilesThatExis
     EXPECT_EQ(CurrentHorizonNumber, 58);
     EXPECT_EQ(controls::GetText("Label226"), "Obserwatorium");
     EXPECT_EQ(folder.Get("horizon.txt").substr(0, 18), "-180 10\r\n+180 10\r\n");
+    // The pass's site is applied whole: the footer's name and the profile the map draws too.
+    EXPECT_EQ(SiteDescription, "Obserwatorium");
+    EXPECT_EQ(DisplayedHorizon->front(), "-180 10");
 
     // ISS: its own marker and text of 22 characters; a site no file names loads nothing.
     Pick("2012 01 11  05:00:00  30  270  ISS  (Zarya) 25544xx  Nigdzie");

@@ -191,8 +191,9 @@ void TCelvoTimeControl::ListBox10DblClick() {
         // The site files that exist are searched; a number without a file is passed over.
         const int32_t site = timectl::SiteNumberOf(ReadSiteDescriptions(), pass->Site);
         if (site > 0) {
-            const TSitePanelTexts texts = LoadSiteFile(site);
-            CurrentHorizonNumber = site;
+            // The pass was seen from that site: it is applied whole, as the settings' save does.
+            const TSitePanelTexts texts = ReadSiteFile(site);
+            ApplySite(SiteOfFile(texts, SummerTime));
             ShowSiteTexts(texts);
         }
     } else if (const auto body = timectl::TrackedBodyOf(line, BodyNames)) {

@@ -90,10 +90,6 @@ public:
     void Label137Click() { MagnitudePreset("20"); }
     void Label100Click() { MagnitudePreset("100"); }
     void Edit8Click();     // summer time: "1" becomes "0", anything else "1"
-    void Edit34Change();   // SiteTitle follows the site name
-    void Edit35Change();   // SiteFileKey follows the short name (also Edit54, Edit55)
-    void Edit54Change() { Edit35Change(); }
-    void Edit55Change() { Edit35Change(); }
     // The base view's altitude and scale follow their fields while the text is a whole
     // number; a text on its way to one (empty, a lone sign) keeps the last value quietly.
     void Edit41Change();

@@ -53,10 +53,6 @@ void TCelvoSettingsCommands::MagnitudePreset(const char* magnitude) {
 
 void TCelvoSettingsCommands::Edit8Click() { controls::SetText("Edit8", controls::GetText("Edit8") == "1" ? "0" : "1"); }
 
-void TCelvoSettingsCommands::Edit34Change() { SiteTitle = controls::GetText("Edit34"); }
-
-void TCelvoSettingsCommands::Edit35Change() { SiteFileKey = controls::GetText("Edit35"); }
-
 void TCelvoSettingsCommands::Edit41Change() {
     int32_t v = 0;
     if (vcl::TryStrToInt(controls::GetText("Edit41"), v)) BaseViewAltitude = v;
