@@ -351,9 +351,7 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
                     std::string colours;
                     if (const auto contrast = ShownContrast(grab, w, *c->Widget(), &colours)) {
                         ++judged;
-                        // (The words drawn into the pictures lose the peak of their ink to the
-                        // smoothing and the JPEG coding: they are held to 3:1.)
-                        if (*contrast < (text == "(picture)" ? 3.0 : 4.5)) {
+                        if (*contrast < 4.5) {
                             char v[16];
                             std::snprintf(v, sizeof v, "%.2f", *contrast);
                             const std::string fault =

@@ -13,9 +13,10 @@ namespace buttons {
 inline const QColor Ground(6, 2, 2);
 inline const QColor Frame(70, 16, 16);
 inline const QColor Ink(176, 40, 40);
-// Words and digits: bright enough to read at 4.5:1 on the ground, by day and (as their
+// Words and digits: a pale red, nearly white, so that the words live in the JPEG's full-resolution
+// brightness rather than its halved colour planes and keep 4.5:1 on the ground by day and (as their
 // brightness in the night red) by night.
-inline const QColor TextInk(255, 120, 120);
+inline const QColor TextInk(255, 230, 230);
 inline const QColor DimInk(112, 26, 26);
 inline const QColor Grey(88, 88, 88);
 
