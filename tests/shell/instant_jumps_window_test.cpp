@@ -86,6 +86,19 @@ protected:
         scripted.SetEnabled(true);
         open();
     }
+
+    // The annual diagram opened by its command and closed with a day handed back.
+    static void HandBackFromAnnual(double jd) {
+        Annular->TableDays = 1;
+        InModal(
+            Annular,
+            [jd] {
+                HandBackJD = jd;
+                HandBackFlag = 1;
+                Annular->SetModalResult(vcl::mrOk);
+            },
+            [] { Celvo->Button59Click(); });
+    }
 };
 
 TEST_F(InstantJumps, EveryFinderShowsTheNewInstantOnEveryTimeLabel) {
@@ -130,17 +143,7 @@ TEST_F(InstantJumps, EveryFinderShowsTheNewInstantOnEveryTimeLabel) {
          },
          1, -1},
         {"annual diagram's hand-back", evening,
-         [&] {
-             Annular->TableDays = 1;
-             InModal(
-                 Annular,
-                 [&] {
-                     HandBackJD = july;
-                     HandBackFlag = 1;
-                     Annular->SetModalResult(vcl::mrOk);
-                 },
-                 [] { Celvo->Button59Click(); });
-         },
+         [&] { HandBackFromAnnual(july); },
          1, 2},
     };
     for (const TJump& j : jumps) {
@@ -163,15 +166,7 @@ TEST_F(InstantJumps, EveryFinderShowsTheNewInstantOnEveryTimeLabel) {
 TEST_F(InstantJumps, TheInstantShownIsTheOneFoundOrHandedBack) {
     SetDisplayedInstantUT(UT(2024, 3, 30, 20, 0));
     const double july = UT(2024, 7, 1, 20, 30);
-    Annular->TableDays = 1;
-    InModal(
-        Annular,
-        [&] {
-            HandBackJD = july;
-            HandBackFlag = 1;
-            Annular->SetModalResult(vcl::mrOk);
-        },
-        [] { Celvo->Button59Click(); });
+    HandBackFromAnnual(july);
     EXPECT_NEAR(CurrentJD, july, 0.5 / 86400);
     EXPECT_EQ(controls::GetText("Label40"), "22:30:00");  // summer time, UT + 2 h
 
