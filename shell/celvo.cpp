@@ -1,6 +1,5 @@
 #include "shell/celvo.h"
 
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -182,16 +181,7 @@ void TCelvo::RegisterCommands() {
     // (behind it, half of it would be hidden); the panels opened over the map stay in front of it.
     registry.Register("PlaceBigClock", [this] {
         Panel7->SetTop(BigClockTop);
-        QWidget* clock = Panel7->Widget();
-        QWidget* bar = Panel140 ? Panel140->Widget() : nullptr;
-        if (!clock || !bar || clock->parentWidget() != bar->parentWidget()) return;
-        const QObjectList& siblings = bar->parentWidget()->children();
-        if (siblings.indexOf(clock) > siblings.indexOf(bar)) return;
-        QWidget* above = nullptr;
-        for (qsizetype k = siblings.indexOf(bar) + 1; k < siblings.size() && !above; ++k)
-            if (auto* w = qobject_cast<QWidget*>(siblings[k]); w && w != clock) above = w;
-        if (above) clock->stackUnder(above);
-        else clock->raise();
+        if (Panel140) Panel7->StackJustAbove(*Panel140);
     });
     registry.Register("ShowCardFileWindow", [this] { ShowCardFileWindow(); });
     registry.Register("ShowNotebookWindow", [this] { ShowNotebookWindow(); });

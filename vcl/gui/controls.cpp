@@ -415,6 +415,18 @@ void TControl::BringToFront() {
     }
 }
 
+void TControl::StackJustAbove(const TControl& sibling) {
+    QWidget* bar = sibling.widget_;
+    if (!widget_ || !bar || widget_->parentWidget() != bar->parentWidget() || !bar->parentWidget()) return;
+    const QObjectList& siblings = bar->parentWidget()->children();
+    if (siblings.indexOf(widget_) > siblings.indexOf(bar)) return;
+    QWidget* above = nullptr;
+    for (qsizetype k = siblings.indexOf(bar) + 1; k < siblings.size() && !above; ++k)
+        if (auto* w = qobject_cast<QWidget*>(siblings[k]); w && w != widget_) above = w;
+    if (above) widget_->stackUnder(above);
+    else widget_->raise();
+}
+
 void TControl::SendToBack() {
     if (!widget_) return;
     widget_->lower();

@@ -163,6 +163,9 @@ public:
 
     void BringToFront();
     void SendToBack();
+    // In front of `sibling` (a control of the same parent) and behind whatever was in front of
+    // it; a control already in front of it stays where it is.
+    void StackJustAbove(const TControl& sibling);
     void Repaint();
     void Refresh() { Repaint(); }
     void Invalidate();
