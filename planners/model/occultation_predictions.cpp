@@ -131,9 +131,11 @@ bool ParseNumber(std::string s, double& v) {
     v = std::strtod(s.c_str(), &end);
     return end && *end == '\0' && std::isfinite(v);
 }
+// A whole number of the file; 0 for a field that is not one or lies beyond an int's range.
 int ParseInt(const std::string& s) {
     double v = 0;
-    return ParseNumber(s, v) ? static_cast<int>(v) : 0;
+    if (!ParseNumber(s, v) || std::fabs(v) >= 2147483647.0) return 0;
+    return static_cast<int>(v);
 }
 
 // The Moon's apparent geocentric place at tt (km): where it was when the light left it.
