@@ -1,3 +1,6 @@
 #include "state/ephemeris_tracks.h"
 
-TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];
+TEphemerisTrack& TEphemerisTrackSlots::operator[](std::size_t slot) const {
+    static TEphemerisTrack tracks[EphemerisTrackSlots + 1];
+    return tracks[slot];
+}

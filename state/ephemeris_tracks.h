@@ -1,5 +1,6 @@
 // The five stored ephemeris tracks of "./efemerydy_5.txt".
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,4 +25,9 @@ struct TEphemerisTrack {
     std::vector<TEphemerisPoint> Points = std::vector<TEphemerisPoint>(EphemerisPointCapacity + 2);
 };
 
-extern TEphemerisTrack EphemerisTrack[EphemerisTrackSlots + 1];  // 1..5
+// The slots 1..5 (0 unused), made on first use: 2 MB of points that nothing before the first
+// window needs.
+struct TEphemerisTrackSlots {
+    TEphemerisTrack& operator[](std::size_t slot) const;
+};
+inline constexpr TEphemerisTrackSlots EphemerisTrack{};

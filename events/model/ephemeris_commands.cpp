@@ -210,7 +210,7 @@ void TCelvoEventCommands::Panel314Click() {
     s.Line = controls::IsChecked("CheckBox26");
     s.Format = controls::IsChecked("RadioButton20") ? 1 : controls::IsChecked("RadioButton21") ? 2 : controls::IsChecked("RadioButton22") ? 3 : 0;
     vcl::WriteAllLines(EphemerisConfig, events::EphemerisSettingsLines(s));
-    vcl::WriteAllLines(TrackFile, events::TrackFileLines(EphemerisTrack));
+    vcl::WriteAllLines(TrackFile, events::TrackFileLines(&EphemerisTrack[0]));
     // Before any computation there is no saved instant: the displayed one stays.
     if (EphemerisComputed) {
         Astro()->ShowInstant(static_cast<double>(EphemerisSavedJD));
