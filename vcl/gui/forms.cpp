@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QImage>
 #include <QAbstractSpinBox>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -28,9 +30,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 #include "vcl/gui/desktop.h"
@@ -113,20 +120,44 @@ private:
 };
 
 // The start window: its widget until a form takes it, its line, and when it was first painted.
+// The line paints its ground itself (opaque, over the whole client area).
 class StartLine : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit StartLine(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     bool painted = false;
     double paintedAt = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        if (!painted) FaultInSurface();
+        {
+            QPainter ground(this);
+            ground.fillRect(e->rect(), palette().color(QPalette::Window));
+        }
         QLabel::paintEvent(e);
         if (painted) return;
         painted = true;
         timespec t{};
         clock_gettime(CLOCK_REALTIME, &t);
         paintedAt = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+private:
+    // The first paint writes every pixel of a fresh window-sized surface (8 MB maximised on a
+    // 1920x1080 screen, shared with the display server); faulting its pages in one by one as
+    // the paint reaches them costs more than the rest of the paint. Asked for all at once
+    // they come in a single call. A kernel without that request leaves them to the paint.
+    void FaultInSurface() {
+        QBackingStore* store = window()->backingStore();
+        auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        if (!image || image->isNull()) return;
+#ifdef MADV_POPULATE_WRITE
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto first = reinterpret_cast<std::uintptr_t>(image->bits());
+        const auto begin = first & ~(page - 1);
+        const auto end = first + static_cast<std::uintptr_t>(image->sizeInBytes());
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
     }
 };
 struct StartWindowState {
@@ -637,8 +668,33 @@ private:
 
 }  // namespace
 
+namespace {
+// The first text painted reads the font configuration (some fifty files, and the caches of the
+// font folders) unless it has been read by then. Its reading needs no display: a thread of its
+// own reads it while the application connects to the display, through the same library and
+// entry point Qt uses, which keeps what it has read. Nothing when the library is not loaded.
+std::thread ReadFontConfigurationAhead() {
+    void* library = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return {};
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(::dlsym(library, "FcInit"));
+    if (!init) {
+        ::dlclose(library);
+        return {};
+    }
+    return std::thread([library, init] {
+        init();
+        ::dlclose(library);
+    });
+}
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) {
-    if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) {
+        std::thread fonts = ReadFontConfigurationAhead();
+        ownApp_ = std::make_unique<QApplication>(argc, argv);
+        if (fonts.joinable()) fonts.join();
+    }
     QApplication::setStyle(new TDisplayModeStyle(QStyleFactory::create("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     router_ = std::make_unique<detail::EventRouter>();
@@ -710,7 +766,6 @@ void ShowStartWindow(const TStartWindowLook& look) {
     text.setColor(QPalette::Window, detail::ToQColor(look.Background));
     text.setColor(QPalette::WindowText, detail::ToQColor(look.Text));
     line->setPalette(text);
-    line->setAutoFillBackground(true);
     QFont font = line->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     line->setFont(font);
@@ -738,6 +793,15 @@ void ShowStartWindow(const TStartWindowLook& look) {
     limit.setSingleShot(true);
     limit.start(250);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The bounds are the outer ones, frame included; the window manager's frame is known only
+    // now that the window is on the screen: the client area takes the size that leaves, at once,
+    // as a form's SetBounds gives it later.
+    if (look.Maximised || !widget->isVisible()) return;
+    const QRect frame = widget->frameGeometry(), client = widget->geometry();
+    const int frameW = frame.width() - client.width(), frameH = frame.height() - client.height();
+    if (frameW == 0 && frameH == 0) return;
+    widget->move(look.Left, look.Top);
+    widget->resize(std::max(1, look.Width - frameW), std::max(1, look.Height - frameH));
 }
 
 bool StartLineShown() {
