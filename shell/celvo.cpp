@@ -595,13 +595,10 @@ void TCelvoStartup::ApplyStartWindowChoices() {
     // Saved sizes are fitted to the screen: a size larger than it would only cost memory.
     int screenWidth = 0, screenHeight = 0;
     vcl::ScreenWorkArea(screenWidth, screenHeight);
-    auto place = [&](const TWindowGeometry& g) {
-        const TWindowGeometry f = shell::FitToScreen(g, screenWidth, screenHeight);
-        w_.SetBounds(f.Left, f.Top, f.Width, f.Height);
-    };
-    if (StartMaxFlags[5]) place(SavedWindowGeometry);
+    const shell::TStartWindowPlace place =
+        shell::StartWindowPlace(StartMaxFlags, SavedWindowGeometry, HdValues, screenWidth, screenHeight);
+    if (place.Placed) w_.SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
     if (StartMaxFlags[6]) {
-        place({HdValues[0], HdValues[1], 0, 0});
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsNormal); });
         c.SetChecked("RadioButton33", true);
     }
@@ -638,11 +635,16 @@ void ShowStartWindow(const std::filesystem::path& folder) {
     look.Line = SettingsFileLanguage(folder) == "english" ? "Loading…" : "Wczytywanie…";
     look.Background = vcl::clBlack;
     look.Text = static_cast<vcl::TColor>(StartsByNight() ? appearance::kNightText : 0xC0C0C0);
-    look.Maximised = StartsMaximised();
-    look.Left = 40;
-    look.Top = 40;
-    look.Width = 1280;
-    look.Height = 800;
+    // At once where the start-up will put it; else the main window's own place and size.
+    int screenWidth = 0, screenHeight = 0;
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    const TStartWindowPlace place = StartWindowPlaceInFiles(screenWidth, screenHeight);
+    look.Maximised = place.Maximised;
+    const TWindowGeometry bounds = place.Placed ? place.Bounds : TWindowGeometry{1280, 800, 40, 40};
+    look.Left = bounds.Left;
+    look.Top = bounds.Top;
+    look.Width = bounds.Width;
+    look.Height = bounds.Height;
     vcl::ShowStartWindow(look);
 }
 

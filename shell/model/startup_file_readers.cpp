@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "appearance/model/camera_frame.h"
 #include "state/colours.h"
@@ -277,23 +279,36 @@ void LoadWheelAndHomeAzimuth() {
     WheelZoomFactor = controls::GetValue("SpinEdit6") / 100.0;
 }
 
-void LoadHdSizes() {
-    const auto hd = FirstLines("./hd.txt", 4);
+namespace {
+
+// "./hd.txt": its lines and the four numbers of them.
+std::vector<std::string> ReadHdSizes(int32_t (&values)[4]) {
+    auto hd = FirstLines("./hd.txt", 4);
+    int32_t read[4];
     for (int i = 0; i < 4; ++i)
-        HdValues[i] = vcl::FileInt(hd[static_cast<size_t>(i)], "./hd.txt", i + 1, -kWindowSizeLimit, kWindowSizeLimit);
-    controls::SetText("Edit102", hd[0]);
-    controls::SetText("Edit103", hd[1]);
+        read[i] = vcl::FileInt(hd[static_cast<size_t>(i)], "./hd.txt", i + 1, -kWindowSizeLimit, kWindowSizeLimit);
+    std::copy(std::begin(read), std::end(read), values);
+    return hd;
 }
 
-void LoadSavedWindowGeometry() {
+TWindowGeometry ReadSavedWindowGeometry() {
     const char* name = "./celvo2.txt";
     const auto g = FirstLines(name, 4);
     auto at = [&](int i) {
         return vcl::FileInt(g[static_cast<size_t>(i)], name, i + 1, -kWindowSizeLimit, kWindowSizeLimit);
     };
-    const TWindowGeometry read{at(0), at(1), at(2), at(3)};
-    SavedWindowGeometry = read;
+    return TWindowGeometry{at(0), at(1), at(2), at(3)};
 }
+
+}  // namespace
+
+void LoadHdSizes() {
+    const auto hd = ReadHdSizes(HdValues);
+    controls::SetText("Edit102", hd[0]);
+    controls::SetText("Edit103", hd[1]);
+}
+
+void LoadSavedWindowGeometry() { SavedWindowGeometry = ReadSavedWindowGeometry(); }
 
 void LoadWindowSizes() {
     LoadHdSizes();
@@ -307,6 +322,22 @@ TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int scree
     f.Left = std::clamp(g.Left, 0, screenWidth - f.Width);
     f.Top = std::clamp(g.Top, 0, screenHeight - f.Height);
     return f;
+}
+
+TStartWindowPlace StartWindowPlace(const int32_t (&flags)[10], const TWindowGeometry& saved, const int32_t (&hd)[4],
+                                   int screenWidth, int screenHeight) {
+    TStartWindowPlace place;
+    place.Maximised = flags[4] != 0;
+    if (flags[5]) {
+        place.Placed = true;
+        place.Bounds = FitToScreen(saved, screenWidth, screenHeight);
+    }
+    if (flags[6]) {
+        place.Placed = true;
+        place.Bounds = FitToScreen({hd[0], hd[1], 0, 0}, screenWidth, screenHeight);
+        place.Maximised = false;
+    }
+    return place;
 }
 
 namespace {
@@ -360,12 +391,18 @@ bool StartsByNight() {
     return NextDisplayMode(ModeOfStartChoices(flags, DisplayMode)) != 2;
 }
 
-bool StartsMaximised() {
+TStartWindowPlace StartWindowPlaceInFiles(int screenWidth, int screenHeight) {
     int32_t flags[10];
     std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
+    TWindowGeometry saved = SavedWindowGeometry;
+    int32_t hd[4];
+    std::copy(std::begin(HdValues), std::end(HdValues), hd);
     std::string unread;
     vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
-    return flags[4] != 0;
+    // Only the files the choices name: a start that is not placed reads neither.
+    if (flags[5]) vcl::CatchFileErrors([&saved] { saved = ReadSavedWindowGeometry(); }, unread);
+    if (flags[6]) vcl::CatchFileErrors([&hd] { ReadHdSizes(hd); }, unread);
+    return StartWindowPlace(flags, saved, hd, screenWidth, screenHeight);
 }
 
 void LoadConstellationLanguage() {

@@ -36,8 +36,6 @@ void ApplyStartModeChoices();      // step 23: lines 1-3 of "./startmax.txt" (di
 // Whether the start-up will show the night mode, as far as "./startmax.txt" tells it now (read
 // here, nothing set): for the windows' colours before they are made. The start-up decides.
 bool StartsByNight();
-// Whether the start-up will maximise the main window (the start choices as it will read them).
-bool StartsMaximised();
 void LoadConstellationLanguage();  // step 25: "./jezyk.txt"
 void BuildTimeStepTable();         // step 27
 void LoadOfficeLinks();            // step 28: "./links.txt"
@@ -55,5 +53,20 @@ void ShowTodaysAlarm();            // step 69: "./PRIVATE/memo.txt" against Toda
 constexpr int kWindowSizeLimit = 1000000;
 constexpr int kSmallestWindow = 200;
 TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight);
+
+// Where the start-up puts the main window: maximised (line 4 of the start choices), at the
+// saved place and size (line 5) or at the HD size in the top left corner (line 6, which also
+// takes the maximised state away); a place is fitted to the screen's work area. The one rule
+// for the window shown at once and for the start-up's own choices.
+struct TStartWindowPlace {
+    bool Maximised = false;
+    bool Placed = false;  // Bounds hold the place and size
+    TWindowGeometry Bounds;
+};
+TStartWindowPlace StartWindowPlace(const int32_t (&flags)[10], const TWindowGeometry& saved, const int32_t (&hd)[4],
+                                   int screenWidth, int screenHeight);
+// The same from the files as the start-up will read them ("./startmax.txt", "./celvo2.txt",
+// "./hd.txt"; read here, nothing set). What cannot be read keeps its value as it stands.
+TStartWindowPlace StartWindowPlaceInFiles(int screenWidth, int screenHeight);
 
 }  // namespace shell

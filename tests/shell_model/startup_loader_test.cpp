@@ -420,4 +420,103 @@ TEST(WindowPlace, SavedSizesAreFittedToTheScreen) {
     }
 }
 
+// The start choices give the main window one place: maximised, the saved place, or the HD size
+// (which wins over both), each fitted to the screen; none of them leaves the window's own.
+TEST(WindowPlace, TheStartChoicesGiveOnePlace) {
+    const TWindowGeometry saved{1500, 700, 100, 200};
+    const int32_t hd[4] = {1600, 900, 1280, 800};
+    struct Case {
+        int maximised, savedPlace, hdSize;
+        bool expectMaximised, placed;
+        TWindowGeometry bounds;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, false, {}},
+        {1, 0, 0, true, false, {}},
+        {0, 1, 0, false, true, {1500, 700, 100, 200}},
+        {1, 1, 0, true, true, {1500, 700, 100, 200}},
+        {0, 0, 1, false, true, {1600, 900, 0, 0}},
+        {1, 1, 1, false, true, {1600, 900, 0, 0}},  // the HD size takes the maximised state away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximised << c.savedPlace << c.hdSize);
+        int32_t flags[10] = {};
+        flags[4] = c.maximised;
+        flags[5] = c.savedPlace;
+        flags[6] = c.hdSize;
+        const shell::TStartWindowPlace p = shell::StartWindowPlace(flags, saved, hd, 1920, 1080);
+        EXPECT_EQ(p.Maximised, c.expectMaximised);
+        EXPECT_EQ(p.Placed, c.placed);
+        if (!c.placed) continue;
+        EXPECT_EQ(p.Bounds.Width, c.bounds.Width);
+        EXPECT_EQ(p.Bounds.Height, c.bounds.Height);
+        EXPECT_EQ(p.Bounds.Top, c.bounds.Top);
+        EXPECT_EQ(p.Bounds.Left, c.bounds.Left);
+    }
+    // On a smaller screen both sizes are fitted to it.
+    int32_t flags[10] = {};
+    flags[6] = 1;
+    EXPECT_EQ(shell::StartWindowPlace(flags, saved, hd, 1280, 800).Bounds.Width, 1280);
+    flags[6] = 0;
+    flags[5] = 1;
+    const shell::TStartWindowPlace small = shell::StartWindowPlace(flags, saved, hd, 1280, 800);
+    EXPECT_EQ(small.Bounds.Width, 1280);
+    EXPECT_EQ(small.Bounds.Left, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window shown before the start-up reads its files is placed where the start-up then puts
+// it, read from the same files; a file that cannot be read leaves the place as it stands and
+// stops nothing (the start-up itself then reports it).
+TEST_F(StartupLoader, TheWindowShownAtOnceTakesThePlaceTheStartUpGivesIt) {
+    struct Case {
+        const char* choices;  // lines 4 to 6 of the start choices
+        const char* saved;
+        const char* hd;
+    };
+    const Case cases[] = {
+        {"100", "1500\r\n700\r\n100\r\n200\r\n", "1600\r\n900\r\n1280\r\n800\r\n"},
+        {"010", "1500\r\n700\r\n100\r\n200\r\n", "1600\r\n900\r\n1280\r\n800\r\n"},
+        {"001", "1500\r\n700\r\n100\r\n200\r\n", "1600\r\n900\r\n1280\r\n800\r\n"},
+        {"011", "30000\r\n30000\r\n-5\r\n-5\r\n", "99999\r\n300\r\n1280\r\n800\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choices);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        std::vector<std::string> choices = {"0", "0", "1"};
+        for (const char* k = c.choices; *k; ++k) choices.push_back(std::string(1, *k));
+        for (int k = 0; k < 3; ++k) choices.push_back("0");
+        folder.Put("startmax.txt", fixture::Lines(choices));
+        folder.Put("celvo2.txt", c.saved);
+        folder.Put("hd.txt", c.hd);
+        const shell::TStartWindowPlace atOnce = shell::StartWindowPlaceInFiles(1920, 1080);
+        TRecordingWindow w;
+        shell::FormActivate(w);
+        const shell::TStartWindowPlace later =
+            shell::StartWindowPlace(StartMaxFlags, SavedWindowGeometry, HdValues, 1920, 1080);
+        EXPECT_EQ(atOnce.Maximised, later.Maximised);
+        EXPECT_EQ(atOnce.Placed, later.Placed);
+        EXPECT_EQ(atOnce.Bounds.Width, later.Bounds.Width);
+        EXPECT_EQ(atOnce.Bounds.Height, later.Bounds.Height);
+        EXPECT_EQ(atOnce.Bounds.Top, later.Bounds.Top);
+        EXPECT_EQ(atOnce.Bounds.Left, later.Bounds.Left);
+    }
+    // Damaged or missing files: read as far as they can be, without a throw.
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    folder.Put("startmax.txt", fixture::Lines({"0", "0", "1", "0", "1", "1", "0", "0", "0"}));
+    folder.Put("celvo2.txt", "x\r\n");
+    std::filesystem::remove(folder.path() / "hd.txt");
+    shell::TStartWindowPlace damaged;
+    EXPECT_NO_THROW(damaged = shell::StartWindowPlaceInFiles(1920, 1080));
+    EXPECT_TRUE(damaged.Placed);
+    EXPECT_FALSE(damaged.Maximised);
+    std::filesystem::remove(folder.path() / "startmax.txt");
+    EXPECT_NO_THROW(shell::StartWindowPlaceInFiles(1920, 1080));
+}
+
 }  // namespace
