@@ -656,7 +656,7 @@ void TCelvoAppearance::NameTypedPlace() {
     if (c.GetText("Edit35") != name.ShortName) c.SetText("Edit35", name.ShortName);
 }
 
-TCelvoAppearance::TSiteSettings TCelvoAppearance::ReadSiteSettings() {
+TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     TControls& c = Controls();
     // Both files or neither: a file not read at start-up would get zeros for the user's values.
     vcl::RequireLoaded("./prefazy.txt", {"./prefazy.txt"});

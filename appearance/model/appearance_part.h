@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "appearance/model/site_settings.h"
 #include "state/pictures.h"
 #include "state/site_files.h"
 
 class TControls;
 struct TSitePanelTexts;
 
-class TCelvoAppearance {
+class TCelvoAppearance : public TSiteSettingsFields {
 public:
     virtual ~TCelvoAppearance() = default;
 
@@ -315,24 +316,16 @@ public:
     // the coordinate fields now hold (NameOfTypedPlace against the active site file); run when
     // a coordinate, a hemisphere or the zone changes. Nothing changes when the site file
     // cannot be read.
-    void NameTypedPlace();
-    // The site's part of the settings save in its two halves. Reading makes the typed
-    // coordinates convertible (the fields show it), converts and checks every field and
-    // changes nothing else; an error is raised as ApplyObserverEdits raises it. Storing
-    // writes "./prefazy.txt" and "./PRIVATE/horuser.txt", applies the site in one step and
-    // captions the satellite-pass panels with the site's description.
-    struct TSiteSettings {
-        TObservingSite Site;
-        TSiteSlots Slots;
-        int32_t WheelZoomPercent = 0;  // SpinEdit6
-    };
-    TSiteSettings ReadSiteSettings();
-    void StoreSiteSettings(const TSiteSettings& settings);
+    void NameTypedPlace() override;
+    // The site's part of the settings save in its two halves (site_settings.h). Reading
+    // raises an error as ApplyObserverEdits raises it.
+    TSiteSettings ReadSiteSettings() override;
+    void StoreSiteSettings(const TSiteSettings& settings) override;
     // Both halves: nothing is written or changed unless every field converts.
     void SaveSiteSettings() { StoreSiteSettings(ReadSiteSettings()); }
     // The settings panel closed without saving: the chosen site forgotten, the site number,
     // names and fields refilled from the displayed site.
-    void ShowObserverEdits();
+    void ShowObserverEdits() override;
     // The site chosen in the settings panel and not yet applied, if any.
     const std::optional<TSitePanelTexts>& ChosenSite() const { return chosenSite_; }
 

@@ -68,7 +68,7 @@ void HideAll(std::initializer_list<vcl::TControl*> controls) {
 
 }  // namespace
 
-TCelvoSettings::TCelvoSettings(vcl::TForm& window, TCelvoAppearance& sites)
+TCelvoSettings::TCelvoSettings(vcl::TForm& window, TSiteSettingsFields& sites)
     : TCelvoSettingsCommands(sites), window_(window) {
     CreateSettingsPanel();
     CreateStartPanel();

@@ -6,7 +6,7 @@
 // TCelvoSettingsCommands reach them through Controls().
 //
 // The main window derives from this class after vcl::TForm, constructs it with itself and its
-// appearance part (the site commands), and
+// appearance part (the site's fields of the panel), and
 // once every part has made its controls calls BindSettings(), which binds the controls of
 // other parts that these handlers serve (the observer fields, the limits panel's variable
 // filter, the notices that close on a click).
@@ -18,7 +18,7 @@
 
 class TCelvoSettings : public TCelvoSettingsCommands {
 public:
-    TCelvoSettings(vcl::TForm& window, TCelvoAppearance& sites);
+    TCelvoSettings(vcl::TForm& window, TSiteSettingsFields& sites);
     TCelvoSettings(const TCelvoSettings&) = delete;
     TCelvoSettings& operator=(const TCelvoSettings&) = delete;
 

@@ -16,9 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "appearance/model/site_settings.h"
 #include "state/startup_files.h"
-
-class TCelvoAppearance;
 
 namespace settings {
 
@@ -64,8 +63,9 @@ struct TPanelValues {
 
 class TCelvoSettingsCommands {
 public:
-    // The site commands (the appearance part's) are handed over when the window is made.
-    explicit TCelvoSettingsCommands(TCelvoAppearance& sites) : sites_(sites) {}
+    // The site's fields of the panel (the appearance part's) are handed over when the window
+    // is made.
+    explicit TCelvoSettingsCommands(TSiteSettingsFields& sites) : sites_(sites) {}
     virtual ~TCelvoSettingsCommands() = default;
 
     // --- the settings panel Panel10 ---
@@ -192,10 +192,10 @@ protected:
     // The big clock Panel7 for its font size.
     virtual void SizeBigClock(int fontSize) = 0;
 
-    TCelvoAppearance* SiteCommands() { return &sites_; }
+    TSiteSettingsFields* SiteCommands() { return &sites_; }
 
 private:
-    TCelvoAppearance& sites_;
+    TSiteSettingsFields& sites_;
     void MagnitudePreset(const char* magnitude);
     void CheckStartChoice(int line);
     void SaveStartChoices();

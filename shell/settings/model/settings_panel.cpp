@@ -1,7 +1,6 @@
 // The settings panel: its opening and closing, its save and the five small files it writes.
 #include <algorithm>
 
-#include "appearance/model/appearance_part.h"
 #include "core/celvo_astro.h"
 #include "state/control_values.h"
 #include "state/control_visibility.h"
@@ -88,8 +87,8 @@ void TCelvoSettingsCommands::Panel2Click() {
     v.FovCircles[3] = IntField("Pole widz nr 3", "Edit83");
     v.FovCircles[2] = IntField("Pole widz. nr 2", "Edit1");
     v.FovCircles[1] = IntField("Pole widz. nr 1", "Edit2");
-    TCelvoAppearance& site = *SiteCommands();
-    const TCelvoAppearance::TSiteSettings siteValues = site.ReadSiteSettings();
+    TSiteSettingsFields& site = *SiteCommands();
+    const TSiteSettings siteValues = site.ReadSiteSettings();
     v.StarSizeMax = FloatField("Gwiazdy duże", "Edit10");
     v.StarSizeMin = FloatField("Gwiazdy małe", "Edit11");
     v.InfoBoxSize = std::max(IntField("Pole informacji", "Edit17"), 15);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "appearance/model/appearance_part.h"
 #include "core/commands.h"
 #include "state/edited_memos.h"
 #include "state/colours.h"
@@ -120,7 +119,7 @@ void TCelvoSettingsCommands::Label541Click() {
     controls::SetVisible("Panel10", true);
 }
 
-void TCelvoSettingsCommands::Label542Click() { SiteCommands()->Button81Click(); }
+void TCelvoSettingsCommands::Label542Click() { RunCommand("Button81Click"); }  // the next tip
 
 namespace {
 // The line of the help's `heading`-th heading (a line of capitals; 0 is the title, the first
