@@ -205,7 +205,9 @@ TEST(LanguageTexts, TheKeyHelpNamesEveryKeyTheKeyTableAnswers) {
             if (column == 0) column = at;
             EXPECT_EQ(at, column) << name << " is out of line";
         };
-        for (uint16_t key : interaction::AnsweredKeys) {
+        for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows()) {
+            if (row.Key == 0) continue;
+            const uint16_t key = row.Key;
             const std::string name = KeyName(key, polish);
             ASSERT_FALSE(name.empty()) << "a key without a name: " << key;
             check(name);
