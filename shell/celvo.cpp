@@ -77,7 +77,7 @@ const TCelvo* commandsOwner = nullptr;
 TCelvo::TCelvo()
     : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
       TCelvoEvents(static_cast<vcl::TForm&>(*this)),
-      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}),
+      TCelvoOffice(static_cast<vcl::TForm&>(*this)), TCelvoObjects(static_cast<vcl::TForm&>(*this)), TCelvoInteraction(static_cast<vcl::TForm&>(*this), *this),
       TCelvoSettings(static_cast<vcl::TForm&>(*this), *this) {
     Name = "Celvo";
     SetAstro(this);
@@ -417,7 +417,7 @@ void TCelvo::Button49Click() {
 }
 
 void TCelvo::PicturesLoaded() {
-    TakeIconPictures();
+    TakeIconPictures(MissingPictures());
     TakeSearchIconPictures();
     ShowSearchIconCaptions(UiLanguage == "english");
 }

@@ -23,4 +23,11 @@ void RegisterAppearanceCommands(TCelvoAppearance& part, cmd::TCommandRegistry& r
     registry.Register("Button79Click", [p] { p->Button79Click(); });
     registry.Register("Button80Click", [p] { p->Button80Click(); });
     registry.Register("Button81Click", [p] { p->Button81Click(); });
+    RegisterPrintColourCommands(part, registry);
+}
+
+void RegisterPrintColourCommands(TCelvoAppearance& part, cmd::TCommandRegistry& registry) {
+    TCelvoAppearance* const p = &part;
+    registry.Register("Image232Click", [p] { p->Image232Click(); });
+    registry.Register("Button75Click", [p] { p->Button75Click(); });
 }

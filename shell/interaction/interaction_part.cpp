@@ -10,8 +10,8 @@
 
 using namespace interaction_look;
 
-TCelvoInteraction::TCelvoInteraction(vcl::TForm& window, const TInteractionParts& parts)
-    : TCelvoInteractionCommands(parts), window_(window), controls_(std::make_unique<TWindowControls>(window)) {
+TCelvoInteraction::TCelvoInteraction(vcl::TForm& window, TTimeTicks& timeTicks)
+    : window_(window), timeTicks_(timeTicks), controls_(std::make_unique<TWindowControls>(window)) {
     CreateTopBar();
     CreateHintLine();
     CreateMenuPanels();

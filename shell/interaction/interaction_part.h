@@ -4,11 +4,11 @@
 // events and its timers bound to the handlers of TCelvoInteractionCommands.
 //
 // The main window derives from this class after vcl::TForm and the other parts, constructs
-// it with itself and the parts it drives, and once it has made its timers and its own
-// controls binds them:
+// it with itself and the time control's timer ticks (the other parts' commands it runs by
+// name), and once it has made its timers and its own controls binds them:
 //
 //   class TCelvo : public vcl::TForm, ..., public TCelvoInteraction {
-//       TCelvo() : ..., TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}) {
+//       TCelvo() : ..., TCelvoInteraction(static_cast<vcl::TForm&>(*this), *this) {
 //           ... Timer[1..12] created, own controls created ...
 //           BindWindow(Timer);
 //       }
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "shell/interaction/model/interaction_commands.h"
+#include "timectl/model/timer_ticks.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/stdctrls.h"
 
@@ -32,7 +33,7 @@ class TWindowControls;
 
 class TCelvoInteraction : public TCelvoInteractionCommands {
 public:
-    TCelvoInteraction(vcl::TForm& window, const TInteractionParts& parts);
+    TCelvoInteraction(vcl::TForm& window, TTimeTicks& timeTicks);
     ~TCelvoInteraction() override;
     TCelvoInteraction(const TCelvoInteraction&) = delete;
     TCelvoInteraction& operator=(const TCelvoInteraction&) = delete;
@@ -57,8 +58,9 @@ public:
     vcl::TPanel* Panel105 = nullptr;  // "MENU" of the object layers
 
     // The menu icons that the button loader has just given a picture keep it as their
-    // ground and write their caption beside the picture's symbol.
-    void TakeIconPictures();
+    // ground and write their caption beside the picture's symbol (not those whose picture
+    // file is among the loader's missing ones).
+    void TakeIconPictures(const std::vector<std::string>& missingPictures);
     // Paints the captions of the picture buttons again when the language has changed: at
     // once when the language is applied, so a menu opens in it.
     void RepaintIcons();
@@ -96,6 +98,7 @@ private:
     void BindTimers(vcl::TTimer* const (&timers)[13]);  // timers.cpp
 
     vcl::TForm& window_;
+    TTimeTicks& timeTicks_;
     std::unique_ptr<TWindowControls> controls_;
     struct TMenuIcon {
         vcl::TImage* Image;

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "appearance/model/appearance_part.h"
 #include "appearance/model/button_pictures.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/colours.h"
 #include "shell/interaction/interaction_part.h"
-#include "skymap/model/commands.h"
 #include "state/main_window_state.h"
 #include "state/pictures.h"
 
@@ -56,15 +54,14 @@ void TCelvoInteraction::RepaintIcons() {
     }
 }
 
-void TCelvoInteraction::TakeIconPictures() {
+void TCelvoInteraction::TakeIconPictures(const std::vector<std::string>& missingPictures) {
     std::map<std::string, std::string> fileOf;
     for (const TPictureRow& r : appearance::ButtonPictureRows()) fileOf[r.control] = r.file;
-    const TCelvoAppearance* look = Appearance();
     for (TMenuIcon& icon : icons_) {
         const auto file = fileOf.find(icon.Image->Name);
         if (file == fileOf.end()) continue;
         // A picture that did not load left the icon as it was.
-        if (look && std::count(look->MissingPictures().begin(), look->MissingPictures().end(), file->second)) continue;
+        if (std::count(missingPictures.begin(), missingPictures.end(), file->second)) continue;
         icon.Picture = std::make_shared<vcl::TBitmap>();
         icon.Picture->Assign(icon.Image->Picture.Bitmap());
     }
@@ -91,8 +88,7 @@ void TCelvoInteraction::CreateTopBar() {
         {"Panel454", "__", 24, [this] { Panel454Click(); }},
         {"Panel451", "HELP", 44, [this] { RunCommand("Label73Click"); }},
         {"Panel439", "MENU", 48, [this] { Panel439Click(); }},
-        // The sky map's part is found when clicked: while the bar is made it is not yet there.
-        {"Panel442", "Clear", 44, [this] { if (TSkyMapCommands* map = SkyMap()) map->Label67Click(); }},
+        {"Panel442", "Clear", 44, [this] { RunCommand("Label67Click"); }},
         {"Panel450", ">Real Sky", 76, [this] { RunCommand("Panel450Click"); }},
         {"Panel449", ">Unreal Sky", 86, [this] { RunCommand("Panel449Click"); }},
         {"Panel447", "f-3", 30, [this] { RunCommand("Image89Click"); }},
@@ -232,7 +228,7 @@ void TCelvoInteraction::CreateMenuPanels() {
             if (row.Menu != panel) continue;
             std::string control = row.Name;
             control.resize(control.size() - std::string_view("Click").size());
-            entries.push_back({control, row.Polish, row.English, [this, &row] { RunRow(row); }});
+            entries.push_back({control, row.Polish, row.English, [&row] { RunCommand(row.Name); }});
         }
         return entries;
     };

@@ -1,7 +1,6 @@
 // The twelve timers of the main window: their intervals, their state at design and their ticks.
 #include "core/celvo_astro.h"
 #include "shell/interaction/interaction_part.h"
-#include "timectl/model/time_control.h"
 
 void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     using namespace interaction;
@@ -17,23 +16,18 @@ void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     // or a second would be shown twice and the next one skipped.
     for (int timer : {StopwatchTimer, StopwatchDisplayTimer})
         if (timers[timer]) timers[timer]->SetPrecise(true);
-    tick(StopwatchTimer, [this] {
-        if (TCelvoTimeControl* time = TimeControl()) time->Timer1Timer();
-    });
+    tick(StopwatchTimer, [this] { timeTicks_.Timer1Timer(); });
     // Timer2 runs from the design until the start-up switches it off: no display tick (and no
     // beep at 00:00) before the stopwatch has been started.
     tick(StopwatchDisplayTimer, [this] {
-        TCelvoTimeControl* time = TimeControl();
-        if (time && time->StopwatchRunning()) time->Timer2Timer();
+        if (timeTicks_.StopwatchRunning()) timeTicks_.Timer2Timer();
     });
     tick(PeriodicRedrawTimer, [this] { Timer8Timer(); });
     tick(BigClockTimer, [] { Astro()->Button13Click(); });
     tick(TipTimer, [this] { Timer9Timer(); });
     tick(TipStartTimer, [this] { Timer9Timer(); });
     tick(RedrawOnceTimer, [] { Astro()->Redraw(); });
-    tick(AnimationTimer, [this] {
-        if (TCelvoTimeControl* time = TimeControl()) time->Timer10Timer();
-    });
+    tick(AnimationTimer, [this] { timeTicks_.Timer10Timer(); });
     tick(InformationTimer, [this] { Timer12Timer(); });
     for (int i = 1; i <= 12; ++i)
         if (timers[i]) timers[i]->SetEnabled(TimerDesign[i].Enabled);

@@ -17,6 +17,7 @@ void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& regist
     registry.Register("Image70Click", [p] { p->Image70Click(); });
     registry.Register("Image83Click", [p] { p->Image83Click(); });
     RegisterSkyMapViewCommands(part, registry);
+    RegisterSkyMapDisplayCommands(part, registry);
 }
 
 void RegisterSkyMapViewCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
@@ -34,4 +35,28 @@ void RegisterSkyMapViewCommands(TSkyMapCommands& part, cmd::TCommandRegistry& re
     registry.Register("Button42Click", [p] { p->Button42Click(); });
     registry.Register("Button43Click", [p] { p->Button43Click(); });
     registry.Register("Button44Click", [p] { p->Button44Click(); });
+}
+
+void RegisterSkyMapDisplayCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
+    TSkyMapCommands* const p = &part;
+    registry.Register("Label9Click", [p] { p->Label9Click(); });
+    registry.Register("Label10Click", [p] { p->Label10Click(); });
+    registry.Register("Label11Click", [p] { p->Label11Click(); });
+    registry.Register("Label12Click", [p] { p->Label12Click(); });
+    registry.Register("Label13Click", [p] { p->Label13Click(); });
+    registry.Register("Label14Click", [p] { p->Label14Click(); });
+    registry.Register("Label15Click", [p] { p->Label15Click(); });
+    registry.Register("Label16Click", [p] { p->Label16Click(); });
+    registry.Register("Label30Click", [p] { p->Label30Click(); });
+    registry.Register("Label47Click", [p] { p->Label47Click(); });
+    registry.Register("Label48Click", [p] { p->Label48Click(); });
+    registry.Register("Label51Click", [p] { p->Label51Click(); });
+    registry.Register("Label60Click", [p] { p->Label60Click(); });
+    registry.Register("Label61Click", [p] { p->Label61Click(); });
+    registry.Register("Label67Click", [p] { p->Label67Click(); });
+    registry.Register("Label142Click", [p] { p->Label142Click(); });
+    registry.Register("Label186Click", [p] { p->Label186Click(); });
+    registry.Register("Label191Click", [p] { p->Label191Click(); });
+    registry.Register("Image60Click", [p] { p->Image60Click(); });
+    registry.Register("Image101Click", [p] { p->Image101Click(); });
 }

@@ -59,13 +59,15 @@ TAskedCommands CommandsAskedFor() {
             for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
                 asked.names[(*m)[1].str()].insert(file);
             if (file == "core/commands.h") continue;  // the definition of RunCommand
-            // The keys and menus run the rows of the command table, which name their commands.
-            const bool table = file == "shell/interaction/model/command_table.cpp";
             for (std::sregex_iterator m(source.begin(), source.end(), anyCall), end; m != end; ++m) {
                 const size_t at = static_cast<size_t>(m->position());
                 const std::string rest = source.substr(at, source.find(')', at) + 1 - at);
-                if (!std::regex_match(rest, std::regex(R"re(RunCommand\("[^"]*"\))re")) &&
-                    !(table && rest == "RunCommand(row.Name)"))
+                // The keys and menus run the commands the rows of the command table name: the key
+                // table the one the registry binds to the key, the menus their entries' rows'.
+                const bool rows =
+                    (file == "shell/interaction/model/keyboard.cpp" && rest == "RunCommand(command)") ||
+                    (file == "shell/interaction/menus.cpp" && rest == "RunCommand(row.Name)");
+                if (!std::regex_match(rest, std::regex(R"re(RunCommand\("[^"]*"\))re")) && !rows)
                     asked.unnamed.push_back(file + ": " + rest);
             }
         }
@@ -123,11 +125,14 @@ TEST_F(Commands, EveryCommandRunByNameHasAPartThatHandlesIt) {
 // table, and a key runs one command.
 TEST_F(Commands, EveryKeyAndMenuEntryRunsARegisteredCommandWithItsCaption) {
     const cmd::TCommandRegistry& registry = cmd::CommandRegistry();
-    for (uint16_t key : interaction::AnsweredKeys) {
+    std::vector<uint16_t> tableKeys;
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+        if (row.Key != 0) tableKeys.push_back(row.Key);
+    for (uint16_t key : tableKeys) {
         const std::string name = registry.CommandForKey(key);
         EXPECT_TRUE(registry.Has(name)) << "key " << key << " runs \"" << name << "\"";
     }
-    EXPECT_EQ(registry.KeyBindings().size(), std::size(interaction::AnsweredKeys));
+    EXPECT_EQ(registry.KeyBindings().size(), tableKeys.size());
 
     const std::pair<const char*, interaction::TMenu> panels[] = {{"Panel339", interaction::TMenu::Main},
                                                                 {"Panel318", interaction::TMenu::Functions},

@@ -31,6 +31,9 @@
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "skymap/model/registered_commands.h"
+#include "appearance/model/registered_commands.h"
+#include "shell/interaction/model/registered_commands.h"
+#include "timectl/model/registered_commands.h"
 #include "tests/skymap/harness.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/timectl_part.h"
@@ -56,7 +59,7 @@ public:
 
     TWindow()
         : TCelvoSkyMap(static_cast<vcl::TForm&>(*this)), TCelvoTime(static_cast<vcl::TForm&>(*this)),
-          TCelvoInteraction(static_cast<vcl::TForm&>(*this), {*this, *this, *this}) {
+          TCelvoInteraction(static_cast<vcl::TForm&>(*this), *this) {
         SetAstro(this);
         // The appearance part's display-mode, theme and colour-editor commands; the other
         // parts' commands this window does not carry.
@@ -66,9 +69,17 @@ public:
         commands.Register("Button4Click", [this] { TCelvoAppearance::Button4Click(); });
         commands.Register("Label279Click", [this] { TCelvoAppearance::Label279Click(); });
         commands.Register("Label179Click", [this] { TCelvoAppearance::Label179Click(); });
-        commands.Register("Panel339Click", [this] { TCelvoInteraction::Panel339Click(); });
         commands.Register("Button1Click", [this] { Button1Click(); });  // the redraw, counted
+        RegisterInteractionCommands(*this, commands);  // the MENU panel's background among them
         RegisterSkyMapViewCommands(*this, commands);  // which the navigation panel runs
+        RegisterSkyMapDisplayCommands(*this, commands);
+        RegisterTimeKeyCommands(*this, commands);
+        RegisterPrintColourCommands(*this, commands);
+        // The command table's other commands do nothing here; the keys and menus are described
+        // from the table as the main window describes them.
+        for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+            if (!commands.Has(row.Name)) commands.Register(row.Name, [] {});
+        DescribeKeysAndMenus(commands);
         SetBorderStyle(vcl::bsNone);
         SetBounds(0, 0, 1000, 700);
         for (int i = 1; i <= 12; ++i) Timer[i] = new vcl::TTimer(this);

@@ -25,6 +25,9 @@
 #include "skymap/model/view.h"
 #include "tests/runtime/temp_folder.h"
 #include "skymap/model/registered_commands.h"
+#include "appearance/model/registered_commands.h"
+#include "shell/interaction/model/registered_commands.h"
+#include "timectl/model/registered_commands.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/errors.h"
@@ -53,7 +56,7 @@ public:
     // What a redraw saw of the information pick.
     std::vector<TInfoClick> picksAtRedraw;
 
-    TInteractionWindow() : TCelvoInteractionCommands({*this, *this, *this}) {
+    TInteractionWindow() {
         SetAstro(this);
         RegisterCommands();
     }
@@ -91,8 +94,10 @@ public:
     }
 
     // The commands of the parts this window does not carry, recorded by name unless a test
-    // window carries one itself (own); the sky map's information panel and the time control's
-    // date picker steps are this window's, as in the main window.
+    // window carries one itself (own); the sky map's information panel, its layer switches,
+    // the time control's date picker steps and key steps and the print colours are this
+    // window's, as in the main window. The keys and menus are described from the command
+    // table as the main window describes them.
     std::map<std::string, std::function<void()>> own;
     void RegisterCommands() {
         cmd::TCommandRegistry& registry = cmd::CommandRegistry();
@@ -115,15 +120,24 @@ public:
             });
         }
         registry.Register("Label65Click", [this] { TSkyMapCommands::Label65Click(); });
-        // The redraw and the MENU panel's background as the main window has them; the mode
-        // warning's "no", the appearance part's.
+        // The redraw as the main window has it; the mode warning's "no", the appearance part's.
         registry.Register("Button1Click", [this] { RequestRedraw(); });
-        registry.Register("Panel339Click", [this] { Panel339Click(); });
         registry.Register("Label179Click", [this] { Label179Click(); });
+        // This part's own commands and those of the command table's rows (the MENU panel's
+        // background among them).
+        RegisterInteractionCommands(*this, registry);
         // The view commands the time control's navigation panel runs, the sky map's.
         RegisterSkyMapViewCommands(*this, registry);
+        RegisterSkyMapDisplayCommands(*this, registry);
+        RegisterTimeKeyCommands(*this, registry);
+        RegisterPrintColourCommands(*this, registry);
         registry.Register("Panel337Click", [this] { TCelvoTimeControl::Panel337Click(); });
         registry.Register("Panel335Click", [this] { TCelvoTimeControl::Panel335Click(); });
+        // Any other command the table names, recorded like those above.
+        for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+            if (!registry.Has(row.Name))
+                registry.Register(row.Name, [this, command = std::string(row.Name)] { calls.push_back(command); });
+        DescribeKeysAndMenus(registry);
     }
 };
 

@@ -206,11 +206,19 @@ TEST_F(Keys, EveryRowOfTheKeyTableHasItsEffect) {
     for (const KeyRow& row : kRows) Run(row);
 }
 
-// The list of answered keys is what the key help is checked against: a key outside it must
-// leave everything as it was.
+// The keys the registry binds (each row of the command table binds its own) are what the key
+// help is generated from: a key outside them must leave everything as it was.
 TEST_F(Keys, AKeyOutsideTheAnsweredListDoesNothing) {
-    const std::set<uint16_t> answered(std::begin(interaction::AnsweredKeys), std::end(interaction::AnsweredKeys));
-    EXPECT_EQ(answered.size(), std::size(interaction::AnsweredKeys));  // no key listed twice
+    std::vector<uint16_t> tableKeys, boundKeys;
+    for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
+        if (row.Key != 0) tableKeys.push_back(row.Key);
+    {
+        ResetInteractionGlobals();
+        W window;
+        for (const auto& [key, command] : cmd::CommandRegistry().KeyBindings()) boundKeys.push_back(key);
+    }
+    const std::set<uint16_t> answered(boundKeys.begin(), boundKeys.end());
+    EXPECT_EQ(answered.size(), tableKeys.size());  // no key listed twice
     for (const KeyRow& row : kRows) {
         const bool nothing = std::string_view(row.what).find("nothing") != std::string_view::npos;
         EXPECT_EQ(answered.count(row.key), nothing ? 0u : 1u) << row.what;

@@ -18,4 +18,14 @@ void RegisterTimeCommands(TCelvoTimeControl& part, cmd::TCommandRegistry& regist
     registry.Register("Image341Click", [p] { p->Image341Click(); });
     registry.Register("Label1Click", [p] { p->Label1Click(); });
     registry.Register("Panel144Click", [p] { p->Panel144Click(); });
+    RegisterTimeKeyCommands(part, registry);
+}
+
+void RegisterTimeKeyCommands(TCelvoTimeControl& part, cmd::TCommandRegistry& registry) {
+    TCelvoTimeControl* const p = &part;
+    registry.Register("Image315Click", [p] { p->Image315Click(); });
+    registry.Register("Image316Click", [p] { p->Image316Click(); });
+    registry.Register("Image304Click", [p] { p->Image304Click(); });
+    registry.Register("Panel282Click", [p] { p->Panel282Click(); });
+    registry.Register("Image339Click", [p] { p->Image339Click(); });
 }

@@ -21,6 +21,7 @@
 #include "timectl/model/date_rules.h"
 #include "timectl/model/diary_commands.h"
 #include "timectl/model/stopwatch.h"
+#include "timectl/model/timer_ticks.h"
 
 namespace timectl {
 // Timers of the main window that the time controls switch.
@@ -35,8 +36,12 @@ constexpr int PeriodicRedrawTimer = 8;  // Timer8
 extern timectl::TDateDigits DateDigits;
 
 // The stopwatch panel is one of the time controls (TCelvoStopwatch, timectl/model/stopwatch.h).
-class TCelvoTimeControl : public TCelvoStopwatch, public TCelvoDiary {
+class TCelvoTimeControl : public TCelvoStopwatch, public TCelvoDiary, public TTimeTicks {
 public:
+    // The ticks of the window's timers (TTimeTicks).
+    void Timer1Timer() override { TCelvoStopwatch::Timer1Timer(); }
+    void Timer2Timer() override { TCelvoStopwatch::Timer2Timer(); }
+    bool StopwatchRunning() const override { return TCelvoStopwatch::StopwatchRunning(); }
 
     // --- typed-date form Panel64 -----------------------------------------------------------
     // "USTAW": the six edits Edit27..Edit32 become the displayed instant (the main window's
@@ -200,7 +205,7 @@ public:
     // --- animation ------------------------------------------------------------------------
     void Label353Click();  // animation on or off (Timer10), caption of Label490
     void Label490Click() { Label353Click(); }
-    void Timer10Timer();   // one animation step: the selected step, the clock, one more redraw
+    void Timer10Timer() override;  // one animation step: the selected step, the clock, one more redraw
     void Image302Click();  // smaller step
     void Image310Click();  // larger step
     void Image315Click();  // one step back

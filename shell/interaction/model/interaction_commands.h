@@ -7,12 +7,11 @@
 // Everything goes through the globals of the data model, the controls by name
 // (Controls(): captions, visibility, check marks, spin values) and the shared procedures
 // (Astro(): the redraw, the hour angle, the angular distance, the annual visibility window).
-// The commands of the other parts this one drives directly are handed to it when the window
-// is made (TInteractionParts): the sky map's view and display commands (TSkyMapCommands), the
-// time control's steps (TCelvoTimeControl) and the colour commands (TCelvoAppearance).
-// Handlers of the other subsystems (the settings panel, the objects' and events' panels, the
+// The commands of the other parts (the sky map's view and layer switches, the time control's
+// steps, the colour commands, the settings panel, the objects' and events' panels, the
 // office, ...) are run by name through the window's command registry (RunCommand, in
-// core/commands.h); each part registers the ones it owns.
+// core/commands.h); each part registers the ones it owns. The keys too: a key runs the
+// command the registry binds to it.
 //
 // The part class of the main window (shell/interaction/interaction_part.h) derives from this
 // class, creates the controls and binds the window's events and timers to these handlers.
@@ -25,10 +24,6 @@
 
 #include "core/commands.h"
 #include "vcl/gui/types.h"
-
-class TSkyMapCommands;
-class TCelvoTimeControl;
-class TCelvoAppearance;
 
 namespace interaction {
 
@@ -102,35 +97,24 @@ struct TKeyPresetRow {
     int32_t* Flag;
 };
 extern const TKeyPresetRow KeyPresetRows[20];
-// Every virtual-key code the key table answers (FormKeyDown): the keys of the command table's
-// rows (TCelvoInteractionCommands::CommandRows), in its order. A key not listed does nothing
-// but hide the popup Panel426. The key help names each of them.
-extern const std::vector<uint16_t> AnsweredKeys;
-
 // The panel whose icon list holds a command's entry.
 enum class TMenu { None, Main, Functions, Variables };  // none, MENU, FUNKCJE, ZMIENNE
 
 }  // namespace interaction
 
-// The other parts this one runs commands of, handed over when the window is made.
-struct TInteractionParts {
-    TSkyMapCommands& SkyMap;
-    TCelvoTimeControl& TimeControl;
-    TCelvoAppearance& Appearance;
-};
-
 class TCelvoInteractionCommands {
 public:
-    explicit TCelvoInteractionCommands(const TInteractionParts& parts) : parts_(parts) {}
     virtual ~TCelvoInteractionCommands() = default;
 
     // --- the command table (command_table.cpp) ---------------------------------------------
     // One row per command the user reaches by a key or a menu entry: its name in the command
-    // registry, its caption in either language, its key and its menu. Rows of a menu stand in
-    // the order of its entries. A command this part carries has its handler here and is
-    // registered from the row (RegisterInteractionCommands); the other rows name a command
-    // another part registers. Every row is described in the registry (its caption and key),
-    // where a key bound twice or a name nobody registered stops the start-up.
+    // registry, its caption in either language, its key and its menu, and for a key what the
+    // key help says of it in either language. Rows of a menu stand in the order of its
+    // entries. A command this part carries has its handler here and is registered from the
+    // row (RegisterInteractionCommands); the other rows name a command another part
+    // registers. Every row is described in the registry (its caption and key), where a key
+    // bound twice or a name nobody registered stops the start-up. The key helps
+    // (data/key_pol.txt, data/key_eng.txt) are generated from the rows (tools/key_help).
     struct TCommandRow {
         const char* Name;
         void (*Own)(TCelvoInteractionCommands&);  // nullptr: another part registers Name
@@ -138,10 +122,10 @@ public:
         const char* English;
         uint16_t Key;  // 0: no key
         interaction::TMenu Menu;
+        const char* HelpPolish = nullptr;  // the key help's line for Key, after the key's name
+        const char* HelpEnglish = nullptr;
     };
     static const std::vector<TCommandRow>& CommandRows();
-    // Runs a row's command: this part's handler, or the registry's by name.
-    void RunRow(const TCommandRow& row);
 
     // --- mouse on the map (mouse.cpp) ----------------------------------------------------
     void FormMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
@@ -152,7 +136,9 @@ public:
     void Shape89MouseDown();  // the map upside down and back
 
     // --- keyboard (keyboard.cpp) ---------------------------------------------------------
-    // The key table; the key is left as it came (the focused control still gets it).
+    // The key table: the command the registry binds to the key runs (a key bound to none
+    // only hides the popup Panel426); the key is left as it came (the focused control still
+    // gets it).
     void FormKeyDown(uint16_t& key, vcl::TShiftState shift);
 
     // --- timers (timers.cpp) -------------------------------------------------------------
@@ -287,14 +273,7 @@ protected:
     // The chart generator: given the main window's place and size, shown modally.
     virtual void ShowChartGenerator() = 0;
 
-    // The other parts of the main window, as handed over at construction.
-    TSkyMapCommands* SkyMap() { return &parts_.SkyMap; }
-    TCelvoTimeControl* TimeControl() { return &parts_.TimeControl; }
-    TCelvoAppearance* Appearance() { return &parts_.Appearance; }
-
 private:
-    TInteractionParts parts_;
-
     // mouse.cpp
     void LeftPress(int x, int y);
     void RightPress();

@@ -1,8 +1,8 @@
-// The key table of the main window: a key runs the command of its row in the command table
-// (command_table.cpp); Shift, Ctrl and Alt make no difference. The presets of Home and W, the
-// clearing of Space and the closing of Esc live here.
+// The key table of the main window: a key runs the command the registry binds to it (each
+// row of the command table, command_table.cpp, binds its key there); Shift, Ctrl and Alt make
+// no difference. The presets of Home and W, the clearing of Space and the closing of Esc live
+// here.
 #include "core/commands.h"
-#include "appearance/model/appearance_part.h"
 #include "state/edited_memos.h"
 #include "state/control_checks.h"
 #include "state/control_visibility.h"
@@ -12,9 +12,7 @@
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/controls.h"
-#include "skymap/model/commands.h"
 #include "skymap/model/display_flags.h"
-#include "timectl/model/time_control.h"
 #include "state/display_switches.h"
 #include "state/map_layers.h"
 #include "state/main_window_state.h"
@@ -94,10 +92,10 @@ void TCelvoInteractionCommands::HomePreset() {
     controls::SetVisible("Panel426", false);
     ClearDisplay(true);
     ShowBuildings = 0;
-    if (TSkyMapCommands* map = SkyMap()) map->Label186Click();  // face the site's direction
+    RunCommand("Label186Click");  // face the site's direction
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
         *row.Flag = controls::IsChecked(row.HomeCheckBox) ? 1 : 0;
-    if (TSkyMapCommands* map = SkyMap()) map->Label171Click();  // the base view
+    RunCommand("Label171Click");  // the base view
 }
 
 void TCelvoInteractionCommands::WPreset() {
@@ -112,7 +110,10 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     auto close = [&](const char* control) {
         if (!c.IsVisible(control)) return;
         // The news panel asks first when its anniversary editor holds unsaved changes.
-        if (std::string_view(control) == "Panel386" && TimeControl()) return TimeControl()->Image339Click();
+        if (std::string_view(control) == "Panel386") {
+            RunCommand("Image339Click");
+            return;
+        }
         if (std::string_view(control) == "Memo1") CloseSideMemo();
         c.SetVisible(control, false);
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);
@@ -134,6 +135,6 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
 
 void TCelvoInteractionCommands::FormKeyDown(uint16_t& key, vcl::TShiftState) {
     Controls().SetVisible("Panel426", false);
-    for (const TCommandRow& row : CommandRows())
-        if (row.Key == key) RunRow(row);
+    const std::string command = cmd::CommandRegistry().CommandForKey(key);
+    if (!command.empty()) RunCommand(command);
 }

@@ -3,7 +3,6 @@
 // entries. Web pages and files are opened through the platform's opener, which opens only
 // http(s) addresses and files of the program folder; its answer is not checked.
 #include "core/commands.h"
-#include "appearance/model/appearance_part.h"
 #include "state/edited_memos.h"
 #include "state/colours.h"
 #include "state/control_bounds.h"
@@ -20,7 +19,6 @@
 #include "shell/interaction/model/interaction_globals.h"
 #include "state/controls.h"
 #include "objects/model/variable_stars.h"
-#include "skymap/model/commands.h"
 #include "skymap/model/redraw_state.h"
 #include "vcl/gui/types.h"
 #include "vcl/runtime/numtext.h"
@@ -229,13 +227,13 @@ void TCelvoInteractionCommands::Image318Click() {
     ShowStarsTo12 = 0;
     SavedCentre = {CentreRA, CentreDec, CrossFieldHours};
     PrinterColoursActive = 0;
-    if (TCelvoAppearance* a = Appearance()) a->Image232Click();
+    RunCommand("Image232Click");
     EphemerisAvailable = 0;
     for (const char* box : {"CheckBox51", "CheckBox52", "CheckBox53", "CheckBox54", "CheckBox55"})
         if (controls::IsChecked(box)) EphemerisAvailable = 1;
     ShowChartGenerator();
     PrinterColoursActive = 0;
-    if (TCelvoAppearance* a = Appearance()) a->Button75Click();
+    RunCommand("Button75Click");
     CentreRA = SavedCentre.RA;
     CentreDec = SavedCentre.Dec;
     CrossFieldHours = SavedCentre.CrossFieldHours;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "core/commands.h"
-#include "appearance/model/appearance_part.h"
 #include "state/edited_memos.h"
 #include "state/colours.h"
 #include "core/celvo_astro.h"
@@ -123,8 +122,7 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
     if (PrinterColoursActive == 1 && AlwaysNightSky == 1) {
         // The print colours of an always-night sky go back to the screen colours with their
         // flag, so that the flag and the colour table agree.
-        if (TCelvoAppearance* a = Appearance()) a->MapPressLeavesPrintColours();
-        else PrinterColoursActive = 0;
+        RunCommand("Button75Click");
     }
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     SuspendPeriodicRedraw = 1;
