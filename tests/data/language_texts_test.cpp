@@ -245,8 +245,9 @@ static std::vector<std::string> KeyHelpFaults(const std::vector<std::string>& li
     return faults;
 }
 
-// The key help is a shipped text the user may edit (and translate), so F7 shows the file as
-// it is; it is checked here against the command table, which gives each key one command.
+// The key help, which F7 shows as the file is, is generated from the command table
+// (tests/data/key_help_test.cpp); here it is read as the user sees it against the table,
+// which gives each key one command.
 TEST(LanguageTexts, TheKeyHelpListsEveryBoundKeyOnceAndNoOther) {
     for (const TLanguage& language : kLanguages) {
         SCOPED_TRACE(language.keys);
