@@ -251,6 +251,25 @@ TEST_F(Keys, AKeyOutsideTheAnsweredListDoesNothing) {
     }
 }
 
+// The key table asks the registry which command a key runs: a key bound elsewhere runs that
+// command, and a key the registry does not bind runs nothing, whatever the table's rows say.
+TEST_F(Keys, AKeyRunsTheCommandTheRegistryBindsToIt) {
+    ResetInteractionGlobals();
+    W w;
+    cmd::TCommandRegistry& registry = cmd::CommandRegistry();
+    registry.Clear();
+    int ran = 0;
+    registry.Register("StandIn", [&ran] { ++ran; });
+    registry.Describe("StandIn", {"Zastępca", "Stand-in", {'Q'}});
+    LimitMagnitudes.Ngc = 12.5;
+    for (uint16_t key : {uint16_t('Q'), uint16_t('M'), uint16_t(vcl::VK_END)}) w.FormKeyDown(key, {});
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(LimitMagnitudes.Ngc, 12.5);  // not the table's row of Q
+    EXPECT_EQ(ShowMessier, 0);
+    EXPECT_EQ(MapScale, 1000);
+    EXPECT_EQ(w.redraws, 0);
+}
+
 TEST_F(Keys, ShiftAndCtrlMakeNoDifference) {
     Run({"Shift-M", 'M', nullptr, [](W&) { EXPECT_EQ(ShowMessier, 1); }}, vcl::ssShift);
     Run({"Ctrl-N", 'N', nullptr, [](W&) { EXPECT_EQ(ShowNgc, 1); }}, vcl::ssCtrl);
