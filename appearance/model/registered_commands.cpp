@@ -30,4 +30,5 @@ void RegisterPrintColourCommands(TCelvoAppearance& part, cmd::TCommandRegistry& 
     TCelvoAppearance* const p = &part;
     registry.Register("Image232Click", [p] { p->Image232Click(); });
     registry.Register("Button75Click", [p] { p->Button75Click(); });
+    registry.Register("MapPressLeavesPrintColours", [p] { p->MapPressLeavesPrintColours(); });
 }

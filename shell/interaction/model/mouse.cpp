@@ -122,7 +122,7 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
     if (PrinterColoursActive == 1 && AlwaysNightSky == 1) {
         // The print colours of an always-night sky go back to the screen colours with their
         // flag, so that the flag and the colour table agree.
-        RunCommand("Button75Click");
+        RunCommand("MapPressLeavesPrintColours");
     }
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     SuspendPeriodicRedraw = 1;
