@@ -31,7 +31,7 @@
 #include "skymap/model/display_flags.h"
 #include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
-#include "shell/celvo_controls.h"
+#include "skymap/window_controls.h"
 #include "shell/settings/model/registered_commands.h"
 #include "skymap/model/registered_commands.h"
 #include "core/commands.h"
@@ -93,7 +93,7 @@ TCelvo::TCelvo()
     }
 
     CreateShellControls();
-    controls_ = std::make_unique<TCelvoControls>(*this);
+    controls_ = std::make_unique<TWindowControls>(*this);
     SetControls(controls_.get());
     sites_ = std::make_unique<TSiteControls>(this, Panel10, *this);
     Panel7->OnClick = [this] { Panel7Click(); };            // the big clock off, with a redraw
@@ -544,7 +544,7 @@ layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w
 }  // namespace
 
 void TCelvo::FormResize() {
-    TCelvoControls::TIndexScope index(*controls_);
+    TWindowControls::TIndexScope index(*controls_);
     const bool redraw = layout::LayOutOnResize(*controls_, ClientArea(*this));
     // Before the start-up loader there is nothing to draw (the window gets its first size
     // before its first activation); the loader starts the redraw timers itself.
@@ -552,7 +552,7 @@ void TCelvo::FormResize() {
 }
 
 void TCelvo::PlaceStartupGroup(int group) {
-    TCelvoControls::TIndexScope index(*controls_);
+    TWindowControls::TIndexScope index(*controls_);
     layout::PlaceStartupGroup(*controls_, ClientArea(*this), group);
 }
 

@@ -35,7 +35,7 @@ class TLanguageControls;
 class TObservingControls;
 class TCameraControls;
 class TFilmControls;
-class TCelvoControls;
+class TWindowControls;
 
 class TCelvo : public vcl::TForm,
                public TCelvoAstro,
@@ -140,7 +140,7 @@ protected:
 private:
     void CreateShellControls();
     void ApplyDisplayPalette();
-    std::unique_ptr<TCelvoControls> controls_;
+    std::unique_ptr<TWindowControls> controls_;
     std::unique_ptr<struct TReplacedColours> nightReplaced_;
     bool displayPaletteApplied_ = false;  // the display mode was set (the windows are born with its marks)
     std::unique_ptr<TSiteControls> sites_;

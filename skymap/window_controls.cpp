@@ -1,9 +1,34 @@
 #include "skymap/window_controls.h"
 
-#include "vcl/gui/stdctrls.h"
-#include "state/control_store.h"
+#include <map>
+#include <memory>
 
-vcl::TControl* TWindowControls::Find(std::string_view name) const { return vcl::FindControl(window_, name); }
+#include "state/control_store.h"
+#include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/errors.h"
+
+vcl::TForm* TWindowControls::Window(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    if (name == main_.Name) return &main_;
+    return vcl::Application ? vcl::Application->FormNamed(name) : nullptr;
+}
+
+vcl::TControl* TWindowControls::Find(std::string_view name) const {
+    const auto dot = name.find('.');
+    if (indexed_) {
+        if (const auto it = index_.find(std::string(name)); it != index_.end()) return it->second;
+        // The main window's controls are indexed by their plain names.
+        if (dot != std::string_view::npos && name.substr(0, dot) == main_.Name) {
+            const auto it = index_.find(std::string(name.substr(dot + 1)));
+            if (it != index_.end()) return it->second;
+        }
+        return nullptr;
+    }
+    if (dot == std::string_view::npos) return name.empty() ? nullptr : vcl::FindControl(main_, name);
+    vcl::TForm* window = Window(name.substr(0, dot));
+    const std::string_view control = name.substr(dot + 1);
+    return window && !control.empty() ? vcl::FindControl(*window, control) : nullptr;
+}
 
 void TWindowControls::SetText(const std::string& name, const std::string& text) {
     vcl::TControl* c = Find(name);
@@ -71,8 +96,21 @@ bool TWindowControls::IsChecked(const std::string& name) {
 }
 
 void TWindowControls::SetVisible(const std::string& name, bool visible) {
-    if (vcl::TControl* c = Find(name)) return c->SetVisible(visible);
-    ControlStore().SetVisible(name, visible);
+    // Panels that share a place with others are stacked in the order they were opened, the
+    // last in front: the settings and the tips in the window's middle, the GoTo panel and the
+    // two menus at the right edge under the big clock moved to the top (the cover over the
+    // window while a task runs stays in front of them all).
+    static const char* const kStacked[] = {"Panel10", "Panel351", "Panel317", "Panel339", "Panel318"};
+    vcl::TControl* c = Find(name);
+    if (!c) return ControlStore().SetVisible(name, visible);
+    bool raise = false;
+    if (visible && !c->Visible())
+        for (const char* stacked : kStacked) raise = raise || name == stacked;
+    c->SetVisible(visible);
+    if (raise) {
+        c->BringToFront();
+        if (vcl::TControl* cover = Find("Panel54"); cover && cover->Visible()) cover->BringToFront();
+    }
 }
 
 bool TWindowControls::IsVisible(const std::string& name) {
@@ -96,6 +134,7 @@ int32_t TWindowControls::GetValue(const std::string& name) {
 }
 
 void TWindowControls::SetColour(const std::string& name, uint32_t colour) {
+    if (vcl::TForm* window = Window(name)) return window->SetColor(static_cast<vcl::TColor>(colour));
     vcl::TControl* c = Find(name);
     if (auto* x = dynamic_cast<vcl::TShape*>(c)) return x->Brush.SetColor(static_cast<vcl::TColor>(colour));
     if (c) return c->SetColor(static_cast<vcl::TColor>(colour));
@@ -103,6 +142,7 @@ void TWindowControls::SetColour(const std::string& name, uint32_t colour) {
 }
 
 uint32_t TWindowControls::GetColour(const std::string& name) {
+    if (vcl::TForm* window = Window(name)) return static_cast<uint32_t>(window->Color());
     vcl::TControl* c = Find(name);
     if (auto* x = dynamic_cast<vcl::TShape*>(c)) return static_cast<uint32_t>(x->Brush.Color());
     if (c) return static_cast<uint32_t>(c->Color());
@@ -129,14 +169,48 @@ void TWindowControls::SetPicture(const std::string& name, const std::string& fil
     ControlStore().SetPicture(name, file);
 }
 
+void TWindowControls::SetHint(const std::string& name, const std::string& hint) {
+    if (vcl::TControl* c = Find(name)) return c->SetHint(hint);
+    ControlStore().SetHint(name, hint);
+}
+
+std::vector<std::string> TWindowControls::SetPictures(const std::vector<TPictureRow>& rows) {
+    std::vector<std::string> failed;
+    std::map<std::string, std::unique_ptr<vcl::TBitmap>> decoded;  // nullptr: the file failed
+    for (const TPictureRow& r : rows) {
+        auto at = decoded.find(r.file);
+        if (at == decoded.end()) {
+            auto bitmap = std::make_unique<vcl::TBitmap>();
+            try {
+                bitmap->LoadFromFile(r.file);
+            } catch (const vcl::EInOutError&) {
+                bitmap.reset();
+                failed.push_back(r.file);
+            }
+            at = decoded.emplace(r.file, std::move(bitmap)).first;
+        }
+        if (!at->second) continue;
+        if (auto* image = dynamic_cast<vcl::TImage*>(Find(r.control))) {
+            image->Picture.Assign(*at->second);
+            image->SetCenter(true);
+            image->SetProportional(true);
+        } else {
+            ControlStore().SetPicture(r.control, r.file);
+        }
+    }
+    return failed;
+}
+
 TControlBox TWindowControls::GetBounds(const std::string& name) {
-    const vcl::TControl* c = name == window_.Name ? &window_ : Find(name);
+    const vcl::TControl* c = Window(name);
+    if (!c) c = Find(name);
     if (c) return {c->Left(), c->Top(), c->Width(), c->Height()};
     return ControlStore().GetBounds(name);
 }
 
 void TWindowControls::SetBounds(const std::string& name, const TControlBox& box) {
-    vcl::TControl* c = name == window_.Name ? &window_ : Find(name);
+    vcl::TControl* c = Window(name);
+    if (!c) c = Find(name);
     if (c) return c->SetBounds(box.Left, box.Top, box.Width, box.Height);
     ControlStore().SetBounds(name, box);
 }
@@ -151,7 +225,34 @@ void TWindowControls::ShowLineAtTop(const std::string& name, int line) {
     ControlStore().ShowLineAtTop(name, line);
 }
 
-void TWindowControls::SetHint(const std::string& name, const std::string& hint) {
-    if (vcl::TControl* c = Find(name)) return c->SetHint(hint);
-    ControlStore().SetHint(name, hint);
+namespace {
+
+// Every named control under `parent`, first of a name wins (the tree walk's order).
+void IndexControls(const vcl::TWinControl& parent, const std::string& prefix,
+                   std::unordered_map<std::string, vcl::TControl*>& index) {
+    for (vcl::TControl* c : parent.Controls()) {
+        if (!c->Name.empty()) index.emplace(prefix + c->Name, c);
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) IndexControls(*w, prefix, index);
+    }
+}
+
+}  // namespace
+
+TWindowControls::TIndexScope::TIndexScope(TWindowControls& controls)
+    : controls_(controls), outer_(!controls.indexed_) {
+    if (!outer_) return;
+    auto& index = controls_.index_;
+    index.clear();
+    IndexControls(controls_.main_, "", index);
+    if (vcl::Application)
+        for (vcl::TForm* form : vcl::Application->Forms())
+            if (form != &controls_.main_ && !form->Name.empty() && controls_.Window(form->Name) == form)
+                IndexControls(*form, form->Name + ".", index);
+    controls_.indexed_ = true;
+}
+
+TWindowControls::TIndexScope::~TIndexScope() {
+    if (!outer_) return;
+    controls_.indexed_ = false;
+    controls_.index_.clear();
 }

@@ -9,7 +9,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "events/events_part.h"
-#include "shell/celvo_controls.h"
+#include "skymap/window_controls.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
 #include "tests/runtime/temp_folder.h"
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    TCelvoControls controls_;
+    TWindowControls controls_;
 };
 
 class EventsPart : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "objects/objects_part.h"
-#include "shell/celvo_controls.h"
+#include "skymap/window_controls.h"
 #include "state/deep_sky.h"
 #include "state/main_window_state.h"
 #include "state/minor_bodies.h"
@@ -46,7 +46,7 @@ public:
     void Redrawn() { ++redraws; }
 
 private:
-    TCelvoControls controls_;
+    TWindowControls controls_;
     TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
 };
 

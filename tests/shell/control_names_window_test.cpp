@@ -34,7 +34,7 @@
 #include "core/window_globals.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/textfile.h"
-#include "shell/celvo_controls.h"
+#include "vcl/gui/forms.h"
 #include "tests/shell/shipped_window.h"
 
 namespace {
@@ -234,12 +234,12 @@ TEST_F(ControlNames, EveryNameTheCodeUsesIsAControlOfTheRunningWindows) {
         const auto dot = name.find('.');
         if (dot != std::string::npos) {
             const std::string window = name.substr(0, dot);
-            vcl::TForm* form = window == "Celvo" ? Celvo : shell::FormNamed(window);
+            vcl::TForm* form = window == "Celvo" ? Celvo : vcl::Application->FormNamed(window);
             return form && vcl::FindControl(*form, name.substr(dot + 1)) != nullptr;
         }
         for (const char* window : {"Celvo", "Efemerydy", "PrzegZak", "Saturn", "Widok", "Roczna", "Annular", "Mapa",
                                    "EDYT", "DSO", "Kartot", "Notatnik"})
-            if (vcl::TForm* form = shell::FormNamed(window); form && vcl::FindControl(*form, name)) return true;
+            if (vcl::TForm* form = vcl::Application->FormNamed(window); form && vcl::FindControl(*form, name)) return true;
         return false;
     };
 

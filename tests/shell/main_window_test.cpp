@@ -17,7 +17,7 @@
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
-#include "shell/celvo_controls.h"
+#include "vcl/gui/forms.h"
 #include "state/control_looks.h"
 #include "state/control_text.h"
 #include "state/display_switches.h"
@@ -90,7 +90,7 @@ TEST_F(MainWindow, TwelveWindowsInTheirOrderTheFirstIsTheMainWindow) {
                                    Annular, Mapa,   EDYT,     DSO,    Kartot, Notatnik};
     for (const vcl::TForm* w : windows) {
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(shell::FormNamed(w->Name), w);
+        EXPECT_EQ(vcl::Application->FormNamed(w->Name), w);
     }
     EXPECT_EQ(AnnualVisibilityWindow(), Annular);
     // No asteroid file in the folder: the annual window's asteroid choice is hidden.

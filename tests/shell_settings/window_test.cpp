@@ -11,7 +11,7 @@
 #include "appearance/site_controls.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
-#include "shell/celvo_controls.h"
+#include "skymap/window_controls.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/controls.h"
 #include "state/main_window_state.h"
@@ -29,7 +29,7 @@ protected:
         StartMainWindow();
     }
     vcl::TControl* Control(const char* name) const {
-        return dynamic_cast<TCelvoControls&>(Controls()).Find(name);
+        return dynamic_cast<TWindowControls&>(Controls()).Find(name);
     }
 };
 

@@ -722,6 +722,20 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
     }
 }
 
+TForm* TApplication::FormNamed(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& form : forms_)
+        if (form && form->Name == name) return form.get();
+    return nullptr;
+}
+
+std::vector<TForm*> TApplication::Forms() const {
+    std::vector<TForm*> forms;
+    for (const auto& form : forms_)
+        if (form) forms.push_back(form.get());
+    return forms;
+}
+
 void TApplication::ForgetForm(TForm* form) {
     if (active_ == form) active_ = nullptr;
     if (main_ == form) main_ = nullptr;

@@ -251,6 +251,11 @@ public:
     bool Terminated() const { return terminated_; }
 
     TForm* MainForm() const { return main_; }
+    // The application's window that carries that instance name (TForm::Name), the first
+    // made when two do; nullptr when none does (and for an empty name).
+    TForm* FormNamed(std::string_view name) const;
+    // The application's windows in the order they were made.
+    std::vector<TForm*> Forms() const;
     TForm* ActiveForm() const { return active_; }
     // True while the activation that follows the end of a modal window runs (not the one
     // after the error box).
