@@ -2,6 +2,7 @@
 #include "core/celvo_astro.h"
 #include "shell/interaction/interaction_part.h"
 #include "timectl/model/time_control.h"
+#include "core/commands.h"
 
 void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     using namespace interaction;
@@ -30,7 +31,7 @@ void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     tick(BigClockTimer, [] { Astro()->Button13Click(); });
     tick(TipTimer, [this] { Timer9Timer(); });
     tick(TipStartTimer, [this] { Timer9Timer(); });
-    tick(RedrawOnceTimer, [] { Astro()->Redraw(); });
+    tick(RedrawOnceTimer, [] { RedrawSkyMap(); });
     tick(AnimationTimer, [this] {
         if (TCelvoTimeControl* time = TimeControl()) time->Timer10Timer();
     });
