@@ -10,4 +10,4 @@ TCelvoAstro* gAstro = &gPlainAstro;
 TCelvoAstro* Astro() { return gAstro; }
 void SetAstro(TCelvoAstro* instance) { gAstro = instance ? instance : &gPlainAstro; }
 
-void TCelvoAstro::Redraw() { RunCommand("Button1Click"); }
+void TCelvoAstro::Redraw() { RedrawSkyMap(); }

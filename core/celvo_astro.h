@@ -14,6 +14,7 @@ struct TLocalDateTime;
 
 class TCelvoAstro {
 public:
+    TCelvoAstro();  // the stand-in captions start empty (core/stand_in_captions.h)
     virtual ~TCelvoAstro() = default;
 
     // --- procedures (each file of core/ adds its own below, grouped by topic) ---
@@ -105,7 +106,8 @@ public:
     // Calendar, clock and typed date (core/calendar.cpp, core/clock.cpp,
     // core/window_globals.cpp).
     // Redraw(): the sky map redraw, the command "Button1Click" of the sky map part
-    // (core/commands.h); without a window that registered it the request is reported. The
+    // (RedrawSkyMap in core/commands.h, which the parts call themselves); without a window
+    // that registered it the request is reported. The
     // "now" request (AlwaysNow) is the redraw's own business, so this does not touch it.
     void Redraw();
     // ApplyTypedDate(): the "USTAW" apply step of the typed-date panel, TCelvo.Panel77Click.
@@ -117,7 +119,11 @@ public:
     virtual void ApplyTypedDate();
     // Texts and visibility of the window's controls, by the control's name ("Label253",
     // "Edit27", "Panel64"). The window maps the name to its control; the default keeps the
-    // values here so that the procedures read the edits back and tests can inspect them.
+    // values in the stand-in captions (core/stand_in_captions.h) so that the procedures read
+    // the edits back and tests can inspect them. These are the procedures' own route; the
+    // parts reach controls by name through Controls() (state/controls.h), whose plain store
+    // keeps texts and visibility in the same stand-in captions, so a caption a procedure
+    // wrote reads back the same either way.
     // Written by the core: Label251 (weekday), Label253, Label254, Label462 (Julian day
     // and delta T), Label202..Label207 (date bar), Edit27..Edit32 (typed date), Edit8
     // (summer time "1"/"0"); visibility of Label161 ("BŁĄD") and Panel64.
@@ -130,8 +136,6 @@ public:
     const uint16_t* MonthCalendarDate() const { return standInCalendar_; }  // year, month, day
 
 private:
-    std::map<std::string, std::string, std::less<>> standInTexts_;
-    std::map<std::string, bool, std::less<>> standInVisible_;
     uint16_t standInCalendar_[3] = {0, 0, 0};
 public:
 

@@ -65,3 +65,7 @@ TCommandRegistry& CommandRegistry();
 
 // Runs a command of the main window by name (see cmd::TCommandRegistry::Run).
 inline bool RunCommand(std::string_view name) { return cmd::CommandRegistry().Run(name); }
+// The sky map drawn again for the displayed sky: the sky map part's command "Button1Click".
+// The parts ask for it here, not through the shared procedures; without a part that
+// registered it the request is reported like any other unregistered command.
+inline void RedrawSkyMap() { RunCommand("Button1Click"); }

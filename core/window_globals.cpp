@@ -1,6 +1,7 @@
 #include "core/window_globals.h"
 
 #include "core/celvo_astro.h"
+#include "core/stand_in_captions.h"
 
 std::string UiLanguage = "polski";
 std::string BodyNames[12] = {"",       "Merkury", "Wenus",  "Ziemia", "Mars",   "Jowisz",
@@ -36,25 +37,26 @@ long double CentreDec = 0;
 long double CentreDecRad = 0;
 long double CentreHourAngle = 0;
 
+TStandInCaptions& StandInCaptions() {
+    static TStandInCaptions captions;
+    return captions;
+}
+
+TCelvoAstro::TCelvoAstro() { StandInCaptions().Clear(); }
+
 // Without a window the control hooks keep what the procedures write, so that they can
 // read it back (the typed-date edits) and tests can look at it.
 void TCelvoAstro::SetControlText(std::string_view control, const std::string& text) {
-    standInTexts_[std::string(control)] = text;
+    StandInCaptions().SetText(control, text);
 }
 
-std::string TCelvoAstro::ControlText(std::string_view control) const {
-    auto it = standInTexts_.find(control);
-    return it == standInTexts_.end() ? std::string() : it->second;
-}
+std::string TCelvoAstro::ControlText(std::string_view control) const { return StandInCaptions().Text(control); }
 
 void TCelvoAstro::SetControlVisible(std::string_view control, bool visible) {
-    standInVisible_[std::string(control)] = visible;
+    StandInCaptions().SetVisible(control, visible);
 }
 
-bool TCelvoAstro::ControlVisible(std::string_view control) const {
-    auto it = standInVisible_.find(control);
-    return it != standInVisible_.end() && it->second;
-}
+bool TCelvoAstro::ControlVisible(std::string_view control) const { return StandInCaptions().IsVisible(control); }
 
 void TCelvoAstro::SetMonthCalendarDate(uint16_t year, uint16_t month, uint16_t day) {
     standInCalendar_[0] = year;

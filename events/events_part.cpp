@@ -7,6 +7,7 @@
 #include "state/control_visibility.h"
 #include "state/sites.h"
 #include "state/ephemeris_tracks.h"
+#include "core/commands.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -372,7 +373,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
         name->SetColor(kFieldColour);
         name->Font.SetColor(kTextColour);
         auto* box = vcl::MakeControl<vcl::TCheckBox>(Panel308, "CheckBox" + std::to_string(50 + k), 298, y, 22, 22);
-        box->OnClick = [] { Astro()->Redraw(); };
+        box->OnClick = [] { RedrawSkyMap(); };
         Hint(box, "Włącz pokazywanie efemerydy tego obiektu", "Turn ON ephemeris line of this object");
     }
 
@@ -389,7 +390,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
         box->SetCaption(options[i].Caption);
         box->Font.SetColor(kTextColour);
         box->SetChecked(true);
-        box->OnClick = [] { Astro()->Redraw(); };
+        box->OnClick = [] { RedrawSkyMap(); };
     }
     auto* formats = vcl::MakeControl<vcl::TPanel>(Panel308, "Panel315", 580, 266, 168, 84);
     formats->SetColor(kPanelColour);
@@ -400,7 +401,7 @@ void TCelvoEvents::CreateEphemerisPanel() {
         r->SetCaption(formatCaptions[i]);
         r->Font.SetColor(kTextColour);
         if (i == 2) r->SetChecked(true);
-        r->OnClick = [] { Astro()->Redraw(); };
+        r->OnClick = [] { RedrawSkyMap(); };
     }
 
     // The commands.

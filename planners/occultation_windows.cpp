@@ -24,6 +24,8 @@
 #include "state/control_box.h"
 #include "state/control_checks.h"
 #include "state/display_mode.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/startup_files.h"
 #include "state/sites.h"
@@ -721,12 +723,12 @@ void TPrzegZak::Panel3Click() {
         occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, SummerTime);
     TCelvoAstro& astro = *Astro();
     AlwaysNow = 0;
-    astro.SetControlText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
     astro.ShowLocalDateTime(f);
-    astro.SetControlVisible("Panel85", false);
+    controls::SetVisible("Panel85", false);
     Close();
     if (Efemerydy) Efemerydy->Close();
-    astro.Redraw();
+    RedrawSkyMap();
     RunCommand("Image82Click");  // the Moon GoTo with tracking
 }
 

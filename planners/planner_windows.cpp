@@ -287,7 +287,7 @@ void TWidok::RefreshMap() {
         controls::SetText("Panel78", "NIE");
         AlwaysNow = 0;
     }
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/celvo_astro.h"
+#include "core/stand_in_captions.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -24,10 +24,10 @@ TControls* gControls = &gStore;
 
 }  // namespace
 
-void TControlStore::SetText(const std::string& name, const std::string& text) { Astro()->SetControlText(name, text); }
-std::string TControlStore::GetText(const std::string& name) { return Astro()->ControlText(name); }
-void TControlStore::SetVisible(const std::string& name, bool visible) { Astro()->SetControlVisible(name, visible); }
-bool TControlStore::IsVisible(const std::string& name) { return Astro()->ControlVisible(name); }
+void TControlStore::SetText(const std::string& name, const std::string& text) { StandInCaptions().SetText(name, text); }
+std::string TControlStore::GetText(const std::string& name) { return StandInCaptions().Text(name); }
+void TControlStore::SetVisible(const std::string& name, bool visible) { StandInCaptions().SetVisible(name, visible); }
+bool TControlStore::IsVisible(const std::string& name) { return StandInCaptions().IsVisible(name); }
 std::vector<std::string> TControlStore::GetLines(const std::string& name) {
     return Find(Lines, name, std::vector<std::string>());
 }

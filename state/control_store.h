@@ -13,8 +13,8 @@
 #include "state/controls.h"
 
 // The plain store: remembers what was set; unknown names read as empty, unchecked, hidden.
-// Texts and visibility go to the stand-in of the shared procedures class (Astro()), the
-// one place the core's procedures keep theirs, so both see the same captions.
+// Texts and visibility are kept in the stand-in captions (core/stand_in_captions.h), where
+// the core's procedures keep theirs when no window shows them, so both see the same captions.
 class TControlStore : public TControls {
 public:
     std::map<std::string, std::vector<std::string>> Lines;

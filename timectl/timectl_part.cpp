@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/main_window_state.h"
 #include "timectl/model/time_rules.h"
 #include "vcl/runtime/numtext.h"
+#include "core/commands.h"
+#include "timectl/model/time_procedures.h"
 
 namespace {
 
@@ -474,8 +475,8 @@ void TCelvoTime::CreateQuestionPanel() {
         l->Font.SetStyle(vcl::fsBold);
         l->SetCursor(vcl::crHandPoint);
     }
-    Label617->OnClick = [] { Astro()->Label617Click(); };
-    Label618->OnClick = [] { Astro()->Label618Click(); };
+    Label617->OnClick = [] { timectl::procedures::Label617Click(); };
+    Label618->OnClick = [] { timectl::procedures::Label618Click(); };
     Panel391->Hide();
 }
 
@@ -509,14 +510,14 @@ void TCelvoTime::CreateClockPanel() {
 void TCelvoTime::ToggleCalendar() {
     Panel389Click();
     if (!Panel388->Visible()) return;
-    Astro()->Button64Click();  // the displayed local date and time: "2024 06 15  10:05:07"
+    timectl::procedures::Button64Click();  // the displayed local date and time: "2024 06 15  10:05:07"
     const std::string shown = LineBuffer;
     int32_t year = 0, month = 0, day = 0;
     if (shown.size() >= 10 && vcl::TryStrToInt(shown.substr(0, 4), year) && vcl::TryStrToInt(shown.substr(5, 2), month) &&
         vcl::TryStrToInt(shown.substr(8, 2), day) && year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
         MonthCalendar1->SetDate(year, month, day);
     Panel388->BringToFront();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // The monthly calendar (opened by the navigation panel's Panel389) and the diary day view.
@@ -1018,5 +1019,5 @@ void TCelvoTime::CreateStopwatchPanel() {
 
 void TCelvoTime::Panel14Click() {
     Panel14->SetHeight(timectl::StopwatchPanelHeightAfterClick(Panel14->Height()));
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

@@ -6,9 +6,9 @@
 //
 // The main window derives from this class after vcl::TForm and constructs it with itself.
 // Every control created here carries its name (Panel64, Edit27, Label161, Image291 ...) in
-// Name and sits in the window's control tree; the window's control hooks of TCelvoAstro
-// (SetControlText and ControlText: captions of labels and panels, texts of edits;
-// SetControlVisible, ControlVisible) reach them by that name. The window also binds its
+// Name and sits in the window's control tree; the controls by name (controls::SetText and
+// controls::GetText: captions of labels and panels, texts of edits; controls::SetVisible,
+// controls::IsVisible) reach them by that name. The window also binds its
 // animation timer to Timer10Timer and switches its timers in SetTimerEnabled; the sky map's
 // view commands, which the navigation panel runs, go by name through the command registry:
 //

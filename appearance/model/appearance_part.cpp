@@ -130,7 +130,7 @@ void TCelvoAppearance::Label180Click() {
         Label4Click();
         controls::SetVisible("Memo25", true);
         SetVisible({"Panel389", "Panel390", "Panel441"}, false);
-        Astro()->Redraw();  // the map in the night colours at once, not at the next redraw
+        RedrawSkyMap();  // the map in the night colours at once, not at the next redraw
     }
 }
 
@@ -144,7 +144,7 @@ void TCelvoAppearance::Label178Click() {
 
 void TCelvoAppearance::Label179Click() {
     controls::SetVisible("Panel89", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 namespace {
@@ -214,17 +214,17 @@ const char* const TCelvoAppearance::FontEdits[5] = {"", "Edit36", "Edit37", "Edi
 
 void TCelvoAppearance::Panel343Click() {
     controls::SetVisible("Panel343", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Label53Click() {
     controls::SetVisible("Panel112", !controls::IsVisible("Panel112"));
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Panel112Click() {
     controls::SetVisible("Panel112", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Label193Click() { controls::SetVisible("Shape60", true); }
@@ -326,7 +326,7 @@ void TCelvoAppearance::Label221Click() {
 void TCelvoAppearance::Button62Click() {
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
     controls::SetVisible("Memo10", !controls::IsVisible("Memo10"));
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Button81Click() {
@@ -369,7 +369,7 @@ void TCelvoAppearance::Label279Click() {
     SetColourTitleByState();
     const bool open = !controls::IsVisible("Panel117");
     controls::SetVisible("Panel117", open);
-    if (!open) Astro()->Redraw();
+    if (!open) RedrawSkyMap();
 }
 
 void TCelvoAppearance::Image171Click() {
@@ -430,7 +430,7 @@ void TCelvoAppearance::Button75Click() {
     ShowMapSwatches();
     Panel158Click();
     SetColourTitle("Kolory Mapy", "Map colours");
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Image232Click() {

@@ -14,6 +14,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 using namespace appearance;
 
@@ -29,7 +30,7 @@ void LockLists() {
 }
 
 void RedrawWhileShown() {
-    if (controls::IsChecked("CheckBox29")) Astro()->Redraw();
+    if (controls::IsChecked("CheckBox29")) RedrawSkyMap();
 }
 
 // The line `index` of a list control, or nothing when none is selected.
@@ -102,10 +103,10 @@ void TCelvoAppearance::SpinEdit4Change() {
 void TCelvoAppearance::Label546Click() {
     TurnFrame(CcdFrame);
     controls::SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
-void TCelvoAppearance::CheckBox29Click() { Astro()->Redraw(); }
+void TCelvoAppearance::CheckBox29Click() { RedrawSkyMap(); }
 
 void TCelvoAppearance::EditCameraList(const char* tag) {
     const std::vector<std::string> lines =
@@ -127,5 +128,5 @@ void TCelvoAppearance::Memo30DblClick() {
 void TCelvoAppearance::Image267Click() {
     vcl::WriteAllLines(ChoiceFile, CcdConfigLines(CcdFrame));
     controls::SetVisible("Panel355", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

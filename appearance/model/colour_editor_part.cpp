@@ -5,6 +5,7 @@
 #include "state/colours.h"
 #include "core/celvo_astro.h"
 #include "state/controls.h"
+#include "core/commands.h"
 
 using colours::TColourEditor;
 
@@ -48,7 +49,7 @@ void TCelvoAppearance::Panel161Click() { TColourEditor().SetLowDigits('0'); }
 
 void TCelvoAppearance::Panel201Click() {
     Button4Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Panel159Click() {
@@ -60,9 +61,9 @@ void TCelvoAppearance::Panel159Click() {
     c.SetFontColour("Label657", clock);
     c.SetFontColour("Panel429", clock);
     c.SetColour("Panel429", c.GetColour("Panel174"));
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
-void TCelvoAppearance::Button37Click() { Astro()->Redraw(); }
-void TCelvoAppearance::Button38Click() { Astro()->Redraw(); }
-void TCelvoAppearance::Button39Click() { Astro()->Redraw(); }
+void TCelvoAppearance::Button37Click() { RedrawSkyMap(); }
+void TCelvoAppearance::Button38Click() { RedrawSkyMap(); }
+void TCelvoAppearance::Button39Click() { RedrawSkyMap(); }

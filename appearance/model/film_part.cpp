@@ -94,10 +94,10 @@ void TCelvoAppearance::Button139Click() {
     BeginFilmRecording();
     EndOfRedrawReset = 1;
     SetFilmAnimation(false);
-    Astro()->Redraw();  // writes the frame and ends the recording
+    RedrawSkyMap();  // writes the frame and ends the recording
     FilmRecording = 0;
     controls::SetVisible("Panel428", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Button138Click() {
@@ -107,19 +107,19 @@ void TCelvoAppearance::Button138Click() {
     Panel432Click();
     c.SetVisible(TimePanel, false);
     FilmPreviewRequest = 1;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Button137Click() {
     TControls& c = Controls();
     vcl::WriteAllLines(FilmSettingsFile, FilmSettingsLines(FilmSettingsFromControls(c)));
     c.SetVisible("Panel428", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Panel432Click() {
     FoldFilmPanel(controls::GetBounds("Panel428").Height == UnfoldedHeight);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoAppearance::Panel430Click() {
@@ -142,7 +142,7 @@ void TCelvoAppearance::Memo27DblClick() {
 
 void TCelvoAppearance::Image157Click() {
     SaveMapBmp = 1;
-    Astro()->Redraw();  // writes the picture; a failed write ends the command here
+    RedrawSkyMap();  // writes the picture; a failed write ends the command here
     controls::SetVisible("Panel318", false);
     controls::SetVisible("Panel248", false);
     RunCommand("DropStayOnTop");

@@ -11,6 +11,7 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 using namespace appearance;
 
@@ -27,7 +28,7 @@ void TCelvoAppearance::LoadFavourite(int number) {
     const std::string file = FavouriteFile(number);
     ApplyFavouriteLines(vcl::ReadAllLines(file), file);
     Button49Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 const char* const TCelvoAppearance::TelescopeEdits[8] = {"Edit115", "Edit116", "Edit117", "Edit118",

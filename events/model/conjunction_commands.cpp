@@ -143,14 +143,14 @@ bool TCelvoEventCommands::RunSearch(const std::string& label, const std::atomic<
 void TCelvoEventCommands::Image116Click() {
     controls::SetVisible("Label457", false);
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetValue("SpinEdit1", LocalDateTime.Year);
     controls::SetValue("SpinEdit2", LocalDateTime.Month);
     controls::SetText("Label401", SiteTitle);
     controls::SetText("CheckBox19", UserConjunctionStarName);
     const bool show = !controls::IsVisible("Panel257");
     controls::SetVisible("Panel257", show);
-    if (!show) Astro()->Redraw();
+    if (!show) RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Button63Click() {
@@ -184,13 +184,13 @@ void TCelvoEventCommands::Button66Click() {
 
 void TCelvoEventCommands::Label400Click() {
     controls::SetVisible("Panel257", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     RunCommand("Label190Click");  // the user object list
 }
 
 void TCelvoEventCommands::Label402Click() {
     controls::SetVisible("Panel257", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::ListBox16DblClick() {
@@ -198,7 +198,7 @@ void TCelvoEventCommands::ListBox16DblClick() {
     if (!ResultLine(SelectedRow("ListBox16"), "ListBox16", line) || !SetInstantOfLine(line)) return;
     controls::SetVisible("Panel85", false);
     controls::SetVisible("Panel257", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     // Centred on the Moon, which the map then leaves free to move.
     RunCommand("Image82Click");  // the Moon GoTo with tracking
     RunCommand("Image83Click");  // the tracking toggle of the map
@@ -282,7 +282,7 @@ void TCelvoEventCommands::ListBox17DblClick() {
             TrackTarget = 1;
             break;
         }
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Label454Click() {
@@ -294,14 +294,14 @@ void TCelvoEventCommands::Label454Click() {
 
 void TCelvoEventCommands::Label421Click() {
     controls::SetVisible("Panel270", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- the landmark ---------------------------------------------------------------------------------
 
 void TCelvoEventCommands::Panel260Click() {
     controls::SetVisible("Panel260", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {controls::GetText("Edit57"), controls::GetText("Edit58")});
 }
 

@@ -108,7 +108,7 @@ void TCelvoEventCommands::OpenEphemerisPanel() {
 void TCelvoEventCommands::Panel298Click() {
     OpenEphemerisPanel();
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel308", true);
 }
 
@@ -215,18 +215,18 @@ void TCelvoEventCommands::Panel314Click() {
     if (EphemerisComputed) {
         Astro()->ShowInstant(static_cast<double>(EphemerisSavedJD));
     } else {
-        Astro()->Redraw();
+        RedrawSkyMap();
     }
 }
 
 void TCelvoEventCommands::Image174Click() {
     ShowEphemeris = 1 - ShowEphemeris;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Image257Click() {
     controls::SetVisible("Panel308", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Image317Click() {

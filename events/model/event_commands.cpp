@@ -221,22 +221,22 @@ void TCelvoEventCommands::Panel44Click() {
 
 void TCelvoEventCommands::Panel43Click() {
     controls::SetVisible("Panel41", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- Moon phases ---------------------------------------------------------------------------------
 
 void TCelvoEventCommands::Panel284Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    Astro()->Redraw();
+    RedrawSkyMap();
     if (controls::IsVisible("Panel302")) {
         controls::SetVisible("Panel302", false);
-        Astro()->Redraw();
+        RedrawSkyMap();
     } else {
         controls::SetVisible("Panel302", true);
     }
-    PhaseMonth = {shell::LineNumber(Astro()->ControlText("Label202"), 1, 4),
-                  shell::LineNumber(Astro()->ControlText("Label203"), 1, 2)};
+    PhaseMonth = {shell::LineNumber(controls::GetText("Label202"), 1, 4),
+                  shell::LineNumber(controls::GetText("Label203"), 1, 2)};
     BuildPhaseList();
 }
 
@@ -277,7 +277,7 @@ void TCelvoEventCommands::ListBox19DblClick() {
 
 void TCelvoEventCommands::Image265Click() {
     controls::SetVisible("Panel302", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- eclipses --------------------------------------------------------------------------------------
@@ -362,10 +362,10 @@ void TCelvoEventCommands::ListBox14DblClick() {
     else RunCommand("Panel63Click");                 // the Sun GoTo
     TrackTarget = 1;
     controls::SetText("Panel120", "1");
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Panel241Click() {
     controls::SetVisible("Panel240", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

@@ -48,8 +48,8 @@ sky::TRiseSetTimes NearestSeconds(sky::TRiseSetTimes t) {
 }  // namespace
 
 void TCelvoEventCommands::KeepSummerTimeCaption() {
-    Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
-    Astro()->Redraw();
+    controls::SetText("Edit8", SummerTime == 1 ? "1" : "0");
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Button18Click() {
@@ -82,13 +82,13 @@ void TCelvoEventCommands::Button18Click() {
         ViewAzimuth = SavedViewAzimuth;
     }
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
-    Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
-    Astro()->Redraw();
+    controls::SetText("Edit8", SummerTime == 1 ? "1" : "0");
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Panel24Click() {
     controls::SetVisible("Panel24", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // The Sun (body 0) or the Moon (10): rise (0), transit (1) or set (2), searched up to
@@ -145,7 +145,7 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     // in the summer time of that date, so the instant lands on the event.
     const events::TCaptionDate d = events::CaptionDate(controls::GetText(label));
     const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
-    for (int i = 0; i < 6; ++i) Astro()->SetControlText(edits[i], d.Field[i]);
+    for (int i = 0; i < 6; ++i) controls::SetText(edits[i], d.Field[i]);
     Astro()->ApplyTypedDate();
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     AlwaysNow = 0;
@@ -164,7 +164,7 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     ObjectAzimuth = h.Azimuth;
     ViewAltitude = ObjectAltitude;
     ViewAzimuth = ObjectAzimuth + 90.0L;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoEventCommands::Label650Click() { ObjectJump("Label650"); }
@@ -173,5 +173,5 @@ void TCelvoEventCommands::Label652Click() { ObjectJump("Label652"); }
 
 void TCelvoEventCommands::Panel426Click() {
     controls::SetVisible("Panel426", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

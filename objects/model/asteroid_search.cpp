@@ -104,12 +104,12 @@ void TCelvoObjectCommands::Panel249Click() {
     }
     controls::SetVisible("Panel324", false);
     controls::SetVisible("Panel317", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Image226Click() {
     controls::SetVisible("Panel324", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel250Click() { controls::SetVisible("Panel250", false); }

@@ -87,7 +87,7 @@ void TCelvoObjectCommands::Panel283Click() {
 
 void TCelvoObjectCommands::Image220Click() {
     controls::SetVisible("Panel325", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel325Click() {
@@ -162,7 +162,7 @@ void TCelvoObjectCommands::Image155Click() {
 void TCelvoObjectCommands::Panel299Click() {
     OpenCometEntry();
     RunCommand("Button72Click");  // the function menu's extra tiles closed
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel307", true);
 }
 
@@ -218,5 +218,5 @@ void TCelvoObjectCommands::Image333Click() {
 
 void TCelvoObjectCommands::Label437Click() {
     controls::SetVisible("Panel307", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

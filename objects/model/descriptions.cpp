@@ -17,6 +17,7 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void TCelvoObjectCommands::Panel40Click() {
     c.SetText("Edit25", caption.size() > 8 ? caption.substr(8) : std::string());
     Edit25Change();
     c.SetVisible("Panel40", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     Button26Click();
 }
 
@@ -158,18 +159,18 @@ void TCelvoObjectCommands::Button27Click() {
 void TCelvoObjectCommands::Panel39Click() {
     Button27Click();
     controls::SetVisible("Panel38", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Label112Click() {
     controls::SetVisible("Panel38", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel38Click() {
     controls::SetVisible("Panel38", false);
     controls::SetVisible("Panel40", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Button97Click() {
@@ -178,7 +179,7 @@ void TCelvoObjectCommands::Button97Click() {
         const objects::TPhotograph p = objects::PhotographOf(line);
         if (p.File.empty() || !vcl::FileExists(p.File)) continue;
         c.SetVisible("Panel126", false);
-        if (p.Redraw) Astro()->Redraw();
+        if (p.Redraw) RedrawSkyMap();
         c.SetVisible("Panel360", true);
         c.SetPicture("Image278", p.File);
         c.SetText("Label574", p.Caption);

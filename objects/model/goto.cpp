@@ -24,6 +24,7 @@
 #include "skymap/model/view_aim.h"
 #include "skymap/model/view.h"
 #include "vcl/runtime/numtext.h"
+#include "core/commands.h"
 
 std::string ScratchPad;
 int32_t CatalogNumberMax = 0;
@@ -50,7 +51,7 @@ void Hide(std::initializer_list<const char*> controls) {
     for (const char* c : controls) controls::SetVisible(c, false);
 }
 
-void Redraw() { Astro()->Redraw(); }
+void Redraw() { RedrawSkyMap(); }
 
 // The common start of the catalogue and star commands: tracking off.
 void TrackingOff() {

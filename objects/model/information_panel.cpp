@@ -48,13 +48,13 @@ void TCelvoObjectCommands::Panel130Click() {
     SetTimerEnabled(InformationTimer, false);
     InfoMode = 0;
     CrossMode = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Memo3DblClick() {
     controls::SetVisible("Panel126", false);
     controls::SetVisible("Panel40", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
@@ -73,7 +73,7 @@ void TCelvoObjectCommands::Image356Click() { PlaceInformationPanel(true); }
 
 void TCelvoObjectCommands::Image74Click() {
     PlaceInformationPanel(false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel375DblClick() { controls::SetVisible("Panel375", false); }
@@ -84,12 +84,12 @@ void TCelvoObjectCommands::Panel116Click() {
     TControls& c = Controls();
     c.SetLeft("Panel116", -c.GetBounds("Panel116").Width);
     c.SetLeft("Panel277", 2);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel11Click() {
     DistanceMeasuring.On = 0;
     controls::SetVisible("Label108", false);
     controls::SetVisible("Panel11", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

@@ -19,6 +19,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 namespace objects {
 
@@ -93,7 +94,7 @@ void TCelvoObjectCommands::Panel9Click() {
         GoToObject(p.RaHours, p.DecDegrees);
     }
     HideLookups({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::ListBox1Click() {
@@ -127,12 +128,12 @@ void TCelvoObjectCommands::Panel5Click() {
     const long double ra = shell::NumField(line(6));
     GoToObject(ra, dec);
     HideLookups({"Panel317", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"});
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Image221Click() {
     controls::SetVisible("Panel329", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- star by name ---------------------------------------------------------------------------
@@ -149,7 +150,7 @@ void TCelvoObjectCommands::Panel82Click() {
         GoToObject(p.RaHours, p.DecDegrees);
     }
     HideLookups({"Panel317", "Panel330"});
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Edit33Change() {
@@ -183,7 +184,7 @@ void TCelvoObjectCommands::Panel433Click() { F9KeyArmed = 1; }
 
 void TCelvoObjectCommands::Image224Click() {
     controls::SetVisible("Panel330", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- pulsars --------------------------------------------------------------------------------
@@ -218,12 +219,12 @@ void TCelvoObjectCommands::Panel36Click() {
     // Without a match the view stays, as in the star searches.
     if (found) GoToObject(DrawnObjectRA, DrawnObjectDec);
     HideLookups({"Panel331", "Panel317"});
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Image223Click() {
     controls::SetVisible("Panel331", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- constellations -------------------------------------------------------------------------
@@ -253,5 +254,5 @@ void TCelvoObjectCommands::Memo17DblClick() {
 
 void TCelvoObjectCommands::Image225Click() {
     HideLookups({"Panel327", "Memo17"});
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

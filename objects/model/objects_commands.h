@@ -4,8 +4,9 @@
 // equinox points, the bodies, the GoTo icon panel Panel317 and the star, pulsar and
 // constellation look-ups. Handlers keep the names of the controls that run them.
 //
-// Everything goes through the globals of the data model, the controls by name (Controls())
-// and the shared procedures (Astro(): "WysAzy", the Moon, the redraw). The part class of the
+// Everything goes through the globals of the data model, the controls by name (Controls()),
+// the sky map's redraw (RedrawSkyMap) and the shared procedures (Astro(): "WysAzy", the
+// Moon). The part class of the
 // main window (objects/objects_part.h) derives from this class and creates the controls;
 // it overrides ListBoxItemIndex so that the list handlers see the window's selection.
 #pragma once

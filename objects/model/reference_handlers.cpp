@@ -13,10 +13,11 @@
 #include "state/tracking.h"
 #include "state/view_settings.h"
 #include "vcl/runtime/errors.h"
+#include "core/commands.h"
 
 namespace {
 
-void RedrawReferences() { Astro()->Redraw(); }
+void RedrawReferences() { RedrawSkyMap(); }
 
 void ReferenceTrackingOff() {
     TrackTarget = 0;

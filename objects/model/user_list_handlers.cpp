@@ -90,7 +90,7 @@ void TCelvoObjectCommands::Label190Click() {
     controls::SetBounds("ListBox11", list);
     const bool shown = !controls::IsVisible("Panel106");
     controls::SetVisible("Panel106", shown);
-    if (!shown) Astro()->Redraw();
+    if (!shown) RedrawSkyMap();
     HideKindButtons();
 }
 
@@ -143,7 +143,7 @@ void TCelvoObjectCommands::ListBox11DblClick() {
     controls::SetVisible("Panel106", false);
     const userlist::TLayerSwitch layer = userlist::LayerSwitchOf(*kind);
     if (layer.Flag) *layer.Flag = layer.Value;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel107Click() {
@@ -162,12 +162,12 @@ void TCelvoObjectCommands::Panel109Click() {
     userlist::SaveUserList(controls::GetLines("ListBox11"));
     HideKindButtons();
     controls::SetVisible("Panel106", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel106Click() {
     controls::SetVisible("Panel106", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // The page of the selected line, if one is selected.
@@ -207,19 +207,19 @@ void TCelvoObjectCommands::Panel258Click() {
     UserConjunctionStarName = objects::ConjunctionStarName(line);
     controls::SetVisible("Panel106", false);
     controls::SetText("CheckBox19", UserConjunctionStarName);
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel257", true);
 }
 
 void TCelvoObjectCommands::Panel265Click() {
     controls::SetVisible("Panel106", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel266", true);
 }
 
 void TCelvoObjectCommands::Panel266Click() {
     controls::SetVisible("Panel266", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel106", true);
 }
 
@@ -264,7 +264,7 @@ void TCelvoObjectCommands::Panel268Click() {
     AddToList(line);
     if (!record.empty()) vcl::AppendLines(objects::StarLabelFile, {record});
     controls::SetVisible("Panel266", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel106", true);
 }
 
@@ -280,10 +280,10 @@ void TCelvoObjectCommands::ListBox12DblClick() {
         AddToList(offered[static_cast<size_t>(index)]);
     }
     controls::SetVisible("Panel127", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoObjectCommands::Panel131Click() {
     controls::SetVisible("Panel127", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

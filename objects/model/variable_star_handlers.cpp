@@ -13,6 +13,7 @@
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "vcl/runtime/numtext.h"
+#include "core/commands.h"
 
 std::string VariableStarDesignation;
 std::string VariableStarConstellation;
@@ -21,7 +22,7 @@ long double ComparisonMagnitudeB = 0;
 
 namespace {
 
-void RedrawVariables() { Astro()->Redraw(); }
+void RedrawVariables() { RedrawSkyMap(); }
 
 std::string VariableTwo(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 

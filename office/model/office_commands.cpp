@@ -11,6 +11,7 @@
 #include "state/startup_files.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kPeriodicRedrawTimer = 8;
 
 void HideAndRedraw(const char* panel) {
     controls::SetVisible(panel, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void TCelvoOfficeCommands::Image397Click() {
 
 void TCelvoOfficeCommands::Panel394Click() {
     Image397Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoOfficeCommands::Panel360Click() { HideAndRedraw("Panel360"); }
@@ -50,7 +51,7 @@ void TCelvoOfficeCommands::Image279Click() { HideAndRedraw("Panel365"); }
 
 void TCelvoOfficeCommands::Panel365Click() { controls::SetVisible("Panel365", false); }
 
-void TCelvoOfficeCommands::Panel321Click() { Astro()->Redraw(); }
+void TCelvoOfficeCommands::Panel321Click() { RedrawSkyMap(); }
 
 void TCelvoOfficeCommands::LinkSetClick(int set) { office::LoadLinkSet(set); }
 

@@ -1,6 +1,7 @@
 // The twelve timers of the main window: their intervals, their state at design and their ticks.
 #include "core/celvo_astro.h"
 #include "shell/interaction/interaction_part.h"
+#include "core/commands.h"
 
 void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     using namespace interaction;
@@ -26,7 +27,7 @@ void TCelvoInteraction::BindTimers(vcl::TTimer* const (&timers)[13]) {
     tick(BigClockTimer, [] { Astro()->Button13Click(); });
     tick(TipTimer, [this] { Timer9Timer(); });
     tick(TipStartTimer, [this] { Timer9Timer(); });
-    tick(RedrawOnceTimer, [] { Astro()->Redraw(); });
+    tick(RedrawOnceTimer, [] { RedrawSkyMap(); });
     tick(AnimationTimer, [this] { timeTicks_.Timer10Timer(); });
     tick(InformationTimer, [this] { Timer12Timer(); });
     for (int i = 1; i <= 12; ++i)

@@ -279,7 +279,8 @@ TEST(Finders, TheDisplayedSkyPatternSeesWhatItIsFor) {
 TEST(DisplayedInstant, IsAppliedOnlyByTheClockAndTheTimeControl) {
     const auto found = Matches(std::regex(R"(\bButton11Click\s*\()"));
     const std::set<std::string> allowed = {"core/celvo_astro.h", "core/calendar.cpp", "core/clock.cpp",
-                                           "timectl/model/date_setting.cpp", "timectl/model/time_control.cpp"};
+                                           "timectl/model/date_setting.cpp", "timectl/model/time_control.cpp",
+                                           "timectl/model/time_procedures.h", "timectl/model/time_procedures.cpp"};
     EXPECT_EQ(Listed(found, allowed), "") << "the apply step run outside the clock and the time control";
     EXPECT_TRUE(Files(found).count("core/clock.cpp"));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/hooked_controls.h"
 #include "tests/timectl_model/recording_view.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
@@ -110,6 +111,7 @@ private:
     }
     std::map<std::string, vcl::TControl*, std::less<>> byName_;
     TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
+    THookedControls controls_{*this};               // the controls by name reach the hooks above
 };
 
 class TimePartTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/timectl_model/hooked_controls.h"
 #include "tests/timectl_model/recording_view.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "core/calendar.h"
@@ -54,6 +55,7 @@ public:
 
 private:
     TRedrawCommand redraw_{[this] { Redrawn(); }};  // the map's redraw, by name
+    THookedControls controls_{*this};               // the controls by name reach the hooks above
 };
 
 // Julian day of a Gregorian date and UT time by the day-number count of Fliegel and

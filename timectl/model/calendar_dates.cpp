@@ -5,7 +5,6 @@
 
 #include "state/site_files.h"
 #include "core/calendar.h"
-#include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/user_dates.h"
@@ -23,6 +22,10 @@
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "timectl/model/time_procedures.h"
 
 namespace {
 
@@ -33,8 +36,8 @@ bool English() { return UiLanguage == "english"; }
 // "Now" off, and the typed-date form's switch says so.
 void NowRequestOff() {
     AlwaysNow = 0;
-    if (UiLanguage == "polski") Astro()->SetControlText("Panel78", "NIE");
-    else if (UiLanguage == "english") Astro()->SetControlText("Panel78", "NO");
+    if (UiLanguage == "polski") controls::SetText("Panel78", "NIE");
+    else if (UiLanguage == "english") controls::SetText("Panel78", "NO");
 }
 
 // After the apply step: the summer-time flag of the new instant, shown on the navigation
@@ -42,7 +45,7 @@ void NowRequestOff() {
 // given, so the time of day stays as typed across a change of the flag.
 void SummerTimeOfNewInstant(TCelvoTimeControl& time) {
     SummerTime = SummerTimeAt(CurrentJD);
-    Astro()->SetControlText("Edit8", SummerTime == 1 ? "0" : "1");
+    controls::SetText("Edit8", SummerTime == 1 ? "0" : "1");
     AlwaysNow = 0;
     time.Label465Click();
 }
@@ -59,79 +62,79 @@ void TCelvoTimeControl::MonthCalendar1Click(int year, int month, int day) {
 
 void TCelvoTimeControl::MonthCalendar1DblClick(int year, int month, int day) {
     NowRequestOff();
-    Astro()->Button64Click();  // the displayed local date and time: "2024 06 15  10:05:07"
+    timectl::procedures::Button64Click();  // the displayed local date and time: "2024 06 15  10:05:07"
     const std::string shown = LineBuffer;
-    Astro()->SetControlText("Edit27", std::to_string(year));
-    Astro()->SetControlText("Edit28", TwoDigits(month));
-    Astro()->SetControlText("Edit29", TwoDigits(day));
-    Astro()->SetControlText("Edit30", std::to_string(vcl::StrToInt(shown.substr(12, 2))));
-    Astro()->SetControlText("Edit31", std::to_string(vcl::StrToInt(shown.substr(15, 2))));
-    Astro()->SetControlText("Edit32", std::to_string(vcl::StrToInt(shown.substr(18, 2))));
+    controls::SetText("Edit27", std::to_string(year));
+    controls::SetText("Edit28", TwoDigits(month));
+    controls::SetText("Edit29", TwoDigits(day));
+    controls::SetText("Edit30", std::to_string(vcl::StrToInt(shown.substr(12, 2))));
+    controls::SetText("Edit31", std::to_string(vcl::StrToInt(shown.substr(15, 2))));
+    controls::SetText("Edit32", std::to_string(vcl::StrToInt(shown.substr(18, 2))));
     Panel77Click();
     SummerTimeOfNewInstant(*this);
-    Astro()->SetControlVisible("Panel85", false);
-    Astro()->SetControlVisible("Panel273", true);
-    Astro()->SetControlVisible("Panel388", false);
-    Astro()->ViewCentreFromAltAz();
-    Astro()->Redraw();
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel273", true);
+    controls::SetVisible("Panel388", false);
+    timectl::procedures::ViewCentreFromAltAz();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel388Click() {
-    Astro()->SetControlVisible("Panel388", false);
-    Astro()->SetControlVisible("Panel392", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel388", false);
+    controls::SetVisible("Panel392", false);
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image393Click() {
-    Astro()->SetControlVisible("Panel388", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel388", false);
+    RedrawSkyMap();
 }
 
 // --- the clock and countdown panels, the big clock -------------------------------------------
 
 void TCelvoTimeControl::Label495MouseMove() {
-    const std::string hint = timectl::ClockUtHint(Astro()->ControlText("Label494"), Astro()->ControlText("Label495"),
+    const std::string hint = timectl::ClockUtHint(controls::GetText("Label494"), controls::GetText("Label495"),
                                                   TimeZoneHours, SummerTime);
-    Astro()->SetControlText("Label349", hint);
-    Astro()->SetControlVisible("Label252", false);
-    Astro()->SetControlVisible("Label349", true);
+    controls::SetText("Label349", hint);
+    controls::SetVisible("Label252", false);
+    controls::SetVisible("Label349", true);
 }
 
 void TCelvoTimeControl::Panel282MouseMove() {
-    Astro()->SetControlText("Label349",
+    controls::SetText("Label349",
                             English() ? "Turn on time control panel" : "Włącz Panel Sterowania czasem i Pozycją");
-    Astro()->SetControlVisible("Label252", false);
-    Astro()->SetControlVisible("Label349", true);
+    controls::SetVisible("Label252", false);
+    controls::SetVisible("Label349", true);
 }
 
 void TCelvoTimeControl::Panel273MouseMove() {
-    Astro()->SetControlVisible("Label252", false);
-    Astro()->Button70Click();
-    Astro()->SetControlText("Label349", Astro()->ControlText("Panel273") +
+    controls::SetVisible("Label252", false);
+    timectl::procedures::Button70Click();
+    controls::SetText("Label349", controls::GetText("Panel273") +
                                             (English() ? " days   to   " : " dni   do   ") + NextUserDateText);
-    Astro()->SetControlVisible("Label349", true);
+    controls::SetVisible("Label349", true);
 }
 
 void TCelvoTimeControl::Panel273Click() {
-    for (const char* panel : {"Panel426", "Panel386", "Panel392"}) Astro()->SetControlVisible(panel, false);
-    Astro()->Redraw();
+    for (const char* panel : {"Panel426", "Panel386", "Panel392"}) controls::SetVisible(panel, false);
+    RedrawSkyMap();
     Label165Click();
 }
 
 void TCelvoTimeControl::Panel7Click() {
-    Astro()->SetControlVisible("Panel7", false);
+    controls::SetVisible("Panel7", false);
     SetTimerEnabled(timectl::BigClockTimer, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- the user date list ---------------------------------------------------------------------
 
 void TCelvoTimeControl::UserDateCaptions() {
     const bool en = English();
-    Astro()->SetControlText("Label164", en ? "Doubleclick to set date" : "Dwukliknij, aby ustawić datę");
-    Astro()->SetControlText("Panel86", en ? "Delete" : "Usuń");
-    Astro()->SetControlText("Panel134", en ? "Edit" : "Edytuj");
-    Astro()->SetControlText("Panel133", en ? "Close" : "Zamknij");
+    controls::SetText("Label164", en ? "Doubleclick to set date" : "Dwukliknij, aby ustawić datę");
+    controls::SetText("Panel86", en ? "Delete" : "Usuń");
+    controls::SetText("Panel134", en ? "Edit" : "Edytuj");
+    controls::SetText("Panel133", en ? "Close" : "Zamknij");
 }
 
 void TCelvoTimeControl::ShowUserDates(bool fromToday) {
@@ -147,15 +150,15 @@ void TCelvoTimeControl::ShowUserDates(bool fromToday) {
 void TCelvoTimeControl::Label165Click() {
     UserDateCaptions();
     // The night strip over the list's scroll bar is shown by night only.
-    Astro()->SetControlVisible("Panel87", DisplayMode == 1);
-    Astro()->SetControlVisible("Panel85", !Astro()->ControlVisible("Panel85"));
-    Astro()->Redraw();
+    controls::SetVisible("Panel87", DisplayMode == 1);
+    controls::SetVisible("Panel85", !controls::IsVisible("Panel85"));
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel84Click() {
     UserDateCaptions();
-    Astro()->SetControlVisible("Panel85", true);
-    Astro()->AddDisplayedInstantToUserDates();
+    controls::SetVisible("Panel85", true);
+    timectl::procedures::AddDisplayedInstantToUserDates();
     ShowUserDates(false);
 }
 
@@ -173,12 +176,12 @@ void TCelvoTimeControl::ListBox10DblClick() {
     const int starts[6] = {1, 6, 9, 13, 16, 19}, ends[6] = {4, 7, 10, 14, 17, 20};
     for (int k = 0; k < 6; ++k) {
         const size_t from = static_cast<size_t>(starts[k] - 1);
-        Astro()->SetControlText(kTypedDateEdits[k], from < line.size() ? line.substr(from, static_cast<size_t>(ends[k] - starts[k] + 1)) : "");
+        controls::SetText(kTypedDateEdits[k], from < line.size() ? line.substr(from, static_cast<size_t>(ends[k] - starts[k] + 1)) : "");
     }
     Panel77Click();
     SummerTimeOfNewInstant(*this);
-    Astro()->SetControlVisible("Panel85", false);
-    Astro()->SetControlVisible("Panel273", true);
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel273", true);
 
     if (pass) {
         TSatelliteEvent& event = kind == timectl::TLineKind::Flare ? IridiumFlare : IssPass;
@@ -200,7 +203,7 @@ void TCelvoTimeControl::ListBox10DblClick() {
         TrackTargetName = *body;
         TrackTarget = 1;
     }
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // Delete and edit work on the file as it is now, so that neither a filtered view nor an
@@ -210,16 +213,16 @@ void TCelvoTimeControl::Panel86Click() {
         timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (chosen) timectl::DeleteUserDateLine(UserDateFile, *chosen);
     ShowUserDates(UserDatesFromToday);
-    Astro()->Button70Click();
+    timectl::procedures::Button70Click();
 }
 
 void TCelvoTimeControl::Panel134Click() {
     const std::optional<timectl::TShownLine> chosen =
         timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (!chosen) return;
-    Astro()->SetControlText("Edit43", timectl::UserDateLineText(chosen->Text));
-    Astro()->SetControlVisible("Panel135", true);
-    Astro()->SetControlVisible("Edit43", true);
+    controls::SetText("Edit43", timectl::UserDateLineText(chosen->Text));
+    controls::SetVisible("Panel135", true);
+    controls::SetVisible("Edit43", true);
 }
 
 void TCelvoTimeControl::Panel135Click() {
@@ -227,10 +230,10 @@ void TCelvoTimeControl::Panel135Click() {
         timectl::ShownLine(controls::GetLines("ListBox10"), UserDateIndex());
     if (!chosen) return;
     timectl::ReplaceUserDateLine(UserDateFile, *chosen,
-                                 timectl::EditedUserDateLine(chosen->Text, Astro()->ControlText("Edit43")));
+                                 timectl::EditedUserDateLine(chosen->Text, controls::GetText("Edit43")));
     ShowUserDates(UserDatesFromToday);
-    Astro()->SetControlVisible("Panel135", false);
-    Astro()->SetControlVisible("Edit43", false);
+    controls::SetVisible("Panel135", false);
+    controls::SetVisible("Edit43", false);
 }
 
 void TCelvoTimeControl::Panel247Click() { ShowUserDates(true); }
@@ -242,9 +245,9 @@ void TCelvoTimeControl::Label615Click() {
 }
 
 void TCelvoTimeControl::Panel133Click() {
-    Astro()->SetControlVisible("Panel85", false);
-    Astro()->SetControlVisible("Panel273", true);
-    Astro()->Redraw();
+    controls::SetVisible("Panel85", false);
+    controls::SetVisible("Panel273", true);
+    RedrawSkyMap();
 }
 
-void TCelvoTimeControl::Panel87Click() { Astro()->SetControlVisible("Panel87", false); }
+void TCelvoTimeControl::Panel87Click() { controls::SetVisible("Panel87", false); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/calendar.h"
-#include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/date_texts.h"
 #include "core/time_globals.h"
@@ -16,6 +15,10 @@
 #include "timectl/model/date_rules.h"
 #include "timectl/model/time_control.h"
 #include "vcl/runtime/numtext.h"
+#include "core/commands.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "timectl/model/time_procedures.h"
 
 timectl::TDateDigits DateDigits{};
 
@@ -36,8 +39,8 @@ void SetLocalDateTime(const timectl::TBarInstant& t) {
 }
 
 void SetYesNoByLanguage(const char* control, bool yes) {
-    if (UiLanguage == "polski") Astro()->SetControlText(control, yes ? "TAK" : "NIE");
-    else if (UiLanguage == "english") Astro()->SetControlText(control, yes ? "YES" : "NO");
+    if (UiLanguage == "polski") controls::SetText(control, yes ? "TAK" : "NIE");
+    else if (UiLanguage == "english") controls::SetText(control, yes ? "YES" : "NO");
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ void SetYesNoByLanguage(const char* control, bool yes) {
 // The first `fields` fields of the bar (3: the date; 6: date and time) as numbers.
 timectl::TBarInstant TCelvoTimeControl::ShownBarInstant(int fields) const {
     int32_t v[6] = {2000, 1, 1, 0, 0, 0};
-    for (int i = 0; i < fields; ++i) v[i] = vcl::StrToInt(Astro()->ControlText(kBarLabels[i]));
+    for (int i = 0; i < fields; ++i) v[i] = vcl::StrToInt(controls::GetText(kBarLabels[i]));
     return {v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
@@ -61,10 +64,10 @@ void TCelvoTimeControl::StepDateBar(std::string_view spot) {
     if (!timectl::WithinProgramYears(stepped) || !timectl::WithinProgramYears(timectl::CheckedBarInstant(stepped)))
         return;
     SetLocalDateTime(stepped);
-    Astro()->Button53Click();
-    Astro()->ConvertLocalDateTime();
+    timectl::procedures::Button53Click();
+    timectl::procedures::ConvertLocalDateTime();
     AlwaysNow = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // Midnight in the summer time of the chosen day, so that the bar shows 00:00:00 also when the
@@ -72,9 +75,9 @@ void TCelvoTimeControl::StepDateBar(std::string_view spot) {
 void TCelvoTimeControl::Panel141Click() {
     const timectl::TBarInstant shown = ShownBarInstant(3);
     SetLocalDateTime({shown.Year, shown.Month, shown.Day, 0, 0, 0});
-    Astro()->ConvertLocalDateTime();
+    timectl::procedures::ConvertLocalDateTime();
     AlwaysNow = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // 0h UT: the local time of it with the zone and summer time in force, converted back with
@@ -82,11 +85,11 @@ void TCelvoTimeControl::Panel141Click() {
 void TCelvoTimeControl::Panel142Click() {
     const timectl::TBarInstant shown = ShownBarInstant(3);
     SetLocalDateTime(timectl::ZeroHourUtLocal(shown.Year, shown.Month, shown.Day, TimeZoneHours + SummerTime));
-    Astro()->Button11Click();
+    timectl::procedures::Button11Click();
     SummerTime = SummerTimeAt(CurrentJD);
-    Astro()->SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    controls::SetText("Edit8", SummerTime == 1 ? "1" : "0");
     AlwaysNow = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel143Click() {
@@ -96,26 +99,25 @@ void TCelvoTimeControl::Panel143Click() {
     c.SetLeft("Panel118", bar.Left < -50 ? 0 : -bar.Width);
     BringControlToFront("Panel118");
     c.SetLeft("Panel143", 2);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel118Click() {
     controls::SetLeft("Panel118", -controls::GetBounds("Panel118").Width);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Label160Click() {
-    TCelvoAstro& astro = *Astro();
-    astro.SetControlVisible("Panel64", false);
-    if (AlwaysNow == 1) astro.Button10Click();
+    controls::SetVisible("Panel64", false);
+    if (AlwaysNow == 1) timectl::procedures::Button10Click();
     const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
                                 LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
     for (int i = 0; i < 6; ++i) {
-        astro.SetControlText(kSettingTypedDateEdits[i], vcl::IntToStr(fields[i]));
-        astro.SetControlText(kBarLabels[i], TwoDigits(fields[i]));
+        controls::SetText(kSettingTypedDateEdits[i], vcl::IntToStr(fields[i]));
+        controls::SetText(kBarLabels[i], TwoDigits(fields[i]));
     }
-    astro.SetControlVisible("Label161", false);
-    astro.Redraw();
+    controls::SetVisible("Label161", false);
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Label348Click() {
@@ -159,7 +161,7 @@ void TCelvoTimeControl::Button142Click() {
 void TCelvoTimeControl::DigitMouseDown(std::string_view image, int y) {
     const int position = timectl::DateDigitPosition(image);
     if (position < 0) return;
-    Astro()->SetControlVisible("Label442", false);
+    controls::SetVisible("Label442", false);
     timectl::TurnDigit(DateDigits, position, y < 30);
     controls::SetPicture(timectl::DateDigitImages[position],
                           timectl::DigitPictureFile(DateDigits[static_cast<size_t>(position)]));
@@ -167,7 +169,6 @@ void TCelvoTimeControl::DigitMouseDown(std::string_view image, int y) {
 }
 
 void TCelvoTimeControl::Image204Click() {
-    TCelvoAstro& astro = *Astro();
     SetTimerEnabled(timectl::PeriodicRedrawTimer, false);
     if (UiLanguage == "polski") {
         controls::SetPicture("Image364", "./vm_buttons/cyfry/teraz.png");
@@ -183,17 +184,17 @@ void TCelvoTimeControl::Image204Click() {
     controls::SetLines("ListBox22", lists.Hours);
     controls::SetLines("ListBox24", lists.Minutes);
     controls::SetLines("ListBox25", lists.Seconds);
-    astro.Redraw();
-    astro.SetControlVisible("Label442", false);
-    DateDigits = timectl::DigitsFromCaptions(DateDigits, astro.ControlText("Label218"), astro.ControlText("Label217"),
-                                             astro.ControlText("Label40"));
+    RedrawSkyMap();
+    controls::SetVisible("Label442", false);
+    DateDigits = timectl::DigitsFromCaptions(DateDigits, controls::GetText("Label218"), controls::GetText("Label217"),
+                                             controls::GetText("Label40"));
     Button141Click();
     BringControlToFront("Panel436");
-    astro.SetControlVisible("Panel436", true);
+    controls::SetVisible("Panel436", true);
 }
 
 void TCelvoTimeControl::Image364Click() {
-    Astro()->Button10Click();
+    timectl::procedures::Button10Click();
     DateDigits = timectl::DigitsFromClock(NowDateKey, NowStamp);
     Button141Click();
 }
@@ -204,40 +205,40 @@ void TCelvoTimeControl::Image366Click() {
 }
 
 void TCelvoTimeControl::Image365Click() {
-    Astro()->SetControlText("Label505", timectl::ComposedDate(DateDigits));
+    controls::SetText("Label505", timectl::ComposedDate(DateDigits));
     Panel335Click();
 }
 
 void TCelvoTimeControl::Image363Click() {
-    Astro()->SetControlVisible("Panel436", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel436", false);
+    RedrawSkyMap();
 }
 
 // --- the list-box date picker -------------------------------------------------------------------
 
 void TCelvoTimeControl::ListBox20Click(std::string_view item) {
     DatePickerChoice.Year = vcl::StrToInt(std::string(item));
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 void TCelvoTimeControl::ListBox21Click(std::string_view item) {
     DatePickerChoice.Month = MonthOfAbbreviation(item);
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 void TCelvoTimeControl::ListBox23Click(std::string_view item) {
     DatePickerChoice.Day = vcl::StrToInt(std::string(item));
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 void TCelvoTimeControl::ListBox22Click(std::string_view item) {
     DatePickerChoice.Hour = vcl::StrToInt(std::string(item));
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 void TCelvoTimeControl::ListBox24Click(std::string_view item) {
     DatePickerChoice.Minute = vcl::StrToInt(std::string(item));
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 void TCelvoTimeControl::ListBox25Click(std::string_view item) {
     DatePickerChoice.Second = vcl::StrToInt(std::string(item));
-    Astro()->Button74Click();
+    timectl::procedures::Button74Click();
 }
 
 void TCelvoTimeControl::Panel333Click() {
@@ -246,6 +247,6 @@ void TCelvoTimeControl::Panel333Click() {
 }
 
 void TCelvoTimeControl::Image227Click() {
-    Astro()->SetControlVisible("Panel333", false);
+    controls::SetVisible("Panel333", false);
     Panel333Click();
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_bounds.h"
 #include "state/control_lines.h"
@@ -14,6 +13,9 @@
 #include "timectl/model/diary.h"
 #include "timectl/model/user_date_list.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
 
 std::string DiaryDayKey;
 
@@ -21,7 +23,7 @@ namespace {
 
 bool DiaryEnglish() { return UiLanguage == "english"; }
 
-void Show(const char* control, bool visible) { Astro()->SetControlVisible(control, visible); }
+void Show(const char* control, bool visible) { controls::SetVisible(control, visible); }
 
 }  // namespace
 
@@ -41,10 +43,10 @@ void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
     asked_ = editor;
     pending_ = std::move(go);
     const bool en = DiaryEnglish();
-    Astro()->SetControlText("LabelSaveQuestion", en ? "Save changes?" : "Zapisać zmiany?");
-    Astro()->SetControlText("LabelSaveYes", en ? "YES" : "TAK");
-    Astro()->SetControlText("LabelSaveNo", en ? "NO" : "NIE");
-    Astro()->SetControlText("LabelSaveCancel", en ? "Cancel" : "Anuluj");
+    controls::SetText("LabelSaveQuestion", en ? "Save changes?" : "Zapisać zmiany?");
+    controls::SetText("LabelSaveYes", en ? "YES" : "TAK");
+    controls::SetText("LabelSaveNo", en ? "NO" : "NIE");
+    controls::SetText("LabelSaveCancel", en ? "Cancel" : "Anuluj");
     // Over the middle of the editor's panel.
     const char* panel = editor == TEditor::Day ? "Panel392" : "Panel386";
     Show(panel, true);
@@ -97,7 +99,7 @@ void TCelvoDiary::LoadDay(const std::string& key) {
     controls::SetLines("Memo23", timectl::DiaryDayLines(diary, key));
     MarkMemoSaved("Memo23");
     DiaryDayKey = key;
-    Astro()->SetControlText("Label621", "Terminarz :    " + key);
+    controls::SetText("Label621", "Terminarz :    " + key);
     Show("Panel392", true);
 }
 
@@ -120,7 +122,7 @@ void TCelvoDiary::Button132Click() {
 void TCelvoDiary::Image340Click() {
     Leave(TEditor::Day, [] {
         Show("Panel392", false);
-        Astro()->Redraw();
+        RedrawSkyMap();
     });
 }
 
@@ -139,9 +141,9 @@ void TCelvoDiary::Label628Click() { Show("Panel412", true); }
 void TCelvoDiary::Image337Click() {
     const bool en = DiaryEnglish();
     controls::SetLines("ListBox37", {});
-    Astro()->SetControlText("Label611", (en ? " AstroNews for a day:        " : "AKTUALNOŚCI na dzień:        ") +
+    controls::SetText("Label611", (en ? " AstroNews for a day:        " : "AKTUALNOŚCI na dzień:        ") +
                                             DisplayedDateText);
-    Astro()->SetControlText("Button130", en ? "Edit private dates" : "Edytuj ROCZNICE");
+    controls::SetText("Button130", en ? "Edit private dates" : "Edytuj ROCZNICE");
     Show("Panel392", false);
     timectl::TNewsSources sources;
     sources.News = vcl::ReadAllLines(timectl::NewsFile);
@@ -176,5 +178,5 @@ void TCelvoDiary::Image339Click() {
 
 void TCelvoDiary::CloseNewsPanel() {
     Show("Panel386", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

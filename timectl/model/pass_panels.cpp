@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/user_dates.h"
 #include "core/window_globals.h"
@@ -14,6 +13,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void SavePanel(const TPassPanel& p) {
     vcl::WriteAllLines(p.TableFile, c.GetLines(p.PasteMemo));
     vcl::WriteAllLines(p.LinkFile, {c.GetText(p.LinkEdit)});
     c.SetVisible(p.Panel, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void OpenLink(const TPassPanel& p) {

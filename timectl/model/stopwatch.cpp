@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/calendar.h"
-#include "core/celvo_astro.h"
 #include "core/date_texts.h"
 #include "state/edited_memos.h"
 #include "state/control_lines.h"
@@ -15,6 +14,9 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
+#include "state/control_text.h"
+#include "timectl/model/time_procedures.h"
 
 int32_t StopwatchCount = 0;
 int32_t StopwatchDirection = 0;
@@ -116,7 +118,7 @@ void TCelvoStopwatch::Timer2Timer() {
     const TStopwatchReading r = StopwatchReading(StopwatchCount);
     StopwatchMinutes = r.Minutes;
     StopwatchSeconds = r.Seconds;
-    Astro()->SetControlText("Label127", r.Text);
+    controls::SetText("Label127", r.Text);
     vcl::ISound& sound = vcl::Sound();
     if (r.Seconds == 30) sound.Beep();
     if (r.Seconds == 0 && StopwatchDirection == 0) sound.Beep();
@@ -130,8 +132,8 @@ void TCelvoStopwatch::Timer2Timer() {
 // --- start, reversal, stop ------------------------------------------------------------------
 
 void TCelvoStopwatch::ShowClockTime(const vcl::TSystemTime& now) {
-    Astro()->SetControlText("Label40", TimeText(now));
-    Astro()->SetControlText("Label494", TimeText(now));
+    controls::SetText("Label40", TimeText(now));
+    controls::SetText("Label494", TimeText(now));
 }
 
 // The log is created by its first line. A failed write raises vcl::EInOutError after the
@@ -157,7 +159,7 @@ void TCelvoStopwatch::Label131Click() {
     if (StopwatchCount <= 0) return;
     const vcl::TSystemTime now = vcl::Clock().Now();
     ShowClockTime(now);
-    const std::string display = Astro()->ControlText("Label127");
+    const std::string display = controls::GetText("Label127");
     vcl::Sound().Beep();
     StopwatchDirection = 0;
     RunFromHere();
@@ -169,19 +171,19 @@ void TCelvoStopwatch::Label132Click() {
     const vcl::TSystemTime now = vcl::Clock().Now();
     ShowClockTime(now);
     Halt();
-    Log(TStopwatchEvent::Stop, now, Astro()->ControlText("Label127"));
+    Log(TStopwatchEvent::Stop, now, controls::GetText("Label127"));
 }
 
 void TCelvoStopwatch::Label129Click() {
-    Astro()->SetControlVisible("Panel14", false);
+    controls::SetVisible("Panel14", false);
     Halt();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoStopwatch::Label1Click() {
-    const bool show = !Astro()->ControlVisible("Panel14");
-    Astro()->SetControlVisible("Panel14", show);
-    if (!show) Astro()->Redraw();
+    const bool show = !controls::IsVisible("Panel14");
+    controls::SetVisible("Panel14", show);
+    if (!show) RedrawSkyMap();
 }
 
 void TCelvoStopwatch::Label41Click() {
@@ -209,7 +211,7 @@ void TCelvoStopwatch::Panel17Click() {
     vcl::Sound().Beep();
     CatchUp();
     StopwatchMemory = StopwatchCount;
-    Astro()->Button2Click();
+    timectl::procedures::Button2Click();
     Timer2Timer();
     vcl::WriteAllLines(timectl::StopwatchMemoryFile, {vcl::IntToStr(StopwatchMemory)});
 }
@@ -218,6 +220,6 @@ void TCelvoStopwatch::Panel18Click() {
     vcl::Sound().Beep();
     CatchUp();
     SetCount(StopwatchMemory);
-    Astro()->Button2Click();
+    timectl::procedures::Button2Click();
     Timer2Timer();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -15,6 +14,10 @@
 #include "state/view_settings.h"
 #include "timectl/model/time_rules.h"
 #include "vcl/runtime/numtext.h"
+#include "core/commands.h"
+#include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "timectl/model/time_procedures.h"
 
 namespace {
 
@@ -22,8 +25,8 @@ const char* const kTimeTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit3
 
 // A caption chosen by the interface language; another word leaves the control as it is.
 void SetCaptionByLanguage(const char* control, const char* polish, const char* english) {
-    if (UiLanguage == "polski") Astro()->SetControlText(control, polish);
-    else if (UiLanguage == "english") Astro()->SetControlText(control, english);
+    if (UiLanguage == "polski") controls::SetText(control, polish);
+    else if (UiLanguage == "english") controls::SetText(control, english);
 }
 
 }  // namespace
@@ -34,54 +37,54 @@ void TCelvoTimeControl::Panel77Click() {
     // One apply step serves every caller: the clock procedure reaches it through the main
     // window's hook, the controls through this handler. Called by its own name, so that a
     // window that routes the hook here does not come back.
-    Astro()->TCelvoAstro::ApplyTypedDate();
+    timectl::procedures::ApplyTypedDate();
 }
 
 void TCelvoTimeControl::TypedDateChanged() {
-    Astro()->SetControlVisible("Label161", false);
+    controls::SetVisible("Label161", false);
     AlwaysNow = 0;
-    Astro()->SetControlText("Panel78", "NIE");
+    controls::SetText("Panel78", "NIE");
 }
 
 void TCelvoTimeControl::StepTypedField(std::string_view button) {
     const timectl::TTypedFieldButton* b = timectl::FindTypedFieldButton(button);
     if (!b) return;
-    const timectl::TTypedFieldResult result = timectl::StepTypedField(*b, Astro()->ControlText(b->Edit));
-    Astro()->SetControlText(b->Edit, result.EditText);
-    Astro()->SetControlText(b->Label, result.LabelText);
+    const timectl::TTypedFieldResult result = timectl::StepTypedField(*b, controls::GetText(b->Edit));
+    controls::SetText(b->Edit, result.EditText);
+    controls::SetText(b->Label, result.LabelText);
 }
 
 void TCelvoTimeControl::Panel78Click() {
     AlwaysNow = 1 - AlwaysNow;
-    Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+    controls::SetText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
 }
 
-void TCelvoTimeControl::Panel79Click() { Astro()->SetControlText("Edit30", "0"); }
-void TCelvoTimeControl::Panel80Click() { Astro()->SetControlText("Edit31", "0"); }
-void TCelvoTimeControl::Panel81Click() { Astro()->SetControlText("Edit32", "0"); }
+void TCelvoTimeControl::Panel79Click() { controls::SetText("Edit30", "0"); }
+void TCelvoTimeControl::Panel80Click() { controls::SetText("Edit31", "0"); }
+void TCelvoTimeControl::Panel81Click() { controls::SetText("Edit32", "0"); }
 
 void TCelvoTimeControl::Panel64Click() {
-    Astro()->SetControlVisible("Panel64", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel64", false);
+    RedrawSkyMap();
 }
 
-void TCelvoTimeControl::Panel110Click() { Astro()->SetControlVisible("Panel64", false); }
+void TCelvoTimeControl::Panel110Click() { controls::SetVisible("Panel64", false); }
 
 void TCelvoTimeControl::ShowTypedDateForm() {
     const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
                                 LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
-    for (int i = 0; i < 6; ++i) Astro()->SetControlText(kTimeTypedDateEdits[i], vcl::IntToStr(fields[i]));
-    Astro()->SetControlText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
-    Astro()->SetControlVisible("Label161", false);
+    for (int i = 0; i < 6; ++i) controls::SetText(kTimeTypedDateEdits[i], vcl::IntToStr(fields[i]));
+    controls::SetText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+    controls::SetVisible("Label161", false);
     RunCommand("PlaceTypedDateForm");
-    Astro()->SetControlVisible("Panel64", true);
+    controls::SetVisible("Panel64", true);
 }
 
 // --- fixed steps ----------------------------------------------------------------------------
 
 // The instant moves by a number of days; the clock procedure derives the local time with
 // the summer time of the new instant, applies it, keeps the view direction and redraws.
-void TCelvoTimeControl::StepClock(double days) { Astro()->ShowInstant(CurrentJD + days); }
+void TCelvoTimeControl::StepClock(double days) { timectl::procedures::ShowInstant(CurrentJD + days); }
 
 void TCelvoTimeControl::Label563Click() { StepClock(-1.0); }
 void TCelvoTimeControl::Label564Click() { StepClock(-1.0 / 24.0); }
@@ -97,16 +100,13 @@ void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
 // ">" and "<": the instant moves by the step named in Label183 with the summer time as it
 // stands (not decided again for the new instant); the seconds' fraction stays in CurrentJD.
 void TCelvoTimeControl::StepByNamedStep(int direction) {
-    const auto days = timectl::NamedStepDays(Astro()->ControlText("Label183"));
-    Astro()->SetControlText("Panel78", "NIE");
+    const auto days = timectl::NamedStepDays(controls::GetText("Label183"));
+    controls::SetText("Panel78", "NIE");
     AlwaysNow = 0;
-    TCelvoAstro::TInstantShown step;
-    step.WholeSecond = false;
-    step.SummerTimeOfTheInstant = false;
-    Astro()->ShowInstant(CurrentJD + (days ? direction * *days : 0.0), step);
+    timectl::procedures::ShowInstantInSummerTimeAsItStands(CurrentJD + (days ? direction * *days : 0.0));
 }
 
-void TCelvoTimeControl::ChooseNamedStep(const char* name) { Astro()->SetControlText("Label183", name); }
+void TCelvoTimeControl::ChooseNamedStep(const char* name) { controls::SetText("Label183", name); }
 void TCelvoTimeControl::Panel96Click() { ChooseNamedStep("1 min"); }
 void TCelvoTimeControl::Panel97Click() { ChooseNamedStep("15 min"); }
 void TCelvoTimeControl::Panel98Click() { ChooseNamedStep("1 h"); }
@@ -115,11 +115,11 @@ void TCelvoTimeControl::Panel100Click() { ChooseNamedStep("1 d"); }
 void TCelvoTimeControl::Panel101Click() { ChooseNamedStep("7 d"); }
 
 void TCelvoTimeControl::Panel92Click() {
-    Astro()->SetControlVisible("Panel92", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel92", false);
+    RedrawSkyMap();
 }
 
-void TCelvoTimeControl::Panel104Click() { Astro()->SetControlVisible("Panel92", false); }
+void TCelvoTimeControl::Panel104Click() { controls::SetVisible("Panel92", false); }
 
 // --- now ------------------------------------------------------------------------------------
 
@@ -127,13 +127,13 @@ void TCelvoTimeControl::Panel104Click() { Astro()->SetControlVisible("Panel92", 
 // clock once more and clears the request; it draws even while film frames are recorded.
 void TCelvoTimeControl::Panel102Click() {
     AlwaysNow = 1;
-    Astro()->Button10Click();
-    Astro()->ViewCentreFromAltAz();
-    Astro()->Redraw();
+    timectl::procedures::Button10Click();
+    timectl::procedures::ViewCentreFromAltAz();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel144Click() {
-    Astro()->SetControlVisible("Label455", false);
+    controls::SetVisible("Label455", false);
     AlwaysNow = 1;
     Panel102Click();
 }
@@ -146,23 +146,22 @@ void TCelvoTimeControl::Label463Click() {
 // --- the date picker's clock and set steps -----------------------------------------------------
 
 void TCelvoTimeControl::Panel337Click() {
-    Astro()->Button10Click();
-    Astro()->SetControlText("Label505", NowStamp);
-    Astro()->SetControlVisible("Label442", false);
+    timectl::procedures::Button10Click();
+    controls::SetText("Label505", NowStamp);
+    controls::SetVisible("Label442", false);
 }
 
 void TCelvoTimeControl::Panel335Click() {
-    TCelvoAstro& astro = *Astro();
-    const std::string s = astro.ControlText("Label505");
+    const std::string s = controls::GetText("Label505");
     auto column = [&s](size_t from, size_t count) { return from - 1 < s.size() ? s.substr(from - 1, count) : std::string(); };
     const std::string year = column(1, 4), month = column(6, 2), day = column(9, 2);
     const std::string fields[6] = {year, month, day, column(13, 2), column(16, 2), column(19, 2)};
-    for (int i = 0; i < 6; ++i) astro.SetControlText(kTimeTypedDateEdits[i], fields[i]);
+    for (int i = 0; i < 6; ++i) controls::SetText(kTimeTypedDateEdits[i], fields[i]);
 
     bool accepted = !(month == "00" || year == "YYYY" || year == "DATA" || day == "00" || s.rfind("0-", 0) == 0);
     if (accepted) {
-        const int32_t y = vcl::StrToInt(astro.ControlText("Edit27")), m = vcl::StrToInt(astro.ControlText("Edit28")),
-                      d = vcl::StrToInt(astro.ControlText("Edit29")), h = vcl::StrToInt(astro.ControlText("Edit30"));
+        const int32_t y = vcl::StrToInt(controls::GetText("Edit27")), m = vcl::StrToInt(controls::GetText("Edit28")),
+                      d = vcl::StrToInt(controls::GetText("Edit29")), h = vcl::StrToInt(controls::GetText("Edit30"));
         const bool shortMonth = m == 2 || m == 4 || m == 6 || m == 9 || m == 11;
         const bool noLeapDay = y % 4 != 0 || y == 1700 || y == 1800 || y == 1900 || y == 2100 || y == 2200;
         if (y > 2150 || y < 1700 || (d == 31 && shortMonth) || (m == 2 && d == 30) || (m == 2 && d == 29 && noLeapDay) ||
@@ -170,13 +169,13 @@ void TCelvoTimeControl::Panel335Click() {
             accepted = false;
     }
     if (accepted) {
-        astro.SetControlText("Edit79", column(1, 10) + "  " + astro.ControlText("Edit30") + ":" + astro.ControlText("Edit31"));
+        controls::SetText("Edit79", column(1, 10) + "  " + controls::GetText("Edit30") + ":" + controls::GetText("Edit31"));
         Panel77Click();
-        astro.SetControlVisible("Panel436", false);
-        astro.Button11Click();
-        astro.Redraw();
+        controls::SetVisible("Panel436", false);
+        timectl::procedures::Button11Click();
+        RedrawSkyMap();
     } else {
-        astro.SetControlVisible("Label442", true);
+        controls::SetVisible("Label442", true);
     }
     SummerTime = SummerTimeAt(CurrentJD);
     SetTimerEnabled(8, true);
@@ -194,18 +193,18 @@ void TCelvoTimeControl::Label353Click() {
 // One tick: the clock procedure draws twice (once while film frames are recorded: not at
 // all) and the tick draws once more, the frame that the film recorder keeps.
 void TCelvoTimeControl::Timer10Timer() {
-    Astro()->ShowInstant(CurrentJD + timectl::SelectedTimeStepDays());
-    Astro()->Redraw();
+    timectl::procedures::ShowInstant(CurrentJD + timectl::SelectedTimeStepDays());
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image302Click() {
     TimeStepIndex = std::max<int32_t>(TimeStepIndex - 1, 1);
-    Astro()->SetControlText("Label466", timectl::SelectedTimeStepCaption());
+    controls::SetText("Label466", timectl::SelectedTimeStepCaption());
 }
 
 void TCelvoTimeControl::Image310Click() {
     TimeStepIndex = std::min<int32_t>(TimeStepIndex + 1, TimeStepCount);
-    Astro()->SetControlText("Label466", timectl::SelectedTimeStepCaption());
+    controls::SetText("Label466", timectl::SelectedTimeStepCaption());
 }
 
 void TCelvoTimeControl::StepByAnimationStep(int direction) {
@@ -220,23 +219,23 @@ void TCelvoTimeControl::Image316Click() { StepByAnimationStep(+1); }
 
 void TCelvoTimeControl::Label570Click() {
     AnchorOnBody(10);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Label571Click() {
     AnchorOnBody(11);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Label511Click() {
     TrackTarget = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel319Click() {
-    Astro()->SetControlVisible("Panel319", false);
+    controls::SetVisible("Panel319", false);
     TrackTarget = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- zoom -----------------------------------------------------------------------------------
@@ -245,12 +244,12 @@ void TCelvoTimeControl::Panel319Click() {
 void TCelvoTimeControl::ZoomOutTo(long double factor) {
     MapScale = timectl::ZoomedScale(MapScale, factor, false);
     if (MapScale < 12000) ShowStarsTo12 = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::ZoomInBy(long double factor) {
     MapScale = timectl::ZoomedScale(MapScale, factor, true);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image229Click() { ZoomOutTo(3); }
@@ -260,7 +259,7 @@ void TCelvoTimeControl::Image233Click() { ZoomInBy(3); }
 
 void TCelvoTimeControl::Panel358Click() {
     RunCommand("LiftTimePanel");
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image306Click() { ZoomInBy(WheelZoomFactor); }
@@ -269,25 +268,25 @@ void TCelvoTimeControl::Image307Click() {
     MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, false);
     if (MapScale < 12000) ShowStarsTo12 = 0;
     if (MapScale < 2000) UpsideDownMap = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image26Click() {
     bool atBound = false;
     MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, true, &atBound);
-    if (!atBound) Astro()->Redraw();
+    if (!atBound) RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Image27Click() {
     bool atBound = false;
     MapScale = timectl::ZoomedScale(MapScale, WheelZoomFactor, false, &atBound);
-    if (!atBound) Astro()->Redraw();
+    if (!atBound) RedrawSkyMap();
     if (MapScale < 12000) ShowStarsTo12 = 0;  // seen at the next redraw
 }
 
 // --- the navigation panel -------------------------------------------------------------------
 
-void TCelvoTimeControl::HideObjectPanel() { Astro()->SetControlVisible("Panel426", false); }
+void TCelvoTimeControl::HideObjectPanel() { controls::SetVisible("Panel426", false); }
 
 void TCelvoTimeControl::AnchorOff() {
     HideObjectPanel();
@@ -310,14 +309,14 @@ void TCelvoTimeControl::Image293Click() {
 // Summer or winter time by hand: the settings edit Edit8 flips and gives SummerTime. The
 // UT instant stays, so the local time shown moves by an hour.
 void TCelvoTimeControl::Label465Click() {
-    Astro()->SetControlText("Edit8", Astro()->ControlText("Edit8") == "1" ? "0" : "1");
-    SummerTime = vcl::StrToInt(Astro()->ControlText("Edit8"));
+    controls::SetText("Edit8", controls::GetText("Edit8") == "1" ? "0" : "1");
+    SummerTime = vcl::StrToInt(controls::GetText("Edit8"));
     if (SummerTime == 1) SetCaptionByLanguage("Label465", "Czas letni", "Summer time");
     else SetCaptionByLanguage("Label465", "Czas zimowy", "Winter time");
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
-void TCelvoTimeControl::Label464Click() { Astro()->SetControlVisible("Panel391", true); }
+void TCelvoTimeControl::Label464Click() { controls::SetVisible("Panel391", true); }
 
 void TCelvoTimeControl::Image300Click() { AnchorOff(); RunCommand("Label169Click"); }
 void TCelvoTimeControl::Image301Click() { AnchorOff(); RunCommand("Label170Click"); }
@@ -363,50 +362,50 @@ void TCelvoTimeControl::Image2MouseDown(int x, int y) {
 }
 
 void TCelvoTimeControl::Label40Click() {
-    const bool show = !Astro()->ControlVisible("Panel7");
-    Astro()->SetControlVisible("Panel7", show);
+    const bool show = !controls::IsVisible("Panel7");
+    controls::SetVisible("Panel7", show);
     SetTimerEnabled(timectl::BigClockTimer, show);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel372Click() {
-    Astro()->SetControlVisible("Panel7", true);
+    controls::SetVisible("Panel7", true);
     SetTimerEnabled(timectl::BigClockTimer, true);
     BigClockTop = BigClockTop == 0 ? 34 : 0;
     RunCommand("PlaceBigClock");
 }
 
 void TCelvoTimeControl::TogglePanel(const char* panel) {
-    Astro()->SetControlVisible(panel, !Astro()->ControlVisible(panel));
+    controls::SetVisible(panel, !controls::IsVisible(panel));
 }
 
 void TCelvoTimeControl::Panel389Click() { TogglePanel("Panel388"); }
 void TCelvoTimeControl::Panel427Click() { TogglePanel("Panel428"); }
 
 void TCelvoTimeControl::Image214Click() {
-    Astro()->SetControlVisible("Panel274", false);
-    Astro()->Redraw();
+    controls::SetVisible("Panel274", false);
+    RedrawSkyMap();
 }
 
 void TCelvoTimeControl::Panel274Click() { Image214Click(); }
 
 void TCelvoTimeControl::Panel282Click() {
     TogglePanel("Panel274");
-    Astro()->SetControlVisible("Panel308", false);
+    controls::SetVisible("Panel308", false);
 }
 
-void TCelvoTimeControl::Label494Click() { Astro()->SetControlVisible("Panel274", true); }
-void TCelvoTimeControl::Label495Click() { Astro()->SetControlVisible("Panel274", true); }
+void TCelvoTimeControl::Label494Click() { controls::SetVisible("Panel274", true); }
+void TCelvoTimeControl::Label495Click() { controls::SetVisible("Panel274", true); }
 
 // --- hover hints ----------------------------------------------------------------------------
 
 void TCelvoTimeControl::ShowHint(std::string_view control) {
-    Astro()->SetControlVisible("Label252", false);
-    if (const auto hint = timectl::HintFor(control, UiLanguage)) Astro()->SetControlText("Label349", *hint);
-    Astro()->SetControlVisible("Label349", true);
+    controls::SetVisible("Label252", false);
+    if (const auto hint = timectl::HintFor(control, UiLanguage)) controls::SetText("Label349", *hint);
+    controls::SetVisible("Label349", true);
 }
 
 void TCelvoTimeControl::HideHint() {
-    Astro()->SetControlVisible("Label252", true);
-    Astro()->SetControlVisible("Label349", false);
+    controls::SetVisible("Label252", true);
+    controls::SetVisible("Label349", false);
 }

@@ -7,9 +7,10 @@
 // class and adds the controls; the main window derives from that. Handlers keep the names
 // of the controls that run them (`Panel77Click`, `Label568Click`, `Timer10Timer`).
 //
-// Everything shared goes through the main window's procedures (`Astro()`: the clock
-// `Button73Click`, "now" `Button10Click`, the redraw `Redraw`, the view centre, the control
-// texts and visibility by name) and through the globals of core/ and of the shell's model.
+// Everything shared goes through the shared procedures the time control may run
+// (timectl/model/time_procedures.h: the clock's step, "now", the view centre), the controls
+// by name (`controls::SetText`, `controls::SetVisible`, ...), the sky map's redraw
+// (`RedrawSkyMap`) and the globals of core/ and of the shell's model.
 // The view commands of the sky map that the navigation panel runs, and the window's own
 // placings of these panels, are run by name (core/commands.h).
 #pragma once

@@ -148,7 +148,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
          [](P&) {
              const interaction::TZoomStep step = interaction::ZoomIn(MapScale, WheelZoomFactor);
              MapScale = step.Scale;
-             if (step.Redraw) Astro()->Redraw();
+             if (step.Redraw) RedrawSkyMap();
          },
          "Zwiększ powiększenie", "Zoom in", vcl::VK_PRIOR, TMenu::None,
          "zwiększ powiększenie", "zoom in"},
@@ -158,7 +158,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
                  interaction::ZoomOut(MapScale, WheelZoomFactor, interaction::PageDownLowerBound);
              MapScale = step.Scale;
              if (MapScale < 2000) UpsideDownMap = 0;
-             if (step.Redraw) Astro()->Redraw();
+             if (step.Redraw) RedrawSkyMap();
          },
          "Zmniejsz powiększenie", "Zoom out", vcl::VK_NEXT, TMenu::None,
          "zmniejsz powiększenie", "zoom out"},
@@ -172,7 +172,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
              TrackTarget = 0;
              ViewAltitude = 89.9998L;
              MapScale = 250;
-             Astro()->Redraw();
+             RedrawSkyMap();
          },
          "Całe niebo", "The whole sky", vcl::VK_END, TMenu::None,
          "całe niebo: widok w zenit, najmniejsze powiększenie", "the whole sky: view to the zenith, smallest zoom"},
@@ -181,7 +181,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
         {"ClearMap",
          [](P& p) {
              p.ClearDisplay(false);
-             Astro()->Redraw();
+             RedrawSkyMap();
          },
          "Zdejmij z mapy wszystkie warstwy", "Take every layer off the map", vcl::VK_SPACE, TMenu::None,
          "zdejmij z mapy wszystkie warstwy obiektów", "take every object layer off the map"},
@@ -196,7 +196,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
              if (controls::IsVisible("Panel89")) RunCommand("Label178Click");  // the mode warning's "yes"
              if (controls::IsVisible("Panel23")) {
                  controls::SetVisible("Panel23", false);
-                 Astro()->Redraw();
+                 RedrawSkyMap();
              }
          },
          "Zamknij obraz startowy; przyjmij ostrzeżenie", "Close the start picture; accept the warning",
@@ -345,7 +345,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
          [](P&) {
              if (controls::IsVisible("Memo1")) {
                  CloseSideMemo();
-                 Astro()->Redraw();
+                 RedrawSkyMap();
              } else {
                  RunCommand("Label42Click");
              }

@@ -5,8 +5,9 @@
 // that run them (`FormMouseDown`, `FormKeyDown`, `Timer8Timer`, `Image137Click`).
 //
 // Everything goes through the globals of the data model, the controls by name
-// (Controls(): captions, visibility, check marks, spin values) and the shared procedures
-// (Astro(): the redraw, the hour angle, the angular distance, the annual visibility window).
+// (Controls(): captions, visibility, check marks, spin values), the sky map's redraw
+// (RedrawSkyMap) and the shared procedures (Astro(): the hour angle, the angular distance,
+// the annual visibility window).
 // The commands of the other parts (the sky map's view and layer switches, the time control's
 // steps, the colour commands, the settings panel, the objects' and events' panels, the
 // office, ...) are run by name through the window's command registry (RunCommand, in

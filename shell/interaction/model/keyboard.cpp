@@ -102,7 +102,7 @@ void TCelvoInteractionCommands::WPreset() {
     ClearDisplay(true);
     for (const interaction::TKeyPresetRow& row : interaction::KeyPresetRows)
         *row.Flag = controls::IsChecked(row.WCheckBox) ? 1 : 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::CloseOpenPanels() {
@@ -117,7 +117,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
         if (std::string_view(control) == "Memo1") CloseSideMemo();
         c.SetVisible(control, false);
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);
-        Astro()->Redraw();
+        RedrawSkyMap();
     };
     if (c.IsVisible("Panel89")) RunCommand("Label179Click");  // the mode warning answered "no"
     close("Panel357");
@@ -126,7 +126,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     if (DistanceMeasuring.On == 1) {
         DistanceMeasuring.On = 0;
         DistanceLineHidden = 0;
-        Astro()->Redraw();
+        RedrawSkyMap();
     }
     for (const char* control : EscPanels) close(control);
     if (c.IsVisible("Panel126")) RunCommand("Panel130Click");

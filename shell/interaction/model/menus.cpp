@@ -83,14 +83,14 @@ void TCelvoInteractionCommands::Button72Click() {
 void TCelvoInteractionCommands::Panel300Click() {
     if (controls::IsVisible("Panel284")) {
         Button72Click();
-        Astro()->Redraw();
+        RedrawSkyMap();
         return;
     }
     for (const char* tile : interaction::ExtraTiles) controls::SetVisible(tile, true);
     controls::SetVisible("Panel297", true);
     // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
     // the tiles only when the map is drawn again.
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Button131Click() {
@@ -107,7 +107,7 @@ void TCelvoInteractionCommands::Button131Click() {
 
 void TCelvoInteractionCommands::Panel140Click() {
     SetVisible({"Panel140", "Panel282", "Panel273", "Panel274"}, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel276Click() {
@@ -118,12 +118,12 @@ void TCelvoInteractionCommands::Panel276Click() {
     // client width and the outer width, both lie beyond it).
     if (bar.Left < WindowClientWidth() - 9) controls::SetLeft("Panel275", w);  // in view: out
     else controls::SetLeft("Panel275", w - bar.Width - margin);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel275Click() {
     controls::SetLeft("Panel275", WindowClientWidth());
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel277Click() {
@@ -132,7 +132,7 @@ void TCelvoInteractionCommands::Panel277Click() {
     // It slides in beside its tile, whose column would otherwise stand on its lines.
     controls::SetLeft("Panel116", coords.Left < -50 ? 2 + tile.Width + 2 : -coords.Width);
     controls::SetLeft("Panel277", 2);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image235Click() {
@@ -142,7 +142,7 @@ void TCelvoInteractionCommands::Image235Click() {
     }
     HideSearchPanels();
     SetVisible({"Panel379", "Panel316"}, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel113", true);
 }
 
@@ -160,7 +160,7 @@ void TCelvoInteractionCommands::Image137Click() {
     GoToPanelTrigger = "key";
     if (c.IsVisible("Panel317")) {
         SetVisible({"Panel339", "Panel318", "Panel316"}, false);
-        Astro()->Redraw();
+        RedrawSkyMap();
         SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     }
 }
@@ -169,12 +169,12 @@ void TCelvoInteractionCommands::Panel439Click() {
     controls::SetVisible("Panel426", false);
     controls::SetVisible("Panel339", true);
     SetVisible({"Panel317", "Panel318"}, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Label185Click() {
     Button72Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
     ToggleThanksPanel();
 }
 
@@ -191,13 +191,13 @@ void TCelvoInteractionCommands::ToggleThanksPanel() {
         return;
     }
     controls::SetVisible("Panel103", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel103Click() {
     controls::SetVisible("Panel103", false);
     ThanksPanelOn = 0;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::NightDaySwitch() {
@@ -244,7 +244,7 @@ void TCelvoInteractionCommands::Label134Click() {
     Button72Click();
     RunCommand("DropStayOnTop");
     ShowSaturnWindow();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::DailyChart() {
@@ -254,7 +254,7 @@ void TCelvoInteractionCommands::DailyChart() {
     RunCommand("Button18Click");
     controls::SetVisible("Panel54", false);
     controls::SetColour("Panel54", 0);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image172Click() {
@@ -298,20 +298,20 @@ void TCelvoInteractionCommands::Image403Click() {
 
 void TCelvoInteractionCommands::Panel248Click() {
     controls::SetVisible("Panel248", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image260Click() { Shape89MouseDown(); }
 
 void TCelvoInteractionCommands::Memo25Click() {
     controls::SetVisible("Memo25", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel105Click() {
     controls::SetVisible("Panel113", true);
     controls::SetVisible("Panel105", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- MENU panel ---------------------------------------------------------------------------
@@ -323,18 +323,18 @@ void TCelvoInteractionCommands::Image138Click() {
 
 void TCelvoInteractionCommands::Image168Click() {
     controls::SetVisible("Panel318", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     RunCommand("Label20Click");
 }
 
 void TCelvoInteractionCommands::Image135Click() {
     Toggle("Panel316");
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel339Click() {
     controls::SetVisible("Panel339", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- FUNKCJE panel ------------------------------------------------------------------------
@@ -345,7 +345,7 @@ void TCelvoInteractionCommands::Image95Click() {
         return;
     }
     CloseSideMemo();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image169Click() {
@@ -378,7 +378,7 @@ void TCelvoInteractionCommands::Image160Click() {
     c.SetValue("SpinEdit1", static_cast<int32_t>(vcl::Round(WorkDateTime.Year)));
     c.SetValue("SpinEdit2", static_cast<int32_t>(vcl::Round(WorkDateTime.Month)));
     c.SetText("Label401", SiteTitle);
-    if (!Toggle("Panel257")) Astro()->Redraw();
+    if (!Toggle("Panel257")) RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image252Click() { controls::SetVisible("Panel350", true); }
@@ -393,38 +393,38 @@ void TCelvoInteractionCommands::ShowVariableList(const char* list) {
 }
 
 void TCelvoInteractionCommands::Image154Click() {
-    if (!Toggle("Panel210")) Astro()->Redraw();
+    if (!Toggle("Panel210")) RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image219Click() {
     controls::SetVisible("Panel318", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Panel318Click() {
     SetVisible({"Panel318", "Panel321", "Panel339"}, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- icon bar -----------------------------------------------------------------------------
 
 void TCelvoInteractionCommands::Image93Click() {
     Button72Click();
-    Astro()->Redraw();
-    if (!Toggle("Panel210")) Astro()->Redraw();
+    RedrawSkyMap();
+    if (!Toggle("Panel210")) RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Image100Click() { Astro()->Button59Click(); }
 
 void TCelvoInteractionCommands::Image117Click() {
     Button72Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
     if (!Toggle("Panel260")) RunCommand("Panel260Click");
 }
 
 void TCelvoInteractionCommands::Image118Click() {
     Button72Click();
-    Astro()->Redraw();
+    RedrawSkyMap();
     controls::SetVisible("Panel270", true);
 }
 

@@ -159,7 +159,7 @@ void TCelvoInteractionCommands::RightPress() {
             InfoClick.Radius = 0;
         }
     } restore{remembered};
-    Astro()->Redraw();
+    RedrawSkyMap();
     RunCommand("Label65Click");
 }
 
@@ -189,7 +189,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         c.SetText("Label108", interaction::DistanceCaption(d, UiLanguage, c.GetText("Label108")));
         c.SetVisible("Label108", true);  // closing the panel hid it
         before.Restore();
-        Astro()->Redraw();
+        RedrawSkyMap();
         SetTimerEnabled(interaction::RedrawOnceTimer, false);
         return;
     }
@@ -203,7 +203,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
         OpenCrossDescriptions(x, y);
         return;
     }
-    Astro()->Redraw();
+    RedrawSkyMap();
     SetTimerEnabled(interaction::RedrawOnceTimer, false);
 }
 
@@ -212,7 +212,7 @@ void TCelvoInteractionCommands::MiddlePress() {
     for (const char* p : {"Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332",
                           "Panel317", "Panel318"})
         c.SetVisible(p, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     c.SetVisible("Panel339", true);
 }
 
@@ -299,7 +299,7 @@ void TCelvoInteractionCommands::Image262Click() {
 void TCelvoInteractionCommands::FormMouseUp(vcl::TMouseButton, vcl::TShiftState, int, int) {
     if (!controls::IsChecked("CheckBox81")) return;
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
@@ -320,7 +320,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
         if (polish) c.SetText("Panel130", "Zamknij");
         if (english) c.SetText("Panel130", "Close");
         InfoMode = 1;
-        Astro()->Redraw();
+        RedrawSkyMap();
         c.SetText("Panel434", "INFORMACJE ciagłe - jeden obiekt");
         SetMapCursor(true);
         SetKeyPreview(false);
@@ -375,10 +375,10 @@ void TCelvoInteractionCommands::Wheel(bool zoomIn) {
         if (step.Scale < 2000) UpsideDownMap = 0;
     }
     MapScale = step.Scale;
-    if (step.Redraw) Astro()->Redraw();
+    if (step.Redraw) RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Shape89MouseDown() {
     UpsideDownMap = 1 - UpsideDownMap;
-    Astro()->Redraw();
+    RedrawSkyMap();
 }

@@ -30,7 +30,7 @@ const TTimerDesign TimerDesign[13] = {
 }  // namespace interaction
 
 void TCelvoInteractionCommands::Timer8Timer() {
-    if (SuspendPeriodicRedraw == 0) Astro()->Redraw();
+    if (SuspendPeriodicRedraw == 0) RedrawSkyMap();
 }
 
 void TCelvoInteractionCommands::Timer9Timer() {

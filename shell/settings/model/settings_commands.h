@@ -6,8 +6,8 @@
 // and the office opener. Handlers keep the names of the controls and events that run them
 // (`Panel2Click`, `Edit41Change`, `Memo1DblClick`).
 //
-// Everything goes through the globals, the controls by name (Controls()) and the shared
-// procedures (Astro(): the redraw); what only the window can do is left to the hooks below.
+// Everything goes through the globals, the controls by name (Controls()) and the sky map's
+// redraw (RedrawSkyMap); what only the window can do is left to the hooks below.
 // The part class of the main window (shell/settings/settings_part.h) derives from this class,
 // creates the controls and binds them to these handlers.
 #pragma once

@@ -15,6 +15,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
+#include "core/commands.h"
 
 namespace settings {
 
@@ -115,7 +116,7 @@ void TCelvoSettingsCommands::Panel2Click() {
     SizeBigClock(ClockFontSize);
     settings::WriteFovCircles(FovCircleArcmin);
     c.SetVisible("Panel10", false);
-    Astro()->Redraw();
+    RedrawSkyMap();
     // What the button says it saved is in the settings file at once, not only at the exit.
     shell::WriteSettingsFile();
 }

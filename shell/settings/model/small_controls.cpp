@@ -99,7 +99,7 @@ void TCelvoSettingsCommands::Label82Click() {
 void TCelvoSettingsCommands::Label324Click() {
     AlwaysNightSky = 1 - AlwaysNightSky;
     shell::ShowSkyModeSwitch();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoSettingsCommands::Panel449Click() {
@@ -107,7 +107,7 @@ void TCelvoSettingsCommands::Panel449Click() {
     shell::ShowSkyModeCaption();
     controls::SetVisible("Panel450", AlwaysNightSky == 1);
     controls::SetVisible("Panel449", AlwaysNightSky != 1);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- tips panel ----------------------------------------------------------------------------
@@ -151,14 +151,14 @@ void TCelvoSettingsCommands::ShowProgramHelpAt(int heading) {
 
 void TCelvoSettingsCommands::HideAndRedraw(const char* control) {
     controls::SetVisible(control, false);
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoSettingsCommands::Memo10Click() { HideAndRedraw("Memo10"); }
 
 void TCelvoSettingsCommands::Memo1DblClick() {
     CloseSideMemo();
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 void TCelvoSettingsCommands::Memo4DblClick() { HideAndRedraw("Memo4"); }

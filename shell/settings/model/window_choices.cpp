@@ -12,6 +12,7 @@
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
 #include "state/startup_files.h"
+#include "core/commands.h"
 
 namespace settings {
 
@@ -104,7 +105,7 @@ void TCelvoSettingsCommands::Image85Click() {
         MaximiseWindow();
         KeepToRightEdge("Panel139");
     }
-    Astro()->Redraw();
+    RedrawSkyMap();
 }
 
 // --- key presets -----------------------------------------------------------------------------
