@@ -18,6 +18,7 @@
 #include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/display_mode.h"
 #include "state/display_switches.h"
 #include "state/view_settings.h"
 #include "tests/gui/events.h"
@@ -258,6 +259,25 @@ TEST_F(KeysOnTheWindow, TheTipsCloseOnEscAndTheLastOpenedOfTipsAndSettingsIsInFr
         controls::SetVisible(first, false);
         controls::SetVisible(last, false);
     }
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The day mode's warning asks before the screen turns white: opened over the tips (shown at
+// start), it comes in front of them; Esc answers it "no".
+TEST_F(KeysOnTheWindow, TheDayModeWarningComesInFrontOfTheTips) {
+    ASSERT_NE(DisplayMode, 2);
+    controls::SetVisible("Panel351", true);
+    Celvo->SetFocus();
+    Press(Qt::Key_4, "4");
+    ASSERT_TRUE(controls::IsVisible("Panel89"));
+    QWidget* warning = Find("Panel89")->Widget();
+    QWidget* tips = Find("Panel351")->Widget();
+    ASSERT_EQ(warning->parentWidget(), tips->parentWidget());
+    const QObjectList& siblings = warning->parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(warning), siblings.indexOf(tips));
+    Press(Qt::Key_Escape, {});
+    EXPECT_FALSE(controls::IsVisible("Panel89"));
+    EXPECT_NE(DisplayMode, 2);
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
