@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -262,21 +263,25 @@ TEST_F(KeysOnTheWindow, TheTipsCloseOnEscAndTheLastOpenedOfTipsAndSettingsIsInFr
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-// The day mode's warning asks before the screen turns white: opened over the tips (shown at
-// start), it comes in front of them; Esc answers it "no".
-TEST_F(KeysOnTheWindow, TheDayModeWarningComesInFrontOfTheTips) {
+// The tips are shown at start: what a key opens over them comes in front of them (the key
+// help, the day mode's warning that asks before the screen turns white), and Esc closes it
+// (the warning answered "no").
+TEST_F(KeysOnTheWindow, WhatAKeyOpensOverTheTipsComesInFrontOfThem) {
     ASSERT_NE(DisplayMode, 2);
-    controls::SetVisible("Panel351", true);
-    Celvo->SetFocus();
-    Press(Qt::Key_4, "4");
-    ASSERT_TRUE(controls::IsVisible("Panel89"));
-    QWidget* warning = Find("Panel89")->Widget();
-    QWidget* tips = Find("Panel351")->Widget();
-    ASSERT_EQ(warning->parentWidget(), tips->parentWidget());
-    const QObjectList& siblings = warning->parentWidget()->children();
-    EXPECT_GT(siblings.indexOf(warning), siblings.indexOf(tips));
-    Press(Qt::Key_Escape, {});
-    EXPECT_FALSE(controls::IsVisible("Panel89"));
+    for (const auto& [key, text, opened] : {std::tuple{int{Qt::Key_F7}, "", "Memo10"}, std::tuple{int{Qt::Key_4}, "4", "Panel89"}}) {
+        SCOPED_TRACE(opened);
+        controls::SetVisible("Panel351", true);
+        Celvo->SetFocus();
+        Press(key, text);
+        ASSERT_TRUE(controls::IsVisible(opened));
+        QWidget* panel = Find(opened)->Widget();
+        QWidget* tips = Find("Panel351")->Widget();
+        ASSERT_EQ(panel->parentWidget(), tips->parentWidget());
+        const QObjectList& siblings = panel->parentWidget()->children();
+        EXPECT_GT(siblings.indexOf(panel), siblings.indexOf(tips));
+        Press(Qt::Key_Escape, {});
+        EXPECT_FALSE(controls::IsVisible(opened));
+    }
     EXPECT_NE(DisplayMode, 2);
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
