@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "state/colour_files.h"
 #include "state/colours.h"
@@ -205,6 +206,21 @@ void TMapaCommands::FormActivate() {
             Settings.SetText("Edit1", "mapa_nieba");
             Settings.SetText("Label21", "Obiekt");
             ChartConstellationAbbr.clear();
+        }
+    }
+    {
+        // A constellation's default title follows the language switched since it was chosen;
+        // a title the user typed is his and stays, and so does any title when the
+        // constellation's file can no longer be read.
+        const std::string& abbr = ChartConstellationAbbr;
+        const bool english = UiLanguage == "english";
+        if (!abbr.empty()) {
+            try {
+                const TDefaultCentring d = ReadDefaultCentring(DefaultCentringFileName(abbr));
+                if (Settings.Text("Edit2") == CentringTitle(d, abbr, !english, ConstellationNamesFile))
+                    Settings.SetText("Edit2", CentringTitle(d, abbr, english, ConstellationNamesFile));
+            } catch (const std::exception&) {
+            }
         }
     }
     Settings.ApplyLines(LimitsLayout(), vcl::ReadAllLines(LimitsFileName), LimitsFileName);

@@ -319,6 +319,39 @@ TEST_F(Commands, DefaultCentringTitleSpeaksTheLanguageInForce) {
     ConstellationNamesFile = names;
 }
 
+// A default title already in the chart window follows a language switched meanwhile when
+// the window is shown again; a title the user typed stays as typed.
+TEST_F(Commands, DefaultCentringTitleFollowsTheLanguageSwitchedSinceItWasChosen) {
+    folder.Put("gwiazdozbiory/gw_Crv_ob.txt",
+               vcl::Utf8ToCp1250("Kruk Południa\r\nCorvus\r\nS\r\n18,19\r\n12,45\r\n2,17\r\n"));
+    folder.Put("names_en.txt", std::string(17, ' ') + "Crow                 Crv Corvus, Corvi\r\n");
+    const std::string language = UiLanguage, names = ConstellationNamesFile;
+    ConstellationNamesFile = "./names_en.txt";
+    // Closed with its parameters kept (the centre stays), the language switched, shown again.
+    auto showAgainIn = [this](const char* l) {
+        map.Button23Click();
+        UiLanguage = l;
+        map.MarkShowing();
+        map.FormActivate();
+        return s().Text("Edit2");
+    };
+    UiLanguage = "polski";
+    Choose("Crv");
+    ASSERT_EQ(s().Text("Edit2"), "Kruk Południa");
+    EXPECT_EQ(showAgainIn("english"), "Crow");
+    EXPECT_EQ(showAgainIn("english"), "Crow");
+    EXPECT_EQ(showAgainIn("polski"), "Kruk Południa");
+    s().SetText("Edit2", "Kruk nad Warszawą");
+    EXPECT_EQ(showAgainIn("english"), "Kruk nad Warszawą");
+    // The constellation's file gone meanwhile: the window opens with the title it had.
+    showAgainIn("polski");
+    s().SetText("Edit2", "Kruk Południa");
+    fs::remove(folder.path() / "gwiazdozbiory" / "gw_Crv_ob.txt");
+    EXPECT_EQ(showAgainIn("english"), "Kruk Południa");
+    UiLanguage = language;
+    ConstellationNamesFile = names;
+}
+
 TEST_F(Commands, TypedCentre) {
     const struct {
         int dec;
