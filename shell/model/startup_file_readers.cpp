@@ -381,24 +381,32 @@ void ApplyStartModeChoices() {
     }
 }
 
-bool StartsByNight() {
-    // The choices as the start-up will take them: kept as they are when the file cannot be read.
-    int32_t flags[10];
+namespace {
+
+// The start choices as the start-up will take them (read here, nothing set): kept as they
+// stand when the file cannot be read.
+void ReadStartChoicesAhead(int32_t (&flags)[10]) {
     std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
     std::string unread;
     vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
+}
+
+}  // namespace
+
+bool StartsByNight() {
+    int32_t flags[10];
+    ReadStartChoicesAhead(flags);
     // The start-up then steps the display's cycle once (the appearance's mode switch).
     return NextDisplayMode(ModeOfStartChoices(flags, DisplayMode)) != 2;
 }
 
 TStartWindowPlace StartWindowPlaceInFiles(int screenWidth, int screenHeight) {
     int32_t flags[10];
-    std::copy(std::begin(StartMaxFlags), std::end(StartMaxFlags), flags);
+    ReadStartChoicesAhead(flags);
     TWindowGeometry saved = SavedWindowGeometry;
     int32_t hd[4];
     std::copy(std::begin(HdValues), std::end(HdValues), hd);
     std::string unread;
-    vcl::CatchFileErrors([&flags] { ReadStartChoices(flags); }, unread);
     // Only the files the choices name: a start that is not placed reads neither.
     if (flags[5]) vcl::CatchFileErrors([&saved] { saved = ReadSavedWindowGeometry(); }, unread);
     if (flags[6]) vcl::CatchFileErrors([&hd] { ReadHdSizes(hd); }, unread);

@@ -73,10 +73,10 @@ std::string Cp1250(const std::string& utf8, const char* row) {
 
 std::string KeyName(uint16_t key, bool polish) {
     if (IsFunctionKey(key)) return "F" + std::to_string(key - vcl::VK_F1 + 1);
-    for (const auto& list : {std::vector<TNamedKey>(std::begin(kViewKeys), std::end(kViewKeys)),
-                             std::vector<TNamedKey>(std::begin(kWindowsKeys), std::end(kWindowsKeys))})
-        for (const TNamedKey& k : list)
-            if (k.Key == key) return polish ? k.Polish : k.English;
+    for (const TNamedKey& k : kViewKeys)
+        if (k.Key == key) return polish ? k.Polish : k.English;
+    for (const TNamedKey& k : kWindowsKeys)
+        if (k.Key == key) return polish ? k.Polish : k.English;
     if (IsLetterOrDigit(key)) return std::string(1, static_cast<char>(key));
     return {};
 }
