@@ -1,6 +1,7 @@
 #include "shell/folder_claim.h"
 
 #include <QWidget>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,28 @@ std::string ObstacleText(vcl::TLockObstacle obstacle, bool english) {
         case vcl::TLockObstacle::NotAFile: return english ? "not a regular file" : "plik specjalny (nie zwykły plik)";
         case vcl::TLockObstacle::OtherUser: return english ? "a file of another user" : "plik innego użytkownika";
         case vcl::TLockObstacle::NotWritable: return english ? "a file you may not write" : "plik bez prawa zapisu";
+        case vcl::TLockObstacle::HardLink:
+            return english ? "a file with more than one name (a hard link)" : "plik o kilku nazwach (dowiązanie twarde)";
         case vcl::TLockObstacle::None: break;
     }
     return {};
+}
+
+// Why the lock file could not be made, in the box's language.
+std::string LockErrorText(const vcl::TFolderLockResult& lock, bool english) {
+    switch (lock.ErrorNumber) {
+        case EACCES:
+        case EPERM: return english ? "the folder may not be written" : "folderu nie wolno zapisywać";
+        case EROFS: return english ? "the disk is read-only" : "dysk jest tylko do odczytu";
+        default: return lock.Error;
+    }
 }
 
 }  // namespace
 
 TFolderClaim ClaimProgramFolder(const std::filesystem::path& folder) {
     vcl::TFolderLockResult lock = vcl::TakeFolderLock(folder);
-    // A folder whose lock cannot even be made (a folder the user may not write) is not shared
-    // through it: the program runs as before and each write says whether it can be made.
-    if (lock.Held || (!lock.Error.empty() && lock.Obstacle == vcl::TLockObstacle::None)) return TFolderClaim::Own;
+    if (lock.Held) return TFolderClaim::Own;
     // The box comes before the settings are read: their language line alone says which
     // language the user works in (Polish where the file does not say).
     const bool english = SettingsFileLanguage(folder) == "english";
@@ -44,21 +55,32 @@ TFolderClaim ClaimProgramFolder(const std::filesystem::path& folder) {
     // thing in the lock's place is taken away) the box closes and this program starts.
     const auto lockFreed = [&folder] { return vcl::TakeFolderLock(folder).Held; };
     enum TAnswer { Forward, ReadOnly, Quit };
-    const auto readOnly = [] {
-        vcl::SetFolderReadOnly(true);
+    const auto readOnly = [](vcl::TReadOnlyCause cause) {
+        vcl::SetFolderReadOnly(true, cause);
         return TFolderClaim::ReadOnly;
     };
-    if (lock.Obstacle != vcl::TLockObstacle::None) {
-        const std::string what = ObstacleText(lock.Obstacle, english);
-        const std::string text =
-            english ? "The lock of this folder is " + what + ":\n" + lockFile.string() +
-                          "\nVelmora cannot tell whether another copy of it works in this folder."
-                    : "W miejscu blokady tego folderu jest " + what + ":\n" + lockFile.string() +
-                          "\nVelmora nie może sprawdzić, czy w tym folderze nie działa już inny jej egzemplarz.";
-        const int k = vcl::AskQuestion(
-            "Velmora", text, {english ? "Start read-only" : "Tylko do odczytu", english ? "Quit" : "Zakończ"}, lockFreed);
+    // Something in the lock's place, or a lock that cannot be made (a folder whose top the user
+    // may not write, whose other folders may still be): without the lock the program cannot
+    // know it is the only one writing the folder's files, so it runs read-only or not at all.
+    if (lock.Obstacle != vcl::TLockObstacle::None || !lock.Error.empty()) {
+        const std::string cannotTell =
+            english ? "\nVelmora cannot tell whether another copy of it works in this folder."
+                    : "\nVelmora nie może sprawdzić, czy w tym folderze nie działa już inny jej egzemplarz.";
+        std::string text;
+        if (lock.Obstacle != vcl::TLockObstacle::None) {
+            const std::string what = ObstacleText(lock.Obstacle, english);
+            text = english ? "The lock of this folder is " + what + ":\n" + lockFile.string()
+                           : "W miejscu blokady tego folderu jest " + what + ":\n" + lockFile.string();
+        } else {
+            const std::string why = LockErrorText(lock, english);
+            text = english ? "Velmora cannot make the lock of this folder (" + why + "):\n" + lockFile.string()
+                           : "Velmora nie może założyć blokady tego folderu (" + why + "):\n" + lockFile.string();
+        }
+        const int k = vcl::AskQuestion("Velmora", text + cannotTell,
+                                       {english ? "Start read-only" : "Tylko do odczytu", english ? "Quit" : "Zakończ"},
+                                       lockFreed);
         if (k == vcl::QuestionWithdrawn) return TFolderClaim::Own;
-        return k == 0 ? readOnly() : TFolderClaim::Quit;
+        return k == 0 ? readOnly(vcl::TReadOnlyCause::NoLock) : TFolderClaim::Quit;
     }
     const std::string who = lock.OtherPid > 0 ? " (" + std::to_string(lock.OtherPid) + ")" : std::string();
     const std::string text =
@@ -89,7 +111,7 @@ TFolderClaim ClaimProgramFolder(const std::filesystem::path& folder) {
             forwardFailed = true;
             continue;
         }
-        if (answer == ReadOnly) return readOnly();
+        if (answer == ReadOnly) return readOnly(vcl::TReadOnlyCause::AnotherCopy);
         return TFolderClaim::Quit;
     }
 }

@@ -1,7 +1,8 @@
 // One program per program folder: the start of the program takes the folder's lock
 // (vcl/runtime/folder_lock.h). When another program holds it, the user chooses: bring that
 // one forward (this one ends), start this one read-only (it writes nothing in the folder),
-// or end.
+// or end. Where the lock cannot be taken at all (something else in its place, a folder whose
+// top may not be written) the program never writes without it: read-only, or end.
 #pragma once
 #include <filesystem>
 

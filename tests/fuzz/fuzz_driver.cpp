@@ -127,6 +127,19 @@ void SetBack(const fs::path& data, const fs::path& folder) {
     for (const fs::path& p : extra) fs::remove_all(p, ec);
 }
 
+}  // namespace
+
+void KeepFirstLines(const fs::path& file, size_t lines) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head, line;
+    for (size_t k = 0; k < lines && std::getline(in, line); ++k) head += line + (in.eof() ? "" : "\n");
+    if (in.peek() == std::char_traits<char>::eof()) return;  // no longer than that
+    in.close();
+    WriteFile(file, head);
+}
+
+namespace {
+
 void RemoveTemporaryFolder() {
     std::error_code ec;
     if (State().temporary) fs::remove_all(State().folder, ec);
@@ -191,11 +204,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::error_code ec;
         fs::create_directories(seeds, ec);
         int written = 0;
-        for (size_t i = 0; i < t.files.size(); ++i) {
+        const size_t files = t.files.size(), runs = std::max<size_t>(1, SeedLimit / files),
+                     step = (files + SeedLimit - 1) / SeedLimit;
+        for (size_t i = 0; i < files; i += step) {
             const std::string bytes = SeedOf(t, t.files[i], dataFolder);
             std::string head;
             std::vector<std::string> bodies;
-            if (t.slice) Slices(bytes, t.head, t.slice, 8, head, bodies);
+            if (t.slice) Slices(bytes, t.head, t.slice, runs, head, bodies);
             else bodies.push_back(bytes);
             const std::string lead = t.files.size() > 1 ? std::string(1, static_cast<char>(i)) : std::string();
             for (size_t k = 0; k < bodies.size(); ++k)
@@ -220,6 +235,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     SetBack(dataFolder, s.folder);
     vcl::SetProgramFolder(s.folder);
     if (s.program.prepare) s.program.prepare(s.folder);
+    if (t.prepare) t.prepare(s.folder);
     // The target's files as it starts: whole seeds, or a sliced file's head and a few lines of
     // it (the files an input does not replace are read at every execution: kept short, they
     // leave the time to the one that is).

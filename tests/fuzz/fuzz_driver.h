@@ -26,9 +26,10 @@ namespace fuzz {
 
 struct TTarget {
     TTarget(const char* name_, std::vector<const char*> files_, std::function<void()> load_, size_t slice_ = 0,
-            size_t head_ = 0, std::map<std::string, std::string> seeds_ = {})
+            size_t head_ = 0, std::map<std::string, std::string> seeds_ = {},
+            std::function<void(const std::filesystem::path&)> prepare_ = {})
         : name(name_), files(std::move(files_)), load(std::move(load_)), slice(slice_), head(head_),
-          seeds(std::move(seeds_)) {}
+          seeds(std::move(seeds_)), prepare(std::move(prepare_)) {}
 
     const char* name;
     // The files an input may replace (present in the data folder, or seeded below). With more
@@ -42,7 +43,19 @@ struct TTarget {
     size_t head;
     // Seeds of files the data folder ships empty or not at all, by file name.
     std::map<std::string, std::string> seeds;
+    // Once, on the program folder, after the program's own preparation (big files the reader
+    // reads beside the fuzzed ones cut short, so that the time goes to those).
+    std::function<void(const std::filesystem::path&)> prepare;
 };
+
+// A target's seeds: at most this many, so that libFuzzer, which runs every seed before it
+// mutates any, mutates inputs within a second of a sanitizer build without optimisation. A
+// sliced file gives as many runs of lines from across it as its share; a target with more
+// files than that seeds files spread over its list, one each.
+inline constexpr size_t SeedLimit = 4;
+
+// Cuts a file of the program folder to its first `lines` lines (nothing when it is shorter).
+void KeepFirstLines(const std::filesystem::path& file, size_t lines);
 
 // What a fuzz program defines: its targets, and what runs once on the program folder before
 // any of them (the window stand-ins, files the data folder does not ship).

@@ -1,7 +1,6 @@
 // The fuzzer of the file readers (tools/fuzz.sh runs it; CI runs every target briefly under
 // the sanitizers). fuzz_driver.cpp has the engine and its arguments; this file the loaders of
 // the start-up and the settings, fuzz_readers.cpp the other readers.
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -157,17 +156,7 @@ fuzz::TProgram fuzz::Program() {
                 if (!std::filesystem::exists(folder / "napisy.txt")) shell::WriteFilmCaptionDefaults();
                 // The news (2.6 MB), which the day's news panel reads beside the files it fuzzes,
                 // in its first lines: the time goes to the fuzzed files.
-                {
-                    std::string head(64 * 1024, '\0');
-                    std::ifstream in(folder / "aktu.txt", std::ios::binary);
-                    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-                    head.resize(static_cast<size_t>(in.gcount()));
-                    size_t end = 0;
-                    for (int line = 0; line < 300 && end != std::string::npos; ++line) end = head.find('\n', end ? end + 1 : 0);
-                    if (end != std::string::npos) head.resize(end + 1);
-                    in.close();
-                    std::ofstream(folder / "aktu.txt", std::ios::binary | std::ios::trunc) << head;
-                }
+                KeepFirstLines(folder / "aktu.txt", 300);
                 PrepareReaderFolder(folder);
             }};
 }

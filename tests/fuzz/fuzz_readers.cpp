@@ -4,6 +4,7 @@
 // the lines it read (the handlers, the decoders of each line, the layer over a sky view).
 #include "tests/fuzz/fuzz_readers.h"
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,11 @@
 #include "chart/model/chart_globals.h"
 #include "chart/model/dso_label_editor.h"
 #include "chart/model/dso_labels.h"
+#include "chart/model/first_layers.h"
 #include "chart/model/generator.h"
+#include "chart/model/layer_files.h"
+#include "chart/model/map_settings.h"
+#include "chart/model/projection.h"
 #include "chart/model/parameter_sets.h"
 #include "chart/model/star_labels.h"
 #include "chart/model/star_layers.h"
@@ -31,6 +36,8 @@
 #include "state/catalogue_files.h"
 #include "objects/model/notes.h"
 #include "objects/model/reference_lists.h"
+#include "office/model/card_files.h"
+#include "office/model/card_tables.h"
 #include "office/model/notebooks.h"
 #include "planners/model/monthly_moon.h"
 #include "planners/model/saturn_moon_table.h"
@@ -52,6 +59,7 @@
 #include "state/user_list.h"
 #include "timectl/model/diary.h"
 #include "timectl/model/diary_commands.h"
+#include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -120,6 +128,13 @@ void LookAtTheSky() {
 }
 const skymap::TPickPoint kCentre{500, 400};
 
+// A chart of the generator's first settings, and a page of it.
+const chart::TChartParams& Chart() {
+    static const chart::TChartParams params = chart::ChartParameters(chart::TMapSettings());
+    return params;
+}
+const chart::TPageRect kPage{100, 1800, 1700, 150};
+
 const std::vector<std::string>& Lines(const char* file) { return catalogue::CachedLines(file); }
 
 // The index of the line of a constellation in the chart generator's list.
@@ -181,7 +196,7 @@ std::vector<TTarget> ChartTargets() {
              }
              (void)chart::ReadDsoLabels(chart::DsoLabelFile);
          },
-         200},
+         100},
     };
 }
 
@@ -301,13 +316,27 @@ std::vector<TTarget> LayerTargets() {
              }
          },
          300},
-        {"double_stars", {"gw_podwojne.txt"}, [] {
+        {"double_stars", {"gw_podwojne.txt"}, [] { (void)chart::ReadDoubleStarKeys(chart::DoubleStarKeyFileName); },
+         300},
+        {"double_star_catalogue", {"gw_podw_struve.txt"}, [] {
+             // The map's layer and decoder, and the chart's.
              LookAtTheSky();
              (void)skymap::ComputeDoubleStars(kCentre);
-             (void)chart::ReadDoubleStarKeys(chart::DoubleStarKeyFileName);
-             for (const std::string& line : Lines("./gw_podwojne.txt")) (void)chart::ParseDoubleStarLine(line);
+             for (const std::string& line : Lines("./gw_podw_struve.txt")) {
+                 (void)skymap::DecodeDoubleStarLine(line);
+                 (void)chart::ParseDoubleStarLine(line);
+             }
+             (void)chart::DoubleStarLayer(Chart(), kPage, "./gw_podw_struve.txt", {10, 0, 1000, 100});
          },
-         300},
+         150},
+        {"big_asterisms", {"asterisms_big_pol.txt", "asterisms_big_eng.txt"}, [] {
+             // The map's layer and the chart's, in both languages.
+             LookAtTheSky();
+             for (const char* language : {"polski", "english"}) {
+                 (void)skymap::ComputeBigAsterisms(language);
+                 (void)chart::BigAsterismLayer(Chart(), kPage, chart::ReadBigAsterisms(chart::BigAsterismFile(language)));
+             }
+         }},
         {"variable_stars", {"gw_zmienne_ssw.txt"}, [] {
              LookAtTheSky();
              VariableTypeFilter = "EA";
@@ -349,6 +378,22 @@ void ReadBlocks(const char* file, const objects::TBlockStyle& style) {
     }
 }
 
+// A card file's board as the card window saves it (the shipped card files hold no items).
+std::string BoardSeed() {
+    office::TCardLayout layout;
+    layout.Descriptions = {"Nazwa", "Miasto", "Telefon"};
+    const std::vector<office::TCardItem> items = {
+        {"Klub Astronomiczny", "Gdańsk", "58 000 00 00"},
+        {"Obserwatorium", "Toruń", "56 000 00 00"},
+        {"Jan Kowalski", "Kraków", "12 345 67 89"},
+    };
+    std::array<bool, office::CardFields> marks{};
+    marks.fill(true);
+    std::string text;
+    for (const std::string& line : office::BoardTable(items, layout, marks)) text += vcl::Utf8ToCp1250(line) + "\r\n";
+    return text;
+}
+
 std::vector<TTarget> ReferenceTargets() {
     return {
         {"descriptions_notes",
@@ -386,13 +431,30 @@ std::vector<TTarget> ReferenceTargets() {
              (void)ReadSaturnMoonFile(SaturnMoonFileName(2026));
              LoadSaturnMoonTableOfYear(2026);
          },
-         300},
+         150},
         {"eclipse_lists", {"solecl_xx_xxi_cent.txt", "lunecl_xx_xxi_cent.txt"}, [] {
              for (const char* f : {"./solecl_xx_xxi_cent.txt", "./lunecl_xx_xxi_cent.txt"}) {
                  const std::vector<std::string> lines = vcl::ReadAllLines(f);
                  for (int year : {1901, 1960, 2026, 2100}) (void)events::EclipseWindow(lines, year);
                  for (const std::string& line : lines) (void)events::TableInstantJD(events::EclipseLineInstant(line));
              }
+         }},
+        {"text_search", {"caldwell.txt", "PRIVATE/plankart1.txt"}, [] {
+             // The Polish search over every file (the Caldwell list among them, which only it
+             // reads) and the search of the private files (the card files' boards).
+             std::vector<std::string> out;
+             objects::RunTextSearch({"smok", false, false, false, false}, out);
+             objects::RunTextSearch({"a", false, false, true, false}, out);
+         },
+         0, 0, {{"PRIVATE/plankart1.txt", BoardSeed()}}, [](const std::filesystem::path& folder) {
+             // The other files the search reads, in their first lines: the time goes to these.
+             // The constellations' abbreviations, which name the constellation files searched,
+             // as the start-up reads them.
+             for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+                 if (e.is_regular_file() && e.path().extension() == ".txt" && e.file_size() > 4096 &&
+                     e.path().filename() != "konstelacje.txt")
+                     fuzz::KeepFirstLines(e.path(), 30);
+             shell::LoadConstellationAbbrevs();
          }},
         {"occultation_texts", {"occ_opis.txt", "occ_opis_eng.txt"}, [] {
              for (const char* f : {"./occ_opis.txt", "./occ_opis_eng.txt"}) (void)vcl::LoadTextLines(vcl::ResolveName(f));

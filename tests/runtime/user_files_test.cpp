@@ -265,6 +265,162 @@ TEST_F(UserFiles, AUserWhoMayOnlyReadTheFolderCannotHoldItsLock) {
     vcl::ReleaseFolderLock();
 }
 
+// A child process running `act` as the user nobody (the test runs as root) and saying what it
+// gave through a pipe; asked, it runs `then` and says what that gave. It keeps what it opened
+// until it is let go.
+struct AsNobody {
+    pid_t pid = -1;
+    int ask = -1, told = -1;
+    char answer = 0;
+    AsNobody(const std::function<char()>& act, const std::function<char()>& then = {}) {
+        const passwd* nobody = ::getpwnam("nobody");
+        int up[2], down[2];
+        EXPECT_EQ(::pipe(up), 0);
+        EXPECT_EQ(::pipe(down), 0);
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(up[0]);
+            ::close(down[1]);
+            if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+            char c = act();
+            if (::write(up[1], &c, 1) != 1) ::_exit(2);
+            while (::read(down[0], &c, 1) > 0) {
+                c = then ? then() : '?';
+                if (::write(up[1], &c, 1) != 1) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(up[1]);
+        ::close(down[0]);
+        told = up[0];
+        ask = down[1];
+        EXPECT_EQ(::read(told, &answer, 1), 1);
+    }
+    char Then() {
+        char c = 'g';
+        EXPECT_EQ(::write(ask, &c, 1), 1);
+        EXPECT_EQ(::read(told, &c, 1), 1);
+        return c;
+    }
+    ~AsNobody() {
+        ::close(ask);
+        ::close(told);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
+// The lock file is the owner's alone: made so, and set so where an earlier build left it open
+// to others. A lock file that was open to others is replaced once taken, and one held by a
+// process that is not the program it names is taken over; one held by the program of this user
+// it names is left to it.
+TEST_F(UserFiles, TheLockFileIsTheOwnersAlone) {
+    vcl::ReleaseFolderLock();
+    const fs::path lock = folder.path() / vcl::FolderLockName;
+    const auto mode = [&] {
+        struct stat info{};
+        return ::stat(lock.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+    };
+    // The number of a process that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string earlier = std::to_string(gone) + "\n";
+
+    ASSERT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+    EXPECT_EQ(mode(), 0600u);
+    vcl::ReleaseFolderLock();
+    fs::remove(lock);
+    folder.Put(vcl::FolderLockName, earlier);
+    ::chmod(lock.c_str(), 0644);
+    ASSERT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(folder.Get(vcl::FolderLockName), std::to_string(::getpid()) + "\n");
+    vcl::ReleaseFolderLock();
+
+    // An earlier build's program of this user, holding a lock file open to others: the one it
+    // names, running.
+    {
+        fs::remove(lock);
+        folder.Put(vcl::FolderLockName, earlier);
+        ::chmod(lock.c_str(), 0644);
+        int ready[2], hold[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(hold), 0);
+        const pid_t older = ::fork();
+        if (older == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+            const std::string pid = std::to_string(::getpid()) + "\n";
+            const bool taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(fd, 0) == 0 &&
+                               ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+            if (::write(ready[1], taken ? "y" : "n", 1) != 1) ::_exit(2);
+            char c;
+            while (::read(hold[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        char taken = 0;
+        EXPECT_EQ(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        ASSERT_EQ(taken, 'y');
+        const vcl::TFolderLockResult r = vcl::TakeFolderLock(folder.path());
+        EXPECT_FALSE(r.Held);
+        EXPECT_EQ(r.OtherPid, older);
+        ::close(hold[1]);
+        ::waitpid(older, nullptr, 0);
+    }
+
+    // Another user (as root only): cannot open the lock file; one that opened it while it was
+    // open to all, and locks it before the owner's program starts or after it ended, holds
+    // nothing the owner's program looks at.
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (!nobody) GTEST_SKIP() << "needs root to run a second user (nobody)";
+    ::chmod(folder.path().c_str(), 0755);
+    const auto openAndLock = [&lock](int flags, bool lockIt) {
+        return [&lock, flags, lockIt] {
+            const int fd = ::open(lock.c_str(), flags | O_CLOEXEC);
+            if (fd < 0) return 'c';  // cannot open
+            return !lockIt || ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        };
+    };
+    ASSERT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+    vcl::ReleaseFolderLock();
+    for (int flags : {O_RDONLY, O_RDWR}) {
+        AsNobody other(openAndLock(flags, true));
+        EXPECT_EQ(other.answer, 'c');
+    }
+    {
+        // Locked by that user at the owner's start.
+        fs::remove(lock);
+        folder.Put(vcl::FolderLockName, earlier);
+        ::chmod(lock.c_str(), 0644);
+        AsNobody other(openAndLock(O_RDONLY, true));
+        ASSERT_EQ(other.answer, 'y');
+        EXPECT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+        EXPECT_EQ(mode(), 0600u);
+        EXPECT_EQ(folder.Get(vcl::FolderLockName), std::to_string(::getpid()) + "\n");
+        vcl::ReleaseFolderLock();
+    }
+    {
+        // Opened while it was open to all, locked once the owner's program has ended.
+        fs::remove(lock);
+        folder.Put(vcl::FolderLockName, earlier);
+        ::chmod(lock.c_str(), 0644);
+        int fd = -1;
+        AsNobody other([&] { return (fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC)) >= 0 ? 'o' : 'c'; },
+                       [&] { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n'; });
+        ASSERT_EQ(other.answer, 'o');
+        ASSERT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+        vcl::ReleaseFolderLock();
+        EXPECT_EQ(other.Then(), 'y');
+        EXPECT_TRUE(vcl::TakeFolderLock(folder.path()).Held);
+        vcl::ReleaseFolderLock();
+    }
+}
+
 // Something else in the lock's place is reported for what it is and never taken for a free
 // lock; the lock file is never reached through a link.
 TEST_F(UserFiles, WhatStandsInTheLocksPlaceIsReported) {
@@ -282,6 +438,8 @@ TEST_F(UserFiles, WhatStandsInTheLocksPlaceIsReported) {
         {"dangling link", [&] { fs::create_symlink(folder.path() / "nowhere", lock); return true; },
          vcl::TLockObstacle::Link},
         {"pipe", [&] { return ::mkfifo(lock.c_str(), 0600) == 0; }, vcl::TLockObstacle::NotAFile},
+        {"hard link to a file", [&] { return ::link((folder.path() / "target.txt").c_str(), lock.c_str()) == 0; },
+         vcl::TLockObstacle::HardLink},
         {"file of another user", [&] {
              const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
              folder.Put(vcl::FolderLockName, "");

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pwd.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -457,6 +458,87 @@ TEST_F(MissingFiles, ASecondProgramOnTheFolderWritesNothing) {
     EXPECT_EQ(shell::ClaimProgramFolder(folder.path()), shell::TFolderClaim::Own);
     vcl::ReleaseFolderLock();
     // Questions get their first answer again, as the test main sets it.
+    vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
+}
+
+// A folder whose top may not be written while its PRIVATE folder may: the lock cannot be made
+// there, and the program never writes without it. It says why in the settings' language and
+// starts read-only; the diary in PRIVATE is then refused and no file changes. (Run in a child
+// process as the folder's owner: the user nobody where the test runs as root, who may write
+// anywhere.)
+TEST_F(MissingFiles, AFolderWhoseLockCannotBeMadeIsOnlyRead) {
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    if (::geteuid() == 0 && !nobody) GTEST_SKIP() << "as root, needs the user nobody";
+    const struct {
+        const char* language;
+        const char* said;
+        const char* answer;
+        const char* refused;
+    } rows[] = {
+        {"polski", "Velmora nie może założyć blokady tego folderu (folderu nie wolno zapisywać)", "Tylko do odczytu",
+         "Not saved: ./PRIVATE/memo.txt (the folder's lock cannot be taken"},
+        {"english", "Velmora cannot make the lock of this folder (the folder may not be written)", "Start read-only",
+         "Not saved: ./PRIVATE/memo.txt (the folder's lock cannot be taken"},
+    };
+    vcl::ReleaseFolderLock();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        FreshFolder();
+        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
+        ASSERT_GE(lines.size(), 69u);
+        lines[68] = row.language;
+        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+        folder.Put("PRIVATE/memo.txt", "2024 03 02 notatka\r\n");
+        if (nobody)
+            for (const auto& e : fs::recursive_directory_iterator(folder.path()))
+                ASSERT_EQ(::lchown(e.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        if (nobody) ASSERT_EQ(::chown(folder.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ::chmod(folder.path().c_str(), 0555);
+        const TFiles before = Snapshot(folder.path());
+
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t second = ::fork();
+        if (second == 0) {
+            ::close(report[0]);
+            if (nobody && (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) ::_exit(2);
+            std::string asked;
+            vcl::SetQuestionAnswerer([&](const std::string& text, const std::vector<std::string>& answers) {
+                asked = text;
+                return static_cast<int>(std::find(answers.begin(), answers.end(), row.answer) - answers.begin());
+            });
+            const shell::TFolderClaim claim = shell::ClaimProgramFolder(folder.path());
+            std::string refused;
+            try {
+                vcl::ReadAllLines("./PRIVATE/memo.txt");
+                vcl::WriteAllLines("./PRIVATE/memo.txt", {"2024 03 02 inna notatka"});
+            } catch (const vcl::EInOutError& e) {
+                refused = e.what();
+            }
+            const std::string said = std::string(claim == shell::TFolderClaim::ReadOnly ? "R" : "-") + "\n" + asked +
+                                     "\n" + refused;
+            if (::write(report[1], said.data(), said.size()) != static_cast<ssize_t>(said.size())) ::_exit(2);
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        std::string said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+        ::close(report[0]);
+        ::waitpid(second, nullptr, 0);
+        ::chmod(folder.path().c_str(), 0700);
+
+        EXPECT_EQ(said.substr(0, 2), "R\n") << said;
+        EXPECT_NE(said.find(row.said), std::string::npos) << said;
+        EXPECT_NE(said.find((folder.path() / vcl::FolderLockName).string()), std::string::npos) << said;
+        EXPECT_NE(said.find(row.refused), std::string::npos) << said;
+        const TFiles after = Snapshot(folder.path());
+        std::vector<std::string> changed;
+        for (const auto& [name, bytes] : after)
+            if (!before.count(name) || before.at(name) != bytes) changed.push_back(name);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_TRUE(changed.empty()) << changed.front();
+    }
     vcl::SetQuestionAnswerer([](const std::string&, const std::vector<std::string>&) { return 0; });
 }
 

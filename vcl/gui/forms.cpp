@@ -1208,6 +1208,8 @@ std::string ShownMessage(const std::string& message) {
          " (plik nie został wczytany w tym uruchomieniu, więc nie wiadomo, co zawiera; pozostaje bez zmian)"},
         {" (another copy of the program runs on this folder; this one only reads its files)",
          " (na tym folderze działa inna kopia programu; ta tylko czyta jego pliki)"},
+        {" (the folder's lock cannot be taken; this copy of the program only reads its files)",
+         " (nie można założyć blokady folderu; ta kopia programu tylko czyta jego pliki)"},
         {" was not read at start-up, so its values are not known; the file is kept as it was)",
          " nie został wczytany przy starcie, więc jego wartości nie są znane; plik pozostaje bez zmian)"},
         {"' is not a valid number", "' nie jest poprawną liczbą"},

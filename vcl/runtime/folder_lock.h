@@ -5,10 +5,13 @@
 // holder's process number from the file, and works read-only (textfile.h SetFolderReadOnly)
 // or not at all.
 //
-// The lock is only ever taken on a regular file of this user opened for writing, never through
-// a link: a user who may only read the folder cannot hold it against the owner, and something
-// else in the lock's place (a directory, a link, another user's file) is reported, never taken
-// for the lock being free.
+// The lock is only ever taken on a regular file of this user alone (made 0600, and set so before
+// it is locked where an earlier build left it open to others), opened for writing, with no
+// other name and never through a link: no other user can open it, so none can hold it against
+// the owner. A lock file others could open is replaced by a new one once taken (a file another
+// user opened while it was open to all locks nothing then). Something else in the lock's place
+// (a directory, a link, another user's file, a file with a second name) is reported, never
+// taken for the lock being free and never written.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -26,13 +29,15 @@ enum class TLockObstacle {
     NotAFile,       // some other kind of file (a pipe, a socket, a device)
     OtherUser,      // a file of another user
     NotWritable,    // a file of this user that this user may not write
+    HardLink,       // a file of this user with another name too (a hard link)
 };
 
 struct TFolderLockResult {
     bool Held = false;     // this process holds the folder now
     pid_t OtherPid = 0;    // when held by another program: its number, as its file gives it (0 unknown)
     TLockObstacle Obstacle = TLockObstacle::None;  // the lock's place is taken by something else
-    std::string Error;     // the lock file could not be opened or locked (the folder is not writable)
+    std::string Error;     // the lock file could not be made, opened or locked (the folder is not writable)
+    int ErrorNumber = 0;   // the system's error number of Error
 };
 
 // Takes the folder's lock, or says who holds it or what is in its place. Taking it writes this

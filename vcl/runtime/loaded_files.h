@@ -40,10 +40,12 @@ bool MaySave(std::string_view name);
 // is refused at reading (EInOutError naming it) and, not read, is never written.
 inline constexpr std::uintmax_t UserFileSizeLimit = 10u * 1024 * 1024;
 
-// While another copy of the program holds the program folder (folder_lock.h) this one only
-// reads: every write of the text-file layer raises EInOutError naming the file, temporaries
-// are left alone, and nothing in the folder changes.
-void SetFolderReadOnly(bool readOnly);
+// While another copy of the program holds the program folder (folder_lock.h), or the folder's
+// lock cannot be taken at all, this one only reads: every write of the text-file layer raises
+// EInOutError naming the file and the cause, temporaries are left alone, and nothing in the
+// folder changes.
+enum class TReadOnlyCause { AnotherCopy, NoLock };
+void SetFolderReadOnly(bool readOnly, TReadOnlyCause cause = TReadOnlyCause::AnotherCopy);
 bool FolderReadOnly();
 // Raises that refusal for `name` while the folder is read-only (for the program's own folder
 // making and file removing, which do not go through the text-file layer).

@@ -26,7 +26,8 @@ namespace vcl {
 namespace {
 
 int writeFault = 0;  // tests: every write fails with this error number
-std::atomic<bool> readOnlyFolder{false};  // another program holds the folder
+std::atomic<bool> readOnlyFolder{false};  // another program holds the folder, or its lock cannot be taken
+std::atomic<TReadOnlyCause> readOnlyCause{TReadOnlyCause::AnotherCopy};
 std::atomic<long> filesWritten{0};          // tests: how many files were replaced
 
 std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
@@ -211,12 +212,17 @@ bool IsOurTemporary(const std::string& file, pid_t& pid) {
 
 void SetWriteFaultForTests(int error) { writeFault = error; }
 
-void SetFolderReadOnly(bool readOnly) { readOnlyFolder = readOnly; }
+void SetFolderReadOnly(bool readOnly, TReadOnlyCause cause) {
+    readOnlyCause = cause;
+    readOnlyFolder = readOnly;
+}
 
 void RefuseWhenReadOnly(std::string_view name) {
-    if (readOnlyFolder)
-        throw EInOutError("Not saved: " + std::string(name) +
-                          " (another copy of the program runs on this folder; this one only reads its files)");
+    if (!readOnlyFolder) return;
+    throw EInOutError("Not saved: " + std::string(name) +
+                      (readOnlyCause == TReadOnlyCause::NoLock
+                           ? " (the folder's lock cannot be taken; this copy of the program only reads its files)"
+                           : " (another copy of the program runs on this folder; this one only reads its files)"));
 }
 long FilesWrittenForTests() { return filesWritten; }
 bool FolderReadOnly() { return readOnlyFolder; }
