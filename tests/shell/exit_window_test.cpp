@@ -250,4 +250,35 @@ TEST_F(ExitWindow, WithADamagedHomeAzimuthFileTheSettingsAreSavedAtTheExit) {
     EXPECT_TRUE(kept);
 }
 
+// A damaged navigation picture of the night mode stops the start-up with a message that says so
+// and names the picture, whole in the language in force; the exit of that run then says that
+// nothing was saved and ends, the settings and the colours as they were.
+TEST_F(ExitWindow, ADamagedPictureStopsTheStartUpAndNothingIsSaved) {
+    folder.Put("vm_buttons/group_01/navi_noc.png", "not a picture");
+    folder.Put("startmax.txt", "0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");  // night at the start
+    const std::string settings = folder.Get("vm.cfg"), colours = folder.Get("colours.txt");
+    const std::string geometry = folder.Get("celvo2.txt");
+    CreateWindowsAt({2024, 3, 2, 21, 30, 0, 0});
+    Celvo->Show();
+    ASSERT_EQ(errors.entries.size(), 1u);
+    const std::string& told = errors.entries[0].message;
+    EXPECT_EQ(told, "The start-up stopped at the display mode's pictures: Cannot read picture "
+                    "./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG picture\n"
+                    "Nothing is saved in this run: the settings were not all read.");
+    EXPECT_EQ(vcl::ShownMessage(told),
+              "Uruchamianie zatrzymało się na obrazkach trybu wyświetlania: Nie można odczytać obrazka "
+              "./vm_buttons/group_01/navi_noc.png: plik jest uszkodzony albo nie jest obrazkiem PNG\n"
+              "W tym uruchomieniu nic nie zostanie zapisane: nie odczytano wszystkich ustawień.");
+    MapScale = 2500;
+    ClickExit();
+    ASSERT_EQ(errors.entries.size(), 2u);
+    EXPECT_EQ(vcl::ShownMessage(errors.entries[1].message),
+              "Nie zapisano: ./vm.cfg, ./celvo2.txt, ./colours.txt (uruchamianie zatrzymało się, zanim odczytało "
+              "wszystkie ustawienia; pliki pozostają bez zmian)");
+    EXPECT_FALSE(Celvo->Visible());
+    EXPECT_EQ(folder.Get("vm.cfg"), settings);
+    EXPECT_EQ(folder.Get("colours.txt"), colours);
+    EXPECT_EQ(folder.Get("celvo2.txt"), geometry);
+}
+
 }  // namespace exit_window_test

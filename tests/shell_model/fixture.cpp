@@ -323,7 +323,8 @@ TRecordingWindow::TRecordingWindow() {
 
 void TRecordingWindow::FailWhenAsked(const char* name) const {
     if (failing == name)
-        throw vcl::EInOutError("Cannot read picture ./vm_buttons/group_01/navi_noc.png: Unable to read image data");
+        throw vcl::EInOutError("Cannot read picture ./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG "
+                               "picture");
 }
 
 TRecordingWindow::~TRecordingWindow() { cmd::CommandRegistry().Clear(); }

@@ -363,12 +363,12 @@ TEST_F(StartupLoader, AFailingHandlerStopsTheStartUpAndSaysWhere) {
         const char* said;
     } rows[] = {
         {"Label4Click", "The start-up stopped at the display mode's pictures: Cannot read picture "
-                        "./vm_buttons/group_01/navi_noc.png: Unable to read image data\n"},
+                        "./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG picture\n"},
         {"Button4Click", "The start-up stopped at the display mode's pictures: Cannot read picture "
-                         "./vm_buttons/group_01/navi_noc.png: Unable to read image data\n"},
+                         "./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG picture\n"},
         // A handler no step names: the error itself says which file.
         {"Button2Click", "The start-up stopped: Cannot read picture ./vm_buttons/group_01/navi_noc.png: "
-                         "Unable to read image data\n"},
+                         "the file is damaged or is not a PNG picture\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.handler);
