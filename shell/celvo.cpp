@@ -44,6 +44,7 @@
 #include "shell/model/settings_file.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
+#include "state/edited_memos.h"
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/tracking.h"
@@ -52,6 +53,8 @@
 #include "core/window_globals.h"
 #include "shell/model/window_layout.h"
 #include "shell/model/startup_file_readers.h"
+#include "vcl/gui/questions.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "state/main_window_state.h"
 
@@ -108,6 +111,7 @@ TCelvo::TCelvo()
 
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
+    OnCloseQuery = [this] { return CloseQuery(); };
     OnResize = [this] {
         FormResize();
         modes_->Place(ClientWidth(), ClientHeight());
@@ -535,8 +539,28 @@ void TCelvo::ReportStartTimes() {
 }
 
 void TCelvo::Label2Click() {
-    shell::ExitCommand([this] { Close(); },
-                       [this] { return TWindowGeometry{Width(), Height(), Top(), Left()}; });
+    const shell::TExitOutcome exit = shell::ExitCommand([this] { return TWindowGeometry{Width(), Height(), Top(), Left()}; });
+    if (exit.Message.empty()) return Close();
+    // A file that could not be written: the box says which and why, over the window, which
+    // stays open.
+    if (!exit.Close) throw vcl::EInOutError(exit.Message);
+    // Nothing could be saved in this run (a start-up that stopped, a folder another copy holds):
+    // said first, then the window closes.
+    if (!vcl::Application) return Close();
+    vcl::Application->ShowException("EInOutError", exit.Message, [this] { Close(); });
+}
+
+bool TCelvo::CloseQuery() {
+    // The close box ends the program without saving the settings; the text of the notes memo
+    // still open is kept as every way of closing it keeps it. When it cannot be saved the user
+    // chooses whether to end without it.
+    std::string error;
+    if (vcl::CatchFileErrors(SaveSideMemo, error) == vcl::TFileErrorKind::None) return true;
+    const bool english = UiLanguage == "english";
+    return vcl::AskYesNo("Velmora", vcl::ShownMessage(error) + "\n\n" +
+                                        (english ? "End the program without saving this text?"
+                                                 : "Zakończyć program bez zapisania tego tekstu?"),
+                         english);
 }
 
 namespace {

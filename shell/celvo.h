@@ -5,7 +5,7 @@
 // (TCelvoObjects), the mouse, keys, timers, menus and hint line (TCelvoInteraction), and the
 // settings panel with the small controls around it (TCelvoSettings).
 // It runs the start-up loader when it is first activated and saves the settings only
-// through the exit command "KONIEC".
+// through the exit command "KONIEC"; its close box ends the program without saving them.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -58,7 +58,8 @@ public:
     void FormCreate();
     void FormActivate();   // the start-up loader (once per run)
     void ReportStartTimes();
-    void Label2Click();    // "KONIEC": saves the settings, closes the window
+    void Label2Click();    // "KONIEC": saves the settings, closes the window (kept open when a file cannot be written)
+    bool CloseQuery();     // the close box: the notes memo still open is saved (or the user chooses to end without it)
     void Label87Click();   // flips CylindricalProjection and shows it
     // The layout for the client size the window has now: after every change of its size,
     // and the start-up groups between the loader's steps.

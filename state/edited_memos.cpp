@@ -5,6 +5,7 @@
 #include "state/control_lines.h"
 #include "state/control_visibility.h"
 #include "state/startup_files.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 
@@ -32,4 +33,16 @@ void ForgetSavedMemos() { Saved().clear(); }
 void CloseSideMemo() {
     if (!SideMemoFile.empty()) vcl::SaveTextLinesWhole(vcl::ResolveName(SideMemoFile), controls::GetLines("Memo1"));
     controls::SetVisible("Memo1", false);
+}
+
+void SaveSideMemo() {
+    if (SideMemoFile.empty() || !controls::IsVisible("Memo1")) return;
+    const std::vector<std::string> lines = controls::GetLines("Memo1");
+    const auto path = vcl::ResolveName(SideMemoFile);
+    try {
+        if (vcl::LoadTextLines(path) == lines) return;
+    } catch (const vcl::EInOutError&) {
+        // Not there or not readable: the save says what it meets.
+    }
+    vcl::SaveTextLinesWhole(path, lines);
 }

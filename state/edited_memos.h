@@ -19,3 +19,8 @@ void ForgetSavedMemos();
 // file: every way of closing it keeps the user's text. A failed save (EInOutError) leaves it
 // shown with its text.
 void CloseSideMemo();
+// Saves what the side memo shows while it is shown and SideMemoFile names a file, and leaves
+// it shown: the end of the program keeps the text however it comes. A file that holds that
+// text already is not written (not even tried: in a folder this program only reads, nothing
+// is refused then). A failed save raises EInOutError.
+void SaveSideMemo();

@@ -316,6 +316,12 @@ void TCardFileCommands::ItemEditChange(int field) {
     TControls& c = Controls();
     CardData[static_cast<size_t>(shown_)][static_cast<size_t>(item_)][static_cast<size_t>(field - 1)] =
         c.GetText(Name("Edit", field));
+    // Typed into the empty slot of a card file without items: the slot becomes its first item,
+    // which every save then keeps.
+    if (CardItemCount == 0) {
+        CardItemCount = 1;
+        ShowCount();
+    }
     if (field == 1) c.SetVisible(Name("ListBox2"), false);
 }
 

@@ -12,7 +12,8 @@
 //     another's file, nor a half-read card file back;
 //   - item edits live in memory until a save: choosing another card file, "Zamknij" and the
 //     close box save (titles file, then the card file); a save that fails leaves the old
-//     file whole and the window open;
+//     file whole and the window open; what is typed into the empty slot of a card file
+//     without items makes that slot its first item;
 //   - the board file always holds the whole table (the search text only decides what the
 //     board shows), and the print copy stays inside "./PRIVATE/";
 //   - no command pushes a value out of an item: adding past 1,200 items and inserting a

@@ -15,6 +15,7 @@
 #include "state/control_text.h"
 #include "state/control_values.h"
 #include "state/display_switches.h"
+#include "state/edited_memos.h"
 #include "state/map_layers.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
@@ -382,7 +383,14 @@ void ReadSettingsFile() {
     LoadStarInfoMemo();
 }
 
+namespace {
+// Why the settings files are kept after a start-up that stopped: the globals they are written
+// from were not all read (and the later steps that set some of them did not run).
+const char* const kStoppedReason = " (the start-up stopped before it read all the settings; the files are kept as they were)";
+}  // namespace
+
 void WriteSettingsFile() {
+    if (!StartupStoppedAt.empty()) throw vcl::EInOutError("Not saved: " + std::string(SettingsFile) + kStoppedReason);
     // Line 71 repeats the home azimuth of "./prefazy.txt".
     vcl::RequireLoaded(SettingsFile, {SettingsFile, "./prefazy.txt"});
     vcl::WriteAllLines(SettingsFile, SettingsFileLines());
@@ -393,30 +401,39 @@ void WriteWindowGeometry(const TWindowGeometry& g) {
     vcl::WriteAllLines("./celvo2.txt", {Int(g.Width), Int(g.Height), Int(g.Top), Int(g.Left)});
 }
 
-void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry) {
-    // Each file is saved on its own: one that cannot be written (or whose values were never
-    // read) is named in the error and left as it was, the others are still saved, and the
-    // window closes in any case.
-    std::vector<std::string> errors;
-    auto save = [&errors](const std::function<void()>& write) {
+TExitOutcome ExitCommand(const std::function<TWindowGeometry()>& geometry) {
+    // Each file is saved on its own: one that cannot be written is named with the reason and
+    // left as it was, the others are still saved.
+    TExitOutcome outcome;
+    std::vector<std::string> lines;
+    auto save = [&lines, &outcome](const std::function<void()>& write) {
         std::string error;
-        if (vcl::CatchFileErrors(write, error) != vcl::TFileErrorKind::None) errors.push_back(error);
+        if (vcl::CatchFileErrors(write, error) == vcl::TFileErrorKind::None) return;
+        lines.push_back(error);
+        outcome.Close = false;
     };
-    const bool stopped = !StartupStoppedAt.empty();
-    if (stopped)
-        errors.push_back("Not saved: " + std::string(SettingsFile) + ", ./celvo2.txt and the colours (the start-up stopped at " +
-                         StartupStoppedAt + "; the files are kept as they were)");
-    else
+    const std::string files = std::string(SettingsFile) + ", ./celvo2.txt, " + ActiveColourFile();
+    if (!StartupStoppedAt.empty()) {
+        lines.push_back("Not saved: " + files + kStoppedReason);
+    } else if (vcl::FolderReadOnly()) {
+        // The refusal of every write in this folder, said once for the three files.
+        std::string refusal;
+        vcl::CatchFileErrors([&files] { vcl::RefuseWhenReadOnly(files); }, refusal);
+        lines.push_back(refusal);
+    } else {
         save(WriteSettingsFile);
-    closeWindow();
-    if (!stopped) {
         save([&geometry] { WriteWindowGeometry(geometry()); });
         save(SaveColoursAtExit);
     }
-    if (errors.empty()) return;
-    std::string text = errors.front();
-    for (size_t k = 1; k < errors.size(); ++k) text += "\n" + errors[k];
-    throw vcl::EInOutError(text);
+    // The text typed into the notes memo still open is the user's: kept as every way of
+    // closing the memo keeps it, and never lost without a word.
+    save(SaveSideMemo);
+    if (lines.empty()) return outcome;
+    for (const std::string& line : lines) outcome.Message += (outcome.Message.empty() ? "" : "\n") + line;
+    if (!outcome.Close)
+        outcome.Message += "\n\nThe program stays open: choose EXIT again when the files can be written, or close the "
+                           "window to end without saving them.";
+    return outcome;
 }
 
 TWindowGeometry ReadWindowGeometry() {

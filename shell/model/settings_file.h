@@ -36,16 +36,27 @@ void ReadSettingsValues();
 void LoadStarInfoMemo();
 void ReadSettingsFile();  // both
 // Writes "./vm.cfg" through the safe rewrite: a failure leaves the old file whole. Refused,
-// the file kept, when "./vm.cfg" or "./prefazy.txt" (line 71) was not read in this run.
+// the file kept, when "./vm.cfg" or "./prefazy.txt" (line 71) was not read in this run, and
+// after a start-up that stopped.
 void WriteSettingsFile();
 
-// The exit command "KONIEC", in its order: "./vm.cfg"; the main window closed
-// (`closeWindow`); the window geometry "./celvo2.txt" (width, height, top, left); the active
-// colour file. Each file is written only from values read in this run, through the safe
-// rewrite; one that is refused or fails is left whole and named in the input/output error
-// raised at the end, the others are still written and the window closes in any case. After a
-// start-up that stopped nothing is written.
-void ExitCommand(const std::function<void()>& closeWindow, const std::function<TWindowGeometry()>& geometry);
+// What the exit command leaves to the main window: to close, and what to say first.
+struct TExitOutcome {
+    // False when a file the exit tried to write could not be written: the window stays open
+    // (the user can free the file and exit again, or close the window without saving).
+    bool Close = true;
+    // The files not saved and why, one a line (empty: everything was saved).
+    std::string Message;
+};
+
+// The exit command "KONIEC", in its order: "./vm.cfg"; the window geometry "./celvo2.txt"
+// (width, height, top, left); the active colour file; then the text of the side memo when it
+// is still shown (the notes). Each file is written only from values read in this run, through
+// the safe rewrite; one that fails is left whole and named with the system's reason, the
+// others are still written, and the window is asked to stay open. After a start-up that
+// stopped, and in a folder another copy of the program holds, the settings files are not
+// written: the outcome says why and the window closes once that is said.
+TExitOutcome ExitCommand(const std::function<TWindowGeometry()>& geometry);
 void WriteWindowGeometry(const TWindowGeometry& g);
 // "./celvo2.txt" read: width, height, top, left. A missing file raises the input/output
 // error, a line that is not a whole number the conversion error.

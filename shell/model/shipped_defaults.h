@@ -1,5 +1,5 @@
-// The settings file and the colour file as the program ships them (data/vm.cfg and
-// data/colours.txt, built in), byte for byte.
+// The settings file, the colour file and the home azimuth file as the program ships them
+// (data/vm.cfg, data/colours.txt and data/prefazy.txt, built in), byte for byte.
 #pragma once
 #include <string_view>
 
@@ -7,5 +7,6 @@ namespace shell {
 
 std::string_view ShippedSettings();
 std::string_view ShippedColours();
+std::string_view ShippedHomeAzimuth();  // "./prefazy.txt": the home azimuth and the zoom factor
 
 }  // namespace shell

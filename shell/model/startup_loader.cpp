@@ -102,7 +102,8 @@ bool PutShippedFile(const char* file, std::string_view shipped, std::string& kep
     if (vcl::FolderReadOnly()) return false;
     fs::path path;
     try {
-        path = vcl::ResolveName(file);
+        // The entry itself: a link that leads out of the folder is moved aside like a file.
+        path = vcl::ResolveEntry(file);
     } catch (const vcl::EInOutError&) {
         return false;
     }
@@ -136,9 +137,10 @@ bool PutShippedFile(const char* file, std::string_view shipped, std::string& kep
 // What the start-up could not read. A step whose files only feed a panel, a list, a help
 // text or a layer is optional: its error is noted, its part stays empty and the start-up
 // goes on. A step whose files the map cannot do without is required: its error stops the
-// start-up. A file the program itself writes with defaults (the settings, the colours) is
-// restorable: missing or damaged, the shipped one takes its place and the start-up goes on.
-// Either way the user gets one message naming every file, at the end or at the stop.
+// start-up. A file the program itself writes with defaults (the settings, the colours, the
+// home azimuth) is restorable: missing or damaged, the shipped one takes its place and the
+// start-up goes on. Either way the user gets one message naming every file, at the end or at
+// the stop.
 class TStartupNotes {
 public:
     template <typename F>
@@ -153,22 +155,30 @@ public:
         Stop(files, error);
     }
     // The damaged file is kept beside the new one; only when the shipped file cannot be put
-    // in its place (or does not read either) does the start-up stop.
+    // in its place (or does not read either) does the start-up stop, or, for a file the map
+    // can do without (`required` false), go on without it as after an optional step.
     template <typename F>
-    void Restorable(const char* file, std::string_view shipped, F&& step) {
+    void Restorable(const char* file, std::string_view shipped, F&& step, bool required = true) {
         std::string error;
         if (vcl::CatchFileErrors(step, error) == vcl::TFileErrorKind::None) return;
+        const auto fail = [this, file, required](const std::string& why) {
+            if (required) Stop(file, why);
+            Note(file, why);
+        };
         // Only the file's own fault gives it way: a step that failed on another file (a
-        // picture it shows) stops the start-up as a required one, the file kept as it is.
-        if (error.find(file) == std::string::npos && vcl::NotAFileReason(file).empty()) Stop(file, error);
+        // picture it shows) fails as it would without a shipped file, the file kept as it is.
+        if (error.find(file) == std::string::npos && vcl::NotAFileReason(file).empty()) return fail(error);
         std::string kept;
-        if (!PutShippedFile(file, shipped, kept)) Stop(file, error);
+        if (!PutShippedFile(file, shipped, kept)) return fail(error);
         std::string again;
-        if (vcl::CatchFileErrors(step, again) != vcl::TFileErrorKind::None) Stop(file, again);
+        if (vcl::CatchFileErrors(step, again) != vcl::TFileErrorKind::None) return fail(again);
         std::string note = "Started with the shipped defaults: " + std::string(file) + " (" + error + ")";
         if (!kept.empty()) note += "\nThe damaged file is kept as " + kept;
         restored_.push_back(note);
     }
+    // An error no step caught (a handler the start-up runs failed on a file of its own): the
+    // start-up stops there as at a required step, the error naming the file.
+    [[noreturn]] void StopAfter(const std::string& error) { Stop("", error); }
     // At the end of a start-up that went through: one message for every file noted.
     void ReportAtEnd() const {
         if (notes_.empty() && restored_.empty()) return;
@@ -181,8 +191,8 @@ public:
 
 private:
     [[noreturn]] void Stop(const char* files, const std::string& error) {
-        StartupStoppedAt = files;
-        std::string text = "The start-up stopped at " + Named(files, error) +
+        StartupStoppedAt = *files ? files : error;
+        std::string text = (*files ? "The start-up stopped at " + Named(files, error) : "The start-up stopped: " + error) +
                            "\nNothing is saved in this run: the settings were not all read.";
         if (!notes_.empty()) text += "\n\nAlso not read:" + List();
         if (!restored_.empty()) text += "\n\n" + Restored();
@@ -313,14 +323,35 @@ void ResetStartup() {
     vcl::ForgetLoaded();
 }
 
+namespace {
+
+void RunStartupSteps(TStartupWindow& w, TStartupNotes& n);
+
+}  // namespace
+
 void RunStartupLoader(TStartupWindow& w) {
+    TStartupNotes n;
+    std::string error;
+    try {
+        RunStartupSteps(w, n);
+    } catch (const std::exception& e) {
+        if (!StartupStoppedAt.empty()) throw;  // a stop of a step, with its message
+        error = e.what();
+        if (error.empty()) error = "Unknown error";
+    }
+    if (!error.empty()) n.StopAfter(error);
+    n.ReportAtEnd();
+}
+
+namespace {
+
+void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     // 1
     BigClockTop = 34;
     EphemerisAvailable = 0;
     // 2
     GoToPanelTrigger = "mouse";
     w.LayoutGroup(1);
-    TStartupNotes n;
     n.Optional("mini_foto.jpg", [] { ShowPicture("Image409", "mini_foto.jpg"); });
     // 3
     EmptyIssFile();
@@ -377,7 +408,7 @@ void RunStartupLoader(TStartupWindow& w) {
     PlaceAtStep(w, 23);
     n.Optional("./corvax.txt", LoadMenuOffset);
     n.Optional("./tips.txt", LoadTipsFlag);
-    n.Optional("./prefazy.txt", LoadWheelAndHomeAzimuth);
+    n.Restorable("./prefazy.txt", ShippedHomeAzimuth(), LoadWheelAndHomeAzimuth, false);
     n.Optional("the tips", LoadTips);
     TipShownPol.assign(static_cast<size_t>(TipCountPol) + 1, 0);
     TipShownEng.assign(static_cast<size_t>(TipCountEng) + 1, 0);
@@ -506,7 +537,7 @@ void RunStartupLoader(TStartupWindow& w) {
     DsoTypeFilter.Galaxies = galaxies;
     // 45 .. 48
     n.Optional("the help texts", LoadHelpTexts);
-    RunCommand("Label4Click");
+    n.Required("the display mode's pictures", [] { RunCommand("Label4Click"); });
     controls::SetVisible("Panel10", false);
     PlaceAtStep(w, 47);
     n.Restorable(SettingsFile, ShippedSettings(), ReadSettingsValues);
@@ -519,7 +550,7 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Restorable(FirstColourFile, ShippedColours(), LoadStartUpColours);
     for (const char* p : {"Mapa.Panel1", "Mapa.Panel3", "Mapa.Panel7"})
         controls::SetColour(p, static_cast<uint32_t>(ColourTable[114]));
-    RunCommand("Button4Click");
+    n.Required("the display mode's pictures", [] { RunCommand("Button4Click"); });
     RunCommand("Button79Click");
     n.Optional("the button pictures", [] { RunCommand("Button80Click"); });
     // 51 .. 53
@@ -600,7 +631,8 @@ void RunStartupLoader(TStartupWindow& w) {
     n.Optional("./PRIVATE/memo.txt", ShowTodaysAlarm);
     w.SetTimerEnabled(5, true);
     w.SetTimerEnabled(8, true);
-    n.ReportAtEnd();
 }
+
+}  // namespace
 
 }  // namespace shell

@@ -43,8 +43,9 @@ public:
 
 // True once the loader has run in this run (whether it ended or stopped at an error).
 extern bool StartupLoaderRan;
-// The files of the step a start-up stopped at (empty while it has not stopped). After such a
-// start-up the exit saves nothing: the globals it writes were not all read.
+// The files of the step a start-up stopped at, or the error of a handler that stopped it
+// (empty while it has not stopped). After such a start-up neither the exit nor the settings
+// panel writes the settings: the globals they are written from were not all read.
 extern std::string StartupStoppedAt;
 
 namespace shell {
@@ -58,9 +59,11 @@ void FormCreate(TStartupWindow& window);
 // TCelvo.FormActivate: runs the loader on the first activation only; returns true when it
 // ran now. A file that only feeds a panel, a list, a help text or a layer and cannot be read
 // leaves that part empty and the loader goes on; a file the map cannot do without (the star
-// catalogues, "./vm.cfg", "./colours.txt") stops it. Every file not read is named in one
-// error (vcl::EInOutError) passed on to the caller, who shows it; later activations do not
-// retry. The cover panel Panel54 is hidden however the loader ends.
+// catalogues, "./vm.cfg", "./colours.txt" when the shipped ones cannot take their place) stops
+// it, as does a handler it runs that fails on a file of its own (a damaged picture of the
+// display mode). Every file not read is named in one error (vcl::EInOutError) passed on to the
+// caller, who shows it; later activations do not retry. The cover panel Panel54 is hidden
+// however the loader ends.
 bool FormActivate(TStartupWindow& window);
 // Every step of the loader, in order (FormActivate runs it once).
 void RunStartupLoader(TStartupWindow& window);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "core/window_globals.h"
 #include "office/model/card_window.h"
@@ -21,24 +22,60 @@ using office::CardData;
 using office::CardItemCount;
 using office::CardTitles;
 
-TEST_F(CardFiles, AFileWithoutItemsShowsSlotOneAndWhatIsTypedThereWaitsForAnItem) {
+// A card file without items shows its empty slot 1; what is typed there becomes the first
+// item at once, kept by every save ("Zamknij", the close box, another card file chosen) and by
+// "Dodaj", which adds the next.
+TEST_F(CardFiles, AFileWithoutItemsShowsSlotOneAndWhatIsTypedThereBecomesItsFirstItem) {
     Activate();
     EXPECT_EQ(window.Shown(), 1);
     EXPECT_EQ(CardItemCount, 0);
     EXPECT_EQ(C().GetValue("Kartot.SpinEdit11"), 1);
     EXPECT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 0");
-    Type("Edit1", "Kowalski");
+    // Nothing typed: the card file stays without items.
     window.Button1Click();
-    EXPECT_EQ(window.closes, 1);
     EXPECT_EQ(LinesOf(1).size(), 21u);
     EXPECT_EQ(LinesOf(1)[20], "0");
 
+    const struct {
+        const char* way;
+        std::function<void()> save;
+    } ways[] = {
+        {"Zamknij", [this] { window.Button1Click(); }},
+        {"close box", [this] { EXPECT_TRUE(window.CloseQuery()); }},
+        {"another card file", [this] {
+             Choose(2);
+             window.Button1Click();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Put(1, CardFile("Tytuł 1", 4, {}, {}));
+        CurrentCardFile = 1;
+        window.FormActivate();
+        ASSERT_EQ(CardItemCount, 0);
+        Type("Edit1", "Kowalski");
+        Type("Edit2", "Kraków");
+        EXPECT_EQ(CardItemCount, 1);
+        EXPECT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 1");
+        w.save();
+        const auto lines = LinesOf(1);
+        ASSERT_EQ(lines.size(), 30u);
+        EXPECT_EQ(lines[20], "1");
+        EXPECT_EQ(lines[21], "Kowalski");
+        EXPECT_EQ(lines[22], "Kraków");
+    }
+
+    Put(1, CardFile("Tytuł 1", 4, {}, {}));
+    CurrentCardFile = 1;
     window.FormActivate();
     Type("Edit1", "Kowalski");
-    window.Button3Click();  // "Dodaj" empties the slot it adds
-    EXPECT_EQ(CardItemCount, 1);
+    window.Button3Click();  // "Dodaj": the typed item stays, an empty one follows
+    EXPECT_EQ(CardItemCount, 2);
     EXPECT_EQ(C().GetText("Kartot.Edit1"), "");
-    EXPECT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 1");
+    EXPECT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 2");
+    window.Button1Click();
+    EXPECT_EQ(LinesOf(1)[20], "2");
+    EXPECT_EQ(LinesOf(1)[21], "Kowalski");
 }
 
 TEST_F(CardFiles, LoadAndSaveGiveTheFileBackButForNumbersBoundsAndLinesAfterTheItems) {

@@ -84,9 +84,37 @@ TEST(SafeAppend, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
     SetWriteFaultForTests(ENOSPC);
     message = MessageOf([] { AppendLines("./sites.txt", {"y"}); });
     SetWriteFaultForTests(0);
-    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_EQ(message, "Cannot write file: ./sites.txt (no space left on the disk)");
     EXPECT_EQ(folder.Get("sites.txt"), list);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A write the system refuses is worded with the reason in the program's words (which the
+// error box shows in the language in force); a reason the program has no words for is the
+// system's own.
+TEST(SafeAppend, TheSystemsReasonIsNamedInTheProgramsWords) {
+    TempProgramFolder folder;
+    const struct {
+        int error;
+        const char* reason;
+    } rows[] = {
+        {EACCES, "permission denied"},
+        {EROFS, "the file system is read-only"},
+        {ENOSPC, "no space left on the disk"},
+        {EDQUOT, "the disk quota is used up"},
+        {EISDIR, "it is a directory"},
+        {ENOENT, "no such file or folder"},
+        {EIO, "input/output error of the disk"},
+        {EFBIG, std::strerror(EFBIG)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        SetWriteFaultForTests(row.error);
+        const std::string message = MessageOf([] { WriteAllLines("./notes.txt", {"b"}); });
+        SetWriteFaultForTests(0);
+        EXPECT_EQ(message, "Cannot write file: ./notes.txt (" + std::string(row.reason) + ")");
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST(WritePaths, ALinkOutOfTheFolderIsRefusedForWritesAsForReads) {

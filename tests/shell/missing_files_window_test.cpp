@@ -91,7 +91,8 @@ protected:
             } catch (const vcl::EInOutError& e) {
                 messages.push_back(e.what());
             }
-            EXPECT_FALSE(Celvo->Visible());  // the window closes whatever could not be saved
+            // The window closes: whatever was not saved was never read, and is said so.
+            EXPECT_FALSE(Celvo->Visible());
         }
         fixture::ResetModel();
         for (const auto& e : errors.entries) messages.push_back(e.message);
@@ -133,7 +134,18 @@ TEST_F(MissingFiles, TheExitDamagesNoOtherFile) {
             if (name == missing) continue;
             auto it = after.find(name);
             ASSERT_NE(it, after.end()) << name << " was removed";
-            EXPECT_TRUE(it->second == before || it->second == complete.at(name))
+            std::string saved = it->second;
+            // Without its home azimuth file the start takes the shipped one, whose azimuth the
+            // settings repeat on their line 71.
+            if (missing == "prefazy.txt" && name == "vm.cfg") {
+                std::vector<std::string> lines = vcl::SplitLines(saved);
+                ASSERT_GT(lines.size(), 70u);
+                EXPECT_EQ(lines[70], "0");
+                lines[70] = vcl::SplitLines(complete.at(name))[70];
+                saved.clear();
+                for (const std::string& line : lines) saved += line + "\r\n";
+            }
+            EXPECT_TRUE(saved == before || saved == complete.at(name))
                 << name << " was damaged with " << missing << " missing";
         }
         // The folder as it was for the next run: what this run changed, put back.

@@ -17,6 +17,7 @@
 #include "state/view_settings.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "core/celvo_astro.h"
 #include "core/commands.h"
@@ -307,11 +308,23 @@ TRecordingWindow::TRecordingWindow() {
     registry.Clear();
     for (const char* name : {"Button79Click", "Button72Click", "Button4Click", "Button80Click", "Button49Click",
                              "Button2Click", "Button70Click", "Button81Click"})
-        registry.Register(name, [this, name] { calls.push_back(name); });
+        registry.Register(name, [this, name] {
+            calls.push_back(name);
+            FailWhenAsked(name);
+        });
     registry.Register("Panel242Click", [this] { Panel242Click(); });
-    registry.Register("Label4Click", [this] { Label4Click(); });
+    registry.Register("Label4Click", [this] {
+        Label4Click();
+        FailWhenAsked("Label4Click");
+    });
     registry.Register("Label87Click", [this] { Label87Click(); });
     registry.Register("Label3Click", [this] { Label3Click(); });
+}
+
+void TRecordingWindow::FailWhenAsked(const char* name) const {
+    if (failing == name)
+        throw vcl::EInOutError("Cannot read picture ./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG "
+                               "picture");
 }
 
 TRecordingWindow::~TRecordingWindow() { cmd::CommandRegistry().Clear(); }

@@ -53,6 +53,9 @@ public:
     std::string caption;
     int redraws = 0;
     bool closed = false;
+    // A handler that fails as one whose picture file is damaged (raising the error the picture
+    // reader raises), by its name; empty: none.
+    std::string failing;
 
     int ClientWidth() override { return 1280; }
     int ClientHeight() override { return 800; }
@@ -66,6 +69,7 @@ public:
     void ShowAsteroidNotice() override { calls.push_back("ShowAsteroidNotice"); }
 
 private:
+    void FailWhenAsked(const char* name) const;
     void Panel242Click();
     void Label4Click();
     void Label87Click();

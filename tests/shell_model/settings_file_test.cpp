@@ -39,8 +39,9 @@ protected:
         TRecordingWindow w;
         shell::FormCreate(w);
         shell::FormActivate(w);
-        shell::ExitCommand([&] { w.closed = true; }, [] { return TWindowGeometry{1200, 760, 20, 30}; });
-        EXPECT_TRUE(w.closed);
+        const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1200, 760, 20, 30}; });
+        EXPECT_TRUE(exit.Close);
+        EXPECT_EQ(exit.Message, "");
         return vcl::ReadAllLines(shell::SettingsFile);
     }
 };
@@ -142,47 +143,131 @@ TEST_F(SettingsFile, ABadOrOutOfRangeLineRefusesTheWholeFile) {
     }
 }
 
-// The exit writes each of its files on its own, whole or not at all, and closes the window
-// whatever fails.
+// The exit writes each of its files on its own, whole or not at all. A file that cannot be
+// written is named with the system's reason and keeps the window open; the others are saved.
 TEST_F(SettingsFile, ExitFilesAreWholeWhenAWriteFails) {
     const std::string oldColours = folder.Get("colours.txt");
     const std::string oldSettings = folder.Get("vm.cfg");
     TRecordingWindow w;
     shell::FormActivate(w);
     ColourTable[1] = 4242;
+    MapScale = 2500;
+    const auto exitNow = [] { return shell::ExitCommand([] { return TWindowGeometry{1, 2, 3, 4}; }); };
 
-    // "./celvo2.txt" cannot be written: "./vm.cfg" and the colours are saved all the same.
-    std::filesystem::remove(folder.path() / "celvo2.txt");
-    std::filesystem::create_directory(folder.path() / "celvo2.txt");
-    bool closed = false;
-    EXPECT_THROW(shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1, 2, 3, 4}; }),
-                 vcl::EInOutError);
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(vcl::ReadAllLines("./vm.cfg").size(), 115u);
+    // One file in the way of each kind: a directory where the file was, or the settings file
+    // made read-only. Each is named, the window stays, the others are saved all the same.
+    const struct {
+        const char* file;
+        bool readOnly;  // else a directory
+        const char* reason;
+    } blocked[] = {
+        {"vm.cfg", true, "Cannot write file: ./vm.cfg (the file is write-protected)"},
+        {"vm.cfg", false, "Cannot write file: ./vm.cfg (not a file)"},
+        {"celvo2.txt", false, "Cannot write file: ./celvo2.txt (not a file)"},
+        {"colours.txt", false, "Is a directory, not a file: ./colours.txt"},
+    };
+    for (const auto& b : blocked) {
+        SCOPED_TRACE(std::string(b.file) + (b.readOnly ? " read-only" : " a directory"));
+        folder.Put("vm.cfg", oldSettings);
+        folder.Put("celvo2.txt", "800\r\n600\r\n0\r\n0\r\n");
+        folder.Put("colours.txt", oldColours);
+        const std::filesystem::path path = folder.path() / b.file;
+        const std::string before = folder.Get(b.file);
+        if (b.readOnly) {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+        } else {
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+        }
+        const shell::TExitOutcome exit = exitNow();
+        EXPECT_FALSE(exit.Close);
+        EXPECT_EQ(exit.Message.find(b.reason), 0u) << exit.Message;
+        EXPECT_NE(exit.Message.find("The program stays open"), std::string::npos) << exit.Message;
+        if (b.readOnly) {
+            EXPECT_EQ(folder.Get(b.file), before);
+            std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+            std::filesystem::remove(path);
+        }
+        const std::map<std::string, std::pair<size_t, std::string>> saved = {
+            {"vm.cfg", {56, "2500"}}, {"celvo2.txt", {0, "1"}}, {"colours.txt", {0, "4242"}}};
+        for (const auto& [f, line] : saved) {
+            if (f == b.file) continue;
+            const auto lines = vcl::ReadAllLines("./" + f);
+            ASSERT_GT(lines.size(), line.first) << f;
+            EXPECT_EQ(lines[line.first], line.second) << f;
+        }
+    }
+    // The file freed, the next exit saves it and lets the window close.
+    folder.Put("colours.txt", oldColours);
+    const shell::TExitOutcome freed = exitNow();
+    EXPECT_TRUE(freed.Close);
+    EXPECT_EQ(freed.Message, "");
     EXPECT_EQ(vcl::ReadAllLines("./colours.txt")[0], "4242");
 
-    // A folder that cannot be written (read-only, full): every file stays as it was, the
-    // error says why, and the window closes.
-    std::filesystem::remove(folder.path() / "celvo2.txt");
+    // A folder that cannot be written (read-only, full): every file stays as it was, each is
+    // named with the system's reason, and the window stays.
     folder.Put("celvo2.txt", "800\r\n600\r\n0\r\n0\r\n");
     folder.Put("vm.cfg", oldSettings);
     folder.Put("colours.txt", oldColours);
-    closed = false;
     vcl::SetWriteFaultForTests(EROFS);
-    std::string message;
-    try {
-        shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1, 2, 3, 4}; });
-    } catch (const vcl::EInOutError& e) {
-        message = e.what();
-    }
+    const shell::TExitOutcome full = exitNow();
     vcl::SetWriteFaultForTests(0);
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(full.Close);
     for (const char* name : {"./vm.cfg", "./celvo2.txt", "./colours.txt"})
-        EXPECT_NE(message.find(name), std::string::npos) << message;
-    EXPECT_NE(message.find(std::strerror(EROFS)), std::string::npos) << message;
+        EXPECT_NE(full.Message.find(std::string("Cannot write file: ") + name + " (the file system is read-only)"),
+                  std::string::npos)
+            << full.Message;
     EXPECT_EQ(folder.Get("vm.cfg"), oldSettings);
     EXPECT_EQ(folder.Get("celvo2.txt"), "800\r\n600\r\n0\r\n0\r\n");
     EXPECT_EQ(folder.Get("colours.txt"), oldColours);
+}
+
+// After a start-up that stopped, and in a folder another copy of the program holds, the exit
+// writes none of its files: it says why, once, and lets the window close.
+TEST_F(SettingsFile, AnExitThatMayNotSaveSaysWhyAndCloses) {
+    const std::string settings = folder.Get("vm.cfg"), colours = folder.Get("colours.txt");
+    const std::string geometry = folder.Get("celvo2.txt");
+    const auto unchanged = [&] {
+        EXPECT_EQ(folder.Get("vm.cfg"), settings);
+        EXPECT_EQ(folder.Get("colours.txt"), colours);
+        EXPECT_EQ(folder.Get("celvo2.txt"), geometry);
+    };
+    {
+        SCOPED_TRACE("read-only");
+        TRecordingWindow w;
+        shell::FormActivate(w);
+        MapScale = 2500;
+        vcl::SetFolderReadOnly(true);
+        const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1, 2, 3, 4}; });
+        vcl::SetFolderReadOnly(false);
+        EXPECT_TRUE(exit.Close);
+        EXPECT_EQ(exit.Message,
+                  "Not saved: ./vm.cfg, ./celvo2.txt, ./colours.txt (another copy of the program runs on this folder; "
+                  "this one only reads its files)");
+        unchanged();
+    }
+    {
+        // The start-up stopped after it read the settings and the colours (the picture of the
+        // display mode, applied once the colours are read, is damaged).
+        SCOPED_TRACE("stopped");
+        fixture::ResetModel();
+        TRecordingWindow w;
+        w.failing = "Button4Click";
+        EXPECT_THROW(shell::FormActivate(w), vcl::EInOutError);
+        ASSERT_FALSE(StartupStoppedAt.empty());
+        ASSERT_TRUE(vcl::IsLoaded("./vm.cfg"));
+        MapScale = 2500;
+        const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1, 2, 3, 4}; });
+        EXPECT_TRUE(exit.Close);
+        EXPECT_EQ(exit.Message, "Not saved: ./vm.cfg, ./celvo2.txt, ./colours.txt (the start-up stopped before it read "
+                                "all the settings; the files are kept as they were)");
+        // Nor does the settings panel's save write the settings file.
+        EXPECT_THROW(shell::WriteSettingsFile(), vcl::EInOutError);
+        unchanged();
+    }
 }
 
 // A save writes only files whose values were read: with a file missing at start-up, the exit
@@ -194,7 +279,8 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
         std::vector<const char*> written;  // saved as usual
     };
     const Case cases[] = {
-        {"prefazy.txt", {"vm.cfg"}, {"celvo2.txt", "colours.txt"}},  // line 71 comes from it
+        // the shipped file takes its place at start (line 71 comes from it): every file is saved
+        {"prefazy.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
         {"celvo2.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},  // written from the window
         {"PRIVATE/horuser.txt", {}, {"vm.cfg", "celvo2.txt", "colours.txt"}},
         // the shipped file takes its place at start: every file is saved
@@ -216,14 +302,9 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
         // The user's changes, which a save that goes through carries.
         MapScale = 2500;
         ColourTable[1] = 4242;
-        std::string message;
-        bool closed = false;
-        try {
-            shell::ExitCommand([&] { closed = true; }, [] { return TWindowGeometry{1201, 761, 21, 31}; });
-        } catch (const vcl::EInOutError& e) {
-            message = e.what();
-        }
-        EXPECT_TRUE(closed);
+        const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1201, 761, 21, 31}; });
+        const std::string& message = exit.Message;
+        EXPECT_EQ(exit.Close, c.kept.empty());
         EXPECT_EQ(message.empty(), c.kept.empty()) << message;
         if (!c.kept.empty()) EXPECT_NE(message.find(c.missing), std::string::npos) << message;
         for (const char* f : c.kept) EXPECT_EQ(folder.Get(f), before[f]) << f;
@@ -235,8 +316,7 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
             ASSERT_GT(lines.size(), line) << f;
             EXPECT_EQ(lines[line], text) << f;
         }
-        if (std::string(c.missing) == "prefazy.txt" || std::string(c.missing) == "PRIVATE/horuser.txt")
-            EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing));
+        if (std::string(c.missing) == "PRIVATE/horuser.txt") EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing));
     }
 }
 
@@ -250,13 +330,9 @@ TEST_F(SettingsFile, TheExitCutsNoFileWithoutAWord) {
     TRecordingWindow w;
     shell::FormActivate(w);
     MapScale = 2500;
-    std::string message;
-    try {
-        shell::ExitCommand([] {}, [] { return TWindowGeometry{1201, 761, 21, 31}; });
-    } catch (const vcl::EInOutError& e) {
-        message = e.what();
-    }
-    EXPECT_NE(message.find("Not saved: ./colours.txt holds 20 MB"), std::string::npos) << message;
+    const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1201, 761, 21, 31}; });
+    EXPECT_FALSE(exit.Close);
+    EXPECT_NE(exit.Message.find("Not saved: ./colours.txt holds 20 MB"), std::string::npos) << exit.Message;
     EXPECT_EQ(folder.Get("colours.txt"), big);
     EXPECT_EQ(vcl::ReadAllLines("./vm.cfg")[56], "2500");
 }
@@ -267,13 +343,13 @@ TEST_F(SettingsFile, ExitWithPrintColoursWritesThePrintFileOnly) {
     const std::string screen = folder.Get("colours.txt");
     // The print set shown, but never read: not saved.
     PrinterColoursActive = 1;
-    EXPECT_THROW(shell::ExitCommand([] {}, [] { return TWindowGeometry{}; }), vcl::EInOutError);
+    EXPECT_FALSE(shell::ExitCommand([] { return TWindowGeometry{}; }).Close);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "colours_to_print.txt"));
     // Read, changed and saved.
     folder.Put("colours_to_print.txt", fixture::Lines(std::vector<std::string>(200, "7")));
     LoadPrintSet();
     ColourTable[5] = 99;
-    shell::ExitCommand([] {}, [] { return TWindowGeometry{}; });
+    EXPECT_TRUE(shell::ExitCommand([] { return TWindowGeometry{}; }).Close);
     const auto print = vcl::ReadAllLines("./colours_to_print.txt");
     ASSERT_EQ(print.size(), 200u);
     EXPECT_EQ(print[4], "99");

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "state/colours.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/site_files.h"
+#include "state/sites.h"
 #include "core/celvo_astro.h"
 #include "core/date_texts.h"
 #include "core/time_globals.h"
@@ -219,22 +221,48 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
     }
 }
 
-// The settings and the colours, which the program writes itself, missing or damaged: the start
-// goes on with the shipped ones in their place, the damaged file kept beside them under a new
-// name, and the user is told once. A folder that may not be written still stops the start.
-TEST_F(StartupLoader, ADamagedSettingsOrColourFileGivesWayToTheShippedOne) {
+// The settings, the colours and the home azimuth, which the program writes itself, missing or
+// damaged: the start goes on with the shipped ones in their place, the damaged file kept beside
+// them under a new name, and the user is told once. A folder that may not be written still
+// stops the start at the settings; without its home azimuth file the start goes on.
+TEST_F(StartupLoader, ADamagedSettingsColourOrHomeAzimuthFileGivesWayToTheShippedOne) {
     namespace fs = std::filesystem;
     clock.time = {2024, 3, 2, 21, 30, 5, 0};
+    // A file outside the program folder that a link in it leads to: never read nor touched.
+    char place[] = "/tmp/velmora-outside-XXXXXX";
+    ASSERT_NE(::mkdtemp(place), nullptr);
+    const fs::path elsewhere = fs::path(place) / "elsewhere.txt";
+    struct TRemove {
+        fs::path path;
+        ~TRemove() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } remove{place};
+    { std::ofstream(elsewhere, std::ios::binary) << "12,5\r\n120\r\n"; }
+    const auto elsewhereBytes = [&elsewhere] {
+        std::ifstream in(elsewhere, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string huge(11u * 1024 * 1024, '7');
+    const std::string kHuge = "(huge)", kLink = "(link)";
     const struct {
         const char* file;
-        const char* bytes;  // nullptr: missing; "/": a directory
+        const char* bytes;  // nullptr: missing; "/": a directory; kHuge, kLink
         std::string_view shipped;
     } rows[] = {
         {"vm.cfg", nullptr, shell::ShippedSettings()},
         {"vm.cfg", "1\r\nnot a number\r\n", shell::ShippedSettings()},
         {"vm.cfg", "/", shell::ShippedSettings()},
+        {"vm.cfg", "(link)", shell::ShippedSettings()},
         {"colours.txt", "1\r\n2\r\n", shell::ShippedColours()},
         {"colours.txt", nullptr, shell::ShippedColours()},
+        {"prefazy.txt", "junk\r\n110\r\n", shell::ShippedHomeAzimuth()},
+        {"prefazy.txt", "", shell::ShippedHomeAzimuth()},
+        {"prefazy.txt", "(huge)", shell::ShippedHomeAzimuth()},
+        {"prefazy.txt", "/", shell::ShippedHomeAzimuth()},
+        {"prefazy.txt", "(link)", shell::ShippedHomeAzimuth()},
+        {"prefazy.txt", nullptr, shell::ShippedHomeAzimuth()},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.file) + " " + (row.bytes ? row.bytes : "missing"));
@@ -244,8 +272,10 @@ TEST_F(StartupLoader, ADamagedSettingsOrColourFileGivesWayToTheShippedOne) {
         fixture::WriteCompleteFolder(folder);
         const fs::path path = folder.path() / row.file;
         fs::remove(path);
-        if (row.bytes && std::string(row.bytes) == "/") fs::create_directories(path / "inside");
-        else if (row.bytes) folder.Put(row.file, row.bytes);
+        const std::string bytes = !row.bytes ? "" : row.bytes == kHuge ? huge : row.bytes;
+        if (row.bytes && bytes == "/") fs::create_directories(path / "inside");
+        else if (row.bytes && bytes == kLink) fs::create_symlink(elsewhere, path);
+        else if (row.bytes) folder.Put(row.file, bytes);
         const std::string kept = std::string(row.file) + ".damaged-20240302-213005";
         for (int run = 0; run < 2; ++run) {
             TRecordingWindow w;
@@ -270,12 +300,20 @@ TEST_F(StartupLoader, ADamagedSettingsOrColourFileGivesWayToTheShippedOne) {
             } else {
                 EXPECT_EQ(message, "");  // the next start reads the shipped file: nothing to say
             }
+            // The values of the shipped file are in force, and the files the exit writes from
+            // them may be saved.
+            if (std::string(row.file) == "prefazy.txt") {
+                EXPECT_EQ(SiteHomeAzimuth, 0);
+                EXPECT_TRUE(vcl::IsLoaded("./prefazy.txt"));
+            }
             fixture::ResetModel();
         }
         if (!row.bytes) EXPECT_FALSE(fs::exists(folder.path() / kept));
-        else if (std::string(row.bytes) == "/") EXPECT_TRUE(fs::is_directory(folder.path() / kept / "inside"));
-        else EXPECT_EQ(folder.Get(kept), row.bytes);
+        else if (bytes == "/") EXPECT_TRUE(fs::is_directory(folder.path() / kept / "inside"));
+        else if (bytes == kLink) EXPECT_TRUE(fs::is_symlink(folder.path() / kept));
+        else EXPECT_EQ(folder.Get(kept), bytes);
         EXPECT_FALSE(fs::exists(folder.path() / (kept + "-2")));
+        EXPECT_EQ(elsewhereBytes(), "12,5\r\n120\r\n");
     }
     // The folder is another program's (read-only here): nothing is moved or written, the start stops.
     fixture::ResetModel();
@@ -295,6 +333,66 @@ TEST_F(StartupLoader, ADamagedSettingsOrColourFileGivesWayToTheShippedOne) {
     EXPECT_NE(message.find("./vm.cfg"), std::string::npos) << message;
     EXPECT_EQ(folder.Get("vm.cfg"), "damaged\r\n");
     EXPECT_FALSE(fs::exists(folder.path() / "vm.cfg.damaged-20240302-213005"));
+    // The home azimuth file damaged there: named, kept, and the start goes on as without it.
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    folder.Put("prefazy.txt", "junk\r\n");
+    vcl::SetFolderReadOnly(true);
+    TRecordingWindow again;
+    message.clear();
+    try {
+        shell::FormActivate(again);
+    } catch (const vcl::EInOutError& e) {
+        message = e.what();
+    }
+    vcl::SetFolderReadOnly(false);
+    EXPECT_TRUE(StartupStoppedAt.empty()) << message;
+    EXPECT_GT(again.redraws, 0);
+    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("./prefazy.txt"), std::string::npos) << message;
+    EXPECT_EQ(folder.Get("prefazy.txt"), "junk\r\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "prefazy.txt.damaged-20240302-213005"));
+}
+
+// A handler the start-up runs that fails on a picture of its own (a damaged navigation
+// picture of the display mode): the start-up stops and says so, naming the file, as any other
+// stop; nothing of this run is saved over the user's files.
+TEST_F(StartupLoader, AFailingHandlerStopsTheStartUpAndSaysWhere) {
+    const struct {
+        const char* handler;
+        const char* said;
+    } rows[] = {
+        {"Label4Click", "The start-up stopped at the display mode's pictures: Cannot read picture "
+                        "./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG picture\n"},
+        {"Button4Click", "The start-up stopped at the display mode's pictures: Cannot read picture "
+                         "./vm_buttons/group_01/navi_noc.png: the file is damaged or is not a PNG picture\n"},
+        // A handler no step names: the error itself says which file.
+        {"Button2Click", "The start-up stopped: Cannot read picture ./vm_buttons/group_01/navi_noc.png: "
+                         "the file is damaged or is not a PNG picture\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.handler);
+        fixture::ResetModel();
+        fixture::WriteCompleteFolder(folder);
+        TRecordingWindow w;
+        w.failing = row.handler;
+        std::string message;
+        try {
+            shell::FormActivate(w);
+        } catch (const vcl::EInOutError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message.find(row.said), 0u) << message;
+        EXPECT_NE(message.find("Nothing is saved in this run"), std::string::npos) << message;
+        EXPECT_FALSE(StartupStoppedAt.empty());
+        EXPECT_FALSE(controls::IsVisible("Panel54"));
+        EXPECT_FALSE(w.timers[8]);
+        const long written = vcl::FilesWrittenForTests();
+        const shell::TExitOutcome exit = shell::ExitCommand([] { return TWindowGeometry{1, 2, 3, 4}; });
+        EXPECT_TRUE(exit.Close);
+        EXPECT_NE(exit.Message.find("the start-up stopped"), std::string::npos) << exit.Message;
+        EXPECT_EQ(vcl::FilesWrittenForTests(), written);
+    }
 }
 
 // A number a small start-up file cannot hold is refused with the file and the line, and its

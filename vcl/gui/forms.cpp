@@ -47,6 +47,7 @@
 #include "vcl/gui/questions.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
+#include "vcl/runtime/system_errors.h"
 
 namespace vcl {
 
@@ -874,10 +875,11 @@ void TApplication::ModalEnded(TForm* form, TForm* previous) {
     }
 }
 
-void TApplication::ShowException(const std::string& kind, const std::string& message) {
+void TApplication::ShowException(const std::string& kind, const std::string& message, std::function<void()> then) {
     if (inErrorBox_) {
         // One box at a time; an error raised while it is open (a timer's) is only logged.
         std::fprintf(stderr, "%s: %s\n", kind.c_str(), message.c_str());
+        if (then) then();
         return;
     }
     TForm* was = active_;
@@ -898,13 +900,14 @@ void TApplication::ShowException(const std::string& kind, const std::string& mes
     if (errorBox_) {
         errorBox_->Show(Title, kind, message);
         closed(was, fromActivation);
+        if (then) then();
         return;
     }
     // The box is opened from the event loop itself, after the handler that failed has
     // returned: not inside the window system's event that started it (an activation the
     // window manager sent while the start-up's loader ran), where a box can be mapped and
     // never painted. Outside the loop (before Run, after the end) it opens at once.
-    auto show = [this, was, fromActivation, text, closed] {
+    auto show = [this, was, fromActivation, text, closed, then = std::move(then)] {
         TForm* form = std::find_if(forms_.begin(), forms_.end(), [was](const auto& f) { return f.get() == was; }) !=
                               forms_.end()
                           ? was
@@ -916,6 +919,7 @@ void TApplication::ShowException(const std::string& kind, const std::string& mes
             box.exec();
         }
         closed(form, fromActivation);
+        if (then) then();
     };
     if (running_ && !terminated_) QTimer::singleShot(0, qApp, show);
     else show();
@@ -1186,6 +1190,11 @@ std::string ShownMessage(const std::string& message) {
         {"These files could not be read; their panels, lists or layers stay empty",
          "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste"},
         {"The start-up stopped at", "Uruchamianie zatrzymało się na"},
+        {"The start-up stopped:", "Uruchamianie zatrzymało się:"},
+        {"The program stays open: choose EXIT again when the files can be written, or close the window to end "
+         "without saving them.",
+         "Program pozostaje otwarty: wybierz KONIEC ponownie, gdy pliki będzie można zapisać, albo zamknij okno, "
+         "by zakończyć bez ich zapisu."},
         {"Nothing is saved in this run: the settings were not all read.",
          "W tym uruchomieniu nic nie zostanie zapisane: nie odczytano wszystkich ustawień."},
         {"Also not read:", "Nie odczytano też:"},
@@ -1213,11 +1222,29 @@ std::string ShownMessage(const std::string& message) {
         {" was not read at start-up, so its values are not known; the file is kept as it was)",
          " nie został wczytany przy starcie, więc jego wartości nie są znane; plik pozostaje bez zmian)"},
         {"' is not a valid number", "' nie jest poprawną liczbą"},
+        {" (the file is write-protected)", " (plik jest chroniony przed zapisem)"},
+        {"' is not a valid integer value", "' nie jest poprawną liczbą całkowitą"},
+        {"' is not a valid floating point value", "' nie jest poprawną liczbą"},
+        {"' is out of range ", "' jest poza zakresem "},
+        {", line ", ", wiersz "},
+        {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},
+        {"Cannot read picture ", "Nie można odczytać obrazka "},
+        {": the file is damaged or is not a BMP picture", ": plik jest uszkodzony albo nie jest obrazkiem BMP"},
+        {": the file is damaged or is not a JPEG picture", ": plik jest uszkodzony albo nie jest obrazkiem JPEG"},
+        {": the file is damaged or is not a PNG picture", ": plik jest uszkodzony albo nie jest obrazkiem PNG"},
+        {" (not a file)", " (to nie jest plik)"},
+        {" (the start-up stopped before it read all the settings; the files are kept as they were)",
+         " (uruchamianie zatrzymało się, zanim odczytało wszystkie ustawienia; pliki pozostają bez zmian)"},
     };
     std::string shown = message;
-    for (const auto& [english, polish] : kPolishDetails)
-        for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + std::strlen(polish)))
-            shown.replace(at, std::strlen(english), polish);
+    const auto replaceAll = [&shown](const std::string& english, const std::string& polish) {
+        for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + polish.size()))
+            shown.replace(at, english.size(), polish);
+    };
+    for (const auto& [english, polish] : kPolishDetails) replaceAll(english, polish);
+    // The system's reasons, as the file layer words them.
+    for (const TSystemErrorText& t : SystemErrorTexts())
+        replaceAll(std::string(" (") + t.English + ")", std::string(" (") + t.Polish + ")");
     for (const auto& [english, polish] : kPolish) {
         // Each message starts with its words; a message may hold several lines.
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {

@@ -264,8 +264,9 @@ public:
 
     // nullptr restores the standard box.
     void SetErrorBox(IErrorBox* box) { errorBox_ = box; }
-    // Shows an error as the event boundary does.
-    void ShowException(const std::string& kind, const std::string& message);
+    // Shows an error as the event boundary does. `then` runs once the box is closed (at once
+    // when the box cannot be shown, or under a test's box, once it has recorded the error).
+    void ShowException(const std::string& kind, const std::string& message, std::function<void()> then = {});
 
     // For the layer.
     void ActivateForm(TForm* form);

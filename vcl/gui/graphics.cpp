@@ -1572,16 +1572,22 @@ void TBitmap::LoadFromFile(std::string_view name) {
     const std::filesystem::path path = ResolveName(name);
     std::string ext = Lower(path.extension().string());
     const char* format = nullptr;
-    if (ext == ".bmp") format = "bmp";
-    else if (ext == ".jpg" || ext == ".jpeg") format = "jpeg";
-    else if (ext == ".png") format = "png";
+    const char* kind = nullptr;  // as the messages name it
+    if (ext == ".bmp") format = "bmp", kind = "BMP";
+    else if (ext == ".jpg" || ext == ".jpeg") format = "jpeg", kind = "JPEG";
+    else if (ext == ".png") format = "png", kind = "PNG";
     else throw EInOutError("Unknown picture file extension: " + std::string(name));
     if (const std::string why = NotAFileReason(path, name); !why.empty()) throw EInOutError(why);
     QImageReader reader(QString::fromStdString(path.string()), format);
     reader.setDecideFormatFromContent(false);
     QImage img = reader.read();
-    if (img.isNull())
+    if (img.isNull()) {
+        // A file that is there but does not decode is damaged (or another kind of file).
+        if (reader.error() != QImageReader::DeviceError)
+            throw EInOutError("Cannot read picture " + std::string(name) + ": the file is damaged or is not a " + kind +
+                              " picture");
         throw EInOutError("Cannot read picture " + std::string(name) + ": " + reader.errorString().toStdString());
+    }
     SetImage(img);
 }
 

@@ -60,7 +60,11 @@ fs::path ExecutableFolder() {
     return exe.parent_path();
 }
 
-fs::path ResolveName(std::string_view name) {
+namespace {
+
+// The path of a program name; with `followLast` false a link in its last part is the entry
+// itself, which only the folders leading to it must keep inside the program folder.
+fs::path Resolve(std::string_view name, bool followLast) {
     std::string text(name);
     for (char& c : text)
         if (c == '\\') c = '/';
@@ -84,10 +88,16 @@ fs::path ResolveName(std::string_view name) {
     for (const auto& part : parts) path = FindEntry(path, part);
     // A link inside the folder must not lead out of it, for a file that is there as for one
     // about to be written (its folder may be the link).
-    if (!InsideProgramFolder(path))
+    if (!InsideProgramFolder(followLast ? path : path.parent_path()))
         throw EInOutError("File name outside the program folder: " + std::string(name));
     return path;
 }
+
+}  // namespace
+
+fs::path ResolveName(std::string_view name) { return Resolve(name, true); }
+
+fs::path ResolveEntry(std::string_view name) { return Resolve(name, false); }
 
 bool InsideProgramFolder(const fs::path& path) {
     std::error_code ec;

@@ -16,6 +16,9 @@ std::filesystem::path ExecutableFolder();
 // whatever the case of its name. A name that would leave the program folder (absolute,
 // "..", or a link out of it) raises EInOutError.
 std::filesystem::path ResolveName(std::string_view name);
+// The same name's entry itself, for moving or replacing it: a link in its last part is taken
+// as it is, wherever it leads (the folders on the way must stay inside the program folder).
+std::filesystem::path ResolveEntry(std::string_view name);
 
 // True when `path`, with every link in it followed, stays inside the program folder. For a
 // path not there yet its nearest existing folder is what counts.

@@ -19,6 +19,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/paths.h"
+#include "vcl/runtime/system_errors.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,8 @@ std::atomic<bool> readOnlyFolder{false};  // another program holds the folder, o
 std::atomic<TReadOnlyCause> readOnlyCause{TReadOnlyCause::AnotherCopy};
 std::atomic<long> filesWritten{0};          // tests: how many files were replaced
 
-std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
+// The system's reason, in the words the error box turns into the language in force.
+std::string Reason(int error) { return " (" + SystemErrorText(error) + ")"; }
 
 // The refusal of a file far beyond what the program's lists take, at reading and at writing.
 std::string TooBig(const char* what, const std::string& name, off_t size) {
