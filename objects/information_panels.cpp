@@ -86,7 +86,7 @@ void TCelvoObjects::CreateInformationPanel() {
     Memo19->SetBounds(0, 26, 880, 50);
     Memo19->SetReadOnly(true);
     Memo19->SetWordWrap(true);
-    Memo19->SetScrollBars(vcl::ssVertical);
+    Memo19->SetScrollBars(vcl::ssNone);  // its three lines fit
     Memo19->Font.SetName("Arial");
     Memo19->Font.SetSize(7);
     Memo19->SetColor(kMemoColour);

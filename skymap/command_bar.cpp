@@ -3,7 +3,6 @@
 // the Moon data panel Panel245.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/commands.h"

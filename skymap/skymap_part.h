@@ -70,10 +70,9 @@ public:
     // on the bar once the window has made it.
     void PlaceCommandLabels(vcl::TPanel* bar);
     // The bar's second row, the display switches and the commands the first row has no room
-    // for, laid out for the bar's width: each shows where it fits, in its order, and a command
-    // left out runs what another shown control runs (FitCommandBar's table names it). Each
-    // caption is as wide as its longest text in either language, so the row stands still when
-    // the language or the sky-mode caption changes.
+    // for, laid out for the bar's width: each shows where it fits, in its order (from 1280
+    // pixels on, all of them). Each caption is as wide as its longest text in either language,
+    // so the row stands still when the language or the sky-mode caption changes.
     void FitCommandBar();
     // The second row's captions in the language (the sky-mode switch's caption is the
     // settings'; the others are the bar's own).

@@ -364,8 +364,11 @@ TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
     }
     EXPECT_EQ(UpsideDownMap, 1);
     EXPECT_EQ(colour("Shape53"), skymap::LampOn);
-    EXPECT_EQ(Find("Shape53")->Parent(), Find("Panel1"));
-    EXPECT_EQ(Find("Shape95")->Parent(), Find("Panel140"));
+    for (const auto& [lamp, bar] : {std::pair{"Shape53", "Panel1"}, std::pair{"Shape95", "Panel140"}}) {
+        const vcl::TControl* c = Find(lamp);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Parent(), Find(bar)) << lamp;
+    }
 }
 
 // The information cross's lamp on the navigation panel shows its picture while a click at the

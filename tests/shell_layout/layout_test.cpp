@@ -305,19 +305,23 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
 
     // The map centre's read-outs stand left of "Reverse", 6 pixels apart, the hint line left
-    // of them, where the line keeps 400 pixels for the longest hints: not at 1270 pixels,
+    // of them, where the line keeps 450 pixels for the longest hints: not at 1280 pixels,
     // where they hide and the line keeps its room; at 1920 they show (while the bar and the
     // panels shown with them do). The notices of the row under the bar keep their place.
     Box("Panel461", {0, 34, 76, 22});
     Box("Panel462", {0, 34, 104, 22});
     for (const char* shown : {"Panel140", "Panel282", "Panel461", "Panel462"}) controls::SetVisible(shown, true);
-    layout::LayOutOnResize(Controls(), Area(1270, 800));
+    layout::LayOutOnResize(Controls(), Area(1280, 800));
     EXPECT_FALSE(controls::IsVisible("Panel461"));
     EXPECT_FALSE(controls::IsVisible("Panel462"));
-    EXPECT_EQ(Box("Label349").Width, 595 - 12);
-    layout::LayOutOnResize(Controls(), Area(1280, 800));  // 605 - 12 - 76 - 6 - 104 - 6 = 401 left
-    EXPECT_TRUE(controls::IsVisible("Panel461"));
-    EXPECT_EQ(Box("Label349").Width, 605 - 12 - 192);
+    EXPECT_EQ(Box("Label349").Width, 605 - 12);
+    // At 1329 pixels the line keeps exactly its 450 beside them, at 1328 it would not.
+    for (const auto& [width, shown] : {std::pair{1328, false}, std::pair{1329, true}}) {
+        for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+        layout::LayOutOnResize(Controls(), Area(width, 800));
+        EXPECT_EQ(controls::IsVisible("Panel461"), shown) << width;
+        EXPECT_EQ(Box("Label349").Width, width + 1 - 676 - 12 - (shown ? 192 : 0)) << width;
+    }
     for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
     layout::LayOutOnResize(Controls(), Area(1920, 1080));
     EXPECT_TRUE(controls::IsVisible("Panel461"));
@@ -328,7 +332,7 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
 }
 
 // The favourite views' load pictures stand left of their tiles while the hint line keeps
-// 400 pixels; on a bar too narrow for them all, those that fit show in their order (the first
+// 450 pixels; on a bar too narrow for them all, those that fit show in their order (the first
 // view's first) and the chain closes up.
 TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
     const struct {
@@ -356,12 +360,12 @@ TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
     for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
     EXPECT_EQ(Box("Panel445").Left, 877 - 180);
     EXPECT_EQ(Box("Label349").Width, 425 - 12);
-    // 475: room for one, the first view's.
-    layout::LayOutOnResize(Controls(), Area(1150, 800));
+    // 505: room for one, the first view's.
+    layout::LayOutOnResize(Controls(), Area(1180, 800));
     EXPECT_TRUE(ControlStore().IsVisible("Image71"));
     for (const char* picture : {"Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
     EXPECT_EQ(Box("Image71").Left, Box("Panel445").Left - 2 - 30);
-    EXPECT_EQ(Box("Label349").Width, 475 - 32 - 12);
+    EXPECT_EQ(Box("Label349").Width, 505 - 32 - 12);
 }
 
 // Where the bar has room for some pictures only, those whose tiles are hidden come first:
@@ -380,11 +384,11 @@ TEST_F(Layout, ThePicturesOfHiddenTilesTakeTheTopBarsRoomFirst) {
     for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
     for (const char* shown : {"Panel140", "Panel282"}) controls::SetVisible(shown, true);
     const int saved = DisplayMode;
-    // 1161 - 676 - 12 - 400 = 73: two pictures.
+    // 1211 - 676 - 12 - 450 = 73: two pictures.
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         DisplayMode = mode;
-        layout::LayOutOnResize(Controls(), Area(1160, 800));
+        layout::LayOutOnResize(Controls(), Area(1210, 800));
         EXPECT_TRUE(ControlStore().IsVisible("Image260"));
         EXPECT_EQ(ControlStore().IsVisible("Image59"), mode == 1);
         EXPECT_EQ(ControlStore().IsVisible("Image71"), mode == 2);
