@@ -95,6 +95,17 @@ TModeControls::TModeControls(vcl::TForm* window, vcl::TPanel* commandBar, TCelvo
     };
     Label4 = request("Label4", 500);
     Label181 = request("Label181", commandBar->Width() - 50);
+    // The day mode's lamp beside the first "kol-4" (the redraw lights it by day, as the
+    // "Night/Day" tile's): the label as wide as its caption, the lamp after it.
+    Label4->SetAutoSize(true);
+    if (!vcl::FindControl(*window, "Shape53")) {
+        Shape53 = new vcl::TShape(commandBar);
+        Shape53->Name = "Shape53";
+        Shape53->SetShape(vcl::stCircle);
+        Shape53->SetBounds(Label4->Left() + Label4->Width() + 4, Label4->Top() + 4, 8, 8);
+        Shape53->Brush.SetColor(0x000040);
+        Shape53->Pen.SetColor(0x202020);
+    }
 
     // The night-mode note: its lines, in a fixed-pitch font so that the leading blanks
     // centre them as written.
@@ -118,8 +129,10 @@ void TModeControls::Place(int clientWidth, int clientHeight) {
     // bar too narrow for both it gives way (the first "kol-4" runs the same command).
     Label181->SetLeft(commandBar_->Width() - Label181->Width() - 6);
     int commandsEnd = 0;
-    for (const vcl::TControl* c : commandBar_->Controls())
-        if (c != Label181 && c->Visible() && c->Left() < Label181->Left())
+    for (const vcl::TControl* c : commandBar_->Controls()) {
+        const bool sameRow = c->Top() < Label181->Top() + Label181->Height() && Label181->Top() < c->Top() + c->Height();
+        if (c != Label181 && c->Visible() && sameRow && c->Left() < Label181->Left())
             commandsEnd = std::max(commandsEnd, c->Left() + c->Width());
+    }
     Label181->SetVisible(commandsEnd + 4 <= Label181->Left());
 }

@@ -5,7 +5,7 @@
 //             labels Label512 "Enter" and Label513 "Esc" under them, and our own picture
 //             Image178 (a crescent turning into a rayed sun);
 //   Label4, Label181   "kol-4" on the command bar Panel1 (unless the window has them), the
-//             request to change the mode;
+//             request to change the mode, and the day mode's lamp Shape53 beside Label4;
 // and the night-mode note Memo25 (made by the interaction part) gets its eleven lines in a
 // fixed-pitch font, in the dark red of the night it shows in, sized to show them whole.
 #pragma once
@@ -28,6 +28,7 @@ public:
                 *Label179 = nullptr, *Label512 = nullptr, *Label513 = nullptr;
     vcl::TImage* Image178 = nullptr;
     vcl::TLabel *Label4 = nullptr, *Label181 = nullptr;
+    vcl::TShape* Shape53 = nullptr;  // beside Label4: lit by day
 
 private:
     vcl::TPanel* commandBar_;

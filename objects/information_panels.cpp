@@ -79,9 +79,22 @@ void TCelvoObjects::CreateInformationPanel() {
         image->OnClick = [this, click] { (this->*click)(); };
         controls_.push_back(image);
     }
+    // The legend of the star lines (the start-up and the language switch load it) in a strip
+    // under the title row, the object lines below it.
+    Memo19 = new vcl::TMemo(Panel126);
+    Memo19->Name = "Memo19";
+    Memo19->SetBounds(0, 26, 880, 50);
+    Memo19->SetReadOnly(true);
+    Memo19->SetWordWrap(true);
+    Memo19->SetScrollBars(vcl::ssNone);  // its three lines fit
+    Memo19->Font.SetName("Arial");
+    Memo19->Font.SetSize(7);
+    Memo19->SetColor(kMemoColour);
+    Memo19->Font.SetColor(kTextColour);
+    controls_.push_back(Memo19);
     Memo3 = new vcl::TMemo(Panel126);
     Memo3->Name = "Memo3";
-    Memo3->SetBounds(4, 26, 880, 282);
+    Memo3->SetBounds(4, 78, 880, 230);
     Memo3->SetReadOnly(true);
     Memo3->SetScrollBars(vcl::ssVertical);
     Memo3->SetWordWrap(false);

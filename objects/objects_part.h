@@ -44,6 +44,7 @@ public:
     vcl::TPanel *Panel126 = nullptr, *Panel127 = nullptr, *Panel38 = nullptr, *Panel40 = nullptr,
                 *Panel360 = nullptr, *Panel364 = nullptr, *Panel365 = nullptr;
     vcl::TMemo *Memo3 = nullptr, *Memo5 = nullptr;
+    vcl::TMemo* Memo19 = nullptr;  // on Panel126 above Memo3: what the fields of a star's line mean
     vcl::TListBox* ListBox12 = nullptr;
     vcl::TEdit* Edit25 = nullptr;
     vcl::TImage *Image278 = nullptr, *Image279 = nullptr;

@@ -114,6 +114,7 @@ TCelvo::TCelvo()
     OnCloseQuery = [this] { return CloseQuery(); };
     OnResize = [this] {
         FormResize();
+        FitCommandBar();
         modes_->Place(ClientWidth(), ClientHeight());
     };
     BindWindow(Timer);  // the timers with their ticks, the hover hints
@@ -199,7 +200,9 @@ void TCelvo::RegisterCommands() {
 void TCelvo::CreateShellControls() {
     Panel1 = new vcl::TPanel(this);
     Panel1->Name = "Panel1";
-    Panel1->SetBounds(0, ClientHeight() - 24, ClientWidth(), 24);
+    // Two rows: the commands, and below them the display switches and the commands the first
+    // row has no room for.
+    Panel1->SetBounds(0, ClientHeight() - 44, ClientWidth(), 44);
     Panel1->SetColor(kBarColour);
     Panel1->Font.SetColor(kCommandColour);
     Label2 = new vcl::TLabel(Panel1);
@@ -337,6 +340,10 @@ std::vector<vcl::TForm*> ProgramWindows() {
 
 }  // namespace
 
+namespace {
+layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w.ClientHeight(), w.Width(), w.Height()}; }
+}  // namespace
+
 void TCelvo::Button4Click() {
     if (!nightReplaced_) nightReplaced_ = std::make_unique<TReplacedColours>();
     if (DisplayMode == 2 && !nightReplaced_->Was.empty()) {
@@ -345,6 +352,11 @@ void TCelvo::Button4Click() {
     }
     TCelvoAppearance::Button4Click();
     ApplyDisplayPalette();
+    // The mode shows or hides pictures of the top bar: the bar's chain keeps them where they fit.
+    if (controls_) {
+        TWindowControls::TIndexScope index(*controls_);
+        layout::PlaceTopBar(*controls_, ClientArea(*this));
+    }
 }
 
 namespace {
@@ -418,6 +430,8 @@ void TCelvo::Button49Click() {
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);
+    ShowCommandBarCaptions(english);
+    shell::ShowSkyModeCaption();  // the sky-mode switch offers its mode in the language
 }
 
 void TCelvo::PicturesLoaded() {
@@ -562,10 +576,6 @@ bool TCelvo::CloseQuery() {
                                                  : "Zakończyć program bez zapisania tego tekstu?"),
                          english);
 }
-
-namespace {
-layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w.ClientHeight(), w.Width(), w.Height()}; }
-}  // namespace
 
 void TCelvo::FormResize() {
     TWindowControls::TIndexScope index(*controls_);

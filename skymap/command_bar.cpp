@@ -1,10 +1,13 @@
 // The sky map's controls outside the map: the command labels of the bar Panel1, the view
 // centre's coordinate panels Panel116 and Panel119, the angular-distance panel Panel11 and
 // the Moon data panel Panel245.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
 #include "skymap/skymap_part.h"
+#include "state/view_settings.h"
 
 namespace {
 
@@ -87,13 +90,126 @@ void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
         jd->SetWidth(width);
         jd->SetCaption("");
     }
+    // The commands follow the colour mode's label and its day lamp beside it.
     int left = 548;
     if (const vcl::TControl* colourMode = vcl::FindControl(*bar, "Label4")) left = colourMode->Left() + colourMode->Width();
+    if (const vcl::TControl* lamp = vcl::FindControl(*bar, "Shape53")) left = std::max(left, lamp->Left() + lamp->Width());
     left += kCommandGap;
     for (vcl::TLabel* label : placed) {
         label->SetLeft(left);
         left += label->Width() + kCommandGap;
     }
+    CreateSecondRow(bar);
+}
+
+namespace {
+
+// The second row of the command bar: its captions and icons in their order, each with what a
+// click runs. The captions carry their key letters as capitals, as the first row's do.
+struct TRowEntry {
+    enum TKind { Caption, Icon, SkyMode } Kind;
+    const char* Name;
+    const char* Polish;
+    const char* English;
+    void (TSkyMapCommands::*Click)();
+    void (*Command)();  // another part's command, run by name
+};
+using K = TRowEntry::TKind;
+const TRowEntry kSecondRow[] = {
+    {K::Caption, "Label67", "0-usuń", "0-clear", &TSkyMapCommands::Label67Click, nullptr},
+    {K::Caption, "Label102", "#ciemne", "#dark", nullptr, nullptr},  // does nothing
+    {K::Caption, "Label66", "Esc-menu", "Esc-menu", &TSkyMapCommands::Label66Click, nullptr},
+    {K::Caption, "Label51", "naZwa", "names-Z", &TSkyMapCommands::Label51Click, nullptr},
+    {K::Caption, "Label52", "Flam", "Flam", &TSkyMapCommands::Label52Click, nullptr},
+    {K::Caption, "Label48", "Ic", "Ic", &TSkyMapCommands::Label48Click, nullptr},
+    {K::Caption, "Label64", "Caldwell", "Caldwell", &TSkyMapCommands::Label64Click, nullptr},
+    {K::Caption, "Label238", "Carbon stars", "Carbon stars", &TSkyMapCommands::Label238Click, nullptr},
+    {K::Caption, "Label192", "linie konst.", "const. lines", &TSkyMapCommands::Label192Click, nullptr},
+    {K::Caption, "Label237", "Asteryzmy duze", "large asterisms", &TSkyMapCommands::Label237Click, nullptr},
+    {K::Caption, "Label142", "Planety", "Planets", &TSkyMapCommands::Label142Click, nullptr},
+    {K::Caption, "Label191", "User objects", "User objects", &TSkyMapCommands::Label191Click, nullptr},
+    {K::Caption, "Label190", "User list", "User list", nullptr, [] { RunCommand("Label190Click"); }},
+    {K::Caption, "Label186", "Domki", "Skyline", &TSkyMapCommands::Label186Click, nullptr},
+    {K::Caption, "Label163", "odL", "dist-L", &TSkyMapCommands::Label163Click, nullptr},
+    {K::Icon, "Image8", nullptr, nullptr, &TSkyMapCommands::Image8Click, nullptr},  // as "data5"
+    {K::Icon, "Image9", nullptr, nullptr, &TSkyMapCommands::Image9Click, nullptr},  // as "korekta czasu"
+    {K::Icon, "Image39", nullptr, nullptr, nullptr, [] { RunCommand("Label115Click"); }},              // Jupiter's moons
+    {K::Icon, "Image40", nullptr, nullptr, nullptr, [] { RunCommand("Label134Click"); }},              // the Saturn window
+    {K::Caption, "Label134", "Saturn", "Saturn", nullptr, [] { RunCommand("Label134Click"); }},
+    {K::SkyMode, "Label324", nullptr, nullptr, nullptr, [] { RunCommand("Label324Click"); }},
+};
+constexpr int kSecondRowTop = 24;
+constexpr int kIconWidth = 24, kIconHeight = 18;
+
+}  // namespace
+
+void TCelvoSkyMap::CreateSecondRow(vcl::TPanel* bar) {
+    for (const TRowEntry& e : kSecondRow) {
+        vcl::TControl* control = nullptr;
+        if (e.Kind == K::Icon) {
+            auto* image = new vcl::TImage(bar);
+            image->Name = e.Name;
+            image->SetBounds(0, kSecondRowTop - 1, kIconWidth, kIconHeight);
+            // Until the loader gives it its picture: a dark tile.
+            image->Picture.Bitmap().SetSize(kIconWidth, kIconHeight);
+            image->Canvas().Brush.SetColor(0x101010);
+            image->Canvas().FillRect(vcl::Bounds(0, 0, kIconWidth, kIconHeight));
+            control = image;
+        } else {
+            auto* label = MakeLabel(bar, e.Name, "", 0, kSecondRowTop + 1, 0);
+            label->Font.SetSize(8);
+            label->SetAutoSize(true);
+            // As wide as its longest caption in either language.
+            std::vector<std::string> captions;
+            if (e.Kind == K::Caption) captions = {e.Polish, e.English};
+            else
+                for (const char* language : {"polski", "english"})
+                    for (int32_t mode : {0, 1}) captions.push_back(SkyModeSwitchCaption(mode, language));
+            int width = 0;
+            for (const std::string& caption : captions) {
+                label->SetCaption(caption);
+                width = std::max(width, label->Width());
+            }
+            label->SetAutoSize(false);
+            label->SetWidth(width);
+            label->SetCaption(e.Kind == K::Caption ? e.Polish : SkyModeSwitchCaption(AlwaysNightSky, "polski"));
+            control = label;
+        }
+        if (e.Click) {
+            control->SetCursor(vcl::crHandPoint);
+            control->OnClick = [this, click = e.Click] { (static_cast<TSkyMapCommands*>(this)->*click)(); };
+        } else if (e.Command) {
+            control->SetCursor(vcl::crHandPoint);
+            control->OnClick = e.Command;
+        }
+    }
+    FitCommandBar();
+}
+
+void TCelvoSkyMap::FitCommandBar() {
+    const vcl::TControl* bar = FindMapControl("Panel1");
+    if (!bar) return;
+    const auto* panel = dynamic_cast<const vcl::TWinControl*>(bar);
+    int left = 8;
+    const int right = bar->Width() - 6;
+    for (const TRowEntry& e : kSecondRow) {
+        vcl::TControl* c = panel ? vcl::FindControl(*panel, e.Name) : nullptr;
+        if (!c) continue;
+        const bool fits = left + c->Width() <= right;
+        c->SetVisible(fits);
+        if (!fits) continue;
+        c->SetLeft(left);
+        left += c->Width() + (e.Kind == K::Icon ? 4 : kCommandGap);
+    }
+}
+
+void TCelvoSkyMap::ShowCommandBarCaptions(bool english) {
+    const auto* bar = dynamic_cast<const vcl::TWinControl*>(FindMapControl("Panel1"));
+    if (!bar) return;
+    for (const TRowEntry& e : kSecondRow)
+        if (e.Kind == K::Caption)
+            if (auto* label = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*bar, e.Name)))
+                label->SetCaption(english ? e.English : e.Polish);
 }
 
 void TCelvoSkyMap::CreateCentrePanels() {

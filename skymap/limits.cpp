@@ -110,6 +110,22 @@ void TCelvoSkyMap::CreateLimitsPanel() {
     save->SetBounds(8, 300, 180, 22);
     save->SetColor(0x181818);
     save->OnClick = [this] { Panel393Click(); };
+    // The close picture in the title row: takes the double-star fields and closes the panel,
+    // as "ZAPISZ USTAWIENIA" does (the loader gives it its picture).
+    auto* close = new vcl::TImage(Panel316);
+    close->Name = "Image228";
+    close->SetBounds(Panel316->Width() - 22, 4, 16, 16);
+    close->Picture.Bitmap().SetSize(16, 16);
+    vcl::TCanvas& cc = close->Canvas();
+    cc.Brush.SetColor(0x101010);
+    cc.FillRect(vcl::Bounds(0, 0, 16, 16));
+    cc.Pen.SetColor(0x4080C0);
+    cc.MoveTo(3, 3);
+    cc.LineTo(13, 13);
+    cc.MoveTo(12, 3);
+    cc.LineTo(2, 13);
+    close->SetCursor(vcl::crHandPoint);
+    close->OnClick = [this] { Image228Click(); };
     Panel316->Hide();
 }
 

@@ -69,6 +69,14 @@ public:
     // The command labels of the bar Panel1 ("Goto", "info-1", "notes]", "stopeR", ...), laid
     // on the bar once the window has made it.
     void PlaceCommandLabels(vcl::TPanel* bar);
+    // The bar's second row, the display switches and the commands the first row has no room
+    // for, laid out for the bar's width: each shows where it fits, in its order (from 1280
+    // pixels on, all of them). Each caption is as wide as its longest text in either language,
+    // so the row stands still when the language or the sky-mode caption changes.
+    void FitCommandBar();
+    // The second row's captions in the language (the sky-mode switch's caption is the
+    // settings'; the others are the bar's own).
+    void ShowCommandBarCaptions(bool english);
 
     // Variable-type lists of the limits panel: the clicked entry becomes the filter.
     void ListBox6Click();
@@ -112,6 +120,7 @@ private:
     void CreateCentrePanels();
     void CreateMoonPanel();
     void CreateOccultationNotice();
+    void CreateSecondRow(vcl::TPanel* bar);  // of the command bar
 
     // The steps of the redraw around the layers.
     void ShowModePanels();

@@ -93,7 +93,7 @@ std::vector<TMapLayer> Rows() {
     listed(r, {{2, "Pulsar"}},
            [](std::string_view l) { return SkyAt(l, {{9, 10}, {12, 13}, {15, 19}, 3600}, 23, {{24, 25}, {27, 28}, {30, 34}, 3600}); },
            {}, {{{1, 15}}});
-    r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Image73"}, "Shape49");
+    r = drawn("Carbon", ShowCarbonStars, S::AfterStars, {"Image73", "Label238"}, "Shape49");
     icon(r, "Image73", "Gwiazdy węglowe", 23, 16);
     r->ClearLine = 24;
     r->InfoHeaders = {

@@ -29,4 +29,7 @@ extern int32_t SpareOverlayFlag;
 extern int32_t WheelNotchDivider;
 extern int32_t GridMode;
 extern int32_t AlwaysNightSky;
+// The caption of the sky-mode switch Label324: the mode it offers (the other one) in the
+// language ("english" or "polski"; empty for any other word).
+std::string SkyModeSwitchCaption(int32_t alwaysNightSky, const std::string& language);
 extern int32_t EdgeContactEnabled;

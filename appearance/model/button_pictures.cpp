@@ -117,6 +117,9 @@ std::vector<TPictureRow> MakeRows() {
     rows.push_back({"Annular.Image62", ByNumber(155)});
     for (const TShared& s : kSharedPictures)
         for (int n : s.images) rows.push_back({Image(n), InFolder(s.file)});
+    // The command bar's icons, whose pictures are the program's own: the date fields from the
+    // clock, the map drawn again, Jupiter's moons and Saturn.
+    for (int n : {8, 9, 39, 40}) rows.push_back({Image(n), ByNumber(n)});
     // The decorative strip lies in the program folder itself.
     rows.push_back({"Image67", "./szlaczek_1000_75.png"});
     return rows;
@@ -301,6 +304,10 @@ const TSized kButtonFiles[] = {
     {"im_261.jpg", 146, 16},
     {"im_262.jpg", 146, 16},
     {"im_263.jpg", 146, 16},
+    {"im_8.jpg", 24, 18},
+    {"im_9.jpg", 24, 18},
+    {"im_39.jpg", 24, 18},
+    {"im_40.jpg", 24, 18},
 };
 
 const std::vector<TCaptionedPicture> kCaptioned = {

@@ -64,8 +64,9 @@ void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
     int width = InformationClientWidth() - 4;
     if (taller && c.IsVisible("Panel113")) width -= c.GetBounds("Panel113").Width + 2;
     c.SetBounds("Panel126", {2, InformationClientHeight() - height - 2, width, height});
+    // The object lines reach down to 4 pixels above the panel's bottom, below the legend.
     TControlBox memo = c.GetBounds("Memo3");
-    memo.Height = height - 30;
+    memo.Height = height - 4 - memo.Top;
     c.SetBounds("Memo3", memo);
 }
 

@@ -122,6 +122,9 @@ void TCelvoInteraction::CreateTopBar() {
         picture->SetBounds(3, 4, 14, 14);
         picture->Picture.Bitmap().SetSize(14, 14);
         vcl::TCanvas& c = picture->Canvas();
+        // Drawn once in its own colours: the window shows a picture through the night palette
+        // by night, so the day's sun must not be drawn through it when it is made at night.
+        c.SetTrueColours(true);
         c.Brush.SetColor(day ? 0xF0C880 : 0x000000);
         c.FillRect({0, 0, 14, 14});
         c.Pen.SetColor(day ? 0x00B0F0 : 0x0000C0);
@@ -135,11 +138,42 @@ void TCelvoInteraction::CreateTopBar() {
         picture->OnClick = [this] { Panel444Click(); };
         picture->SetVisible(!day);
     }
-    Icon(Panel140, "Image84", "KONIEC", 0, 3, 56, 22, [this] { RunCommand("Label2Click"); });  // exit with saving
+    // Exit with saving; as wide as its picture, which the loader gives it.
+    Icon(Panel140, "Image84", "K", 0, 3, 30, 22, [this] { RunCommand("Label2Click"); });
     // The pictures that load the favourite views, each beside its tile.
     Icon(Panel140, "Image71", "1", 0, 3, 30, 22, [this] { RunCommand("Image71Click"); });
     Icon(Panel140, "Image61", "2", 0, 3, 30, 22, [this] { RunCommand("Image61Click"); });
     Icon(Panel140, "Image89", "3", 0, 3, 30, 22, [this] { RunCommand("Image89Click"); });
+    // The other tiles' pictures, each beside its tile and running the tile's command (the
+    // sky-mode picture beside the pair of real-sky tiles); the layout shows them where the bar
+    // has room. The loader gives them their pictures.
+    const struct {
+        const char* Name;
+        const char* Caption;  // until the picture is loaded
+        int Width;
+        std::function<void()> Click;
+    } pictures[] = {
+        {"Image85", "H", 30, [this] { RunCommand("Image85Click"); }},
+        {"Image241", "__", 30, [this] { Image241Click(); }},
+        {"Image136", "?", 30, [this] { RunCommand("Label73Click"); }},
+        {"Image242", "MENU", 48, [this] { Image242Click(); }},
+        {"Image49", "C", 30, [this] { RunCommand("Label67Click"); }},
+        {"Image99", "N", 30, [this] { RunCommand("Label324Click"); }},
+        {"Image88", "N/D", 30, [this] { Image88Click(); }},
+        {"Image318", "Map", 30, [this] { Image318Click(); }},
+        {"Image59", "B", 30, [this] { RunCommand("Image59Click"); }},
+        {"Image337", "A", 30, [this] { RunCommand("Image337Click"); }},
+        {"Image260", "R", 30, [this] { Image260Click(); }},
+    };
+    for (const auto& p : pictures) Icon(Panel140, p.Name, p.Caption, 0, 3, p.Width, 22, p.Click);
+    // The lamp of the deep stars: lit while they are shown, yellow while the scale allows
+    // them (the redraw colours it, as the object panel's "12 mag" lamp); its hover hint says so.
+    auto* deepStars = new vcl::TShape(Panel140);
+    deepStars->Name = "Shape95";
+    deepStars->SetShape(vcl::stCircle);
+    deepStars->SetBounds(0, 9, 10, 10);
+    deepStars->Brush.SetColor(64);
+    deepStars->Pen.SetColor(0x202020);
     // The GoTo picture beside its tile: a click opens the GoTo panel as the tile does, and the
     // pointer over it opens it too (the window's pointer rules, in the bar's coordinates).
     vcl::TImage* goTo = Icon(Panel140, "Image137", "GoTo", 0, 3, 30, 22, [this] {
@@ -240,6 +274,9 @@ void TCelvoInteraction::CreateMenuPanels() {
     for (int i = 0; i < menuCount; ++i)
         MenuIcon(Panel339, menu[i].name, menu[i].polish, menu[i].english, 10, 30 + i * kIconStep, menu[i].click);
     Icon(Panel339, "Image218", "X", kIconWidth - 14, 4, 24, 20, [this] { Image218Click(); });
+    // The functions panel's picture in the title row, beside the close box: FUNKCJE in place
+    // of the menu, as its entry "Funkcje programu" does.
+    Icon(Panel339, "Image203", "F", kIconWidth - 14 - 4 - 30, 3, 30, 22, [this] { Image203Click(); });
 
     // FUNKCJE, in two columns
     const std::vector<TEntry> functions = entriesOf(interaction::TMenu::Functions);

@@ -455,10 +455,8 @@ void ShowSkyModeSwitch() {
 }
 
 void ShowSkyModeCaption() {
-    if (UiLanguage == "english")
-        controls::SetText("Label324", AlwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--");
-    else if (UiLanguage == "polski")
-        controls::SetText("Label324", AlwaysNightSky == 1 ? "Włącz realizm nieba <--" : "Włącz zawsze tryb nocny <--");
+    const std::string caption = SkyModeSwitchCaption(AlwaysNightSky, UiLanguage);
+    if (!caption.empty()) controls::SetText("Label324", caption);
 }
 
 }  // namespace shell

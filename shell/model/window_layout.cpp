@@ -11,6 +11,7 @@
 #include "state/control_box.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
+#include "state/display_mode.h"
 #include "vcl/runtime/numtext.h"
 #include "state/controls.h"
 
@@ -101,8 +102,9 @@ TRule Colour(std::string_view c, uint32_t colour) { return {c, TKind::Colour, st
 TRule Custom(TCustomFn f) { return {{}, TKind::Custom, 0, 0, nullptr, f}; }
 
 // The row under the top bar (the clock and countdown panels) ends at 66. A panel centred
-// below the top bar that would reach into that row goes below it when it fits between the
-// row and the command bar; a taller one ends just above the command bar.
+// below the top bar that would reach into that row, or down into the command bar, goes
+// between the row and the command bar when it fits there; a taller one ends just above the
+// command bar.
 // The right edge the tiles and the big clock stand at: the window's outer width, but never
 // beyond the client area (a framed window's outer width takes in its frame, which would cut
 // them off).
@@ -114,10 +116,11 @@ int NavigationTop(TPass& p) { return p.Visible("Panel282") ? std::max(34, p.B("P
 
 void ClearOfTheBars(TPass& p, TControlBox& b) {
     constexpr int kBelowClockRow = 68;
-    if (b.Top >= kBelowClockRow) return;
     const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
     const int lowest = p.CH - bar - 2 - b.Height;
-    b.Top = lowest >= kBelowClockRow ? kBelowClockRow : std::max(34, lowest);
+    if (b.Top >= kBelowClockRow && b.Top <= lowest) return;
+    // (one centred lower would reach into the command bar: it goes up as far as the row)
+    b.Top = lowest >= kBelowClockRow ? std::clamp(b.Top, kBelowClockRow, lowest) : std::max(34, lowest);
 }
 
 void Apply(TPass& p, const TRule& r) {
@@ -194,55 +197,87 @@ void SkyPicture(TPass& p) {
 }
 
 // The top bar's buttons, chained from its right edge 2 pixels apart; "Real Sky" and
-// "Unreal Sky" share one place (one of them shows). The map centre's read-outs stand left of
-// the chain and the hint line takes the room left of them. The favourite views' load
-// pictures, where the window carries them, stand left of their tiles while the hint line
-// keeps 500 pixels; on a narrower bar they are hidden (their tiles load the same views). The
-// GoTo picture stands beside its tile on the same terms.
+// "Unreal Sky" share one place (one of them shows). The pictures of the tiles, where the
+// window carries them, stand left of their tiles (the sky-mode picture left of the real-sky
+// pair) and the deep stars' lamp at the chain's left end. The map centre's read-outs stand
+// left of the chain and the hint line takes the room left of them; the line keeps room for
+// the longest hints (about 440 pixels). Where the bar has not room for all, the pictures
+// whose tiles are hidden come first ("Reverse" shows only at scales above 3000, the office's
+// "B" only by day), then the read-outs, then the other pictures in the order of
+// kPicturePriority: a picture left out runs what its tile, shown, runs.
+constexpr int kHintLineRoom = 450;
+
+struct TChainEntry {
+    std::string_view Name;
+    bool Picture;
+    bool SharesPlace = false;  // stands at the place of the next entry ("Real Sky")
+};
+constexpr TChainEntry kTopBarChain[] = {
+    {"Panel453", false}, {"Image84", false},  {"Panel455", false},       {"Image85", true},
+    {"Panel454", false}, {"Image241", true},  {"Panel451", false},       {"Image136", true},
+    {"Panel439", false}, {"Image242", true},  {"Panel442", false},       {"Image49", true},
+    {"Panel450", false, true}, {"Panel449", false}, {"Image99", true},   {"Panel447", false},
+    {"Image89", true},   {"Panel446", false}, {"Image61", true},         {"Panel445", false},
+    {"Image71", true},   {"Panel444", false}, {"Image88", true},         {"Panel443", false},
+    {"Image137", true},  {"Panel448", false}, {"Image318", true},        {"Panel441", false},
+    {"Image59", true},   {"Panel440", false}, {"Image337", true},        {"Panel452", false},
+    {"Image260", true},  {"Shape95", false},
+};
+// The other pictures in the order they take the room there is: the favourite views and GoTo
+// first, then the others from the right.
+constexpr std::string_view kPicturePriority[] = {"Image71",  "Image61",  "Image89", "Image137", "Image85",
+                                                 "Image241", "Image136", "Image242", "Image49", "Image99",
+                                                 "Image88",  "Image318", "Image59", "Image337", "Image260"};
+// The chart generator's picture, which the switch to night hides: by night the layout keeps
+// its place but does not show it.
+bool HiddenInThisMode(std::string_view picture) { return picture == "Image318" && DisplayMode != 2; }
+// The pictures whose tiles are hidden in the display mode or at most scales: "Reverse"
+// (shown at scales above 3000 only) and by night the office's "B".
+std::vector<std::string_view> PicturesOfHiddenTiles() {
+    if (DisplayMode != 2) return {"Image59", "Image260"};
+    return {"Image260"};
+}
+
 void TopBarChain(TPass& p) {
-    const std::pair<std::string_view, std::string_view> favourites[] = {
-        {"Panel447", "Image89"}, {"Panel446", "Image61"}, {"Panel445", "Image71"}};
-    auto chain = [&p, &favourites](bool pictures) {
+    auto carried = [&p](std::string_view name) { return p.W(name) > 0; };
+    // The chain with the pictures of `shown`; its left end.
+    auto chain = [&p, &carried](const std::vector<std::string_view>& shown) {
         int left = p.W("Panel140");
-        auto next = [&](std::string_view name) {
-            TControlBox& b = p.Box(name);
+        for (const TChainEntry& e : kTopBarChain) {
+            if (!carried(e.Name)) continue;
+            if (e.Picture && std::find(shown.begin(), shown.end(), e.Name) == shown.end()) continue;
+            TControlBox& b = p.Box(e.Name);
             b.Left = left - 2 - b.Width;
-            return b.Left;
-        };
-        left = next("Panel453");
-        if (p.W("Image84") > 0) left = next("Image84");  // the exit icon, where the window carries it
-        for (std::string_view name : {"Panel455", "Panel454", "Panel451", "Panel439", "Panel442"}) left = next(name);
-        next("Panel450");
-        left = next("Panel449");
-        for (const auto& [tile, picture] : favourites) {
-            left = next(tile);
-            if (pictures) left = next(picture);
+            if (!e.SharesPlace) left = b.Left;
         }
-        for (std::string_view name : {"Panel444", "Panel443"}) left = next(name);
-        if (pictures && p.W("Image137") > 0) left = next("Image137");
-        for (std::string_view name : {"Panel448", "Panel441", "Panel440", "Panel452"}) left = next(name);
         return left;
     };
-    int pictures = 0, readOuts = 0;
-    for (const auto& favourite : favourites)
-        if (p.W(favourite.second) > 0) pictures += p.W(favourite.second) + 2;
-    if (p.W("Image137") > 0) pictures += p.W("Image137") + 2;
+    int readOuts = 0;
     for (std::string_view readOut : {"Panel462", "Panel461"})
-        if (p.W(readOut) > 0) readOuts += p.W(readOut) + 6;
-    int left = chain(false);
-    const bool carried = pictures > 0 && left - 12 - readOuts - pictures > 500;
-    if (carried) left = chain(true);
-    if (pictures > 0) {
-        for (const auto& favourite : favourites) p.Controls().SetVisible(std::string(favourite.second), carried);
-        if (p.W("Image137") > 0) p.Controls().SetVisible("Image137", carried);
+        if (carried(readOut)) readOuts += p.W(readOut) + 6;
+    int room = chain({}) - 12 - kHintLineRoom;
+    std::vector<std::string_view> shown;
+    auto take = [&](std::string_view picture) {
+        if (!carried(picture) || p.W(picture) + 2 > room) return;
+        if (std::find(shown.begin(), shown.end(), picture) != shown.end()) return;
+        room -= p.W(picture) + 2;
+        shown.push_back(picture);
+    };
+    for (std::string_view picture : PicturesOfHiddenTiles()) take(picture);
+    CentreReadOutsFit = room >= readOuts ? 1 : 0;
+    if (CentreReadOutsFit == 1) room -= readOuts;
+    for (std::string_view picture : kPicturePriority) take(picture);
+    int left = chain(shown);
+    for (std::string_view picture : kPicturePriority) {
+        if (!carried(picture)) continue;
+        const bool in = std::find(shown.begin(), shown.end(), picture) != shown.end();
+        p.Controls().SetVisible(std::string(picture), in && !HiddenInThisMode(picture));
     }
     // The map centre's coordinates stand left of the chain (on the bar: the row under it
-    // belongs to the notices that open there), the hint line left of them, where the line
-    // keeps 500 pixels for the longest hints; else they hide (the navigation panel shows the
-    // same values).
-    CentreReadOutsFit = left - 12 - readOuts >= 500 ? 1 : 0;
+    // belongs to the notices that open there), the hint line left of them; where they do not
+    // fit they hide (the navigation panel shows the same values).
     for (std::string_view readOut : {"Panel462", "Panel461"}) {
-        if (p.W(readOut) <= 0) continue;
+        if (!carried(readOut)) continue;
         if (CentreReadOutsFit == 0) {
             p.Controls().SetVisible(std::string(readOut), false);
             continue;
@@ -291,9 +326,10 @@ void InformationPanel(TPass& p) {
     p.Box("Image356").Left = p.L("Panel361") - 20 - p.W("Image356");
     p.Box("Image74").Left = p.L("Image356") - 5 - p.W("Image356");
     p.Box("Panel434").Left = Half(width - p.W("Panel434"));
-    p.Box("Memo3") = {4, 26, width - 12, height - 38};
-    TControlBox& memo19 = p.Box("Memo19");
-    memo19 = {0, 26, p.W("Memo3"), 50};
+    // The star lines' legend in its strip under the title row, the object lines below it
+    // (at the legend's top they would lie under it).
+    p.Box("Memo19") = {0, 26, width - 12, 50};
+    p.Box("Memo3") = {4, 26 + 50 + 2, width - 12, height - 38 - 52};
 }
 
 // The keyboard help: 560 wide, 450 high when the client area has room, else 150 less than
@@ -600,7 +636,9 @@ const std::vector<TRule>& ResizeRules() {
         Place("Memo1", K::Centred), Place("Memo10", K::Centred), Size("Panel106", 806, 405),
         Place("Panel106", K::Centred, 2), Place("Panel103", K::Centred, 2), Place("Panel117", K::Centred),
         // 17
-        At("Panel428", 0, 0), Place("Panel121", K::CentreX), Top("Panel121", [](TPass& p) { return p.CH - 40 - std::max(0, p.H("Panel121") - 16); }),
+        At("Panel428", 0, 0), Place("Panel121", K::CentreX),
+        // (the night-visibility notice just above the command bar)
+        Top("Panel121", [](TPass& p) { return p.CH - (p.Visible("Panel1") ? p.H("Panel1") : 0) - p.H("Panel121") - 4; }),
         Left("Panel105", 4), Top("Panel105", [](TPass& p) { return p.CH - 85; }),
         Left("Panel139", [](TPass& p) { return RightEdge(p) - p.W("Panel139"); }),
         Left("Panel276", [](TPass& p) { return RightEdge(p) - p.W("Panel276"); }),
@@ -632,7 +670,7 @@ const std::vector<TRule>& ResizeRules() {
         // its last line scrolls into view above the bar; its text below the title picture.
         At("Image357", 0, 0), Size("Image357", 800, 200), Width("Panel375", 800),
         Height("Panel375", [](TPass& p) { return p.CH - 68 - (p.Visible("Panel1") ? p.H("Panel1") : 0) - 2; }),
-        Place("Panel375", K::Centred), Width("Memo29", 800),
+        Place("Panel375", K::CentreX), Top("Panel375", 68), Width("Memo29", 800),
         Height("Memo29", [](TPass& p) { return std::max(60, p.H("Panel375") - 200); }), At("Memo29", 0, 200),
         Size("Memo17", 700, 560),
         Place("Memo17", K::Centred), Place("Panel436", K::Centred), Place("Panel374", K::Centred),
@@ -695,6 +733,11 @@ bool LayOutOnResize(TControls& controls, const TClientArea& area) {
     MapClipRect.Height = area.Height;
     KeepTimer8 = 1;
     return !controls.IsVisible("Panel126");
+}
+
+void PlaceTopBar(TControls& controls, const TClientArea& area) {
+    static const TRule rules[] = {Custom(TopBarChain)};
+    Run(controls, area, rules);
 }
 
 }  // namespace layout

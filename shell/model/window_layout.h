@@ -37,4 +37,9 @@ void PlaceAtStartupStep(TControls& controls, const TClientArea& area, int step);
 // open the map is not redrawn).
 bool LayOutOnResize(TControls& controls, const TClientArea& area);
 
+// The top bar's chain alone (its buttons, the pictures that have room, the read-outs and the
+// hint line), as the resize layout places it: after a change of the display mode, which
+// shows or hides pictures of its own.
+void PlaceTopBar(TControls& controls, const TClientArea& area);
+
 }  // namespace layout

@@ -125,7 +125,7 @@ void TSkyMapCommands::Label142Click() { FlipAndRedraw(ShowPlanets); }
 void TSkyMapCommands::Label191Click() { FlipAndRedraw(ShowUserObjects); }
 void TSkyMapCommands::Label192Click() { FlipAndRedraw(ShowConstellationLines); }
 void TSkyMapCommands::Label237Click() { FlipAndRedraw(ShowBigAsterisms); }
-void TSkyMapCommands::Label238Click() { LayerCommand("Image73"); }  // no control carries it: the icon's command
+void TSkyMapCommands::Label238Click() { LayerCommand("Label238"); }
 void TSkyMapCommands::Image13Click() { FlipAndRedraw(ShowFlamsteed); }
 void TSkyMapCommands::Image14Click() { LayerCommand("Image14"); }
 void TSkyMapCommands::Image15Click() { LayerCommand("Image15"); }

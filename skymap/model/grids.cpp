@@ -307,7 +307,7 @@ TViewArrow ComputeViewArrow() {
     if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
     // Beside the arrow; with the arrow's top near the window's bottom edge the text stays
     // above the command bar there (the arrow may reach under the bar, its text not).
-    constexpr int32_t kBottomRoom = 44;  // the command bar and the text's own height
+    constexpr int32_t kBottomRoom = 64;  // the command bar's two rows and the text's own height
     const int32_t bottom = 2 * MapCentreY;
     int32_t textTop = base.Y + 24;
     if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - kBottomRoom);

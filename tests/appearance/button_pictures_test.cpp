@@ -44,8 +44,8 @@ std::map<std::string, std::string> FileOfControl() {
 
 TEST(ButtonPictureTable, EveryControlGetsItsFile) {
     const auto file = FileOfControl();
-    // 252 controls of the main window and 11 of the annual-visibility window, Image99 apart.
-    EXPECT_EQ(file.size(), 262u);
+    // 255 controls of the main window and 11 of the annual-visibility window, Image99 apart.
+    EXPECT_EQ(file.size(), 266u);
     // The hundred that show the file of their own number.
     const int byNumber[] = {71,  61,  89,  86,  91,  53,  113, 168, 203, 88,  137, 204, 171, 135, 235, 244, 55,
                             56,  214, 58,  136, 242, 241, 85,  84,  49,  229, 230, 231, 233, 10,  12,  11,  13,
@@ -73,6 +73,9 @@ TEST(ButtonPictureTable, EveryControlGetsItsFile) {
         {"Annular.Image41", Folder + "im_41.jpg"}, {"Annular.Image48", Folder + "im_48.jpg"},
         {"Annular.Image1", Folder + "im_115.jpg"}, {"Annular.Image160", Folder + "im_160.jpg"},
         {"Annular.Image62", Folder + "im_155.jpg"}, {"Image67", "./szlaczek_1000_75.png"},
+        // the command bar's icons
+        {"Image8", Folder + "im_8.jpg"},         {"Image9", Folder + "im_9.jpg"},
+        {"Image39", Folder + "im_39.jpg"},       {"Image40", Folder + "im_40.jpg"},
     };
     for (const auto& [control, expected] : cases) {
         ASSERT_TRUE(file.count(control)) << control;
@@ -89,8 +92,8 @@ TEST(ButtonPictureTable, EveryControlGetsItsFile) {
     EXPECT_EQ(appearance::SkyModePicture(1), Folder + "im_99.jpg");
     EXPECT_EQ(appearance::SkyModePicture(0), Folder + "im_99a.jpg");
     EXPECT_EQ(appearance::SkyModePicture(7), Folder + "im_99a.jpg");
-    // 151 files of the picture folder and the strip.
-    EXPECT_EQ(appearance::DistinctFiles(ButtonPictureRows()).size(), 152u);
+    // 155 files of the picture folder and the strip.
+    EXPECT_EQ(appearance::DistinctFiles(ButtonPictureRows()).size(), 156u);
 }
 
 // The width and height a PNG or JPEG file declares, read from its header.
@@ -123,7 +126,7 @@ TEST(ButtonPictureTable, EveryShippedPictureExistsAtItsSize) {
     for (const std::string& f : appearance::DistinctFiles(ButtonPictureRows())) EXPECT_TRUE(listed.count(f)) << f;
     EXPECT_TRUE(listed.count(appearance::SkyModePicture(0)));
     EXPECT_TRUE(listed.count(appearance::SkyModePicture(1)));
-    EXPECT_EQ(ProjectPictures().size(), 203u);
+    EXPECT_EQ(ProjectPictures().size(), 207u);
 }
 
 // The generator's check mode on the shipped pictures. The generator is built with the
@@ -228,7 +231,7 @@ TEST_F(Loader, TheThreeStylesLoadTheSameSet) {
         if (first.empty()) first = ControlStore().Picture;
         EXPECT_EQ(ControlStore().Picture, first);
     }
-    EXPECT_EQ(first.size(), 264u);  // 263 of the loader's rows and the theme step's navigation picture
+    EXPECT_EQ(first.size(), 268u);  // 267 of the loader's rows and the theme step's navigation picture
 }
 
 TEST_F(Loader, FontLabelsActOnlyByDayWhileTheEditsAlwaysTakeTheirText) {

@@ -474,6 +474,14 @@ bool CaptionIsData(const TTextControl& t) {
     return false;
 }
 
+// Captions the window's own design writes in English in the Polish display as well: the
+// command bar's "User objects", "User list" and "Carbon stars".
+bool CaptionOfTheDesignInBoth(const TTextControl& t) {
+    for (const char* name : {"Label190", "Label191", "Label238"})
+        if (t.Window == "Celvo" && t.Control->Name == name) return true;
+    return false;
+}
+
 // The texts of one language that the other language never writes ("GoTo" is both).
 std::set<std::string> WordsOf(bool english) {
     std::set<std::string> mine, theirs;
@@ -505,7 +513,7 @@ std::vector<std::string> OtherLanguage(bool english) {
     const std::set<std::string> other = WordsOf(!english);
     std::vector<std::string> out;
     for (const TTextControl& t : Captions()) {
-        if (CaptionIsData(t)) continue;
+        if (CaptionIsData(t) || (!english && CaptionOfTheDesignInBoth(t))) continue;
         const std::string text = readable::Trimmed(t.Text);
         // Letters, abbreviations and signs both languages write alike ("N", "Az", "h=") are
         // judged by the word list only.

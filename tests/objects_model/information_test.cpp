@@ -104,10 +104,11 @@ TEST_F(Information, TheHeightIconsStepBy15WithinTheirLimits) {
     controls::SetValue("SpinEdit19", 600);
     controls::SetVisible("Panel113", true);
     controls::SetBounds("Panel113", {1400, 300, 200, 600});
+    controls::SetBounds("Memo3", {4, 78, 800, 100});  // below the star lines' legend
     info.Image356Click();  // taller at 600: stays, leaves the object-layer panel free
     EXPECT_EQ(controls::GetValue("SpinEdit19"), 600);
     EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1600 - 4 - 202, 600}));
-    EXPECT_EQ(controls::GetBounds("Memo3").Height, 570);
+    EXPECT_EQ(controls::GetBounds("Memo3").Height, 600 - 4 - 78);  // down to 4 pixels above the bottom
     EXPECT_EQ(w.redraws + info.redraws, 0);
 
     controls::SetValue("SpinEdit19", 110);

@@ -290,8 +290,12 @@ TEST_F(Commands, OccultationsOfASiteWithoutAFileOpenWithTheYearFileMadeForIt) {
 TEST_F(Commands, CommandBarCaptionsAreClickableWhereTheyAreDrawn) {
     auto* bar = dynamic_cast<vcl::TWinControl*>(Find("Panel1"));
     ASSERT_NE(bar, nullptr);
-    const char* const commands[] = {"Label23", "Label65",  "Label42", "Label1",   "Label101", "Label45",  "Label73",
-                                    "Label184", "Label6",  "Label7",  "Label160", "Label165", "Label126", "Label136"};
+    const char* const commands[] = {"Label23",  "Label65",  "Label42",  "Label1",   "Label101", "Label45",  "Label73",
+                                    "Label184", "Label6",   "Label7",   "Label160", "Label165", "Label126", "Label136",
+                                    // the second row
+                                    "Label67",  "Label102", "Label66",  "Label51",  "Label52",  "Label48",  "Label64",
+                                    "Label238", "Label192", "Label237", "Label142", "Label191", "Label190", "Label186",
+                                    "Label163", "Label134", "Label324"};
     std::vector<QRect> drawn;
     for (const char* name : commands) {
         auto* label = dynamic_cast<vcl::TLabel*>(Find(name));

@@ -29,6 +29,9 @@
 #include "state/control_store.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/display_mode.h"
+#include "state/display_switches.h"
+#include "core/time_globals.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "core/window_globals.h"
@@ -36,6 +39,7 @@
 #include "vcl/runtime/textfile.h"
 #include "vcl/gui/forms.h"
 #include "tests/shell/shipped_window.h"
+#include "vcl/runtime/numtext.h"
 
 namespace {
 
@@ -142,20 +146,13 @@ const std::vector<TAbsentNames>& AbsentNames() {
         "Label75", "Label80", "Label92", "Label93", "Label96", "Panel334", "Panel336", "Panel37", "Panel407",
         "Panel83", "Panel95", "Panel139", "Panel321", "Panel398",
          }},
-        {"commands of the bottom bar Panel1 that its width at 1280 pixels cannot hold beside the captions it "
-         "shows; each runs its handler from a control that is made: the object-layer icons Image11 (names), "
-         "Image13 (Flamsteed), Image16 (IC), Image17 (Caldwell), Image92 (planets), Image31 (distance), Image36 "
-         "(horizon profile), Image35 (user list), Image34 (user objects), Image51 (constellation lines), the "
-         "FUNKCJE entries Image235 (object layers), Image170 (Saturn) and Image159 (thanks), and the top bar's "
-         "\"Clear\" (Panel442); \"#ciemne\" (Label102) does nothing at all",
-         {"Label51", "Label52", "Label48", "Label64", "Label142", "Label163", "Label186", "Label190", "Label191",
-          "Label192", "Label66", "Label134", "Label185", "Label67", "Label102"}},
-        {"pictures whose command a made control runs in the same panel family: the left column's FUNKCJE "
-         "(Image138) for Image203, the limits panel's \"ZAPISZ USTAWIENIA\" (Panel393) for Image228, the "
-         "settings panel's colour editing (Image171) for Image349, the key J and FUNKCJE's Saturn entry "
-         "(Image170) for the Jupiter and Saturn icons Image39 and Image40, the time panel's anchors "
-         "\"Sł.\" and \"Księżyc\" (Label570, Label571) for the anchor pictures Image272 and Image273",
-         {"Image203", "Image228", "Image349", "Image39", "Image40", "Image272", "Image273"}},
+        {"the thanks panel's command, which no part gives a caption or a place of its own: the tile "
+         "\"Thanks\" (Panel301), the icon Image52 and MENU's Image159 run it",
+         {"Label185"}},
+        {"pictures whose command a made control runs in the same panel family: the settings panel's colour "
+         "editing (Image171) for Image349, the time panel's anchors \"Sł.\" and \"Księżyc\" (Label570, "
+         "Label571) for the anchor pictures Image272 and Image273",
+         {"Image349", "Image272", "Image273"}},
         {"decorations with no content or use of their own: the ornament strip Image67 and the strips "
          "Panel108, Panel256 and Panel326 that the display mode shows and hides but no part gives a size, "
          "caption or content",
@@ -173,28 +170,17 @@ const std::vector<TAbsentNames>& AbsentNames() {
           "Label188"}},
         {"values the program writes and reads through the control store but never shows: the constellation "
          "layer's last point (Label139, Label140), the date line the chart generator copies onto its page (Label591; "
-         "the footer shows it on the map), the scale (Label384; the navigation panel's Label453 shows it), the "
-         "redraw's list of drawn objects that the information click searches (Memo26) and the star notes "
-         "loaded with the language (Memo19)",
-         {"Label139", "Label140", "Label591", "Label384", "Memo26",
-          "Memo19"}},
-        {"second lamps of a state that one lamp already shows (Shape11 beside \"12 mag\" for the deep stars, "
-         "Shape52 on the \"Night/Day\" tile for day mode), and a lamp lit always whatever the user does: the "
-         "lamp table colours them, but a second lamp or one that never changes tells the user nothing",
-         {"Shape46", "Shape53", "Shape95"}},
+         "the footer shows it on the map), the scale (Label384; the navigation panel's Label453 shows it) and the "
+         "redraw's list of drawn objects that the information click searches (Memo26)",
+         {"Label139", "Label140", "Label591", "Label384", "Memo26"}},
+        {"a lamp lit always whatever the user does: the lamp table colours it, but a lamp that never changes "
+         "tells the user nothing",
+         {"Shape46"}},
         {"work lists the program fills and reads but never shows: the office link captions kept beside their "
          "addresses, the diary's lines while a day's notes are replaced and its list while it is read and saved back; "
          "the control store holds their lines, so each use works without a control",
          {"Label491", "Label492", "Label493", "Label497", "Label498", "Label499", "Label500", "Label501", "Label502",
           "Label503", "ListBox38", "Memo18"}},
-        {"pictures of the top bar whose place the bar gives to captioned tiles that run the same handlers: "
-         "\"__\" (Panel454) minimises, \"MENU\" (Panel439), \"Map\" (Panel448), \"H\" (Panel455), \"B\" "
-         "(Panel441, the office), \"A\" (Panel440, the news), \"HELP\" (Panel451) for Image136, "
-         "\"Night/Day\" (Panel444) for Image88, \"Clear\" (Panel442) for Image49, "
-         "\"Reverse\" (Panel452) for Image260, and \">Real Sky\"/\">Unreal Sky\" (Panel450/Panel449) flip the "
-         "sky mode that Label324 and its picture Image99 would offer",
-         {"Image241", "Image242", "Image318", "Image85", "Image59", "Image337", "Label324", "Image99", "Image136",
-          "Image88", "Image49", "Image260"}},
     };
     return lists;
 }
@@ -350,6 +336,7 @@ TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
         const char* Lamp;
         std::function<void()> Switch;
         int32_t On;
+        int32_t Was = skymap::LampOff;
     } cases[] = {
         {"Shape52", [] { Celvo->Panel444Click(); Celvo->Label178Click(); }, skymap::LampOn},
         {"Shape50", [] { Celvo->Image70Click(); }, skymap::LampOn},
@@ -360,16 +347,28 @@ TEST_F(ControlNames, TheLampsOfTheBarsFollowTheirSwitches) {
              lamp->OnMouseDown(vcl::mbLeft, {}, 2, 2);
          },
          skymap::LampUpsideDown},
+        // The top bar's deep-star lamp: yellow at a scale that allows the deep stars, lit with them.
+        {"Shape95", [] { MapScale = 15000; }, skymap::LampDeepStarsAvailable},
+        {"Shape95", [] { ShowStarsTo12 = 1; }, skymap::LampOn, skymap::LampDeepStarsAvailable},
     };
+    // The day lamp beside "kol-4" on the command bar follows the mode with the tile's.
+    Celvo->Button1Click();
+    EXPECT_EQ(colour("Shape53"), skymap::LampOff);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lamp);
         Celvo->Button1Click();
-        EXPECT_EQ(colour(c.Lamp), skymap::LampOff);
+        EXPECT_EQ(colour(c.Lamp), c.Was);
         c.Switch();
         Celvo->Button1Click();
         EXPECT_EQ(colour(c.Lamp), c.On);
     }
     EXPECT_EQ(UpsideDownMap, 1);
+    EXPECT_EQ(colour("Shape53"), skymap::LampOn);
+    for (const auto& [lamp, bar] : {std::pair{"Shape53", "Panel1"}, std::pair{"Shape95", "Panel140"}}) {
+        const vcl::TControl* c = Find(lamp);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Parent(), Find(bar)) << lamp;
+    }
 }
 
 // The information cross's lamp on the navigation panel shows its picture while a click at the
@@ -552,4 +551,244 @@ TEST_F(ControlNames, TheDistancePanelShowsTheMeasuredDistanceAndClosesTheTool) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_TRUE(panel->Visible());
     EXPECT_EQ(DistanceMeasuring.On, 1);
+}
+
+namespace {
+
+// While it lives, a window shown modally is recorded by its name and closed as soon as it is up.
+struct TModalWindowsSeen {
+    vcl::TTimer timer{Celvo};
+    std::vector<std::string> names;
+    TModalWindowsSeen() {
+        timer.SetInterval(1);
+        timer.OnTimer = [this] {
+            if (!vcl::Application || vcl::Application->modalStack.empty()) return;
+            names.push_back(vcl::Application->modalStack.back()->Name);
+            vcl::Application->modalStack.back()->SetModalResult(vcl::mrCancel);
+        };
+        timer.SetEnabled(true);
+    }
+    ~TModalWindowsSeen() { timer.SetEnabled(false); }
+};
+
+int32_t LampColour(vcl::TControl* lamp) {
+    const auto* shape = dynamic_cast<const vcl::TShape*>(lamp);
+    return shape ? static_cast<int32_t>(shape->Brush.Color()) : -1;
+}
+
+}  // namespace
+
+// The pictures of the top bar, the commands and icons of the command bar and the pictures of
+// the MENU and limits panels, each clicked where it stands on a window of 1920 x 1080: each
+// does what its command does (a switch flipped or stepped with its lamp after the redraw, a
+// panel or window opened or closed), and "#ciemne" does nothing at all.
+TEST_F(ControlNames, EveryCommandOfTheBarsDoesWhatItsCommandDoes) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    Celvo->SetWindowState(vcl::wsNormal);
+    Celvo->SetBounds(0, 0, 1920, 1080);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    Celvo->OnResize();
+    for (const char* notice : {"Panel23", "Panel250", "Panel351"}) controls::SetVisible(notice, false);
+    int redraws = 0;
+    std::unique_ptr<TModalWindowsSeen> modal;
+    auto visible = [](const char* name) { return controls::IsVisible(name); };
+    const struct {
+        const char* Control;
+        std::function<void()> Before;
+        std::function<bool()> Done;
+        const char* Lamp = nullptr;
+        int32_t Lit = skymap::LampOn;
+    } cases[] = {
+        // the display switches of the command bar's second row: flipped, or stepped 0, 1, 2, 0
+        {"Label48", [] { ShowIc = 0; }, [] { return ShowIc == 1; }, "Shape14"},
+        {"Label51", [] { StarNameMode = 2; }, [] { return StarNameMode == 0; }, "Shape37", skymap::LampOff},
+        {"Label51", [] { StarNameMode = 0; }, [] { return StarNameMode == 1; }, "Shape37"},
+        {"Label52", [] { ShowFlamsteed = 0; }, [] { return ShowFlamsteed == 1; }, "Shape39"},
+        {"Label64", [] { ShowCaldwell = 0; }, [] { return ShowCaldwell == 1; }, "Shape15"},
+        {"Label142", [] { ShowPlanets = 1; }, [] { return ShowPlanets == 0; }, "Shape8", skymap::LampOff},
+        {"Label191", [] { ShowUserObjects = 0; }, [] { return ShowUserObjects == 1; }, "Shape40"},
+        {"Label192", [] { ShowConstellationLines = 0; }, [] { return ShowConstellationLines == 1; }, "Shape44"},
+        {"Label237", [] { ShowBigAsterisms = 0; }, [] { return ShowBigAsterisms == 1; }, "Shape48"},
+        {"Label238", [] { ShowCarbonStars = 0; }, [] { return ShowCarbonStars == 1; }, "Shape49"},
+        {"Label186", [] { ShowBuildings = 0; }, [] { return ShowBuildings == 1; }, "Shape45"},
+        {"Label163", [] { controls::SetVisible("Panel11", false); DistanceMeasuring.On = 0; CrossMode = 0; },
+         [&] { return DistanceMeasuring.On == 1 && CrossMode == 2 && visible("Panel11"); }, "Shape22"},
+        {"Label163", nullptr, [&] { return DistanceMeasuring.On == 0 && !visible("Panel11"); }, "Shape22",
+         skymap::LampOff},
+        {"Label66", [] { controls::SetVisible("Panel113", false); }, [&] { return visible("Panel113"); }},
+        {"Label66", nullptr, [&] { return !visible("Panel113"); }},
+        {"Label67", [] { ShowNgc = 1; }, [] { return ShowNgc == 0; }, "Shape13", skymap::LampOff},
+        {"Label324", [] { AlwaysNightSky = 0; },
+         [] { return AlwaysNightSky == 1 && controls::GetText("Label324") == "Włącz realizm nieba <--"; }},
+        {"Label190", [] { controls::SetVisible("Panel106", false); }, [&] { return visible("Panel106"); }},
+        {"Image8", [] { controls::SetText("Edit27", ""); },
+         [] { return controls::GetText("Edit27") == vcl::IntToStr(static_cast<int>(LocalDateTime.Year)); }},
+        {"Image9", [&] { redraws = Celvo->RedrawCount; }, [&] { return Celvo->RedrawCount == redraws + 1; }},
+        {"Image39", [] { controls::SetVisible("Panel41", false); }, [&] { return visible("Panel41"); }},
+        {"Image40", [&] { modal = std::make_unique<TModalWindowsSeen>(); },
+         [&] { return modal->names == std::vector<std::string>{"Saturn"}; }},
+        {"Label134", [&] { modal = std::make_unique<TModalWindowsSeen>(); },
+         [&] { return modal->names == std::vector<std::string>{"Saturn"}; }},
+        // "#ciemne": nothing at all, not even a redraw
+        {"Label102", [&] { redraws = Celvo->RedrawCount; ShowIc = 1; },
+         [&] { return Celvo->RedrawCount == redraws && ShowIc == 1; }},
+        // the top bar's pictures
+        {"Image49", [] { ShowNgc = 1; }, [] { return ShowNgc == 0; }, "Shape13", skymap::LampOff},
+        {"Image99", [] { AlwaysNightSky = 1; }, [] { return AlwaysNightSky == 0; }},
+        {"Image260", [] { UpsideDownMap = 0; }, [] { return UpsideDownMap == 1; }, "Shape89", skymap::LampUpsideDown},
+        {"Image260", nullptr, [] { return UpsideDownMap == 0; }, "Shape89", skymap::LampOff},
+        {"Image136", [] { controls::SetVisible("Memo4", false); }, [&] { return visible("Memo4"); }},
+        {"Image136", nullptr, [&] { return !visible("Memo4"); }},
+        {"Image242", [] { controls::SetVisible("Panel339", false); }, [&] { return visible("Panel339"); }},
+        {"Image337", [] { controls::SetVisible("Panel386", false); }, [&] { return visible("Panel386"); }},
+        {"Image59", [] { controls::SetVisible("Panel394", false); }, [&] { return visible("Panel394"); }},
+        {"Image88", [] { controls::SetVisible("Panel89", false); },
+         [&] { return DisplayMode == 1 && visible("Panel89"); }},
+        // the MENU panel's functions picture and the limits panel's closing picture
+        {"Image203", [] { controls::SetVisible("Panel339", true); controls::SetVisible("Panel318", false); },
+         [&] { return visible("Panel318") && !visible("Panel339"); }},
+        {"Image228", [] { controls::SetVisible("Panel316", true); controls::SetText("Edit18", "2,5"); },
+         [&] { return !visible("Panel316") && DoubleStarSeparationMin == 2.5; }},
+        // the window itself last: the chart generator shown and closed, the window minimised
+        {"Image318", [&] { Celvo->Panel444Click(); Celvo->Label178Click(); modal = std::make_unique<TModalWindowsSeen>(); },
+         [&] { return modal->names == std::vector<std::string>{"Mapa"}; }},
+        {"Image241", nullptr, [] { return Celvo->WindowState() == vcl::wsMinimized; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Control);
+        // Back to the window as a user sees it between clicks: the panels of earlier cases closed.
+        for (const char* panel : {"Panel89", "Panel386", "Panel394", "Panel41", "Panel106", "Panel318", "Panel339",
+                                  "Panel316", "Panel103"})
+            controls::SetVisible(panel, false);
+        if (c.Before) c.Before();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        vcl::TControl* control = Find(c.Control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->Visible() && control->Parent()->Visible()) << "not on the screen";
+        ClickOn(c.Control);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_TRUE(c.Done()) << "did not do what its command does";
+        modal.reset();
+        if (!c.Lamp) continue;
+        Celvo->Button1Click();
+        EXPECT_EQ(LampColour(Find(c.Lamp)), c.Lit) << c.Lamp;
+    }
+    Celvo->SetWindowState(vcl::wsNormal);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// "0-usuń" on the command bar writes the snapshot of the switches to "./clear.txt" (41 lines
+// in their order, the values as they were, a three-valued switch as "2", the grid's check box
+// as line 30), then switches them off, leaving the planets, the centre cross and the deep-sky
+// type switches as they were.
+TEST_F(ControlNames, ClearAllOnTheCommandBarWritesTheSnapshotFirst) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    ShowNgc = 1;
+    StarNameMode = 2;
+    ShowDoubleStars = 2;
+    ShowPlanets = 1;
+    CrossMode = 2;
+    DsoTypeFilter.Galaxies = 1;
+    controls::SetChecked("CheckBox1", true);
+    std::filesystem::remove(folder.path() / "clear.txt");
+    ClickOn("Label67");
+    std::ifstream in(folder.path() / "clear.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "./clear.txt not written";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string content = text.str(), line;
+    ASSERT_GE(content.size(), 2u);
+    EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
+    for (size_t start = 0, end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(content.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 41u);
+    EXPECT_EQ(lines[0], "1");   // NGC
+    EXPECT_EQ(lines[1], "2");   // star names
+    EXPECT_EQ(lines[4], "2");   // double stars
+    EXPECT_EQ(lines[29], "1");  // the grid's check box
+    EXPECT_EQ(ShowNgc, 0);
+    EXPECT_EQ(StarNameMode, 0);
+    EXPECT_EQ(ShowDoubleStars, 0);
+    EXPECT_FALSE(controls::IsChecked("CheckBox1"));
+    EXPECT_EQ(ShowPlanets, 1);
+    EXPECT_EQ(CrossMode, 2);
+    EXPECT_EQ(DsoTypeFilter.Galaxies, 1);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The star lines' legend shows on the information panel above the object lines, in the
+// language in force: "./star_info.txt" in Polish, "./star_info_eng.txt" after the switch to
+// English, and Polish again after the switch back.
+TEST_F(ControlNames, TheStarLegendShowsOnTheInformationPanelInTheLanguage) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    ASSERT_EQ(UiLanguage, "polski");
+    RunCommand("Label65Click");  // "info-1"
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    vcl::TControl* legend = Find("Memo19");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->Parent(), Find("Panel126"));
+    EXPECT_TRUE(legend->Visible() && Find("Panel126")->Visible());
+    const QRect a(legend->Left(), legend->Top(), legend->Width(), legend->Height());
+    const vcl::TControl* lines = Find("Memo3");
+    EXPECT_FALSE(a.intersects(QRect(lines->Left(), lines->Top(), lines->Width(), lines->Height())));
+    for (const auto& [language, file] : {std::pair{"english", "./star_info_eng.txt"}, std::pair{"polski", "./star_info.txt"}}) {
+        SCOPED_TRACE(language);
+        EXPECT_NE(controls::GetLines("Memo19"), vcl::ReadAllLines(file));
+        Celvo->Label221Click();  // F4
+        ASSERT_EQ(UiLanguage, language);
+        EXPECT_EQ(controls::GetLines("Memo19"), vcl::ReadAllLines(file));
+        EXPECT_FALSE(vcl::ReadAllLines(file).empty());
+    }
+}
+
+// The sun of the "Night/Day" tile after a switch from night to day shows in its own colours
+// (a yellow disc), not as it would have been drawn through the night palette.
+TEST_F(ControlNames, TheDayPictureOfTheNightDayTileKeepsItsColours) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    ASSERT_NE(DisplayMode, 2);
+    Celvo->Panel444Click();
+    Celvo->Label178Click();
+    Celvo->Button1Click();
+    auto* sun = dynamic_cast<vcl::TImage*>(Find("Image65"));
+    ASSERT_NE(sun, nullptr);
+    EXPECT_TRUE(sun->Visible());
+    const vcl::TColor middle = sun->Canvas().Pixel(7, 7);  // 0x00BBGGRR
+    EXPECT_GE((middle >> 8) & 0xFF, 0xA0u) << std::hex << middle;   // green: yellow, not red
+    EXPECT_GE(middle & 0xFF, 0xC0u) << std::hex << middle;
+    const vcl::TColor sky = sun->Canvas().Pixel(0, 0);
+    EXPECT_GE((sky >> 16) & 0xFF, 0xC0u) << std::hex << sky;  // blue: the day sky around it
+}
+
+// The fonts panel opened from the settings panel comes in front of it.
+TEST_F(ControlNames, TheFontsPanelOpensInFrontOfTheSettings) {
+    CopyShippedFolder();
+    StartMainWindow();
+    ASSERT_NE(Celvo, nullptr);
+    Celvo->SetBounds(0, 0, 1920, 1080);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    controls::SetVisible("Panel112", false);
+    controls::SetVisible("Panel10", true);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ClickOn("Image53");  // "Aa Fonty"
+    vcl::TControl* fonts = Find("Panel112");
+    vcl::TControl* settings = Find("Panel10");
+    ASSERT_TRUE(fonts && settings);
+    EXPECT_TRUE(fonts->Visible());
+    const QRect f(fonts->Left(), fonts->Top(), fonts->Width(), fonts->Height());
+    ASSERT_TRUE(f.intersects(QRect(settings->Left(), settings->Top(), settings->Width(), settings->Height())));
+    const QList<QObject*>& order = fonts->Widget()->parentWidget()->children();
+    EXPECT_GT(order.indexOf(fonts->Widget()), order.indexOf(settings->Widget())) << "the fonts panel opens behind the settings";
+    // And with the settings opened again over it, the settings come in front.
+    controls::SetVisible("Panel10", false);
+    controls::SetVisible("Panel10", true);
+    EXPECT_LT(order.indexOf(fonts->Widget()), order.indexOf(settings->Widget()));
 }

@@ -298,7 +298,7 @@ TEST_F(Part, TheHintLineShowsTheShippedHintsInBothLanguages) {
     w->SetBounds(0, 0, 1280, 800);
     layout::LayOutOnResize(::Controls(), {w->ClientWidth(), w->ClientHeight(), w->Width(), w->Height()});
     const int width = w->Label349->Width();
-    EXPECT_GT(width, 500);
+    EXPECT_GE(width, 450);  // the room the line keeps beside the bar's buttons and pictures
     for (const auto& [language, file] : {std::pair{"polski", "./hinty_pol.txt"}, {"english", "./hinty_eng.txt"}}) {
         SCOPED_TRACE(language);
         UiLanguage = language;

@@ -573,6 +573,59 @@ TEST_P(FitWindow, NoControlCoversAnotherAndEveryCaptionFits) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
 }
 
+// The controls of the two bars at the sizes people use, in both languages and modes: the
+// command bar's second row shows whole; on the top bar every picture shows at 1920 pixels,
+// and where a narrower bar leaves one out, a control that runs the same command shows (its
+// tile, or for the sky mode the command bar's switch). The chart generator's picture is
+// hidden by night, as the switch to night hides it.
+TEST_P(FitWindow, EveryControlOfTheBarsShowsOrAControlWithItsCommandDoes) {
+    const TScreen s = GetParam();
+    const struct {
+        const char* Picture;
+        std::vector<const char*> Twins;  // controls that run the same command
+    } pictures[] = {
+        {"Image85", {"Panel455"}},  {"Image241", {"Panel454"}}, {"Image136", {"Panel451"}},
+        {"Image242", {"Panel439"}}, {"Image49", {"Panel442", "Label67"}},
+        {"Image99", {"Panel449", "Panel450", "Label324"}}, {"Image89", {"Panel447"}},
+        {"Image61", {"Panel446"}},  {"Image71", {"Panel445"}},  {"Image88", {"Panel444"}},
+        {"Image137", {"Panel443"}}, {"Image318", {"Panel448"}}, {"Image59", {"Panel441"}},
+        {"Image337", {"Panel440"}}, {"Image260", {"Panel452"}},
+    };
+    const char* const secondRow[] = {"Label67",  "Label102", "Label66",  "Label51",  "Label52",  "Label48",
+                                     "Label64",  "Label238", "Label192", "Label237", "Label142", "Label191",
+                                     "Label190", "Label186", "Label163", "Image8",   "Image9",   "Image39",
+                                     "Image40",  "Label134", "Label324", "Shape53"};
+    std::vector<std::string> faults;
+    for (bool maximised : {false, true}) {
+        if (maximised) Maximised();
+        else Framed(s);
+        const std::string size = std::to_string(Celvo->ClientWidth()) + "x" + std::to_string(Celvo->ClientHeight()) +
+                                 (maximised ? " maximised" : " framed");
+        InEveryLanguageAndMode([&](const std::string& mode) {
+            Redraw();
+            const std::string where = size + ", " + mode + ": ";
+            auto shown = [](const char* name) {
+                const vcl::TControl* c = Named(*Celvo, name);
+                return c && c->Visible() && c->Parent()->Visible();
+            };
+            for (const char* name : secondRow)
+                if (!shown(name)) faults.push_back(where + name + " of the command bar is not shown");
+            if (!shown("Shape95")) faults.push_back(where + "the deep stars' lamp Shape95 is not shown");
+            for (const auto& p : pictures) {
+                if (std::string_view(p.Picture) == "Image318" && DisplayMode != 2) {
+                    if (shown(p.Picture)) faults.push_back(where + "Image318 shown by night");
+                    continue;
+                }
+                if (shown(p.Picture)) continue;
+                if (s.Width >= 1920) faults.push_back(where + p.Picture + " is left out at " + std::to_string(s.Width));
+                if (std::none_of(p.Twins.begin(), p.Twins.end(), shown))
+                    faults.push_back(where + p.Picture + " is left out and no control with its command shows");
+            }
+        });
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
+}
+
 // The check sees what it is for: a panel planted over the command bar, and a label planted
 // half outside the top bar, are each reported; the window as it stands is not.
 TEST_P(FitWindow, APlantedOverlapAndAControlBeyondItsPanelAreReported) {

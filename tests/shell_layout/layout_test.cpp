@@ -15,6 +15,7 @@
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
+#include "state/display_mode.h"
 #include "shell/model/window_layout.h"
 
 namespace {
@@ -304,7 +305,7 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_EQ(Box("Label349").Width, 605 - 12);  // the hint line takes the room to their left
 
     // The map centre's read-outs stand left of "Reverse", 6 pixels apart, the hint line left
-    // of them, where the line keeps 500 pixels for the longest hints: not at 1280 pixels,
+    // of them, where the line keeps 450 pixels for the longest hints: not at 1280 pixels,
     // where they hide and the line keeps its room; at 1920 they show (while the bar and the
     // panels shown with them do). The notices of the row under the bar keep their place.
     Box("Panel461", {0, 34, 76, 22});
@@ -314,6 +315,13 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
     EXPECT_FALSE(controls::IsVisible("Panel461"));
     EXPECT_FALSE(controls::IsVisible("Panel462"));
     EXPECT_EQ(Box("Label349").Width, 605 - 12);
+    // At 1329 pixels the line keeps exactly its 450 beside them, at 1328 it would not.
+    for (const auto& [width, shown] : {std::pair{1328, false}, std::pair{1329, true}}) {
+        for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+        layout::LayOutOnResize(Controls(), Area(width, 800));
+        EXPECT_EQ(controls::IsVisible("Panel461"), shown) << width;
+        EXPECT_EQ(Box("Label349").Width, width + 1 - 676 - 12 - (shown ? 192 : 0)) << width;
+    }
     for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
     layout::LayOutOnResize(Controls(), Area(1920, 1080));
     EXPECT_TRUE(controls::IsVisible("Panel461"));
@@ -324,7 +332,8 @@ TEST_F(Layout, TheTopBarButtonsChainFromTheRightEdge) {
 }
 
 // The favourite views' load pictures stand left of their tiles while the hint line keeps
-// 500 pixels; on a bar too narrow for that they are hidden and the chain closes up.
+// 450 pixels; on a bar too narrow for them all, those that fit show in their order (the first
+// view's first) and the chain closes up.
 TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
     const struct {
         const char* name;
@@ -346,10 +355,54 @@ TEST_F(Layout, TheFavouriteLoadPicturesJoinTheChainWhenTheBarHasRoom) {
     EXPECT_EQ(Box("Label349").Width, Box("Panel452").Left - 12);
     for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_TRUE(ControlStore().IsVisible(picture));
 
-    layout::LayOutOnResize(Controls(), Area(1280, 800));
+    // 1101 - 676 = 425 for the hint line and the pictures: none has room.
+    layout::LayOutOnResize(Controls(), Area(1100, 800));
     for (const char* picture : {"Image71", "Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
-    EXPECT_EQ(Box("Panel445").Left, 877);
-    EXPECT_EQ(Box("Label349").Width, 605 - 12);
+    EXPECT_EQ(Box("Panel445").Left, 877 - 180);
+    EXPECT_EQ(Box("Label349").Width, 425 - 12);
+    // 505: room for one, the first view's.
+    layout::LayOutOnResize(Controls(), Area(1180, 800));
+    EXPECT_TRUE(ControlStore().IsVisible("Image71"));
+    for (const char* picture : {"Image61", "Image89"}) EXPECT_FALSE(ControlStore().IsVisible(picture));
+    EXPECT_EQ(Box("Image71").Left, Box("Panel445").Left - 2 - 30);
+    EXPECT_EQ(Box("Label349").Width, 505 - 32 - 12);
+}
+
+// Where the bar has room for some pictures only, those whose tiles are hidden come first:
+// "Reverse"'s (its tile shows only at scales above 3000) and by night the office's (its tile
+// "B" shows by day only); then the read-outs, then the others. The chart generator's picture
+// keeps its place but shows by day only.
+TEST_F(Layout, ThePicturesOfHiddenTilesTakeTheTopBarsRoomFirst) {
+    const struct {
+        const char* name;
+        int width;
+    } buttons[] = {{"Panel453", 24}, {"Panel455", 24}, {"Panel454", 24}, {"Panel451", 44}, {"Panel439", 48},
+                   {"Panel442", 44}, {"Panel450", 76}, {"Panel449", 86}, {"Panel447", 30}, {"Panel446", 30},
+                   {"Panel445", 30}, {"Panel444", 72}, {"Panel443", 42}, {"Panel448", 38}, {"Panel441", 24},
+                   {"Panel440", 24}, {"Panel452", 60}, {"Image71", 30},  {"Image59", 30},  {"Image260", 30},
+                   {"Image318", 30}, {"Panel461", 76}, {"Panel462", 104}};
+    for (const auto& b : buttons) Box(b.name, {0, 3, b.width, 22});
+    for (const char* shown : {"Panel140", "Panel282"}) controls::SetVisible(shown, true);
+    const int saved = DisplayMode;
+    // 1211 - 676 - 12 - 450 = 73: two pictures.
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        DisplayMode = mode;
+        layout::LayOutOnResize(Controls(), Area(1210, 800));
+        EXPECT_TRUE(ControlStore().IsVisible("Image260"));
+        EXPECT_EQ(ControlStore().IsVisible("Image59"), mode == 1);
+        EXPECT_EQ(ControlStore().IsVisible("Image71"), mode == 2);
+        EXPECT_FALSE(ControlStore().IsVisible("Image318"));
+        EXPECT_FALSE(ControlStore().IsVisible("Panel461"));
+        EXPECT_EQ(Box("Image260").Left, Box("Panel452").Left - 2 - 30);
+        // At 1920 there is room for every picture and the read-outs; the chart generator's shows by day.
+        layout::LayOutOnResize(Controls(), Area(1920, 1080));
+        for (const char* picture : {"Image71", "Image59", "Image260"}) EXPECT_TRUE(ControlStore().IsVisible(picture));
+        EXPECT_EQ(ControlStore().IsVisible("Image318"), mode == 2);
+        EXPECT_EQ(Box("Image318").Left, Box("Panel448").Left - 2 - 30);
+        EXPECT_TRUE(ControlStore().IsVisible("Panel461"));
+    }
+    DisplayMode = saved;
 }
 
 TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
@@ -364,8 +417,9 @@ TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
         layout::LayOutOnResize(Controls(), Area(1600, 1000));
         const int free = 1600 - (layers ? 230 : 0);
         EXPECT_EQ(Box("Panel126"), (TControlBox{2, 1000 - 2 - 320, free - 4, 320}));
-        EXPECT_EQ(Box("Memo3"), (TControlBox{4, 26, free - 12, 320 - 38}));
+        // The star lines' legend under the title row, the object lines below it.
         EXPECT_EQ(Box("Memo19"), (TControlBox{0, 26, free - 12, 50}));
+        EXPECT_EQ(Box("Memo3"), (TControlBox{4, 78, free - 12, 320 - 38 - 52}));
         EXPECT_EQ(Box("Panel129").Left, 20);
         EXPECT_EQ(Box("Panel130").Left, free - 25 - 80);
         EXPECT_EQ(Box("Panel434").Left, (free - 380) / 2);

@@ -119,7 +119,7 @@ TEST_F(GridsTest, TheArrowTextStaysAboveTheWindowsBottomBar) {
         const TViewArrow arrow = ComputeViewArrow();
         const int32_t top = arrow.Segments[0].A.Y;
         ASSERT_EQ(top, bottom - gap);
-        EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - 44));
+        EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - 64));
     }
 }
 

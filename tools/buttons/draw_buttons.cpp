@@ -170,6 +170,10 @@ const std::map<std::string, TLook> kLooks = {
     {"baza.jpg", {"base", nullptr}},
     {"w_lewo.jpg", {"left", nullptr}}, {"w_prawo.jpg", {"right", nullptr}},
     {"w_gore.jpg", {"up", nullptr}}, {"w_dol.jpg", {"down", nullptr}},
+    // the command bar's icons: the date fields from the clock, the map drawn again, Jupiter's
+    // and Saturn's moons
+    {"im_8.jpg", {"calendar", nullptr}}, {"im_9.jpg", {"refresh", nullptr}},
+    {"im_39.jpg", {"jupmoons", nullptr}}, {"im_40.jpg", {"satmoons", nullptr}},
     // the sky-mode switch
     {"im_99.jpg", {"nightsky", nullptr}}, {"im_99a.jpg", {"realsky", nullptr}},
 };

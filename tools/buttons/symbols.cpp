@@ -216,6 +216,13 @@ const std::map<QString, Painter>& Symbols() {
              Dot(p, b, 0.5, 0.5, 0.08);
              Arrow(p, b, 0.08, 0.92, 0.3, 0.7, 0.14);
          }},
+        {"refresh",  // the map drawn again: an arrow circling round to its start
+         [](QPainter& p, const Box& b) {
+             // From the top anticlockwise over the left and the bottom to the right side, the
+             // head there pointing on upwards.
+             p.drawArc(b.rect(0.2, 0.2, 0.6, 0.6), 90 * 16, 270 * 16);
+             Poly(p, b, {{0.8, 0.3}, {0.69, 0.52}, {0.91, 0.52}}, true);
+         }},
         {"clock",
          [](QPainter& p, const Box& b) {
              Circle(p, b, 0.5, 0.5, 0.36);

@@ -10,6 +10,8 @@ void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandR
     registry.Register("Image137Click", [p] { p->Image137Click(); });
     registry.Register("Button72Click", [p] { p->Button72Click(); });
     registry.Register("Panel339Click", [p] { p->Panel339Click(); });
+    // The Saturn window, which the command bar's "Saturn" and its icon open too.
+    registry.Register("Label134Click", [p] { p->Label134Click(); });
     for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
         if (row.Own) registry.Register(row.Name, [p, &row] { row.Own(*p); });
 }
