@@ -393,10 +393,12 @@ TEST(LandmarkConjunctions, DailyApproachesAndTheBound) {
     EXPECT_FALSE(events::NextLandmarkApproach(sky::BodySunNumber, 90, 0, Jd(2025, 5, 1), sky::TSite{90, 0, 0}));
 }
 
-TEST(LandmarkConjunctions, OnlyTheDecimalCommaIsANumber) {
+TEST(LandmarkConjunctions, TheDecimalCommaAndPointAreNumbers) {
     EXPECT_DOUBLE_EQ(events::LandmarkNumber("1,32"), 1.32);
     EXPECT_DOUBLE_EQ(events::LandmarkNumber("-33,4"), -33.4);
-    for (const char* bad : {"1.32", "", "abc"}) EXPECT_THROW(events::LandmarkNumber(bad), vcl::EConvertError) << bad;
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("10.5"), 10.5);  // the English display's decimal point
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("-33.4"), -33.4);
+    for (const char* bad : {"", "abc", "1.2.3"}) EXPECT_THROW(events::LandmarkNumber(bad), vcl::EConvertError) << bad;
 }
 
 // --- the panels ---------------------------------------------------------------------------------
