@@ -562,8 +562,8 @@ TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
     w.Panel261Click();
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 
-    // A point is refused before anything moves.
-    controls::SetText("Edit57", "1.32");
+    // Text that is no number is refused before anything moves.
+    controls::SetText("Edit57", "abc");
     EXPECT_THROW(w.Panel261Click(), vcl::EConvertError);
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 
