@@ -339,8 +339,8 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     const double altitude = std::nearbyint(10 * static_cast<double>(ObjectAltitude)) / 10;
     const double azimuth = std::nearbyint(10 * static_cast<double>(ObjectAzimuth)) / 10;
     if (polish || english) {
-        c.TextOut(W - 300, Hw - 45, std::string(polish ? "wysokość = " : "altitude = ") + planners::CommaNumber(altitude));
-        c.TextOut(W - 300, Hw - 25, std::string(polish ? "  azymut = " : " azimuth = ") + planners::CommaNumber(azimuth));
+        c.TextOut(W - 300, Hw - 45, std::string(polish ? "wysokość = " : "altitude = ") + planners::CommaNumber(altitude, english));
+        c.TextOut(W - 300, Hw - 25, std::string(polish ? "  azymut = " : " azimuth = ") + planners::CommaNumber(azimuth, english));
     }
 
     ChartSpan = g.Span;

@@ -274,7 +274,7 @@ const TThemeRow kReadable[] = {
     {kFont, C(kNightText), C(0x000000),
      "CheckBox57, Edit114, Label226, Label353, Label527, Label528, Label543, Label556, Label572, Label573, "
      "Label589, Label590, Label614, Label616, Label621, Label624-626, Label628, Label630-632, Label635-637, "
-     "Label642, Memo22, Memo23, Memo34, Panel141, Panel142, Panel144, Panel335, Panel337, Panel413-415, "
+     "Memo22, Memo23, Memo34, Panel141, Panel142, Panel144, Panel335, Panel337, Panel413-415, "
      "Panel418-420"},
     // the command bar's captions the first design gives no colour, black as the others there
     {kFont, C(kNightText), C(0x000000), "Label237, Label238, Label324"},
@@ -283,10 +283,10 @@ const TThemeRow kReadable[] = {
     {kFont, C(kNightText), C(0xE8E8E8),
      "Label18, Label19, Label213, Label214, Label673, Label751, Memo9, Panel241-244, Panel246, "
      "Panel358, Panel411, Panel439-457, PrzegZak.Label4-8"},
-    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab and the annual window's
-    // maroon axes (its day and hour labels)
+    // white on the red "Zamknij" buttons, the purple "Ustawienia" tab, the links panel's red
+    // header and the annual window's maroon axes (its day and hour labels)
     {kFont, C(kNightText), C(0xFFFFFF),
-     "Annular.Label17-22, Annular.Label584-588, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
+     "Annular.Label17-22, Annular.Label584-588, Label642, Panel136, Panel138, Panel278, Saturn.Panel138, Widok.Panel1"},
     // the file-name note on the green panel: its dark brown made darker
     {kFont, C(kNightText), C(0x001144), "Label346"},
 };

@@ -770,8 +770,14 @@ std::optional<TLandmarkApproach> NextLandmarkApproach(int body, double altitude,
 }
 
 double LandmarkNumber(const std::string& text) {
-    if (text.find('.') != std::string::npos) throw vcl::EConvertError("'" + text + "' is not a valid floating point value");
-    return static_cast<double>(vcl::StrToFloat(text));
+    // A decimal point, as the English display writes numbers, reads as the decimal comma.
+    std::string number = text;
+    std::replace(number.begin(), number.end(), '.', ',');
+    try {
+        return static_cast<double>(vcl::StrToFloat(number));
+    } catch (const vcl::EConvertError&) {
+        throw vcl::EConvertError("'" + text + "' is not a valid floating point value");
+    }
 }
 
 }  // namespace events

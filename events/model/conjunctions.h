@@ -231,7 +231,7 @@ struct TLandmarkApproach {
 std::optional<TLandmarkApproach> NextLandmarkApproach(int body, double altitude, double azimuth, double from,
                                                       const sky::TSite& site);
 
-// A landmark coordinate as typed: decimal comma only; a point, a blank field or other text
+// A landmark coordinate as typed, with a decimal comma or point; a blank field or other text
 // raises vcl::EConvertError.
 double LandmarkNumber(const std::string& text);
 

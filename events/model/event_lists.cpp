@@ -1,6 +1,7 @@
 #include "events/model/event_lists.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,18 @@ size_t Characters(std::string_view s) {
 }
 }  // namespace
 
+namespace {
+// The decimal mark of the language: a comma between two digits in Polish, a point in English.
+std::string WithDecimalMark(std::string line, bool english, size_t from) {
+    const char was = english ? ',' : '.';
+    for (size_t i = std::max<size_t>(from, 1); i + 1 < line.size(); ++i)
+        if (line[i] == was && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            line[i] = english ? '.' : ',';
+    return line;
+}
+}  // namespace
+
 std::string EclipseLineInLanguage(std::string_view line, bool english) {
     static const struct {
         const char *Polish, *English;
@@ -114,7 +127,9 @@ std::string EclipseLineInLanguage(std::string_view line, bool english) {
         const std::string word = english ? k.English : k.Polish;
         const size_t field = Characters(rest.substr(0, end));
         const size_t blanks = field > Characters(word) ? field - Characters(word) : 1;
-        return std::string(line.substr(0, kKindColumn)) + word + std::string(blanks, ' ') + std::string(rest.substr(end));
+        return WithDecimalMark(std::string(line.substr(0, kKindColumn)) + word + std::string(blanks, ' ') +
+                                   std::string(rest.substr(end)),
+                               english, kKindColumn);
     }
     return std::string(line);
 }

@@ -79,12 +79,12 @@ std::string FormatChartAngle(long double value) {
     return text;
 }
 
-std::string CommaNumber(double value) {
+std::string CommaNumber(double value, bool english) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
     std::string text = buffer;
     for (char& c : text)
-        if (c == '.') c = ',';
+        if (c == '.' && !english) c = ',';
     return text;
 }
 

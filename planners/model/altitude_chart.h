@@ -38,8 +38,9 @@ int MarkerColumn(int width, double hour, double minute, double second);
 // Degrees or hours as sign and whole part in four characters, then minutes and whole
 // seconds: 5.11916667 -> "   5 07 09", -23.5 -> " -23 30 00".
 std::string FormatChartAngle(long double value);
-// The general floating form with a decimal comma: 23 -> "23", 23.4 -> "23,4".
-std::string CommaNumber(double value);
+// The general floating form with the decimal mark of the language: a comma in Polish
+// (23 -> "23", 23.4 -> "23,4"), a point in English (23.4 -> "23.4").
+std::string CommaNumber(double value, bool english = false);
 
 // The sky band's colour step for the Sun's altitude: 0 base, 1 around the horizon,
 // 2..6 below -2, -6, -9, -12, -18.

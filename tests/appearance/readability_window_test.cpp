@@ -75,6 +75,7 @@ const TException kExceptions[] = {
     {"Celvo", "Label628", 1, "the office opens only by day"},
     {"Celvo", "Label629", 0, "drawn on the office header picture (dark blue), not on its panel; by night hidden"},
     {"Celvo", "Label630", 1, "the office opens only by day"},
+    {"Celvo", "Label642", 0, "drawn on the links panel's header picture (dark red), not on its panel"},
     {"Celvo", "Label641", 1, "the diary opens only by day, from the calendar hidden by night"},
     {"Celvo", "Label657", 0, "a sample of the caption colour the user chose for the film"},
     {"Celvo", "Panel429", 1, "a sample of the film board and caption colours the user chose (written into the frames)"},

@@ -393,10 +393,12 @@ TEST(LandmarkConjunctions, DailyApproachesAndTheBound) {
     EXPECT_FALSE(events::NextLandmarkApproach(sky::BodySunNumber, 90, 0, Jd(2025, 5, 1), sky::TSite{90, 0, 0}));
 }
 
-TEST(LandmarkConjunctions, OnlyTheDecimalCommaIsANumber) {
+TEST(LandmarkConjunctions, TheDecimalCommaAndPointAreNumbers) {
     EXPECT_DOUBLE_EQ(events::LandmarkNumber("1,32"), 1.32);
     EXPECT_DOUBLE_EQ(events::LandmarkNumber("-33,4"), -33.4);
-    for (const char* bad : {"1.32", "", "abc"}) EXPECT_THROW(events::LandmarkNumber(bad), vcl::EConvertError) << bad;
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("10.5"), 10.5);  // the English display's decimal point
+    EXPECT_DOUBLE_EQ(events::LandmarkNumber("-33.4"), -33.4);
+    for (const char* bad : {"", "abc", "1.2.3"}) EXPECT_THROW(events::LandmarkNumber(bad), vcl::EConvertError) << bad;
 }
 
 // --- the panels ---------------------------------------------------------------------------------
@@ -560,8 +562,8 @@ TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
     w.Panel261Click();
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 
-    // A point is refused before anything moves.
-    controls::SetText("Edit57", "1.32");
+    // Text that is no number is refused before anything moves.
+    controls::SetText("Edit57", "abc");
     EXPECT_THROW(w.Panel261Click(), vcl::EConvertError);
     EXPECT_NEAR(CurrentJD, second, 1.0 / 86400);
 

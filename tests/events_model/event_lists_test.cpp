@@ -80,30 +80,30 @@ TEST(EclipseWindow, NineYearsAroundTheWindowYear) {
     EXPECT_TRUE(EclipseWindow(table, 2100).empty());
 }
 
-// The lists show each eclipse's kind in the language in force, and the columns after the kind
-// stay where the table has them; a line turns into the other language and back.
+// The lists show each eclipse's kind and decimal mark in the language in force, and the columns
+// after the kind stay where the table has them; a line turns into the other language and back.
 TEST(EclipseLineInLanguage, KeepsTheKindOfTheLanguageAndTheColumnsAfterIt) {
     const struct {
         const char *table, *polish, *english;
     } cases[] = {
         {"1901 05 18  05:33:49  Całkowite  Total    06m34s  1,0689",
          "1901 05 18  05:33:49  Całkowite           06m34s  1,0689",
-         "1901 05 18  05:33:49  Total               06m34s  1,0689"},
+         "1901 05 18  05:33:49  Total               06m34s  1.0689"},
         {"1901 11 11  07:28:21  Obrączkowe Annular  10m54s  0,9223",
          "1901 11 11  07:28:21  Obrączkowe          10m54s  0,9223",
-         "1901 11 11  07:28:21  Annular             10m54s  0,9223"},
+         "1901 11 11  07:28:21  Annular             10m54s  0.9223"},
         {"1902 04 08  14:05:06  Częściowe  Partial          0,0696",
          "1902 04 08  14:05:06  Częściowe                   0,0696",
-         "1902 04 08  14:05:06  Partial                     0,0696"},
+         "1902 04 08  14:05:06  Partial                     0.0696"},
         {"2013 11 03  12:46:28  Hybrydowe  Hybrid   01m40s  1,0159",
          "2013 11 03  12:46:28  Hybrydowe           01m40s  1,0159",
-         "2013 11 03  12:46:28  Hybrid              01m40s  1,0159"},
+         "2013 11 03  12:46:28  Hybrid              01m40s  1.0159"},
         {"1901 05 03  18:30:38  Półcieniowe Penumbral  -0,030   1,046",
          "1901 05 03  18:30:38  Półcieniowe            -0,030   1,046",
-         "1901 05 03  18:30:38  Penumbral              -0,030   1,046"},
+         "1901 05 03  18:30:38  Penumbral              -0.030   1.046"},
         {"1902 04 22  18:52:38  Całkowite   Total       1,336   2,404   225 min    85 min",
          "1902 04 22  18:52:38  Całkowite               1,336   2,404   225 min    85 min",
-         "1902 04 22  18:52:38  Total                   1,336   2,404   225 min    85 min"},
+         "1902 04 22  18:52:38  Total                   1.336   2.404   225 min    85 min"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EclipseLineInLanguage(c.table, false), c.polish);

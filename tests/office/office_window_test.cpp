@@ -108,6 +108,11 @@ TEST_F(OfficeWindow, TheLinksPanelLoadsSetsAndGoesBackToSetOneAfterTheNotebooks)
     EXPECT_EQ(static_cast<vcl::TButton*>(Find("Button126"))->Font.Size(), 14);
     EXPECT_EQ(static_cast<vcl::TButton*>(Find("Button120"))->Font.Size(), 10);
     EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label642"))->Caption(), "LINKI - zestaw nr 7");
+    // The language switched while the set is shown names the set in English, and back.
+    Celvo->Label221Click();
+    EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label642"))->Caption(), "HYPERLINKS no. 7");
+    Celvo->Label221Click();
+    EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label642"))->Caption(), "LINKI - zestaw nr 7");
     EXPECT_FALSE(static_cast<vcl::TButton*>(Find("Button85"))->Caption().empty());
     Click("Button85");
     ASSERT_EQ(opener.calls.size(), 1u);

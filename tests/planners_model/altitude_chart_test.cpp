@@ -157,6 +157,9 @@ TEST_F(AltitudeChart, AngleTexts) {
     EXPECT_EQ(CommaNumber(23), "23");
     EXPECT_EQ(CommaNumber(23.4), "23,4");
     EXPECT_EQ(CommaNumber(-5.1), "-5,1");
+    EXPECT_EQ(CommaNumber(159.6, true), "159.6");  // the English display's decimal point
+    EXPECT_EQ(CommaNumber(-5.1, true), "-5.1");
+    EXPECT_EQ(CommaNumber(23, true), "23");
 }
 
 TEST_F(AltitudeChart, SkyBandSteps) {
