@@ -172,13 +172,16 @@ void TCelvoEvents::CreateJupiterPanel() {
     Panel41->Font.SetColor(kTextColour);
     Panel41->Hide();
 
-    Text(Panel41, "Label114", "KSIĘŻYCE  JOWISZA", 16, 10)->Font.SetSize(14);
-    Text(Panel41, "Label120", "2011 10 18    20:34:15", 16, 40)->Font.SetSize(12);
-    Text(Panel41, "Label121", "Czas letni = UT + 2h         Czas zimowy = UT + 1h", 16, 64);
-    Text(Panel41, "Label123", "I - Io    II - Europa    III - Ganimedes    IV - Callisto", 16, 84);
-    Text(Panel41, "Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty", 16, 104);
-    Text(Panel41, "Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem", 16, 124);
-    Text(Panel41, "Label135", "Tranzyty WCP", 16, 148);
+    // The texts below the window's top bar, which stays in front of the panel's first rows.
+    constexpr int kBelowTopBar = 44;
+    Text(Panel41, "Label114", "KSIĘŻYCE  JOWISZA", 16, kBelowTopBar)->Font.SetSize(14);
+    Text(Panel41, "Label120", "2011 10 18    20:34:15", 16, kBelowTopBar + 30)->Font.SetSize(12);
+    Text(Panel41, "Label121", "Czas letni = UT + 2h         Czas zimowy = UT + 1h", 16, kBelowTopBar + 54);
+    Text(Panel41, "Label123", "I - Io    II - Europa    III - Ganimedes    IV - Callisto", 16, kBelowTopBar + 74);
+    Text(Panel41, "Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty", 16, kBelowTopBar + 94);
+    Text(Panel41, "Label125", "Obraz prosty - ruch z prawej na lewo = zaćmienia i przejścia za Jowiszem", 16,
+         kBelowTopBar + 114);
+    Text(Panel41, "Label135", "Tranzyty WCP", 16, kBelowTopBar + 138);
 
     // The day's phenomena beside the picture.
     Memo6 = new vcl::TMemo(Panel41);

@@ -8,7 +8,8 @@ namespace {
 
 using namespace objects_style;
 
-// Where the GoTo panel and its sub-panels stand.
+// Where the GoTo panel and its sub-panels stand as made (the window's layout puts the GoTo
+// panel at the right edge and the sub-panels beside it, on its left).
 // Wide enough for "ALWAYS IN THE" beside the centre switch with a margin to the edge.
 constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 272;
 constexpr int kSubLeft = kIconLeft + kIconWidth + 4, kSubWidth = 360;
@@ -277,6 +278,7 @@ void TCelvoObjects::CreateCataloguePanel() {
         auto click = r.Click;
         Text(Panel332, "", r.Caption, 10, top + 3);
         *edits[i] = Field(Panel332, r.Edit, r.Text, 160, top, 70);
+        (*edits[i])->OnReturn = [this, click] { (this->*click)(); };  // Enter goes there as the picture does
         Picture(Panel332, r.Image, "GoTo", 240, top, 30, 22, [this, click] { (this->*click)(); });
         Hidden(Panel332, r.Panel, [this, click] { (this->*click)(); });
         top += 28;
@@ -286,12 +288,14 @@ void TCelvoObjects::CreateCataloguePanel() {
     Text(Panel332, "", "Gwiazda zmienna", 10, top + 3);
     Edit16 = Field(Panel332, "Edit16", "", 160, top, 70);
     Edit85 = Field(Panel332, "Edit85", "And", 234, top, 40);  // follows Edit4 and Edit84
+    for (vcl::TEdit* e : {Edit16, Edit85}) e->OnReturn = [this] { Image200Click(); };
     Picture(Panel332, "Image200", "GoTo", 280, top, 30, 22, [this] { Image200Click(); });
     Hidden(Panel332, "Panel22", [this] { Panel22Click(); });
     top += 28;
     // The star by SAO number.
     Text(Panel332, "", "SAO", 10, top + 3);
     Edit111 = Field(Panel332, "Edit111", "19302", 160, top, 70);
+    Edit111->OnReturn = [this] { Image400Click(); };
     Picture(Panel332, "Image400", "GoTo", 240, top, 30, 22, [this] { Image400Click(); });
     top += 34;
     Text(Panel332, "Label72", "Gwiazda Barnarda", 10, top, [this] { Label72Click(); });

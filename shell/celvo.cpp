@@ -654,7 +654,7 @@ void TCelvoStartup::ShowAsteroidNotice() {
     vcl::TPanel* p = w_.Panel250;
     p->SetLeft(vcl::Round((w_.ClientWidth() - p->Width()) / 2.0));
     p->SetTop(vcl::Round((w_.ClientHeight() - p->Height()) / 2.0));
-    p->Show();
+    controls::SetVisible("Panel250", true);  // in front of what is shown, as every panel that opens
     for (const char* control : {"Image115", "Shape71", "Label387", "Label390", "Edit53", "Image192"})
         controls::SetVisible(control, false);
     // The annual visibility window is created after the main window: it hides its own

@@ -96,24 +96,15 @@ bool TWindowControls::IsChecked(const std::string& name) {
 }
 
 void TWindowControls::SetVisible(const std::string& name, bool visible) {
-    // Panels that share a place with others are stacked in the order they were opened, the
-    // last in front: the settings and the tips in the window's middle, the GoTo panel and the
-    // two menus at the right edge under the big clock moved to the top, the key help, the
-    // day mode's warning, which waits for its answer, and the fonts panel, opened from the
-    // settings panel over it (the cover over the window while a task runs stays in front of
-    // them all).
-    static const char* const kStacked[] = {"Panel10", "Panel351", "Panel317", "Panel339",
-                                           "Panel318", "Memo10",   "Panel89",  "Panel112"};
     vcl::TControl* c = Find(name);
     if (!c) return ControlStore().SetVisible(name, visible);
-    bool raise = false;
-    if (visible && !c->Visible())
-        for (const char* stacked : kStacked) raise = raise || name == stacked;
+    const bool opened = visible && !c->Visible();
     c->SetVisible(visible);
-    if (raise) {
-        c->BringToFront();
-        if (vcl::TControl* cover = Find("Panel54"); cover && cover->Visible()) cover->BringToFront();
-    }
+    // What opens comes in front of what is already shown: a control of a window's own (a
+    // panel, list or memo on the window, not inside a panel) turned from hidden to shown is
+    // brought to the front, under the controls the window keeps in front (its bars over what
+    // reaches under them, its cover).
+    if (opened && dynamic_cast<vcl::TForm*>(c->Parent())) c->BringToFront();
 }
 
 bool TWindowControls::IsVisible(const std::string& name) {

@@ -38,7 +38,9 @@ public:
     std::vector<std::string> GetLines(const std::string& name) override;
     void SetChecked(const std::string& name, bool checked) override;
     bool IsChecked(const std::string& name) override;
-    // The panels that share a place with others are stacked in the order they were opened.
+    // A control of a window's own (not one inside a panel) comes in front of its siblings when
+    // it turns from hidden to shown: the window's panels are stacked in the order they were
+    // opened, the last in front.
     void SetVisible(const std::string& name, bool visible) override;
     bool IsVisible(const std::string& name) override;
     void SetEnabled(const std::string& name, bool enabled) override;

@@ -75,6 +75,13 @@ void TCelvoInteraction::BindWindow(vcl::TTimer* const (&timers)[13]) {
                                                                   Panel248, Memo25})
         if (c) c->BringToFront();
     if (cover) cover->BringToFront();
+    // The panels opened later come in front of these (the controls access brings each one to
+    // the front as it opens), but the top bar and the command bar stay in front of a panel
+    // that reaches under them (Jupiter's moons, the backdrops, a tall panel on a low screen),
+    // and the cover over everything.
+    for (vcl::TControl* bar : {Find("Panel140"), Find("Panel1")})
+        if (bar) bar->SetStacking(vcl::TStacking::Bar);
+    if (cover) cover->SetStacking(vcl::TStacking::Cover);
 }
 
 void TCelvoInteraction::SetMapCursor(bool cross) { window_.SetCursor(cross ? vcl::crCross : vcl::crDefault); }

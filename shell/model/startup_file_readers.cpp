@@ -363,8 +363,9 @@ void LoadStartChoices() { ReadStartChoices(StartMaxFlags); }
 void ApplyStartModeChoices() {
     auto& c = Controls();
     auto office = [&](bool shown) {
-        c.SetVisible("Panel394", shown);
+        // The backdrop first: the office panel opened after it lies on it.
         c.SetVisible("Panel406", shown);
+        c.SetVisible("Panel394", shown);
     };
     DisplayMode = ModeOfStartChoices(StartMaxFlags, DisplayMode);
     if (StartMaxFlags[1]) {

@@ -114,8 +114,9 @@ int RightEdge(TPass& p) { return std::min(p.OW, p.CW); }
 // place it would cover the panel's first row).
 int NavigationTop(TPass& p) { return p.Visible("Panel282") ? std::max(34, p.B("Panel282") + 2) : 34; }
 
+constexpr int kBelowClockRow = 68;
+
 void ClearOfTheBars(TPass& p, TControlBox& b) {
-    constexpr int kBelowClockRow = 68;
     const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
     const int lowest = p.CH - bar - 2 - b.Height;
     if (b.Top >= kBelowClockRow && b.Top <= lowest) return;
@@ -390,6 +391,34 @@ void JupiterMoons(TPass& p) {
     at("Memo6", p.CW - 10 - p.W("Memo6"), 44);
 }
 
+// The GoTo panel stands at the right edge below the top bar; its search panels (catalogue
+// numbers, Bayer letters, star names, pulsars, constellations, asteroids, comets, galaxy
+// clusters, asterisms, the dictionary) stand beside it on its left, so that its pictures and
+// the open search panel's fields and list are in reach together. The descriptions and the
+// dictionary's entries (Memo17) stand left of the search panels below the row under the top
+// bar, as wide as the room right of the column of tiles at the left edge allows (at most
+// their 700 pixels).
+constexpr std::string_view kGoToSearchPanels[] = {"Panel324", "Panel325", "Panel327", "Panel329", "Panel330",
+                                                  "Panel331", "Panel332", "Panel376", "Panel377", "Panel378"};
+
+void GoToSearchPanels(TPass& p) {
+    const TControlBox goTo = p.Box("Panel317");
+    int searchLeft = goTo.Left;
+    for (std::string_view name : kGoToSearchPanels) {
+        TControlBox& b = p.Box(name);
+        b.Left = std::max(0, goTo.Left - 4 - b.Width);
+        b.Top = goTo.Top;
+        if (name == "Panel327") searchLeft = b.Left;
+    }
+    TControlBox& memo = p.Box("Memo17");
+    const int tiles = p.R("Panel143") > 0 ? p.R("Panel143") + 4 : 0;
+    memo.Left = std::max(tiles, searchLeft - 4 - memo.Width);
+    memo.Width = std::max(100, searchLeft - 4 - memo.Left);
+    memo.Top = kBelowClockRow;
+    const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
+    memo.Height = std::clamp(p.CH - bar - 2 - kBelowClockRow, 100, memo.Height);
+}
+
 // The settings panel centred, its cover on it, the colour panel at its right edge.
 void SettingsPanel(TPass& p) {
     TControlBox& settings = p.Box("Panel10");
@@ -604,17 +633,14 @@ const std::vector<TRule>& ResizeRules() {
         // 9
         Custom(ClockPanelRow),
         // 10
-        Place("Panel320", K::Centred), Place("Panel324", K::RightAligned), Place("Panel325", K::RightAligned),
-        Place("Panel327", K::RightAligned), Place("Panel376", K::RightAligned), Place("Panel377", K::RightAligned),
-        Place("Panel378", K::RightAligned), Place("Panel379", K::VerticallyCentred),
+        Place("Panel320", K::Centred), Place("Panel379", K::VerticallyCentred),
         Place("Panel391", K::VerticallyCentred), Place("Panel417", K::VerticallyCentred),
         Place("Panel458", K::VerticallyCentred),
         // 11
         Left("Panel392", [](TPass& p) { return p.L("Panel273"); }),
         Top("Panel392", [](TPass& p) { return p.B("Panel273") + 2; }),
         // 12
-        Place("Panel329", K::RightAligned), Place("Panel330", K::RightAligned), Place("Panel331", K::RightAligned),
-        Place("Panel332", K::RightAligned), Place("Panel318", K::RightAligned), At("Image372", 0, 0),
+        Place("Panel318", K::RightAligned), At("Image372", 0, 0),
         Place("Panel355", K::RightAligned),
         // 13
         Custom([](TPass& p) { Backdrops(p, "Panel360"); }), Size("Image278", 500, 500),
@@ -672,8 +698,7 @@ const std::vector<TRule>& ResizeRules() {
         Height("Panel375", [](TPass& p) { return p.CH - 68 - (p.Visible("Panel1") ? p.H("Panel1") : 0) - 2; }),
         Place("Panel375", K::CentreX), Top("Panel375", 68), Width("Memo29", 800),
         Height("Memo29", [](TPass& p) { return std::max(60, p.H("Panel375") - 200); }), At("Memo29", 0, 200),
-        Size("Memo17", 700, 560),
-        Place("Memo17", K::Centred), Place("Panel436", K::Centred), Place("Panel374", K::Centred),
+        Size("Memo17", 700, 560), Custom(GoToSearchPanels), Place("Panel436", K::Centred), Place("Panel374", K::Centred),
         Place("Panel424", K::Centred),
         // 26
         Place("Panel1", K::CentreX), Place("Panel12", K::CentreX, 2), Top("Panel12", 30),

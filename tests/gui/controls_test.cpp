@@ -604,6 +604,49 @@ TEST(Controls, ShapesAndLabelsLieBelowPanelsAndRestackAmongThemselves) {
     w.form->Hide();
 }
 
+// A control brought to the front comes over its siblings, except those kept in front: a bar
+// comes back over a control that reaches under it (and a control stacked just above the bar
+// with it), a cover over everything; a control clear of the bar stays in front of it.
+TEST(Controls, BarsAndCoversStayInFrontOfAControlBroughtToTheFront) {
+    Window w;
+    auto panel = [&](int left, int top, int width, int height) {
+        auto* p = new TPanel(w.form.get());
+        p->SetBounds(left, top, width, height);
+        return p;
+    };
+    TPanel* bar = panel(0, 0, 400, 30);
+    TPanel* clock = panel(300, 0, 100, 60);  // stands on the bar, reaching below it
+    TPanel* view = panel(0, 0, 400, 300);    // reaches under the bar
+    TPanel* floating = panel(250, 40, 100, 100);  // below the bar, where the clock reaches
+    TPanel* cover = panel(0, 0, 400, 300);
+    cover->Hide();
+    bar->SetStacking(TStacking::Bar);
+    cover->SetStacking(TStacking::Cover);
+    clock->StackJustAbove(*bar);
+    auto order = [&] {
+        std::vector<const TControl*> front;  // front first
+        const QObjectList& widgets = w.form->Widget()->children();
+        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+            for (const TControl* c : {static_cast<TControl*>(bar), static_cast<TControl*>(clock), static_cast<TControl*>(view),
+                                      static_cast<TControl*>(floating), static_cast<TControl*>(cover)})
+                if (c->Widget() == *it) front.push_back(c);
+        return front;
+    };
+    view->BringToFront();
+    EXPECT_EQ(order(), (std::vector<const TControl*>{cover, clock, bar, view, floating}));
+    floating->BringToFront();  // clear of the bar: in front of the clock too
+    EXPECT_EQ(order(), (std::vector<const TControl*>{cover, floating, clock, bar, view}));
+    cover->Show();
+    cover->BringToFront();
+    view->BringToFront();
+    EXPECT_EQ(order(), (std::vector<const TControl*>{cover, clock, bar, view, floating}));
+    clock->SetTop(40);  // off the bar: it no longer comes with it
+    cover->Hide();
+    floating->BringToFront();
+    view->BringToFront();
+    EXPECT_EQ(order(), (std::vector<const TControl*>{cover, bar, view, floating, clock}));
+}
+
 TEST(Controls, FindByNameFollowsControlsMadeDroppedAndRenamed) {
     Window w;
     auto* outer = new TPanel(w.form.get());

@@ -295,6 +295,34 @@ TEST_F(Forms, WheelGivesOneEventPerNotchAnywhereOverTheForm) {
     form->Hide();
 }
 
+// A move over one of the form's controls reaches the form's handler of such moves once, at
+// the place in the form's client area, besides the control's own handler; a move over the
+// form itself does not.
+TEST_F(Forms, MovesOverTheControlsReachTheFormInItsCoordinates) {
+    auto form = std::make_unique<TForm>();
+    form->SetClientWidth(400);
+    form->SetClientHeight(300);
+    auto* bar = new TPanel(form.get());
+    bar->SetBounds(0, 270, 400, 30);
+    auto* label = new TLabel(bar);
+    label->SetAutoSize(false);
+    label->SetCaption("kol-4");
+    label->SetBounds(100, 5, 60, 20);
+    std::vector<std::string> log;
+    form->OnControlMouseMove = [&](TShiftState, int x, int y) {
+        log.push_back("form " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label->OnMouseMove = [&](TShiftState, int x, int y) {
+        log.push_back("label " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form->Show();
+    guitest::Mouse(bar->Widget(), QEvent::MouseMove, {20, 29});
+    guitest::Mouse(label->Widget(), QEvent::MouseMove, {3, 4});
+    guitest::Mouse(form->Widget(), QEvent::MouseMove, {200, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"form 20,299", "form 103,279", "label 3,4"}));
+    form->Hide();
+}
+
 TEST_F(Forms, MouseOnTheFormItselfAndGeometry) {
     auto form = std::make_unique<TForm>();
     form->SetClientWidth(500);
@@ -486,6 +514,9 @@ TEST_F(Forms, TheFirstFormTakesTheStartWindow) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(main->Widget()->childAt(50, 50), line);
     EXPECT_EQ(line->size(), main->Widget()->size());
+    // ... and above one brought to the front, as a panel the start-up opens is.
+    panel->BringToFront();
+    EXPECT_EQ(main->Widget()->childAt(50, 50), line);
     HideStartLine();
     EXPECT_FALSE(StartLineShown());
     EXPECT_NE(main->Widget()->childAt(50, 50), line);

@@ -1,18 +1,23 @@
 // Keys on the real main window, delivered as the window system delivers them, each judged by
-// what the user then sees: a display switch lit and its layer drawn on the map, a panel shown,
-// the displayed instant moved by the time keys, the captions in the other language. No event
-// loop runs: every key's redraw is its own.
+// what the user then sees: a display switch lit and its layer drawn on the map, a panel shown
+// in front of those already open, the displayed instant moved by the time keys, the captions
+// in the other language; and the pointer at the window's bottom edge. No event loop runs:
+// every key's redraw is its own.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/time_globals.h"
+#include "state/control_checks.h"
+#include "state/main_window_state.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
@@ -283,6 +288,153 @@ TEST_F(KeysOnTheWindow, WhatAKeyOpensOverTheTipsComesInFrontOfThem) {
         EXPECT_FALSE(controls::IsVisible(opened));
     }
     EXPECT_NE(DisplayMode, 2);
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Every panel a command opens comes in front of the panels already shown, whichever of them
+// was open before: for each pair where the first stays shown when the second opens, the second
+// lies in front of it, and where the two share a place the middle of their common part shows
+// the second. Esc then closes the second (where Esc closes it at all: the date setter and the
+// office have their own closing boxes only). The panels open by the commands their keys,
+// icons and menu entries run (a key typed while a panel with fields is open stays with it).
+TEST_F(KeysOnTheWindow, EveryPanelOpenedComesInFrontOfThoseAlreadyShown) {
+    // Jupiter's moons read the displayed year's phenomena from the shipped file, the news the
+    // shipped news and name days.
+    for (const char* name : {"galsat_2024.txt", "aktu.txt", "imieniny.txt"})
+        std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / name, folder.path() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const struct {
+        const char* What;
+        std::function<void()> Open;
+        const char* Panel;
+        bool ClosesOnEsc;
+    } openers[] = {
+        {"the start-up tips", [] { controls::SetVisible("Panel351", true); }, "Panel351", true},
+        {"F1, the program help", [] { RunCommand("ShowProgramHelp"); }, "Panel375", true},
+        {"F2, the settings", [] { RunCommand("Label20Click"); }, "Panel10", true},
+        {"F5, the user objects", [] { RunCommand("Label190Click"); }, "Panel106", true},
+        {"F7, the key help", [] { RunCommand("Button62Click"); }, "Memo10", true},
+        {"E, the ephemeris", [] { RunCommand("Image156Click"); }, "Panel308", true},
+        {"G, the GoTo panel", [] { RunCommand("GoToByKey"); }, "Panel317", true},
+        {"GoTo's catalogue numbers", [] { Celvo->Image145Click(); }, "Panel332", true},
+        {"GoTo's star names", [] { Celvo->Image143Click(); }, "Panel330", true},
+        {"J, Jupiter's moons", [] { RunCommand("Label115Click"); }, "Panel41", true},
+        {"MENU's date setter (2 by day)", [] { RunCommand("Image204Click"); }, "Panel436", false},
+        {"the office (5 by day)", [] { RunCommand("Image59Click"); }, "Panel394", false},
+        {"A, the news", [] { RunCommand("Image337Click"); }, "Panel386", true},
+        {"MENU", [] { controls::SetVisible("Panel339", true); }, "Panel339", true},
+    };
+    auto closeAll = [&] {
+        for (const auto& o : openers) controls::SetVisible(o.Panel, false);
+    };
+    const QRect client(0, 0, Celvo->ClientWidth(), Celvo->ClientHeight());
+    auto box = [this](const char* name) {
+        const vcl::TControl* c = Find(name);
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    int overlapping = 0;
+    for (const auto& first : openers)
+        for (const auto& next : openers) {
+            if (&first == &next) continue;
+            SCOPED_TRACE(std::string(next.What) + " over " + first.What);
+            closeAll();
+            first.Open();
+            ASSERT_TRUE(controls::IsVisible(first.Panel));
+            next.Open();
+            ASSERT_TRUE(controls::IsVisible(next.Panel));
+            if (!controls::IsVisible(first.Panel)) continue;  // the second closes the first
+            QWidget* older = Find(first.Panel)->Widget();
+            QWidget* newer = Find(next.Panel)->Widget();
+            ASSERT_EQ(older->parentWidget(), newer->parentWidget());
+            const QObjectList& siblings = newer->parentWidget()->children();
+            EXPECT_GT(siblings.indexOf(newer), siblings.indexOf(older));
+            const QRect common = box(first.Panel).intersected(box(next.Panel)).intersected(client);
+            if (!common.isEmpty()) {
+                ++overlapping;
+                QWidget* seen = Celvo->Widget()->childAt(common.center());
+                EXPECT_TRUE(seen == newer || newer->isAncestorOf(seen));
+            }
+            Celvo->SetFocus();
+            Press(Qt::Key_Escape, {});
+            if (next.ClosesOnEsc) EXPECT_FALSE(controls::IsVisible(next.Panel));
+        }
+    closeAll();
+    EXPECT_GT(overlapping, 50);  // the pairs that share a place are tried
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The notice of the missing asteroid file, shown at the start (the fixture's folder has no
+// orbit file), lies behind the office opened after it: the office's tiles are in sight.
+TEST_F(KeysOnTheWindow, TheOfficeOpensInFrontOfTheAsteroidNotice) {
+    ASSERT_TRUE(controls::IsVisible("Panel250"));
+    RunCommand("Image59Click");
+    ASSERT_TRUE(controls::IsVisible("Panel394"));
+    const vcl::TControl* office = Find("Panel394");
+    const vcl::TControl* notice = Find("Panel250");
+    const QRect common = QRect(office->Left(), office->Top(), office->Width(), office->Height())
+                             .intersected(QRect(notice->Left(), notice->Top(), notice->Width(), notice->Height()));
+    ASSERT_FALSE(common.isEmpty());
+    QWidget* seen = Celvo->Widget()->childAt(common.center());
+    EXPECT_TRUE(seen == office->Widget() || office->Widget()->isAncestorOf(seen));
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Jupiter's moons take the window under its two bars: the title stands below the top bar, in
+// sight, the bars stay in front, and the "Graphs" tile at the right edge lies behind the panel.
+TEST_F(KeysOnTheWindow, JupitersMoonsShowTheirTitleUnderTheTopBarAndCoverTheGraphsTile) {
+    std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_DIR) / "data" / "galsat_2024.txt",
+                               folder.path() / "galsat_2024.txt", std::filesystem::copy_options::overwrite_existing);
+    Press(Qt::Key_J, "j");
+    ASSERT_TRUE(OnScreen(Find("Panel41")));
+    // What the window shows at the middle of a control: that control or one inside it.
+    auto inSight = [this](const char* name, const char* owner) {
+        QWidget* w = Find(name)->Widget();
+        QWidget* seen = Celvo->Widget()->childAt(w->mapTo(Celvo->Widget(), w->rect().center()));
+        QWidget* expected = Find(owner)->Widget();
+        return seen == expected || expected->isAncestorOf(seen);
+    };
+    EXPECT_TRUE(inSight("Label114", "Label114"));
+    EXPECT_TRUE(inSight("Panel140", "Panel140"));
+    EXPECT_TRUE(inSight("Panel1", "Panel1"));
+    EXPECT_TRUE(inSight("Panel276", "Panel41"));
+    for (const char* row : {"Panel42", "Panel52", "Panel50", "Panel138"}) EXPECT_TRUE(inSight(row, row)) << row;
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// With the window-edge contact on, the pointer on the window's last rows opens the continuous
+// information of one object, though the command bar along the bottom takes the moves there:
+// anywhere along the edge, at each size of the window. Higher on the bar, or with the
+// contact off, a move opens nothing.
+TEST_F(KeysOnTheWindow, TheBottomEdgeOverTheCommandBarOpensTheContinuousInformation) {
+    // A move to a point of the window's client area, to what lies there, as the window
+    // system delivers it.
+    auto moveTo = [this](int x, int y) {
+        QWidget* under = Celvo->Widget()->childAt(x, y);
+        QWidget* to = under ? under : Celvo->Widget();
+        guitest::Mouse(to, QEvent::MouseMove, to->mapFrom(Celvo->Widget(), QPoint(x, y)));
+    };
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Celvo->SetClientWidth(width);
+        Celvo->SetClientHeight(height);
+        const vcl::TControl* bar = Find("Panel1");
+        ASSERT_EQ(bar->Top() + bar->Height(), height);
+        ASSERT_EQ(bar->Width(), width);
+        controls::SetChecked("CheckBox80", false);
+        moveTo(width / 2, height - 1);
+        EXPECT_FALSE(controls::IsVisible("Panel126"));
+        controls::SetChecked("CheckBox80", true);
+        moveTo(width / 2, height - 6);
+        EXPECT_FALSE(controls::IsVisible("Panel126"));
+        for (int x = 10; x < width - 3; x += 97) {
+            SCOPED_TRACE(x);
+            moveTo(x, height - 1 - x % 2);
+            EXPECT_TRUE(controls::IsVisible("Panel126"));
+            EXPECT_EQ(InfoMode, 1);
+            RunCommand("Panel130Click");
+            ASSERT_FALSE(controls::IsVisible("Panel126"));
+        }
+    }
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 

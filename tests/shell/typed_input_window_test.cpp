@@ -1,7 +1,8 @@
 // What the user types into the running main window is kept and means what it says: the notes
 // memo saved however it is closed, the settings in the settings file as soon as they are
 // saved, a typed sign taken as the side of the world, a failed save that renames nothing, the
-// star-name search answering Enter and a double-click, the calendar's days of the next month,
+// star-name search answering Enter and a double-click, the catalogue numbers in reach beside
+// the GoTo panel and answering Enter, the calendar's days of the next month,
 // the tips panel's two instructions.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/commands.h"
@@ -129,6 +131,34 @@ TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
     EXPECT_EQ(controls::GetText("Edit34"), site);
     EXPECT_EQ(controls::GetText("Label226"), footer);
     EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
+}
+
+// GoTo's catalogue numbers open beside the GoTo panel, which stays open: each number field is
+// in reach where it shows, and Enter in it goes to the object as the picture beside it does.
+TEST_F(TypedInput, TheCatalogueNumbersBesideGoToAreInReachAndEnterGoesThere) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Celvo->SetClientWidth(width);
+        Celvo->SetClientHeight(height);
+        QCoreApplication::processEvents();
+        RunCommand("GoToByKey");
+        Celvo->Image144Click();  // "Messier"
+        ASSERT_TRUE(controls::IsVisible("Panel317"));
+        ASSERT_TRUE(controls::IsVisible("Panel332"));
+        for (const char* field : {"Edit3", "Edit5", "Edit12", "Edit15", "Edit22", "Edit87", "Edit88", "Edit16", "Edit111"}) {
+            QWidget* w = Find(field)->Widget();
+            const QPoint middle = w->mapTo(Celvo->Widget(), w->rect().center());
+            QWidget* seen = Celvo->Widget()->childAt(middle);
+            EXPECT_TRUE(seen == w || w->isAncestorOf(seen)) << field;
+        }
+        TypeInto("Edit3", "31");
+        CentreRA = 0;
+        guitest::Key(Find("Edit3")->Widget(), Qt::Key_Return);
+        EXPECT_NEAR(CentreRA, 0.72, 0.02);  // M 31 at 0 h 43 m of date
+        EXPECT_EQ(TargetTitle, "Messier M31");
+        EXPECT_FALSE(controls::IsVisible("Panel332"));
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 // The star-name search goes to the star on Enter in its field and on a double-click on a name

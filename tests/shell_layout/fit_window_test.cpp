@@ -2,7 +2,8 @@
 // maximised, in both languages and both display modes: no two visible controls lie over each
 // other unless the pair is one of the intended overlays listed below, and every visible caption
 // fits its control (and the part of its panel that shows) by the font's own metrics. The same
-// holds with each panel that an entry of FUNKCJE or MENU opens.
+// holds with each panel that an entry of FUNKCJE or MENU opens, and with the GoTo panel and
+// each of its search panels open together.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -500,6 +501,18 @@ protected:
             EXPECT_TRUE(controls::IsVisible(o.Shows)) << o.Name;
             add(FaultsOfMainWindow(where + ", " + o.Name + " open"));
             controls::SetVisible(o.Shows, false);
+        }
+        // GoTo's search panels, each opened from the open GoTo panel: beside it, none over it.
+        for (const char* search : {"Image139", "Image140", "Image141", "Image142", "Image143", "Image145", "Image148",
+                                   "Image321", "Image326", "Image327"}) {
+            RunCommand("GoToByKey");
+            ASSERT_TRUE(controls::IsVisible("Panel317")) << where;
+            Find(search)->OnClick();
+            Settle();
+            add(FaultsOfMainWindow(where + ", GoTo and its " + search));
+            for (const char* panel : {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331",
+                                      "Panel332", "Panel376", "Panel377", "Panel378", "Memo17"})
+                controls::SetVisible(panel, false);
         }
         for (const char* menu : {"Panel318", "Panel339"}) {
             auto* panel = dynamic_cast<vcl::TWinControl*>(Find(menu));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/celvo_astro.h"
@@ -191,6 +192,46 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
         EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, c.cw, c.ch}));            // the cover
         EXPECT_EQ(Box("Panel365"), (TControlBox{0, 0, c.cw + 100, c.ch + 100}));
         EXPECT_EQ(Box("Image279"), (TControlBox{c.cw > 1100 ? (c.cw - 1100) / 2 : 0, 10, 1100, 800}));
+    }
+}
+
+// The GoTo panel at the right edge and each of its search panels beside it: none lies over
+// the GoTo panel or reaches beyond the client area; the descriptions beside the search
+// panels cover neither them nor the column of tiles, and end above the command bar.
+TEST_F(Layout, TheGoToSearchPanelsStandBesideTheGoToPanel) {
+    Sized("Panel317", 272, 400);
+    Sized("Panel1", 1280, 24);
+    controls::SetVisible("Panel1", true);
+    Box("Panel143", {2, 244, 92, 18});  // a tile of the column at the left edge
+    const struct {
+        const char* Name;
+        int Width, Height;
+    } searches[] = {{"Panel324", 360, 330}, {"Panel325", 440, 360}, {"Panel327", 360, 330}, {"Panel329", 360, 250},
+                    {"Panel330", 360, 250}, {"Panel331", 360, 250}, {"Panel332", 360, 392}, {"Panel376", 360, 330},
+                    {"Panel377", 360, 330}, {"Panel378", 360, 330}};
+    for (const auto& s : searches) Sized(s.Name, s.Width, s.Height);
+    for (const auto& [cw, ch] : {std::pair{1280, 800}, std::pair{1264, 737}, std::pair{1366, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(cw) + " x " + std::to_string(ch));
+        layout::LayOutOnResize(Controls(), Area(cw, ch));
+        const TControlBox goTo = Box("Panel317");
+        EXPECT_EQ(goTo, (TControlBox{cw - 272, 34, 272, 400}));
+        auto apart = [](const TControlBox& a, const TControlBox& b) {
+            return a.Right() <= b.Left || b.Right() <= a.Left || a.Bottom() <= b.Top || b.Bottom() <= a.Top;
+        };
+        for (const auto& s : searches) {
+            SCOPED_TRACE(s.Name);
+            const TControlBox b = Box(s.Name);
+            EXPECT_TRUE(apart(b, goTo));
+            EXPECT_GE(b.Left, 0);
+            EXPECT_EQ(b.Top, 34);
+            EXPECT_EQ(b.Right(), goTo.Left - 4);
+        }
+        const TControlBox memo = Box("Memo17");
+        EXPECT_TRUE(apart(memo, Box("Panel327")));
+        EXPECT_TRUE(apart(memo, Box("Panel378")));
+        EXPECT_TRUE(apart(memo, Box("Panel143")));
+        EXPECT_GE(memo.Width, 300);
+        EXPECT_LE(memo.Bottom(), ch - 24);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
 #include <string>
 #include <thread>
@@ -217,6 +218,8 @@ TControl::~TControl() {
     NameIndex().Dropped(this);
     if (link_) link_->control = nullptr;
     if (parent_) {
+        for (TControl* c : parent_->children_)
+            if (c->standsOn_ == this) c->standsOn_ = nullptr;
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
@@ -413,11 +416,44 @@ void TControl::BringToFront() {
             }
         }
     }
+    if (graphic_ || !parent_ || !parent_->ClientWidget()) return;
+    RaiseWithWhatStandsOnIt();
+    // The siblings kept in front come back over it, in the order they lay: the bars it reaches
+    // under, then the covers; then what is kept over every control (a start line).
+    QWidget* client = parent_->ClientWidget();
+    std::vector<QPointer<QWidget>> siblings;
+    for (QObject* obj : client->children())
+        if (auto* w = qobject_cast<QWidget*>(obj); w && w != widget_) siblings.emplace_back(w);
+    const QRect box = widget_->geometry();
+    if (stacking_ != TStacking::Cover)
+        for (const QPointer<QWidget>& w : siblings) {
+            TControl* c = w ? detail::ControlOf(w.data()) : nullptr;
+            if (c && c->stacking_ == TStacking::Bar && c->visible_ && w->geometry().intersects(box))
+                c->RaiseWithWhatStandsOnIt();
+        }
+    for (const QPointer<QWidget>& w : siblings) {
+        TControl* c = w ? detail::ControlOf(w.data()) : nullptr;
+        if (c && c->stacking_ == TStacking::Cover) w->raise();
+    }
+    for (const QPointer<QWidget>& w : siblings)
+        if (w && !detail::ControlOf(w.data()) && w->property(detail::kKeptOverControls).toBool()) w->raise();
+}
+
+void TControl::RaiseWithWhatStandsOnIt() {
+    widget_->raise();
+    if (!parent_ || !parent_->ClientWidget()) return;
+    std::vector<TControl*> standing;
+    for (QObject* obj : parent_->ClientWidget()->children())
+        if (TControl* c = detail::ControlOf(obj); c && c != this && c->standsOn_ == this && c->visible_ && c->widget_ &&
+                                                   c->widget_->geometry().intersects(widget_->geometry()))
+            standing.push_back(c);
+    for (TControl* c : standing) c->widget_->raise();
 }
 
 void TControl::StackJustAbove(const TControl& sibling) {
     QWidget* bar = sibling.widget_;
     if (!widget_ || !bar || widget_->parentWidget() != bar->parentWidget() || !bar->parentWidget()) return;
+    standsOn_ = &sibling;
     const QObjectList& siblings = bar->parentWidget()->children();
     if (siblings.indexOf(widget_) > siblings.indexOf(bar)) return;
     QWidget* above = nullptr;

@@ -30,9 +30,13 @@
 // Stacking: controls drawn on their parent's surface (labels, images, shapes) always lie
 // below the parent's other controls (panels, edits, lists ...); within each group a
 // later control covers an earlier one, and BringToFront/SendToBack move it to the top or
-// bottom of its group.
+// bottom of its group. A windowed control can be kept in front of its siblings
+// (SetStacking): a bar stays in front of a sibling brought to the front over it, a cover in
+// front of every one; a control stacked just above a sibling (StackJustAbove) stays just
+// above it when that sibling comes to the front. A form's start line stays over them all.
 // Visible is the control's own flag (a visible control on a hidden panel is not seen).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +66,13 @@ using TKeyEvent = std::function<void(uint16_t& key, TShiftState shift)>;
 using TWheelEvent = std::function<void(TShiftState shift, int x, int y)>;
 
 class TComponent;
+
+// How a windowed control keeps its place when a sibling is brought to the front.
+enum class TStacking : uint8_t {
+    Normal,  // the sibling comes in front of it
+    Bar,     // it comes back in front of a sibling that reaches under it (that overlaps it)
+    Cover,   // it stays in front of every sibling
+};
 
 // A component's name: read as a std::string, changed only by assigning a whole new name,
 // which the component hears of (the look-up of controls by name follows renames so).
@@ -161,11 +172,16 @@ public:
     // The form the control is on (the form itself for a form).
     TForm* OwnerForm() const;
 
+    // To the top of its group, under the siblings kept in front of it: the bars it overlaps
+    // (each with what stands on it) and the covers.
     void BringToFront();
     void SendToBack();
     // In front of `sibling` (a control of the same parent) and behind whatever was in front of
-    // it; a control already in front of it stays where it is.
+    // it; a control already in front of it stays where it is. From then on it stands on the
+    // sibling: it comes to the front with it while the two overlap.
     void StackJustAbove(const TControl& sibling);
+    TStacking Stacking() const { return stacking_; }
+    void SetStacking(TStacking stacking) { stacking_ = stacking; }
     void Repaint();
     void Refresh() { Repaint(); }
     void Invalidate();
@@ -244,6 +260,10 @@ private:
     int showHint_ = -1;  // -1: as the parent
     TCursor cursor_ = crDefault;
     bool graphic_ = false;
+    TStacking stacking_ = TStacking::Normal;
+    const TControl* standsOn_ = nullptr;  // the sibling it was stacked just above
+    // To the top, with the siblings that stand on it.
+    void RaiseWithWhatStandsOnIt();
     bool pressed_ = false;
     bool inheritingFont_ = false;
 

@@ -45,6 +45,10 @@ void Guard(F&& f) {
 void ColourIndicator(QWidget& w);
 void ColourIndicators();
 
+// The property of a widget that is no control and stays over the controls of its parent
+// when one of them is brought to the front (a window's start line).
+inline constexpr const char* kKeptOverControls = "vclKeptOverControls";
+
 // The widget's way back to its control; cleared before the control goes.
 class ControlLink {
 public:

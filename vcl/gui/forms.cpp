@@ -187,6 +187,7 @@ public:
         if (e->type() == QEvent::KeyPress) return Key(object, static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::MouseButtonPress) Pressed(object, static_cast<QMouseEvent*>(e));
         if (e->type() == QEvent::Wheel) Wheel(object, static_cast<QWheelEvent*>(e));
+        if (e->type() == QEvent::MouseMove) Moved(object, static_cast<QMouseEvent*>(e));
         return false;
     }
 
@@ -258,6 +259,19 @@ private:
         return key == 0;
     }
 
+    // A move over a control of a form, for the form's own handler of such moves.
+    static void Moved(QObject* object, const QMouseEvent* e) {
+        auto* w = qobject_cast<QWidget*>(object);
+        TForm* form = FormOf(object);
+        if (!w || !form || !form->OnControlMouseMove) return;
+        QWidget* window = w->window();
+        if (w == window) return;
+        // Only the widget under the pointer counts: Qt hands a move on to the parents.
+        const QPoint client = window->mapFromGlobal(e->globalPosition().toPoint());
+        if (w != window->childAt(client)) return;
+        auto handler = form->OnControlMouseMove;
+        Guard([&] { handler(ShiftFromQt(e->modifiers(), e->buttons()), client.x(), client.y()); });
+    }
     static void Wheel(QObject* object, QWheelEvent* e) {
         auto* w = qobject_cast<QWidget*>(object);
         TForm* form = FormOf(object);
@@ -784,6 +798,7 @@ void ShowStartWindow(const TStartWindowLook& look) {
     QFont font = line->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     line->setFont(font);
+    line->setProperty(detail::kKeptOverControls, true);
     widget->SetCover(line);
     if (look.Maximised) {
         widget->setWindowState(Qt::WindowMaximized);

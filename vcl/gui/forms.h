@@ -130,6 +130,9 @@ public:
     TNotifyEvent OnKeyRouting;
     TWheelEvent OnMouseWheelUp;
     TWheelEvent OnMouseWheelDown;
+    // The pointer moved over one of the form's controls (a move over the form itself goes to
+    // OnMouseMove), at x, y of the form's client area, besides the control's own OnMouseMove.
+    TMouseMoveEvent OnControlMouseMove;
 
     // For the layer.
     bool CustomPainted() const override { return true; }

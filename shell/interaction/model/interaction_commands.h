@@ -132,6 +132,10 @@ public:
     void FormMouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     void FormMouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     void FormMouseMove(vcl::TShiftState shift, int x, int y);
+    // The pointer over a control of the window, at x, y of the window's client area: on the
+    // window's bottom edge it is at the edge as over the map (the command bar along the bottom
+    // takes the moves there), elsewhere the control's own.
+    void ControlMouseMove(vcl::TShiftState shift, int x, int y);
     void FormMouseWheelUp(vcl::TShiftState shift, int x, int y);    // zoom in
     void FormMouseWheelDown(vcl::TShiftState shift, int x, int y);  // zoom out
     void Shape89MouseDown();  // the map upside down and back

@@ -341,6 +341,10 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
     if (x > cw - 3 && y > ch - c.GetBounds("Panel113").Height) c.SetVisible("Panel113", true);
 }
 
+void TCelvoInteractionCommands::ControlMouseMove(vcl::TShiftState shift, int x, int y) {
+    if (y > WindowClientHeight() - 3) FormMouseMove(shift, x, y);
+}
+
 void TCelvoInteractionCommands::FormMouseWheelUp(vcl::TShiftState, int, int) { Wheel(true); }
 void TCelvoInteractionCommands::FormMouseWheelDown(vcl::TShiftState, int, int) { Wheel(false); }
 
