@@ -630,8 +630,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                 std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
                 // In runs of neighbouring samples, which share what each thread keeps of the
                 // last instants it computed.
-                // A thread takes a run only when it is long enough to outweigh waking it: the
-                // first blocks of a search stay on the caller alone.
+                // A thread takes a run only when it is long enough to outweigh waking it, and
+                // a job is shared only with two runs for every thread (vcl::SharingThreads):
+                // the first blocks of a search, and on a machine of a few processors every
+                // block, stay on the caller alone.
                 const size_t runs = std::clamp<size_t>(earths.size() / SamplesPerRun, 1, n),
                              run = (earths.size() + runs - 1) / runs;
                 RunParallel(runs, n, [&](size_t r) {
@@ -648,12 +650,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                     for (const sky::TEarthState& e : earths) p->Need(e.TT, need);
                     for (long i : need) missing.emplace_back(p, i);
                 }
-                std::vector<TVec3> places(missing.size());
-                RunParallel(missing.size(), n, [&](size_t i) {
-                    const auto [p, node] = missing[i];
-                    places[i] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
-                });
-                for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
+                // Each place is read from a fitted segment made above: less work than handing
+                // it to another thread.
+                for (const auto& [p, node] : missing)
+                    p->Places[node] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
                 auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
                     if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth);
                     const TVec3 h = p.At(earth.TT);
