@@ -158,7 +158,7 @@ TEST(Jobs, NoWaitForAHelperThatHasNotBegun) {
     other.join();
 }
 
-// A job of fewer than two items for each of two threads runs on its caller, however long its
+// A job of three items or fewer runs on its caller, however long its
 // items take (each here waits a while for a helper that would take an item).
 TEST(Jobs, AJobTooSmallToShareRunsOnTheCallerAlone) {
     if (vcl::PoolThreads() == 0) GTEST_SKIP() << "one processor: no pool";

@@ -32,12 +32,13 @@ inline unsigned ThreadCount(unsigned threads) {
 }
 
 // The threads a job of `count` items takes of the `threads` asked for (0: the processors'):
-// two items at least for each. A job that small (a few items of a fraction of a millisecond,
-// as the searches make between their larger ones) gains less from another thread than waking
-// it costs, or a helper that a busy machine holds up in the middle of an item.
+// none but the caller's for fewer than four items. A helper begins its first item only after
+// it has been woken, and may then take longer over it than the caller would (its caches cold,
+// or held up by a busy machine): a job of three items, which the caller alone finishes in
+// three items' time, would gain less from it than it risks.
 inline unsigned SharingThreads(size_t count, unsigned threads) {
-    constexpr size_t ItemsPerThread = 2;
-    return static_cast<unsigned>(std::max<size_t>(1, std::min<size_t>(ThreadCount(threads), count / ItemsPerThread)));
+    constexpr size_t LeastShared = 4;
+    return count < LeastShared ? 1 : static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
 }
 
 namespace detail {
