@@ -153,11 +153,8 @@ void TChebyshevFit::Fill(const std::vector<long>& segments, unsigned threads) co
     const size_t n = static_cast<size_t>(degree_ + 1);
     std::vector<long double> nodes(missing.size() * n);
     for (size_t k = 0; k < nodes.size(); ++k) nodes[k] = Node(missing[k / n].first, static_cast<int>(k % n));
-    // The values at the nodes are the function's alone: a thread slow to finish one (on a busy
-    // machine) leaves it to this one. The job owns the function and the nodes it reads.
-    const size_t count = nodes.size();
     const std::vector<std::array<long double, 3>> values = vcl::ParallelValues<std::array<long double, 3>>(
-        count, threads, [function = function_, nodes = std::move(nodes)](size_t k) { return function(nodes[k]); });
+        nodes.size(), threads, [&](size_t k) { return function_(nodes[k]); });
     vcl::RunParallel(missing.size(), threads, [&](size_t i) {
         TMade& made = *missing[i].second;
         std::call_once(made.Once, [&] {

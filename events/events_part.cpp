@@ -109,7 +109,7 @@ bool TCelvoEvents::RunSearch(const std::string& label, const std::atomic<double>
     // it is kept.
     std::atomic<bool> done{false}, cancel{false};
     std::exception_ptr failure;
-    std::thread worker([&] {
+    std::jthread worker([&] {
         try {
             search(cancel);
         } catch (...) {

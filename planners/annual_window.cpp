@@ -581,11 +581,11 @@ void TAnnular::RunWithNotice(const std::function<void(const planners::TWork&)>& 
     auto closed = [this] { return !Visible() || ModalResult() != vcl::mrNone; };
     // The work begins once the window's events run with the notice shown: what was already
     // waiting (a double click, the close box) is honoured before anything is computed.
-    std::thread worker;
+    std::jthread worker;
     auto begin = [&] {
         if (OnComputationShown) OnComputationShown();
         if (closed()) cancel = true;
-        worker = std::thread([&] {
+        worker = std::jthread([&] {
             try {
                 run({&progress, &cancel});
             } catch (...) {

@@ -133,7 +133,7 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled) {
     };
     show();
     c.SetVisible("Panel213", true);
-    std::thread worker([&] {
+    std::jthread worker([&] {
         try {
             occult::MakeYearFile(choice, site, year, progress, cancel);
         } catch (...) {

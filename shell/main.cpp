@@ -7,9 +7,13 @@
 #include "shell/celvo.h"
 #include "shell/folder_claim.h"
 #include "shell/launch/heap_pages.h"
+#include "vcl/runtime/parallel.h"
 #include "vcl/runtime/paths.h"
 
 int main(int argc, char** argv) {
+    // The pool's threads end after the windows and the application, before the destructors of
+    // the program's data.
+    const vcl::TThreadPoolStop stopThreads;
     // Started by the folder's launcher with the heap's huge pages: the programs this one opens
     // start as usual.
     launch::ForgetHeapTunable();

@@ -49,7 +49,7 @@ void BM_LunarConjunctions(benchmark::State& state) {
     }
 }
 // Month (0: the whole year), threads (0: the machine's).
-BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_LunarConjunctions)->Args({0, 0})->Args({3, 0})->Args({0, 1})->Args({3, 1})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_PlanetaryConjunction(benchmark::State& state) {
     const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
@@ -65,7 +65,7 @@ void BM_PlanetaryConjunction(benchmark::State& state) {
 // Venus-Jupiter, Jupiter-Saturn (2040), Mercury-Venus, Uranus-Neptune (none to the end of
 // 2150); threads (0: the machine's). The last is timed once: it asks the series for few enough
 // instants that a repeat would find them all among the values each thread keeps.
-BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5, 0})->Args({5, 6, 0})->Args({5, 6, 1})->Args({1, 2, 0})->Args({1, 2, 1})
+BENCHMARK(BM_PlanetaryConjunction)->Args({2, 5, 0})->Args({2, 5, 1})->Args({5, 6, 0})->Args({5, 6, 1})->Args({1, 2, 0})->Args({1, 2, 1})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PlanetaryConjunction)->Args({7, 8, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -29,7 +29,7 @@ void BM_EphemerisTable(benchmark::State& state) {
 }
 // Steps, body (5 Jupiter, 10 the Moon), threads (0: the machine's), days per step.
 // The CPU column is the processor time of every thread.
-BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0, 1})->Args({25, 10, 0, 1})->Args({499, 5, 0, 1})->Args({499, 5, 1, 1})
+BENCHMARK(BM_EphemerisTable)->Args({25, 5, 0, 1})->Args({25, 5, 1, 1})->Args({25, 10, 0, 1})->Args({25, 10, 1, 1})->Args({499, 5, 0, 1})->Args({499, 5, 1, 1})
     ->Args({499, 5, 0, 30})->Args({499, 10, 0, 30})->Args({499, 5, 6, 30})->Args({499, 10, 6, 30})
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

@@ -583,14 +583,13 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
     // A minimum within a minute of the start is the one the displayed instant already shows.
     constexpr double Shown = 1.0 / 1440.0;
     const unsigned n = ThreadCount(threads);
-    // Blocks of coarse samples grow from a few to a few for every thread: a near minimum costs
-    // no more samples than on one thread, a far one keeps every thread busy (the fitted
-    // segments a block reads, made first on every thread, are most of a block's work). The
-    // samples themselves go to other threads only in runs of a few hundred microseconds of
-    // work (a sample takes a few microseconds once the segments are made), well above what
-    // waking a thread of the pool costs.
-    constexpr size_t SamplesPerRun = 32;
-    const long largestBlock = 8 * static_cast<long>(n);
+    // Blocks of a few coarse samples, whatever the threads: the fitted segments a block reads
+    // are made first with every thread on their nodes (most of a block's work while they are
+    // new); the samples themselves, a few microseconds each once the segments are made, are
+    // taken here. A block of them is less work than handing it to other threads; larger blocks,
+    // worth sharing, would cost every minimum the samples past it to the end of its block (the
+    // separation of a pair turns about once a year), more than sharing them saves.
+    constexpr long Block = 8;
     // An accepted minimum lies where the separation is below the acceptance: once the scan
     // has passed the last instant where the pair may come that close, nothing more is found,
     // and the minima it would still walk to are not needed.
@@ -612,34 +611,22 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
             });
         };
         // The coarse samples are first taken without the light time (a third of the cost), a
-        // block of them together on the workers; the exact samples decide where the two could
-        // differ.
+        // block of them together; the exact samples decide where the two could differ.
         TGridSamples rough(phase, Coarse * Walk);  // by coarse index
-        long nextBlock = 8;
         auto roughSep = [&](long c) {
             if (!rough.Has(c)) {
-                const long block = nextBlock;
-                nextBlock = std::min(2 * nextBlock, largestBlock);
                 // The fitted segments the block reads, made first with every thread on their
                 // nodes (the planets' with the reach of their nodes on either side).
-                const double first = samples.Instant(c * Coarse), last = samples.Instant((c + block) * Coarse);
+                const double first = samples.Instant(c * Coarse), last = samples.Instant((c + Block) * Coarse);
                 constexpr unsigned Both = sky::TFittedPositions::EclipticPlaces | sky::TFittedPositions::J2000Places;
                 sky::SearchPositions().Fill({3}, first - 1, last + 1, Both, n);  // the Earth
                 for (const TPlanetNodes* p : {&nodesA, &nodesB})
                     sky::SearchPositions().Fill({p->Body}, first - 1 - p->Step, last + 1 + p->Step, Both, n);
-                std::vector<sky::TEarthState> earths(static_cast<size_t>(block));
-                // In runs of neighbouring samples, which share what each thread keeps of the
-                // last instants it computed.
-                // A thread takes a run only when it is long enough to outweigh waking it: the
-                // first blocks of a search stay on the caller alone.
-                const size_t runs = std::clamp<size_t>(earths.size() / SamplesPerRun, 1, n),
-                             run = (earths.size() + runs - 1) / runs;
-                RunParallel(runs, n, [&](size_t r) {
-                    for (size_t i = r * run; i < std::min(earths.size(), (r + 1) * run); ++i) {
-                        CheckCancel(cancel);
-                        earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
-                    }
-                });
+                std::vector<sky::TEarthState> earths(static_cast<size_t>(Block));
+                for (size_t i = 0; i < earths.size(); ++i) {
+                    CheckCancel(cancel);
+                    earths[i] = EarthOf(FrameAt(samples.Instant((c + static_cast<long>(i)) * Coarse), TSite{}), true);
+                }
                 // The slow planets' nodes of the block, then each sample's directions.
                 std::vector<std::pair<TPlanetNodes*, long>> missing;
                 for (TPlanetNodes* p : {&nodesA, &nodesB}) {
@@ -648,12 +635,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                     for (const sky::TEarthState& e : earths) p->Need(e.TT, need);
                     for (long i : need) missing.emplace_back(p, i);
                 }
-                std::vector<TVec3> places(missing.size());
-                RunParallel(missing.size(), n, [&](size_t i) {
-                    const auto [p, node] = missing[i];
-                    places[i] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
-                });
-                for (size_t i = 0; i < missing.size(); ++i) missing[i].first->Places[missing[i].second] = places[i];
+                // Each place is read from a fitted segment made above: less work than handing
+                // it to another thread.
+                for (const auto& [p, node] : missing)
+                    p->Places[node] = Positions().Heliocentric(p->Body, sky::J2000JD + static_cast<double>(node) * p->Step);
                 auto direction = [&](const TPlanetNodes& p, const sky::TEarthState& earth) {
                     if (p.Step == 0) return DirectionWithoutLightTime(p.Body, earth);
                     const TVec3 h = p.At(earth.TT);
@@ -661,10 +646,10 @@ std::optional<TPlanetaryEvent> NextPlanetaryConjunction(int a, int b, double fro
                     return sky::Aberrated(sky::Normalised(geo), earth.Velocity);
                 };
                 // Each angle takes less than handing it to another thread would.
-                std::vector<double> values(static_cast<size_t>(block));
+                std::vector<double> values(static_cast<size_t>(Block));
                 for (size_t i = 0; i < values.size(); ++i)
                     values[i] = Angle(direction(nodesA, earths[i]), direction(nodesB, earths[i]));
-                for (long i = 0; i < block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
+                for (long i = 0; i < Block; ++i) rough.Put(c + i, values[static_cast<size_t>(i)]);
                 if (progress != nullptr && end > from)
                     progress->store(std::clamp((samples.Instant(c * Coarse) - from) / (end - from), 0.0, 1.0));
             }

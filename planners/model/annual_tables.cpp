@@ -178,10 +178,10 @@ TVisibilityTable ComputeVisibilityTable(const TTableSubject& subject, long doubl
             work.Report(done == days ? 1.0 : fitShare + (1 - fitShare) * done / static_cast<double>(days));
         }
     };
-    std::vector<std::thread> workers;
+    std::vector<std::jthread> workers;
     for (unsigned k = 1; k < threads; ++k) workers.emplace_back(worker);
     worker();
-    for (std::thread& w : workers) w.join();
+    for (std::jthread& w : workers) w.join();
     if (failed) throw std::runtime_error(error);
     if (stopped || work.Stopped()) throw EWorkCancelled();
     return t;

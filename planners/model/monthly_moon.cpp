@@ -166,10 +166,10 @@ TMonthlyCells ComputeMonthlyCells(int year, int month, unsigned threads) {
                 cell.Weekday = weekday;
             }
     };
-    std::vector<std::thread> workers;
+    std::vector<std::jthread> workers;
     for (unsigned k = 1; k < threads; ++k) workers.emplace_back(work);
     work();
-    for (std::thread& w : workers) w.join();
+    for (std::jthread& w : workers) w.join();
     return cells;
 }
 

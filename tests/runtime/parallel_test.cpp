@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -65,29 +67,131 @@ TEST(RunParallel, AnErrorStopsTheJobAndIsRaisedToTheCaller) {
     EXPECT_EQ(runs, 100);
 }
 
-// The values of a pure function: every point's own value whatever the threads; and a helper
-// that never finishes (here: every helper, held until the caller has its values) does not
-// hold the caller up, which computes the points itself.
-TEST(ParallelValues, EveryPointsValueAndNoWaitForAHeldHelper) {
+// Every point's own value whatever the threads; an error raised on a helper leaves its point
+// to the caller, which computes it.
+TEST(ParallelValues, EveryPointsValueWhateverTheThreads) {
     for (unsigned threads : {0u, 1u, 3u})
         for (size_t count : {size_t{0}, size_t{1}, size_t{7}, size_t{5000}}) {
             const std::vector<size_t> v = vcl::ParallelValues<size_t>(count, threads, [](size_t i) { return i * i; });
             ASSERT_EQ(v.size(), count);
             for (size_t i = 0; i < count; ++i) ASSERT_EQ(v[i], i * i) << threads << " " << count;
         }
-    const auto release = std::make_shared<std::atomic<bool>>(false);
     const std::thread::id caller = std::this_thread::get_id();
-    const std::vector<int> v = vcl::ParallelValues<int>(200, 0, [release, caller](size_t i) {
-        if (std::this_thread::get_id() != caller)
-            while (!release->load()) std::this_thread::yield();
+    const std::vector<int> v = vcl::ParallelValues<int>(5000, 0, [caller](size_t i) {
+        if (std::this_thread::get_id() != caller) throw std::runtime_error("helper");
         return static_cast<int>(i) + 1;
     });
-    release->store(true);
     for (size_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], static_cast<int>(i) + 1);
-    // The pool serves the next job as before.
+}
+
+// Both kinds of job, by a function that runs item(i) for every item of `count` on the pool.
+using TJobRunner = void (*)(size_t count, const std::function<void(size_t)>& item);
+const struct {
+    const char* Name;
+    TJobRunner Run;
+} JobKinds[] = {
+    {"RunParallel", [](size_t count, const std::function<void(size_t)>& item) { vcl::RunParallel(count, 0, item); }},
+    {"ParallelValues",
+     [](size_t count, const std::function<void(size_t)>& item) {
+         (void)vcl::ParallelValues<int>(count, 0, [&](size_t i) {
+             item(i);
+             return 0;
+         });
+     }},
+};
+
+// A helper held inside an item while the caller has finished every other item: the call
+// returns only once it has left, and nothing the item captured is touched after the return.
+TEST(Jobs, TheCallReturnsOnlyOnceNoHelperIsInside) {
+    if (vcl::PoolThreads() == 0) GTEST_SKIP() << "one processor: no pool";
+    constexpr size_t Count = 64;
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const auto& kind : JobKinds) {
+        struct TWatch {
+            std::atomic<bool> Held{false}, Left{false}, Returned{false}, TouchedAfterReturn{false};
+            std::atomic<size_t> Finished{0};
+        };
+        // Kept to the end, so that a helper still inside after a faulty return finds them.
+        const auto w = std::make_shared<TWatch>();
+        const std::function<void(size_t)> item = [w, caller](size_t) {
+            if (std::this_thread::get_id() == caller) {
+                // The caller waits in its first item until a helper holds one.
+                while (!w->Held) std::this_thread::yield();
+            } else if (!w->Held.exchange(true)) {
+                // Held until every other item has finished, and a good while after that.
+                while (w->Finished < Count - 1) std::this_thread::yield();
+                for (int k = 0; k < 20000 && !w->Returned; ++k) std::this_thread::yield();
+                if (w->Returned) w->TouchedAfterReturn = true;
+                w->Left = true;
+                return;
+            }
+            ++w->Finished;
+        };
+        kind.Run(Count, item);
+        w->Returned = true;
+        EXPECT_TRUE(w->Left) << kind.Name;
+        while (!w->Left) std::this_thread::yield();
+        EXPECT_FALSE(w->TouchedAfterReturn) << kind.Name;
+    }
+}
+
+// A helper that has not begun an item never holds the caller: with every thread of the pool
+// held inside another caller's items, a job is done by its caller alone.
+TEST(Jobs, NoWaitForAHelperThatHasNotBegun) {
+    if (vcl::PoolThreads() == 0) GTEST_SKIP() << "one processor: no pool";
+    const unsigned all = vcl::PoolThreads() + 1;
+    std::atomic<unsigned> inside{0};
+    std::atomic<bool> release{false};
+    std::thread other([&] {
+        vcl::RunParallel(2 * all, 0, [&](size_t) {
+            ++inside;
+            while (!release) std::this_thread::yield();
+        });
+    });
+    while (inside < all) std::this_thread::yield();
+    const std::vector<size_t> v = vcl::ParallelValues<size_t>(5000, 0, [](size_t i) { return i + 1; });
+    for (size_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], i + 1);
     std::atomic<int> runs{0};
-    vcl::RunParallel(100, 0, [&](size_t) { ++runs; });
-    EXPECT_EQ(runs, 100);
+    vcl::RunParallel(5000, 0, [&](size_t) { ++runs; });
+    EXPECT_EQ(runs, 5000);
+    release = true;
+    other.join();
+}
+
+// A job of three items or fewer runs on its caller, however long its
+// items take (each here waits a while for a helper that would take an item).
+TEST(Jobs, AJobTooSmallToShareRunsOnTheCallerAlone) {
+    if (vcl::PoolThreads() == 0) GTEST_SKIP() << "one processor: no pool";
+    const std::thread::id caller = std::this_thread::get_id();
+    for (const auto& kind : JobKinds)
+        for (size_t count : {size_t{2}, size_t{3}}) {
+            std::atomic<bool> elsewhere{false};
+            kind.Run(count, [&](size_t) {
+                if (std::this_thread::get_id() != caller) elsewhere = true;
+                for (int k = 0; k < 5000 && !elsewhere; ++k) std::this_thread::yield();
+            });
+            EXPECT_FALSE(elsewhere) << kind.Name << " " << count;
+        }
+}
+
+// Once stopped, the pool keeps no thread and every job runs on its caller.
+bool JobsRunOnTheirCallersAfterTheStop() {
+    (void)vcl::PoolThreads();
+    vcl::StopThreadPool();
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    std::atomic<int> runs{0};
+    vcl::RunParallel(5000, 0, [&](size_t) {
+        ++runs;
+        if (std::this_thread::get_id() != caller) ++elsewhere;
+    });
+    const std::vector<size_t> v = vcl::ParallelValues<size_t>(5000, 0, [](size_t i) { return i; });
+    return vcl::PoolThreads() == 0 && runs == 5000 && elsewhere == 0 && v.size() == 5000 && v[4999] == 4999;
+}
+TEST(JobsDeathTest, AfterTheStopJobsRunOnTheirCallers) {
+    // (A process of its own, started afresh: the stop is for good.)
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(JobsRunOnTheirCallersAfterTheStop() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -688,7 +688,7 @@ namespace {
 // font folders) unless it has been read by then. Its reading needs no display: a thread of its
 // own reads it while the application connects to the display, through the same library and
 // entry point Qt uses, which keeps what it has read. Nothing when the library is not loaded.
-std::thread ReadFontConfigurationAhead() {
+std::jthread ReadFontConfigurationAhead() {
     void* library = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
     if (!library) return {};
     using Init = int (*)();
@@ -697,7 +697,7 @@ std::thread ReadFontConfigurationAhead() {
         ::dlclose(library);
         return {};
     }
-    return std::thread([library, init] {
+    return std::jthread([library, init] {
         init();
         ::dlclose(library);
     });
@@ -706,7 +706,8 @@ std::thread ReadFontConfigurationAhead() {
 
 TApplication::TApplication(int& argc, char** argv) {
     if (!QApplication::instance()) {
-        std::thread fonts = ReadFontConfigurationAhead();
+        // Joined here, or on the way out when the application cannot be made.
+        std::jthread fonts = ReadFontConfigurationAhead();
         ownApp_ = std::make_unique<QApplication>(argc, argv);
         if (fonts.joinable()) fonts.join();
     }

@@ -6,6 +6,7 @@
 
 #include "vcl/gui/testing.h"
 #include "vcl/gui/questions.h"
+#include "vcl/runtime/parallel.h"
 
 namespace vcl::test {
 namespace {
@@ -25,6 +26,7 @@ void ProcessEvents() {
 }  // namespace vcl::test
 
 int main(int argc, char** argv) {
+    const vcl::TThreadPoolStop stopThreads;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     QApplication qt(argc, argv);

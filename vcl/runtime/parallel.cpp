@@ -1,6 +1,5 @@
 #include "vcl/runtime/parallel.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <vector>
@@ -18,37 +17,43 @@ class TPool {
 public:
     explicit TPool(unsigned threads) {
         for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([this] { Serve(); });
+        size_ = threads;
     }
-    ~TPool() {
-        {
-            const std::lock_guard<std::mutex> lock(lock_);
-            stopping_ = true;
-        }
-        work_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
+    ~TPool() { Stop(); }
     TPool(const TPool&) = delete;
     TPool& operator=(const TPool&) = delete;
 
-    unsigned Size() const { return static_cast<unsigned>(threads_.size()); }
+    unsigned Size() const { return size_.load(); }
 
-    void Offer(unsigned helpers, const std::shared_ptr<detail::TSharedJob>& job) {
-        const unsigned wanted = std::min(helpers, Size());
-        if (wanted == 0) return;
+    // The threads end once each has left the job it helps with; the jobs offered meanwhile are
+    // their callers' alone. (Not from an item of a job.)
+    void Stop() {
+        std::vector<std::thread> threads;
         {
             const std::lock_guard<std::mutex> lock(lock_);
-            jobs_.push_back({job, wanted});
-            queued_.fetch_add(1);
+            stopping_ = true;
+            jobs_.clear();
+            threads.swap(threads_);
+            size_ = 0;
         }
-        if (wanted == 1)
-            work_.notify_one();
-        else
-            work_.notify_all();
+        work_.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+
+    void Offer(unsigned helpers, const std::shared_ptr<detail::TSharedJob>& job) {
+        unsigned wanted = 0;
+        {
+            const std::lock_guard<std::mutex> lock(lock_);
+            wanted = std::min(helpers, static_cast<unsigned>(threads_.size()));
+            if (stopping_ || wanted == 0) return;
+            jobs_.push_back({job, wanted});
+        }
+        for (unsigned k = 0; k < wanted; ++k) work_.notify_one();
     }
 
     void Withdraw(const detail::TSharedJob* job) {
         const std::lock_guard<std::mutex> lock(lock_);
-        queued_.fetch_sub(static_cast<unsigned>(std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; })));
+        std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; });
     }
 
 private:
@@ -58,25 +63,15 @@ private:
             work_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             std::shared_ptr<detail::TSharedJob> job = jobs_.front().Job;
-            if (--jobs_.front().Wanted == 0) {
-                jobs_.pop_front();
-                queued_.fetch_sub(1);
-            }
+            if (--jobs_.front().Wanted == 0) jobs_.pop_front();
             lock.unlock();
-            job->Help();
+            job->Serve();
             job.reset();
-            // Jobs come in runs (a search fills its segments, then takes its samples, block
-            // after block): a thread that has just helped watches a moment for the next one
-            // before it sleeps, as waking it again would take longer than that job's items.
-            const auto until = std::chrono::steady_clock::now() + WatchAfterJob;
-            while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             lock.lock();
         }
     }
 
-    static constexpr std::chrono::microseconds WatchAfterJob{200};
-    std::atomic<unsigned> queued_{0};  // jobs_.size(), read without the lock
-
+    std::atomic<unsigned> size_{0};
     std::mutex lock_;
     std::condition_variable work_;
     std::deque<TPoolJob> jobs_;
@@ -84,9 +79,12 @@ private:
     std::vector<std::thread> threads_;
 };
 
+std::atomic<bool> Stopped{false};
+
 TPool& Pool() {
-    // One thread fewer than the processors: the caller of a job is the other.
-    static TPool pool(ThreadCount(0) - 1);
+    // One thread fewer than the processors: the caller of a job is the other. None once
+    // stopped (a job made after that runs on its caller).
+    static TPool pool(Stopped ? 0 : ThreadCount(0) - 1);
     return pool;
 }
 
@@ -98,5 +96,10 @@ void WithdrawFromPool(const TSharedJob* job) { Pool().Withdraw(job); }
 }  // namespace detail
 
 unsigned PoolThreads() { return Pool().Size(); }
+
+void StopThreadPool() {
+    Stopped = true;
+    Pool().Stop();
+}
 
 }  // namespace vcl

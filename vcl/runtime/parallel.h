@@ -1,10 +1,16 @@
 // Work spread over threads: the items of one job on up to `threads` threads (0: one for
 // each processor), each item on one thread, the calling thread taking its share.
 //
-// The helping threads belong to one pool made at the first parallel job and kept for the
-// program's life: a job costs a wake-up of the idle threads, never the start of new ones, and
-// the caller never waits for a thread that wakes late (on a busy machine): it finishes the
-// items itself and waits only for those another thread has begun.
+// The helping threads belong to one pool made at the first parallel job and kept until
+// StopThreadPool (or the end of the program): a job costs a wake-up of idle threads, never the
+// start of new ones.
+// A job returns only once no helper is inside it any more, so nothing its items read (the
+// caller's stack and objects, the program's data) is touched after it has returned. The
+// caller never waits for a helper that has not begun an item (one still waking, or waiting for
+// a processor on a busy machine): it takes every item left itself, then closes the job, which
+// a helper coming later leaves untouched; it waits only for the helpers that entered before,
+// each finishing the item it has taken or finding none left.
+// A job of few items runs on the caller alone (see SharingThreads).
 // Jobs may run at once from several threads and may nest (an item running a job of its own):
 // the caller works through its own items, the pool's threads only help where they are free,
 // so no job waits for a thread that another holds.
@@ -25,29 +31,93 @@ inline unsigned ThreadCount(unsigned threads) {
     return threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The threads a job of `count` items takes of the `threads` asked for (0: the processors'):
+// none but the caller's for fewer than four items. A helper begins its first item only after
+// it has been woken, and may then take longer over it than the caller would (its caches cold,
+// or held up by a busy machine): a job of three items, which the caller alone finishes in
+// three items' time, would gain less from it than it risks.
+inline unsigned SharingThreads(size_t count, unsigned threads) {
+    constexpr size_t LeastShared = 4;
+    return count < LeastShared ? 1 : static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
+}
+
 namespace detail {
-// A job the pool's threads may help with. It is shared with them: a helper that wakes after
-// the caller has returned finds nothing left to do and lets go of it; the caller waits only
-// for the items a helper has begun, never for a helper still waking or waiting for a processor.
+// A job the pool's threads may help with. It is shared with them: a helper that comes after
+// the caller has closed it lets go of it untouched. Help is run only between a successful
+// entry and the leaving, and Close waits for every helper that has entered, so no helper runs
+// an item after the caller's Close has returned.
 class TSharedJob {
 public:
     virtual ~TSharedJob() = default;
-    virtual void Help() = 0;
+    // Run by a thread of the pool: helps unless the job is closed.
+    void Serve() noexcept {
+        unsigned entered = entered_.load();
+        do {
+            if (entered & Closed) return;
+        } while (!entered_.compare_exchange_weak(entered, entered + 1));
+        Help();
+        if (entered_.fetch_sub(1) == (Closed | 1)) entered_.notify_all();
+    }
+    // By the caller, once no item is left to take: no helper enters from now on; returns when
+    // the helpers inside have left.
+    void Close() noexcept {
+        for (unsigned entered = entered_.fetch_or(Closed) | Closed; entered != Closed; entered = entered_.load())
+            entered_.wait(entered);
+    }
+
+protected:
+    // Takes items until none is left.
+    virtual void Help() noexcept = 0;
+
+private:
+    static constexpr unsigned Closed = 1u << 31;
+    std::atomic<unsigned> entered_{0};  // the helpers inside, and Closed
 };
 // Offers `job` to up to `helpers` threads of the pool that are free; returns at once.
 void OfferToPool(unsigned helpers, const std::shared_ptr<TSharedJob>& job);
 // No thread of the pool takes `job` from now on (those helping finish their items).
 void WithdrawFromPool(const TSharedJob* job);
+
+// A job offered to the pool for the life of the caller's scope: withdrawn and closed at its end
+// however the caller leaves it (by an error too).
+class TOfferedJob {
+public:
+    TOfferedJob(unsigned helpers, std::shared_ptr<TSharedJob> job) : job_(std::move(job)) { OfferToPool(helpers, job_); }
+    ~TOfferedJob() { Close(); }
+    TOfferedJob(const TOfferedJob&) = delete;
+    TOfferedJob& operator=(const TOfferedJob&) = delete;
+    void Close() {
+        if (!job_) return;
+        WithdrawFromPool(job_.get());
+        job_->Close();
+        job_.reset();
+    }
+
+private:
+    std::shared_ptr<TSharedJob> job_;
+};
 }  // namespace detail
 
 // The threads the pool keeps besides the callers (for tests: made on first use).
 unsigned PoolThreads();
 
+// Stops the pool's threads and waits for them to end; jobs from then on run on their callers
+// alone. A program stops them as its main returns, ahead of the destructors of the data a
+// helper may read (and of the thread-local data of the helpers themselves).
+void StopThreadPool();
+// Stops the pool at the end of its scope: a program's main holds one before anything else.
+struct TThreadPoolStop {
+    TThreadPoolStop() = default;
+    TThreadPoolStop(const TThreadPoolStop&) = delete;
+    TThreadPoolStop& operator=(const TThreadPoolStop&) = delete;
+    ~TThreadPoolStop() { StopThreadPool(); }
+};
+
 // Runs work(i) for i = 0 .. count - 1. An error raised by one item stops the others taking
 // new items and is raised again here once all have stopped.
 template <typename F>
 void RunParallel(size_t count, unsigned threads, F&& work) {
-    const unsigned n = static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
+    const unsigned n = SharingThreads(count, threads);
     if (n <= 1) {
         for (size_t i = 0; i < count; ++i) work(i);
         return;
@@ -55,14 +125,8 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
     using TWork = std::remove_reference_t<F>;
     struct TJob final : detail::TSharedJob {
         TJob(TWork* w, size_t c) : Work(w), Count(c) {}
-        // Takes items until none is left (or one has failed). An item is counted as begun
-        // before it is taken, so that the caller, once it finds none left to take, sees
-        // every item that another thread has taken and not finished.
-        void Take() {
-            for (;;) {
-                Busy.fetch_add(1);
-                const size_t i = Next.fetch_add(1);
-                if (i >= Count || Failed) break;
+        void Take() noexcept {
+            for (size_t i = Next++; i < Count && !Failed; i = Next++) {
                 try {
                     (*Work)(i);
                 } catch (...) {
@@ -70,83 +134,67 @@ void RunParallel(size_t count, unsigned threads, F&& work) {
                     if (!Failure) Failure = std::current_exception();
                     Failed = true;
                 }
-                Busy.fetch_sub(1);
             }
-            if (Busy.fetch_sub(1) == 1) Busy.notify_all();
         }
-        void Help() override { Take(); }
-        TWork* Work;  // the caller's: read only for items taken before the caller returns
+        void Help() noexcept override { Take(); }
+        TWork* Work;  // the caller's: read only inside the job
         size_t Count;
         std::atomic<size_t> Next{0};
-        std::atomic<unsigned> Busy{0};
         std::atomic<bool> Failed{false};
         std::exception_ptr Failure;
         std::mutex FailureLock;
     };
     const auto job = std::make_shared<TJob>(&work, count);
-    detail::OfferToPool(n - 1, job);
+    detail::TOfferedJob offered(n - 1, job);
     job->Take();
-    detail::WithdrawFromPool(job.get());
-    for (unsigned busy = job->Busy.load(); busy != 0; busy = job->Busy.load()) job->Busy.wait(busy);
+    offered.Close();
     if (job->Failure) std::rethrow_exception(job->Failure);
 }
 
-// The values of a pure function at count points, value(i) for i = 0 .. count - 1, on up to
-// `threads` threads. Once no point is left to take, the caller computes itself those that
-// another thread has begun and not finished: a helper the machine keeps waiting for a
-// processor (a busy machine) never holds the caller up. So `value` may run twice for a point
-// (the first result is kept), and it is copied into the job and must own what it reads: a
-// helper may still be running it after this call has returned. An error raised by `value`
-// on the caller is raised here; one raised on a helper leaves that point to the caller.
+// The values of a function at count points, value(i) for i = 0 .. count - 1, on up to
+// `threads` threads. An error raised by `value` on the caller is raised here; one raised on a
+// helper leaves that point to the caller, which then meets the error itself.
 template <typename T, typename F>
-std::vector<T> ParallelValues(size_t count, unsigned threads, F value) {
-    const unsigned n = static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
+std::vector<T> ParallelValues(size_t count, unsigned threads, F&& value) {
+    static_assert(!std::is_same_v<T, bool>, "the values are written from several threads");
+    const unsigned n = SharingThreads(count, threads);
     std::vector<T> results(count);
     if (n <= 1) {
         for (size_t i = 0; i < count; ++i) results[i] = value(i);
         return results;
     }
+    using TValue = std::remove_reference_t<F>;
     struct TJob final : detail::TSharedJob {
-        TJob(F v, size_t c) : Value(std::move(v)), Results(c), State(new std::atomic<int>[c]), Count(c) {
-            for (size_t i = 0; i < c; ++i) State[i].store(Free);
-        }
-        enum : int { Free, Begun, Writing, Done };
-        // Computes point i unless it is done; keeps the result unless another has come first.
-        void Compute(size_t i) {
-            if (State[i].load() >= Writing) return;
-            T v = Value(i);
-            int expected = State[i].load();
-            while (expected < Writing && !State[i].compare_exchange_weak(expected, Writing)) {
-            }
-            if (expected >= Writing) return;
-            Results[i] = std::move(v);
-            State[i].store(Done);
-        }
-        void Help() override {
+        TJob(TValue* v, std::vector<T>* r) : Value(v), Results(r), Done(new bool[r->size()]()) {}
+        void Help() noexcept override {
             try {
-                for (size_t i = Next++; i < Count; i = Next++) {
-                    int expected = Free;
-                    if (State[i].compare_exchange_strong(expected, Begun)) Compute(i);
+                for (size_t i = Next++; i < Results->size(); i = Next++) {
+                    (*Results)[i] = (*Value)(i);
+                    Done[i] = true;
                 }
             } catch (...) {
-                // The point stays to the caller, which meets the error itself.
+                // The point stays to the caller.
             }
         }
-        F Value;
-        std::vector<T> Results;
-        std::unique_ptr<std::atomic<int>[]> State;
-        size_t Count;
+        TValue* Value;  // the caller's, as are the results: touched only inside the job
+        std::vector<T>* Results;
+        std::unique_ptr<bool[]> Done;  // the points computed
         std::atomic<size_t> Next{0};
     };
-    const auto job = std::make_shared<TJob>(std::move(value), count);
-    detail::OfferToPool(n - 1, job);
-    for (size_t i = job->Next++; i < count; i = job->Next++) job->Compute(i);
-    detail::WithdrawFromPool(job.get());
-    for (size_t i = 0; i < count; ++i) {
-        job->Compute(i);  // begun elsewhere and not finished: computed here
-        while (job->State[i].load() != TJob::Done) std::this_thread::yield();  // being written
+    const auto job = std::make_shared<TJob>(&value, &results);
+    detail::TOfferedJob offered(n - 1, job);
+    try {
+        for (size_t i = job->Next++; i < count; i = job->Next++) {
+            results[i] = value(i);
+            job->Done[i] = true;
+        }
+    } catch (...) {
+        job->Next = count;  // the helpers take no more points; the job is closed on the way out
+        throw;
     }
-    results = std::move(job->Results);
+    offered.Close();
+    for (size_t i = 0; i < count; ++i)
+        if (!job->Done[i]) results[i] = value(i);  // a helper's error
     return results;
 }
 
