@@ -107,6 +107,8 @@ void ApplyLanguageLists(bool english) {
     c.SetVisible("CheckBox40", !english);
     if (english) c.SetChecked("CheckBox40", false);
     c.SetText("Edit93", english ? "Leo Triplet               " : "Triplet Lwa               ");
+    // The asterism search compares the name with the list of the language in force.
+    c.SetText("Edit94", english ? "Coathanger                 " : "Wieszak                    ");
 }
 
 void SetTipRandom(TTipRandom random) { InstalledTipRandom() = std::move(random); }

@@ -265,6 +265,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"NIE", "NO"},
         {"TAK", "YES"},
         {"Notatnik", "Notepad"},
+        {"Biuro", "Office"},
+        {"Mapy", "Charts"},
         {"OBIEKTY NA MAPIE", "OBJECTS ON THE MAP"},
         {"OGRANICZENIA", "LIMITS"},
         {"OPISY", "LABELS"},

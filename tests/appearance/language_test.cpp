@@ -151,6 +151,8 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         EXPECT_EQ(controls::IsVisible("CheckBox40"), !english);
         EXPECT_EQ(Text("Edit93"), english ? "Leo Triplet               " : "Triplet Lwa               ");
         EXPECT_EQ(Text("Edit93").size(), 26u);
+        EXPECT_EQ(Text("Edit94"), english ? "Coathanger                 " : "Wieszak                    ");
+        EXPECT_EQ(Text("Edit94").size(), 27u);
         EXPECT_EQ(window.redraws, 0);
     }
 }

@@ -50,6 +50,9 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
         {"Panel450", ">Niebo realne", ">Real Sky"},
         {"Panel276", "Wykresy", "Graphs"},
         {"Panel452", "Odwróć", "Reverse"},
+        // the colour editor's swatch captions
+        {"Label610", "Biuro", "Office"},
+        {"Label647", "Mapy", "Charts"},
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");

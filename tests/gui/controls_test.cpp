@@ -101,6 +101,20 @@ TEST(Edit, ChangeRunsOnlyWhenTheTextReallyChanges) {
     EXPECT_EQ(edit->Text(), "Łódź");
 }
 
+TEST(Edit, ATextSetInCodeShowsItsBeginningUnlessTheFieldIsTypedIn) {
+    Window w;
+    auto* edit = new TEdit(w.form.get());
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    edit->SetText("C/1995 O1 (Hale-Bopp)                                   ");
+    EXPECT_EQ(line->cursorPosition(), 0);
+    w.form->Widget()->show();
+    QApplication::setActiveWindow(w.form->Widget());
+    line->setFocus();
+    ASSERT_TRUE(line->hasFocus());
+    edit->SetText("12,5");
+    EXPECT_EQ(line->cursorPosition(), 4);
+}
+
 TEST(SpinEdit, ValuesStayWithinTheLimits) {
     Window w;
     auto* spin = new TSpinEdit(w.form.get());

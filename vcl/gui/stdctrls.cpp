@@ -545,6 +545,9 @@ void TEdit::SetText(std::string_view text) {
     if (edit_->text() == q) return;
     syncing_ = true;
     edit_->setText(q);
+    // A text put in by the program shows its beginning, as the user would read it; the
+    // field being typed in keeps its caret.
+    if (!edit_->hasFocus()) edit_->setCursorPosition(0);
     syncing_ = false;
     if (OnChange) {
         auto handler = OnChange;
