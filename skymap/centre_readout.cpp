@@ -57,17 +57,23 @@ void TCelvoSkyMap::DrawAltitudeGauge(skymap::TLayerPaint& paint) {
     skymap::TAltitudeGauge g =
         skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation,
                               paint.Sky.Instant().UT, DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
-    // The tiles and panels along the left edge stand over the map: on a window too low for
-    // the gauge to stay clear of them below, the gauge moves right of them.
+    // The column of tiles along the left edge (with the coordinates panel that slides out
+    // beside it) stands over the map for good: on a window too low for the gauge to stay
+    // clear of it below, the gauge moves right of it. The panels the user opens over the map
+    // (the navigation panel, the date form) leave the gauge at its place, where it is again
+    // when they close.
     canvas.Font.SetSize(8);
     const int textWidth = std::max(canvas.TextWidth(g.SunText), canvas.TextWidth(g.MoonText)) + 4;
     const int gaugeWidth = std::max(26, textWidth), gaugeHeight = 272;
+    const auto leftColumn = [](const vcl::TControl& c) { return c.Height() <= 40 || c.Name == "Panel116"; };
     int x0 = g.X0;
     for (int round = 0; round < 4; ++round) {
         int moved = x0;
         for (const vcl::TControl* c : window_.Controls()) {
             // (the wide panels along the bottom are not the left edge's)
-            if (!c->Visible() || c->Left() >= 200 || c->Left() + c->Width() <= 0 || c->Width() > 400) continue;
+            if (!c->Visible() || c->Left() >= 200 || c->Left() + c->Width() <= 0 || c->Width() > 400 ||
+                !leftColumn(*c))
+                continue;
             const bool across = c->Left() < x0 + gaugeWidth && x0 < c->Left() + c->Width();
             const bool down = c->Top() < g.Y0 + gaugeHeight && g.Y0 < c->Top() + c->Height();
             if (across && down) moved = std::max(moved, c->Left() + c->Width() + 6);

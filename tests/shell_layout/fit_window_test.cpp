@@ -35,6 +35,7 @@
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -571,6 +572,54 @@ TEST_P(FitWindow, NoControlCoversAnotherAndEveryCaptionFits) {
         InEveryLanguageAndMode([&](const std::string& where) { CheckEverything(size + ", " + where, faults); });
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
+}
+
+// The Sun and Moon altitude gauge stands at the left edge (x0 = 10 where the window is tall
+// enough, right of the column of tiles on a low one, never under a tile) and keeps that place
+// while the navigation panel is open and used, and after it closes.
+TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
+    Maximised();
+    Redraw();
+    const auto gauge = [] {
+        for (const skymap::TMapFurniture& f : skymap::MapFurniture())
+            if (f.Name == "altitude gauge") return QRect(f.Left, f.Top, f.Width, f.Height);
+        return QRect();
+    };
+    const QRect place = gauge();
+    ASSERT_FALSE(place.isEmpty());
+    if (GetParam().Height >= 1080) EXPECT_EQ(place.left(), 10);
+    for (const vcl::TControl* c : Celvo->Controls())
+        if (c->Visible()) EXPECT_FALSE(BoxOf(*c).intersects(place)) << c->Name << " over the gauge";
+    RunCommand("Panel282Click");  // the navigation panel
+    ASSERT_TRUE(controls::IsVisible("Panel274"));
+    Redraw();
+    EXPECT_EQ(gauge(), place) << "the navigation panel opened";
+    Find("Image291")->OnClick();  // its "+1h"
+    Redraw();
+    EXPECT_EQ(gauge().left(), place.left()) << "an hour stepped on the navigation panel";
+    RunCommand("Panel282Click");
+    ASSERT_FALSE(controls::IsVisible("Panel274"));
+    Redraw();
+    EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
+}
+
+// "H" on a fresh program folder, the window maximised: the shipped place (1280 x 800 at 40,
+// 40) is fitted to the screen, so that the window and its command bar stay on it.
+TEST_P(FitWindow, TheStoredPlaceIsFittedToTheScreen) {
+    const TScreen s = GetParam();
+    Maximised();
+    ASSERT_EQ(vcl::ReadAllLines("./celvo2.txt"), (std::vector<std::string>{"1280", "800", "40", "40"}));
+    RunCommand("Image85Click");
+    Settle();
+    ASSERT_EQ(Celvo->WindowState(), vcl::wsNormal);
+    EXPECT_GE(Celvo->Left(), 0);
+    EXPECT_GE(Celvo->Top(), 0);
+    EXPECT_LE(Celvo->Left() + Celvo->Width(), s.Width);
+    EXPECT_LE(Celvo->Top() + Celvo->Height(), s.Height);
+    const vcl::TControl* bar = Find("Panel1");
+    ASSERT_TRUE(bar && bar->Visible());
+    EXPECT_LE(bar->Top() + bar->Height(), Celvo->ClientHeight());
+    EXPECT_EQ(std::min(s.Height, 800), Celvo->Height()) << Celvo->Left() << "," << Celvo->Top() << " " << Celvo->Width() << "x" << Celvo->Height() << " client " << Celvo->ClientWidth() << "x" << Celvo->ClientHeight();
 }
 
 // The check sees what it is for: a panel planted over the command bar, and a label planted

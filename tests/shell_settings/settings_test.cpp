@@ -398,6 +398,30 @@ TEST_F(SettingsPanel, GeometrySwitchSavesMaximisesAndRestores) {
     EXPECT_EQ(w.geometry.Left, 50);
     EXPECT_EQ(w.keptRight, (std::vector<std::string>{"Panel139", "Panel139", "Panel276"}));
     EXPECT_EQ(w.redraws, 2);
+    // The shipped place (1280 x 800 at 40, 40) on a screen 1366 x 768, and a place stored on a
+    // larger screen: fitted to the screen it is applied on, the file kept as it was.
+    const struct {
+        const char* stored;
+        int screenWidth, screenHeight;
+        TWindowGeometry applied;
+    } cases[] = {
+        {"1280\r\n800\r\n40\r\n40\r\n", 1366, 768, {1280, 768, 0, 40}},
+        {"1900\r\n1000\r\n60\r\n1500\r\n", 1280, 800, {1280, 800, 0, 0}},
+        {"1280\r\n800\r\n40\r\n40\r\n", 1920, 1080, {1280, 800, 40, 40}},
+    };
+    for (const auto& c : cases) {
+        folder.Put("celvo2.txt", c.stored);
+        w.screenWidth = c.screenWidth;
+        w.screenHeight = c.screenHeight;
+        w.maximised = true;
+        w.Image85Click();
+        EXPECT_FALSE(w.maximised);
+        EXPECT_EQ(w.geometry.Width, c.applied.Width) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Height, c.applied.Height) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Top, c.applied.Top) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Left, c.applied.Left) << c.screenWidth;
+        EXPECT_EQ(folder.Get("celvo2.txt"), c.stored);
+    }
 }
 
 TEST_F(SettingsPanel, ChangeHandlersFollowTheirFields) {

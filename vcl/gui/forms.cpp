@@ -623,6 +623,12 @@ public:
                             const QWidget* w) const override {
         Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawComplexControl(c, o, q, w); });
     }
+    // By night the fields draw their caret themselves, in the night red (stdctrls.cpp): the
+    // style's caret inverts the ground under it, a near-white bar on a night ground.
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_TextCursorWidth && DisplayPalette().Night) return 0;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
     void drawItemPixmap(QPainter* p, const QRect& r, int alignment, const QPixmap& pixmap) const override {
         if (!DisplayPalette().Night || pixmap.isNull()) return QProxyStyle::drawItemPixmap(p, r, alignment, pixmap);
         QProxyStyle::drawItemPixmap(p, r, alignment, QPixmap::fromImage(ShownPicture(pixmap.toImage())));
@@ -1213,11 +1219,21 @@ std::string ShownMessage(const std::string& message) {
         {" was not read at start-up, so its values are not known; the file is kept as it was)",
          " nie został wczytany przy starcie, więc jego wartości nie są znane; plik pozostaje bez zmian)"},
         {"' is not a valid number", "' nie jest poprawną liczbą"},
+        {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
+        {"' is not a valid integer value", "' nie jest poprawną liczbą całkowitą"},
+        {"' is out of range ", "' jest poza zakresem "},
     };
     std::string shown = message;
     for (const auto& [english, polish] : kPolishDetails)
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at + std::strlen(polish)))
             shown.replace(at, std::strlen(english), polish);
+    // Where a number was read: " (./vm.cfg, line 59)".
+    static constexpr std::string_view kLine = ", line ", kPolishLine = ", wiersz ";
+    for (size_t at = shown.find(kLine); at != std::string::npos; at = shown.find(kLine, at + 1)) {
+        size_t end = at + kLine.size();
+        while (end < shown.size() && shown[end] >= '0' && shown[end] <= '9') ++end;
+        if (end > at + kLine.size() && end < shown.size() && shown[end] == ')') shown.replace(at, kLine.size(), kPolishLine);
+    }
     for (const auto& [english, polish] : kPolish) {
         // Each message starts with its words; a message may hold several lines.
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
