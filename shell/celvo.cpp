@@ -419,6 +419,7 @@ void TCelvo::Button49Click() {
 
 void TCelvo::PicturesLoaded() {
     TakeIconPictures(MissingPictures());
+    TakeOfficePictures();
     TakeSearchIconPictures();
     ShowSearchIconCaptions(UiLanguage == "english");
 }

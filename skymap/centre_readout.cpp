@@ -11,6 +11,7 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/controls.h"
+#include "state/tracking.h"
 #include "state/view_settings.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/moon_layer.h"
@@ -46,6 +47,10 @@ void TCelvoSkyMap::ShowCentreReadout(skymap::TLayerPaint& paint) {
     const long double jd = paint.Sky.Instant().UT;
     MidnightJD = vcl::Int(jd + 0.5L) - 0.5L;
     c.SetText("Label27", "JD " + vcl::FixedStr(jd, 0, 5));
+    // The GoTo panel's "ALWAYS IN THE CENTRE" switch shows the tracking in force, however it
+    // was turned on or off (a planet icon, a list's double click, a turn of the view).
+    const std::string tracking = TrackTarget == 1 ? "1" : "0";
+    if (c.GetText("Panel120") != tracking) c.SetText("Panel120", tracking);
     skymap::ShowInstantCaptions();
 }
 

@@ -24,6 +24,7 @@
 
 #include "core/commands.h"
 #include "core/window_globals.h"
+#include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "skymap/model/view.h"
 #include "shell/celvo.h"
@@ -476,6 +477,13 @@ protected:
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
+        if (DisplayMode == 2) {  // the colour editor, by day only
+            Celvo->Panel281Click();
+            Settle();
+            EXPECT_TRUE(controls::IsVisible("Panel117")) << where;
+            add(FaultsOfMainWindow(where + ", colour editor open"));
+            controls::SetVisible("Panel117", false);
+        }
         Celvo->Panel277Click();  // the centre's coordinates slide in beside their tile
         Redraw();
         EXPECT_GE(Find("Panel116")->Left(), 0) << where;
@@ -601,6 +609,29 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     ASSERT_FALSE(controls::IsVisible("Panel274"));
     Redraw();
     EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
+}
+
+// The pictures of the office's notebook tile and of the Starlink panel's sites are shown at
+// their own size, not shrunk into a smaller control (a bar squeezed to a line).
+TEST_P(FitWindow, ThePicturesOfTheTilesAreShownAtTheirOwnSize) {
+    Maximised();
+    for (const char* name : {"Image335", "Image332"}) {
+        auto* image = dynamic_cast<vcl::TImage*>(Find(name));
+        ASSERT_NE(image, nullptr) << name;
+        ASSERT_FALSE(image->Picture.Bitmap().Empty()) << name;
+        EXPECT_LE(image->Picture.Bitmap().Width(), image->Width()) << name;
+        EXPECT_LE(image->Picture.Bitmap().Height(), image->Height()) << name;
+    }
+}
+
+// The notebook window's content (centred on the window as it is laid out): its controls keep
+// to their panels, none across another's border, and their captions fit.
+TEST_P(FitWindow, TheNotebookWindowKeepsItsControlsInTheirPanels) {
+    ASSERT_NE(Notatnik, nullptr);
+    vcl::TPanel& content = *Notatnik->Panel1;
+    TLayoutCheck check("the notebook window");
+    check.Container(content, QRect(0, 0, content.Width(), content.Height()), "Panel1/");
+    EXPECT_TRUE(check.Faults().empty()) << Joined(check.Faults());
 }
 
 // "H" on a fresh program folder, the window maximised: the shipped place (1280 x 800 at 40,

@@ -317,6 +317,25 @@ TEST_F(ScreenColours, ByNightTheCaretAndTheMoonKeepToTheNightPalette) {
     EXPECT_GE(caret, 10);
 }
 
+// The star label editor's preview by night: the star's dot stands out from the dark page as
+// the labels beside it do (at least 3:1), in the night palette.
+TEST_F(ScreenColours, TheStarLabelEditorsDotShowsByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    EDYT->Show();
+    Settle();
+    const QImage grab = EDYT->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* dot = EDYT->Shape1->Widget();
+    const QPoint middle = dot->mapTo(EDYT->Widget(), dot->rect().center());
+    const QPoint page = EDYT->Panel4->Widget()->mapTo(EDYT->Widget(), QPoint(4, 4));
+    auto bgr = [&](QPoint at) {
+        const QRgb p = grab.pixel(at);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    EXPECT_TRUE(vcl::InNightPalette(bgr(middle))) << Hex(bgr(middle));
+    EXPECT_GE(vcl::ColourContrast(bgr(middle), bgr(page)), 3.0) << Hex(bgr(middle)) << " on " << Hex(bgr(page));
+    EDYT->Hide();
+}
+
 // Every text a canvas paints (the map's labels and read-outs, the diagrams, the menus' and
 // panels' painted words), by night and by day: at least 4.5:1 against the ground it is painted on.
 TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
