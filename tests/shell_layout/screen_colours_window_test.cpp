@@ -322,6 +322,7 @@ TEST_F(ScreenColours, ByNightTheCaretAndTheMoonKeepToTheNightPalette) {
 TEST_F(ScreenColours, TheStarLabelEditorsDotShowsByNight) {
     ASSERT_NE(DisplayMode, 2);
     EDYT->Show();
+    vcl::FindControl(*EDYT, "Panel5")->Hide();  // the cover over the preview, gone once a star is chosen
     Settle();
     const QImage grab = EDYT->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QWidget* dot = EDYT->Shape1->Widget();
