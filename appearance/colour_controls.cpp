@@ -11,14 +11,14 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
     TCelvoAppearance* c = &commands;
     Panel117 = new vcl::TPanel(window);
     Panel117->Name = "Panel117";
-    Panel117->SetBounds(271, 120, 737, 559);
+    Panel117->SetBounds(271, 120, 806, 559);
     Panel117->SetColor(vcl::clSilver);
     Panel117->OnClick = [c] { c->Panel117Click(); };
     Panel117->Hide();
     Label268 = MakeBlackLabel(Panel117, "Label268", "KOLORY", 12, 6, 200, 20);
     Label268->Font.SetStyle(vcl::fsBold);
     Label268->Font.SetSize(10);
-    Image256 = MakeIcon(Panel117, "Image256", "X", 711, 4, 22, 22, [c] { c->Image256Click(); });
+    Image256 = MakeIcon(Panel117, "Image256", "X", 780, 4, 22, 22, [c] { c->Image256Click(); });
 
     // Swatches with their store labels, in columns: the first down the left edge, the others
     // below the digit block. Hidden rows take no place.
@@ -61,8 +61,10 @@ TColourControls::TColourControls(vcl::TWinControl* window, TCelvoAppearance& com
     static_cast<vcl::TColourDigitBlock&>(*this) = vcl::MakeColourDigitBlock(
         Panel117, h, "Button55", {TColourEditor::DigitLabels, TColourEditor::UpButtons, TColourEditor::DownButtons}, Palette);
 
-    // The colour files: load on the left, save on the right of each set; then "Odśwież".
-    constexpr int left = 566, wide = 108, save = left + wide + 4, narrow = 56, height = 26;
+    // The colour files: load on the left, save on the right of each set; then "Odśwież". Wide
+    // enough for the longest captions of either language ("Wczytaj kolory do druku", "Zapisz
+    // Drk").
+    constexpr int left = 566, wide = 150, save = left + wide + 4, narrow = 80, height = 26;
     Panel217 = MakePanel(Panel117, "Panel217", "Kolory użytkownika", left, 200, wide, height, [c] { c->Panel217Click(); });
     Panel219 = MakePanel(Panel117, "Panel219", "Zapisz", save, 200, narrow, height, [c] { c->Panel219Click(); });
     Panel215 = MakePanel(Panel117, "Panel215", "Kolory do wydruku", left, 232, wide, height, [c] { c->Panel215Click(); });

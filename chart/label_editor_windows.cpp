@@ -206,6 +206,12 @@ TEDYT::TEDYT() {
     Button21->OnClick = [this] { Editor.Button21Click(); };
 
     BindEditor(*this, e);
+    // The star's dot is black on the white preview page; by night the page is dark, and the
+    // dot shows in the night text's red as the preview's labels do.
+    OnActivate = [this, activate = OnActivate] {
+        Shape1->Brush.SetColor(vcl::ShownInk(vcl::clBlack));
+        if (activate) activate();
+    };
 }
 
 TDSO::TDSO() {

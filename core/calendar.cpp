@@ -80,10 +80,6 @@ void RollCheckedDate(int32_t& year, int32_t& month, int32_t& day) {
     }
 }
 
-long double DeltaTPolynomial(long double y) {
-    return sky::EspenakMeeusDeltaT(static_cast<double>(y));
-}
-
 long double CalendarJulianDay(long double Y, long double M, long double D, long double h, long double mi,
                               long double s) {
     long double y = Y, m = M;
@@ -134,6 +130,14 @@ std::string TwoDigits(long value) {
     return (value < 10 && value >= 0 ? "0" : "") + vcl::IntToStr(value);
 }
 
+// The delta T every position and event of the instant takes (sky::DeltaTSeconds), shown to a
+// tenth of a second.
+void TCelvoAstro::ShowDeltaT() {
+    DeltaT = static_cast<long double>(vcl::Round(sky::DeltaTSeconds(CurrentJD) * 10)) / 10;
+    SetControlText("Label254",
+                   " delta T = " + vcl::DecimalsInLanguage(vcl::FloatToStr(DeltaT), UiLanguage == "english") + " s");
+}
+
 // "Julek": local civil time (LocalDateTime) to UT (WorkDateTime), CurrentJD and DeltaT.
 void TCelvoAstro::Button11Click() {
     WorkDate.Year = LocalDateTime.Year;
@@ -165,9 +169,6 @@ void TCelvoAstro::Button11Click() {
         WorkDateTime.Day = WorkDate.Day;
     }
 
-    // Shown in whole seconds; every computation takes the exact value from the instant.
-    DeltaT = static_cast<long double>(vcl::Round(DeltaTPolynomial(LocalDateTime.Year + (LocalDateTime.Month - 0.5L) / 12.0L)));
-
     CurrentJD = static_cast<double>(CalendarJulianDay(WorkDateTime.Year, WorkDateTime.Month, WorkDateTime.Day,
                                                       WorkDateTime.Hour, WorkDateTime.Minute,
                                                       WorkDateTime.Second));
@@ -175,7 +176,7 @@ void TCelvoAstro::Button11Click() {
     LineBuffer = vcl::FixedStr(CurrentJD, 14, 5);
     SetControlText("Label253", "JD(UT) = " + LineBuffer);
     SetControlText("Label462", "JD=" + LineBuffer);
-    SetControlText("Label254", " delta T = " + vcl::FloatToStr(DeltaT) + " s");
+    ShowDeltaT();
 
     // Day number of the UT date: the Julian day counts from noon.
     long double N = Int(static_cast<long double>(CurrentJD));

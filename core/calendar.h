@@ -42,10 +42,6 @@ void StepDayForward(int32_t& year, int32_t& month, int32_t& day);
 // The year is not held again afterwards, so a roll-over can leave 1699 or 2151.
 void RollCheckedDate(int32_t& year, int32_t& month, int32_t& day);
 
-// TT - UT in seconds for a decimal year by the polynomials of Espenak and Meeus, not rounded:
-// the whole-second `DeltaT` and its label. Positions and events take sky::DeltaTSeconds.
-long double DeltaTPolynomial(long double year);
-
 // Julian day of a calendar date and time (dates before 15 October 1582 in the Julian
 // calendar). Linear in the day and the time, so a day or an hour past its range gives the
 // following date. Computed in extended precision; callers store it where they need.

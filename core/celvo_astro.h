@@ -27,6 +27,7 @@ public:
     void Button11Click();  // "Julek": LocalDateTime (local) -> WorkDateTime (UT), CurrentJD, DeltaT, weekday
     void Button19Click();  // CurrentJD -> WorkDateTime (UT date and time, whole numbers)
     void Button53Click();  // "test daty": normalises the date of LocalDateTime, shows it, AlwaysNow := 0
+    void ShowDeltaT();     // DeltaT and its label Label254 for CurrentJD: the delta T in use
 
     // Clock and the displayed instant (core/clock.cpp)
     void Button10Click();  // "now": LocalDateTime from the computer clock, NowJD, SummerTime, clock texts

@@ -163,6 +163,7 @@ void TCelvoAstro::ShowInstant(double jdUT, const TInstantShown& how) {
     }
     if (how.SummerTimeOfTheInstant) SummerTime = SummerTimeAt(CurrentJD);
     SetControlText("Edit8", SummerTime == 1 ? "1" : "0");
+    ShowDeltaT();
     Button19Click();
     LocalDateTimeFromWorkDateTime();
     if (how.KeepViewDirection) ViewCentreFromAltAz();

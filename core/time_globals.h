@@ -14,7 +14,7 @@ extern TLocalDateTime LocalDateTime;
 extern TWorkDateTime WorkDateTime;
 extern int32_t TimeZoneHours;        // whole hours added to UT
 extern int32_t SummerTime;           // 0 or 1
-extern long double DeltaT;           // TT - UT, whole seconds
+extern long double DeltaT;           // TT - UT of the displayed instant as shown, to 0.1 s
 extern int32_t AlwaysNow;            // one-shot "now" request for the next redraw
 extern double NowJD;                 // Julian day of the clock at the last "now" request
 

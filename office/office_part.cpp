@@ -84,6 +84,16 @@ vcl::TPanel* TCelvoOffice::Tile(const std::string& name, const std::string& capt
     return tile;
 }
 
+void TCelvoOffice::TakeOfficePictures() {
+    // The notes picture is a bar with room for a menu's caption beside its symbol (the square
+    // at its left end): the tile shows the symbol, as the other tiles show theirs, not the
+    // whole bar shrunk to a thin line.
+    auto* icon = dynamic_cast<vcl::TImage*>(vcl::FindControl(*Panel396, "Image335"));
+    if (!icon || icon->Picture.Bitmap().Empty()) return;
+    vcl::TBitmap& picture = icon->Picture.Bitmap();
+    if (picture.Width() > picture.Height()) picture.SetSize(picture.Height(), picture.Height());
+}
+
 void TCelvoOffice::CreateOfficePanel() {
     // The backdrop first, so that the office panel lies on it.
     Panel406 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel406", 0, 0, 2200, 2500);

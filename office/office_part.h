@@ -22,6 +22,8 @@ public:
     // The picture panels of the objects part and the message panels of the time and
     // settings parts, bound to the office's close handlers.
     void BindOffice();
+    // After the pictures are loaded: the notebooks' tile keeps the symbol of its picture.
+    void TakeOfficePictures();
 
     vcl::TPanel *Panel406 = nullptr, *Panel394 = nullptr;
     vcl::TImage *Image390 = nullptr, *Image397 = nullptr;

@@ -40,7 +40,7 @@ TNotatnik::TNotatnik() {
                                                             13, 14, 23, 24, 25, 26, 27, 28, 29, 30};
     for (int k = 1; k <= office::NotebookCount; ++k) {
         const int top = 320 - 16 * (k - 1);
-        auto* radio = vcl::MakeControl<vcl::TRadioButton>(Panel4, "RadioButton" + std::to_string(k), 24, top, 185, 17);
+        auto* radio = vcl::MakeControl<vcl::TRadioButton>(Panel4, "RadioButton" + std::to_string(k), 24, top, 185, 16);
         radio->SetCaption(k < 10 ? "0" + std::to_string(k) : std::to_string(k));
         radio->SetCursor(vcl::crHandPoint);
         radio->OnClick = [this, k] { SelectNotebook(k); };
@@ -75,7 +75,9 @@ TNotatnik::TNotatnik() {
     Button3->SetEnabled(false);
     Button3->SetCursor(vcl::crHandPoint);
     Button3->OnClick = [this] { Button3Click(); };
-    Button1 = vcl::MakeControl<vcl::TButton>(Panel1, "Button1", kLayoutWidth - 110, kLayoutHeight - 80, 62, 26);
+    // Below the notebook column, against its right edge (not across its border).
+    Button1 = vcl::MakeControl<vcl::TButton>(Panel1, "Button1", Panel2->Left() + Panel2->Width() - 76,
+                                             Panel2->Top() + Panel2->Height() + 8, 76, 26);
     Button1->SetCaption("Zamknij");
     Button1->Font.SetStyle(vcl::fsBold);
     Button1->SetCursor(vcl::crHandPoint);

@@ -427,6 +427,7 @@ void TCelvo::Button49Click() {
     for (std::string& line : eclipses) line = events::EclipseLineInLanguage(line, english);
     if (eclipses != controls::GetLines("ListBox14")) controls::SetLines("ListBox14", eclipses);
     vcl::SetMessagesInPolish(!english);
+    ShowDeltaT();  // its decimal point or comma
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);
@@ -436,6 +437,7 @@ void TCelvo::Button49Click() {
 
 void TCelvo::PicturesLoaded() {
     TakeIconPictures(MissingPictures());
+    TakeOfficePictures();
     TakeSearchIconPictures();
     ShowSearchIconCaptions(UiLanguage == "english");
 }

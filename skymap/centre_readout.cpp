@@ -11,6 +11,7 @@
 #include "core/transforms.h"
 #include "core/window_globals.h"
 #include "state/controls.h"
+#include "state/tracking.h"
 #include "state/view_settings.h"
 #include "skymap/model/captions.h"
 #include "skymap/model/moon_layer.h"
@@ -46,6 +47,10 @@ void TCelvoSkyMap::ShowCentreReadout(skymap::TLayerPaint& paint) {
     const long double jd = paint.Sky.Instant().UT;
     MidnightJD = vcl::Int(jd + 0.5L) - 0.5L;
     c.SetText("Label27", "JD " + vcl::FixedStr(jd, 0, 5));
+    // The GoTo panel's "ALWAYS IN THE CENTRE" switch shows the tracking in force, however it
+    // was turned on or off (a planet icon, a list's double click, a turn of the view).
+    const std::string tracking = TrackTarget == 1 ? "1" : "0";
+    if (c.GetText("Panel120") != tracking) c.SetText("Panel120", tracking);
     skymap::ShowInstantCaptions();
 }
 
@@ -57,17 +62,23 @@ void TCelvoSkyMap::DrawAltitudeGauge(skymap::TLayerPaint& paint) {
     skymap::TAltitudeGauge g =
         skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation,
                               paint.Sky.Instant().UT, DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
-    // The tiles and panels along the left edge stand over the map: on a window too low for
-    // the gauge to stay clear of them below, the gauge moves right of them.
+    // The column of tiles along the left edge (with the coordinates panel that slides out
+    // beside it) stands over the map for good: on a window too low for the gauge to stay
+    // clear of it below, the gauge moves right of it. The panels the user opens over the map
+    // (the navigation panel, the date form) leave the gauge at its place, where it is again
+    // when they close.
     canvas.Font.SetSize(8);
     const int textWidth = std::max(canvas.TextWidth(g.SunText), canvas.TextWidth(g.MoonText)) + 4;
     const int gaugeWidth = std::max(26, textWidth), gaugeHeight = 272;
+    const auto leftColumn = [](const vcl::TControl& c) { return c.Height() <= 40 || c.Name == "Panel116"; };
     int x0 = g.X0;
     for (int round = 0; round < 4; ++round) {
         int moved = x0;
         for (const vcl::TControl* c : window_.Controls()) {
             // (the wide panels along the bottom are not the left edge's)
-            if (!c->Visible() || c->Left() >= 200 || c->Left() + c->Width() <= 0 || c->Width() > 400) continue;
+            if (!c->Visible() || c->Left() >= 200 || c->Left() + c->Width() <= 0 || c->Width() > 400 ||
+                !leftColumn(*c))
+                continue;
             const bool across = c->Left() < x0 + gaugeWidth && x0 < c->Left() + c->Width();
             const bool down = c->Top() < g.Y0 + gaugeHeight && g.Y0 < c->Top() + c->Height();
             if (across && down) moved = std::max(moved, c->Left() + c->Width() + 6);

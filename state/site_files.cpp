@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "state/controls.h"
 #include "core/clock.h"
@@ -364,8 +365,12 @@ TObserver ObserverFromTexts(const TObserverTexts& t) {
     TObserver o;
     o.TimeZone = Field("Strefa czasowa", "Time zone", [&] { return vcl::StrToInt(t.TimeZone); });
     o.SummerTime = Field("Czas letni", "Summer time", [&] { return vcl::StrToInt(t.SummerTime); });
-    long double longitude = Field("Długość geograficzna", "Longitude", [&] { return vcl::StrToFloat(t.Longitude); });
-    long double latitude = Field("Szerokość geograficzna", "Latitude", [&] { return vcl::StrToFloat(t.Latitude); });
+    auto number = [](std::string text) {
+        TypedMinusSignsAsHyphens(text);
+        return vcl::StrToFloat(text);
+    };
+    long double longitude = Field("Długość geograficzna", "Longitude", [&] { return number(t.Longitude); });
+    long double latitude = Field("Szerokość geograficzna", "Latitude", [&] { return number(t.Latitude); });
     // A negative number is on the second side whatever the switch says: its sign is kept.
     const bool west = longitude < 0 || t.LongitudeSide == "W", south = latitude < 0 || t.LatitudeSide == "S";
     longitude = longitude < 0 ? -longitude : longitude;
@@ -405,7 +410,16 @@ TObserverTexts ObserverTexts() {
     return t;
 }
 
+void TypedMinusSignsAsHyphens(std::string& text) {
+    static constexpr std::string_view minuses[] = {
+        "\u2212", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\uFE63", "\uFF0D"};
+    for (std::string_view minus : minuses)
+        for (size_t at = text.find(minus); at != std::string::npos; at = text.find(minus, at + 1))
+            text.replace(at, minus.size(), "-");
+}
+
 void NormaliseCoordinateText(std::string& text) {
+    TypedMinusSignsAsHyphens(text);
     std::string out;
     for (char c : text) {
         if (c == '.') c = ',';
@@ -415,6 +429,7 @@ void NormaliseCoordinateText(std::string& text) {
 }
 
 void TakeCoordinateSign(std::string& text, std::string& side, char positive, char negative) {
+    TypedMinusSignsAsHyphens(text);
     size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     if (at == text.size() || (text[at] != '-' && text[at] != '+')) return;

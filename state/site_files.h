@@ -190,12 +190,17 @@ void ApplyObserver(const TObserver& observer);
 void ApplyObserverTexts(const TObserverTexts& texts);
 // The texts that show the observer as it is (the settings panel's fields refilled).
 TObserverTexts ObserverTexts();
-// A typed coordinate made convertible, in place: every "." becomes ",", then every character
-// but the digits, "," and the signs is dropped (a letter or a degree sign goes; a sign stays,
-// so that one the conversion cannot take is refused rather than lost).
+// The minus signs a coordinate may be typed or pasted with (the minus sign U+2212, the dashes
+// U+2010 to U+2015, the small and full-width hyphen-minus) become "-", in place: each is a
+// minus, never a character to drop.
+void TypedMinusSignsAsHyphens(std::string& text);
+// A typed coordinate made convertible, in place: every "." becomes ",", every minus sign "-",
+// then every character but the digits, "," and the signs is dropped (a letter or a degree
+// sign goes; a sign stays, so that one the conversion cannot take is refused rather than lost).
 void NormaliseCoordinateText(std::string& text);
-// A sign typed before a coordinate (after blanks) moves to its side switch: "-" sets the
-// second side (`negative`: "S" or "W"), "+" the first; the text keeps the rest.
+// A sign typed before a coordinate (after blanks) moves to its side switch: "-" (or another
+// minus sign) sets the second side (`negative`: "S" or "W"), "+" the first; the text keeps the
+// rest.
 void TakeCoordinateSign(std::string& text, std::string& side, char positive, char negative);
 // "./prefazy.txt": the main viewing azimuth of the site (decimal comma) and the zoom factor
 // of the wheel in per cent, written safely; refused, like the slots, when it was not read.

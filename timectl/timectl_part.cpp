@@ -688,9 +688,11 @@ void TCelvoTime::CreatePassPanels() {
         insert->OnClick = [this, click = n.InsertClick] { (this->*click)(); };
         vcl::TImage* save = Icon(panel, n.Save, "x", 10, 430, [this, click = n.SaveClick] { (this->*click)(); });
         save->SetHint(english ? "Save and close" : "Zapisz i zamknij");
+        // The sites' picture is the settings panel's list of sites, 90 by 22: shown whole.
         vcl::TImage* sites = Icon(panel, n.Sites, "+", 60, 430, [this, click = n.SitesClick] { (this->*click)(); });
+        sites->SetWidth(90);
         sites->SetHint(english ? "Cities coordinations" : "Wprowadzone współrzędne miast");
-        Text(panel, n.Site, "", 110, 436);
+        Text(panel, n.Site, "", 160, 436);
         panel->Hide();
     }
 }

@@ -198,6 +198,8 @@ std::vector<TCaptionGroup> MakeGroups() {
         {"Panel41, Panel240, Panel103", Caption, false,
          {R{"Panel138", "Zamknij", "Close"}, R{"Panel241", "Zamknij", "Close"}, R{"Panel246", "Zamknij", "Close"}}},
         {"Panel103", Visible, false, {R{"Image102", "1", "0"}, R{"Image103", "0", "1"}}},
+        // The Jupiter panel's note on Poland's summer and winter time is a Polish note.
+        {"Panel41", Visible, false, {R{"Label121", "1", "0"}}},
         {"Saturn", Caption, false, {R{"Saturn.Panel138", "Zamknij", "Close"}}},
         {"Panel112", Caption, false,
          {R{"Label193", "USTAWIENIA FONTÓW", "FONT SETTING"}, R{"Label194", "Nazwy konstelacji", "Name of constellations"},
@@ -342,7 +344,7 @@ std::vector<TCaptionGroup> MakeGroups() {
          {R{"Label511", "Kotwica włączona", "Anchor is ON"}, R{"Label529", "Wybierz rodzaj przycisków", "Select type of buttons"},
           R{"Label686", "Velmora - powrót do mapy nieba", "Velmora - back to the sky map"}}},
         {"Panel351", Caption, false,
-         {R{"Label540", "PORADY", "TIPS"}, R{"Label541", "Możesz wyłączyć te porady w Settings", "You can turn these tips off in [Settings]"},
+         {R{"Label540", "PORADY", "TIPS"}, R{"Label541", "Możesz wyłączyć te porady w Ustawieniach", "You can turn these tips off in [Settings]"},
           R{"Label542", "Następna porada", "Next tip"}}},
         {"Panel357", Caption, false,
          {R{"Label557", "W", "R"}, R{"Label558", "G", "T"}, R{"Label559", "Z", "S"}, R{"Label562", "W", "R"},

@@ -71,8 +71,10 @@ void TCelvoEventCommands::Button28Click() {
     controls::SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
 
     Caption("Label114", "KSIĘŻYCE JOWISZA", "JUPITER SATELLITES");
+    // Poland's summer and winter time: a note of the Polish display alone.
     Caption("Label121", "Czas letni = UT + 2h         Czas zimowy = UT + 1h",
             "Summer time = UT + 2h         Winter time = UT + 1h");
+    controls::SetVisible("Label121", !english);
     Caption("Label123", "I - Io    II - Europa    III - Ganimedes    IV - Callisto",
             "I - Io    II - Europa    III - Ganymede    IV - Callisto");
     Caption("Label124", "Obraz prosty - ruch z lewej na prawo = tranzyty",

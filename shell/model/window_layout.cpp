@@ -473,7 +473,7 @@ const std::vector<TRule>& StartupGroup(int group) {
         // 1
         {Custom(DesignOfPanelsNotBuilt), Left("Image125", 0), Height("Panel274", 386), Left("Image276", 0), Top("Panel371", 348),
          Top("Label453", 348), Top("Image214", 361), Top("Image277", 318), Top("Label490", 347), Show("Label460"),
-         Show("Label461"), Top("ListBox14", 75), Hide("Label732"), Hide("Label733"), Hide("Label734"),
+         Show("Label461"), Show("Label582"), Show("Label581"), Show("Label620"), Top("ListBox14", 75), Hide("Label732"), Hide("Label733"), Hide("Label734"),
          Hide("Panel364"), Hide("Panel374"), Hide("Panel392"), Height("Panel140", 32), Top("Image372", 0),
          Top("Image373", 0), Left("Image374", 0), Left("Image375", 0), Left("Image376", 0), Left("Image377", 0),
          Left("Image378", 0), Left("Image379", 0), Left("Image380", 0), Left("Image381", 0), Left("Image382", 0),

@@ -333,8 +333,15 @@ void TCelvoSettings::MaximiseWindow() { window_.SetWindowState(vcl::wsMaximized)
 
 void TCelvoSettings::RestoreWindow(const TWindowGeometry& g) {
     window_.SetWindowState(vcl::wsNormal);
+    // The window system puts the window back where it was before it was maximised once the
+    // state has changed; a place asked for after that call comes after it. A place that equals
+    // the maximised window's would be taken for no change and lose to that: it is asked for
+    // in two steps.
+    window_.SetBounds(g.Left + 1, g.Top + 1, g.Width - 1, g.Height - 1);
     window_.SetBounds(g.Left, g.Top, g.Width, g.Height);
 }
+
+void TCelvoSettings::ScreenWorkArea(int& width, int& height) const { vcl::ScreenWorkArea(width, height); }
 
 TWindowGeometry TCelvoSettings::CurrentGeometry() const {
     return {window_.Width(), window_.Height(), window_.Top(), window_.Left()};

@@ -55,6 +55,7 @@ protected:
     bool WindowMaximised() const override;
     void MaximiseWindow() override;
     void RestoreWindow(const TWindowGeometry& geometry) override;
+    void ScreenWorkArea(int& width, int& height) const override;
     TWindowGeometry CurrentGeometry() const override;
     void KeepToRightEdge(std::string_view control) override;
 

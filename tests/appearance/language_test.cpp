@@ -131,7 +131,7 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Label504", "Edytuj linki", "Links editing"},                              // links
         {"Label599", "Przeloty satelitów Starlink", "Starlink satellite passes"},   // the import panel's own title
         {"Label529", "Wybierz rodzaj przycisków", "Select type of buttons"},        // button styles
-        {"Label541", "Możesz wyłączyć te porady w Settings", "You can turn these tips off in [Settings]"},
+        {"Label541", "Możesz wyłączyć te porady w Ustawieniach", "You can turn these tips off in [Settings]"},
         {"Label559", "Z", "S"},                                                     // rise and set
         {"Label713", "Wys", "h="},                                                  // map centre
         {"Panel292", "Roczna widocz.", "Ann. Vis. of Ob. "},                         // functions menu

@@ -124,7 +124,7 @@ std::vector<std::string> Unreadable() {
     return out;
 }
 
-// The night palette: red with at most half as much green or blue, nothing brighter than the
+// The night palette: red with at most 0.45 of it in green or blue, nothing brighter than the
 // night text.
 bool NightColour(uint32_t bgr) { return appearance::InNightPalette(bgr); }
 
@@ -770,6 +770,13 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         {"Strefa czasowa: 'ab4c' is not a valid number", "Strefa czasowa: 'ab4c' nie jest poprawną liczbą"},
         {"These files could not be read; their panels, lists or layers stay empty:\n./a.txt",
          "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\n./a.txt"},
+        // A damaged settings file: the conversion's reason and where it was read, in Polish.
+        {"Started with the shipped defaults: ./vm.cfg ('garbage' is not a valid floating point value (./vm.cfg, "
+         "line 59))\nThe damaged file is kept as ./vm.cfg.damaged",
+         "Uruchomiono z domyślnymi plikami programu: ./vm.cfg ('garbage' nie jest poprawną liczbą rzeczywistą "
+         "(./vm.cfg, wiersz 59))\nUszkodzony plik zachowano jako ./vm.cfg.damaged"},
+        {"'x' is not a valid integer value (./vm.cfg, line 3)", "'x' nie jest poprawną liczbą całkowitą (./vm.cfg, wiersz 3)"},
+        {"'400' is out of range -90 .. 90 (./vm.cfg, line 8)", "'400' jest poza zakresem -90 .. 90 (./vm.cfg, wiersz 8)"},
     };
     for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "core/sky_frame.h"
 #include "time_fixture.h"
 
 namespace {
@@ -69,11 +70,10 @@ TEST_F(TimeTest, JulianDayTextsDeltaTAndWeekdayCaption) {
     SetLocal(2000, 1, 1, 13, 0, 0);
     astro.Button11Click();
     EXPECT_EQ(CurrentJD, 2451545.0);
-    EXPECT_EQ(DeltaT, 64);
     EXPECT_EQ(LineBuffer, " 2451545.00000");
     EXPECT_EQ(astro.ControlText("Label462"), "JD= 2451545.00000");
     EXPECT_EQ(astro.ControlText("Label253"), "JD(UT) =  2451545.00000");
-    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 64 s");
+    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 63,8 s");
     EXPECT_EQ(astro.ControlText("Label251"), "SOB");
 
     UiLanguage = "english";
@@ -88,21 +88,27 @@ TEST_F(TimeTest, JulianDayTextsDeltaTAndWeekdayCaption) {
     EXPECT_EQ(astro.ControlText("Label251"), "SAT");
 }
 
-TEST_F(TimeTest, DeltaTOfTheLocalYearInWholeSeconds) {
-    // The Espenak-Meeus polynomials at mid-June: about 200 s in 2100 and 330 s in 2150.
-    const struct { uint16_t year; int deltaT; } cases[] = {
-        {1700, 9}, {1800, 14}, {1899, -3}, {1900, -2}, {1950, 29},
-        {2000, 64}, {2011, 67}, {2050, 94}, {2100, 204}, {2150, 329}};
+// The delta T shown is the one every position and event of the instant takes, to 0.1 s (not
+// the polynomials of Espenak and Meeus alone, which give 75 s in 2026).
+TEST_F(TimeTest, DeltaTShownIsTheDeltaTInUse) {
+    const struct {
+        uint16_t year;
+        const char* shown;
+    } cases[] = {{1700, "9"}, {1900, "-2,2"}, {2000, "64"}, {2026, "68,8"}, {2050, "93,9"}, {2150, "329,4"}};
     for (const auto& c : cases) {
         SetLocal(c.year, 6, 15, 12, 0, 0);
         astro.Button11Click();
-        EXPECT_EQ(DeltaT, c.deltaT) << c.year;
+        const double inUse = sky::TInstant::FromUT(CurrentJD).TT - CurrentJD;
+        EXPECT_NEAR(static_cast<double>(DeltaT), inUse * 86400.0, 0.05) << c.year;
+        EXPECT_EQ(astro.ControlText("Label254"), std::string(" delta T = ") + c.shown + " s") << c.year;
     }
-    // The local year counts, not the UT year.
-    SetLocal(2000, 1, 1, 0, 30, 0);
+    UiLanguage = "english";
     astro.Button11Click();
-    EXPECT_EQ(WorkDateTime.Year, 1999);
-    EXPECT_EQ(DeltaT, 64);
+    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 329.4 s");
+    // An instant handed to the clock shows its own delta T too.
+    UiLanguage = "polski";
+    astro.ShowInstant(2461192.0, {.WholeSecond = false, .Redraw = false});
+    EXPECT_EQ(astro.ControlText("Label254"), " delta T = 68,9 s");
 }
 
 TEST_F(TimeTest, JulianDayToDate) {

@@ -116,6 +116,22 @@ TEST_F(TypedInput, TheSaveWritesTheSettingsFileAndATypedSignIsTheSide) {
     EXPECT_EQ(cfg[8], "151,21");
 }
 
+// A planet icon of the GoTo panel centres the planet and keeps it there: the panel's "ALWAYS
+// IN THE CENTRE" switch shows 1, and a click on it then turns the tracking off and shows 0.
+TEST_F(TypedInput, TheCentreSwitchShowsTheTrackingInForce) {
+    controls::SetVisible("Panel317", true);
+    ASSERT_EQ(TrackTarget, 0);
+    ASSERT_EQ(controls::GetText("Panel120"), "0");
+    ClickOn("Image44");  // Jupiter
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(TrackTarget, 1);
+    EXPECT_EQ(controls::GetText("Panel120"), "1");
+    controls::SetVisible("Panel317", true);
+    ClickOn("Panel120");
+    EXPECT_EQ(TrackTarget, 0);
+    EXPECT_EQ(controls::GetText("Panel120"), "0");
+}
+
 // A save refused for a bad number, then "Zamknij": the fields and the site's names are the
 // settings in force again, not "własna pozycja".
 TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {

@@ -134,6 +134,18 @@ TEST_F(Descriptions, OutsideTheListingModeNothingIsAdded) {
     EXPECT_TRUE(controls::IsVisible("Panel126"));
 }
 
+// Right after start-up no list has been written: both commands show the information panel
+// with nothing listed, and no error.
+TEST_F(Descriptions, BeforeAnyListNothingIsListedAndNothingIsWrong) {
+    std::filesystem::remove(folder.path() / "roboczy.txt");
+    controls::SetLines("Memo3", {});
+    EXPECT_NO_THROW(w.Image262Click());
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+    EXPECT_EQ(Memo().size(), 3u);  // the title, its rule and a blank line
+    EXPECT_NO_THROW(w.Image261Click());
+    EXPECT_TRUE(controls::IsVisible("Panel126"));
+}
+
 TEST_F(Descriptions, AMissingFileEndsTheCommandWithTheErrorNamingIt) {
     const struct {
         const char* missing;
@@ -143,7 +155,6 @@ TEST_F(Descriptions, AMissingFileEndsTheCommandWithTheErrorNamingIt) {
         {"messier_notes.txt", " Messier   42  mgławica\r\n", true},
         {"palomar_opis.txt", " Palomar  3  gromada\r\n", true},
         {"sg_ic_notes.txt", " NGC 0224   galaktyka\r\n IC   434  mgławica\r\n", false},
-        {"roboczy.txt", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);

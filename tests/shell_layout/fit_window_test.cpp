@@ -25,6 +25,7 @@
 
 #include "core/commands.h"
 #include "core/window_globals.h"
+#include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "skymap/model/view.h"
 #include "shell/celvo.h"
@@ -36,6 +37,7 @@
 #include "vcl/gui/graphics.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/platform.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -476,6 +478,13 @@ protected:
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
+        if (DisplayMode == 2) {  // the colour editor, by day only
+            Celvo->Panel281Click();
+            Settle();
+            EXPECT_TRUE(controls::IsVisible("Panel117")) << where;
+            add(FaultsOfMainWindow(where + ", colour editor open"));
+            controls::SetVisible("Panel117", false);
+        }
         Celvo->Panel277Click();  // the centre's coordinates slide in beside their tile
         Redraw();
         EXPECT_GE(Find("Panel116")->Left(), 0) << where;
@@ -637,6 +646,75 @@ TEST_P(FitWindow, EveryControlOfTheBarsShowsOrAControlWithItsCommandDoes) {
         });
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
+// The Sun and Moon altitude gauge stands at the left edge (x0 = 10 where the window is tall
+// enough, right of the column of tiles on a low one, never under a tile) and keeps that place
+// while the navigation panel is open and used, and after it closes.
+TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
+    Maximised();
+    Redraw();
+    const auto gauge = [] {
+        for (const skymap::TMapFurniture& f : skymap::MapFurniture())
+            if (f.Name == "altitude gauge") return QRect(f.Left, f.Top, f.Width, f.Height);
+        return QRect();
+    };
+    const QRect place = gauge();
+    ASSERT_FALSE(place.isEmpty());
+    if (GetParam().Height >= 1080) EXPECT_EQ(place.left(), 10);
+    for (const vcl::TControl* c : Celvo->Controls())
+        if (c->Visible()) EXPECT_FALSE(BoxOf(*c).intersects(place)) << c->Name << " over the gauge";
+    RunCommand("Panel282Click");  // the navigation panel
+    ASSERT_TRUE(controls::IsVisible("Panel274"));
+    Redraw();
+    EXPECT_EQ(gauge(), place) << "the navigation panel opened";
+    Find("Image291")->OnClick();  // its "+1h"
+    Redraw();
+    EXPECT_EQ(gauge().left(), place.left()) << "an hour stepped on the navigation panel";
+    RunCommand("Panel282Click");
+    ASSERT_FALSE(controls::IsVisible("Panel274"));
+    Redraw();
+    EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
+}
+
+// The pictures of the office's notebook tile and of the Starlink panel's sites are shown at
+// their own size, not shrunk into a smaller control (a bar squeezed to a line).
+TEST_P(FitWindow, ThePicturesOfTheTilesAreShownAtTheirOwnSize) {
+    Maximised();
+    for (const char* name : {"Image335", "Image332"}) {
+        auto* image = dynamic_cast<vcl::TImage*>(Find(name));
+        ASSERT_NE(image, nullptr) << name;
+        ASSERT_FALSE(image->Picture.Bitmap().Empty()) << name;
+        EXPECT_LE(image->Picture.Bitmap().Width(), image->Width()) << name;
+        EXPECT_LE(image->Picture.Bitmap().Height(), image->Height()) << name;
+    }
+}
+
+// The notebook window's content (centred on the window as it is laid out): its controls keep
+// to their panels, none across another's border, and their captions fit.
+TEST_P(FitWindow, TheNotebookWindowKeepsItsControlsInTheirPanels) {
+    ASSERT_NE(Notatnik, nullptr);
+    vcl::TPanel& content = *Notatnik->Panel1;
+    TLayoutCheck check("the notebook window");
+    check.Container(content, QRect(0, 0, content.Width(), content.Height()), "Panel1/");
+    EXPECT_TRUE(check.Faults().empty()) << Joined(check.Faults());
+}
+
+// "H" on a fresh program folder, the window maximised: the shipped place (1280 x 800 at 40,
+// 40) is fitted to the screen, so that the window and its command bar stay on it.
+TEST_P(FitWindow, TheStoredPlaceIsFittedToTheScreen) {
+    const TScreen s = GetParam();
+    Maximised();
+    ASSERT_EQ(vcl::ReadAllLines("./celvo2.txt"), (std::vector<std::string>{"1280", "800", "40", "40"}));
+    RunCommand("Image85Click");
+    Settle();
+    ASSERT_EQ(Celvo->WindowState(), vcl::wsNormal);
+    EXPECT_GE(Celvo->Left(), 0);
+    EXPECT_GE(Celvo->Top(), 0);
+    EXPECT_LE(Celvo->Left() + Celvo->Width(), s.Width);
+    EXPECT_LE(Celvo->Top() + Celvo->Height(), s.Height);
+    const vcl::TControl* bar = Find("Panel1");
+    ASSERT_TRUE(bar && bar->Visible());
+    EXPECT_LE(bar->Top() + bar->Height(), Celvo->ClientHeight());
+    EXPECT_EQ(std::min(s.Height, 800), Celvo->Height()) << Celvo->Left() << "," << Celvo->Top() << " " << Celvo->Width() << "x" << Celvo->Height() << " client " << Celvo->ClientWidth() << "x" << Celvo->ClientHeight();
 }
 
 // The check sees what it is for: a panel planted over the command bar, and a label planted

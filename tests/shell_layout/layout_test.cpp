@@ -114,8 +114,13 @@ TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours)
 TEST_F(Layout, StartupGroupsShowHideAndColour) {
     const layout::TClientArea area = Area(1280, 800);
     controls::SetVisible("Panel392", true);
+    // The navigation panel's centre, hidden as it is made: unrolled, with its captions "a",
+    // "d" and "J 2000.0".
+    for (const char* label : {"Label582", "Label460", "Label581", "Label461", "Label620"})
+        controls::SetVisible(label, false);
     for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
-    EXPECT_TRUE(controls::IsVisible("Label460"));
+    for (const char* label : {"Label582", "Label460", "Label581", "Label461", "Label620"})
+        EXPECT_TRUE(controls::IsVisible(label)) << label;
     EXPECT_FALSE(controls::IsVisible("Panel392"));
     EXPECT_FALSE(controls::IsVisible("Memo31"));
     EXPECT_EQ(Box("Memo31"), (TControlBox{9, 41, 830, 376}));

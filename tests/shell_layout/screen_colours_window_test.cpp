@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QMessageBox>
 #include <QWidget>
@@ -29,7 +30,11 @@
 #include "core/window_globals.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
+#include "core/celvo_astro.h"
+#include "core/commands.h"
 #include "shell/celvo.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/view_aim.h"
 #include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -256,6 +261,82 @@ TEST_F(ScreenColours, EveryWindowPanelAndPopUpByNightKeepsToTheNightPalette) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " off the night palette:" << Joined(faults);
 }
 
+// The night palette as the user measures it on a screen grab: a pixel whose green or blue is
+// above 48 and above 0.45 of its red is outside it.
+std::optional<std::string> OutsideMeasuredPalette(const QImage& shown) {
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    std::optional<std::string> first;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int light = std::max(qGreen(p), qBlue(p));
+            if (light <= 48 || light <= 0.45 * qRed(p)) continue;
+            if (!first) first = Hex(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16) + " at " + std::to_string(x) + "," + std::to_string(y);
+            ++count;
+        }
+    }
+    if (first) *first += " (" + std::to_string(count) + " pixels)";
+    return first;
+}
+
+// By night, with a field in focus (its caret drawn) and the Moon on the map (its dark part
+// and its phase), the whole window keeps to the night palette, by the program's rule and by
+// the user's measure.
+TEST_F(ScreenColours, ByNightTheCaretAndTheMoonKeepToTheNightPalette) {
+    ASSERT_NE(DisplayMode, 2);
+    // 17 March 2024, 19:00 UT: the Moon five days after new, high in the evening sky.
+    Astro()->ShowInstant(2460387.2917, {.WholeSecond = false, .Redraw = false});
+    const skymap::TBodyPlace moon = skymap::PlaceNamedBody(11);
+    ASSERT_TRUE(moon.Known);
+    skymap::AimViewAtPosition(moon.RaHours, moon.DecDegrees);
+    Redraw();
+    ASSERT_GT(DrawnMoonAltitude, 10);
+    // The typed-date form's hour field, in focus.
+    controls::SetVisible("Panel64", true);
+    auto* field = qobject_cast<QLineEdit*>(vcl::FindControl(*Celvo, "Edit30")->Widget());
+    ASSERT_NE(field, nullptr);
+    QApplication::setActiveWindow(Celvo->Widget());
+    field->setFocus();
+    field->end(false);
+    Settle();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage focused = Celvo->Widget()->grab().toImage();
+    EXPECT_EQ(OutsideMeasuredPalette(focused), std::nullopt);
+    EXPECT_EQ(OffPalette(focused), std::nullopt);
+    // The caret is there, in the night red: pixels of the field that the focus turned red.
+    const QRect box(field->mapTo(Celvo->Widget(), QPoint(0, 0)), field->size());
+    field->clearFocus();
+    Settle();
+    const QImage unfocused = Celvo->Widget()->grab().toImage();
+    int caret = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y) && (focused.pixel(x, y) & 0xFFFFFF) == 0xFF0000u) ++caret;
+    EXPECT_GE(caret, 10);
+}
+
+// The star label editor's preview by night: the star's dot stands out from the dark page as
+// the labels beside it do (at least 3:1), in the night palette.
+TEST_F(ScreenColours, TheStarLabelEditorsDotShowsByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    EDYT->Show();
+    vcl::FindControl(*EDYT, "Panel5")->Hide();  // the cover over the preview, gone once a star is chosen
+    Settle();
+    const QImage grab = EDYT->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* dot = EDYT->Shape1->Widget();
+    const QPoint middle = dot->mapTo(EDYT->Widget(), dot->rect().center());
+    const QPoint page = EDYT->Panel4->Widget()->mapTo(EDYT->Widget(), QPoint(4, 4));
+    auto bgr = [&](QPoint at) {
+        const QRgb p = grab.pixel(at);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    EXPECT_TRUE(vcl::InNightPalette(bgr(middle))) << Hex(bgr(middle));
+    EXPECT_GE(vcl::ColourContrast(bgr(middle), bgr(page)), 3.0) << Hex(bgr(middle)) << " on " << Hex(bgr(page));
+    EDYT->Hide();
+}
+
 // Every text a canvas paints (the map's labels and read-outs, the diagrams, the menus' and
 // panels' painted words), by night and by day: at least 4.5:1 against the ground it is painted on.
 TEST_F(ScreenColours, EveryPaintedTextReadsByNightAndByDay) {
@@ -378,7 +459,8 @@ bool HasPolishLetter(const std::string& s) {
 }
 const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
                                     "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
-                                    "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady"};
+                                    "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady",
+                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon"};
@@ -476,6 +558,48 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
         vcl::RecordDrawnTexts(nullptr);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
+}
+
+// The panels a user names in English, opened as the user opens them: every caption shown holds
+// no Polish word, and the Jupiter panel's note on Poland's summer and winter time is hidden.
+TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
+    Celvo->Label221Click();
+    ASSERT_EQ(UiLanguage, "english");
+    const struct {
+        const char* Panel;
+        std::function<void()> Open;
+    } panels[] = {
+        {"Panel41", [] { RunCommand("Label115Click"); }},   // Jupiter's moons (key J)
+        {"Panel350", [] { RunCommand("Image252Click"); }},  // the variable-star lists
+        {"Panel210", [] { RunCommand("Image154Click"); }},  // the variable-star calculator
+        {"Panel392", [] { Celvo->Image338Click(2024, 3, 2); }},  // a day of the diary
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.Panel);
+        p.Open();
+        Settle();
+        auto* panel = dynamic_cast<vcl::TWinControl*>(vcl::FindControl(*Celvo, p.Panel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->Visible());
+        int captions = 0;
+        std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+            for (vcl::TControl* c : parent.Controls()) {
+                if (!c->Visible()) continue;
+                std::string text;
+                if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption();
+                else if (auto* tile = dynamic_cast<vcl::TPanel*>(c)) text = tile->Caption();
+                else if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) text = button->Caption();
+                if (text.find_first_not_of(' ') != std::string::npos) ++captions;
+                EXPECT_FALSE(HasPolishLetter(text)) << c->Name << " \"" << text << "\"";
+                for (const char* w : kPolishWords) EXPECT_FALSE(HasWord(text, w)) << c->Name << " \"" << text << "\"";
+                if (auto* inner = dynamic_cast<vcl::TWinControl*>(c)) walk(*inner);
+            }
+        };
+        walk(*panel);
+        EXPECT_GT(captions, 0);
+        if (std::string(p.Panel) == "Panel41") EXPECT_FALSE(controls::IsVisible("Label121"));
+        panel->Hide();
+    }
 }
 
 // The chart generator's preview of the page: by night a dark ground (not a block of the night

@@ -175,6 +175,46 @@ TEST_F(SettingsPanel, FieldRulesOfTheSave) {
     EXPECT_EQ(box.Height, 80);
 }
 
+// A coordinate typed or pasted with any minus sign (the hyphen-minus, the minus sign of web
+// pages, an en dash), with or without a blank after it, is south or west: the switch turned to
+// it, the number saved with its sign.
+TEST_F(SettingsPanel, EveryTypedMinusSignIsSouthOrWest) {
+    struct Case {
+        const char* edit;
+        const char* text;
+        const char* side;
+        const char* sideAfter;
+        const char* shown;
+    } const cases[] = {
+        {"Edit6", "-33.87", "Panel90", "S", "33,87"},           {"Edit6", "\u221233.87", "Panel90", "S", "33,87"},
+        {"Edit6", "\u201333.87", "Panel90", "S", "33,87"},      {"Edit6", " \u2212 33.87", "Panel90", "S", "33,87"},
+        {"Edit6", "\u2013 33,87", "Panel90", "S", "33,87"},     {"Edit6", "- 33.87", "Panel90", "S", "33,87"},
+        {"Edit7", "\u2212151.21", "Panel91", "W", "151,21"},   {"Edit7", "\u2013151.21", "Panel91", "W", "151,21"},
+        {"Edit7", "  \u2212 151.21", "Panel91", "W", "151,21"}, {"Edit7", "\uFF0D151.21", "Panel91", "W", "151,21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " '" + c.text + "'");
+        FillPanel();
+        controls::SetText(c.edit, c.text);
+        w.Panel2Click();
+        EXPECT_EQ(controls::GetText(c.side), c.sideAfter);
+        EXPECT_EQ(controls::GetText(c.edit), c.shown);
+        if (std::string(c.edit) == "Edit6") {
+            EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), -33.87);
+            EXPECT_EQ(vcl::ReadAllLines(shell::SettingsFile)[7], "-33,87");
+        } else {
+            EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), -151.21);
+        }
+    }
+    // The favourites' and the location page's readings of the fields take the same signs.
+    TObserverTexts typed{"10", "0", "\u2013151.21", "E", "\u221233.87", "N"};
+    const TObserver o = ObserverFromTexts(typed);
+    EXPECT_DOUBLE_EQ(static_cast<double>(o.Latitude), -33.87);
+    EXPECT_DOUBLE_EQ(static_cast<double>(o.Longitude), -151.21);
+    std::string lon = typed.Longitude, lat = typed.Latitude;
+    EXPECT_NE(LocationPageAddress(lon, "E", lat, "N").find("?lat=-33.87&lng=-151.21&"), std::string::npos);
+}
+
 // A field that is not a number, or a coordinate out of range, in any place of the save's
 // order: no file, no global, the panel open, the error naming the field.
 TEST_F(SettingsPanel, ABadFieldStoresNothing) {
@@ -358,6 +398,30 @@ TEST_F(SettingsPanel, GeometrySwitchSavesMaximisesAndRestores) {
     EXPECT_EQ(w.geometry.Left, 50);
     EXPECT_EQ(w.keptRight, (std::vector<std::string>{"Panel139", "Panel139", "Panel276"}));
     EXPECT_EQ(w.redraws, 2);
+    // The shipped place (1280 x 800 at 40, 40) on a screen 1366 x 768, and a place stored on a
+    // larger screen: fitted to the screen it is applied on, the file kept as it was.
+    const struct {
+        const char* stored;
+        int screenWidth, screenHeight;
+        TWindowGeometry applied;
+    } cases[] = {
+        {"1280\r\n800\r\n40\r\n40\r\n", 1366, 768, {1280, 768, 0, 40}},
+        {"1900\r\n1000\r\n60\r\n1500\r\n", 1280, 800, {1280, 800, 0, 0}},
+        {"1280\r\n800\r\n40\r\n40\r\n", 1920, 1080, {1280, 800, 40, 40}},
+    };
+    for (const auto& c : cases) {
+        folder.Put("celvo2.txt", c.stored);
+        w.screenWidth = c.screenWidth;
+        w.screenHeight = c.screenHeight;
+        w.maximised = true;
+        w.Image85Click();
+        EXPECT_FALSE(w.maximised);
+        EXPECT_EQ(w.geometry.Width, c.applied.Width) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Height, c.applied.Height) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Top, c.applied.Top) << c.screenWidth;
+        EXPECT_EQ(w.geometry.Left, c.applied.Left) << c.screenWidth;
+        EXPECT_EQ(folder.Get("celvo2.txt"), c.stored);
+    }
 }
 
 TEST_F(SettingsPanel, ChangeHandlersFollowTheirFields) {

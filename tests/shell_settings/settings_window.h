@@ -13,6 +13,7 @@ class TSettingsWindow : public TInteractionWindow, public TCelvoSettingsCommands
 public:
     bool maximised = false;
     TWindowGeometry geometry{1280, 800, 40, 60};  // width, height, top, left
+    int screenWidth = 1920, screenHeight = 1080;  // the screen's work area
     int startChoicesApplied = 0;
     int bigClockSize = 0;
     std::vector<std::string> keptRight;
@@ -39,6 +40,10 @@ public:
     void RestoreWindow(const TWindowGeometry& g) override {
         maximised = false;
         geometry = g;
+    }
+    void ScreenWorkArea(int& width, int& height) const override {
+        width = screenWidth;
+        height = screenHeight;
     }
     TWindowGeometry CurrentGeometry() const override { return geometry; }
     void KeepToRightEdge(std::string_view control) override { keptRight.emplace_back(control); }

@@ -89,7 +89,9 @@ TEST_F(SettingsWindow, StartPanelMaximisesTheWindowAtOnce) {
 
 TEST_F(SettingsWindow, GeometrySwitchTwiceComesBackToTheSavedGeometry) {
     Celvo->SetWindowState(vcl::wsNormal);
-    Celvo->SetBounds(30, 20, 1000, 700);
+    int screenWidth = 0, screenHeight = 0;  // a place on the screen comes back as it was
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    Celvo->SetBounds(30, 20, screenWidth - 100, screenHeight - 60);
     const TWindowGeometry before{Celvo->Width(), Celvo->Height(), Celvo->Top(), Celvo->Left()};
     Control("Panel455")->Click();  // "H" of the top bar
     ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;

@@ -99,7 +99,7 @@ void TCelvoDiary::LoadDay(const std::string& key) {
     controls::SetLines("Memo23", timectl::DiaryDayLines(diary, key));
     MarkMemoSaved("Memo23");
     DiaryDayKey = key;
-    controls::SetText("Label621", "Terminarz :    " + key);
+    controls::SetText("Label621", (UiLanguage == "english" ? "Diary :    " : "Terminarz :    ") + key);
     Show("Panel392", true);
 }
 

@@ -175,7 +175,7 @@ const THint kHints[] = {
     {"Image6", nullptr, nullptr, 3},
     {"Image395", "Obracanie, powiększanie i ustawianie kierunków geogr. mapy", "Magnifying and rotate map", 0},
     // switches and panels
-    {"Label40", "Ustaw duży zegar - wielkość w Settings", "Set big clock - size in Settings", 0},
+    {"Label40", "Ustaw duży zegar - wielkość w Ustawieniach", "Set big clock - size in Settings", 0},
     {"Panel372", "Duży zegar cyfrowy od góry lub pod górną belką", "Set big digital clock at the top or a bit lower", 0},
     {"Panel389", "Pokaż kalendarz miesięczny", "Turn on monthly calendar", 0},
     {"Panel425", "Ustaw następny wschód, górowanie i zachód obiektu w centrum ekranu",

@@ -638,6 +638,12 @@ public:
                             const QWidget* w) const override {
         Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawComplexControl(c, o, q, w); });
     }
+    // By night the fields draw their caret themselves, in the night red (stdctrls.cpp): the
+    // style's caret inverts the ground under it, a near-white bar on a night ground.
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_TextCursorWidth && DisplayPalette().Night) return 0;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
     void drawItemPixmap(QPainter* p, const QRect& r, int alignment, const QPixmap& pixmap) const override {
         if (!DisplayPalette().Night || pixmap.isNull()) return QProxyStyle::drawItemPixmap(p, r, alignment, pixmap);
         QProxyStyle::drawItemPixmap(p, r, alignment, QPixmap::fromImage(ShownPicture(pixmap.toImage())));
@@ -1240,7 +1246,7 @@ std::string ShownMessage(const std::string& message) {
         {"' is not a valid number", "' nie jest poprawną liczbą"},
         {" (the file is write-protected)", " (plik jest chroniony przed zapisem)"},
         {"' is not a valid integer value", "' nie jest poprawną liczbą całkowitą"},
-        {"' is not a valid floating point value", "' nie jest poprawną liczbą"},
+        {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
         {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,9 +103,31 @@ void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
         Frame3D(p, r, dark, light, width);
 }
 
+// By night the text caret is drawn in the night text's red. Qt draws it by inverting the
+// ground under it, which on a night ground is a near-white bar: the style gives it no width
+// by night (TDisplayModeStyle), and the field draws its own, steady while it has the focus.
+QColor NightCaretColour() { return ToQColor(ColorToRGB(DisplayPalette().Text)); }
+
+class NightCaretEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        if (!DisplayPalette().Night || !hasFocus() || isReadOnly()) return;
+        // The caret's box is 4 pixels wider than the caret on either side.
+        const QRect r = cursorRect();
+        QPainter p(this);
+        p.fillRect(QRect(r.left() + 5, r.top(), 1, std::max(1, r.height() - 1)), NightCaretColour());
+    }
+};
+
 class SpinWidget : public Hosted<QAbstractSpinBox> {
 public:
-    SpinWidget(TSpinEdit* owner, QWidget* parent) : Hosted<QAbstractSpinBox>(owner, parent), owner_(owner) {}
+    SpinWidget(TSpinEdit* owner, QWidget* parent) : Hosted<QAbstractSpinBox>(owner, parent), owner_(owner) {
+        setLineEdit(new NightCaretEdit(this));
+    }
     void stepBy(int steps) override {
         if (control) Guard([&] { owner_->Step(steps); });
     }
@@ -522,7 +545,7 @@ void TRadioButton::ApplyColor() {
 // ---------------------------------------------------------------------------------
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     color_ = clWindow;
-    auto* w = new Hosted<QLineEdit>(this, parent ? parent->ClientWidget() : nullptr);
+    auto* w = new Hosted<NightCaretEdit>(this, parent ? parent->ClientWidget() : nullptr);
     w->resize(121, 21);
     edit_ = w;
     Attach(w, w, false);
@@ -714,6 +737,18 @@ protected:
         }
         Hosted<QPlainTextEdit>::mouseReleaseEvent(e);
     }
+    // By night the caret in the night text's red, as in the fields (NightCaretEdit).
+    void paintEvent(QPaintEvent* e) override {
+        const bool night = DisplayPalette().Night;
+        if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout()))
+            layout->setCursorWidth(night ? 0 : 1);
+        Hosted<QPlainTextEdit>::paintEvent(e);
+        if (!night || !hasFocus() || isReadOnly()) return;
+        const QRect r = cursorRect();
+        if (!viewport()->rect().intersects(r)) return;
+        QPainter p(viewport());
+        p.fillRect(QRect(r.left(), r.top(), 1, std::max(1, r.height())), NightCaretColour());
+    }
 };
 
 }  // namespace
@@ -839,6 +874,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     const QString text = combo_->currentText();
     combo_->setEditable(style == csDropDown);
     if (style == csDropDown) {
+        if (!dynamic_cast<NightCaretEdit*>(combo_->lineEdit())) combo_->setLineEdit(new NightCaretEdit(combo_));
         QSignalBlocker block(combo_);
         combo_->setEditText(text);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] { UserTyped(); });

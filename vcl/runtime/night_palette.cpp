@@ -22,10 +22,11 @@ double Linear(uint32_t channel) {
     return table.Value[channel & 0xFF];
 }
 
-// Red, with no more than half as much green or blue.
+// Red, with no more than 0.45 of it in green or blue: an orange or a brown such as #663300
+// (half as much green) reads as a colour of its own beside the night red.
 bool Reddish(uint32_t colour) {
     const uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    return (colour >> 24) == 0 && 2 * g <= r && 2 * b <= r;
+    return (colour >> 24) == 0 && 20 * g <= 9 * r && 20 * b <= 9 * r;
 }
 
 uint32_t Brightest(uint32_t colour) {

@@ -16,7 +16,7 @@ inline constexpr uint32_t kNightPanelColour = 0x000014;
 double RelativeLuminance(uint32_t colour);
 double ColourContrast(uint32_t a, uint32_t b);
 
-// Red with at most half as much green or blue, and no brighter than the night text.
+// Red with at most 0.45 of it in green or blue, and no brighter than the night text.
 bool InNightPalette(uint32_t colour);
 // In the palette and readable on black (4.5:1).
 bool IsNightText(uint32_t colour);

@@ -29,7 +29,18 @@
 #include "skymap/model/view.h"
 #include "timectl/model/time_rules.h"
 #include "vcl/runtime/numtext.h"
+#include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
+
+namespace {
+
+// The objects the information list names: none until a list has been written, as a click on
+// the map reads them (Button98Click).
+std::vector<std::string> ListedObjects() {
+    return vcl::FileExists("./roboczy.txt") ? vcl::ReadAllLines("./roboczy.txt") : std::vector<std::string>{};
+}
+
+}  // namespace
 
 namespace interaction {
 
@@ -245,7 +256,7 @@ void TCelvoInteractionCommands::EnglishCrossNotes() {
 
 void TCelvoInteractionCommands::AddMessierAndPalomarNotes() {
     // Each listed line scans its file anew, so an object listed twice gets its notes twice.
-    for (const std::string& line : vcl::ReadAllLines("./roboczy.txt")) {
+    for (const std::string& line : ListedObjects()) {
         if (objects::IsMessierLine(line))
             AddNoteBlocks("./messier_notes.txt", objects::MessierKey(line), objects::MessierBlocks);
         if (objects::IsPalomarLine(line))
@@ -258,7 +269,7 @@ void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
         controls::SetLines("Memo3", {"Observing notes of the NGC and IC objects listed - OpenNGC catalogue data "
                                       "(CC-BY-SA-4.0)",
                                       rule, std::string(6, ' ')});
-    const std::vector<std::string> list = vcl::ReadAllLines("./roboczy.txt");
+    const std::vector<std::string> list = ListedObjects();
     for (const std::string& line : list)
         if (objects::IsNgcLine(line)) AddNoteBlocks("./sg_ngc_notes.txt", objects::NgcKey(line), objects::StarBlocks);
     for (const std::string& line : list)

@@ -184,6 +184,8 @@ protected:
     virtual void MaximiseWindow() = 0;
     // Normal state, then the geometry (width, height, top, left).
     virtual void RestoreWindow(const TWindowGeometry& geometry) = 0;
+    // The size of the screen's work area the window is on.
+    virtual void ScreenWorkArea(int& width, int& height) const = 0;
     virtual TWindowGeometry CurrentGeometry() const = 0;
     // The control against the window's right edge (nothing when there is no such control).
     virtual void KeepToRightEdge(std::string_view control) = 0;

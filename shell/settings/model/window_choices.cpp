@@ -97,7 +97,11 @@ void TCelvoSettingsCommands::Panel400Click() {
 void TCelvoSettingsCommands::Image85Click() {
     if (WindowMaximised()) {
         SavedWindowGeometry = shell::ReadWindowGeometry();
-        RestoreWindow(SavedWindowGeometry);
+        // The place stored on another screen (or shipped for one) fitted to this one: the
+        // window and its command bar stay on it.
+        int screenWidth = 0, screenHeight = 0;
+        ScreenWorkArea(screenWidth, screenHeight);
+        RestoreWindow(shell::FitToScreen(SavedWindowGeometry, screenWidth, screenHeight));
         KeepToRightEdge("Panel139");
         KeepToRightEdge("Panel276");
     } else {
