@@ -1,5 +1,6 @@
 #include "vcl/runtime/parallel.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <vector>
@@ -33,6 +34,7 @@ public:
             const std::lock_guard<std::mutex> lock(lock_);
             stopping_ = true;
             jobs_.clear();
+            queued_ = 0;
             threads.swap(threads_);
             size_ = 0;
         }
@@ -47,13 +49,20 @@ public:
             wanted = std::min(helpers, static_cast<unsigned>(threads_.size()));
             if (stopping_ || wanted == 0) return;
             jobs_.push_back({job, wanted});
+            queued_ = static_cast<unsigned>(jobs_.size());
         }
-        for (unsigned k = 0; k < wanted; ++k) work_.notify_one();
+        // (Waking them all takes the caller one call, where waking them one by one would take it
+        // one call each.)
+        if (wanted == 1)
+            work_.notify_one();
+        else
+            work_.notify_all();
     }
 
     void Withdraw(const detail::TSharedJob* job) {
         const std::lock_guard<std::mutex> lock(lock_);
         std::erase_if(jobs_, [job](const TPoolJob& j) { return j.Job.get() == job; });
+        queued_ = static_cast<unsigned>(jobs_.size());
     }
 
 private:
@@ -64,14 +73,22 @@ private:
             if (stopping_) return;
             std::shared_ptr<detail::TSharedJob> job = jobs_.front().Job;
             if (--jobs_.front().Wanted == 0) jobs_.pop_front();
+            queued_ = static_cast<unsigned>(jobs_.size());
             lock.unlock();
             job->Serve();
             job.reset();
+            // Jobs come in runs (a fit makes its nodes, then its segments; a table takes its
+            // points): a thread that has just helped watches a moment for the next one before
+            // it sleeps, as waking it again would take longer than many a job's items.
+            const auto until = std::chrono::steady_clock::now() + WatchAfterJob;
+            while (queued_.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             lock.lock();
         }
     }
 
+    static constexpr std::chrono::microseconds WatchAfterJob{200};
     std::atomic<unsigned> size_{0};
+    std::atomic<unsigned> queued_{0};  // jobs_.size(), read without the lock
     std::mutex lock_;
     std::condition_variable work_;
     std::deque<TPoolJob> jobs_;

@@ -32,10 +32,10 @@ inline unsigned ThreadCount(unsigned threads) {
 }
 
 // The threads a job of `count` items takes of the `threads` asked for (0: the processors'):
-// none but the caller's for fewer than four items. A helper begins its first item only after
-// it has been woken, and may then take longer over it than the caller would (its caches cold,
-// or held up by a busy machine): a job of three items, which the caller alone finishes in
-// three items' time, would gain less from it than it risks.
+// none but the caller's for fewer than four items. A helper begins its first item only once it
+// has come to the job (woken, or watching for one), and may then take longer over it than the
+// caller would (its caches cold, or held up by a busy machine): a job of three items, which
+// the caller alone finishes in three items' time, would gain less from it than it risks.
 inline unsigned SharingThreads(size_t count, unsigned threads) {
     constexpr size_t LeastShared = 4;
     return count < LeastShared ? 1 : static_cast<unsigned>(std::min<size_t>(ThreadCount(threads), count));
