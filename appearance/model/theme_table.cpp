@@ -248,9 +248,9 @@ const TThemeRow kSingle[] = {
     {kColour, C(0x000014), C(0xAAAAAA), "SpinEdit13"},
 };
 
-// Text colours changed from the first design where it could not be read: by night the night
-// text, by day a colour of the same hue dark or light enough for its ground (4.5:1), or black
-// or near-white where the ground is strongly coloured.
+// Text colours that would not be readable on their ground: by night the night text, by day a
+// colour of the same hue dark or light enough for its ground (4.5:1), or black or near-white
+// where the ground is strongly coloured.
 const TThemeRow kReadable[] = {
     // amber captions of the conjunction, ephemeris, user-object and tips panels on the day panels
     {kFont, C(kNightText), C(0x005C7A),

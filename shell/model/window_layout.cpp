@@ -446,11 +446,12 @@ void IconBar(TPass& p) {
     bar.Left = inView ? p.OW - bar.Width - (p.CW == p.OW ? 0 : 7) : p.CW;
 }
 
-// Design sizes of panels whose windows are not built yet and which the function tiles are
-// placed from: the caption panel in the row under the top bar, the object-marker panel
-// (the column of tiles is centred on its height before the start-up lowers it to 170) and
-// the coordinates panel. A window that carries one of them brings its own.
-void DesignOfPanelsNotBuilt(TPass& p) {
+// Design sizes of the panels the function tiles are placed from, for controls that do not
+// carry them yet (a pass over the plain store, before a window has made them): the caption
+// panel in the row under the top bar, the object-marker panel (the column of tiles is centred
+// on its height before the start-up lowers it to 170) and the coordinates panel. The main
+// window makes all three with their own boxes, which are kept.
+void DesignOfTilePanels(TPass& p) {
     const struct {
         std::string_view name;
         TControlBox box;
@@ -471,7 +472,7 @@ const std::vector<TRule>& StartupGroup(int group) {
     static const std::vector<TRule> groups[14] = {
         {},
         // 1
-        {Custom(DesignOfPanelsNotBuilt), Left("Image125", 0), Height("Panel274", 386), Left("Image276", 0), Top("Panel371", 348),
+        {Custom(DesignOfTilePanels), Left("Image125", 0), Height("Panel274", 386), Left("Image276", 0), Top("Panel371", 348),
          Top("Label453", 348), Top("Image214", 361), Top("Image277", 318), Top("Label490", 347), Show("Label460"),
          Show("Label461"), Show("Label582"), Show("Label581"), Show("Label620"), Top("ListBox14", 75), Hide("Label732"), Hide("Label733"), Hide("Label734"),
          Hide("Panel364"), Hide("Panel374"), Hide("Panel392"), Height("Panel140", 32), Top("Image372", 0),

@@ -12,7 +12,7 @@
 #include "series/extended_trig.h"
 #include "state/columns.h"
 #include "state/view_settings.h"
-#include "skymap/model/deepsky.h"
+#include "state/file_lines.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/textfile.h"
@@ -335,10 +335,10 @@ namespace {
 
 // "./horizon.txt" as it stands, the flat default written first when its first line is empty.
 std::vector<std::string> HorizonFileLines() {
-    auto file = CachedFileLines(HorizonProfileFile);
+    auto file = state::CachedFileLines(HorizonProfileFile);
     if (file->Lines.empty() || file->Lines.front().empty()) {
         vcl::WriteAllLines(HorizonProfileFile, DefaultHorizonProfile());
-        file = CachedFileLines(HorizonProfileFile);
+        file = state::CachedFileLines(HorizonProfileFile);
     }
     return file->Lines;
 }

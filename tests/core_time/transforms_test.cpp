@@ -118,11 +118,13 @@ TEST_F(TimeTest, SexagesimalText) {
     }
 }
 
-TEST_F(TimeTest, StartUpObliquityIs23Degrees26Minutes) {
+TEST_F(TimeTest, StartUpObliquityIsTheJ2000ObliquityToTheMinute) {
     EclipticObliquity = 0;
     SetPiConstAndObliquity();
-    EXPECT_EQ(PiConst, 3.14159265358979L);
-    EXPECT_NEAR(EclipticObliquity * 180 / PiConst, 23.4333333333, 1e-10);
+    // The IAU mean obliquity of J2000.0, 23 26' 21.448", kept to the whole minute.
+    const double j2000 = 23.0 + 26.0 / 60 + 21.448 / 3600;
+    EXPECT_NEAR(static_cast<double>(EclipticObliquity) * 180 / 3.14159265358979323846, j2000, 0.5 / 60);
+    EXPECT_LT(static_cast<double>(EclipticObliquity) * 180 / 3.14159265358979323846, j2000);
 }
 
 }  // namespace

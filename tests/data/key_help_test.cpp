@@ -48,14 +48,29 @@ TEST(KeyHelp, ARowsTextAndKeyDecideItsLine) {
     EXPECT_NE(english, Shipped("key_eng.txt"));
     EXPECT_NE(english.find("\r\n Q                    the base view\r\n"), std::string::npos);
 
-    // A key moved to F10 stands after F9, in the Polish column of its own file.
-    RowOf(rows, 'Q').Key = vcl::VK_F10;
+    // A key moved to the first free function key from F10 on stands right after the bound
+    // function key before it, in the Polish column of its own file.
+    const auto bound = [&rows](int key) {
+        for (const auto& row : rows)
+            if (row.Key == key) return true;
+        return false;
+    };
+    int free = 0;
+    for (int key = vcl::VK_F10; key <= vcl::VK_F12 && free == 0; ++key)
+        if (!bound(key)) free = key;
+    ASSERT_NE(free, 0) << "F10 to F12 all taken: move this case to a free key";
+    int before = free - 1;
+    while (before > vcl::VK_F1 && !bound(before)) --before;
+    const auto name = [](int key) { return "\r\n F" + std::to_string(key - vcl::VK_F1 + 1) + " "; };
+    RowOf(rows, 'Q').Key = static_cast<uint16_t>(free);
     const std::string polish = vcl::Cp1250ToUtf8(key_help::KeyHelpFile(rows, true));
     EXPECT_EQ(polish.find("\r\n Q "), std::string::npos);
-    const size_t f9 = polish.find("\r\n F9 "), f10 = polish.find("\r\n F10                    widok bazowy");
-    ASSERT_NE(f10, std::string::npos);
-    EXPECT_LT(f9, f10);
-    EXPECT_EQ(polish.find("\r\n", f9 + 2), f10);
+    const size_t previous = polish.find(name(before)), moved = polish.find(name(free));
+    ASSERT_NE(moved, std::string::npos);
+    EXPECT_LT(previous, moved);
+    EXPECT_EQ(polish.find("\r\n", previous + 2), moved);
+    const size_t end = polish.find("\r\n", moved + 2);
+    EXPECT_NE(polish.substr(moved, end - moved).find("widok bazowy"), std::string::npos);
 }
 
 // A bound key the help cannot name or describe stops the generator, naming the row.

@@ -79,7 +79,7 @@ TEST(MinorBodyReference, PlacesAndMagnitudesAgreeWithTheIndependentLibrary) {
     ASSERT_EQ(comets.size(), 4u);
 
     const std::vector<TReference> rows = ReadReference();
-    ASSERT_EQ(rows.size(), 16u);
+    ASSERT_EQ(rows.size(), 20u);
     double worst = 0;
     std::string report;
     for (const TReference& r : rows) {

@@ -163,6 +163,19 @@ protected:
     std::unique_ptr<TWindow> w;
 };
 
+TEST_F(Part, TheWindowsTimersTakeTheirDesignAndTicks) {
+    for (int t = 1; t <= 12; ++t) {
+        EXPECT_EQ(w->Timer[t]->Interval(), interaction::TimerDesign[t].Interval) << t;
+        EXPECT_GT(w->Timer[t]->Interval(), 0) << t;
+        // Timer6, Timer7 and Timer11 have no tick of their own.
+        EXPECT_EQ(static_cast<bool>(w->Timer[t]->OnTimer), t != 6 && t != 7 && t != 11) << t;
+    }
+    // A tick of the periodic redraw's timer redraws the map.
+    w->Timer[8]->SetEnabled(true);
+    ASSERT_TRUE(w->Timer[8]->Fire());
+    EXPECT_EQ(w->redraws, 1);
+}
+
 TEST_F(Part, AClickOnTheMapBringsThatPointToTheMiddle) {
     const TMapPoint p = Place(36, -15);
     guitest::Click(Surface(), QPoint(p.X, p.Y));

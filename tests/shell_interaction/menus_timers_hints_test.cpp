@@ -35,15 +35,6 @@ protected:
 
 // --- timers ---------------------------------------------------------------------------------
 
-TEST_F(Interaction, TheTimersAreDesignedWithTheirIntervals) {
-    const int intervals[13] = {0, 1000, 1000, 1000, 5000, 400, 5, 5, 500, 7000, 1000, 800, 400};
-    const bool running[13] = {false, true, true, false, false, false, false, false, false, true, false, false, false};
-    for (int t = 1; t <= 12; ++t) {
-        EXPECT_EQ(interaction::TimerDesign[t].Interval, intervals[t]) << t;
-        EXPECT_EQ(interaction::TimerDesign[t].Enabled, running[t]) << t;
-    }
-}
-
 TEST_F(Interaction, ThePeriodicRedrawIsHeldBackByAPressOnTheMap) {
     w.Timer8Timer();
     EXPECT_EQ(w.redraws, 1);

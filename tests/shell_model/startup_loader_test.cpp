@@ -465,7 +465,7 @@ TEST_F(StartupLoader, AMissingSiteFileLeavesAnEmptyLineInTheSiteList) {
 }
 
 TEST_F(StartupLoader, TheAsteroidNamesComeFromTheLoadedRecordsOnly) {
-    // The header and two orbits: names of records 1 and 2, blanks beyond, pi untouched.
+    // The header and two orbits: names of records 1 and 2, blanks beyond.
     std::string file;
     for (int k = 0; k < 39; ++k) file += "header\r\n";
     const std::string ceres =
@@ -477,7 +477,6 @@ TEST_F(StartupLoader, TheAsteroidNamesComeFromTheLoadedRecordsOnly) {
     EXPECT_EQ(AsteroidFileLoaded, 1);
     EXPECT_EQ(AsteroidCount, 2);
     shell::FormActivate(window);
-    EXPECT_EQ(PiConst, 3.14159265358979L);
     EXPECT_EQ(AsteroidNames[2], "(4) Vesta" + std::string(18, ' '));
     EXPECT_EQ(AsteroidNames[3], "");
     EXPECT_EQ(AsteroidNames[20000], "");

@@ -381,14 +381,24 @@ TEST(MapLayerTable, ShippedRowsAreConsistent) {
             EXPECT_NE(row.Draw, nullptr);
         }
         // Each shipped layer has an icon among its commands, with a hint, in a place of its
-        // own, and a line of its own in the clear-all snapshot.
+        // own, and a line of its own in the clear-all snapshot (a layer past the snapshot's
+        // lines lengthens it).
         ASSERT_NE(row.Icon, nullptr);
         EXPECT_TRUE(std::count(row.Commands.begin(), row.Commands.end(), row.Icon));
         EXPECT_TRUE(icons.insert(row.Icon).second);
         EXPECT_TRUE(row.HintEntry > 0 || (row.HintPolish && row.HintEnglish));
         EXPECT_TRUE(iconSlots.insert(row.IconSlot).second) << row.IconSlot;
-        EXPECT_TRUE(row.ClearLine >= 1 && row.ClearLine <= 41) << row.ClearLine;
+        EXPECT_GE(row.ClearLine, 1);
         EXPECT_TRUE(clearLines.insert(row.ClearLine).second) << row.ClearLine;
+        // Its line keeps its switch, not another switch of the snapshot.
+        const int32_t was = *row.Switch;
+        for (const int32_t value : {1, 0}) {
+            *row.Switch = value;
+            const std::vector<std::string> snapshot = skymap::ClearSnapshotLines();
+            ASSERT_GE(static_cast<int>(snapshot.size()), row.ClearLine);
+            EXPECT_EQ(snapshot[row.ClearLine - 1], std::to_string(value)) << row.ClearLine;
+        }
+        *row.Switch = was;
         if (row.LimitRow >= 0) {
             EXPECT_NE(row.Limit, nullptr);
             EXPECT_TRUE(limitRows.insert(row.LimitRow).second);

@@ -596,17 +596,6 @@ def hint_file(name):
     return [entries.get(i, "") for i in range(1, max(entries) + 1)]
 
 
-def key_file(name):
-    """The key help: the title, an empty line, then one key a line with the descriptions in
-    one column."""
-    lines = text_lines(name, comments=True)
-    rows = [l.split("\t") for l in lines[1:]]
-    if any(len(r) != 2 for r in rows):
-        raise SystemExit(f"{name}: a key row needs one tab")
-    width = max(len(key) for key, _ in rows) + 3
-    return [lines[0], ""] + [" " + key.ljust(width) + text for key, text in rows]
-
-
 def language_texts():
     hints = {lang: hint_file(f"hints_{lang}.txt") for lang in ("pol", "eng")}
     tips = {lang: text_lines(f"tips_{lang}.txt") for lang in ("pol", "eng")}
@@ -622,8 +611,6 @@ def language_texts():
     write("help_eng.txt", text_lines("help_eng.txt"))
     write("pomoc_vm_pol.txt", text_lines("program_help_pol.txt"))
     write("pomoc_vm_eng.txt", text_lines("program_help_eng.txt"))
-    write("key_pol.txt", key_file("keys_pol.txt"))
-    write("key_eng.txt", key_file("keys_eng.txt"))
     write("star_info.txt", text_lines("star_info_pol.txt"))
     write("star_info_eng.txt", text_lines("star_info_eng.txt"))
     write("avo_pol.txt", text_lines("annual_visibility_pol.txt"))
