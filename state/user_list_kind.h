@@ -49,7 +49,7 @@ struct TLabelPart {
 // A field of whole units and minutes, with an optional third field (seconds, tenths of a
 // minute ...) worth 1/Divisor of a unit; Rest.First 0: none.
 struct TSexagesimal {
-    TColumns Whole, Minutes, Rest;
+    TColumns Whole{}, Minutes{}, Rest{};
     long double Divisor = 1;
 };
 

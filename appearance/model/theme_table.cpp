@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "state/colours.h"
@@ -349,10 +350,11 @@ const char* const NightModeNoteLinesEnglish[11] = {
 
 const std::vector<TThemeRow>& ThemeRows() {
     static const std::vector<TThemeRow> rows = [] {
-        std::vector<TThemeRow> all(std::begin(kShared), std::end(kShared));
-        all.insert(all.end(), std::begin(kTabs), std::end(kTabs));
-        all.insert(all.end(), std::begin(kSingle), std::end(kSingle));
-        all.insert(all.end(), std::begin(kReadable), std::end(kReadable));
+        std::vector<TThemeRow> all;
+        all.reserve(std::size(kShared) + std::size(kTabs) + std::size(kSingle) + std::size(kReadable));
+        using TTable = std::span<const TThemeRow>;
+        for (const TTable table : {TTable(kShared), TTable(kTabs), TTable(kSingle), TTable(kReadable)})
+            for (const TThemeRow& row : table) all.push_back(row);
         return all;
     }();
     return rows;

@@ -82,7 +82,7 @@ public:
         bool LowerListed = false;   // the line folded before the comparison and listed so
         size_t FromColumn = 1;      // what follows the prefix: the line from this column
         bool EmptyAfter = false;    // an empty line after each listed line
-        std::string Before;         // a line added before each listed line
+        std::string Before{};       // a line added before each listed line
     };
 
     // Returns false when the search has ended (the limit passed).

@@ -104,7 +104,7 @@ private:
         vcl::TImage* Image;
         const char* Polish;
         const char* English;
-        std::shared_ptr<vcl::TBitmap> Picture;  // the button picture under the caption, once loaded
+        std::shared_ptr<vcl::TBitmap> Picture{};  // the button picture under the caption, once loaded
     };
     std::vector<TMenuIcon> icons_;
     std::string iconLanguage_;

@@ -111,7 +111,7 @@ bool PutShippedFile(const char* file, std::string_view shipped, std::string& kep
     fs::path aside;
     if (fs::exists(fs::symlink_status(path, ec))) {
         const vcl::TSystemTime t = vcl::Clock().Now();
-        char stamp[32];
+        char stamp[96];
         std::snprintf(stamp, sizeof stamp, ".damaged-%04u%02u%02u-%02u%02u%02u", unsigned(t.Year), unsigned(t.Month),
                       unsigned(t.Day), unsigned(t.Hour), unsigned(t.Minute), unsigned(t.Second));
         for (int n = 1; n < 100 && aside.empty(); ++n) {
