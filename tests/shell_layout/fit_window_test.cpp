@@ -646,6 +646,8 @@ TEST_P(FitWindow, EveryControlOfTheBarsShowsOrAControlWithItsCommandDoes) {
         });
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
+}
+
 // The Sun and Moon altitude gauge stands at the left edge (x0 = 10 where the window is tall
 // enough, right of the column of tiles on a low one, never under a tile) and keeps that place
 // while the navigation panel is open and used, and after it closes.
