@@ -199,7 +199,7 @@ private:
         throw vcl::EInOutError(text);
     }
     // The error, naming the step's file it is about once, with its folder; a step whose error
-    // names none of its files is named in front of it.
+    // names no file is named in front of it.
     static std::string Named(const char* files, const std::string& error) {
         if (error.find(files) != std::string::npos) return error;
         std::string named = error;
@@ -221,7 +221,11 @@ private:
             named.replace(where, bare.size(), file);
             found = true;
         }
-        return found ? named : list + ": " + error;
+        // A step described in words is named in front of an error that names no file; an
+        // error that names the file it is about ("(./collinder_size.txt, line 1)") says it
+        // all, and the words of the description would stay English in a Polish message.
+        if (found || error.find("./") != std::string::npos) return named;
+        return list + ": " + error;
     }
     // One note per file: two steps that read the same file and fail name it once (their
     // errors may name it differently), and the same error is noted once.
