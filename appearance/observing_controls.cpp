@@ -80,7 +80,10 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
         MakeIcon(settings, savers[k].image, "↓", left, 96, 30, 22, [c, save] { (c->*save)(); });
         MakePanel(settings, savers[k].panel, savers[k].caption, left, 120, 30, 20, [c, save] { (c->*save)(); });
     }
-    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 64, 120, 18);  // over the caption
+    // "Zapisane" after a save takes the caption's place, its ground covering the caption.
+    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 60, 120, 34);
+    Label258->SetAutoSize(false);
+    Label258->SetBounds(456, 60, 120, 34);
     Label258->Hide();
     Label743 = MakeLabel(settings, "Label743", "T E L E S K O P", 456, 192, 120, 18, [c] { c->Label743Click(); });
 }
