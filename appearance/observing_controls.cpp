@@ -64,8 +64,10 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
 
     if (!settings) return;
     // The favourite views' savers in the middle column, their caption on two lines so that it
-    // stays left of the right column (at 584).
-    MakeLabel(settings, "", "Zapisz aktualne\nustawienia do:", 456, 84, 120, 34);
+    // stays left of the right column (at 584). Each saver's picture (the favourite's star of
+    // the top bar) is shown at its own size, 30 x 22, its "f-1" .. "f-3" under it: side by side
+    // the three pairs would reach into the right column.
+    MakeLabel(settings, "", "Zapisz aktualne\nustawienia do:", 456, 60, 120, 34);
     const struct {
         const char *image, *panel, *caption;
         void (TCelvoAppearance::*save)();
@@ -75,10 +77,13 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
     for (int k = 0; k < 3; ++k) {
         const auto save = savers[k].save;
         const int left = 456 + 42 * k;
-        MakeIcon(settings, savers[k].image, "↓", left, 120, 16, 20, [c, save] { (c->*save)(); });
-        MakePanel(settings, savers[k].panel, savers[k].caption, left + 17, 120, 22, 20, [c, save] { (c->*save)(); });
+        MakeIcon(settings, savers[k].image, "↓", left, 96, 30, 22, [c, save] { (c->*save)(); });
+        MakePanel(settings, savers[k].panel, savers[k].caption, left, 120, 30, 20, [c, save] { (c->*save)(); });
     }
-    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 64, 120, 18);  // over the caption
+    // "Zapisane" after a save takes the caption's place, its ground covering the caption.
+    Label258 = MakeLabel(settings, "Label258", "Zapisane", 456, 60, 120, 34);
+    Label258->SetAutoSize(false);
+    Label258->SetBounds(456, 60, 120, 34);
     Label258->Hide();
     Label743 = MakeLabel(settings, "Label743", "T E L E S K O P", 456, 192, 120, 18, [c] { c->Label743Click(); });
 }

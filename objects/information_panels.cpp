@@ -71,7 +71,7 @@ void TCelvoObjects::CreateInformationPanel() {
     for (const auto& icon : icons) {
         auto* image = new vcl::TImage(Panel126);
         image->Name = icon.name;
-        image->SetBounds(600, 4, 16, 16);
+        image->SetBounds(600, 2, 22, 20);  // the size of the arrow pictures the loader gives it
         image->Picture.Bitmap().SetSize(16, 16);
         DrawArrow(image->Canvas(), 16, icon.up);
         image->SetCursor(vcl::crHandPoint);

@@ -188,10 +188,11 @@ void TCelvoObjects::CreateIconPanel() {
     static_assert(std::size(markers) == std::size(bodies));
     for (size_t i = 0; i < std::size(bodies); ++i) {
         auto click = bodies[i].Click;
-        const bool moon = std::string_view(bodies[i].Name) == "Image82";
+        // The Sun's and the Moon's pictures are wider and lower than the planets'.
+        const bool wide = std::string_view(bodies[i].Name) == "Image82" || std::string_view(bodies[i].Name) == "Image54";
         const int left = 168 + static_cast<int>(i % 2) * 40, top = 26 + static_cast<int>(i / 2) * 30;
-        const int width = moon ? 30 : 25;
-        Picture(Panel317, bodies[i].Name, bodies[i].Caption, left, top, width, moon ? 22 : 24,
+        const int width = wide ? 30 : 25;
+        Picture(Panel317, bodies[i].Name, bodies[i].Caption, left, top, width, wide ? 22 : 24,
                 [this, click] { (this->*click)(); });
         vcl::TLabel* marker = Text(Panel317, markers[i], "*", left + width + 1, top + 4);
         marker->SetAutoSize(false);

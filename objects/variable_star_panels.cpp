@@ -68,7 +68,7 @@ void TCelvoObjects::CreateVariableStarLists() {
 void TCelvoObjects::CreateLightCurvePanel() {
     Panel341 = FloatingPanel("Panel341", 100, 60, 700, 500, [this] { Panel341Click(); });
     Text(Panel341, "Label517", "", 10, 8);
-    Picture(Panel341, "Image246", "GoTo", 600, 6, 40, 20, [this] { Image246Click(); });
+    Picture(Panel341, "Image246", "GoTo", 605, 5, 30, 22, [this] { Image246Click(); });
     Picture(Panel341, "Image247", "x", 670, 6, 22, 20, [this] { Image247Click(); });
 
     auto shape = [&](const char* name, vcl::TShapeType kind, int left, int top, int width, int height,

@@ -143,7 +143,7 @@ void TCelvoOffice::CreateOfficePanel() {
     label628->Font.SetColor(vcl::clWhite);
     label628->SetCursor(vcl::crHandPoint);
     label628->OnClick = [] { RunCommand("Label628Click"); };
-    auto* image341 = vcl::MakeControl<vcl::TImage>(Panel399, "Image341", 6, 3, 30, 20);
+    auto* image341 = vcl::MakeControl<vcl::TImage>(Panel399, "Image341", 6, 2, 30, 22);
     image341->SetCursor(vcl::crHandPoint);
     image341->OnClick = [] { RunCommand("Image341Click"); };
 }

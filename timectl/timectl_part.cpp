@@ -385,7 +385,7 @@ void TCelvoTime::CreateNavigationPanel() {
     Label463->OnClick = [this] { Label463Click(); };
     // The lamp of the information cross: shown by the redraw while a click at the map centre
     // opens the object descriptions; the window's pictures give it its cross.
-    auto* crossLamp = Make<vcl::TImage>(Panel274, "Image58", 204, 146, 22, 22);
+    auto* crossLamp = Make<vcl::TImage>(Panel274, "Image58", 204, 146, 30, 22);
     crossLamp->SetStretch(true);
     crossLamp->Hide();
     Label464 = Text(Panel274, "Label464", "Dodaj do listy", 140, 172);

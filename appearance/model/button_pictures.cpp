@@ -267,7 +267,7 @@ const TSized kButtonFiles[] = {
     {"im_277.jpg", 30, 22},
     {"im_272.jpg", 146, 16},
     {"im_274.jpg", 146, 16},
-    {"im_273.jpg", 30, 22},
+    {"im_273.jpg", 146, 16},
     {"upside-down.jpg", 30, 22},
     {"im_256.jpg", 200, 24},
     {"im_257.jpg", 200, 24},
@@ -316,6 +316,7 @@ const std::vector<TCaptionedPicture> kCaptioned = {
     {"im_104.jpg", "Jasności gwiazd", "Star magnitudes"},
     {"im_22.jpg", "Asteryzmy duże", "Large asterisms"},
     {"im_72.jpg", "Asteryzmy", "Asterisms"},
+    {"im_273.jpg", "Słownik", "Dictionary"},
     {"im_23.jpg", "Podwójne", "Doubles"},
     {"im_24.jpg", "Zmienne", "Variables"},
     {"im_73.jpg", "Gwiazdy węglowe", "Carbon stars"},
@@ -357,10 +358,11 @@ std::vector<TPictureFile> MakePictureFiles() {
     // The English pictures of the captioned ones.
     for (const TSized& f : kButtonFiles)
         if (Captioned(InFolder(f.file))) files.push_back({PictureInLanguage(InFolder(f.file), true), f.width, f.height});
-    // The sky-mode switch and the picture it shows before the loader runs.
-    files.push_back({InFolder("im_99.jpg"), 64, 40});
-    files.push_back({InFolder("im_99a.jpg"), 64, 40});
-    files.push_back({"./unreal_sky.jpg", 64, 40});
+    // The sky-mode switch and the picture it shows before the loader runs, at the size of
+    // the top bar's picture.
+    files.push_back({InFolder("im_99.jpg"), 30, 22});
+    files.push_back({InFolder("im_99a.jpg"), 30, 22});
+    files.push_back({"./unreal_sky.jpg", 30, 22});
     // The navigation picture by night and by day.
     files.push_back({InFolder("navi_noc.png"), 89, 134});
     files.push_back({InFolder("navi_day.png"), 89, 134});
@@ -372,7 +374,7 @@ std::vector<TPictureFile> MakePictureFiles() {
     files.push_back({"./goto_pol.jpg", 260, 36});
     files.push_back({"./goto_eng.jpg", 260, 36});
     files.push_back({"./szlaczek_1000_75.png", 1000, 75});
-    files.push_back({"./mini_foto.jpg", 64, 64});
+    files.push_back({"./mini_foto.jpg", 40, 30});
     return files;
 }
 

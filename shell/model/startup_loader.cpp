@@ -192,15 +192,16 @@ public:
 private:
     [[noreturn]] void Stop(const char* files, const std::string& error) {
         StartupStoppedAt = *files ? files : error;
-        std::string text = (*files ? "The start-up stopped at " + Named(files, error) : "The start-up stopped: " + error) +
+        std::string text = (*files ? "The start-up stopped at " + Named(files, error, true) : "The start-up stopped: " + error) +
                            "\nNothing is saved in this run: the settings were not all read.";
         if (!notes_.empty()) text += "\n\nAlso not read:" + List();
         if (!restored_.empty()) text += "\n\n" + Restored();
         throw vcl::EInOutError(text);
     }
-    // The error, naming the step's file it is about once, with its folder; a step whose error
-    // names none of its files is named in front of it.
-    static std::string Named(const char* files, const std::string& error) {
+    // The error, naming the step's file it is about once, with its folder; a step described
+    // in words is named in front of an error that names no file, and always where the
+    // start-up stopped (the step is where it stopped).
+    static std::string Named(const char* files, const std::string& error, bool stoppedHere = false) {
         if (error.find(files) != std::string::npos) return error;
         std::string named = error;
         bool found = false;
@@ -221,7 +222,10 @@ private:
             named.replace(where, bare.size(), file);
             found = true;
         }
-        return found ? named : list + ": " + error;
+        // In the list of what was not read, an error that names the file it is about
+        // ("(./collinder_size.txt, line 1)") says it all.
+        if (found || (!stoppedHere && error.find("./") != std::string::npos)) return named;
+        return list + ": " + error;
     }
     // One note per file: two steps that read the same file and fail name it once (their
     // errors may name it differently), and the same error is noted once.

@@ -435,14 +435,17 @@ void SettingsPanel(TPass& p) {
 // flush with the window's right edge, out of view it stays beyond the client area (its left
 // edge at the client's right edge). Its "Graphs" tile still marks the right edge of the size
 // being left.
+// The icon bar stands on the command bar, not over its right end.
+int IconBarTop(TPass& p) { return p.CH - p.H("Panel275") - (p.Visible("Panel1") ? p.H("Panel1") : 0); }
+
 void IconBar(TPass& p) {
-    TControlBox& bar = p.Box("Panel275");
     // In view it ends at most a frame's width past the tile's edge (the tile stands inside
     // the client area, the bar flush with the outer edge).
     constexpr int kFrameAllowance = 32;
+    const int top = IconBarTop(p);
+    TControlBox& bar = p.Box("Panel275");
     const bool inView = bar.Left < p.R("Panel276") && bar.Right() <= p.R("Panel276") + kFrameAllowance;
-    // It stands on the command bar, not over its right end.
-    bar.Top = p.CH - bar.Height - (p.Visible("Panel1") ? p.H("Panel1") : 0);
+    bar.Top = top;
     bar.Left = inView ? p.OW - bar.Width - (p.CW == p.OW ? 0 : 7) : p.CW;
 }
 
@@ -501,7 +504,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; }), At("Panel364", 764, 34),
          Left("Panel357", [](TPass& p) { return p.L("Panel119"); }), Top("Panel357", 34), Top("Panel119", 34)},
         // 6
-        {Top("Panel274", NavigationTop), Left("Panel274", 0), Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
+        {Top("Panel274", NavigationTop), Left("Panel274", 0), Top("Panel275", IconBarTop),
          Left("Panel275", [](TPass& p) { return p.CW; }), Left("Panel281", 2), Left("Panel116", 0),
          Top("Panel116", [](TPass& p) { return p.H("Panel118") + 34; }),
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; })},

@@ -126,7 +126,7 @@ TEST(ButtonPictureTable, EveryShippedPictureExistsAtItsSize) {
     for (const std::string& f : appearance::DistinctFiles(ButtonPictureRows())) EXPECT_TRUE(listed.count(f)) << f;
     EXPECT_TRUE(listed.count(appearance::SkyModePicture(0)));
     EXPECT_TRUE(listed.count(appearance::SkyModePicture(1)));
-    EXPECT_EQ(ProjectPictures().size(), 207u);
+    EXPECT_EQ(ProjectPictures().size(), 208u);
 }
 
 // The generator's check mode on the shipped pictures. The generator is built with the

@@ -465,6 +465,16 @@ TEST_F(AppearanceWindow, FavouriteViewsAndTheTelescopeThroughTheirControls) {
     panel("Panel411")->Click();  // save "f-1"
     EXPECT_TRUE(observing->Label258->Visible());
     EXPECT_LE(observing->Label258->Left() + observing->Label258->Width(), 584);
+    {
+        // "Zapisane" covers the caption whole or lies apart from it: no two texts over each other.
+        const vcl::TLabel& s = *observing->Label258;
+        const bool apart = s.Top() + s.Height() <= caption->Top() || caption->Top() + caption->Height() <= s.Top() ||
+                           s.Left() + s.Width() <= caption->Left() || caption->Left() + caption->Width() <= s.Left();
+        const bool covers = s.Left() <= caption->Left() && s.Top() <= caption->Top() &&
+                            s.Left() + s.Width() >= caption->Left() + caption->Width() &&
+                            s.Top() + s.Height() >= caption->Top() + caption->Height();
+        EXPECT_TRUE(apart || covers) << s.Left() << "," << s.Top() << " " << s.Width() << "x" << s.Height() << " / " << caption->Left() << "," << caption->Top() << " " << caption->Width() << "x" << caption->Height();
+    }
     const std::vector<std::string> saved = vcl::ReadAllLines("./favour_1.cfg");
     ASSERT_GE(saved.size(), 26u);
     EXPECT_EQ(saved[12], "0");  // line 13: the Messier objects

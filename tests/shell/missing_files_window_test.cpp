@@ -34,6 +34,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/folder_lock.h"
 #include "vcl/runtime/loaded_files.h"
+#include "vcl/gui/forms.h"
 #include "vcl/gui/questions.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
@@ -257,6 +258,34 @@ TEST_F(MissingFiles, ACutStarCatalogueIsNamedWithItsLine) {
     std::string all;
     for (const auto& m : Run()) all += m + "\n";
     EXPECT_NE(all.find("./cat_mis_65.txt, line 2"), std::string::npos) << all;
+}
+
+// A damaged file of a step the start-up describes in words ("the cluster sizes"): an error
+// that names its file and line is shown as it is, without the description in front; an error
+// that names no file has the step's description in front. Either way the Polish message
+// holds no English words.
+TEST_F(MissingFiles, ADamagedFileOfADescribedStepIsNamedAndShownInPolish) {
+    const struct {
+        const char *file, *content, *note;
+    } cases[] = {
+        {"collinder_size.txt", "  1 abc\r\n", "'abc' is not a valid number (./collinder_size.txt, line 1)"},
+        {"czasyjd.txt", "x\r\n", "the summer time periods: 'x' is not a valid number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        FreshFolder();
+        folder.Put(c.file, c.content);
+        const std::vector<std::string> messages = Run();
+        std::string all;
+        for (const auto& m : messages) all += m + "\n";
+        EXPECT_NE(all.find("\n" + std::string(c.note) + "\n"), std::string::npos) << all;
+        vcl::SetMessagesInPolish(true);
+        for (const auto& m : messages) {
+            const std::string polish = vcl::ShownMessage(m);
+            for (const char* english : {"the ", " is not ", "could not", "line "})
+                EXPECT_EQ(polish.find(english), std::string::npos) << polish;
+        }
+    }
 }
 
 TEST_F(MissingFiles, AUserFileFarBeyondWhatTheListsHoldIsRefusedAndTheProgramGoesOn) {

@@ -677,17 +677,33 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
 }
 
-// The pictures of the office's notebook tile and of the Starlink panel's sites are shown at
-// their own size, not shrunk into a smaller control (a bar squeezed to a line).
+// Every picture of the main window's buttons, tiles and launchers is shown at its own size,
+// neither shrunk into a smaller control (a bar squeezed to a line, words too small to read)
+// nor cut by it: the office's notebook tile and diary tile, the Starlink panel's sites, the
+// favourite views' savers of the settings, the sky photograph's button and all the others.
+// Only the pictures meant to fill a place of their own are drawn to its size.
 TEST_P(FitWindow, ThePicturesOfTheTilesAreShownAtTheirOwnSize) {
     Maximised();
-    for (const char* name : {"Image335", "Image332"}) {
+    for (const char* name : {"Image335", "Image332", "Image341", "Image66", "Image87", "Image90", "Image409"}) {
         auto* image = dynamic_cast<vcl::TImage*>(Find(name));
         ASSERT_NE(image, nullptr) << name;
-        ASSERT_FALSE(image->Picture.Bitmap().Empty()) << name;
-        EXPECT_LE(image->Picture.Bitmap().Width(), image->Width()) << name;
-        EXPECT_LE(image->Picture.Bitmap().Height(), image->Height()) << name;
+        EXPECT_FALSE(image->Picture.Bitmap().Empty()) << name;
     }
+    std::vector<std::string> faults;
+    std::function<void(const vcl::TWinControl&)> walk = [&](const vcl::TWinControl& parent) {
+        for (vcl::TControl* c : parent.Controls()) {
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);
+            auto* image = dynamic_cast<vcl::TImage*>(c);
+            if (!image || image->Picture.Bitmap().Empty()) continue;
+            const int w = image->Picture.Bitmap().Width(), h = image->Picture.Bitmap().Height();
+            if (w > image->Width() || h > image->Height())
+                faults.push_back(image->Name + ": a picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                                 " in " + std::to_string(image->Width()) + "x" + std::to_string(image->Height()) +
+                                 (image->Stretch() || image->Proportional() ? ", shrunk" : ", cut"));
+        }
+    };
+    walk(*Celvo);
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
 // The notebook window's content (centred on the window as it is laid out): its controls keep

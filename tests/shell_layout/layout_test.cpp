@@ -83,6 +83,12 @@ TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
     EXPECT_EQ(Box("Panel116").Height, 90);
     EXPECT_FALSE(controls::IsVisible("Panel116"));
     EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 270, 90, 270}));
+    // With the command bar shown the icon bar stands on it from the start, as the resize
+    // places it, not over the bar's right end.
+    Sized("Panel1", 1280, 44);
+    controls::SetVisible("Panel1", true);
+    layout::PlaceStartupGroup(Controls(), area, 6);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 44 - 270, 90, 270}));
 }
 
 TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {

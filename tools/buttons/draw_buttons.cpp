@@ -152,7 +152,7 @@ const std::map<std::string, TLook> kLooks = {
     {"im_280.jpg", {"diary", nullptr}},            // diary
     {"im_279.jpg", {"office", nullptr}},           // office
     {"im_277.jpg", {"calendar", nullptr}},         // office: dates
-    {"im_273.jpg", {"dictionary", nullptr}},       // astronomical dictionary
+    {"im_273.jpg", {"dictionary", "Słownik"}},     // astronomical dictionary, a row of the GoTo panel
     {"im_276.jpg", {"cardfile", nullptr}},         // card files
     {"upside-down.jpg", {"upsidedown", nullptr}},  // map turned by 180 degrees
     {"im_260.jpg", {"roll", nullptr}},             // roll the panel up or down
