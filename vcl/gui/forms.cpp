@@ -410,16 +410,7 @@ int TForm::ClientWidth() const { return form_->width(); }
 int TForm::ClientHeight() const { return form_->height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    int frameW = Width() - ClientWidth(), frameH = Height() - ClientHeight();
-    // A window not shown yet, or shown before the window manager told its frame, has no frame
-    // to measure: one decorated as the main window takes the main window's frame, so that a
-    // window laid over the main window ends where the main window ends.
-    const TForm* main = Application ? Application->MainForm() : nullptr;
-    if (frameW == 0 && frameH == 0 && main && main != this && main->form_->isVisible() &&
-        main->form_->windowFlags() == form_->windowFlags()) {
-        frameW = main->Width() - main->ClientWidth();
-        frameH = main->Height() - main->ClientHeight();
-    }
+    const int frameW = Width() - ClientWidth(), frameH = Height() - ClientHeight();
     form_->move(left, top);
     form_->resize(std::max(1, width - frameW), std::max(1, height - frameH));
 }
