@@ -200,10 +200,14 @@ TKartot::TKartot() {
     OnCloseQuery = [this] { return CloseQuery(); };
 }
 
-// The window covers the main window.
+// The window covers the main window, maximised as the main window is (the window manager then
+// fits its own frame to the screen, which the window's bounds cannot know before it is shown).
 void TKartot::PlaceWindow() {
-    if (vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr)
-        SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
+    vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
+    if (!main || main == this) return;
+    SetWindowState(vcl::wsNormal);
+    SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
+    if (main->WindowState() == vcl::wsMaximized) SetWindowState(vcl::wsMaximized);
 }
 
 void TKartot::SetFieldSelectorsMaximum(int fieldCount) {

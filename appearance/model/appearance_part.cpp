@@ -320,6 +320,12 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
     appearance::ShowTipInLanguage();
+    // A hint on the hint line is in the language left: the top bar's status line comes back
+    // until the pointer moves onto a control again.
+    if (controls::IsVisible("Label349")) {
+        controls::SetVisible("Label349", false);
+        controls::SetVisible("Label252", true);
+    }
     RunCommand("Panel2Click");  // the settings panel's save
 }
 
