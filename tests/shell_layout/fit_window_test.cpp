@@ -32,6 +32,7 @@
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
+#include "state/tracking.h"
 #include "tests/shell/close_modal_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
@@ -444,6 +445,22 @@ protected:
         add(FaultsOfMainWindow(where + ", calendar open", true));
         add(CalendarFaults(where + ", calendar open"));
         controls::SetVisible("Panel388", false);
+        {
+            // A body kept at the centre: the anchor line says so below the clock panel (below
+            // the navigation panel when that is open), and is gone once the tracking ends.
+            TrackTarget = 1;
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel319")) << where << ": tracking on without its anchor line";
+            add(FaultsOfMainWindow(where + ", tracking on", true));
+            RunCommand("Panel282Click");  // the navigation panel
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
+            add(FaultsOfMainWindow(where + ", tracking on, navigation panel open", true));
+            RunCommand("Panel282Click");
+            TrackTarget = 0;
+            Redraw();
+            EXPECT_FALSE(controls::IsVisible("Panel319")) << where << ": the anchor line without tracking";
+        }
         controls::SetVisible("Panel7", true);  // the big clock, as its label switches it on
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
@@ -677,11 +694,11 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
 }
 
-// The pictures of the office's notebook tile and of the Starlink panel's sites are shown at
-// their own size, not shrunk into a smaller control (a bar squeezed to a line).
+// The pictures of the office's notebook tile and of the Starlink and ISS panels' sites are
+// shown at their own size, not shrunk into a smaller control (a bar squeezed to a line).
 TEST_P(FitWindow, ThePicturesOfTheTilesAreShownAtTheirOwnSize) {
     Maximised();
-    for (const char* name : {"Image335", "Image332"}) {
+    for (const char* name : {"Image335", "Image332", "Image406"}) {
         auto* image = dynamic_cast<vcl::TImage*>(Find(name));
         ASSERT_NE(image, nullptr) << name;
         ASSERT_FALSE(image->Picture.Bitmap().Empty()) << name;
