@@ -520,6 +520,12 @@ protected:
             {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
             {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
             {"news", "Panel386", [] { controls::SetVisible("Panel386", true); }},
+            {"Moon data", "Panel245",
+             [this] {
+                 auto* opener = dynamic_cast<vcl::TShape*>(Find("Shape60"));
+                 ASSERT_NE(opener, nullptr);
+                 opener->OnMouseDown(vcl::mbLeft, {}, 0, 0);
+             }},
         };
         for (const auto& o : openers) {
             o.Open();
