@@ -284,11 +284,17 @@ void TCelvoSkyMap::CreateMoonPanel() {
                 {"Paralaksa:", "Label368"},
                 {"Odl od Ziemi:", "Label370"},
                 {"Średnica:", "Label372"}};
+    // Each row's labels take its whole height: the accent of "Średnica" rises above the ascent
+    // of the monospaced face and needs the room above the line.
+    constexpr int kRow = 19;
     int top = 26;
     for (const auto& r : rows) {
-        MakeLabel(Panel245, "", r.Title, 8, top, 140)->OnClick = [this] { Panel245Click(); };
-        MakeLabel(Panel245, r.Value, "", 150, top, 176)->OnClick = [this] { Panel245Click(); };
-        top += 19;
+        for (vcl::TLabel* label :
+             {MakeLabel(Panel245, "", r.Title, 8, top, 140), MakeLabel(Panel245, r.Value, "", 150, top, 176)}) {
+            label->SetHeight(kRow);
+            label->OnClick = [this] { Panel245Click(); };
+        }
+        top += kRow;
     }
 }
 

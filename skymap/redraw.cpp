@@ -269,8 +269,12 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
     const int left = column && column->Visible() && column->Left() >= 0 ? column->Left() + column->Width() + 2 : 0;
     const bool p274Shown = p274 && p274->Visible();
     if (p319) {
+        // The anchor line states the tracking in force: shown below the clock or navigation
+        // panel while a body is kept at the centre, whichever command started the tracking
+        // (a planet icon, a list, a jump), and hidden otherwise.
         p319->SetLeft(left);
         p319->SetTop(TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200);
+        p319->SetVisible(TrackTarget == 1);
     }
     if (p388) {
         p388->SetLeft(left);

@@ -24,7 +24,7 @@ const TShared kSharedPictures[] = {
     {"im_71.jpg", {66}},
     {"im_61.jpg", {87}},
     {"im_89.jpg", {90}},
-    {"im_91.jpg", {332}},
+    {"im_91.jpg", {332, 406}},
     {"im_137.jpg", {317}},
     {"im_259.jpg", {274}},
     {"im_278.jpg", {337}},

@@ -116,6 +116,14 @@ int NavigationTop(TPass& p) { return p.Visible("Panel282") ? std::max(34, p.B("P
 
 constexpr int kBelowClockRow = 68;
 
+// The Moon data panel below the time panel, as the design places it, but right of the column
+// of tiles at the left edge and above the command bar, either of which would lie over it.
+int MoonDataLeft(TPass& p) { return p.Visible("Panel280") && p.L("Panel280") >= 0 ? p.R("Panel280") + 2 : 0; }
+int MoonDataTop(TPass& p) {
+    const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
+    return std::max(0, std::min(p.H("Panel118") + 32, p.CH - bar - p.H("Panel245") - 2));
+}
+
 void ClearOfTheBars(TPass& p, TControlBox& b) {
     const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
     const int lowest = p.CH - bar - 2 - b.Height;
@@ -513,7 +521,7 @@ const std::vector<TRule>& StartupGroup(int group) {
         // at the top left corner it would cover)
         {At("Panel260", 96, 68), Hide("Panel260"), At("Panel259", 7, 75), Size("Panel259", 172, 600),
          At("Panel272", 0, 75), Size("Panel272", 173, 600), At("Memo11", 9, 84), Size("Memo11", 980, 348),
-         Left("Panel245", 0), Top("Panel245", [](TPass& p) { return p.H("Panel118") + 32; }), Height("Panel24", 500),
+         Left("Panel245", MoonDataLeft), Top("Panel245", MoonDataTop), Height("Panel24", 500),
          Height("ListBox14", 425), Colour("Panel221", 0xCCCCCC), Colour("Panel222", 0xAAAAAA),
          Colour("Panel223", 0x888888), Colour("Panel224", 0x666666), Colour("Panel225", 0x444444),
          Colour("Panel226", 0x222222), Colour("Panel228", 0x00FFFF), Colour("Panel229", 0xFF00FF),
@@ -608,6 +616,7 @@ const std::vector<TRule>& ResizeRules() {
         Left("Panel7", [](TPass& p) { return RightEdge(p) - p.W("Panel7"); }), Top("Panel7", [](TPass&) { return BigClockTop; }),
         // the tracking indicator under the clock panel, right of the column of tiles
         Left("Panel319", [](TPass& p) { return p.Visible("Panel280") && p.L("Panel280") >= 0 ? p.R("Panel280") + 2 : 0; }),
+        Left("Panel245", MoonDataLeft), Top("Panel245", MoonDataTop),
         // 4: the object-layer panel at the bottom right, above the command bar and left of the
         // "Graphs" tile at the window's edge (either would lie over it)
         Left("Panel113", [](TPass& p) {

@@ -44,8 +44,8 @@ std::map<std::string, std::string> FileOfControl() {
 
 TEST(ButtonPictureTable, EveryControlGetsItsFile) {
     const auto file = FileOfControl();
-    // 255 controls of the main window and 11 of the annual-visibility window, Image99 apart.
-    EXPECT_EQ(file.size(), 266u);
+    // 256 controls of the main window and 11 of the annual-visibility window, Image99 apart.
+    EXPECT_EQ(file.size(), 267u);
     // The hundred that show the file of their own number.
     const int byNumber[] = {71,  61,  89,  86,  91,  53,  113, 168, 203, 88,  137, 204, 171, 135, 235, 244, 55,
                             56,  214, 58,  136, 242, 241, 85,  84,  49,  229, 230, 231, 233, 10,  12,  11,  13,
@@ -70,6 +70,8 @@ TEST(ButtonPictureTable, EveryControlGetsItsFile) {
         {"Image321", Folder + "im_272.jpg"},     {"Image320", Folder + "im_272.jpg"},
         {"Image260", Folder + "upside-down.jpg"}, {"Image299", Folder + "moonSet.jpg"},
         {"Image202", Folder + "im_200.jpg"},     {"Image286", Folder + "im_263.jpg"},
+        // the site list's picture on the settings panel and on both satellite pass panels
+        {"Image332", Folder + "im_91.jpg"},      {"Image406", Folder + "im_91.jpg"},
         {"Annular.Image41", Folder + "im_41.jpg"}, {"Annular.Image48", Folder + "im_48.jpg"},
         {"Annular.Image1", Folder + "im_115.jpg"}, {"Annular.Image160", Folder + "im_160.jpg"},
         {"Annular.Image62", Folder + "im_155.jpg"}, {"Image67", "./szlaczek_1000_75.png"},
@@ -231,7 +233,7 @@ TEST_F(Loader, TheThreeStylesLoadTheSameSet) {
         if (first.empty()) first = ControlStore().Picture;
         EXPECT_EQ(ControlStore().Picture, first);
     }
-    EXPECT_EQ(first.size(), 268u);  // 267 of the loader's rows and the theme step's navigation picture
+    EXPECT_EQ(first.size(), 269u);  // 268 of the loader's rows and the theme step's navigation picture
 }
 
 TEST_F(Loader, FontLabelsActOnlyByDayWhileTheEditsAlwaysTakeTheirText) {

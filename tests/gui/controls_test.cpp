@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
@@ -385,6 +386,42 @@ TEST(Label, SizeFollowsTheTextAndColoursFollowTheParent) {
     label->SetAutoSize(false);
     label->SetBounds(1, 2, 300, 40);
     EXPECT_EQ(label->Width(), 300);
+}
+
+// Accented capitals rise above the ascent of some fonts (Ś, Ź, Ż of the monospaced face that
+// stands for Courier New): a label with room to spare shows their accents whole, as the same
+// text painted on an open ground does, instead of cutting them at its top.
+TEST(Label, AccentedCapitalsAreNotCutAtTheTop) {
+    Window w;
+    const QString text = QString::fromUtf8("ŚŹŻ Średnica");
+    for (const char* face : {"Courier New", "Arial"}) {
+        auto* label = new TLabel(w.form.get());
+        label->Font.SetName(face);
+        label->Font.SetSize(9);
+        label->Font.SetColor(clWhite);
+        label->SetColor(clBlack);
+        label->SetTransparent(false);
+        label->SetAutoSize(false);
+        label->SetCaption(text.toStdString());
+        label->SetBounds(0, 0, 200, 18);
+        const QImage shown = label->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage open(400, 80, QImage::Format_RGB32);
+        open.fill(Qt::black);
+        {
+            QPainter p(&open);
+            p.setFont(label->Font.ToQFont());
+            p.setPen(Qt::white);
+            p.drawText(QPoint(0, 40), text);
+        }
+        auto ink = [](const QImage& image) {
+            long sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+            return sum;
+        };
+        EXPECT_EQ(ink(shown), ink(open)) << face;
+        delete label;
+    }
 }
 
 TEST(ComboBox, UserChoiceRunsClickAndChangeCodeRunsNothing) {

@@ -192,6 +192,12 @@ TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
     for (int t = 1; t <= 3; ++t) EXPECT_TRUE(w.timerOn[t]) << t;  // they keep running
     EXPECT_EQ(w.Calls("Button98Click"), 1);
 
+    // The panel's title in the language in force.
+    UiLanguage = "english";
+    w.FormMouseDown(vcl::mbRight, 0, 120, 45);
+    EXPECT_EQ(controls::GetText("Panel434"), "INFORMATION - several objects - right click");
+    UiLanguage = "polski";
+
     // In one-object mode a right press goes no further than holding the periodic redraw.
     InfoMode = 1;
     w.redraws = 0;

@@ -32,6 +32,7 @@
 #include "skymap/model/status_texts.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
+#include "state/tracking.h"
 #include "tests/shell/close_modal_windows.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/graphics.h"
@@ -444,6 +445,22 @@ protected:
         add(FaultsOfMainWindow(where + ", calendar open", true));
         add(CalendarFaults(where + ", calendar open"));
         controls::SetVisible("Panel388", false);
+        {
+            // A body kept at the centre: the anchor line says so below the clock panel (below
+            // the navigation panel when that is open), and is gone once the tracking ends.
+            TrackTarget = 1;
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel319")) << where << ": tracking on without its anchor line";
+            add(FaultsOfMainWindow(where + ", tracking on", true));
+            RunCommand("Panel282Click");  // the navigation panel
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
+            add(FaultsOfMainWindow(where + ", tracking on, navigation panel open", true));
+            RunCommand("Panel282Click");
+            TrackTarget = 0;
+            Redraw();
+            EXPECT_FALSE(controls::IsVisible("Panel319")) << where << ": the anchor line without tracking";
+        }
         controls::SetVisible("Panel7", true);  // the big clock, as its label switches it on
         Celvo->SetControlText("Panel7", "23:59:58");
         add(FaultsOfMainWindow(where + ", big clock on", true));
@@ -503,6 +520,12 @@ protected:
             {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
             {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
             {"news", "Panel386", [] { controls::SetVisible("Panel386", true); }},
+            {"Moon data", "Panel245",
+             [this] {
+                 auto* opener = dynamic_cast<vcl::TShape*>(Find("Shape60"));
+                 ASSERT_NE(opener, nullptr);
+                 opener->OnMouseDown(vcl::mbLeft, {}, 0, 0);
+             }},
         };
         for (const auto& o : openers) {
             o.Open();
@@ -679,12 +702,12 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
 
 // Every picture of the main window's buttons, tiles and launchers is shown at its own size,
 // neither shrunk into a smaller control (a bar squeezed to a line, words too small to read)
-// nor cut by it: the office's notebook tile and diary tile, the Starlink panel's sites, the
+// nor cut by it: the office's notebook tile and diary tile, the Starlink and ISS panels' sites, the
 // favourite views' savers of the settings, the sky photograph's button and all the others.
 // Only the pictures meant to fill a place of their own are drawn to its size.
 TEST_P(FitWindow, ThePicturesOfTheTilesAreShownAtTheirOwnSize) {
     Maximised();
-    for (const char* name : {"Image335", "Image332", "Image341", "Image66", "Image87", "Image90", "Image409"}) {
+    for (const char* name : {"Image335", "Image332", "Image406", "Image341", "Image66", "Image87", "Image90", "Image409"}) {
         auto* image = dynamic_cast<vcl::TImage*>(Find(name));
         ASSERT_NE(image, nullptr) << name;
         EXPECT_FALSE(image->Picture.Bitmap().Empty()) << name;

@@ -146,6 +146,18 @@ TEST_F(TimeControlTest, BigClockAndTheSmallPanelsSwitch) {
     window.Label494Click();
     EXPECT_TRUE(window.ControlVisible("Panel274"));
     EXPECT_EQ(window.redraws, 2);
+    EXPECT_FALSE(window.timers[timectl::PeriodicRedrawTimer]);  // no anchor line: no redraw
+    // With the anchor line shown, opening or closing the panel asks for the redraw that
+    // places the line below it (or back below the clock panel).
+    window.SetControlVisible("Panel319", true);
+    for (void (TCelvoTimeControl::*open)() :
+         {&TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Label494Click,
+          &TCelvoTimeControl::Label495Click}) {
+        window.timers[timectl::PeriodicRedrawTimer] = false;
+        (window.*open)();
+        EXPECT_TRUE(window.timers[timectl::PeriodicRedrawTimer]);
+    }
+    window.SetControlVisible("Panel319", false);
 
     window.SetControlVisible("Panel274", true);
     window.Image214Click();

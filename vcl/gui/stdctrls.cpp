@@ -272,8 +272,14 @@ void TLabel::Paint(QPainter& p) {
     p.setFont(f);
     p.setPen(ToQColor(enabled_ ? ShownInk(Font.Color()) : ShownShade(clGray)));
     const QFontMetrics fm(f);
-    int y = 0;
-    for (const auto& line : CaptionLines(caption_)) {
+    const auto lines = CaptionLines(caption_);
+    // Accented capitals of some faces rise above the ascent: the text moves down by as much of
+    // the label's spare height as they need, so that their accents are not cut at its top.
+    int rise = 0;
+    for (const auto& line : lines)
+        rise = std::max(rise, -fm.boundingRect(ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line)).top() - fm.ascent());
+    int y = std::clamp(rise, 0, std::max(0, r.height() - fm.height() * static_cast<int>(lines.size())));
+    for (const auto& line : lines) {
         const QString s = ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line);  // the Symbol font shows Greek letters
         int x = 0;
         if (alignment_ == taCenter) x = (r.width() - fm.horizontalAdvance(s)) / 2;

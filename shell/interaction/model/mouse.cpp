@@ -158,7 +158,8 @@ void TCelvoInteractionCommands::RightPress() {
         InfoMode = 2;
         CrossMode = 0;
     }
-    c.SetText("Panel434", "INFORMACJE - kilka obiektów - kliknij prawym");
+    c.SetText("Panel434", UiLanguage == "english" ? "INFORMATION - several objects - right click"
+                                                  : "INFORMACJE - kilka obiektów - kliknij prawym");
     for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, true);
     const int32_t remembered = InfoBoxSize;
     InfoBoxSize = c.GetValue("SpinEdit18");
