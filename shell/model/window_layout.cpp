@@ -431,6 +431,10 @@ void SettingsPanel(TPass& p) {
     colours.Top = Half(p.CH - colours.Height - 34) + 34;
 }
 
+// The top of the icon bar at the bottom: on the command bar, at start-up too (the start-up
+// groups may run after the window has taken its size).
+int IconBarTop(TPass& p) { return p.CH - p.H("Panel275") - (p.Visible("Panel1") ? p.H("Panel1") : 0); }
+
 // The icon bar at the bottom (on the command bar) keeps its side across a change of size: in view it stays
 // flush with the window's right edge, out of view it stays beyond the client area (its left
 // edge at the client's right edge). Its "Graphs" tile still marks the right edge of the size
@@ -501,7 +505,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; }), At("Panel364", 764, 34),
          Left("Panel357", [](TPass& p) { return p.L("Panel119"); }), Top("Panel357", 34), Top("Panel119", 34)},
         // 6
-        {Top("Panel274", NavigationTop), Left("Panel274", 0), Top("Panel275", [](TPass& p) { return p.CH - p.H("Panel275"); }),
+        {Top("Panel274", NavigationTop), Left("Panel274", 0), Top("Panel275", IconBarTop),
          Left("Panel275", [](TPass& p) { return p.CW; }), Left("Panel281", 2), Left("Panel116", 0),
          Top("Panel116", [](TPass& p) { return p.H("Panel118") + 34; }),
          Left("Panel119", [](TPass& p) { return p.R("Panel273") + 2; })},

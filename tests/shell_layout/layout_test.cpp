@@ -85,6 +85,21 @@ TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
     EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 270, 90, 270}));
 }
 
+// A start-up after the window has taken its size (a maximised start): the icon bar stays on
+// the command bar, where the resize put it and its "Graphs" tile beside it, not over the
+// bar's right end.
+TEST_F(Layout, TheIconBarStandsOnTheCommandBarAfterTheStartUp) {
+    Sized("Panel275", 90, 270);
+    Sized("Panel276", 56, 20);
+    Sized("Panel1", 1280, 44);
+    controls::SetVisible("Panel1", true);
+    const layout::TClientArea area = Area(1280, 800);
+    layout::LayOutOnResize(Controls(), area);
+    for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 44 - 270, 90, 270}));
+    EXPECT_EQ(Box("Panel276").Top, 800 - 44 - 270 + 125);
+}
+
 TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {
     Sized("Panel274", 332, 249);
     Sized("Panel273", 60, 20);
