@@ -319,6 +319,8 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
+    // Jupiter's moons, shown, laid out again in the language (their captions and phenomena).
+    if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
     appearance::ShowTipInLanguage();
     RunCommand("Panel2Click");  // the settings panel's save
 }

@@ -570,6 +570,12 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         std::function<void()> Open;
     } panels[] = {
         {"Panel41", [] { RunCommand("Label115Click"); }},   // Jupiter's moons (key J)
+        // Jupiter's moons opened in Polish, the language then switched (F4) while they show
+        {"Panel41", [] {
+             Celvo->Label221Click();
+             RunCommand("Label115Click");
+             Celvo->Label221Click();
+         }},
         {"Panel350", [] { RunCommand("Image252Click"); }},  // the variable-star lists
         {"Panel210", [] { RunCommand("Image154Click"); }},  // the variable-star calculator
         {"Panel392", [] { Celvo->Image338Click(2024, 3, 2); }},  // a day of the diary
@@ -597,7 +603,9 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         };
         walk(*panel);
         EXPECT_GT(captions, 0);
-        if (std::string(p.Panel) == "Panel41") EXPECT_FALSE(controls::IsVisible("Label121"));
+        if (std::string(p.Panel) == "Panel41") {
+            EXPECT_FALSE(controls::IsVisible("Label121"));
+        }
         panel->Hide();
     }
 }
