@@ -234,6 +234,27 @@ void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidge
         }
         panel->Hide();
     }
+    // The light curve of a Mira star, as a click on the first star of the Mira list shows it.
+    auto* miras = dynamic_cast<vcl::TListBox*>(Named(*Celvo, "ListBox28"));
+    ASSERT_NE(miras, nullptr);
+    ASSERT_GT(miras->Items.Count(), 0);
+    miras->Show();
+    miras->UserSelected(0);
+    settle();
+    ASSERT_TRUE(controls::IsVisible("Panel341"));
+    seen("the light curve of a Mira star", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel341", false);
+    miras->Hide();
+    // The GoTo panel with its catalogue search, as its Messier icon opens it.
+    controls::SetVisible("Panel317", true);
+    vcl::TControl* messier = Named(*Celvo, "Image144");
+    ASSERT_TRUE(messier && messier->OnClick);
+    messier->OnClick();
+    settle();
+    ASSERT_TRUE(controls::IsVisible("Panel332"));
+    seen("the GoTo panel's catalogue search", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel332", false);
+    controls::SetVisible("Panel317", false);
     // The windows of their own, each shown as its command shows it.
     const std::pair<const char*, vcl::TForm*> windows[] = {
         {"Efemerydy", Efemerydy}, {"PrzegZak", PrzegZak}, {"Saturn", Saturn}, {"Widok", Widok},
