@@ -284,6 +284,8 @@ void TCelvoAppearance::Button49Click() {
         SetPicturesInLanguage(appearance::CaptionedRows(appearance::ButtonPictureRows(), false));
         RunCommand("TakeSearchIconPictures");
     }
+    // The hint on the line, when the pointer stays over a control, in the language.
+    if (polish || english) RunCommand("ShowHintAgain");
     // The ephemeris panel's help in the new language, when it shows the help (not a table).
     const std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {
