@@ -503,6 +503,7 @@ protected:
             {"notes", "Memo1", [] { RunCommand("Label42Click"); }},
             {"navigation panel", "Panel274", [] { Celvo->Panel282Click(); }},
             {"news", "Panel386", [] { controls::SetVisible("Panel386", true); }},
+            {"text search", "Panel340", [] { Celvo->Panel397Click(); }},
         };
         for (const auto& o : openers) {
             o.Open();
