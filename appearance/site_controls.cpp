@@ -1,5 +1,7 @@
 #include "appearance/site_controls.h"
 
+#include <initializer_list>
+
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
 
@@ -43,8 +45,9 @@ TSiteControls::TSiteControls(vcl::TWinControl* window, vcl::TWinControl* setting
     Memo8->SetBounds(572, 85, 269, 320);
     Memo8->Hide();
     Memo8->OnDblClick = [c] { c->Memo8DblClick(); };
-    // A double click on the caption begins with its click, which already saves.
-    Label337 = MakeLabel(settings, "Label337", "Dwukliknij, aby zapisać", 330, 412, 230, 18,
+    // A double click on the caption begins with its click, which already saves. A panel, so
+    // that it can stand in front of the help memo (the editor places it along its foot).
+    Label337 = MakePanel(settings, "Label337", "Dwukliknij, aby zapisać", 330, 412, 230, 22,
                          [c] { c->Label337Click(); });
     Label337->Hide();
 }
@@ -126,4 +129,9 @@ void TSiteControls::CreateSlots(vcl::TWinControl* settings, TCelvoAppearance& co
 void TSiteControls::PlaceEditor() {
     Memo13->SetTop(85);
     Memo8->SetBounds(572, 85, 269, Memo8->Height());
+    // The editor stands in front of the settings panel's other controls, its save caption
+    // along the foot of the help.
+    Label337->SetBounds(Memo13->Left(), Memo13->Top() + Memo13->Height() - Label337->Height(), Memo13->Width(),
+                        Label337->Height());
+    for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{Memo13, Memo8, Label337}) c->BringToFront();
 }

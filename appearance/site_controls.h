@@ -48,7 +48,7 @@ public:
     // --- the site editor ---
     vcl::TMemo* Memo8 = nullptr;       // the site file being edited
     vcl::TMemo* Memo13 = nullptr;      // the editor's help
-    vcl::TLabel* Label337 = nullptr;   // "Dwukliknij, aby zapisać"
+    vcl::TPanel* Label337 = nullptr;   // "Dwukliknij, aby zapisać"
 
     // Places the editor memos as "Edycja" wants them.
     void PlaceEditor();

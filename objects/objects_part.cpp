@@ -477,10 +477,11 @@ void TCelvoObjects::CreateTextSearchPanel() {
     Picture(Panel340, "Image243", "Szukaj", 620, 26, 70, 22, [this] { Panel34Click(); });
     Text(Panel340, "Label612", "Wprowadź ciąg znaków", 8, 30);
     Edit86 = Field(Panel340, "Edit86", "", 160, 26, 450);
-    CheckBox40 = Make<vcl::TCheckBox>(Panel340, "CheckBox40", 8, 54, 200, 20);
+    // The two choices under the results memo, which the start-up sets just below the phrase.
+    CheckBox40 = Make<vcl::TCheckBox>(Panel340, "CheckBox40", 40, 502, 200, 20);
     CheckBox40->SetCaption("Tylko astro-słownik");
     CheckBox40->OnClick = [this] { CheckBox40Click(); };
-    CheckBox56 = Make<vcl::TCheckBox>(Panel340, "CheckBox56", 220, 54, 240, 20);
+    CheckBox56 = Make<vcl::TCheckBox>(Panel340, "CheckBox56", 260, 502, 260, 20);
     CheckBox56->SetCaption("Tylko Kartoteka i Notesy");
     CheckBox56->OnClick = [this] { CheckBox56Click(); };
     Memo14 = Make<vcl::TMemo>(Panel340, "Memo14", 8, 80, 684, 440);

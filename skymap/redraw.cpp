@@ -31,6 +31,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
+#include "skymap/model/view_aim.h"
 #include "skymap/deep_sky.h"
 #include "skymap/layer_paint.h"
 #include "vcl/gui/kept_texts.h"
@@ -165,6 +166,7 @@ void TCelvoSkyMap::Button1Click() {
 
     // 20: the notice of a centre under the horizon, also while the view looks at the horizon
     // over a GoTo target below it
+    skymap::FollowBelowHorizonTarget();
     const bool under = ViewAltitude < 0 || skymap::BelowHorizonTargetInView();
     c.SetVisible("Panel116", !under);
     c.SetVisible("Panel119", under);

@@ -284,6 +284,8 @@ void TCelvoAppearance::Button49Click() {
         SetPicturesInLanguage(appearance::CaptionedRows(appearance::ButtonPictureRows(), false));
         RunCommand("TakeSearchIconPictures");
     }
+    // The hint on the line, when the pointer stays over a control, in the language.
+    if (polish || english) RunCommand("ShowHintAgain");
     // The ephemeris panel's help in the new language, when it shows the help (not a table).
     const std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {
@@ -319,6 +321,8 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
+    // Jupiter's moons, shown, laid out again in the language (their captions and phenomena).
+    if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
     appearance::ShowTipInLanguage();
     // A hint on the hint line is in the language left: the top bar's status line comes back
     // until the pointer moves onto a control again.

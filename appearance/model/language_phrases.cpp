@@ -238,6 +238,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Gromady otwarte", "Open clusters"},
         {"Gwiazda Barnarda", "Barnard's star"},
         {"Gwiazda zmienna", "Variable star"},
+        {"Palomar  grom. kul.", "Palomar glob. clus."},
         {"HISTORIA", "HISTORY"},
         {"INFORMACJE O OBIEKTACH", "OBJECT INFORMATION"},
         {"Kal", "Cal"},

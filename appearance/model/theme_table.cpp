@@ -277,6 +277,8 @@ const TThemeRow kReadable[] = {
      "Label589, Label590, Label614, Label616, Label621, Label624-626, Label628, Label630-632, Label635-637, "
      "Memo22, Memo23, Memo34, Panel141, Panel142, Panel144, Panel335, Panel337, Panel413-415, "
      "Panel418-420"},
+    // the Mira light curve's captions on its grey ground by day
+    {kFont, C(kNightText), C(0x000000), "Label517-526"},
     // the command bar's captions the first design gives no colour, black as the others there
     {kFont, C(kNightText), C(0x000000), "Label237, Label238, Label324"},
     // light captions on dark grounds: the top bar, the eclipse list's commands, the GoTo

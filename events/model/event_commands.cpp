@@ -54,8 +54,6 @@ void SetDisplayedInstantUT(double jdUT) {
 void TCelvoEventCommands::Label115Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     controls::SetVisible("Panel41", true);
-    JupiterCaptions();
-    Caption("Panel47", "TERAZ", "NOW");
     // The layout places the dots with the size it sets, so one run gives the whole picture.
     Button28Click();
 }
@@ -70,6 +68,10 @@ void TCelvoEventCommands::Button28Click() {
                                               static_cast<int>(WorkDateTime.Second)));
     controls::SetText("Label135", events::GrsCaption(GrsTransitLines, y, mo, d, english));
 
+    // Every caption in the language in force, also when the language was switched while the
+    // panel showed.
+    JupiterCaptions();
+    Caption("Panel47", "TERAZ", "NOW");
     Caption("Label114", "KSIĘŻYCE JOWISZA", "JUPITER SATELLITES");
     // Poland's summer and winter time: a note of the Polish display alone.
     Caption("Label121", "Czas letni = UT + 2h         Czas zimowy = UT + 1h",

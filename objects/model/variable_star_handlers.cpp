@@ -64,9 +64,11 @@ void TCelvoObjectCommands::ListBox28Click() {
     if (line.empty()) return;
     const std::optional<objects::TMiraCurve> m = objects::MiraCurve(line, NowJD);
     if (!m) return;  // a damaged period or an epoch of no known kind: no curve to show
-    controls::SetText("Label517", m->Heading);
-    controls::SetText("Label521", m->MaxMagnitude);
-    controls::SetText("Label522", m->MinMagnitude);
+    // The list's numbers (period, magnitudes) with the decimal sign of the language.
+    const bool english = UiLanguage == "english";
+    controls::SetText("Label517", vcl::DecimalsInLanguage(m->Heading, english));
+    controls::SetText("Label521", vcl::DecimalsInLanguage(m->MaxMagnitude, english));
+    controls::SetText("Label522", vcl::DecimalsInLanguage(m->MinMagnitude, english));
     controls::SetLeft("Shape77", m->Shape77Left);
     controls::SetPosition("Shape81", m->Shape81Left, 432);
     controls::SetPosition("Shape82", m->Shape82Left, 135);

@@ -368,21 +368,26 @@ void OccultationWindow(TPass& p) {
     b.Top = Half(p.CH - b.Height);
 }
 
+// The foot of Jupiter's moons' lowest row: 34 pixels above the edge, or just above the command
+// bar where that is taller (it stands in front of the panel and would cover the row).
+int JupiterFoot(TPass& p) { return std::max(34, p.Visible("Panel1") ? p.H("Panel1") + 2 : 0); }
+
 // Jupiter's moons: the panel over the whole client area, its commands in rows along the
 // bottom and its memo at the top right.
 void JupiterMoons(TPass& p) {
     p.Box("Panel41") = {0, 0, p.CW, p.CH};
+    const int foot = JupiterFoot(p);
     // The stepping row stands 10 pixels above the lowest row (the row's top at CH - 10 - the
-    // two heights - 10 would put it over the lowest row, which sits 34 pixels above the edge).
-    const int bottomRow = p.CH - 34 - p.H("Panel42") - p.H("Panel45") - 10;
+    // two heights - 10 would put it over the lowest row).
+    const int bottomRow = p.CH - foot - p.H("Panel42") - p.H("Panel45") - 10;
     auto at = [&](std::string_view name, int left, int top) {
         TControlBox& b = p.Box(name);
         b.Left = left;
         b.Top = top;
     };
-    at("Panel42", 10, p.CH - 34 - p.H("Panel42"));
-    at("Panel43", p.CW - 10 - p.W("Panel43"), p.CH - 34 - p.H("Panel43"));
-    at("Panel44", p.W("Panel42") + 40, p.CH - 34 - p.H("Panel44"));
+    at("Panel42", 10, p.CH - foot - p.H("Panel42"));
+    at("Panel43", p.CW - 10 - p.W("Panel43"), p.CH - foot - p.H("Panel43"));
+    at("Panel44", p.W("Panel42") + 40, p.CH - foot - p.H("Panel44"));
     const int w45 = p.W("Panel45"), w46 = p.W("Panel46"), w47 = p.W("Panel47"), w48 = p.W("Panel48"),
               w51 = p.W("Panel51"), w53 = p.W("Panel53");
     at("Panel52", 10, bottomRow);
@@ -438,6 +443,10 @@ void SettingsPanel(TPass& p) {
     colours.Left = settings.Right() - colours.Width;
     colours.Top = Half(p.CH - colours.Height - 34) + 34;
 }
+
+// The top of the icon bar at the bottom: on the command bar, at start-up too (the start-up
+// groups may run after the window has taken its size).
+int IconBarTop(TPass& p) { return p.CH - p.H("Panel275") - (p.Visible("Panel1") ? p.H("Panel1") : 0); }
 
 // The icon bar at the bottom (on the command bar) keeps its side across a change of size: in view it stays
 // flush with the window's right edge, out of view it stays beyond the client area (its left
@@ -684,7 +693,7 @@ const std::vector<TRule>& ResizeRules() {
         // 18: the close panels of the Saturn view, here and on the Saturn window
         // (left of "MAPA" of the Jupiter view it shares the row with)
         Left("Panel138", [](TPass& p) { return p.CW - p.W("Panel138") - 20 - p.W("Panel43"); }),
-        Top("Panel138", [](TPass& p) { return p.CH - p.H("Panel138") - 34; }),
+        Top("Panel138", [](TPass& p) { return p.CH - p.H("Panel138") - JupiterFoot(p); }),
         Left("Saturn.Panel138", [](TPass& p) { return p.CW - p.W("Saturn.Panel138") - 20; }),
         Top("Saturn.Panel138", [](TPass& p) { return p.CH - p.H("Saturn.Panel138") - 20; }),
         // 19

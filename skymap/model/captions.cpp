@@ -66,13 +66,14 @@ void ShowCentreCaptions() {
     c.SetText("Label458", altitude);
     c.SetText("Label711", altitude);
     c.SetText("Label200", "  h =" + altitude);
-    // The notice of a GoTo target below the horizon gives the target's own altitude.
+    // The notice of a GoTo target below the horizon gives the target's own altitude and azimuth.
     c.SetText("Label213", "  h =" + (BelowHorizonTarget.Active == 1 ? vcl::FixedStr(BelowHorizonTarget.Altitude, 7, 1)
                                                                      : altitude));
     c.SetText("Label459", azimuth);
     c.SetText("Label709", azimuth);
     c.SetText("Label201", " az =" + azimuth);
-    c.SetText("Label214", " az =" + azimuth);
+    c.SetText("Label214", " az =" + (BelowHorizonTarget.Active == 1 ? vcl::FixedStr(BelowHorizonTarget.Azimuth, 7, 1)
+                                                                     : azimuth));
 }
 
 }  // namespace skymap

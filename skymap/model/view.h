@@ -97,6 +97,7 @@ struct TBelowHorizonTarget {
     int32_t Active = 0;
     long double Altitude = 0, Azimuth = 0;  // the target's (degrees; azimuth from the south)
     long double ViewAzimuth = 0;            // the view the GoTo set
+    long double RaHours = 0, DecDegrees = 0;  // the target's place
 };
 extern TBelowHorizonTarget BelowHorizonTarget;
 // Whether the view still looks where the GoTo put it; a view turned or raised since ends it.

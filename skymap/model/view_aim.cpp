@@ -28,10 +28,20 @@ void AimViewAtPosition(long double raHours, long double decDegrees) {
         // Below the horizon the view would show nothing but the ground: it looks at the
         // horizon in the target's direction instead, and the redraw says where the target is.
         AimViewAt(0.0L, ObjectAzimuth);
-        BelowHorizonTarget = {1, ObjectAltitude, ObjectAzimuth, ViewAzimuth};
+        BelowHorizonTarget = {1, ObjectAltitude, ObjectAzimuth, ViewAzimuth, raHours, decDegrees};
         return;
     }
     AimViewAt(ObjectAltitude, ObjectAzimuth);
+}
+
+void FollowBelowHorizonTarget() {
+    if (BelowHorizonTarget.Active != 1) return;
+    const TObjectAltAz now =
+        ObjectAltAz(DisplayedSkyContext().Frame, BelowHorizonTarget.RaHours, BelowHorizonTarget.DecDegrees);
+    BelowHorizonTarget.Altitude = now.Altitude;
+    BelowHorizonTarget.Azimuth = now.Azimuth;
+    // Risen since: it shows over the horizon the view looks at, and the notice ends.
+    if (now.Altitude >= 0) BelowHorizonTarget.Active = 0;
 }
 
 TBodyPlace PlaceNamedBody(int entry) {

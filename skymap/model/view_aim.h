@@ -19,6 +19,9 @@ namespace skymap {
 // are left holding them). A place below the horizon turns the view to the horizon in its
 // direction instead (BelowHorizonTarget).
 void AimViewAtPosition(long double raHours, long double decDegrees);
+// The GoTo target below the horizon at the displayed instant: its altitude and azimuth for the
+// notice and the mark, the notice ended once it has risen.
+void FollowBelowHorizonTarget();
 
 // A body's place for the displayed instant.
 struct TBodyPlace {

@@ -56,6 +56,10 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
+    // The pointer rests over a control with a hint while the language is switched: the hint
+    // line takes the new language at once.
+    Celvo->ShowHintOf("Image356");
+    EXPECT_EQ(Text("Label349"), "Podnieś Panel Informacji");
 
     Press(vcl::VK_F4);
     ASSERT_TRUE(FirstError().empty()) << FirstError();
@@ -63,6 +67,7 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     EXPECT_EQ(Text("Label221"), "english");
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.english) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Close");
+    EXPECT_EQ(Text("Label349"), "Move up INFO");
     EXPECT_EQ(BodyNames[1], "Mercury");
     EXPECT_FALSE(Celvo->Panel10->Visible());  // the settings save closes the panel
 
@@ -70,6 +75,7 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     EXPECT_EQ(UiLanguage, "polski");
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
+    EXPECT_EQ(Text("Label349"), "Podnieś Panel Informacji");
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 

@@ -164,6 +164,12 @@ protected:
 
 TEST_F(Readability, EveryTextReadsByNightAndByDayInEveryWindow) {
     ASSERT_EQ(DisplayMode, 1);
+    // The texts a click fills in: the light curve of the first Mira star of its list.
+    auto* miras = dynamic_cast<vcl::TListBox*>(vcl::FindControl(*Celvo, "ListBox28"));
+    ASSERT_NE(miras, nullptr);
+    ASSERT_GT(miras->Items.Count(), 0);
+    miras->UserSelected(0);
+    ASSERT_FALSE(controls::GetText("Label517").empty());
     std::vector<std::string> night = Unreadable();
     EXPECT_TRUE(night.empty()) << night.size() << " unreadable by night:" << Lines(night);
     ToDay();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "skymap/model/view.h"
+#include "skymap/model/view_aim.h"
 #include "core/horizontal.h"
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
@@ -57,6 +58,26 @@ TEST_F(ObjectsTest, TheCentringStepTurnsTheViewToTheObjectUnclamped) {
     EXPECT_TRUE(skymap::BelowHorizonTargetInView());
     ViewAzimuth += 5;  // the user turns the view: the target's notice ends
     EXPECT_FALSE(skymap::BelowHorizonTargetInView());
+    // On the equator eight hours east of the meridian, 18 degrees under the horizon: as the
+    // instant steps on, the notice gives the target's altitude at the new instant, and ends
+    // once it has risen (the view still looks at the horizon in its direction). (Within a
+    // degree: the refraction and the precession since 2000.)
+    const auto altitudeAt = [](long double hourAngleHours) {
+        const long double h = hourAngleHours * 15.0L * M_PIl / 180.0L, lat = 52.0L * M_PIl / 180.0L;
+        return std::asin(std::cos(lat) * std::cos(h)) * 180.0L / M_PIl;
+    };
+    const long double instant = CurrentJD;
+    GoToObject(lst + 8, 0);
+    ASSERT_EQ(skymap::BelowHorizonTarget.Active, 1);
+    EXPECT_NEAR(skymap::BelowHorizonTarget.Altitude, altitudeAt(-8), 1.0);
+    CurrentJD += 1.0L / 24;  // an hour on: seven hours east
+    skymap::FollowBelowHorizonTarget();
+    EXPECT_TRUE(skymap::BelowHorizonTargetInView());
+    EXPECT_NEAR(skymap::BelowHorizonTarget.Altitude, altitudeAt(-7), 1.0);
+    CurrentJD += 3.0L / 24;  // four hours east: risen
+    skymap::FollowBelowHorizonTarget();
+    EXPECT_FALSE(skymap::BelowHorizonTargetInView());
+    CurrentJD = instant;
     // West of the meridian the object's azimuth is positive and the view follows it.
     GoToObject(lst - 3, 10);
     EXPECT_EQ(skymap::BelowHorizonTarget.Active, 0);

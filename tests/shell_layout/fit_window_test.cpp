@@ -526,6 +526,7 @@ protected:
                  ASSERT_NE(opener, nullptr);
                  opener->OnMouseDown(vcl::mbLeft, {}, 0, 0);
              }},
+            {"text search", "Panel340", [] { Celvo->Panel397Click(); }},
         };
         for (const auto& o : openers) {
             o.Open();
@@ -534,6 +535,19 @@ protected:
             add(FaultsOfMainWindow(where + ", " + o.Name + " open"));
             controls::SetVisible(o.Shows, false);
         }
+        // The site editor on the settings panel: its help and the file text stand in front of the
+        // panel's other controls, and the save caption in front of the help.
+        controls::SetVisible("Panel10", true);
+        Celvo->Panel212Click();
+        Redraw();
+        for (const char* editor : {"Memo13", "Memo8", "Label337"}) EXPECT_TRUE(controls::IsVisible(editor)) << where;
+        for (const char* settings : {"Panel411", "Panel456", "Panel457", "Panel342", "Panel91"}) {
+            EXPECT_GT(StackIndex(Find("Memo13")->Widget()), StackIndex(Find(settings)->Widget())) << where << " " << settings;
+            EXPECT_GT(StackIndex(Find("Memo8")->Widget()), StackIndex(Find(settings)->Widget())) << where << " " << settings;
+        }
+        EXPECT_GT(StackIndex(Find("Label337")->Widget()), StackIndex(Find("Memo13")->Widget())) << where;
+        EXPECT_TRUE(BoxOf(*Find("Label337")).intersects(BoxOf(*Find("Memo13")))) << where;
+        for (const char* editor : {"Memo13", "Memo8", "Label337", "Panel10"}) controls::SetVisible(editor, false);
         // GoTo's search panels, each opened from the open GoTo panel: beside it, none over it.
         for (const char* search : {"Image139", "Image140", "Image141", "Image142", "Image143", "Image145", "Image148",
                                    "Image321", "Image326", "Image327"}) {

@@ -91,6 +91,21 @@ TEST_F(Layout, SlidingPanelsStartOutsideTheClientArea) {
     EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 44 - 270, 90, 270}));
 }
 
+// A start-up after the window has taken its size (a maximised start): the icon bar stays on
+// the command bar, where the resize put it and its "Graphs" tile beside it, not over the
+// bar's right end.
+TEST_F(Layout, TheIconBarStandsOnTheCommandBarAfterTheStartUp) {
+    Sized("Panel275", 90, 270);
+    Sized("Panel276", 56, 20);
+    Sized("Panel1", 1280, 44);
+    controls::SetVisible("Panel1", true);
+    const layout::TClientArea area = Area(1280, 800);
+    layout::LayOutOnResize(Controls(), area);
+    for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
+    EXPECT_EQ(Box("Panel275"), (TControlBox{1280, 800 - 44 - 270, 90, 270}));
+    EXPECT_EQ(Box("Panel276").Top, 800 - 44 - 270 + 125);
+}
+
 TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {
     Sized("Panel274", 332, 249);
     Sized("Panel273", 60, 20);
@@ -537,6 +552,17 @@ TEST_F(Layout, TheJupiterMoonsRows) {
     EXPECT_EQ(Box("Panel50"), (TControlBox{10, row - 20 - 10, 100, 20}));
     EXPECT_EQ(Box("Panel51"), (TControlBox{120, row - 30, 101, 20}));
     EXPECT_EQ(Box("Memo6"), (TControlBox{1600 - 10 - 300, 44, 300, 200}));
+    // A command bar taller than 34 pixels, in front of the panel: the rows and the close panel
+    // of the row end just above it.
+    Sized("Panel1", 1600, 44);
+    Sized("Panel138", 100, 30);
+    controls::SetVisible("Panel1", true);
+    layout::LayOutOnResize(Controls(), Area(1600, 1000));
+    const int bar = Box("Panel1").Top;
+    ASSERT_EQ(bar, 1000 - 44);
+    for (const char* name : {"Panel42", "Panel43", "Panel44", "Panel138"})
+        EXPECT_EQ(Box(name).Bottom(), bar - 2) << name;
+    EXPECT_EQ(Box("Panel52").Bottom(), bar - 2 - 30 - 10);
 }
 
 TEST_F(Layout, TheSaturnAndOccultationWindowsFollowTheMainWindow) {

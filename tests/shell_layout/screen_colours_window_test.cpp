@@ -234,6 +234,27 @@ void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidge
         }
         panel->Hide();
     }
+    // The light curve of a Mira star, as a click on the first star of the Mira list shows it.
+    auto* miras = dynamic_cast<vcl::TListBox*>(Named(*Celvo, "ListBox28"));
+    ASSERT_NE(miras, nullptr);
+    ASSERT_GT(miras->Items.Count(), 0);
+    miras->Show();
+    miras->UserSelected(0);
+    settle();
+    ASSERT_TRUE(controls::IsVisible("Panel341"));
+    seen("the light curve of a Mira star", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel341", false);
+    miras->Hide();
+    // The GoTo panel with its catalogue search, as its Messier icon opens it.
+    controls::SetVisible("Panel317", true);
+    vcl::TControl* messier = Named(*Celvo, "Image144");
+    ASSERT_TRUE(messier && messier->OnClick);
+    messier->OnClick();
+    settle();
+    ASSERT_TRUE(controls::IsVisible("Panel332"));
+    seen("the GoTo panel's catalogue search", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel332", false);
+    controls::SetVisible("Panel317", false);
     // The windows of their own, each shown as its command shows it.
     const std::pair<const char*, vcl::TForm*> windows[] = {
         {"Efemerydy", Efemerydy}, {"PrzegZak", PrzegZak}, {"Saturn", Saturn}, {"Widok", Widok},
@@ -460,7 +481,7 @@ bool HasPolishLetter(const std::string& s) {
 const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
                                     "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady",
-                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas"};
+                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon"};
@@ -570,6 +591,12 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         std::function<void()> Open;
     } panels[] = {
         {"Panel41", [] { RunCommand("Label115Click"); }},   // Jupiter's moons (key J)
+        // Jupiter's moons opened in Polish, the language then switched (F4) while they show
+        {"Panel41", [] {
+             Celvo->Label221Click();
+             RunCommand("Label115Click");
+             Celvo->Label221Click();
+         }},
         {"Panel350", [] { RunCommand("Image252Click"); }},  // the variable-star lists
         {"Panel210", [] { RunCommand("Image154Click"); }},  // the variable-star calculator
         {"Panel392", [] { Celvo->Image338Click(2024, 3, 2); }},  // a day of the diary
@@ -597,7 +624,9 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         };
         walk(*panel);
         EXPECT_GT(captions, 0);
-        if (std::string(p.Panel) == "Panel41") EXPECT_FALSE(controls::IsVisible("Label121"));
+        if (std::string(p.Panel) == "Panel41") {
+            EXPECT_FALSE(controls::IsVisible("Label121"));
+        }
         panel->Hide();
     }
 }

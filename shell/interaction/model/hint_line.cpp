@@ -444,6 +444,13 @@ void TCelvoInteractionCommands::ShowHintOf(std::string_view control) {
     std::string text;
     if (interaction::HintText(control, text)) c.SetText("Label349", text);
     c.SetVisible("Label349", true);
+    hinted_ = control;
+}
+
+void TCelvoInteractionCommands::ShowHintAgain() {
+    if (hinted_.empty() || !controls::IsVisible("Label349")) return;
+    const std::string control = hinted_;
+    ShowHintOf(control);
 }
 
 void TCelvoInteractionCommands::Panel364MouseMove(int x) {
@@ -455,4 +462,5 @@ void TCelvoInteractionCommands::Panel364MouseMove(int x) {
 void TCelvoInteractionCommands::RestoreStatus() {
     controls::SetVisible("Label252", true);
     controls::SetVisible("Label349", false);
+    hinted_.clear();
 }

@@ -263,6 +263,9 @@ public:
     void Panel364MouseMove(int x);
     // The pointer left a control: the status text again.
     void RestoreStatus();
+    // The hint on the line once more, from the hint table in force (after a language switch
+    // while the pointer stays over its control).
+    void ShowHintAgain();
 
 protected:
     // --- what only the window can do ------------------------------------------------------
@@ -306,4 +309,6 @@ private:
     void DailyChart();
     void NightDaySwitch();
     void ToggleThanksPanel();
+    // hint_line.cpp: the control whose hint the line shows (empty while it shows the status)
+    std::string hinted_;
 };

@@ -12,6 +12,7 @@ void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandR
     registry.Register("Panel339Click", [p] { p->Panel339Click(); });
     // The Saturn window, which the command bar's "Saturn" and its icon open too.
     registry.Register("Label134Click", [p] { p->Label134Click(); });
+    registry.Register("ShowHintAgain", [p] { p->ShowHintAgain(); });
     for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
         if (row.Own) registry.Register(row.Name, [p, &row] { row.Own(*p); });
 }
