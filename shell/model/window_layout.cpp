@@ -452,8 +452,6 @@ int IconBarTop(TPass& p) { return p.CH - p.H("Panel275") - (p.Visible("Panel1") 
 // flush with the window's right edge, out of view it stays beyond the client area (its left
 // edge at the client's right edge). Its "Graphs" tile still marks the right edge of the size
 // being left.
-// The icon bar stands on the command bar, not over its right end.
-int IconBarTop(TPass& p) { return p.CH - p.H("Panel275") - (p.Visible("Panel1") ? p.H("Panel1") : 0); }
 
 void IconBar(TPass& p) {
     // In view it ends at most a frame's width past the tile's edge (the tile stands inside
