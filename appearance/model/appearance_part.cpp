@@ -324,12 +324,6 @@ void TCelvoAppearance::Label221Click() {
     // Jupiter's moons, shown, laid out again in the language (their captions and phenomena).
     if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
     appearance::ShowTipInLanguage();
-    // A hint on the hint line is in the language left: the top bar's status line comes back
-    // until the pointer moves onto a control again.
-    if (controls::IsVisible("Label349")) {
-        controls::SetVisible("Label349", false);
-        controls::SetVisible("Label252", true);
-    }
     RunCommand("Panel2Click");  // the settings panel's save
 }
 

@@ -80,14 +80,8 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         controls::SetText("Label221", c.label);
         UiLanguage = c.language;
         const int saves = window.saves;
-        // The pointer rests on a control: its hint, in the language left, is on the hint line.
-        controls::SetText("Label349", "Ustaw datę i czas");
-        controls::SetVisible("Label349", true);
-        controls::SetVisible("Label252", false);
         window.Label221Click();
         EXPECT_EQ(UiLanguage, c.after);
-        EXPECT_FALSE(controls::IsVisible("Label349"));
-        EXPECT_TRUE(controls::IsVisible("Label252"));
         EXPECT_EQ(Text("Label221"), c.after);
         EXPECT_EQ(controls::GetLines("Memo10"), std::vector<std::string>{c.keyHelp});
         EXPECT_EQ(controls::GetLines("Memo19").size(), 1u);
