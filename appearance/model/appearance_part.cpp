@@ -320,6 +320,9 @@ void TCelvoAppearance::Label221Click() {
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
     Button49Click();
     appearance::ShowTipInLanguage();
+    // A typed place keeps the name it was given in the language left ("własna pozycja"):
+    // named again, in the language now in force (a name the user typed stays as it is).
+    NameTypedPlace();
     // A hint on the hint line is in the language left: the top bar's status line comes back
     // until the pointer moves onto a control again.
     if (controls::IsVisible("Label349")) {
