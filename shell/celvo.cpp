@@ -636,6 +636,15 @@ void TCelvoStartup::ApplyStartWindowChoices() {
     if (place.Placed) w_.SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
     if (StartMaxFlags[6]) {
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsNormal); });
+        // Leaving the maximised state, the window system puts the window back where it was
+        // before it was maximised: the chosen place is asked for again after that, in two
+        // steps, as the window geometry switch does (a place equal to the one asked for while
+        // maximised would be taken for no change).
+        if (place.Placed) {
+            const auto& g = place.Bounds;
+            w_.SetBounds(g.Left + 1, g.Top + 1, g.Width - 1, g.Height - 1);
+            w_.SetBounds(g.Left, g.Top, g.Width, g.Height);
+        }
         c.SetChecked("RadioButton33", true);
     }
     if (StartMaxFlags[7]) {

@@ -324,6 +324,9 @@ void TCelvoAppearance::Label221Click() {
     // Jupiter's moons, shown, laid out again in the language (their captions and phenomena).
     if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
     appearance::ShowTipInLanguage();
+    // A typed place keeps the name it was given in the language left ("własna pozycja"):
+    // named again, in the language now in force (a name the user typed stays as it is).
+    NameTypedPlace();
     RunCommand("Panel2Click");  // the settings panel's save
 }
 

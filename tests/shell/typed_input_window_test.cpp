@@ -25,6 +25,7 @@
 #include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/sites.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
 #include "tests/shell/shipped_window.h"
@@ -147,6 +148,38 @@ TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
     EXPECT_EQ(controls::GetText("Edit34"), site);
     EXPECT_EQ(controls::GetText("Label226"), footer);
     EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
+}
+
+// A typed place is named in the language in force, and named again when the language is
+// switched: no "własna pozycja" in the English display, no "own position" in the Polish one;
+// a name the user typed is kept in either.
+TEST_F(TypedInput, ATypedPlaceIsNamedInTheLanguageInForce) {
+    RunCommand("Label20Click");
+    TypeInto("Edit6", "-33.9");
+    TypeInto("Edit7", "151.2");
+    TypeInto("Edit9", "10");
+    ClickOn("Panel2");
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+    ASSERT_EQ(controls::GetText("Edit34"), "własna pozycja");
+    const struct {
+        const char* Language;
+        const char* Name;
+    } switches[] = {{"english", "own position"}, {"polski", "własna pozycja"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.Language);
+        RunCommand("Label221Click");
+        ASSERT_EQ(UiLanguage, s.Language);
+        EXPECT_EQ(controls::GetText("Edit34"), s.Name);
+        EXPECT_EQ(SiteTitle, s.Name);
+        EXPECT_EQ(controls::GetText("Label226"), s.Name);
+    }
+    RunCommand("Label20Click");
+    TypeInto("Edit34", "Ogród");
+    ClickOn("Panel2");
+    RunCommand("Label221Click");
+    EXPECT_EQ(controls::GetText("Edit34"), "Ogród");
+    EXPECT_EQ(SiteTitle, "Ogród");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 // GoTo's catalogue numbers open beside the GoTo panel, which stays open: each number field is

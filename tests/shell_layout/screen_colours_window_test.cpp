@@ -484,7 +484,8 @@ const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwad
                                     "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
-                                     "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon"};
+                                     "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon",
+                                     "track"};
 
 // A decimal comma (a comma between two digits), which English writes as a point.
 bool HasDecimalComma(const std::string& s) {
@@ -570,6 +571,9 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
                     if (auto* label = dynamic_cast<vcl::TLabel*>(c)) judge(what, c->Name, label->Caption());
                     if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) judge(what, c->Name, panel->Caption());
                     if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) judge(what, c->Name, button->Caption());
+                    // The texts a field shows before the user types: in Polish, no English word
+                    // (the numbers of an English field may keep the data's decimal comma).
+                    if (auto* edit = dynamic_cast<vcl::TEdit*>(c); edit && !english) judge(what, c->Name, edit->Text());
                     if (!c->Hint().empty()) judge(what, c->Name + " hint", c->Hint());
                     if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);
                 }

@@ -716,7 +716,9 @@ def main():
     # (focal length, apparent field).
     write("teleskop.txt", ["150", "1200", "25", "52", "10", "52", "6", "60"])
     write("czasyjd.txt", summer_time_periods())
-    write("efemerydy_5.txt", sum([[f"track {i}", "0", "1", "1"] for i in range(1, 6)], []))
+    # The five ephemeris tracks, empty; each named by its slot's number, a name that reads
+    # the same in either language of the display.
+    write("efemerydy_5.txt", sum([[f"{i}", "0", "1", "1"] for i in range(1, 6)], []))
     # The folder of the annual visibility tables, which the program fills.
     write("AV/README.txt", ["Tabele rocznej widoczności (Słońce, Księżyc, planety, planetoidy, komety)",
                             "liczone przez program raz dla miejsca obserwacji i roku; plik .site obok",
