@@ -2,6 +2,7 @@
 
 #include "skymap/model/commands.h"
 #include "core/commands.h"
+#include "state/map_layers.h"
 
 void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {
     TSkyMapCommands* const p = &part;
@@ -18,6 +19,12 @@ void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& regist
     registry.Register("Image83Click", [p] { p->Image83Click(); });
     RegisterSkyMapViewCommands(part, registry);
     RegisterSkyMapDisplayCommands(part, registry);
+    // Every control a map layer's row lists switches the layer by its command's name as well
+    // (a key's row or another part runs it so), unless it has a handler of its own above.
+    for (const TMapLayer& row : MapLayers())
+        for (const std::string& control : row.Commands)
+            if (!registry.Has(control + "Click"))
+                registry.Register(control + "Click", [p, control] { p->LayerCommand(control); });
 }
 
 void RegisterSkyMapViewCommands(TSkyMapCommands& part, cmd::TCommandRegistry& registry) {

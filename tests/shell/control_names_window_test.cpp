@@ -5,6 +5,7 @@
 // name). A command that shows a control nobody made does nothing for the user, so such a
 // name fails here; the few names the windows never carry by design are listed below with
 // their reasons.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
+#include "state/map_layers.h"
 #include "state/control_checks.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
@@ -706,7 +708,10 @@ TEST_F(ControlNames, ClearAllOnTheCommandBarWritesTheSnapshotFirst) {
     EXPECT_EQ(content.substr(content.size() - 2), "\r\n");
     for (size_t start = 0, end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(content.substr(start, end - start));
-    ASSERT_EQ(lines.size(), 41u);
+    // The snapshot's 41 lines, and a line for each layer kept past them.
+    int snapshotLines = 41;
+    for (const TMapLayer& row : MapLayers()) snapshotLines = std::max(snapshotLines, row.ClearLine);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(snapshotLines));
     EXPECT_EQ(lines[0], "1");   // NGC
     EXPECT_EQ(lines[1], "2");   // star names
     EXPECT_EQ(lines[4], "2");   // double stars

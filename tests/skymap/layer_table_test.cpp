@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/celvo_astro.h"
+#include "core/commands.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "objects/model/information.h"
@@ -20,6 +21,7 @@
 #include "skymap/layer_paint.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/limits.h"
+#include "skymap/model/registered_commands.h"
 #include "skymap/model/user_objects.h"
 #include "skymap/model/view.h"
 #include "state/display_mode.h"
@@ -148,6 +150,14 @@ TEST_F(TableLayer, ItsCommandsSwitchItAndItsLampFollows) {
     EXPECT_EQ(ShowTestMarks, 0);
     EXPECT_EQ(Lamp(), skymap::LampOff);
     EXPECT_FALSE(window.LayerCommand("ImageNoLayer"));
+    // Its controls' commands are registered by name, so a key's row can run them.
+    cmd::TCommandRegistry registry;
+    RegisterSkyMapCommands(window, registry);
+    EXPECT_TRUE(registry.Run("LabelTestMarksClick"));
+    EXPECT_EQ(ShowTestMarks, 1);
+    EXPECT_EQ(Lamp(), skymap::LampOn);
+    EXPECT_TRUE(registry.Run("ImageTestMarksClick"));
+    EXPECT_EQ(ShowTestMarks, 0);
 }
 
 TEST_F(TableLayer, TheRedrawDrawsItWhileItIsOnAndNotOnTheNightVisibilityTrack) {

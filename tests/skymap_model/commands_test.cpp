@@ -1,6 +1,8 @@
 // Display switches, lamps, the limits panel and clear-all.
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "state/map_layers.h"
 #include "state/control_checks.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
@@ -343,7 +345,10 @@ TEST_F(CommandsTest, ClearAllWritesTheSnapshotThenSwitchesLayersOff) {
     controls::SetChecked("CheckBox29", true);
     map.Label67Click();
 
-    std::vector<std::string> expected(41, "0");
+    // The snapshot's 41 lines, and a line for each layer kept past them (switched off here).
+    int snapshotLines = 41;
+    for (const TMapLayer& row : MapLayers()) snapshotLines = std::max(snapshotLines, row.ClearLine);
+    std::vector<std::string> expected(static_cast<size_t>(snapshotLines), "0");
     expected[0] = "1";   // NGC
     expected[1] = "1";   // star names
     expected[4] = "2";   // double stars in mode 2
