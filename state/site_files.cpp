@@ -8,6 +8,7 @@
 #include "state/controls.h"
 #include "core/clock.h"
 #include "core/time_globals.h"
+#include "core/view_centre.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
@@ -395,6 +396,9 @@ void ApplyObserver(const TObserver& o) {
     // Where the summer-time table holds, it gives the displayed instant's value at once: a
     // site applied never keeps the previous site's value until the next "now".
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
+    // The view keeps its altitude and azimuth above the new horizon: the centre's right
+    // ascension and declination are those of the new site's sky.
+    sky::RecomputeViewCentre(sky::StepPoleGuard);
 }
 
 void ApplyObserverTexts(const TObserverTexts& t) { ApplyObserver(ObserverFromTexts(t)); }

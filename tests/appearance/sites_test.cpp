@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "state/colours.h"
 #include "state/site_files.h"
 #include "core/time_globals.h"
+#include "core/transforms.h"
+#include "core/window_globals.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/loaded_files.h"
@@ -375,6 +379,28 @@ TEST(ObserverFields, TakenIntoTheObserverAndShownAgain) {
     std::string inside = "33-87";
     NormaliseCoordinateText(inside);
     EXPECT_THROW(ApplyObserverTexts({"1", "0", "21", "E", inside, "N"}), vcl::EConvertError);
+}
+
+// A site applied keeps the view's altitude and azimuth: the centre's declination and right
+// ascension become the new sky's. Looking at the zenith, the declination is the latitude
+// (within the precession since the catalogue's epoch) and the right ascension the local
+// sidereal time, an hour of it for each 15 degrees of longitude.
+TEST(ObserverFields, TheViewCentreIsOfTheAppliedSitesSky) {
+    SetPiConstAndObliquity();
+    CurrentJD = 2461390.5;  // 2026-12-16 0h UT
+    ViewAltitude = 90;
+    ViewAzimuth = 90.001L;
+    ApplyObserver({1, 0, 21.01L, 52.23L});
+    EXPECT_NEAR(static_cast<double>(CentreDec), 52.23, 0.3);
+    const long double warsawRa = CentreRA;
+    for (const TObserver& site : {TObserver{10, 0, 151.21L, -33.87L}, TObserver{-5, 0, -73.98L, 40.75L}}) {
+        SCOPED_TRACE(static_cast<double>(site.Latitude));
+        ApplyObserver(site);
+        EXPECT_NEAR(static_cast<double>(CentreDec), static_cast<double>(site.Latitude), 0.3);
+        const double hours = std::fmod(static_cast<double>(CentreRA - warsawRa) - static_cast<double>(site.Longitude - 21.01L) / 15 + 48, 24.0);
+        EXPECT_NEAR(std::min(hours, 24 - hours), 0, 0.05);
+    }
+    ApplyObserver({1, 0, 21.01L, 52.23L});
 }
 
 }  // namespace
