@@ -844,8 +844,6 @@ TEST_F(ChartLabels, ShippedSetsPutNoLabelOverAnotherOrOverAStar) {
         }
 }
 
-}  // namespace
-
 // The charts a user draws with what ships: the settings file as the window loads it, each
 // parameter set, and three constellations picked from the list (Cygnus to 10 magnitudes with
 // the faint star set, Crux, Orion). Each carries its title above the page (and the centre's
@@ -926,8 +924,9 @@ TEST_F(ShippedCharts, TitleBlockOnThePageBrightStarsNamedNoLabelTwice) {
         const int left = chart::TitleLeft(title);
         ASSERT_GE(p.Top - 40, 0);
         EXPECT_GT(Inked(left, p.Top - 40, 1000 + (1000 - left), p.Top), 10 * static_cast<int>(title.size()));
-        if (g.Settings.Checked("CheckBox42"))
+        if (g.Settings.Checked("CheckBox42")) {
             EXPECT_GT(Inked(p.Left + p.Width - 180, p.Top - 80, p.Left + p.Width, p.Top - 50), 50);
+        }
 
         const auto& labels = renderer.DrawnLabels();
         const auto near = [](const chart::TLabelBox& b, TChartPoint s, int d) {
@@ -964,3 +963,5 @@ TEST_F(ShippedCharts, TitleBlockOnThePageBrightStarsNamedNoLabelTwice) {
             }
     }
 }
+
+}  // namespace

@@ -80,7 +80,7 @@ TEST(LabelPlacement, LeftOutWhenEverySideIsTaken) {
     for (size_t k = 0; k < 10; ++k) {
         const chart::TLabelPlace& p = places[9 - k];  // magnitude k
         EXPECT_EQ(p.Shown, k < 4) << k;
-        if (k < 4) EXPECT_EQ(p.At, expected[k]) << k;
+        if (k < 4) { EXPECT_EQ(p.At, expected[k]) << k; }
     }
 }
 

@@ -229,7 +229,7 @@ TEST(ChartPage, StarDiscsGrowWithBrightness) {
         }
         EXPECT_GT(chart::StarSizeDiameter(2.5L, s), chart::StarSizeDiameter(6, s));
         EXPECT_GT(chart::StarSizeDiameter(0, s), chart::StarSizeDiameter(2.5L, s));
-        if (range == 65) EXPECT_EQ(chart::StarSizeDiameter(0, s), 2 * chart::StarSizeRadius(0, s));
+        if (range == 65) { EXPECT_EQ(chart::StarSizeDiameter(0, s), 2 * chart::StarSizeRadius(0, s)); }
     }
     const chart::TDiscCorners even = chart::StarDiscCorners(100, 200, 4), odd = chart::StarDiscCorners(100, 200, 5);
     EXPECT_EQ((std::vector<int>{even.X1, even.Y1, even.X2, even.Y2}), (std::vector<int>{98, 198, 102, 202}));

@@ -34,8 +34,8 @@ TEST(MapSettings, TextFormsOfFlagsChoicesAndSpins) {
     for (const Case& c : cases) {
         TMapSettings s;
         s.ApplyFieldText(c.control, c.line);
-        if (*c.checked) EXPECT_TRUE(s.Checked(c.checked)) << c.control << " '" << c.line << "'";
-        if (*c.unchecked) EXPECT_FALSE(s.Checked(c.unchecked)) << c.control << " '" << c.line << "'";
+        if (*c.checked) { EXPECT_TRUE(s.Checked(c.checked)) << c.control << " '" << c.line << "'"; }
+        if (*c.unchecked) { EXPECT_FALSE(s.Checked(c.unchecked)) << c.control << " '" << c.line << "'"; }
     }
     TMapSettings s;
     s.ApplyFieldText("SpinEdit32", "30");  // a centre hour of 30

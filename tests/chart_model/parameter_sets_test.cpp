@@ -510,7 +510,7 @@ TEST_F(Commands, PrintColourPanelEditsItsEntriesAndSavesColoursAndLimits) {
     const auto colours = vcl::ReadAllLines("./colours_to_print.txt");
     ASSERT_EQ(colours.size(), 200u);
     for (int k = 1; k <= 200; ++k)
-        if (k != 160 && k != 99) EXPECT_EQ(colours[k - 1], loaded[k - 1]) << k;
+        if (k != 160 && k != 99) { EXPECT_EQ(colours[k - 1], loaded[k - 1]) << k; }
     EXPECT_EQ(colours[159], vcl::IntToStr(0xFF0000));
     limits = vcl::ReadAllLines("./ogran_mapa.txt");
     ASSERT_EQ(limits.size(), 15u);

@@ -117,8 +117,6 @@ protected:
     TScriptedAnnular annular{window};
 };
 
-}  // namespace
-
 TEST_F(AnnualHandOffTest, ClosedWithoutAnswerKeepsTheInstantAndRestoresTheView) {
     const double before = CurrentJD;
     annular.userAction = [] {
@@ -213,3 +211,5 @@ TEST_F(AnnualHandOffTest, WithoutAWindowTheInstantStays) {
     Astro()->Button59Click();
     EXPECT_NEAR(CurrentJD, before, kSecond);
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ protected:
     vcl::FakeClock clock;
 };
 
-}  // namespace
-
 TEST_F(DateTextsTest, LocalDateAndTimeOfTheInstantRollsOverMonthAndYearEnds) {
     struct Case { int y, mo, d, h, mi, s; int zone, summer; const char* text; };
     const Case cases[] = {
@@ -108,3 +106,5 @@ TEST_F(DateTextsTest, StopwatchMemoryAsMinutesAndSeconds) {
         EXPECT_EQ(astro.ControlText("Label133"), c.text) << c.memory;
     }
 }
+
+}  // namespace

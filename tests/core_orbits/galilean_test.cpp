@@ -23,8 +23,6 @@ protected:
     TSaturnRingInput savedInput_;
 };
 
-}  // namespace
-
 TEST_F(GalileanTest, MoonPositionsAtTwoDates) {
     struct Case {
         double jd;
@@ -109,3 +107,5 @@ TEST_F(GalileanTest, AContextGivesWhatTheDisplayedInstantThereGives) {
         EXPECT_EQ(tilt, SaturnRingTilt) << jd;
     }
 }
+
+}  // namespace

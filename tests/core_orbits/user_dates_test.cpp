@@ -42,8 +42,6 @@ protected:
     TDateBarWindow window;
 };
 
-}  // namespace
-
 TEST_F(UserDatesTest, CountdownToTheNextDateAfterNow) {
     struct Case { std::string list; int32_t summer; std::string countdown, next; };
     const Case cases[] = {
@@ -137,3 +135,5 @@ TEST_F(UserDatesTest, AppendingCreatesAMissingListAndNeverJoinsTwoLines) {
     AppendUserDateLine("2024 03 05  07:04:09 zaćmienie");
     EXPECT_EQ(folder.Get("lista_dat.txt"), "2024 03 05  07:04:09 za\xE6mienie\r\n");
 }
+
+}  // namespace

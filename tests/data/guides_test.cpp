@@ -88,7 +88,7 @@ TEST(Guides, ConstellationCentresInBothLayoutsLieInsideTheirOutlines) {
         EXPECT_LE(Num(chart[3]), 90.0);
         EXPECT_GE(Num(chart[4]), 0.0);
         EXPECT_LT(Num(chart[4]), 24.0);
-        if (extent < 24) EXPECT_GT(range, extent - 1e-9);
+        if (extent < 24) { EXPECT_GT(range, extent - 1e-9); }
         EXPECT_LE(range, 28.0);
     }
     // Serpens from both its parts: the middle lies between Caput and Cauda.

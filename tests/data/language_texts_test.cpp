@@ -82,8 +82,6 @@ std::string KeyName(uint16_t key, bool polish) {
     return {};
 }
 
-}  // namespace
-
 TEST(LanguageTexts, EveryFileIsWindows1250WithCrLfAndComesBackWholeThroughTheTextLayer) {
     TempProgramFolder copy;
     for (const char* name : kTextFiles) {
@@ -280,3 +278,5 @@ TEST(LanguageTexts, TheStarInformationExplainsTheFieldsInTwoOrThreeLines) {
             EXPECT_NE(all.find(field), std::string::npos) << name << " " << field;
     }
 }
+
+}  // namespace

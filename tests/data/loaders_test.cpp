@@ -25,8 +25,6 @@ protected:
     void SetUp() override { vcl::SetProgramFolder(std::string(VELMORA_SOURCE_DIR) + "/data"); }
 };
 
-}  // namespace
-
 TEST_F(ShippedFolder, DeepSkyCataloguesLoadIntoTheirTables) {
     ASSERT_NO_THROW(shell::LoadClusterSizes());
     ASSERT_NO_THROW(shell::LoadDeepSkyCatalogues());
@@ -179,3 +177,5 @@ TEST_F(ShippedFolder, SummerTimeTableFollowsTheEuropeanRuleToTheLastYear) {
         EXPECT_LT(SummerTimePeriods[k].EndJD, SummerTimePeriods[k + 1].StartJD) << k;
     }
 }
+
+}  // namespace

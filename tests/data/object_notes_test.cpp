@@ -71,5 +71,5 @@ TEST(ObjectNotes, TheEditorsEndLineAlsoEndsABlockForTheLookups) {
     // The lookups end a block at "*****" in columns 3-7; the editor's 66 asterisks do too.
     for (const char* name : {"ngc_opisy_pol.txt", "ic_opisy_pol.txt"})
         for (const std::string& l : ReadLines(name))
-            if (l.find("*****") != std::string::npos) EXPECT_EQ(l, std::string(66, '*')) << name;
+            if (l.find("*****") != std::string::npos) { EXPECT_EQ(l, std::string(66, '*')) << name; }
 }

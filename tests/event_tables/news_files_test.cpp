@@ -37,7 +37,7 @@ TEST(NameDays, OneLineForEveryDayOfALeapYear) {
     size_t i = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= monthDays[m - 1]; ++d, ++i) {
-            char key[8];
+            char key[32];
             std::snprintf(key, sizeof key, "%02d %02d ", m, d);
             const std::string& l = lines[i];
             EXPECT_EQ(l.substr(0, 6), key) << "line " << i + 1;

@@ -102,7 +102,7 @@ TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
             EXPECT_NEAR(t.Points[c.Lines].JD - t.Points[1].JD, c.Spacing * (c.Lines - 1), 1e-6);
             EXPECT_EQ(t.Points[1].Value, 9999.0);
         }
-        if (c.Lines >= 1) EXPECT_EQ(EphemerisTrack[1].Points[1].JD, CalendarJulianDay(2024, 3, 1, 0, 0, 0));
+        if (c.Lines >= 1) { EXPECT_EQ(EphemerisTrack[1].Points[1].JD, CalendarJulianDay(2024, 3, 1, 0, 0, 0)); }
     }
     EXPECT_EQ(ShowEphemeris, 1);
     EXPECT_EQ(controls::GetText("Mapa.Edit2"), "Mars");

@@ -327,7 +327,8 @@ TEST_F(PhasePanel, ADoubleClickLandsOnTheUtInstantInWinterAndInSummer) {
         int localHour;
     };
     // Summer time from 25 March to 28 October 2012 (UT).
-    SummerTimePeriods[1] = {CalendarJulianDay(2012, 3, 25, 1, 0, 0), CalendarJulianDay(2012, 10, 28, 1, 0, 0)};
+    SummerTimePeriods[1] = {static_cast<double>(CalendarJulianDay(2012, 3, 25, 1, 0, 0)),
+                            static_cast<double>(CalendarJulianDay(2012, 10, 28, 1, 0, 0))};
     SummerTimePeriodCount = 1;
     const Case cases[] = {{"1", 1, 2455936.0, 13}, {"7", 0, 2456112.0, 14}};
     for (const Case& c : cases) {
@@ -409,8 +410,10 @@ TEST_F(EclipsePanel, TheColumnsHaveHeadings) {
             const std::set<size_t> under = WordEnds(headings);
             for (const std::string& line : {lines.front(), lines.back()})
                 for (size_t end : WordEnds(line))
-                    if (end > 45) EXPECT_TRUE(under.count(end)) << language << " " << kind << ": no heading ends at "
-                                                                 << end << "\n" << headings << "\n" << line;
+                    if (end > 45) {
+                        EXPECT_TRUE(under.count(end)) << language << " " << kind << ": no heading ends at " << end
+                                                      << "\n" << headings << "\n" << line;
+                    }
         }
     }
     UiLanguage = "polski";
@@ -472,7 +475,7 @@ TEST_F(EclipsePanel, ADoubleClickSetsTheInstantAndTracksTheBody) {
     struct Case {
         void (TCelvoEventCommands::*open)();
         int row;
-        double jd;
+        long double jd;
         const char* body;
     } const cases[] = {
         // 2026 08 12 17:46:02 UT; lunar lines end at the minute (column 18 blank): seconds 00.

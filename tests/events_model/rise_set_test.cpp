@@ -194,7 +194,7 @@ TEST_F(RiseSet, DailyChartOfTheMoonGivesTheMoonsJumpTimes) {
             // The chart's text shows the same local time.
             const std::string text = controls::GetText(labels[e]);
             EXPECT_NE(text.find(std::to_string(LocalDateTime.Year)), std::string::npos) << text;
-            char clock[16];
+            char clock[40];
             std::snprintf(clock, sizeof clock, "%02d %02d %02d", LocalDateTime.Hour, LocalDateTime.Minute,
                           LocalDateTime.Second);
             EXPECT_NE(text.find(clock), std::string::npos) << text << " " << clock;

@@ -30,8 +30,6 @@ protected:
     void TearDown() override { vcl::test::Errors().entries.clear(); }
 };
 
-}  // namespace
-
 using Forms = ErrorsTest;
 
 TEST_F(Forms, ActivateRunsAgainWhenAModalWindowCloses) {
@@ -390,8 +388,6 @@ TEST_F(Forms, ApplicationRunsTheMainFormUntilItCloses) {
 // ---------------------------------------------------------------------------------
 // The marks of focus and selection of the display mode (a chosen row, a focus frame, a link).
 
-namespace {
-
 constexpr TColor kNightRed = 0x0000FF;
 const QColor kNightInk(255, 0, 0), kNightDim(102, 0, 0);
 
@@ -452,8 +448,6 @@ protected:
         return false;
     }
 };
-
-}  // namespace
 
 TEST(DisplayMarks, WindowsMadeAfterThemAreBornMarkedAndAChangeOfModeRemarksEveryWidget) {
     PrepareDisplayMarks(true, kNightRed);
@@ -525,3 +519,5 @@ TEST_F(Forms, TheFirstFormTakesTheStartWindow) {
     EXPECT_FALSE(third->ShownAtStart());
     main->Hide();
 }
+
+}  // namespace

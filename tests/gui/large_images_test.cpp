@@ -80,7 +80,7 @@ TEST(LargeImages, KeepTheFormatAndRowsOfOrdinaryImages) {
         EXPECT_EQ(made.constBits(), before);
     }
     // Sizes no image can have give null images, as they do for ordinary ones.
-    for (const auto [w, h] : {std::pair{0, 1080}, std::pair{1920, 0}, std::pair{-5, 10}})
+    for (const auto& [w, h] : {std::pair{0, 1080}, std::pair{1920, 0}, std::pair{-5, 10}})
         EXPECT_TRUE(detail::NewImage(w, h, QImage::Format_RGB32).isNull()) << w << " x " << h;
 }
 
@@ -111,7 +111,7 @@ TEST(LargeImages, CopiesShareUntilWrittenAndTheMemoryGoesWithTheLastOne) {
         const QImage part = shared.copy(100, 200, 300, 40);
         EXPECT_EQ(part, reference.copy(100, 200, 300, 40));
     }
-    if (detail::HugePagesAvailable()) EXPECT_FALSE(Mapped(pixels, static_cast<size_t>(bytes)));
+    if (detail::HugePagesAvailable()) { EXPECT_FALSE(Mapped(pixels, static_cast<size_t>(bytes))); }
 }
 
 TEST(LargeImages, BitmapResizedKeepsItsPictureAndWhitensTheRest) {
@@ -121,7 +121,7 @@ TEST(LargeImages, BitmapResizedKeepsItsPictureAndWhitensTheRest) {
     bmp.Canvas().Brush.SetColor(clNavy);
     bmp.Canvas().Rectangle(10, 10, 250, 150);
     const QImage drawn = bmp.Image().copy();
-    for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{2000, 1200}, std::pair{800, 1000}, std::pair{1920, 1080}}) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{2000, 1200}, std::pair{800, 1000}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         bmp.SetSize(w, h);
         const QImage& img = bmp.Image();
@@ -200,7 +200,7 @@ TEST(LargeImages, WindowSurfaceStartsTransparentAndKeepsItsDrawingWhenResized) {
         EXPECT_EQ(surface->format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(surface->bytesPerLine(), qsizetype(w) * 4);
         EXPECT_EQ(surface->pixel(298, 198), qRgb(0, 0, 0x80));  // inside the outline
-        for (const auto [x, y] : {std::pair{300, 0}, std::pair{0, 200}, std::pair{w - 1, h - 1}})
+        for (const auto& [x, y] : {std::pair{300, 0}, std::pair{0, 200}, std::pair{w - 1, h - 1}})
             EXPECT_EQ(surface->pixel(x, y), 0u) << x << "," << y;  // not drawn: transparent
         EXPECT_EQ(form->Canvas().Pixel(w - 1, h - 1), clMaroon);  // the form's colour shows there
     };

@@ -108,7 +108,7 @@ TEST_F(OverlaysOnTheMap, CameraFrameAndSatelliteDiscTurnWithTheMap) {
         const TMapPoint disc = turned ? skymap::TurnedPoint(straight) : straight;
         EXPECT_EQ(Pixel(disc), 0x00EE00u) << "turned " << turned;
         EXPECT_EQ(Pixel({disc.X + 11, disc.Y}), 0x00EE00u);
-        if (turned) EXPECT_NE(Pixel(straight), 0x00EE00u);
+        if (turned) { EXPECT_NE(Pixel(straight), 0x00EE00u); }
     }
     UpsideDownMap = 0;
 }

@@ -34,8 +34,6 @@ protected:
 
 const std::string Rule127(127, '-');
 
-}  // namespace
-
 TEST(InformationTable, EachKindGetsTheHeadersOfItsLanguage) {
     const std::string palomar = " Palomar 5  15 16 05.3    -00 06 41   Ser  8,0   11,75";
     const std::string polishStar = " Gwiazda:  5,919529   7,407064  500";
@@ -146,3 +144,5 @@ TEST_F(Information, TheListedLinesGoToTheUserListPanel) {
     EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(info.redraws, 1);
 }
+
+}  // namespace

@@ -103,8 +103,6 @@ protected:
     vcl::RecordingOpener opener;
 };
 
-}  // namespace
-
 TEST_F(MinorBodySearchTest, TheNumberFieldShowsALoadedAsteroidOrAnError) {
     TypeAsteroid("4");
     EXPECT_EQ(controls::GetText("Label387").rfind("(4) Vesta", 0), 0u);
@@ -381,7 +379,7 @@ TEST_F(MinorBodySearchTest, CorrectingReplacesTheSelectedLineOnly) {
     const std::vector<std::string> after = vcl::ReadAllLines("./Soft00Cmt.txt");
     ASSERT_EQ(after.size(), before.size());
     for (size_t k = 0; k < after.size(); ++k)
-        if (k != 2) EXPECT_EQ(after[k], before[k]);
+        if (k != 2) { EXPECT_EQ(after[k], before[k]); }
     EXPECT_EQ(CometLines[3].substr(0, 40), std::string(14, ' ') + "2026 05 04.5000  0.500000 ");
     EXPECT_EQ(SelectedComet, 3);
     EXPECT_TRUE(controls::IsVisible("Memo11"));
@@ -457,3 +455,5 @@ TEST_F(MinorBodySearchTest, TheEntryPanelOpensOnTheSelectedComet) {
     w.Label437Click();
     EXPECT_FALSE(controls::IsVisible("Panel307"));
 }
+
+}  // namespace

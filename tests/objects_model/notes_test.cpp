@@ -42,8 +42,6 @@ protected:
 const std::string Ngc1 = " NGC 0001  GALXY  00 07,3 +27 42   Peg";
 const std::string Ngc1A = " NGC 0001A GALXY  00 07,3 +27 42   Peg";
 
-}  // namespace
-
 TEST(NoteKeys, TheKeysOfTheInformationLines) {
     EXPECT_EQ(objects::NgcKey(Ngc1), "NGC 0001 ");
     EXPECT_EQ(objects::NgcKey(Ngc1A), "NGC 0001A");
@@ -282,3 +280,5 @@ TEST_F(Notes, OfTwoSkyPicturesHoldingTheCentreTheHigherNumberStaysInView) {
     EXPECT_EQ(SkyPhotoAvailable, 0);
     EXPECT_FALSE(controls::IsVisible("Panel364"));
 }
+
+}  // namespace

@@ -7,8 +7,9 @@
 //
 // The readings file was written by the list as it stood when the file was made; write it
 // again only for a change meant to read the list differently:
-//     VELMORA_WRITE_USER_LIST_READINGS=1 build/test/tests/objects_model/test_objects_model \
+//     VELMORA_WRITE_USER_LIST_READINGS=1 build/test/tests/objects_model/test_objects_model
 //         --gtest_filter='StoredUserList.*'
+// (one command line)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

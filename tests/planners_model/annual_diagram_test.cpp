@@ -171,9 +171,10 @@ TEST(AnnualDiagramTexts, EveryTextReadsOnItsGroundInBothModes) {
         EXPECT_GE(contrast(ink.Legend, ink.Ground), 4.5);
         EXPECT_GE(contrast(ink.Scale, ink.Plate), 4.5);
         // By night nothing is brighter than the night red.
-        if (!day)
+        if (!day) {
             for (uint32_t c : {ink.Ground, ink.Title, ink.Legend, ink.Scale, ink.Plate})
                 EXPECT_TRUE(appearance::InNightPalette(shown(c, day))) << std::hex << c;
+        }
     }
     EXPECT_GE(DiagramScalePixels, 12);
 }

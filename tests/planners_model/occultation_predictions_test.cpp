@@ -54,7 +54,7 @@ TEST(OccultationPredictionFiles, EveryEventOfTheDefaultSiteReachesTheListAndTheR
         EXPECT_TRUE(p.Eclipse || (p.DiscDrawn && p.MarkerShown)) << l;
         // A dark-limb event lies on the dark side of the cusps (cusp angle without sign), a
         // bright-limb one on the lit side (at the cusp itself the angle rounds to 0).
-        if (l.substr(67, 2) != "00") EXPECT_EQ(phase == 'd' || phase == 'r', l[66] == '-') << l;
+        if (l.substr(67, 2) != "00") { EXPECT_EQ(phase == 'd' || phase == 'r', l[66] == '-') << l; }
         if (l[24] != 'S' && l[24] != 'D' && l[24] != 'H') ++named[l.substr(24, 10)];
     }
     for (const char* star : {"   Regulus", "     Spica", "   Antares", "   Alcyone", " Aldebaran"})

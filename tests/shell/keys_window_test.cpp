@@ -356,7 +356,7 @@ TEST_F(KeysOnTheWindow, EveryPanelOpenedComesInFrontOfThoseAlreadyShown) {
             }
             Celvo->SetFocus();
             Press(Qt::Key_Escape, {});
-            if (next.ClosesOnEsc) EXPECT_FALSE(controls::IsVisible(next.Panel));
+            if (next.ClosesOnEsc) { EXPECT_FALSE(controls::IsVisible(next.Panel)); }
         }
     closeAll();
     EXPECT_GT(overlapping, 50);  // the pairs that share a place are tried

@@ -128,7 +128,7 @@ TEST_F(MissingFiles, TheExitDamagesNoOtherFile) {
         // is not read at all).
         std::string all;
         for (const auto& m : messages) all += m + "\n";
-        if (!all.empty()) EXPECT_NE(all.find(fs::path(missing).filename().string()), std::string::npos) << all;
+        if (!all.empty()) { EXPECT_NE(all.find(fs::path(missing).filename().string()), std::string::npos) << all; }
         if (all.find("Not saved") != std::string::npos) ++refused;
         const TFiles after = Snapshot(folder.path());
         for (const auto& [name, before] : original) {
@@ -530,10 +530,11 @@ TEST_F(MissingFiles, AFolderWhoseLockCannotBeMadeIsOnlyRead) {
         lines[68] = row.language;
         vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
         folder.Put("PRIVATE/memo.txt", "2024 03 02 notatka\r\n");
-        if (nobody)
+        if (nobody) {
             for (const auto& e : fs::recursive_directory_iterator(folder.path()))
                 ASSERT_EQ(::lchown(e.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-        if (nobody) ASSERT_EQ(::chown(folder.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(::chown(folder.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
         ::chmod(folder.path().c_str(), 0555);
         const TFiles before = Snapshot(folder.path());
 

@@ -423,10 +423,11 @@ protected:
         Celvo->SetControlText("Label27", "");
         Celvo->OnResize();
         Redraw();
-        if (controls::IsVisible("Label181"))
+        if (controls::IsVisible("Label181")) {
             EXPECT_FALSE(BoxOf(*Find("Label181")).intersects(BoxOf(*Find("Label27"))))
                 << where << ": the right-hand \"kol-4\" " << Describe(BoxOf(*Find("Label181")))
                 << " over the Julian day " << Describe(BoxOf(*Find("Label27")));
+        }
         {
             // A GoTo target below the horizon: the view looks at the horizon above it, with the
             // target's altitude beside a downward arrow.
@@ -698,9 +699,9 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     };
     const QRect place = gauge();
     ASSERT_FALSE(place.isEmpty());
-    if (GetParam().Height >= 1080) EXPECT_EQ(place.left(), 10);
+    if (GetParam().Height >= 1080) { EXPECT_EQ(place.left(), 10); }
     for (const vcl::TControl* c : Celvo->Controls())
-        if (c->Visible()) EXPECT_FALSE(BoxOf(*c).intersects(place)) << c->Name << " over the gauge";
+        if (c->Visible()) { EXPECT_FALSE(BoxOf(*c).intersects(place)) << c->Name << " over the gauge"; }
     RunCommand("Panel282Click");  // the navigation panel
     ASSERT_TRUE(controls::IsVisible("Panel274"));
     Redraw();

@@ -102,7 +102,7 @@ protected:
         const bool tile = controls::IsVisible("Panel276");
         const int tileLeft = ow - (cw == ow ? 0 : 7) - Box("Panel276").Width;
         EXPECT_EQ(Box("Panel113").Right(), tile ? std::min(cw, tileLeft - 2) : cw);
-        if (tile) EXPECT_LT(Box("Panel113").Right(), Box("Panel276").Left);  // never over the tile
+        if (tile) { EXPECT_LT(Box("Panel113").Right(), Box("Panel276").Left); }  // never over the tile
         EXPECT_EQ(Box("Panel113").Bottom(), controls::IsVisible("Panel1") ? Box("Panel1").Top - 2 : ch - 2);
         // the time control's clock panel under the top bar
         EXPECT_EQ(Box("Panel282").Left, 0);

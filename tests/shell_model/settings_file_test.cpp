@@ -306,7 +306,7 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
         const std::string& message = exit.Message;
         EXPECT_EQ(exit.Close, c.kept.empty());
         EXPECT_EQ(message.empty(), c.kept.empty()) << message;
-        if (!c.kept.empty()) EXPECT_NE(message.find(c.missing), std::string::npos) << message;
+        if (!c.kept.empty()) { EXPECT_NE(message.find(c.missing), std::string::npos) << message; }
         for (const char* f : c.kept) EXPECT_EQ(folder.Get(f), before[f]) << f;
         const std::map<std::string, std::pair<size_t, std::string>> changed = {
             {"vm.cfg", {56, "2500"}}, {"celvo2.txt", {0, "1201"}}, {"colours.txt", {0, "4242"}}};
@@ -316,7 +316,7 @@ TEST_F(SettingsFile, ExitWritesOnlyFilesWhoseValuesWereRead) {
             ASSERT_GT(lines.size(), line) << f;
             EXPECT_EQ(lines[line], text) << f;
         }
-        if (std::string(c.missing) == "PRIVATE/horuser.txt") EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing));
+        if (std::string(c.missing) == "PRIVATE/horuser.txt") { EXPECT_FALSE(std::filesystem::exists(folder.path() / c.missing)); }
     }
 }
 

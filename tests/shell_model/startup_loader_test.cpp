@@ -292,8 +292,9 @@ TEST_F(StartupLoader, ADamagedSettingsColourOrHomeAzimuthFileGivesWayToTheShippe
             if (run == 0) {
                 EXPECT_EQ(message.find("Started with the shipped defaults: ./" + std::string(row.file)), 0u) << message;
                 EXPECT_EQ(message.find("Started with", 1), std::string::npos) << message;
-                if (row.bytes)
+                if (row.bytes) {
                     EXPECT_NE(message.find("The damaged file is kept as ./" + kept), std::string::npos) << message;
+                }
                 if (row.bytes && std::string(row.bytes) == "/") {
                     EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
                 }
@@ -426,7 +427,7 @@ TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
             message = e.what();
         }
         EXPECT_NE(message.find(c.where), std::string::npos) << message;
-        if (std::string(c.file) == "pole_minuty.txt") EXPECT_EQ(FovCircleArcmin[2], -7);
+        if (std::string(c.file) == "pole_minuty.txt") { EXPECT_EQ(FovCircleArcmin[2], -7); }
         EXPECT_EQ(UiLanguage, "polski");  // the start-up went on
     }
 }

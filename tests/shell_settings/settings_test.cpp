@@ -351,7 +351,7 @@ TEST_F(SettingsPanel, WPresetWithOnlyMessierLeavesOnlyMessierOn) {
     w.FormKeyDown(key, {});
     EXPECT_EQ(ShowMessier, 1);
     for (int32_t* flag : flags)
-        if (flag != &ShowMessier) EXPECT_EQ(*flag, 0);
+        if (flag != &ShowMessier) { EXPECT_EQ(*flag, 0); }
 }
 
 TEST_F(SettingsPanel, StartChoicesNeedAWholeWindowSizeAndApplyAtOnce) {

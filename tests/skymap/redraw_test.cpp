@@ -161,7 +161,6 @@ TEST_F(Redraw, FilmFramesAreNumberedFromTheLastFrameAndMayEndTheRecording) {
     EXPECT_EQ(frame.Canvas().Pixel(639, 479), 0x123456);
     EXPECT_EQ(frame.Canvas().Pixel(320, 240), 0x123456);
 
-
     // A missing folder is made.
     controls::SetText("Edit106", "nowy\\dzien\\");
     window.Button1Click();
@@ -291,8 +290,6 @@ TEST_F(Redraw, PanelsWorkThroughTheirOwnControls) {
     EXPECT_TRUE(window.timerOn[8]);
 }
 
-}  // namespace
-
 // The camera frame is drawn around the map centre while its box is checked, and not near
 // the pole or in the night-visibility mode.
 TEST_F(Redraw, CameraFrameSurroundsTheCentre) {
@@ -322,3 +319,5 @@ TEST_F(Redraw, CameraFrameSurroundsTheCentre) {
     window.Button1Click();
     EXPECT_EQ(framePixels(), 0);
 }
+
+}  // namespace

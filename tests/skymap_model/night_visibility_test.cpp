@@ -293,8 +293,6 @@ TEST_F(NightVisibility, SamplesBesideTheDarkLimitAreDecidedByTheFullChain) {
     for (int k = 1; k <= n; ++k) EXPECT_EQ(fastTrack[k].JD, plainTrack[k].JD) << k;
 }
 
-}  // namespace
-
 // A northern object (Dubhe from Warsaw on a December night, up all night in the north): the
 // view turns from the site's southern direction to the object's track, and every kept sample
 // lies within the half of the sky the view faces, above the horizon.
@@ -339,3 +337,5 @@ TEST(NightVisibilityView, NoSampleNoView) {
     ASSERT_TRUE(skymap::NightVisibilityView(track, 1, view));
     EXPECT_EQ(static_cast<double>(view.ViewAzimuth), -89.0);
 }
+
+}  // namespace

@@ -223,7 +223,7 @@ TEST_F(DiaryTest, TheQuestionBeforeLeavingAnEditor) {
             EXPECT_FALSE(Shown("PanelSaveQuestion"));
             EXPECT_EQ(w.file(*this), a == Yes ? w.saved : "");
             EXPECT_EQ(w.left(*this), a != Cancel);
-            if (a == Cancel) EXPECT_EQ(Memo(w.saved == day ? "Memo23" : "Memo31"), typed);
+            if (a == Cancel) { EXPECT_EQ(Memo(w.saved == day ? "Memo23" : "Memo31"), typed); }
         }
 }
 

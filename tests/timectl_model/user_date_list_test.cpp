@@ -155,7 +155,7 @@ TEST_F(UserDateListTest, DoubleClickSetsTheLinesLocalTimeInItsOwnSummerTime) {
         SummerTime = 0;
         Pick(c.line);
         EXPECT_EQ(Shows(), c.shows) << c.line;
-        if (c.summer >= 0) EXPECT_EQ(SummerTime, c.summer) << c.line;
+        if (c.summer >= 0) { EXPECT_EQ(SummerTime, c.summer) << c.line; }
         EXPECT_EQ(TrackTarget, 0) << "a line of a date only leaves tracking as it was";
     }
 }
