@@ -165,7 +165,8 @@ TEST_F(Mouse, TheDistanceCaptionTakesItsUnitFromTheSize) {
     const Case cases[] = {
         {pi / 180 * 12.3456L, "polski", "ODLEGŁOŚĆ = 12,35º"},
         {pi / 180, "english", "ANGULAR DISTANCE = 1º"},
-        {pi / 10800 * 42.125L, "english", "ANGULAR DISTANCE = 42,12`"},  // arc minutes
+        {pi / 10800 * 42.125L, "english", "ANGULAR DISTANCE = 42.12`"},  // arc minutes, a decimal point
+        {pi / 180 * 33.514L, "english", "ANGULAR DISTANCE = 33.51º"},
         {pi / 648000 * 7.5L, "polski", "ODLEGŁOŚĆ = 7,5\""},             // arc seconds
         {1, "deutsch", "as before"},
     };

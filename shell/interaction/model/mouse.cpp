@@ -67,11 +67,15 @@ std::string DistanceCaption(long double distance, const std::string& language, c
     else if (language == "english") prefix = "ANGULAR DISTANCE = ";
     else return current;
     const long double degrees = distance * 180.0L / PiConst;
-    if (distance >= PiConst / 180.0L)
-        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 100.0L)) / 100.0L) + "º";
-    if (distance >= PiConst / 10800.0L)
-        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 6000.0L)) / 100.0L) + "`";
-    return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 360000.0L)) / 100.0L) + "\"";
+    // The hundredths of the unit counted, written with the decimal sign of the language (a
+    // point in English).
+    auto hundredths = [&](long double count) {
+        return vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(vcl::Round(count)) / 100.0L),
+                                       language == "english");
+    };
+    if (distance >= PiConst / 180.0L) return prefix + hundredths(degrees * 100.0L) + "º";
+    if (distance >= PiConst / 10800.0L) return prefix + hundredths(degrees * 6000.0L) + "`";
+    return prefix + hundredths(degrees * 360000.0L) + "\"";
 }
 
 TZoomStep ZoomIn(long double scale, long double factor) {
