@@ -173,6 +173,25 @@ TEST_F(Mouse, TheDistanceCaptionTakesItsUnitFromTheSize) {
     for (const Case& c : cases) EXPECT_EQ(interaction::DistanceCaption(c.d, c.language, "as before"), c.text);
 }
 
+// A distance shown when the language changes is worded again in the new one; a caption
+// already in that language, or no distance at all, stays as it is.
+TEST_F(Mouse, TheDistanceCaptionIsWordedAgainInTheNewLanguage) {
+    const struct {
+        const char* caption;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"ODLEGŁOŚĆ = 12,35º", "english", "ANGULAR DISTANCE = 12.35º"},
+        {"ANGULAR DISTANCE = 42.12`", "polski", "ODLEGŁOŚĆ = 42,12`"},
+        {"ANGULAR DISTANCE = 7.5\"", "english", "ANGULAR DISTANCE = 7.5\""},
+        {"ODLEGŁOŚĆ = 1º", "polski", "ODLEGŁOŚĆ = 1º"},
+        {" ", "english", " "},
+        {"ODLEGŁOŚĆ = 12,35º", "deutsch", "ODLEGŁOŚĆ = 12,35º"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(interaction::DistanceCaptionInLanguage(c.caption, c.language), c.text) << c.caption;
+}
+
 TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {
     controls::SetValue("SpinEdit18", 8);
     for (int t = 1; t <= 3; ++t) w.timerOn[t] = true;  // a running stopwatch and the big clock

@@ -620,6 +620,13 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
              moon->OnMouseDown(vcl::mbLeft, {}, 0, 0);
              Celvo->Label221Click();
          }},
+        // a distance measured in Polish, the language then switched (F4) while it shows
+        {"Panel11", [] {
+             Celvo->Label221Click();
+             Celvo->Label163Click();
+             Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 120, Celvo->ClientHeight() / 2);
+             Celvo->Label221Click();
+         }},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.Panel);
