@@ -284,14 +284,21 @@ void TCelvoSkyMap::CreateMoonPanel() {
                 {"Paralaksa:", "Label368"},
                 {"Odl od Ziemi:", "Label370"},
                 {"Średnica:", "Label372"}};
-    // Each row's labels take its whole height: the accent of "Średnica" rises above the ascent
-    // of the monospaced face and needs the room above the line.
+    // Each row's labels keep the whole row and their column's width, whatever text they get: a
+    // label sized to its text would be only as high as the face's ascent and descent, and the
+    // accent of "Średnica", which rises above the ascent of the monospaced face, would be cut.
     constexpr int kRow = 19;
     int top = 26;
     for (const auto& r : rows) {
-        for (vcl::TLabel* label :
-             {MakeLabel(Panel245, "", r.Title, 8, top, 140), MakeLabel(Panel245, r.Value, "", 150, top, 176)}) {
-            label->SetHeight(kRow);
+        const struct {
+            const char* Name;
+            const char* Caption;
+            int Left, Width;
+        } cells[] = {{"", r.Title, 8, 140}, {r.Value, "", 150, 176}};
+        for (const auto& c : cells) {
+            vcl::TLabel* label = MakeLabel(Panel245, c.Name, c.Caption, c.Left, top, c.Width);
+            label->SetAutoSize(false);
+            label->SetBounds(c.Left, top, c.Width, kRow);
             label->OnClick = [this] { Panel245Click(); };
         }
         top += kRow;

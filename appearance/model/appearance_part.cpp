@@ -323,6 +323,10 @@ void TCelvoAppearance::Label221Click() {
     Button49Click();
     // Jupiter's moons, shown, laid out again in the language (their captions and phenomena).
     if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
+    // The Moon data, shown, with the decimal sign of the language.
+    if (controls::IsVisible("Panel245")) RunCommand("MoonPanelInLanguage");
+    // The measured distance, shown, in the words of the language.
+    if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
     appearance::ShowTipInLanguage();
     // A typed place keeps the name it was given in the language left ("własna pozycja"):
     // named again, in the language now in force (a name the user typed stays as it is).

@@ -170,6 +170,18 @@ void TSkyMapCommands::Shape60MouseDown() {
     PlanetDiameterArcsec = vcl::Round(CurrentMoon.MoonApparentDiameter * 100) / 100.0;
     controls::SetText("Label370", t.Distance);
     controls::SetText("Label372", t.Diameter);
+    MoonPanelInLanguage();
+}
+
+void TSkyMapCommands::MoonPanelInLanguage() {
+    // The values keep the instant they were filled for; only their decimal sign follows the
+    // language (a point in English, a comma in Polish). None of them holds any other point.
+    const bool english = UiLanguage == "english";
+    for (const char* label : {"Label374", "Label356", "Label360", "Label364", "Label366", "Label377", "Label378",
+                              "Label381", "Label382", "Label368", "Label370", "Label372"}) {
+        const std::string text = controls::GetText(label);
+        controls::SetText(label, english ? vcl::DecimalsInLanguage(text, true) : vcl::PointsToCommas(text));
+    }
 }
 
 void TSkyMapCommands::Panel245Click() {

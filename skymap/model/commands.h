@@ -180,6 +180,7 @@ public:
     // --- the Moon data panel Panel245 (command_labels.cpp) ---
     void Shape60MouseDown();  // opens it, filled with the Moon of the displayed instant
     void Panel245Click();     // closes it, redraw
+    void MoonPanelInLanguage();  // its values' decimal sign in the language in force
 
 private:
     void FlipAndRedraw(int& flag);

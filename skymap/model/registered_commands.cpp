@@ -17,6 +17,7 @@ void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& regist
     registry.Register("Label126Click", [p] { p->Label126Click(); });
     registry.Register("Image70Click", [p] { p->Image70Click(); });
     registry.Register("Image83Click", [p] { p->Image83Click(); });
+    registry.Register("MoonPanelInLanguage", [p] { p->MoonPanelInLanguage(); });
     RegisterSkyMapViewCommands(part, registry);
     RegisterSkyMapDisplayCommands(part, registry);
     // Every control a map layer's row lists switches the layer by its command's name as well

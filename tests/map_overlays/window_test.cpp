@@ -2,6 +2,9 @@
 // distance line's skipped redraw, and the footer across the turn of a year.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <set>
+
 #include "state/colours.h"
 #include "state/display_mode.h"
 #include "state/theme.h"
@@ -165,6 +168,31 @@ TEST_F(OverlaysOnTheMap, MoonShapeOpensTheMoonPanelAndAClickClosesIt) {
     EXPECT_EQ(controls::GetText("Label360"), "02  30 00");
     window.Panel245->OnClick();
     EXPECT_FALSE(window.Panel245->Visible());
+}
+
+// Every row of the Moon data panel shows its text whole: the accent of "Średnica", which rises
+// above the monospaced face's ascent, below the label's top, and each value within the one
+// column all values keep, however long it is.
+TEST_F(OverlaysOnTheMap, MoonPanelShowsEveryRowWholeInItsColumn) {
+    window.Button1Click();
+    window.FindMapControl("Shape60")->OnMouseDown(vcl::mbLeft, 0, 3, 3);
+    ASSERT_TRUE(window.Panel245->Visible());
+    std::set<std::pair<int, int>> valueColumns;
+    int rows = 0;
+    for (vcl::TControl* c : window.Panel245->Controls()) {
+        auto* label = dynamic_cast<vcl::TLabel*>(c);
+        if (!label || label->Name == "Label245Title") continue;
+        ++rows;
+        const std::string text = label->Caption();
+        const QFontMetrics fm(label->Font.ToQFont());
+        const QString shown = QString::fromStdString(text);
+        const int rise = std::max(0, -fm.boundingRect(shown).top() - fm.ascent());
+        EXPECT_GE(label->Height(), fm.height() + rise) << text;
+        EXPECT_GE(label->Width(), fm.horizontalAdvance(shown)) << text;
+        if (!label->Name.empty()) valueColumns.insert({label->Left(), label->Width()});
+    }
+    EXPECT_EQ(rows, 24);
+    EXPECT_EQ(valueColumns.size(), 1u);
 }
 
 }  // namespace

@@ -282,6 +282,7 @@ TEST_F(Keys, HomeClearsTheDisplaySetsItsPresetAndShowsTheBaseViewFacingTheSite) 
              LimitMagnitudes.Ngc = 11;
              ShowNgc = ShowMessier = ShowPulsars = ShowMeteorShowers = 1;
              DistanceMeasuring.On = 1;
+             Show("Panel11");
              TrackTarget = 1;
              controls::SetChecked("CheckBox1", true);
              controls::SetChecked("CheckBox30", true);  // star names
@@ -296,6 +297,7 @@ TEST_F(Keys, HomeClearsTheDisplaySetsItsPresetAndShowsTheBaseViewFacingTheSite) 
              EXPECT_EQ(ShowMeteorShowers, 0);
              EXPECT_EQ(BayerMode, 0);
              EXPECT_EQ(DistanceMeasuring.On, 0);
+             EXPECT_FALSE(Shown("Panel11"));  // the distance tool's panel goes with it
              EXPECT_EQ(TrackTarget, 0);
              EXPECT_FALSE(controls::IsChecked("CheckBox1"));
              EXPECT_EQ(ShowBuildings, 1);
@@ -364,12 +366,14 @@ TEST_F(Keys, EscClosesEveryOpenPanelWithARedrawEach) {
              Show("Panel126");
              DistanceMeasuring.On = 1;
              DistanceLineHidden = 1;
+             Show("Panel11");
              InfoMode = 2;
          },
          [](W& w) {
              EXPECT_FALSE(Shown("Panel89"));
              EXPECT_EQ(DistanceMeasuring.On, 0);
              EXPECT_EQ(DistanceLineHidden, 0);
+             EXPECT_FALSE(Shown("Panel11"));
              EXPECT_EQ(w.Calls("Panel130Click"), 1);  // the information panel's "Zamknij"
              EXPECT_EQ(w.redraws, 2);
          }});

@@ -165,11 +165,31 @@ TEST_F(Mouse, TheDistanceCaptionTakesItsUnitFromTheSize) {
     const Case cases[] = {
         {pi / 180 * 12.3456L, "polski", "ODLEGŁOŚĆ = 12,35º"},
         {pi / 180, "english", "ANGULAR DISTANCE = 1º"},
-        {pi / 10800 * 42.125L, "english", "ANGULAR DISTANCE = 42,12`"},  // arc minutes
+        {pi / 10800 * 42.125L, "english", "ANGULAR DISTANCE = 42.12`"},  // arc minutes, a decimal point
+        {pi / 180 * 33.514L, "english", "ANGULAR DISTANCE = 33.51º"},
         {pi / 648000 * 7.5L, "polski", "ODLEGŁOŚĆ = 7,5\""},             // arc seconds
         {1, "deutsch", "as before"},
     };
     for (const Case& c : cases) EXPECT_EQ(interaction::DistanceCaption(c.d, c.language, "as before"), c.text);
+}
+
+// A distance shown when the language changes is worded again in the new one; a caption
+// already in that language, or no distance at all, stays as it is.
+TEST_F(Mouse, TheDistanceCaptionIsWordedAgainInTheNewLanguage) {
+    const struct {
+        const char* caption;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"ODLEGŁOŚĆ = 12,35º", "english", "ANGULAR DISTANCE = 12.35º"},
+        {"ANGULAR DISTANCE = 42.12`", "polski", "ODLEGŁOŚĆ = 42,12`"},
+        {"ANGULAR DISTANCE = 7.5\"", "english", "ANGULAR DISTANCE = 7.5\""},
+        {"ODLEGŁOŚĆ = 1º", "polski", "ODLEGŁOŚĆ = 1º"},
+        {" ", "english", " "},
+        {"ODLEGŁOŚĆ = 12,35º", "deutsch", "ODLEGŁOŚĆ = 12,35º"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(interaction::DistanceCaptionInLanguage(c.caption, c.language), c.text) << c.caption;
 }
 
 TEST_F(Mouse, ARightPressPicksTheObjectsAroundThePoint) {

@@ -245,6 +245,14 @@ void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidge
     seen("the light curve of a Mira star", Celvo, *Celvo->Widget());
     controls::SetVisible("Panel341", false);
     miras->Hide();
+    // The Moon data panel, as the Moon of the object-layer panel opens it, filled.
+    auto* moon = dynamic_cast<vcl::TShape*>(Named(*Celvo, "Shape60"));
+    ASSERT_TRUE(moon && moon->OnMouseDown);
+    moon->OnMouseDown(vcl::mbLeft, {}, 0, 0);
+    settle();
+    ASSERT_TRUE(controls::IsVisible("Panel245"));
+    seen("the Moon data panel", Celvo, *Celvo->Widget());
+    controls::SetVisible("Panel245", false);
     // The GoTo panel with its catalogue search, as its Messier icon opens it.
     controls::SetVisible("Panel317", true);
     vcl::TControl* messier = Named(*Celvo, "Image144");
@@ -604,6 +612,21 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         {"Panel350", [] { RunCommand("Image252Click"); }},  // the variable-star lists
         {"Panel210", [] { RunCommand("Image154Click"); }},  // the variable-star calculator
         {"Panel392", [] { Celvo->Image338Click(2024, 3, 2); }},  // a day of the diary
+        // the Moon data opened in Polish, the language then switched (F4) while they show
+        {"Panel245", [] {
+             Celvo->Label221Click();
+             auto* moon = dynamic_cast<vcl::TShape*>(Named(*Celvo, "Shape60"));
+             ASSERT_TRUE(moon && moon->OnMouseDown);
+             moon->OnMouseDown(vcl::mbLeft, {}, 0, 0);
+             Celvo->Label221Click();
+         }},
+        // a distance measured in Polish, the language then switched (F4) while it shows
+        {"Panel11", [] {
+             Celvo->Label221Click();
+             Celvo->Label163Click();
+             Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 120, Celvo->ClientHeight() / 2);
+             Celvo->Label221Click();
+         }},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.Panel);
@@ -623,6 +646,7 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
                 if (text.find_first_not_of(' ') != std::string::npos) ++captions;
                 EXPECT_FALSE(HasPolishLetter(text)) << c->Name << " \"" << text << "\"";
                 for (const char* w : kPolishWords) EXPECT_FALSE(HasWord(text, w)) << c->Name << " \"" << text << "\"";
+                EXPECT_FALSE(HasDecimalComma(text)) << c->Name << " \"" << text << "\"";
                 if (auto* inner = dynamic_cast<vcl::TWinControl*>(c)) walk(*inner);
             }
         };

@@ -57,6 +57,9 @@ void CentreViewOn(int x, int y);
 // DISTANCE = " and the value in degrees ("º"), arc minutes ("`") or arc seconds ("\"") to two
 // decimals. Another language leaves `current` as it is.
 std::string DistanceCaption(long double distance, const std::string& language, const std::string& current);
+// The same caption worded again in `language` (its words and its decimal sign) when it is the
+// other language's; any other text is left as it is.
+std::string DistanceCaptionInLanguage(const std::string& caption, const std::string& language);
 // The zoom step of the wheel and of PageUp/PageDown: the new scale and whether the map is
 // to be redrawn (not when the scale ran into its bound). The wheel's lower bound is 250,
 // the key's 300.

@@ -60,6 +60,13 @@ const char* const EscPanels[] = {
     "ListBox28", "ListBox30", "ListBox32", "ListBox31", "ListBox26", "ListBox27", "Panel117", "Panel10",
     "Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"};
 
+// The distance tool switched off takes its panel with it, as the panel's own click does: left
+// showing, it would offer to switch off a tool already off, and "odL" would first only hide it.
+void HideDistancePanel() {
+    controls::SetVisible("Label108", false);
+    controls::SetVisible("Panel11", false);
+}
+
 }  // namespace
 
 void TCelvoInteractionCommands::CapNgcLimit() {
@@ -83,6 +90,7 @@ void TCelvoInteractionCommands::ClearDisplay(bool stopTracking) {
     controls::SetChecked("CheckBox29", false);  // the camera frame
     DistanceMeasuring.On = 0;
     DistanceLineHidden = 0;
+    HideDistancePanel();
     IridiumFlare.Show = 0;
     if (stopTracking) TrackTarget = 0;
 }
@@ -126,6 +134,7 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
     if (DistanceMeasuring.On == 1) {
         DistanceMeasuring.On = 0;
         DistanceLineHidden = 0;
+        HideDistancePanel();
         RedrawSkyMap();
     }
     for (const char* control : EscPanels) close(control);

@@ -61,17 +61,36 @@ void CentreViewOn(int x, int y) {
     skymap::RecomputeViewCentre(skymap::StepPoleGuard);
 }
 
+namespace {
+const char* const kPolishDistance = "ODLEGŁOŚĆ = ";
+const char* const kEnglishDistance = "ANGULAR DISTANCE = ";
+}  // namespace
+
 std::string DistanceCaption(long double distance, const std::string& language, const std::string& current) {
     std::string prefix;
-    if (language == "polski") prefix = "ODLEGŁOŚĆ = ";
-    else if (language == "english") prefix = "ANGULAR DISTANCE = ";
+    if (language == "polski") prefix = kPolishDistance;
+    else if (language == "english") prefix = kEnglishDistance;
     else return current;
     const long double degrees = distance * 180.0L / PiConst;
-    if (distance >= PiConst / 180.0L)
-        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 100.0L)) / 100.0L) + "º";
-    if (distance >= PiConst / 10800.0L)
-        return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 6000.0L)) / 100.0L) + "`";
-    return prefix + vcl::FloatToStr(static_cast<long double>(vcl::Round(degrees * 360000.0L)) / 100.0L) + "\"";
+    // The hundredths of the unit counted, written with the decimal sign of the language (a
+    // point in English).
+    auto hundredths = [&](long double count) {
+        return vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(vcl::Round(count)) / 100.0L),
+                                       language == "english");
+    };
+    if (distance >= PiConst / 180.0L) return prefix + hundredths(degrees * 100.0L) + "º";
+    if (distance >= PiConst / 10800.0L) return prefix + hundredths(degrees * 6000.0L) + "`";
+    return prefix + hundredths(degrees * 360000.0L) + "\"";
+}
+
+std::string DistanceCaptionInLanguage(const std::string& caption, const std::string& language) {
+    const bool english = language == "english";
+    if (!english && language != "polski") return caption;
+    const std::string from = english ? kPolishDistance : kEnglishDistance;
+    if (caption.rfind(from, 0) != 0) return caption;
+    const std::string value = caption.substr(from.size());
+    return (english ? kEnglishDistance : kPolishDistance) +
+           (english ? vcl::DecimalsInLanguage(value, true) : vcl::PointsToCommas(value));
 }
 
 TZoomStep ZoomIn(long double scale, long double factor) {

@@ -2,6 +2,8 @@
 
 #include "shell/interaction/model/interaction_commands.h"
 #include "core/commands.h"
+#include "core/window_globals.h"
+#include "state/control_text.h"
 
 #include <utility>
 
@@ -13,6 +15,10 @@ void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandR
     // The Saturn window, which the command bar's "Saturn" and its icon open too.
     registry.Register("Label134Click", [p] { p->Label134Click(); });
     registry.Register("ShowHintAgain", [p] { p->ShowHintAgain(); });
+    // The measured distance in the language now in force (the map writes it too).
+    registry.Register("DistanceInLanguage", [] {
+        controls::SetText("Label108", interaction::DistanceCaptionInLanguage(controls::GetText("Label108"), UiLanguage));
+    });
     for (const TCelvoInteractionCommands::TCommandRow& row : TCelvoInteractionCommands::CommandRows())
         if (row.Own) registry.Register(row.Name, [p, &row] { row.Own(*p); });
 }
