@@ -128,7 +128,9 @@ TEST_F(Commands, AColourFileThatFailsLeavesTheTitleNamingTheSetInForce) {
         EXPECT_EQ(PrinterColoursActive, c.printer);
         EXPECT_EQ(ColourSet, c.set);
         EXPECT_EQ(ColourTable[1], 1001);
-        if (c.text) EXPECT_EQ(std::filesystem::file_size(folder.path() / c.file), std::string(c.text).size());
+        if (c.text) {
+            EXPECT_EQ(std::filesystem::file_size(folder.path() / c.file), std::string(c.text).size());
+        }
     }
 }
 

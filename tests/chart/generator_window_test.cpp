@@ -379,8 +379,11 @@ TEST_F(GeneratorWindow, ReturnSavesTheSettingsOnlyWithTheAutoSave) {
 TEST_F(GeneratorWindow, EveryLimitHasItsSpinEditInTheWindowWithinItsPanel) {
     Start();
     OpenGenerator([&] {
-        for (const chart::TMapField& f : chart::MapFields())
-            if (f.kind == chart::TFieldKind::Integer) EXPECT_NE(Get<vcl::TSpinEdit>(f.control), nullptr) << f.control;
+        for (const chart::TMapField& f : chart::MapFields()) {
+            if (f.kind == chart::TFieldKind::Integer) {
+                EXPECT_NE(Get<vcl::TSpinEdit>(f.control), nullptr) << f.control;
+            }
+        }
         Mapa->Button53->Click();  // "Kolory  i  ograniczenia"
         for (const char* name : {"SpinEdit63", "SpinEdit16"}) {
             SCOPED_TRACE(name);
