@@ -381,7 +381,9 @@ void TMapa::BuildLimitsPanel() {
         CaptionedSpin(Panel2, name, 560, y, 820);
         y += 24;
     }
+    // Two limits the file does not hold: the double stars' and the supernova remnants'.
     CaptionedSpin(Panel2, "SpinEdit63", 560, y, 820);
+    CaptionedSpin(Panel2, "SpinEdit16", 560, y + 24, 820);
     BuildPrintColours();
     Panel2->SetVisible(false);
 }

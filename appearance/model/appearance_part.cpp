@@ -374,6 +374,18 @@ void TCelvoAppearance::SetColourTitleByState() {
     else if (PrinterColoursActive == 0 && ColourSet == 2) SetColourTitle("Kolory użytkownika 2", "User 2 colours");
 }
 
+// The title names the set while its file is read or written; a file that fails leaves the
+// table and its set as they were, and the title names that set again.
+void TCelvoAppearance::ColourFileWork(const char* polish, const char* english, void (*work)()) {
+    SetColourTitle(polish, english);
+    try {
+        work();
+    } catch (...) {
+        SetColourTitleByState();
+        throw;
+    }
+}
+
 void TCelvoAppearance::Label279Click() {
     ShowAllSwatches();
     Panel158Click();
@@ -394,50 +406,42 @@ void TCelvoAppearance::AfterColourFileWork() {
 }
 
 void TCelvoAppearance::Panel217Click() {
-    SetColourTitle("Kolory mapy", "Map colours");
-    LoadFirstScreenSet();
+    ColourFileWork("Kolory mapy", "Map colours", LoadFirstScreenSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel353Click() {
-    SetColourTitle("Kolory użytkownika 2", "User 2 colours");
-    LoadSecondScreenSet();
+    ColourFileWork("Kolory użytkownika 2", "User 2 colours", LoadSecondScreenSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel215Click() {
-    SetColourTitle("Kolory do druku", "Printer colours");
-    LoadPrintSet();
+    ColourFileWork("Kolory do druku", "Printer colours", LoadPrintSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel216Click() {
-    SetColourTitle("Kolory startowe", "Default colours");
-    LoadDefaultColours();
+    ColourFileWork("Kolory startowe", "Default colours", LoadDefaultColours);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel219Click() {
-    SetColourTitle("Kolory mapy", "Map colours");
-    SaveFirstScreenSet();
+    ColourFileWork("Kolory mapy", "Map colours", SaveFirstScreenSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel354Click() {
-    SetColourTitle("Kolory użytkownika 2", "User 2 colours");
-    SaveSecondScreenSet();
+    ColourFileWork("Kolory użytkownika 2", "User 2 colours", SaveSecondScreenSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Panel218Click() {
-    SetColourTitle("Kolory do druku", "Printer colours");
-    SavePrintSet();
+    ColourFileWork("Kolory do druku", "Printer colours", SavePrintSet);
     AfterColourFileWork();
 }
 
 void TCelvoAppearance::Button75Click() {
-    SetColourTitle("Kolory mapy", "Map colours");
-    BackToScreenColours();
+    ColourFileWork("Kolory mapy", "Map colours", BackToScreenColours);
     ShowMapSwatches();
     Panel158Click();
     SetColourTitle("Kolory Mapy", "Map colours");

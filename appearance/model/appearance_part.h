@@ -399,6 +399,7 @@ private:
     void LoadThemeLists(TControls& c);
     void SetColourTitle(const char* polish, const char* english);
     void SetColourTitleByState();
+    void ColourFileWork(const char* polish, const char* english, void (*work)());
     void AfterColourFileWork();
     void SetSlotSite(int slot);
     void RememberSlotSite(int slot);

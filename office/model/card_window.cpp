@@ -12,6 +12,7 @@
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
+#include "state/display_mode.h"
 #include "state/main_window_state.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -147,9 +148,12 @@ void TCardFileCommands::FormActivate() {
     for (const char* control : {"GroupBox1", "Panel1", "Panel2", "Panel3", "Label19"}) c.SetColour(Name(control), colour(101));
     c.SetColour("Kartot", colour(101));
     for (const char* control : {"Panel4", "CheckBox2"}) c.SetColour(Name(control), colour(102));
-    for (int k = 1; k <= 20; ++k) c.SetColour(Name("Edit", k), colour(105));
-    for (int k = 1; k <= 16; ++k) c.SetColour(Name("SpinEdit", k), colour(105));
-    for (const char* control : {"Memo1", "Memo2", "ListBox2"}) c.SetColour(Name(control), colour(105));
+    // By night the window's light grounds all take the night panel's ground: the fields, the
+    // board and the hint list take black, so that where to type and what the list covers show.
+    const uint32_t field = DisplayMode == 2 ? colour(105) : 0x000000;
+    for (int k = 1; k <= 20; ++k) c.SetColour(Name("Edit", k), field);
+    for (int k = 1; k <= 16; ++k) c.SetColour(Name("SpinEdit", k), field);
+    for (const char* control : {"Memo1", "Memo2", "ListBox2"}) c.SetColour(Name(control), field);
 
     c.SetVisible(Name("Memo2"), false);
     c.SetChecked(Name("CheckBox14"), true);

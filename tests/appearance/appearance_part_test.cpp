@@ -95,6 +95,45 @@ TEST_F(Commands, LoadAndSaveEndWithTheEditorShown) {
     EXPECT_EQ(ActiveColourFile(), "./colours.txt");
 }
 
+// A colour file that is missing or does not read leaves the table with the set it held, and
+// the editor's title names that set, not the one the button asked for; the file is kept.
+TEST_F(Commands, AColourFileThatFailsLeavesTheTitleNamingTheSetInForce) {
+    using Command = void (FakeWindow::*)();
+    struct Case {
+        Command command;
+        const char* file;
+        const char* text;  // nullptr: the file is missing
+        int32_t printer, set;
+        const char* title;
+    };
+    const Case cases[] = {
+        {&FakeWindow::Panel215Click, "colours_to_print.txt", "255\r\nabc\r\n", 0, 1, "Kolory mapy"},
+        {&FakeWindow::Panel215Click, "colours_to_print.txt", nullptr, 0, 2, "Kolory użytkownika 2"},
+        {&FakeWindow::Panel216Click, "colours_default.txt", nullptr, 1, 1, "Kolory do druku"},
+        {&FakeWindow::Panel353Click, "colours2.txt", "12\r\n$zz\r\n", 0, 1, "Kolory mapy"},
+        {&FakeWindow::Panel217Click, "colours.txt", "x\r\n", 1, 2, "Kolory do druku"},
+        {&FakeWindow::Button75Click, "colours.txt", nullptr, 1, 1, "Kolory do druku"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        folder.Put("colours.txt", ColourLines(1000));
+        ReadColourFile("./colours.txt", ColourTableSize);
+        if (c.text) folder.Put(c.file, c.text);
+        else std::filesystem::remove(folder.path() / c.file);
+        PrinterColoursActive = c.printer;
+        ColourSet = c.set;
+        controls::SetText("Label268", "before");
+        EXPECT_ANY_THROW((window.*c.command)());
+        EXPECT_EQ(controls::GetText("Label268"), c.title);
+        EXPECT_EQ(PrinterColoursActive, c.printer);
+        EXPECT_EQ(ColourSet, c.set);
+        EXPECT_EQ(ColourTable[1], 1001);
+        if (c.text) {
+            EXPECT_EQ(std::filesystem::file_size(folder.path() / c.file), std::string(c.text).size());
+        }
+    }
+}
+
 TEST_F(Commands, EditorOpensClosesWithARedrawAndNamesTheSet) {
     struct Case {
         int32_t printer, set;

@@ -781,8 +781,14 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
          "line 59))\nThe damaged file is kept as ./vm.cfg.damaged",
          "Uruchomiono z domyślnymi plikami programu: ./vm.cfg ('garbage' nie jest poprawną liczbą rzeczywistą "
          "(./vm.cfg, wiersz 59))\nUszkodzony plik zachowano jako ./vm.cfg.damaged"},
+        // A missing colour file at start-up: the file layer's reason in brackets, in Polish.
+        {"Started with the shipped defaults: ./colours.txt (File not found: ./colours.txt)",
+         "Uruchomiono z domyślnymi plikami programu: ./colours.txt (Nie znaleziono pliku: ./colours.txt)"},
         {"'x' is not a valid integer value (./vm.cfg, line 3)", "'x' nie jest poprawną liczbą całkowitą (./vm.cfg, wiersz 3)"},
         {"'400' is out of range -90 .. 90 (./vm.cfg, line 8)", "'400' jest poza zakresem -90 .. 90 (./vm.cfg, wiersz 8)"},
+        // A line of the camera panel's chip list that does not read.
+        {"'xx.yy 10.00 Chip' is not a valid chip line", "'xx.yy 10.00 Chip' nie jest poprawnym wierszem listy matryc"},
+        {"'K2A' is not a valid packed date", "'K2A' nie jest poprawną spakowaną datą"},
     };
     for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }

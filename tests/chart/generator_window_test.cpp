@@ -374,6 +374,33 @@ TEST_F(GeneratorWindow, ReturnSavesTheSettingsOnlyWithTheAutoSave) {
     EXPECT_EQ(vcl::ReadAllLines("./konf_kwadrat.txt")[30], "120");
 }
 
+// Every number the charts are drawn with has its spin edit in the window; the limits panel's
+// column holds the double stars' and the supernova remnants' limits below the file's fifteen.
+TEST_F(GeneratorWindow, EveryLimitHasItsSpinEditInTheWindowWithinItsPanel) {
+    Start();
+    OpenGenerator([&] {
+        for (const chart::TMapField& f : chart::MapFields()) {
+            if (f.kind == chart::TFieldKind::Integer) {
+                EXPECT_NE(Get<vcl::TSpinEdit>(f.control), nullptr) << f.control;
+            }
+        }
+        Mapa->Button53->Click();  // "Kolory  i  ograniczenia"
+        for (const char* name : {"SpinEdit63", "SpinEdit16"}) {
+            SCOPED_TRACE(name);
+            vcl::TSpinEdit* spin = Get<vcl::TSpinEdit>(name);
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->Parent(), Mapa->Panel2);
+            EXPECT_TRUE(spin->Visible());
+            EXPECT_LE(spin->Top() + spin->Height(), Mapa->Panel2->Height());
+        }
+        // A limit set there is the one the next chart reads.
+        Get<vcl::TSpinEdit>("SpinEdit16")->SetValue(12);
+        EXPECT_EQ(Mapa->Settings.Value("SpinEdit16"), 12);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
     std::filesystem::create_directory(folder.path() / "BMP");
     Start();

@@ -65,6 +65,25 @@ TEST(Lists, GalaxyClustersInBothLanguages) {
     }
 }
 
+// The camera panel's chip list is one file for both interface languages: its names are the
+// sensors' and the formats' own (a size, an inch designation), with no word of either language.
+TEST(Lists, CameraChipsReadInTheirColumnsWithNamesAlikeInBothLanguages) {
+    const auto chips = ReadLines("ccd.txt");
+    EXPECT_GE(chips.size(), 10u);
+    for (const auto& line : chips) {
+        SCOPED_TRACE(line);
+        ASSERT_GE(line.size(), 13u);
+        EXPECT_GT(Int(Cols(line, 1, 2)) + Int(Cols(line, 4, 5)) / 100.0, 0.0);
+        EXPECT_GT(Int(Cols(line, 7, 8)) + Int(Cols(line, 10, 11)) / 100.0, 0.0);
+        const std::string name = Trim(Cols(line, 13, 37));
+        EXPECT_FALSE(name.empty());
+        for (const char c : name) EXPECT_TRUE(c >= ' ' && c <= '~') << "not written alike in both languages";
+        std::istringstream words(name);
+        for (std::string word; words >> word;)
+            for (const char* polish : {"cal", "cala", "cali", "klatka", "Mikro"}) EXPECT_NE(word, polish);
+    }
+}
+
 TEST(Lists, SmallAsterismsFitTheirTable) {
     const auto pol = ReadLines("asteryzmy_pol.txt");
     const auto eng = ReadLines("asteryzmy_eng.txt");

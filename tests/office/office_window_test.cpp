@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <functional>
 
@@ -12,11 +14,13 @@
 #include "shell/celvo.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/display_mode.h"
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/codepage.h"
+#include "vcl/runtime/night_palette.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
 
@@ -206,6 +210,35 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_EQ(folder.Get("PRIVATE/zesz1.txt"), "pierwsza notatka\r\n");
     EXPECT_EQ(office::NotebookTitles[12], "Obserwacje Marsa");
     EXPECT_NE(folder.Get("PRIVATE/zeszyty.txt").find("Obserwacje Marsa\r\n"), std::string::npos);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// By night the card file window's light grounds all become the night panel's: its fields
+// (where the search text and the items are typed) and the hint list must still stand apart
+// from the window around them.
+TEST_F(OfficeWindow, ByNightTheCardFileFieldsAndHintListStandApartFromTheWindow) {
+    ASSERT_NE(DisplayMode, 2);
+    InCardFileWindow([&] {
+        Kartot->CheckBox2->SetChecked(false);
+        Kartot->Button3->OnClick();  // "Dodaj"
+        Kartot->FieldLabels[0]->OnClick();  // the hint list of field 1
+        ASSERT_TRUE(Kartot->ListBox2->Visible());
+        QWidget* window = Kartot->Widget();
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        const QImage grab = window->grab().toImage();
+        const auto middle = [&](vcl::TControl* c) {
+            const QWidget* w = c->Widget();
+            return grab.pixel(w->mapTo(window, w->rect().center())) & 0xFFFFFF;
+        };
+        const QRgb ground = grab.pixel(grab.width() - 10, 300) & 0xFFFFFF;  // no control there
+        for (vcl::TControl* field : std::initializer_list<vcl::TControl*>{Kartot->Edit20, Kartot->ItemEdits[1], Kartot->ListBox2}) {
+            SCOPED_TRACE(field->Name);
+            const QRgb shown = middle(field);
+            EXPECT_NE(shown, ground);
+            EXPECT_TRUE(vcl::IsNightGround(static_cast<uint32_t>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16)));
+        }
+        Kartot->Button1->OnClick();
+    });
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -185,18 +185,19 @@ def write(name, lines):
 
 
 # The camera chips of "./ccd.txt": width and height in mm (from the sensors' pixel counts
-# and pitches, or the nominal sizes of the format) and a name of at most 25 characters.
+# and pitches, or the nominal sizes of the format) and a name of at most 25 characters, written
+# alike in both interface languages (a format by its size or its inch designation).
 CHIPS = [
     (22.30, 14.90, "Canon EOS 600D (APS-C)"),
     (23.50, 15.60, "Nikon D5300 (APS-C)"),
     (35.60, 23.80, "Sony A7 III"),
-    (36.00, 24.00, "Pełna klatka 36 x 24"),
-    (17.30, 13.00, "Mikro 4/3"),
-    (13.20, 8.80, "1 cal"),
-    (8.80, 6.60, "2/3 cala"),
-    (6.40, 4.80, "1/2 cala"),
-    (6.17, 4.55, "1/2,3 cala"),
-    (4.80, 3.60, "1/3 cala"),
+    (36.00, 24.00, "36 x 24 mm"),
+    (17.30, 13.00, "M4/3"),
+    (13.20, 8.80, '1"'),
+    (8.80, 6.60, '2/3"'),
+    (6.40, 4.80, '1/2"'),
+    (6.17, 4.55, '1/2.3"'),
+    (4.80, 3.60, '1/3"'),
     (4.89, 3.66, "IMX224 (ZWO ASI224MC)"),
     (11.14, 6.26, "IMX585 (ZWO ASI585MC)"),
     (19.10, 13.00, "IMX294 (ZWO ASI294MC)"),

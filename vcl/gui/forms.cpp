@@ -1247,6 +1247,8 @@ std::string ShownMessage(const std::string& message) {
         {" (the file is write-protected)", " (plik jest chroniony przed zapisem)"},
         {"' is not a valid integer value", "' nie jest poprawną liczbą całkowitą"},
         {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
+        {"' is not a valid chip line", "' nie jest poprawnym wierszem listy matryc"},
+        {"' is not a valid packed date", "' nie jest poprawną spakowaną datą"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
         {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},
@@ -1297,9 +1299,10 @@ std::string ShownMessage(const std::string& message) {
     for (const TSystemErrorText& t : SystemErrorTexts())
         replaceAll(std::string(" (") + t.English + ")", std::string(" (") + t.Polish + ")");
     for (const auto& [english, polish] : kPolish) {
-        // Each message starts with its words; a message may hold several lines.
+        // Each message starts with its words; a message may hold several lines, and one may
+        // carry another in brackets as its reason ("... ./colours.txt (File not found: ...)").
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
-            if (at != 0 && shown[at - 1] != '\n') {
+            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(') {
                 at += 1;
                 continue;
             }
