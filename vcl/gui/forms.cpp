@@ -253,7 +253,7 @@ private:
             return true;
         }
         if (w != window && !form->KeyPreview()) return false;
-        uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier, e->nativeVirtualKey());
         if (key == 0) return false;
         form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
         return key == 0;
@@ -291,7 +291,7 @@ private:
 using detail::Guard;
 using detail::ToQ;
 
-uint16_t VirtualKeyFromQt(int key, bool keypad) {
+uint16_t VirtualKeyFromQt(int key, bool keypad, uint32_t nativeKey) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<uint16_t>(key);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<uint16_t>(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
@@ -320,8 +320,14 @@ uint16_t VirtualKeyFromQt(int key, bool keypad) {
         case Qt::Key_Alt:
         case Qt::Key_AltGr: return VK_MENU;
         case Qt::Key_Meta:
-        case Qt::Key_Super_L: return VK_LWIN;
-        case Qt::Key_Super_R: return VK_RWIN;
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: {
+            // X11's keysyms Super_R and Meta_R, or the Windows code itself, name the right key.
+            constexpr uint32_t SuperL = 0xFFEB, SuperR = 0xFFEC, MetaL = 0xFFE7, MetaR = 0xFFE8;
+            if (nativeKey == SuperR || nativeKey == MetaR || nativeKey == uint32_t{VK_RWIN}) return VK_RWIN;
+            if (nativeKey == SuperL || nativeKey == MetaL || nativeKey == uint32_t{VK_LWIN}) return VK_LWIN;
+            return key == Qt::Key_Super_R ? uint16_t{VK_RWIN} : uint16_t{VK_LWIN};
+        }
         case Qt::Key_Menu: return VK_APPS;
         case Qt::Key_CapsLock: return VK_CAPITAL;
         case Qt::Key_NumLock: return VK_NUMLOCK;
