@@ -781,6 +781,9 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
          "line 59))\nThe damaged file is kept as ./vm.cfg.damaged",
          "Uruchomiono z domyślnymi plikami programu: ./vm.cfg ('garbage' nie jest poprawną liczbą rzeczywistą "
          "(./vm.cfg, wiersz 59))\nUszkodzony plik zachowano jako ./vm.cfg.damaged"},
+        // A missing one: the reason in brackets is a message of its own, in Polish too.
+        {"Started with the shipped defaults: ./prefazy.txt (File not found: ./prefazy.txt)",
+         "Uruchomiono z domyślnymi plikami programu: ./prefazy.txt (Nie znaleziono pliku: ./prefazy.txt)"},
         {"'x' is not a valid integer value (./vm.cfg, line 3)", "'x' nie jest poprawną liczbą całkowitą (./vm.cfg, wiersz 3)"},
         {"'400' is out of range -90 .. 90 (./vm.cfg, line 8)", "'400' jest poza zakresem -90 .. 90 (./vm.cfg, wiersz 8)"},
     };

@@ -1303,9 +1303,10 @@ std::string ShownMessage(const std::string& message) {
     for (const TSystemErrorText& t : SystemErrorTexts())
         replaceAll(std::string(" (") + t.English + ")", std::string(" (") + t.Polish + ")");
     for (const auto& [english, polish] : kPolish) {
-        // Each message starts with its words; a message may hold several lines.
+        // Each message starts with its words; a message may hold several lines, and carry
+        // another as its reason in brackets ("... ./prefazy.txt (File not found: ...)").
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
-            if (at != 0 && shown[at - 1] != '\n') {
+            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(') {
                 at += 1;
                 continue;
             }
