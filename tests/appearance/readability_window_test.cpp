@@ -776,6 +776,12 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         {"Strefa czasowa: 'ab4c' is not a valid number", "Strefa czasowa: 'ab4c' nie jest poprawną liczbą"},
         {"These files could not be read; their panels, lists or layers stay empty:\n./a.txt",
          "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\n./a.txt"},
+        {"These files could not be read; their panels, lists or layers stay empty:\nFile too long for its table "
+         "(10000 entries): ./efemerydy_5.txt",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\nPlik za długi dla swojej "
+         "tabeli (10000 pozycji): ./efemerydy_5.txt"},
+        // ... and one that a step met, named after the step.
+        {"the satellite pass files: File not found: iridium.txt", "pliki przelotów satelitów: Nie znaleziono pliku: iridium.txt"},
         // A damaged settings file: the conversion's reason and where it was read, in Polish.
         {"Started with the shipped defaults: ./vm.cfg ('garbage' is not a valid floating point value (./vm.cfg, "
          "line 59))\nThe damaged file is kept as ./vm.cfg.damaged",

@@ -1212,6 +1212,7 @@ std::string ShownMessage(const std::string& message) {
         {"Folder not found for file", "Nie ma folderu dla pliku"},
         {"File not found", "Nie znaleziono pliku"},
         {"Is a directory, not a file", "To katalog, nie plik"},
+        {"File too long for its table", "Plik za długi dla swojej tabeli"},
         {"Not a regular file", "To nie jest zwykły plik"},
         {"Started with the shipped defaults", "Uruchomiono z domyślnymi plikami programu"},
         {"The damaged file is kept as", "Uszkodzony plik zachowano jako"},
@@ -1255,6 +1256,7 @@ std::string ShownMessage(const std::string& message) {
         {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
+        {" entries): ", " pozycji): "},
         {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},
         // The start-up's steps that read several files, or that tell what they read in words,
         // named in front of an error that names no file.
@@ -1304,9 +1306,11 @@ std::string ShownMessage(const std::string& message) {
         replaceAll(std::string(" (") + t.English + ")", std::string(" (") + t.Polish + ")");
     for (const auto& [english, polish] : kPolish) {
         // Each message starts with its words; a message may hold several lines, and carry
-        // another as its reason in brackets ("... ./prefazy.txt (File not found: ...)").
+        // another as its reason in brackets ("... ./prefazy.txt (File not found: ...)") or
+        // after the step that met it ("pliki przelotów satelitów: File not found: ...").
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
-            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(') {
+            const bool nested = at >= 2 && shown.compare(at - 2, 2, ": ") == 0;
+            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(' && !nested) {
                 at += 1;
                 continue;
             }
