@@ -776,14 +776,23 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         {"Strefa czasowa: 'ab4c' is not a valid number", "Strefa czasowa: 'ab4c' nie jest poprawną liczbą"},
         {"These files could not be read; their panels, lists or layers stay empty:\n./a.txt",
          "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\n./a.txt"},
+        {"These files could not be read; their panels, lists or layers stay empty:\nFile too long for its table "
+         "(10000 entries): ./efemerydy_5.txt",
+         "Nie można odczytać tych plików; ich panele, listy lub warstwy pozostają puste:\nPlik za długi dla swojej "
+         "tabeli (10000 pozycji): ./efemerydy_5.txt"},
+        // ... and one that a step met, named after the step.
+        {"the satellite pass files: File not found: iridium.txt", "pliki przelotów satelitów: Nie znaleziono pliku: iridium.txt"},
         // A damaged settings file: the conversion's reason and where it was read, in Polish.
         {"Started with the shipped defaults: ./vm.cfg ('garbage' is not a valid floating point value (./vm.cfg, "
          "line 59))\nThe damaged file is kept as ./vm.cfg.damaged",
          "Uruchomiono z domyślnymi plikami programu: ./vm.cfg ('garbage' nie jest poprawną liczbą rzeczywistą "
          "(./vm.cfg, wiersz 59))\nUszkodzony plik zachowano jako ./vm.cfg.damaged"},
-        // A missing colour file at start-up: the file layer's reason in brackets, in Polish.
+        // A missing file at start-up: the file layer's reason in brackets is a message of its
+        // own, in Polish too.
         {"Started with the shipped defaults: ./colours.txt (File not found: ./colours.txt)",
          "Uruchomiono z domyślnymi plikami programu: ./colours.txt (Nie znaleziono pliku: ./colours.txt)"},
+        {"Started with the shipped defaults: ./prefazy.txt (File not found: ./prefazy.txt)",
+         "Uruchomiono z domyślnymi plikami programu: ./prefazy.txt (Nie znaleziono pliku: ./prefazy.txt)"},
         {"'x' is not a valid integer value (./vm.cfg, line 3)", "'x' nie jest poprawną liczbą całkowitą (./vm.cfg, wiersz 3)"},
         {"'400' is out of range -90 .. 90 (./vm.cfg, line 8)", "'400' jest poza zakresem -90 .. 90 (./vm.cfg, wiersz 8)"},
         // A line of the camera panel's chip list that does not read.

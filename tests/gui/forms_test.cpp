@@ -199,6 +199,22 @@ TEST_F(Forms, KeyPreviewLetsTheFormSeeKeysFirst) {
     form->Hide();
 }
 
+// The two Windows keys reach the form as two keys, as the window system tells them apart.
+TEST_F(Forms, TheRightWindowsKeyIsNotTheLeftOne) {
+    auto form = std::make_unique<TForm>();
+    std::vector<uint16_t> keys;
+    form->OnKeyDown = [&](uint16_t& key, TShiftState) { keys.push_back(key); };
+    form->SetKeyPreview(true);
+    form->Show();
+    form->SetFocus();
+    for (const uint32_t keysym : {0xFFECu, 0xFFEBu}) {  // X11's Super_R, then Super_L
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Meta, Qt::NoModifier, 0, keysym, 0);
+        QApplication::sendEvent(form->Widget(), &press);
+    }
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_RWIN, VK_LWIN}));
+    form->Hide();
+}
+
 // What is typed into an edit, a spin edit or a memo stays there, whatever the key preview
 // ("Sydney" typed into a field runs no command of the form); Esc leaves the field, reaches
 // the form, and the next key goes to the form instead of the field.
@@ -258,7 +274,8 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
 }
 
 TEST(Keys, VirtualKeyCodes) {
-    struct Case { int qt; bool keypad; uint16_t vk; };
+    // (native: the window system's code of the key, where it decides)
+    struct Case { int qt; bool keypad; uint16_t vk; uint32_t native = 0; };
     const Case cases[] = {
         {Qt::Key_A, false, 65}, {Qt::Key_M, false, 77},  {Qt::Key_0, false, 48},     {Qt::Key_9, false, 57},
         {Qt::Key_0, true, 96},  {Qt::Key_F1, false, 112}, {Qt::Key_F9, false, 120},  {Qt::Key_Escape, false, 27},
@@ -269,8 +286,13 @@ TEST(Keys, VirtualKeyCodes) {
         {Qt::Key_Super_R, false, 92}, {Qt::Key_Exclam, false, '1'}, {Qt::Key_ParenRight, false, '0'},
         {Qt::Key_BracketLeft, false, 219}, {Qt::Key_Backslash, false, 220}, {0x17B, false, 'Z'},
         {Qt::Key_unknown, false, 0},
+        // X11 hands both Windows keys over as Key_Meta; its keysym (Super_L 0xFFEB, Super_R
+        // 0xFFEC, Meta_R 0xFFE8) or the Windows code (91, 92) tells them apart.
+        {Qt::Key_Meta, false, 91, 0xFFEB}, {Qt::Key_Meta, false, 92, 0xFFEC}, {Qt::Key_Meta, false, 92, 0xFFE8},
+        {Qt::Key_Meta, false, 91, 91},     {Qt::Key_Meta, false, 92, 92},     {Qt::Key_Super_L, false, 92, 0xFFEC},
     };
-    for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromQt(c.qt, c.keypad), c.vk) << std::hex << c.qt;
+    for (const auto& c : cases)
+        EXPECT_EQ(VirtualKeyFromQt(c.qt, c.keypad, c.native), c.vk) << std::hex << c.qt << " " << c.native;
 }
 
 TEST_F(Forms, WheelGivesOneEventPerNotchAnywhereOverTheForm) {

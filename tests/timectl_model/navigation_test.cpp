@@ -199,6 +199,7 @@ TEST_F(TimeControlTest, HoverHintsFollowTheLanguage) {
         {"english", "Label490", "Animation with step chosen below + -  "},
         {"polski", "Panel274", "Zamknij ten panel "},
         {"english", "Label620", "Katalog "},
+        {"english", "Panel425", "Set the next rise, transit and set of the screen center"},
         {"polski", "Image4", "base"},
         {"english", "Image26", "zoom in (file)"},
         {"polski", "Image97", "now (file)"},

@@ -179,7 +179,7 @@ const THint kHints[] = {
     {"Panel372", "Duży zegar cyfrowy od góry lub pod górną belką", "Set big digital clock at the top or a bit lower", 0},
     {"Panel389", "Pokaż kalendarz miesięczny", "Turn on monthly calendar", 0},
     {"Panel425", "Ustaw następny wschód, górowanie i zachód obiektu w centrum ekranu",
-     "Set the next rise, transit and rise of the screen center", 0},
+     "Set the next rise, transit and set of the screen center", 0},
     {"Panel427", "Sekwencja BMP do utworzenia mapy", "BMP files to create a movie", 0},
     {"Image277", "Zwiń/rozwiń panel pozycji", "Roll up/down Position Control Panel", 0},
     {"Image214", "Zamknij ten panel", "Close this panel", 0},

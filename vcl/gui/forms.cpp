@@ -253,7 +253,7 @@ private:
             return true;
         }
         if (w != window && !form->KeyPreview()) return false;
-        uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
+        uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier, e->nativeVirtualKey());
         if (key == 0) return false;
         form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
         return key == 0;
@@ -291,7 +291,7 @@ private:
 using detail::Guard;
 using detail::ToQ;
 
-uint16_t VirtualKeyFromQt(int key, bool keypad) {
+uint16_t VirtualKeyFromQt(int key, bool keypad, uint32_t nativeKey) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<uint16_t>(key);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return static_cast<uint16_t>(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
@@ -320,8 +320,14 @@ uint16_t VirtualKeyFromQt(int key, bool keypad) {
         case Qt::Key_Alt:
         case Qt::Key_AltGr: return VK_MENU;
         case Qt::Key_Meta:
-        case Qt::Key_Super_L: return VK_LWIN;
-        case Qt::Key_Super_R: return VK_RWIN;
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: {
+            // X11's keysyms Super_R and Meta_R, or the Windows code itself, name the right key.
+            constexpr uint32_t SuperL = 0xFFEB, SuperR = 0xFFEC, MetaL = 0xFFE7, MetaR = 0xFFE8;
+            if (nativeKey == SuperR || nativeKey == MetaR || nativeKey == uint32_t{VK_RWIN}) return VK_RWIN;
+            if (nativeKey == SuperL || nativeKey == MetaL || nativeKey == uint32_t{VK_LWIN}) return VK_LWIN;
+            return key == Qt::Key_Super_R ? uint16_t{VK_RWIN} : uint16_t{VK_LWIN};
+        }
         case Qt::Key_Menu: return VK_APPS;
         case Qt::Key_CapsLock: return VK_CAPITAL;
         case Qt::Key_NumLock: return VK_NUMLOCK;
@@ -1206,6 +1212,7 @@ std::string ShownMessage(const std::string& message) {
         {"Folder not found for file", "Nie ma folderu dla pliku"},
         {"File not found", "Nie znaleziono pliku"},
         {"Is a directory, not a file", "To katalog, nie plik"},
+        {"File too long for its table", "Plik za długi dla swojej tabeli"},
         {"Not a regular file", "To nie jest zwykły plik"},
         {"Started with the shipped defaults", "Uruchomiono z domyślnymi plikami programu"},
         {"The damaged file is kept as", "Uszkodzony plik zachowano jako"},
@@ -1251,6 +1258,7 @@ std::string ShownMessage(const std::string& message) {
         {"' is not a valid packed date", "' nie jest poprawną spakowaną datą"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
+        {" entries): ", " pozycji): "},
         {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},
         // The start-up's steps that read several files, or that tell what they read in words,
         // named in front of an error that names no file.
@@ -1299,10 +1307,12 @@ std::string ShownMessage(const std::string& message) {
     for (const TSystemErrorText& t : SystemErrorTexts())
         replaceAll(std::string(" (") + t.English + ")", std::string(" (") + t.Polish + ")");
     for (const auto& [english, polish] : kPolish) {
-        // Each message starts with its words; a message may hold several lines, and one may
-        // carry another in brackets as its reason ("... ./colours.txt (File not found: ...)").
+        // Each message starts with its words; a message may hold several lines, and carry
+        // another as its reason in brackets ("... ./colours.txt (File not found: ...)") or
+        // after the step that met it ("pliki przelotów satelitów: File not found: ...").
         for (size_t at = shown.find(english); at != std::string::npos; at = shown.find(english, at)) {
-            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(') {
+            const bool nested = at >= 2 && shown.compare(at - 2, 2, ": ") == 0;
+            if (at != 0 && shown[at - 1] != '\n' && shown[at - 1] != '(' && !nested) {
                 at += 1;
                 continue;
             }

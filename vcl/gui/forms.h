@@ -363,7 +363,9 @@ public:
     static void SetRunner(Runner runner);
 };
 
-// The Windows virtual-key code of a Qt key (0 when it has none).
-uint16_t VirtualKeyFromQt(int qtKey, bool keypad);
+// The Windows virtual-key code of a Qt key (0 when it has none). The window system's own code
+// of the key (QKeyEvent::nativeVirtualKey) tells the right Windows key from the left one,
+// which X11 hands over as the one Qt::Key_Meta for both.
+uint16_t VirtualKeyFromQt(int qtKey, bool keypad, uint32_t nativeKey = 0);
 
 }  // namespace vcl
