@@ -88,7 +88,9 @@ TCelvo::TCelvo()
     SetCaption("Velmora");
     SetColor(vcl::clBlack);
     // The start window has the place the start-up will give it already.
-    if (!ShownAtStart()) SetBounds(40, 40, 1280, 800);
+    if (!ShownAtStart())
+        SetBounds(shell::kOwnWindowPlace.Left, shell::kOwnWindowPlace.Top, shell::kOwnWindowPlace.Width,
+                  shell::kOwnWindowPlace.Height);
     for (int i = 1; i <= 12; ++i) {
         Timer[i] = new vcl::TTimer(this);
         Timer[i]->Name = "Timer" + std::to_string(i);
@@ -685,7 +687,7 @@ void ShowStartWindow(const std::filesystem::path& folder) {
     vcl::ScreenWorkArea(screenWidth, screenHeight);
     const TStartWindowPlace place = StartWindowPlaceInFiles(screenWidth, screenHeight);
     look.Maximised = place.Maximised;
-    const TWindowGeometry bounds = place.Placed ? place.Bounds : TWindowGeometry{1280, 800, 40, 40};
+    const TWindowGeometry bounds = place.Placed ? place.Bounds : kOwnWindowPlace;
     look.Left = bounds.Left;
     look.Top = bounds.Top;
     look.Width = bounds.Width;

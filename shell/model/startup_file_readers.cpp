@@ -337,6 +337,10 @@ TStartWindowPlace StartWindowPlace(const int32_t (&flags)[10], const TWindowGeom
         place.Bounds = FitToScreen({hd[0], hd[1], 0, 0}, screenWidth, screenHeight);
         place.Maximised = false;
     }
+    if (!place.Placed && !place.Maximised) {
+        place.Placed = true;
+        place.Bounds = FitToScreen(kOwnWindowPlace, screenWidth, screenHeight);
+    }
     return place;
 }
 

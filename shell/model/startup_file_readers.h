@@ -54,9 +54,14 @@ constexpr int kWindowSizeLimit = 1000000;
 constexpr int kSmallestWindow = 200;
 TWindowGeometry FitToScreen(const TWindowGeometry& g, int screenWidth, int screenHeight);
 
+// The main window's own place and size, where no start choice places it.
+constexpr TWindowGeometry kOwnWindowPlace{1280, 800, 40, 40};
+
 // Where the start-up puts the main window: maximised (line 4 of the start choices), at the
 // saved place and size (line 5) or at the HD size in the top left corner (line 6, which also
-// takes the maximised state away); a place is fitted to the screen's work area. The one rule
+// takes the maximised state away); else, not maximised, at its own place and size. A place is
+// fitted to the screen's work area, so that a window of its own size on a screen no larger
+// (start choices missing or damaged) keeps its frame and its edges on the screen. The one rule
 // for the window shown at once and for the start-up's own choices.
 struct TStartWindowPlace {
     bool Maximised = false;

@@ -529,7 +529,7 @@ TEST(WindowPlace, TheStartChoicesGiveOnePlace) {
         TWindowGeometry bounds;
     };
     const Case cases[] = {
-        {0, 0, 0, false, false, {}},
+        {0, 0, 0, false, true, {1280, 800, 40, 40}},  // no choice: the window's own place
         {1, 0, 0, true, false, {}},
         {0, 1, 0, false, true, {1500, 700, 100, 200}},
         {1, 1, 0, true, true, {1500, 700, 100, 200}},
@@ -560,6 +560,15 @@ TEST(WindowPlace, TheStartChoicesGiveOnePlace) {
     const shell::TStartWindowPlace small = shell::StartWindowPlace(flags, saved, hd, 1280, 800);
     EXPECT_EQ(small.Bounds.Width, 1280);
     EXPECT_EQ(small.Bounds.Left, 0);
+    // With no choice (the start choices missing or damaged) the window's own place and size
+    // lie wholly on a screen of that size too: its frame and right edge stay on it.
+    const int32_t none[10] = {};
+    const shell::TStartWindowPlace own = shell::StartWindowPlace(none, saved, hd, 1280, 800);
+    EXPECT_TRUE(own.Placed);
+    EXPECT_EQ(own.Bounds.Left + own.Bounds.Width, 1280);
+    EXPECT_EQ(own.Bounds.Top + own.Bounds.Height, 800);
+    EXPECT_GE(own.Bounds.Left, 0);
+    EXPECT_GE(own.Bounds.Top, 0);
 }
 
 }  // namespace
