@@ -8,6 +8,7 @@
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -78,11 +79,14 @@ void TNotebookCommands::FormActivate() {
     PlaceWindow();
     for (const char* control : {"Notatnik", "Notatnik.Label1", "Notatnik.Panel2", "Notatnik.Panel4"})
         c.SetColour(control, static_cast<uint32_t>(ColourTable[104]));
+    // By night the window's grounds all take the night panel's: the text, the title and the
+    // number take black, so that where to type stands apart from the window.
+    const bool day = DisplayMode == 2;
     for (const char* control : {"Notatnik.Edit1", "Notatnik.SpinEdit1"})
-        c.SetColour(control, static_cast<uint32_t>(ColourTable[105]));
+        c.SetColour(control, day ? static_cast<uint32_t>(ColourTable[105]) : 0x000000u);
     c.SetFontColour("Notatnik.Label1", static_cast<uint32_t>(ColourTable[180]));
     // The text black, as long as the memo's colour leaves it readable (the night colours are dark).
-    const auto panel = static_cast<uint32_t>(ThemePanelColour);
+    const auto panel = day ? static_cast<uint32_t>(ThemePanelColour) : 0x000000u;
     const uint32_t brightness = (panel & 0xFF) + ((panel >> 8) & 0xFF) + ((panel >> 16) & 0xFF);
     c.SetColour("Notatnik.Memo1", panel);
     c.SetFontColour("Notatnik.Memo1", brightness >= 3 * 0x80 ? 0x000000u : 0xFFFFFFu);

@@ -213,9 +213,21 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-// By night the card file window's light grounds all become the night panel's: its fields
-// (where the search text and the items are typed) and the hint list must still stand apart
-// from the window around them.
+// By night a window's light grounds all become the night panel's: its fields (where text is
+// typed) and lists must still stand apart from the window around them, in the night palette.
+void ExpectFieldsApartFromTheWindowByNight(QWidget* window, std::initializer_list<vcl::TControl*> fields) {
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    const QImage grab = window->grab().toImage();
+    const QRgb ground = grab.pixel(grab.width() - 10, 300) & 0xFFFFFF;  // no control there
+    for (vcl::TControl* field : fields) {
+        SCOPED_TRACE(field->Name);
+        const QWidget* w = field->Widget();
+        const QRgb shown = grab.pixel(w->mapTo(window, w->rect().center())) & 0xFFFFFF;
+        EXPECT_NE(shown, ground);
+        EXPECT_TRUE(vcl::IsNightGround(static_cast<uint32_t>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16)));
+    }
+}
+
 TEST_F(OfficeWindow, ByNightTheCardFileFieldsAndHintListStandApartFromTheWindow) {
     ASSERT_NE(DisplayMode, 2);
     InCardFileWindow([&] {
@@ -223,21 +235,17 @@ TEST_F(OfficeWindow, ByNightTheCardFileFieldsAndHintListStandApartFromTheWindow)
         Kartot->Button3->OnClick();  // "Dodaj"
         Kartot->FieldLabels[0]->OnClick();  // the hint list of field 1
         ASSERT_TRUE(Kartot->ListBox2->Visible());
-        QWidget* window = Kartot->Widget();
-        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-        const QImage grab = window->grab().toImage();
-        const auto middle = [&](vcl::TControl* c) {
-            const QWidget* w = c->Widget();
-            return grab.pixel(w->mapTo(window, w->rect().center())) & 0xFFFFFF;
-        };
-        const QRgb ground = grab.pixel(grab.width() - 10, 300) & 0xFFFFFF;  // no control there
-        for (vcl::TControl* field : std::initializer_list<vcl::TControl*>{Kartot->Edit20, Kartot->ItemEdits[1], Kartot->ListBox2}) {
-            SCOPED_TRACE(field->Name);
-            const QRgb shown = middle(field);
-            EXPECT_NE(shown, ground);
-            EXPECT_TRUE(vcl::IsNightGround(static_cast<uint32_t>(qRed(shown) | qGreen(shown) << 8 | qBlue(shown) << 16)));
-        }
+        ExpectFieldsApartFromTheWindowByNight(Kartot->Widget(), {Kartot->Edit20, Kartot->ItemEdits[1], Kartot->ListBox2});
         Kartot->Button1->OnClick();
+    });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(OfficeWindow, ByNightTheNotebooksTextAndFieldsStandApartFromTheWindow) {
+    ASSERT_NE(DisplayMode, 2);
+    InNotebookWindow("Panel396", [&] {
+        ExpectFieldsApartFromTheWindowByNight(Notatnik->Widget(), {Notatnik->Memo1, Notatnik->Edit1, Notatnik->SpinEdit1});
+        Notatnik->CloseRequested();
     });
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
