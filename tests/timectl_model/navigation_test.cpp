@@ -147,17 +147,19 @@ TEST_F(TimeControlTest, BigClockAndTheSmallPanelsSwitch) {
     EXPECT_TRUE(window.ControlVisible("Panel274"));
     EXPECT_EQ(window.redraws, 2);
     EXPECT_FALSE(window.timers[timectl::PeriodicRedrawTimer]);  // no anchor line: no redraw
-    // With the anchor line shown, opening or closing the panel asks for the redraw that
-    // places the line below it (or back below the clock panel).
-    window.SetControlVisible("Panel319", true);
-    for (void (TCelvoTimeControl::*open)() :
-         {&TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Label494Click,
-          &TCelvoTimeControl::Label495Click}) {
-        window.timers[timectl::PeriodicRedrawTimer] = false;
-        (window.*open)();
-        EXPECT_TRUE(window.timers[timectl::PeriodicRedrawTimer]);
+    // With the anchor line or the calendar shown, opening or closing the panel asks for the
+    // redraw that places it below the panel (or back below the clock panel).
+    for (const char* below : {"Panel319", "Panel388"}) {
+        window.SetControlVisible(below, true);
+        for (void (TCelvoTimeControl::*open)() :
+             {&TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Panel282Click, &TCelvoTimeControl::Label494Click,
+              &TCelvoTimeControl::Label495Click}) {
+            window.timers[timectl::PeriodicRedrawTimer] = false;
+            (window.*open)();
+            EXPECT_TRUE(window.timers[timectl::PeriodicRedrawTimer]) << below;
+        }
+        window.SetControlVisible(below, false);
     }
-    window.SetControlVisible("Panel319", false);
 
     window.SetControlVisible("Panel274", true);
     window.Image214Click();

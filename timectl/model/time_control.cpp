@@ -389,22 +389,24 @@ void TCelvoTimeControl::Image214Click() {
 
 void TCelvoTimeControl::Panel274Click() { Image214Click(); }
 
-// The anchor line stands below the navigation panel while that is open, below the clock
-// panel otherwise, as the redraw places it: opening or closing the panel while the line is
-// shown asks for one redraw, so that the line never stays under the panel or apart from it.
-void TCelvoTimeControl::KeepAnchorLineInSight() {
-    if (controls::IsVisible("Panel319")) SetTimerEnabled(timectl::PeriodicRedrawTimer, true);
+// The anchor line and the monthly calendar stand below the navigation panel while that is
+// open, below the clock panel otherwise, as the redraw places them: opening or closing the
+// panel while either is shown asks for one redraw, so that neither stays under the panel or
+// apart from it.
+void TCelvoTimeControl::KeepPanelsBelowNavigationInSight() {
+    if (controls::IsVisible("Panel319") || controls::IsVisible("Panel388"))
+        SetTimerEnabled(timectl::PeriodicRedrawTimer, true);
 }
 
 void TCelvoTimeControl::Panel282Click() {
     TogglePanel("Panel274");
     controls::SetVisible("Panel308", false);
-    KeepAnchorLineInSight();
+    KeepPanelsBelowNavigationInSight();
 }
 
 void TCelvoTimeControl::Label494Click() {
     controls::SetVisible("Panel274", true);
-    KeepAnchorLineInSight();
+    KeepPanelsBelowNavigationInSight();
 }
 void TCelvoTimeControl::Label495Click() { Label494Click(); }
 

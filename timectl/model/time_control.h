@@ -387,7 +387,7 @@ private:
     void HideObjectPanel();
     void AnchorOff();
     void TogglePanel(const char* panel);
-    void KeepAnchorLineInSight();
+    void KeepPanelsBelowNavigationInSight();
     timectl::TBarInstant ShownBarInstant(int fields) const;
     void ShowDigit(int position);
     void ShowChangedDigits(const timectl::TDateDigits& before);
