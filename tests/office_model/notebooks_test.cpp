@@ -10,6 +10,7 @@
 #include "core/window_globals.h"
 #include "office/model/notebooks.h"
 #include "state/control_store.h"
+#include "state/display_mode.h"
 #include "state/theme.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/codepage.h"
@@ -115,15 +116,29 @@ TEST_F(Notebooks, TheSpinEditAndTheRadioButtonsSelectTheSameNotebook) {
     EXPECT_EQ(window.Shown(), 20);
 }
 
+// By day the memo takes the theme's panel colour and a text colour readable on it; by night it
+// is black, apart from the window's dark ground, whatever the panel colour.
 TEST_F(Notebooks, TheTextStaysReadableOnTheMemoColour) {
-    const int32_t saved = ThemePanelColour;
-    for (const auto& [panel, text] : {std::pair{0x000014u, 0xFFFFFFu}, std::pair{0xF0F0F0u, 0x000000u}}) {
-        ThemePanelColour = static_cast<int32_t>(panel);
+    const int32_t saved = ThemePanelColour, savedMode = DisplayMode;
+    const struct {
+        int32_t mode;
+        uint32_t panel, memo, text;
+    } cases[] = {
+        {2, 0x000014u, 0x000014u, 0xFFFFFFu},
+        {2, 0xF0F0F0u, 0xF0F0F0u, 0x000000u},
+        {1, 0x000014u, 0x000000u, 0xFFFFFFu},
+        {1, 0xF0F0F0u, 0x000000u, 0xFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " panel " << std::hex << c.panel);
+        DisplayMode = c.mode;
+        ThemePanelColour = static_cast<int32_t>(c.panel);
         window.FormActivate();
-        EXPECT_EQ(C().Colour["Notatnik.Memo1"], panel);
-        EXPECT_EQ(C().FontColour["Notatnik.Memo1"], text);
+        EXPECT_EQ(C().Colour["Notatnik.Memo1"], c.memo);
+        EXPECT_EQ(C().FontColour["Notatnik.Memo1"], c.text);
     }
     ThemePanelColour = saved;
+    DisplayMode = savedMode;
 }
 
 TEST_F(Notebooks, PrintingWaitsForTheLockAndTheCopyStaysInPrivate) {
