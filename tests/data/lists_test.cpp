@@ -59,10 +59,12 @@ TEST(Lists, GalaxyClustersInBothLanguages) {
     EXPECT_TRUE(Contains(en, "Leo Triplet"));
     EXPECT_TRUE(Contains(en, "Coma Cluster"));
     EXPECT_TRUE(Contains(pl, "ACO 1656"));  // not "Gromada Śpiączka", a medical coma
-    for (const auto& name : pl) {
-        EXPECT_EQ(name.find("Śpiączka"), std::string::npos);
-        EXPECT_EQ(name.find("Łódź"), std::string::npos);
-    }
+    // Neither a wrong translation nor an English word in the Polish list.
+    for (const auto& name : pl)
+        for (const char* word : {"Śpiączka", "Łódź", "Group", "Cluster", "Quartet", "Chain", "'s "})
+            EXPECT_EQ(name.find(word), std::string::npos) << name;
+    EXPECT_TRUE(Contains(pl, "Kwartet Lwa"));
+    EXPECT_TRUE(Contains(en, "Leo Quartet"));
 }
 
 // The camera panel's chip list is one file for both interface languages: its names are the

@@ -17,8 +17,9 @@ Polish names: the sky-culture translation where it is right Polish; a translatio
 not (the Coma Cluster as a medical coma, the Bootes Cluster as a boat, nominatives where
 Polish says "in the constellation") gives way to the catalogue designation; the groups
 named after one NGC or IC galaxy follow the translation's own "Grupa NGC n"; the Virgo
-Cluster, which no source names in Polish, is "Gromada w Pannie"; other names stay as in
-English.
+Cluster and the groups no source names in Polish get Polish names of the same patterns
+("Gromada w Pannie", "Kwartet Lwa", "Grupa Maffei 1"), so that no English word shows in the
+Polish interface.
 """
 
 import re
@@ -40,7 +41,13 @@ POLISH_REJECTED = {
     "Gromada Centaur", "Gromada Śpiączka", "Gromada Łódź", "Gromada Korona Północna",
     "Gromada Herkules", "Kwartet Grus",
 }
-POLISH_OWN = {"Virgo Cluster": "Gromada w Pannie"}
+POLISH_OWN = {
+    "Virgo Cluster": "Gromada w Pannie", "Eridanus A Group": "Grupa Eridanus A",
+    "Maffei 1 Group": "Grupa Maffei 1", "Leo Quartet": "Kwartet Lwa",
+    "Zwicky's Triplet": "Triplet Zwicky'ego", "Centaurus Chain": "Łańcuch Centaura",
+    "Pavo Galaxy Cluster": "Gromada w Pawiu", "ZW II 108 Group": "Grupa ZW II 108",
+    "Grus Quartet": "Kwartet Żurawia", "Grus Triplet": "Triplet Żurawia",
+}
 UNKNOWN_MAGNITUDE = 99.0
 
 
