@@ -23,6 +23,10 @@ TNotatnik::TNotatnik() {
     Label1->Font.SetName("Verdana");
     Label1->Font.SetHeight(21);
     Memo1 = vcl::MakeControl<vcl::TMemo>(Panel1, "Memo1", 20, 36, 661, kLayoutHeight - 100);
+    // The title line ends over the memo's right edge: a long title is cut there instead of
+    // running on under the side panel (the window's caption and the title field hold it whole).
+    Label1->SetAutoSize(false);
+    Label1->SetWidth(Memo1->Left() + Memo1->Width() - Label1->Left());
     Memo1->SetScrollBars(vcl::ssVertical);
     Memo1->SetWordWrap(true);
     Memo1->SetText("Memo1");

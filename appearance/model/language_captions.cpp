@@ -170,7 +170,7 @@ std::vector<TCaptionGroup> MakeGroups() {
           R{"Panel465", "Zapisz i zamknij", "Save and close"},
           R{"Panel467", "Sami robimy teleskop zwierciadlany", "Making a reflecting telescope"},
           R{"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek, nie kropka.",
-            "Digits only.    The decimal separator is a comma, not a full stop."}}},
+            "Digits only.    The decimal separator is a full stop or a comma."}}},
         {"Panel89", Caption, false,
          {R{"Label174", "UWAGA", "WARNING"}, R{"Label176", "Monitor zaświeci na biało!", "The screen will turn white!"},
           R{"Label177", "Czy włączyć tryb dzienny?", "Turn on day mode?"}, R{"Label178", "TAK", "YES"},

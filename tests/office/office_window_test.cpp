@@ -213,6 +213,22 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A title longer than the room the title line has is cut over the memo's right edge rather
+// than running on under the side panel; the window's caption keeps it whole.
+TEST_F(OfficeWindow, ALongNotebookTitleStaysBesideTheSidePanel) {
+    const std::string title = "OBSERWACJE KOMET I PLANETOID W ROKU 2026 ZE ŚLĄSKA";
+    folder.Put("PRIVATE/zeszyty.txt", vcl::Utf8ToCp1250(title + "\r\nZeszyt 2\r\n"));
+    InNotebookWindow("Panel396", [&] {
+        EXPECT_EQ(Notatnik->Caption(), "Notes - zeszyt nr 1 - " + title);
+        EXPECT_EQ(Notatnik->Label1->Caption(), Notatnik->Caption());
+        EXPECT_LE(Notatnik->Label1->Left() + Notatnik->Label1->Width(), Notatnik->Panel2->Left());
+        EXPECT_LE(Notatnik->Label1->Left() + Notatnik->Label1->Width(),
+                  Notatnik->Memo1->Left() + Notatnik->Memo1->Width());
+        Notatnik->CloseRequested();
+    });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // By night a window's light grounds all become the night panel's: its fields (where text is
 // typed) and lists must still stand apart from the window around them, in the night palette.
 void ExpectFieldsApartFromTheWindowByNight(QWidget* window, std::initializer_list<vcl::TControl*> fields) {
