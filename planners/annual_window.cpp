@@ -789,6 +789,10 @@ void TAnnular::Panel26Click() {
 }
 
 void TAnnular::SpinEdit2Change() {
+    // A month being typed over (the field emptied, or a letter typed) waits for a number: read
+    // as the lowest value, it would step the diagram a year back at each key.
+    int32_t typed = 0;
+    if (!vcl::TryStrToInt(SpinEdit2->Text(), typed)) return;
     int month = SpinEdit2->Value();
     if (month == 13 || month == 0) {
         month = planners::WrapAnnualMonth(month);

@@ -92,4 +92,38 @@ TEST(AnnualWindow, TheMonthlyDiagramsControlsCoverNoneOfEachOther) {
     }
 }
 
+// The month field of the monthly diagram steps into the next or the previous year from 13 and
+// 0 (its arrows past December and January); a field emptied or holding letters while a month is
+// typed over is no month, and leaves the diagram's month and year as they are.
+TEST(AnnualWindow, AMonthTypedOverMovesTheDiagramOnlyWhenItIsANumber) {
+    ControlStore().Clear();
+    ResetTimeControlGlobals();
+    TAnnular window;
+    AnnualYear = 2027;
+    window.SpinEdit1->SetValue(1);
+    const auto type = [&](const char* text) {
+        try {
+            window.SpinEdit2->SetText(text);
+        } catch (const vcl::EInOutError&) {
+            // the diagram's files are not in the test's folder: the month and year are set before
+        }
+    };
+    type("1");
+    const struct {
+        const char* text;
+        int month, year;
+    } cases[] = {
+        {"", 1, 2027}, {"a", 1, 2027}, {"abc", 1, 2027}, {"-", 1, 2027},  // no month yet
+        {"5", 5, 2027}, {"", 5, 2027}, {"12", 12, 2027},
+        {"13", 1, 2028},  // past December
+        {"0", 12, 2027},  // before January
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "'");
+        type(c.text);
+        EXPECT_EQ(window.SpinEdit1->Value(), c.month);
+        EXPECT_EQ(AnnualYear, c.year);
+    }
+}
+
 }  // namespace
