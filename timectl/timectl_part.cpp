@@ -4,6 +4,8 @@
 
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "state/control_bounds.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "timectl/model/time_rules.h"
 #include "vcl/runtime/numtext.h"
@@ -793,7 +795,11 @@ void TCelvoTime::BringControlToFront(std::string_view control) {
 
 void TCelvoTime::PlaceTypedDateForm() {
     Panel64->SetLeft(10);
-    Panel64->SetTop(std::max(0, form_.ClientHeight() - 150));
+    // 150 pixels above the window's foot, and where the command bar is taller than the room
+    // that leaves below the form, just above the bar (which stands in front of it).
+    int top = form_.ClientHeight() - 150;
+    if (controls::IsVisible("Panel1")) top = std::min(top, controls::GetBounds("Panel1").Top - 2 - Panel64->Height());
+    Panel64->SetTop(std::max(0, top));
     Panel64->BringToFront();  // over the function tiles at the left edge
 }
 

@@ -496,6 +496,13 @@ protected:
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
+        // The typed date form, opened by the navigation panel's date, ends above the command bar.
+        Celvo->Label217Click();
+        Settle();
+        EXPECT_TRUE(controls::IsVisible("Panel64")) << where;
+        EXPECT_FALSE(BoxOf(*Find("Panel64")).intersects(commandBar))
+            << where << ": the typed date form reaches under the command bar";
+        controls::SetVisible("Panel64", false);
         if (DisplayMode == 2) {  // the colour editor, by day only
             Celvo->Panel281Click();
             Settle();
