@@ -200,15 +200,8 @@ TKartot::TKartot() {
     OnCloseQuery = [this] { return CloseQuery(); };
 }
 
-// The window covers the main window, maximised as the main window is (the window manager then
-// fits its own frame to the screen, which the window's bounds cannot know before it is shown).
-void TKartot::PlaceWindow() {
-    vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
-    if (!main || main == this) return;
-    SetWindowState(vcl::wsNormal);
-    SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
-    if (main->WindowState() == vcl::wsMaximized) SetWindowState(vcl::wsMaximized);
-}
+// The window covers the main window.
+void TKartot::PlaceWindow() { CoverMainWindow(*this); }
 
 void TKartot::SetFieldSelectorsMaximum(int fieldCount) {
     for (vcl::TSpinEdit* selector : {SpinEdit12, SpinEdit13, SpinEdit15, SpinEdit16}) selector->SetMaxValue(fieldCount);

@@ -92,15 +92,17 @@ TNotatnik::TNotatnik() {
     OnCloseQuery = [this] { return CloseQuery(); };
 }
 
-// The window covers the main window, maximised as the main window is (the window manager then
-// fits its own frame to the screen); the content keeps its size, centred below a 26-pixel band.
-void TNotatnik::PlaceWindow() {
+void CoverMainWindow(vcl::TForm& window) {
     vcl::TForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
-    if (main && main != this) {
-        SetWindowState(vcl::wsNormal);
-        SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
-        if (main->WindowState() == vcl::wsMaximized) SetWindowState(vcl::wsMaximized);
-    }
+    if (!main || main == &window) return;
+    window.SetWindowState(vcl::wsNormal);
+    window.SetBounds(main->Left(), main->Top(), main->Width(), main->Height());
+    if (main->WindowState() == vcl::wsMaximized) window.SetWindowState(vcl::wsMaximized);
+}
+
+// The window covers the main window; the content keeps its size, centred below a 26-pixel band.
+void TNotatnik::PlaceWindow() {
+    CoverMainWindow(*this);
     Panel1->SetLeft(static_cast<int>(vcl::Round((ClientWidth() - kLayoutWidth) / 2.0)));
     Panel1->SetTop(static_cast<int>(vcl::Round((ClientHeight() - kLayoutHeight - 26) / 2.0)) + 26);
 }

@@ -67,5 +67,9 @@ protected:
     void CloseWindow() override { Close(); }
 };
 
+// Lays `window` over the main window, maximised as the main window is (the window manager then
+// fits its own frame to the screen, which the window's bounds cannot know before it is shown).
+void CoverMainWindow(vcl::TForm& window);
+
 extern TKartot* Kartot;
 extern TNotatnik* Notatnik;
