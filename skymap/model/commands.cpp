@@ -207,16 +207,18 @@ void TSkyMapCommands::Image70Click() {
         ViewAzimuth = view.ViewAzimuth;
         ViewAltitude = view.ViewAltitude;
     }
+    // Switched off, by the notice or by the icon and tile that switched it on, the clock
+    // panels and the centre's readouts the mode hid come back.
+    if (NightVisObjMode == 0) {
+        for (const char* p : {"Panel282", "Panel273"}) controls::SetVisible(p, true);
+        for (const char* p : {"Panel461", "Panel462"}) controls::SetVisible(p, CentreReadOutsFit == 1);
+        // The photo button only where the redraw itself shows it: a photo for the centre, day mode.
+        controls::SetVisible("Panel364", SkyPhotoAvailable == 1 && DisplayMode == 2);
+    }
     RequestRedraw();
 }
 
-void TSkyMapCommands::Panel121Click() {
-    Image70Click();
-    for (const char* p : {"Panel282", "Panel273"}) controls::SetVisible(p, true);
-    for (const char* p : {"Panel461", "Panel462"}) controls::SetVisible(p, CentreReadOutsFit == 1);
-    // The photo button only where the redraw itself shows it: a photo for the centre, day mode.
-    controls::SetVisible("Panel364", SkyPhotoAvailable == 1 && NightVisObjMode == 0 && DisplayMode == 2);
-}
+void TSkyMapCommands::Panel121Click() { Image70Click(); }
 
 void TSkyMapCommands::Label163Click() {
     const bool visible = !controls::IsVisible("Panel11");

@@ -165,27 +165,36 @@ public:
 };
 
 TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
-    TPlainMapCommands map;
-    SiteHomeAzimuth = 30;
-    CurrentJD = UT(2024, 12, 21, 17);
-    const double saved = CurrentJD;
-    // An object with no dark sample (sigma Octantis from Warsaw): the view faces the site's
-    // own direction.
-    Site(52.23, 21.01);
-    CentreRA = 21.146;
-    CentreDec = -88.956;
-    map.Image70Click();
-    EXPECT_EQ(NightVisObjMode, 1);
-    EXPECT_EQ(NightVisibilityCount, 0);
-    EXPECT_EQ(ShowBuildings, 1);
-    EXPECT_EQ(static_cast<double>(ViewAzimuth), 120.0);
-    EXPECT_EQ(map.redraws, 1);
-    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) controls::SetVisible(p, false);
-    map.Panel121Click();
-    EXPECT_EQ(NightVisObjMode, 0);
-    EXPECT_EQ(ShowBuildings, 0);
-    EXPECT_EQ(CurrentJD, saved);
-    for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(controls::IsVisible(p)) << p;
+    // Either way off (the notice, or the icon or tile a second time) brings the top panels back.
+    for (const bool byNotice : {true, false}) {
+        SCOPED_TRACE(byNotice ? "off by the notice" : "off by the icon");
+        TPlainMapCommands map;
+        NightVisObjMode = 0;
+        ShowBuildings = 0;
+        SiteHomeAzimuth = 30;
+        CurrentJD = UT(2024, 12, 21, 17);
+        const double saved = CurrentJD;
+        // An object with no dark sample (sigma Octantis from Warsaw): the view faces the site's
+        // own direction.
+        Site(52.23, 21.01);
+        CentreRA = 21.146;
+        CentreDec = -88.956;
+        map.Image70Click();
+        EXPECT_EQ(NightVisObjMode, 1);
+        EXPECT_EQ(NightVisibilityCount, 0);
+        EXPECT_EQ(ShowBuildings, 1);
+        EXPECT_EQ(static_cast<double>(ViewAzimuth), 120.0);
+        EXPECT_EQ(map.redraws, 1);
+        for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) controls::SetVisible(p, false);
+        if (byNotice)
+            map.Panel121Click();
+        else
+            map.Image70Click();
+        EXPECT_EQ(NightVisObjMode, 0);
+        EXPECT_EQ(ShowBuildings, 0);
+        EXPECT_EQ(CurrentJD, saved);
+        for (const char* p : {"Panel282", "Panel273", "Panel461", "Panel462"}) EXPECT_TRUE(controls::IsVisible(p)) << p;
+    }
 }
 
 // The fast scan and sampling find the same crossings and samples as the plain ones, step for
