@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "state/main_window_state.h"
 #include "state/sites.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -307,10 +308,14 @@ TViewArrow ComputeViewArrow() {
     if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
     // Beside the arrow; with the arrow's top near the window's bottom edge the text stays
     // above the command bar there (the arrow may reach under the bar, its text not).
+    // The night visibility mode's return notice stands on the command bar: the text keeps
+    // above it too.
     constexpr int32_t kBottomRoom = 64;  // the command bar's two rows and the text's own height
+    constexpr int32_t kNoticeRoom = 36;  // the return notice's height and its gap
     const int32_t bottom = 2 * MapCentreY;
+    const int32_t room = kBottomRoom + (NightVisObjMode == 1 ? kNoticeRoom : 0);
     int32_t textTop = base.Y + 24;
-    if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - kBottomRoom);
+    if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - room);
     arrow.Text = {{base.X + 20, textTop},
                   "AZY = " + vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(
                                                          vcl::Round(CentreAzimuth * 100.0L)) / 100.0L),

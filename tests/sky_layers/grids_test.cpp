@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "state/main_window_state.h"
 #include "state/site_files.h"
 #include "core/horizontal.h"
 #include "skymap/model/grids.h"
@@ -110,17 +111,21 @@ TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
 }
 
 // The arrow hangs below the horizon's lowest point; its text beside it stays above the command
-// bar along the window's bottom, also when the arrow's top is close to that edge.
+// bar along the window's bottom, also when the arrow's top is close to that edge, and above the
+// night visibility mode's return notice standing on the bar.
 TEST_F(GridsTest, TheArrowTextStaysAboveTheWindowsBottomBar) {
     const int32_t bottom = 2 * MapCentreY;
-    for (int32_t gap : {200, 60, 20, 5}) {
-        SCOPED_TRACE(gap);
-        MapScale = bottom - gap - 10 - ZenithPoint.Y;
-        const TViewArrow arrow = ComputeViewArrow();
-        const int32_t top = arrow.Segments[0].A.Y;
-        ASSERT_EQ(top, bottom - gap);
-        EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - 64));
-    }
+    for (int32_t nightVisibility : {0, 1})
+        for (int32_t gap : {200, 60, 20, 5}) {
+            SCOPED_TRACE(testing::Message() << "gap " << gap << ", night visibility " << nightVisibility);
+            NightVisObjMode = nightVisibility;
+            MapScale = bottom - gap - 10 - ZenithPoint.Y;
+            const TViewArrow arrow = ComputeViewArrow();
+            const int32_t top = arrow.Segments[0].A.Y;
+            ASSERT_EQ(top, bottom - gap);
+            EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - (nightVisibility ? 100 : 64)));
+        }
+    NightVisObjMode = 0;
 }
 
 TEST_F(GridsTest, ProfileLinesKeepOffTheExactValues) {
