@@ -191,6 +191,9 @@ void TSkyMapCommands::Image83Click() {
 
 void TSkyMapCommands::Label186Click() {
     ViewAzimuth = static_cast<long double>(SiteHomeAzimuth) + 90.0L;
+    // The map centre is the point the view now looks at: the scans and look-ups of the
+    // centre take that point, not the one the view looked at before it turned.
+    skymap::RecomputeViewCentre(skymap::StepPoleGuard);
     Flip(ShowBuildings);
     RequestRedraw();
 }
@@ -210,6 +213,9 @@ void TSkyMapCommands::Image70Click() {
     // Switched off, by the notice or by the icon and tile that switched it on, the clock
     // panels and the centre's readouts the mode hid come back.
     if (NightVisObjMode == 0) {
+        // Back on the map the centre is the point the view looks at again, no longer the
+        // object whose night was sampled.
+        skymap::RecomputeViewCentre(skymap::StepPoleGuard);
         for (const char* p : {"Panel282", "Panel273"}) controls::SetVisible(p, true);
         for (const char* p : {"Panel461", "Panel462"}) controls::SetVisible(p, CentreReadOutsFit == 1);
         // The photo button only where the redraw itself shows it: a photo for the centre, day mode.

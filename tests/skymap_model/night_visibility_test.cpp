@@ -197,6 +197,40 @@ TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
     }
 }
 
+// The commands that turn the view to the site's own direction (the buildings view, and the
+// night visibility mode switched off) leave the map centre on the point the view looks at, so
+// a scan of the centre run next (the next rise, transit and set) takes that point, not the one
+// looked at before. With the site facing south the centre stands on the meridian: hour angle
+// 0 and a declination of the view's altitude less the colatitude.
+TEST_F(NightVisibility, TurnedToTheSitesDirectionTheCentreIsWhereTheViewLooks) {
+    for (const bool buildingsKey : {true, false}) {
+        SCOPED_TRACE(buildingsKey ? "the buildings view" : "the night visibility mode switched off");
+        TPlainMapCommands map;
+        NightVisObjMode = 0;
+        SiteHomeAzimuth = 0;
+        Site(52.23, 21.01);
+        CurrentJD = UT(2024, 12, 21, 17);
+        ViewAltitude = 30;
+        ViewAzimuth = 270;  // looking north
+        CentreRA = 11.062;  // a northern object, up all night
+        CentreDec = 61.751;
+        if (buildingsKey) {
+            map.Label186Click();
+        } else {
+            map.Image70Click();
+            ASSERT_EQ(NightVisObjMode, 1);
+            map.Image70Click();
+            ASSERT_EQ(NightVisObjMode, 0);
+        }
+        EXPECT_EQ(static_cast<double>(ViewAzimuth), 90.0);
+        const double hourAngle = std::remainder(static_cast<double>(CentreHourAngle), 2 * M_PI);
+        EXPECT_NEAR(hourAngle, 0.0, 1e-6);
+        // The centre is kept in the catalogue's frame: some 10' of precession from the place
+        // of date in 2024.
+        EXPECT_NEAR(static_cast<double>(CentreDec), static_cast<double>(ViewAltitude) + 52.23 - 90.0, 0.25);
+    }
+}
+
 // The fast scan and sampling find the same crossings and samples as the plain ones, step for
 // step, and leave the same places behind them. The sites include a tropical one where the
 // Sun passes close to the zenith (its azimuth swings fast there) and one where it only
