@@ -81,12 +81,15 @@ const KeyRow kRows[] = {
     {"Down lowers the view", vcl::VK_DOWN, nullptr, [](W&) { EXPECT_LT(ViewAltitude, 30); }},
     {"Delete hides the top bar", vcl::VK_DELETE, [](W&) { Show("Panel140"); Show("Panel113"); },
      [](W&) { EXPECT_FALSE(Shown("Panel140")); EXPECT_FALSE(Shown("Panel113")); }},
-    {"End shows the whole sky", vcl::VK_END, [](W&) { TrackTarget = 1; },
+    {"End shows the whole sky", vcl::VK_END, [](W&) { TrackTarget = 1; CentreDec = -60; },
      [](W& w) {
          EXPECT_EQ(ViewAltitude, 89.9998L);
          EXPECT_EQ(MapScale, 250);
          EXPECT_EQ(TrackTarget, 0);
          EXPECT_EQ(w.redraws, 1);
+         // The centre is the zenith now (a scan of the centre takes it): at the site's latitude,
+         // within the precession of the catalogue's frame.
+         EXPECT_NEAR(static_cast<double>(CentreDec), static_cast<double>(ObserverLatitude), 0.5);
      }},
     {"G asks for the GoTo panel", 'G', nullptr,
      [](W&) { EXPECT_TRUE(Shown("Panel317")); EXPECT_EQ(GoToPanelTrigger, "key"); }},

@@ -10,6 +10,7 @@
 #include "state/edited_memos.h"
 #include "state/startup_files.h"
 #include "core/celvo_astro.h"
+#include "core/view_centre.h"
 #include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "shell/interaction/model/interaction_globals.h"
@@ -172,6 +173,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
              TrackTarget = 0;
              ViewAltitude = 89.9998L;
              MapScale = 250;
+             sky::RecomputeViewCentre(sky::StepPoleGuard);  // the zenith is the centre now
              RedrawSkyMap();
          },
          "Całe niebo", "The whole sky", vcl::VK_END, TMenu::None,
