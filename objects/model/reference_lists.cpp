@@ -179,22 +179,29 @@ private:
         return true;
     }
 
+    // A section's header line: the Polish line as it stands, in English the section's English
+    // name between the same rules.
+    std::string Header(const char* polishLine, const char* english) const {
+        if (!request_.English) return polishLine;
+        return std::string("=========================    ") + english + "    =========================";
+    }
+
     void Private() {
-        out_.push_back("========================    KARTOTEKI    =========================");
+        out_.push_back(Header("========================    KARTOTEKI    =========================", "CARD FILES"));
         for (int n = 1; n <= 8; ++n)
             File("./PRIVATE/plankart" + std::to_string(n) + ".txt", {"kart=" + std::to_string(n) + " elem=", false, true},
                  false);
         out_.push_back("   ");
-        out_.push_back("=========================      LINKI      ==========================");
+        out_.push_back(Header("=========================      LINKI      ==========================", "LINKS"));
         for (int n = 1; n <= 10; ++n)
             File("./links" + std::to_string(n) + ".txt", {"links" + std::to_string(n) + "  ", false, true}, false);
         out_.push_back("=========================      MEMO      =========================");
         File("./PRIVATE/memo.txt", {"", false, true}, false);
-        out_.push_back("=========================      IMIENINY      =========================");
+        out_.push_back(Header("=========================      IMIENINY      =========================", "NAME DAYS"));
         File("./Imieniny.txt", {"", false, true}, false);
-        out_.push_back("=========================    ROCZNICE    =========================");
+        out_.push_back(Header("=========================    ROCZNICE    =========================", "ANNIVERSARIES"));
         if (!File("./PRIVATE/rocznice.txt", {"", true, false}, false)) return;
-        out_.push_back("=========================      AKTU      =========================");
+        out_.push_back(Header("=========================      AKTU      =========================", "NEWS"));
         File("./aktu.txt", {"", false, true}, false);
         out_.push_back("=========================      NOTES      =========================");
         for (int n = 1; n <= 20; ++n) {
@@ -213,7 +220,8 @@ private:
 }  // namespace
 
 void RunTextSearch(const TTextSearchRequest& request, std::vector<std::string>& out) {
-    out.push_back(" ODNAJDYWANIE SZUKANEJ FRAZY W TEKSTACH OPISÓW ");
+    out.push_back(request.English ? " FINDING THE PHRASE IN THE DESCRIPTION TEXTS "
+                                  : " ODNAJDYWANIE SZUKANEJ FRAZY W TEKSTACH OPISÓW ");
     out.push_back(" ----------------------------------------------------------------------------- ");
     TSearch(request, out).Run();
 }

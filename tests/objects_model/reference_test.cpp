@@ -148,6 +148,28 @@ TEST_F(TextSearch, LinesAreListedOnceAsReadAndPrivateLinesInLowerCase) {
     EXPECT_EQ(Count(out, "NOTES"), 1);
 }
 
+// The title and the section headers are in the language in force; the other language's
+// words never show.
+TEST_F(TextSearch, TitleAndHeadersInTheLanguageInForce) {
+    const struct {
+        bool English;
+        std::vector<std::string> Shown, NotShown;
+    } cases[] = {
+        {false,
+         {"ODNAJDYWANIE SZUKANEJ FRAZY", "KARTOTEKI", "LINKI", "MEMO", "IMIENINY", "ROCZNICE", "AKTU", "NOTES"},
+         {"FINDING", "CARD FILES", "LINKS", "NAME DAYS", "ANNIVERSARIES", "NEWS"}},
+        {true,
+         {"FINDING THE PHRASE", "CARD FILES", "LINKS", "MEMO", "NAME DAYS", "ANNIVERSARIES", "NEWS", "NOTES"},
+         {"ODNAJDYWANIE", "KARTOTEKI", "LINKI", "IMIENINY", "ROCZNICE", "AKTU"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.English ? "English" : "Polish");
+        const std::vector<std::string> out = Search("orion", c.English);
+        for (const std::string& word : c.Shown) EXPECT_EQ(Count(out, word), 1) << word;
+        for (const std::string& word : c.NotShown) EXPECT_EQ(Count(out, word), 0) << word;
+    }
+}
+
 TEST_F(TextSearch, LettersWithDiacriticsAreNotFolded) {
     folder.Put("PRIVATE/zesz1.txt", "\xEF\xBB\xBF" "łabędź\r\nŁABĘDŹ\r\n");
     const std::vector<std::string> out = Search("Łab");
