@@ -45,8 +45,8 @@ void TCelvoObjectCommands::Edit53Change() {
     const std::string text = controls::GetText("Edit53");
     const objects::TAsteroidFieldCheck check = objects::CheckAsteroidField(text);
     if (check.Kind == objects::TAsteroidFieldCheck::Found) return ShowAsteroidRecord(check.Record);
-    // An unknown number shows asteroid 1 for an instant, then the error.
-    if (check.Kind == objects::TAsteroidFieldCheck::UnknownNumber && text != "1") SetAsteroidField("1");
+    // An unknown number is an error like any other: the field keeps what was typed (put back
+    // to "1" under the user's typing, the next digit would make another asteroid's number).
     controls::SetText("Label387", UiLanguage == "english" ? "Error" : "Błąd");
     controls::SetVisible("Image192", false);
 }

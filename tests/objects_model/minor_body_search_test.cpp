@@ -112,24 +112,17 @@ TEST_F(MinorBodySearchTest, TheNumberFieldShowsALoadedAsteroidOrAnError) {
     EXPECT_EQ(MinorBodyIndex, 3);  // number 4 is the third record of this file
     const std::string vestaMagnitude = controls::GetText("Label394");
 
-    // 0 and "1a": the error, the arrow hidden, the magnitude left as it was.
-    for (const char* bad : {"0", "1a", "", " 4", "-4"}) {
+    // 0, "1a" and a number no record holds (the count plus one, or one the file skips): the
+    // error, the arrow hidden, the magnitude left as it was, and the field keeps what was typed
+    // (the next digit typed goes after it, not after a "1" put in its place).
+    for (const char* bad : {"0", "1a", "", " 4", "-4", "7", "5", "99999999999"}) {
         TypeAsteroid("4");
         TypeAsteroid(bad);
         EXPECT_EQ(controls::GetText("Label387"), "Błąd") << bad;
         EXPECT_FALSE(controls::IsVisible("Image192")) << bad;
         EXPECT_EQ(controls::GetText("Label394"), vestaMagnitude) << bad;
+        EXPECT_EQ(MinorBodyIndex, 3) << bad;  // nothing computed
         EXPECT_EQ(controls::GetText("Edit53"), bad);
-    }
-    // A number no record holds (the count plus one, or one the file skips): the field becomes
-    // "1", Ceres is computed for an instant, then the error.
-    for (const char* unknown : {"7", "5", "99999999999"}) {
-        TypeAsteroid(unknown);
-        EXPECT_EQ(controls::GetText("Edit53"), "1") << unknown;
-        EXPECT_EQ(controls::GetText("Label387"), "Błąd") << unknown;
-        EXPECT_FALSE(controls::IsVisible("Image192"));
-        EXPECT_EQ(MinorBodyIndex, 1);
-        EXPECT_NE(controls::GetText("Label394"), vestaMagnitude);
     }
     UiLanguage = "english";
     TypeAsteroid("0");
