@@ -200,7 +200,7 @@ TEST_F(TimeControlTest, HoverHintsFollowTheLanguage) {
         {"english", "Image291", "Set the time 1 hour later"},
         {"english", "Label490", "Animation with step chosen below + -  "},
         {"polski", "Panel274", "Zamknij ten panel "},
-        {"english", "Label620", "Katalog "},
+        {"english", "Label620", "Epoch of the coordinates"},
         {"english", "Panel425", "Set the next rise, transit and set of the screen center"},
         {"polski", "Image4", "base"},
         {"english", "Image26", "zoom in (file)"},

@@ -195,7 +195,7 @@ const THint kHints[] = {
     {"Label619", "Azymut i wysokość", "Azimuth and altitude", 0},
     {"Label581", "Deklinacja (2000.0)", "Declination (2000.0)", 0},
     {"Label582", "Rektascensja (2000.0)", "Right Ascension (2000.0)", 0},
-    {"Label620", "Epoka współrzędnych", "Katalog ", 0},
+    {"Label620", "Epoka współrzędnych", "Epoch of the coordinates", 0},
 };
 }  // namespace
 
