@@ -201,6 +201,8 @@ TEST_F(TimeControlTest, HoverHintsFollowTheLanguage) {
         {"english", "Label490", "Animation with step chosen below + -  "},
         {"polski", "Panel274", "Zamknij ten panel "},
         {"english", "Label620", "Epoch of the coordinates"},
+        {"polski", "Panel390", "Pokaż kalendarz miesięczny"},
+        {"english", "Panel390", "Turn on monthly calendar"},
         {"english", "Panel425", "Set the next rise, transit and set of the screen center"},
         {"polski", "Image4", "base"},
         {"english", "Image26", "zoom in (file)"},
