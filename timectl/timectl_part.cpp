@@ -477,7 +477,7 @@ void TCelvoTime::CreateQuestionPanel() {
         l->Font.SetStyle(vcl::fsBold);
         l->SetCursor(vcl::crHandPoint);
     }
-    Label617->OnClick = [] { timectl::procedures::Label617Click(); };
+    Label617->OnClick = [this] { Label617Click(); };
     Label618->OnClick = [] { timectl::procedures::Label618Click(); };
     Panel391->Hide();
 }

@@ -286,6 +286,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"ZAMKNIJ", "CLOSE"},
         {"Zamknij", "Close"},
         {"ZERUJ", "ZERO"},
+        {"+10 sek", "+10 sec"},
+        {"-10 sek", "-10 sec"},
         {"Zapisz zmiany", "Save the changes"},
         {"Zapisz zmiany i zamknij", "Save the changes and close"},
         {"Zawsze czas aktualny", "Always the current time"},

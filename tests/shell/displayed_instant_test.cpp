@@ -173,6 +173,11 @@ TEST_F(WindowAsUsed, AddingTheDisplayedDateAsksFirst) {
     EXPECT_GT(Celvo->RedrawCount, redraws);
     EXPECT_EQ(folder.Get("lista_dat.txt"), list + "2024 03 02  22:30:00\r\n");
     EXPECT_EQ(NextUserDateText, "2024 03 02  22:30:00");  // the countdown reads it back
+    // The list opens on the whole file, the new date with it.
+    ASSERT_TRUE(Shown(Find("Panel85")));
+    const std::vector<std::string> shown = controls::GetLines("ListBox10");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "2024 03 02  22:30:00");
 }
 
 TEST_F(WindowAsUsed, ExitIconsSaveTheSettingsAndClose) {

@@ -489,7 +489,7 @@ bool HasPolishLetter(const std::string& s) {
 const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
                                     "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady",
-                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom"};
+                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom", "sek"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon",
@@ -612,6 +612,7 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         {"Panel350", [] { RunCommand("Image252Click"); }},  // the variable-star lists
         {"Panel210", [] { RunCommand("Image154Click"); }},  // the variable-star calculator
         {"Panel392", [] { Celvo->Image338Click(2024, 3, 2); }},  // a day of the diary
+        {"Panel14", [] { RunCommand("Label1Click"); }},     // the stopwatch
         // the Moon data opened in Polish, the language then switched (F4) while they show
         {"Panel245", [] {
              Celvo->Label221Click();

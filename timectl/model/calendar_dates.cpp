@@ -162,6 +162,13 @@ void TCelvoTimeControl::Panel84Click() {
     ShowUserDates(false);
 }
 
+void TCelvoTimeControl::Label617Click() {
+    timectl::procedures::Label617Click();
+    UserDateCaptions();
+    controls::SetVisible("Panel85", true);
+    ShowUserDates(false);
+}
+
 void TCelvoTimeControl::ListBox10DblClick() {
     const std::vector<std::string> shown = controls::GetLines("ListBox10");
     const std::optional<timectl::TShownLine> chosen = timectl::ShownLine(shown, UserDateIndex());

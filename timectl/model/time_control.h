@@ -162,6 +162,9 @@ public:
     // displayed instant appended to "./lista_dat.txt", the whole list shown, the countdown.
     void Panel84Click();
     void Label256Click() { Panel84Click(); }
+    // "T A K" of the navigation panel's question "Dodaj do listy": the question hidden, a
+    // redraw, the displayed instant appended, and the list opened on the whole file with it.
+    void Label617Click();
     void Label255Click() { Label165Click(); }  // "Daty użytkownika": the user date list
 
     // --- the digit date setter Panel436 -----------------------------------------------------

@@ -178,6 +178,8 @@ const THint kHints[] = {
     {"Label40", "Ustaw duży zegar - wielkość w Ustawieniach", "Set big clock - size in Settings", 0},
     {"Panel372", "Duży zegar cyfrowy od góry lub pod górną belką", "Set big digital clock at the top or a bit lower", 0},
     {"Panel389", "Pokaż kalendarz miesięczny", "Turn on monthly calendar", 0},
+    // its twin, the small square on the top bar's clock panel
+    {"Panel390", "Pokaż kalendarz miesięczny", "Turn on monthly calendar", 0},
     {"Panel425", "Ustaw następny wschód, górowanie i zachód obiektu w centrum ekranu",
      "Set the next rise, transit and set of the screen center", 0},
     {"Panel427", "Sekwencja BMP do utworzenia mapy", "BMP files to create a movie", 0},
@@ -195,7 +197,7 @@ const THint kHints[] = {
     {"Label619", "Azymut i wysokość", "Azimuth and altitude", 0},
     {"Label581", "Deklinacja (2000.0)", "Declination (2000.0)", 0},
     {"Label582", "Rektascensja (2000.0)", "Right Ascension (2000.0)", 0},
-    {"Label620", "Epoka współrzędnych", "Katalog ", 0},
+    {"Label620", "Epoka współrzędnych", "Epoch of the coordinates", 0},
 };
 }  // namespace
 
