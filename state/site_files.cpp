@@ -512,8 +512,17 @@ void ShowSiteTexts(const TSitePanelTexts& t) {
     c.SetText("Panel90", t.LatitudeSide);
     c.SetText("Edit9", t.TimeZone);
     c.SetText("Edit35", t.ShortName);
-    c.SetText("Edit96", t.PassLink);
-    c.SetEnabled("Button118", !t.PassLink.empty());
-    c.SetText("Edit114", t.IssLink);
-    c.SetEnabled("Button143", !t.IssLink.empty());
+    ShowSitePassLinks(t);
+}
+
+void ShowSitePassLinks(const TSitePanelTexts& t) {
+    TControls& c = Controls();
+    // A site file without a link leaves the link the user keeps in the edit: the pass panels'
+    // insert and save write the edit over the user's link file.
+    auto show = [&c](const char* edit, const char* button, const std::string& link) {
+        if (!link.empty()) c.SetText(edit, link);
+        c.SetEnabled(button, !c.GetText(edit).empty());
+    };
+    show("Edit96", "Button118", t.PassLink);
+    show("Edit114", "Button143", t.IssLink);
 }

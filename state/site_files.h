@@ -70,6 +70,9 @@ void FillSiteChoiceFromSiteFiles(std::vector<int>* missing = nullptr);
 // (Panel122, Label226, Label602, Label705, Edit34, Edit7/Panel91, Edit6/Panel90, Edit9,
 // Edit35, Edit96/Button118, Edit114/Button143).
 void ShowSiteTexts(const TSitePanelTexts& t);
+// The site's satellite-pass page links into Edit96 and Edit114, each link button enabled when
+// its edit holds a link. A link the site file leaves empty keeps the edit as it is.
+void ShowSitePassLinks(const TSitePanelTexts& t);
 // Reads site file `number` whole and turns it into panel texts and its profile, without
 // changing anything. Missing file: vcl::EInOutError; line 6 not a number: vcl::EConvertError.
 TSitePanelTexts ReadSiteFile(int number);

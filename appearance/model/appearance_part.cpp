@@ -716,11 +716,7 @@ void TCelvoAppearance::ShowObserverEdits() {
         c.SetText("Edit35", SiteFileKey);
         for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, SiteDescription);
         try {
-            const TSitePanelTexts site = ReadSiteFile(CurrentHorizonNumber);
-            c.SetText("Edit96", site.PassLink);
-            c.SetEnabled("Button118", !site.PassLink.empty());
-            c.SetText("Edit114", site.IssLink);
-            c.SetEnabled("Button143", !site.IssLink.empty());
+            ShowSitePassLinks(ReadSiteFile(CurrentHorizonNumber));
         } catch (const vcl::EInOutError&) {
             // the links stay as they are when the file cannot be read
         } catch (const vcl::EConvertError&) {

@@ -351,4 +351,34 @@ TEST_F(CalendarDatesWindow, PastedPassTablesBecomeUserDates) {
     EXPECT_NE(errors.entries[0].message.find("16 Dex"), std::string::npos) << FirstError();
 }
 
+// The pointer over the pictures of the pass panels and of the settings panel shows their hint
+// on the hint line in the language in force.
+TEST_F(CalendarDatesWindow, ThePassAndSettingsPicturesHintInBothLanguages) {
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } hints[] = {
+        {"Image91", "Wprowadzone współrzędne miast", "Cities coordinations"},
+        {"Image332", "Wprowadzone współrzędne miast", "Cities coordinations"},
+        {"Image406", "Wprowadzone współrzędne miast", "Cities coordinations"},
+        {"Image331", "Zamknij ten panel", "Close this panel"},
+        {"Image405", "Zamknij ten panel", "Close this panel"},
+    };
+    for (const char* panel : {"Panel10", "Panel379", "Panel458"}) Find(panel)->Show();
+    for (const char* language : {"polski", "english"}) {
+        UiLanguage = language;
+        for (const auto& h : hints) {
+            SCOPED_TRACE(std::string(language) + " " + h.control);
+            controls::SetText("Label349", "");
+            Find("Label349")->Hide();
+            Hover(h.control);
+            EXPECT_TRUE(Find("Label349")->Visible());
+            EXPECT_EQ(Text("Label349"), UiLanguage == "english" ? h.english : h.polish);
+        }
+    }
+    UiLanguage = "polski";
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 }  // namespace

@@ -315,4 +315,48 @@ TEST_F(PassImportTest, ImportedStarlinkLineDoubleClicked) {
     EXPECT_EQ(controls::GetText("Label226"), "Dom");
 }
 
+// The links the user saved survive a pass line double-clicked and both panels' insert when
+// the pass's site file has no link of its own; a link the site file has takes the edit.
+TEST_F(PassImportTest, APassSiteWithoutLinksKeepsTheSavedLinks) {
+    const std::string saved = "https://example.org/saved-starlink", savedIss = "https://example.org/saved-iss";
+    const struct {
+        const char* starlink;  // the site file's lines 8 and 9
+        const char* iss;
+        std::string linkNet, linkNet2;
+    } cases[] = {
+        {"", "", saved, savedIss},
+        {"https://example.org/site-starlink", "", "https://example.org/site-starlink", savedIss},
+        {"", "https://example.org/site-iss", saved, "https://example.org/site-iss"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.starlink) + " | " + k.iss);
+        folder.Put("hor_01.txt", std::string("Dom\r\nWarszawa\r\n21,0\r\n52,2\r\n1\r\n180\r\nWAW\r\n") + k.starlink +
+                                     "\r\n" + k.iss + "\r\n-180 05\r\n+180 05\r\n");
+        folder.Put("lista_dat.txt", "");
+        folder.Put("link_net.txt", saved + "\r\n");
+        folder.Put("link_net2.txt", savedIss + "\r\n");
+        // The edits as start-up fills them from the link files.
+        vcl::MarkLoaded("./link_net.txt");
+        vcl::MarkLoaded("./link_net2.txt");
+        controls::SetText("Edit96", saved);
+        controls::SetEnabled("Button118", true);
+        controls::SetText("Edit114", savedIss);
+        controls::SetEnabled("Button143", true);
+        controls::SetLines("Memo20", {"Dec 12, 05:10:00\t0.5\t9°\t7° (N)\tSTARLINK-30051\t14 km"});
+        window.Button119Click();
+        ASSERT_EQ(controls::GetLines("ListBox10").size(), 1u);
+        window.chosen = 0;
+        window.ListBox10DblClick();
+        ASSERT_EQ(IridiumFlare.Show, 1);
+        EXPECT_EQ(controls::GetText("Edit96"), k.linkNet);
+        EXPECT_EQ(controls::GetText("Edit114"), k.linkNet2);
+        EXPECT_TRUE(ControlStore().Enabled["Button118"]);
+        EXPECT_TRUE(ControlStore().Enabled["Button143"]);
+        window.Button119Click();
+        window.Button144Click();
+        EXPECT_EQ(folder.Get("link_net.txt"), k.linkNet + "\r\n");
+        EXPECT_EQ(folder.Get("link_net2.txt"), k.linkNet2 + "\r\n");
+    }
+}
+
 }  // namespace satellite_pass_test

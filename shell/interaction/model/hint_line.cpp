@@ -214,6 +214,10 @@ const THint Hints[] = {
     {"Image393", "Zamknij ten panel", "Close this panel", 0},
     {"Image219", "Zamknij ten panel", "Close this panel", 0},
     {"Image331", "Zamknij ten panel", "Close this panel", 0},
+    // the pictures of the settings and pass panels that open the list of entered sites
+    {"Image91", "Wprowadzone współrzędne miast", "Cities coordinations", 0},
+    {"Image332", "Wprowadzone współrzędne miast", "Cities coordinations", 0},
+    {"Image406", "Wprowadzone współrzędne miast", "Cities coordinations", 0},
     {"Image267", "Zamknij ten panel", "Close this panel", 0},
     {"Image217", "Zamknij ten panel", "Close this panel", 0},
     {"Memo17", "DWUKLIKNIJ w tekst, aby zapisać poprawki i zamknąć", "Double click to save changes and exit", 0},
