@@ -221,6 +221,8 @@ void TCelvoObjects::TakeSearchIconPictures() {
 }
 
 void TCelvoObjects::ShowSearchIconCaptions(bool english) {
+    for (const TPaintedWord& p : paintedWords_)
+        DrawButton(p.Image->Canvas(), p.Image->Width(), p.Image->Height(), english ? p.English : p.Polish);
     for (TSearchIcon& icon : searchIcons_) {
         vcl::TImage& image = *icon.Image;
         const int width = image.Width(), height = image.Height();
@@ -461,7 +463,8 @@ void TCelvoObjects::CreateReferencePanels() {
         edit->Font.SetName("Courier New");
         edit->OnChange = [this] { Edit84Change(); };
         const auto go = r.GoClick, list = r.ListClick, close = r.CloseClick;
-        Picture(panel, r.Go, "Idź", kSubWidth - 48, 24, 40, 22, [this, go] { (this->*go)(); });
+        vcl::TImage* goPicture = Picture(panel, r.Go, "Idź", kSubWidth - 48, 24, 40, 22, [this, go] { (this->*go)(); });
+        paintedWords_.push_back({goPicture, "Idź", "GoTo"});
         vcl::TListBox* box = *r.List = List(panel, r.ListName, 8, 52, kSubWidth - 16, 240, [this, list] {
             (this->*list)();
         });

@@ -78,7 +78,8 @@ public:
     // The GoTo panel's search icons in a language: the button pictures they share with the
     // map's layer switches carry Polish captions, so the English display writes its caption
     // over the picture's (beside the symbol); the Polish display shows the pictures as loaded.
-    // Keep the pictures after every load of the button pictures, then show the captions.
+    // Keep the pictures after every load of the button pictures, then show the captions (the
+    // reference panels' go pictures, painted only, take the word of the language too).
     void TakeSearchIconPictures();
     void ShowSearchIconCaptions(bool english);
 
@@ -97,6 +98,14 @@ private:
         std::shared_ptr<vcl::TBitmap> Loaded;  // the picture as loaded (none: the part's own drawing)
     };
     std::vector<TSearchIcon> searchIcons_;
+    // The go pictures of the galaxy-cluster, asterism and dictionary panels: no picture file
+    // covers them, so their painted word follows the language with the search icons.
+    struct TPaintedWord {
+        vcl::TImage* Image;
+        const char* Polish;
+        const char* English;
+    };
+    std::vector<TPaintedWord> paintedWords_;
     // A control of the part, named and placed (the part's files make every kind through it).
     template <class T>
     T* Make(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int height) {

@@ -29,6 +29,7 @@
 #include "state/controls.h"
 #include "state/startup_files.h"
 #include "state/sites.h"
+#include "state/now_request.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -722,8 +723,7 @@ void TPrzegZak::Panel3Click() {
     const TLocalDateTime f =
         occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, SummerTime);
     TCelvoAstro& astro = *Astro();
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     astro.ShowLocalDateTime(f);
     controls::SetVisible("Panel85", false);
     Close();

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "state/theme.h"
+#include "state/now_request.h"
 
 TEfemerydy* Efemerydy = nullptr;
 TPrzegZak* PrzegZak = nullptr;
@@ -283,10 +284,7 @@ void TWidok::Button1Click() {
 // next redraw) would take the map to another instant: the chart withdraws it, as its pick
 // does.
 void TWidok::RefreshMap() {
-    if (AlwaysNow == 1) {
-        controls::SetText("Panel78", "NIE");
-        AlwaysNow = 0;
-    }
+    if (AlwaysNow == 1) NowRequestOff();
     RedrawSkyMap();
 }
 

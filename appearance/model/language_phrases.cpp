@@ -291,6 +291,10 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Zapisz zmiany", "Save the changes"},
         {"Zapisz zmiany i zamknij", "Save the changes and close"},
         {"Zawsze czas aktualny", "Always the current time"},
+        // the typed-date form
+        {"Data                    Czas lokalny", "Date                    Local time"},
+        {"BŁĄD", "ERROR"},
+        {"dopisz do listy", "add to the list"},
         {"ustaw", "set"},
         {"oko", "eye"},
         {"Porady", "Tips"},

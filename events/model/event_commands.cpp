@@ -18,6 +18,7 @@
 #include "state/startup_files.h"
 #include "state/tracking.h"
 #include "state/text_catalogues.h"
+#include "state/now_request.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -44,8 +45,7 @@ const char* const kJupiterLabels[4] = {"Label116", "Label117", "Label118", "Labe
 }  // namespace
 
 void SetDisplayedInstantUT(double jdUT) {
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     Astro()->ShowInstant(jdUT);
 }
 

@@ -21,6 +21,7 @@
 #include "state/anchors.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
+#include "state/now_request.h"
 
 namespace {
 
@@ -139,8 +140,7 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     }
     const long double ra = CentreRA, dec = CentreDec;
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     // The caption's date and time are the event's own civil time: the apply step reads them
     // in the summer time of that date, so the instant lands on the event.
     const events::TCaptionDate d = events::CaptionDate(controls::GetText(label));

@@ -23,6 +23,7 @@
 #include "state/minor_bodies.h"
 #include "state/tracking.h"
 #include "state/user_list.h"
+#include "state/now_request.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -114,8 +115,7 @@ void TCelvoObjectCommands::ListBox11Click() {
 void TCelvoObjectCommands::ListBox11DblClick() {
     std::string line;
     if (!SelectedLine(ListBoxItemIndex("ListBox11"), line)) return;
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     ShowUserObjects = 1;
     TrackTarget = 0;
     const std::optional<userlist::TKind> kind = userlist::GoToKind(line);

@@ -12,6 +12,7 @@
 #include "state/control_text.h"
 #include "state/control_values.h"
 #include "state/control_visibility.h"
+#include "state/now_request.h"
 #include "vcl/runtime/numtext.h"
 #include "core/commands.h"
 
@@ -29,8 +30,7 @@ std::string VariableTwo(int v) { return (v < 10 ? "0" : "") + std::to_string(v);
 // The displayed instant from a date and time in universal time: the clock procedure turns it
 // into the local time of the instant, with the summer time in force then.
 void SetUniversalTime(const objects::TUtMoment& m) {
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     Astro()->ShowInstant(static_cast<double>(CalendarJulianDay(m.Year, m.Month, m.Day, m.Hour, m.Minute, m.Second)));
 }
 
@@ -100,8 +100,7 @@ void TCelvoObjectCommands::ListBox28DblClick() {
     if (line.empty()) return;
     controls::SetVisible("ListBox28", false);
     controls::SetVisible("Panel341", false);
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     const std::optional<objects::TMiraTarget> t = objects::MiraTarget(line);
     if (!t) {  // no designation the star searches know: nothing to centre
         RedrawVariables();

@@ -14,6 +14,7 @@
 #include "core/window_globals.h"
 #include "core/view_centre.h"
 #include "state/control_text.h"
+#include "state/now_request.h"
 
 namespace planners {
 
@@ -191,8 +192,7 @@ bool PickChartTime(const TChartGeometry& g, long double startJD, int x, int y) {
     if (!altitude) return false;
     ViewAltitude = *altitude;
     const double picked = static_cast<double>(PickJD(startJD, x, g.Width));
-    controls::SetText("Panel78", "NIE");
-    AlwaysNow = 0;
+    NowRequestOff();
     WorkDateTime = DateTimeOfJulianDay(picked);
     // The local time in the summer time of the instant picked, which the apply step takes
     // for it in turn.

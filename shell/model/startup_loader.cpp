@@ -41,6 +41,7 @@
 #include "state/startup_files.h"
 #include "state/tracking.h"
 #include "state/view_settings.h"
+#include "state/now_request.h"
 #include "core/orbit_files.h"
 
 bool StartupLoaderRan = false;
@@ -496,8 +497,7 @@ void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     w.SetTimerEnabled(3, false);
     ShowBuildings = 0;
     Hide({"Panel89", "Panel106", "Panel112"});
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
     PulsarMinScale = 350;
     Hide({"Panel105"});
     controls::SetText("Label183", "1 min");

@@ -21,6 +21,7 @@
 #include "state/main_window_state.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
+#include "state/now_request.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/status_texts.h"
@@ -57,8 +58,7 @@ void TSkyMapCommands::Label23Click() {
     }
     controls::SetVisible("Panel3", true);
     controls::SetVisible("Panel10", false);
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
 }
 
 void TSkyMapCommands::StopTimersForInformation() {

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -704,20 +705,25 @@ TEST_F(Readability, TheLayerPicturesShowTheCaptionsOfTheLanguageInForce) {
     Press(vcl::VK_F4);
 }
 
-// The icon bar's short words are painted in the language in force.
+// The words painted on pictures are in the language in force: the icon bar's short words
+// and the go pictures of the galaxy-cluster and asterism panels.
 TEST_F(Readability, TheIconBarWordsAreInTheLanguageInForce) {
     std::vector<vcl::TDrawnText> drawn;
-    const auto* thanks = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, "Image52"));
-    ASSERT_NE(thanks, nullptr);
-    const QImage polish = thanks->Picture.Bitmap().Image().copy();
+    std::vector<std::pair<const vcl::TImage*, QImage>> polish;
+    for (const char* name : {"Image52", "Image322", "Image324"}) {
+        const auto* picture = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
+        ASSERT_NE(picture, nullptr) << name;
+        polish.emplace_back(picture, picture->Picture.Bitmap().Image().copy());
+    }
     drawn.clear();
     vcl::RecordDrawnTexts(&drawn);
     Press(vcl::VK_F4);
     vcl::RecordDrawnTexts(nullptr);
     std::set<std::string> english;
     for (const vcl::TDrawnText& t : drawn) english.insert(t.Text);
-    for (const char* word : {"Thx", "Sol", "Land", "Moon", "Set"}) EXPECT_TRUE(english.count(word)) << word;
-    EXPECT_NE(thanks->Picture.Bitmap().Image(), polish);
+    for (const char* word : {"Thx", "Sol", "Land", "Moon", "Set", "GoTo"}) EXPECT_TRUE(english.count(word)) << word;
+    EXPECT_FALSE(english.count("Idź"));
+    for (const auto& [picture, image] : polish) EXPECT_NE(picture->Picture.Bitmap().Image(), image) << picture->Name;
     drawn.clear();
     vcl::RecordDrawnTexts(&drawn);
     Press(vcl::VK_F4);
@@ -725,8 +731,8 @@ TEST_F(Readability, TheIconBarWordsAreInTheLanguageInForce) {
     std::set<std::string> back;
     for (const vcl::TDrawnText& t : drawn) back.insert(t.Text);
     for (const char* word : {"Thx", "Sol", "Land", "Moon", "Set"}) EXPECT_FALSE(back.count(word)) << word;
-    for (const char* word : {"Dzięk", "Księż", "Ust"}) EXPECT_TRUE(back.count(word)) << word;
-    EXPECT_EQ(thanks->Picture.Bitmap().Image(), polish);
+    for (const char* word : {"Dzięk", "Księż", "Ust", "Idź"}) EXPECT_TRUE(back.count(word)) << word;
+    for (const auto& [picture, image] : polish) EXPECT_EQ(picture->Picture.Bitmap().Image(), image) << picture->Name;
 }
 
 // The dictionary shows a headword and its explanation, not the file's separator.

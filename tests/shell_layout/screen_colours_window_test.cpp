@@ -35,6 +35,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view_aim.h"
+#include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -489,7 +490,7 @@ bool HasPolishLetter(const std::string& s) {
 const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
                                     "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady",
-                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom", "sek"};
+                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom", "sek", "TAK", "NIE"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon",
@@ -628,6 +629,30 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
              Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 120, Celvo->ClientHeight() / 2);
              Celvo->Label221Click();
          }},
+        // the typed-date form: a text refused, the "now" switch turned on and off again
+        {"Panel64", [] {
+             Celvo->ShowTypedDateForm();
+             controls::SetText("Edit27", "20x6");
+             Celvo->Panel77Click();
+             ASSERT_TRUE(controls::IsVisible("Label161"));
+             Celvo->Panel78Click();
+             Celvo->Panel78Click();
+         }},
+        // the switch turned on, then a typed text puts it off
+        {"Panel64", [] {
+             Celvo->ShowTypedDateForm();
+             Celvo->Panel78Click();
+             controls::SetText("Edit28", "7");
+         }},
+        // the form opened in Polish with a text refused, the language then switched while it shows
+        {"Panel64", [] {
+             Celvo->Label221Click();
+             Celvo->ShowTypedDateForm();
+             controls::SetText("Edit27", "20x6");
+             Celvo->Panel77Click();
+             Celvo->Label221Click();
+             ASSERT_TRUE(controls::IsVisible("Label161"));
+         }},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.Panel);
@@ -655,6 +680,9 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
         EXPECT_GT(captions, 0);
         if (std::string(p.Panel) == "Panel41") {
             EXPECT_FALSE(controls::IsVisible("Label121"));
+        }
+        if (std::string(p.Panel) == "Panel64") {
+            EXPECT_TRUE(controls::GetText("Panel78") == "YES" || controls::GetText("Panel78") == "NO");
         }
         panel->Hide();
     }

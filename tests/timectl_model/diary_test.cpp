@@ -57,8 +57,9 @@ TEST(NewsOfDay, FourFilesInTheirOrder) {
               (Lines{"2011 11 21 Kometa w peryhelium", "Imieniny: Janusza, Konrada", "Imieniny: Marii",
                      "2011 11 21  20:00:00 ISS", " 21 rocznica: ślub", " rocznica bez roku", " -9 rocznica: later year",
                      "19x0 11 21 mistyped"}));
+    // In English the name days keep their (Polish) names under an English label.
     EXPECT_EQ(timectl::NewsOfDay(s, "2011 11 21", true),
-              (Lines{"2011 11 21 Kometa w peryhelium", "Imieniny: Janusza, Konrada", "Imieniny: Marii",
+              (Lines{"2011 11 21 Kometa w peryhelium", "Name days: Janusza, Konrada", "Name days: Marii",
                      "2011 11 21  20:00:00 ISS", "1990 11 21 ślub", " rocznica bez roku", "2020 11 21 later year",
                      "19x0 11 21 mistyped"}));
     // Name days every year; with no news the list starts with them.

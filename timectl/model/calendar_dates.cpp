@@ -25,6 +25,7 @@
 #include "core/commands.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/now_request.h"
 #include "timectl/model/time_procedures.h"
 
 namespace {
@@ -32,13 +33,6 @@ namespace {
 const char* const kTypedDateEdits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
 
 bool English() { return UiLanguage == "english"; }
-
-// "Now" off, and the typed-date form's switch says so.
-void NowRequestOff() {
-    AlwaysNow = 0;
-    if (UiLanguage == "polski") controls::SetText("Panel78", "NIE");
-    else if (UiLanguage == "english") controls::SetText("Panel78", "NO");
-}
 
 // After the apply step: the summer-time flag of the new instant, shown on the navigation
 // panel's switch. The apply step converts local time in the summer time of the date it is

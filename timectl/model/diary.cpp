@@ -58,7 +58,8 @@ std::vector<std::string> NewsOfDay(const TNewsSources& s, std::string_view date,
         if (Columns(line, 1, 10) == key) out.push_back(line);
     for (const std::string& line : s.NameDays)
         if (Columns(line, 1, 2) == month && Columns(line, 4, 5) == day)
-            out.push_back("Imieniny: " + std::string(From(line, 7)));
+            // The names are Polish in both languages; only the label follows the language.
+            out.push_back((english ? "Name days: " : "Imieniny: ") + std::string(From(line, 7)));
     for (const std::string& line : s.UserDates)
         if (Columns(line, 1, 10) == key) out.push_back(line);
     for (const std::string& line : s.Anniversaries) {

@@ -26,11 +26,12 @@ std::vector<std::string> ReplaceDayNotes(std::span<const std::string> diary, std
                                          std::span<const std::string> editor);
 
 // The lines the news panel lists for a displayed date "YYYY MM DD", in this order: the news
-// lines of that date (whole), "Imieniny: " + the names of that month and day, the user dates
-// of that date (whole), then the anniversaries of that month and day: " " + the text for a
-// "====" line; for a line with a year " " + the years since + " rocznica: " + the text in
-// Polish, the line as it stands in English; a line whose year is neither a number nor
-// "====" as it stands. Lines too short for the columns compared do not match.
+// lines of that date (whole), "Imieniny: " ("Name days: " in English) + the names of that
+// month and day, the user dates of that date (whole), then the anniversaries of that month
+// and day: " " + the text for a "====" line; for a line with a year " " + the years since +
+// " rocznica: " + the text in Polish, the line as it stands in English; a line whose year is
+// neither a number nor "====" as it stands. Lines too short for the columns compared do not
+// match.
 struct TNewsSources {
     std::vector<std::string> News, NameDays, UserDates, Anniversaries;
 };

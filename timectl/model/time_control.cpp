@@ -17,6 +17,7 @@
 #include "core/commands.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/now_request.h"
 #include "timectl/model/time_procedures.h"
 
 namespace {
@@ -42,8 +43,7 @@ void TCelvoTimeControl::Panel77Click() {
 
 void TCelvoTimeControl::TypedDateChanged() {
     controls::SetVisible("Label161", false);
-    AlwaysNow = 0;
-    controls::SetText("Panel78", "NIE");
+    NowRequestOff();
 }
 
 void TCelvoTimeControl::StepTypedField(std::string_view button) {
@@ -56,7 +56,7 @@ void TCelvoTimeControl::StepTypedField(std::string_view button) {
 
 void TCelvoTimeControl::Panel78Click() {
     AlwaysNow = 1 - AlwaysNow;
-    controls::SetText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+    ShowNowRequest();
 }
 
 void TCelvoTimeControl::Panel79Click() { controls::SetText("Edit30", "0"); }
@@ -74,7 +74,7 @@ void TCelvoTimeControl::ShowTypedDateForm() {
     const uint16_t fields[6] = {LocalDateTime.Year, LocalDateTime.Month,  LocalDateTime.Day,
                                 LocalDateTime.Hour, LocalDateTime.Minute, LocalDateTime.Second};
     for (int i = 0; i < 6; ++i) controls::SetText(kTimeTypedDateEdits[i], vcl::IntToStr(fields[i]));
-    controls::SetText("Panel78", AlwaysNow == 1 ? "TAK" : "NIE");
+    ShowNowRequest();
     controls::SetVisible("Label161", false);
     RunCommand("PlaceTypedDateForm");
     controls::SetVisible("Panel64", true);
@@ -101,8 +101,7 @@ void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
 // stands (not decided again for the new instant); the seconds' fraction stays in CurrentJD.
 void TCelvoTimeControl::StepByNamedStep(int direction) {
     const auto days = timectl::NamedStepDays(controls::GetText("Label183"));
-    controls::SetText("Panel78", "NIE");
-    AlwaysNow = 0;
+    NowRequestOff();
     timectl::procedures::ShowInstantInSummerTimeAsItStands(CurrentJD + (days ? direction * *days : 0.0));
 }
 

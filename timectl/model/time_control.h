@@ -49,7 +49,8 @@ public:
     // apply step). A text with a character other than a digit shows Label161 ("BŁĄD"); an
     // empty text or a number beyond 32 bits raises vcl::EConvertError and changes nothing.
     void Panel77Click();
-    // Change handlers of the six edits: hide Label161, cancel the "now" request, Panel78 "NIE".
+    // Change handlers of the six edits: hide Label161, cancel the "now" request, Panel78 "NIE"
+    // ("NO" in English).
     void Edit27Change() { TypedDateChanged(); }
     void Edit28Change() { TypedDateChanged(); }
     void Edit29Change() { TypedDateChanged(); }
