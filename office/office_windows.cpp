@@ -23,10 +23,11 @@ TNotatnik::TNotatnik() {
     Label1->Font.SetName("Verdana");
     Label1->Font.SetHeight(21);
     Memo1 = vcl::MakeControl<vcl::TMemo>(Panel1, "Memo1", 20, 36, 661, kLayoutHeight - 100);
-    // The title line ends over the memo's right edge: a long title is cut there instead of
-    // running on under the side panel (the window's caption and the title field hold it whole).
+    // The title line ends over the memo's right edge: a long title ends there in "…" instead
+    // of running on under the side panel (the window's caption and the title field hold it whole).
     Label1->SetAutoSize(false);
     Label1->SetWidth(Memo1->Left() + Memo1->Width() - Label1->Left());
+    Label1->SetEllipsisPosition(vcl::epEndEllipsis);
     Memo1->SetScrollBars(vcl::ssVertical);
     Memo1->SetWordWrap(true);
     Memo1->SetText("Memo1");
@@ -46,6 +47,7 @@ TNotatnik::TNotatnik() {
         const int top = 320 - 16 * (k - 1);
         auto* radio = vcl::MakeControl<vcl::TRadioButton>(Panel4, "RadioButton" + std::to_string(k), 24, top, 185, 16);
         radio->SetCaption(k < 10 ? "0" + std::to_string(k) : std::to_string(k));
+        radio->SetEllipsisPosition(vcl::epEndEllipsis);  // a title wider than the button ends in "…"
         radio->SetCursor(vcl::crHandPoint);
         radio->OnClick = [this, k] { SelectNotebook(k); };
         RadioButtons[static_cast<size_t>(k - 1)] = radio;

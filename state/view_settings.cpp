@@ -19,6 +19,7 @@ int32_t SpareOverlayFlag = 0;
 int32_t WheelNotchDivider = 3;
 int32_t GridMode = 0;
 int32_t AlwaysNightSky = 0;
+int32_t PrintNightSky = 0;
 
 std::string SkyModeSwitchCaption(int32_t alwaysNightSky, const std::string& language) {
     if (language == "english") return alwaysNightSky == 1 ? "Turn on real Sky <--" : "Turn on always night mode <--";

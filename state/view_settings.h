@@ -29,6 +29,9 @@ extern int32_t SpareOverlayFlag;
 extern int32_t WheelNotchDivider;
 extern int32_t GridMode;
 extern int32_t AlwaysNightSky;
+// 1 only while the print-colour switch draws its one map: the sky is painted as night, as by
+// AlwaysNightSky, while the real-sky switch and note go on showing the user's setting.
+extern int32_t PrintNightSky;
 // The caption of the sky-mode switch Label324: the mode it offers (the other one) in the
 // language ("english" or "polski"; empty for any other word).
 std::string SkyModeSwitchCaption(int32_t alwaysNightSky, const std::string& language);

@@ -449,14 +449,14 @@ void TCelvoAppearance::Button75Click() {
 }
 
 void TCelvoAppearance::Image232Click() {
-    // The map is drawn once in the print colours over a night sky; the sky setting comes
-    // back afterwards, also when the print file cannot be read.
+    // The map is drawn once in the print colours over a night sky. The user's sky setting is
+    // left alone, so the real-sky switch and note drawn with that map show it as it stands;
+    // the night sky ends with the command, also when the print file cannot be read.
     struct Restore {
-        int32_t saved = AlwaysNightSky;
-        ~Restore() { AlwaysNightSky = saved; }
+        ~Restore() { PrintNightSky = 0; }
     } restore;
     if (PrinterColoursActive == 0) {
-        AlwaysNightSky = 1;
+        PrintNightSky = 1;
         LoadPrintSet();
         ShowMapSwatches();
         Panel158Click();

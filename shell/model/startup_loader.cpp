@@ -229,17 +229,34 @@ private:
         return list + ": " + error;
     }
     // One note per file: two steps that read the same file and fail name it once (their
-    // errors may name it differently), and the same error is noted once.
+    // errors may name it differently), and the same error is noted once. So is a bad line
+    // that two steps read (the map's layer and the start-up's loader of its catalogue),
+    // whatever each made of it: a note whose every "(file, line n)" was named already is
+    // left out.
     void Note(const char* files, const std::string& error) {
         const std::string note = Named(files, error);
         const bool oneFile = std::string(files).find(' ') == std::string::npos;
         const auto seen = [this](const std::string& key) {
             return std::find(noted_.begin(), noted_.end(), key) != noted_.end();
         };
-        if (seen(note) || (oneFile && seen(files))) return;
+        const std::vector<std::string> places = LinePlaces(note);
+        const bool placesSeen = !places.empty() && std::all_of(places.begin(), places.end(), seen);
+        if (seen(note) || (oneFile && seen(files)) || placesSeen) return;
         noted_.push_back(note);
         if (oneFile) noted_.push_back(files);
+        noted_.insert(noted_.end(), places.begin(), places.end());
         notes_.push_back(note);
+    }
+    // The lines of files an error names, as "(./file.txt, line 3)".
+    static std::vector<std::string> LinePlaces(const std::string& error) {
+        std::vector<std::string> places;
+        for (size_t at = error.find(", line "); at != std::string::npos; at = error.find(", line ", at + 1)) {
+            const size_t open = error.rfind(" (", at), close = error.find(')', at);
+            if (open == std::string::npos || close == std::string::npos) continue;
+            const std::string place = error.substr(open + 1, close - open);
+            if (place.find('\n') == std::string::npos) places.push_back(place);
+        }
+        return places;
     }
     std::string List() const {
         std::string text;

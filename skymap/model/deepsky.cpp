@@ -210,14 +210,20 @@ namespace {
 
 bool Placeable(TMapPoint p) { return ObjectAltitude >= 0 && CatalogueScaleShown() && InsideClipRect(p); }
 
-// A parsed copy of a line table, rebuilt only for lines that changed.
+// A parsed copy of a file's lines, rebuilt only when the file changed. A line that does not
+// read names the file and the line.
 template <typename Record, typename Decode>
 class TParsedLines {
 public:
-    const std::vector<Record>& Get(uint64_t version, const std::vector<std::string>& lines, Decode decode) {
+    const std::vector<Record>& Get(const char* file, uint64_t version, const std::vector<std::string>& lines,
+                                   Decode decode) {
         if (version != version_ || records_.size() != lines.size()) {
             records_.clear();
-            for (const auto& line : lines) records_.push_back(decode(line));
+            for (const auto& line : lines) {
+                records_.push_back(decode(line));
+                if (!records_.back().Error.empty())
+                    records_.back().Error += vcl::FileLineText(file, static_cast<long>(records_.size()));
+            }
             version_ = version;
         }
         return records_;
@@ -259,7 +265,9 @@ std::vector<TDsoItem> SacLayer(const std::string* lines, int32_t maxNumber, int 
         if (line.empty()) continue;  // no object of that number
         if (parsed[n].Line != line) parsed[n] = {line, DecodeSacLine(line, ic)};
         const TDsoRecord& r = parsed[n].Record;
-        if (!r.Error.empty()) Raise(r.Error);
+        // The lines are kept by object number: the error names the file and the object.
+        if (!r.Error.empty())
+            Raise(r.Error + " (" + (ic ? "./ic_2000_sac.txt, IC " : "./ngc_2000_sac.txt, NGC ") + std::to_string(n) + ")");
         if (r.Magnitude > limit || !DsoClassShown(r.Class) || pre.Skip(r.Unit)) continue;
         const int32_t W = SymbolHalfSize(r.Major), H = SymbolHalfSize(r.Minor);
         const TMapPoint p = PlaceCatalogueObject(frame, r.RaHours, r.DecDegrees, r.Unit);
@@ -356,8 +364,9 @@ std::vector<TDsoItem> ComputePalomarLayer(const sky::TSkyFrame& frame, const TPi
         return r;
     };
     static TParsedLines<TPalomar, decltype(decode)> parsed;
-    const auto lines = CachedFileLines("./palomar.txt");
-    const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
+    const char* file = "./palomar.txt";
+    const auto lines = CachedFileLines(file);
+    const auto& records = parsed.Get(file, lines->Version, lines->Lines, decode);
 
     std::vector<TDsoItem> items;
     const TCataloguePreTest pre(frame);
@@ -482,8 +491,9 @@ std::vector<TDsoItem> ComputeDarkNebulaLayer(const sky::TSkyFrame& frame, const 
         return r;
     };
     static TParsedLines<TDark, decltype(decode)> parsed;
-    const auto lines = CachedFileLines("./sac_ciemne_mgl.txt");
-    const auto& records = parsed.Get(lines->Version, lines->Lines, decode);
+    const char* file = "./sac_ciemne_mgl.txt";
+    const auto lines = CachedFileLines(file);
+    const auto& records = parsed.Get(file, lines->Version, lines->Lines, decode);
 
     const bool english = UiLanguage == "english";
     const TCataloguePreTest pre(frame);

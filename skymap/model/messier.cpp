@@ -37,11 +37,17 @@ TDsoRecord DecodeMessierLine(std::string_view line) {
 
 namespace {
 
-// The decoded lines of a catalogue file, decoded again only when the file changes.
-const std::vector<TDsoRecord>& Decoded(const TFileLines& lines, uint64_t& version, std::vector<TDsoRecord>& records) {
+// The decoded lines of a catalogue file, decoded again only when the file changes. A line
+// that does not read names the file and the line, as the start-up's loader of the same file does.
+const std::vector<TDsoRecord>& Decoded(const char* file, const TFileLines& lines, uint64_t& version,
+                                       std::vector<TDsoRecord>& records) {
     if (version != lines.Version) {
         records.clear();
-        for (const auto& line : lines.Lines) records.push_back(DecodeMessierLine(line));
+        for (const auto& line : lines.Lines) {
+            records.push_back(DecodeMessierLine(line));
+            if (!records.back().Error.empty())
+                records.back().Error += vcl::FileLineText(file, static_cast<long>(records.size()));
+        }
         version = lines.Version;
     }
     return records;
@@ -71,8 +77,9 @@ std::vector<TDsoItem> ComputeMessierLayer(const TPickPoint& pick) {
 std::vector<TDsoItem> ComputeMessierLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     static uint64_t version = 0;
     static std::vector<TDsoRecord> records;
-    const auto lines = CachedFileLines("./mess_2000_new.txt");
-    const auto& decoded = Decoded(*lines, version, records);
+    const char* file = "./mess_2000_new.txt";
+    const auto lines = CachedFileLines(file);
+    const auto& decoded = Decoded(file, *lines, version, records);
 
     std::vector<TDsoItem> items;
     const TCataloguePreTest pre(frame);
@@ -98,8 +105,9 @@ std::vector<TDsoItem> ComputeCaldwellLayer(const TPickPoint& pick) {
 std::vector<TDsoItem> ComputeCaldwellLayer(const sky::TSkyFrame& frame, const TPickPoint& pick) {
     static uint64_t version = 0;
     static std::vector<TDsoRecord> records;
-    const auto lines = CachedFileLines("./caldwell_new.txt");
-    const auto& decoded = Decoded(*lines, version, records);
+    const char* file = "./caldwell_new.txt";
+    const auto lines = CachedFileLines(file);
+    const auto& decoded = Decoded(file, *lines, version, records);
 
     std::vector<TDsoItem> items;
     const TCataloguePreTest pre(frame);

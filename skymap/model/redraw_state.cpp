@@ -48,7 +48,7 @@ TSkyColourEntries SkyColourEntries(long double a) {
     else if (a > -15) e = {27, 35};
     else if (a > -18) e = {26, 34};
     else e = {DrawnMoonAltitude > 0 && std::abs(static_cast<double>(ElongationWork)) > 80 ? 116 : 25, 33};
-    if (NightVisObjMode == 1 || AlwaysNightSky == 1) e = {25, 33};
+    if (NightVisObjMode == 1 || AlwaysNightSky == 1 || PrintNightSky == 1) e = {25, 33};
     return e;
 }
 

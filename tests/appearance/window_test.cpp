@@ -26,10 +26,13 @@
 #include "skymap/window_controls.h"
 #include "state/control_lines.h"
 #include "state/control_looks.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "skymap/model/grids.h"
+#include "skymap/model/redraw_state.h"
+#include "skymap/model/status_texts.h"
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/shell/shipped_window.h"
@@ -322,6 +325,38 @@ TEST_F(AppearanceWindow, TheColourEditorOpensFromTheSettingsPanelByDay) {
     EXPECT_TRUE(colours->Panel117->Visible());
     Celvo->Label4Click();  // night again
     EXPECT_FALSE(sites->Image171->Visible());
+}
+
+// The print colours (F8, the MENU picture) are drawn once over a night sky by day, but the
+// real-sky switch on the top bar and the note on the map go on showing the setting in force:
+// with the real sky on, the switch offers to turn it off and no note says it is off.
+TEST_F(AppearanceWindow, ThePrintColoursLeaveTheRealSkySwitchShowingTheSettingInForce) {
+    Celvo->Label4Click();  // day
+    AlwaysNow = 0;
+    CurrentJD = 2460371.9583333;  // 2024-03-02 11:00 UT, the Sun well up
+    const auto noteShown = [] {
+        for (const auto& f : skymap::MapFurniture())
+            if (f.Name == "real-sky note") return true;
+        return false;
+    };
+    for (const int32_t night : {0, 1}) {
+        SCOPED_TRACE(night);
+        AlwaysNightSky = night;
+        Celvo->Button1Click();
+        ASSERT_GE(DrawnSunAltitude, 2);
+        Celvo->Image232Click();  // the print colours on
+        ASSERT_EQ(PrinterColoursActive, 1);
+        EXPECT_EQ(ThemeBackColour, ColourTable[25]);  // a night sky
+        EXPECT_EQ(AlwaysNightSky, night);
+        EXPECT_EQ(controls::IsVisible("Panel450"), night == 1);  // ">Real Sky": it is off
+        EXPECT_EQ(controls::IsVisible("Panel449"), night == 0);  // ">Unreal Sky": it is on
+        EXPECT_EQ(noteShown(), night == 1);
+        Celvo->Image232Click();  // and back
+        EXPECT_EQ(PrinterColoursActive, 0);
+        EXPECT_EQ(ThemeBackColour, ColourTable[night == 1 ? 25 : 32]);
+    }
+    AlwaysNightSky = 0;
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 // Types text into an edit as the keyboard would, after clearing it.

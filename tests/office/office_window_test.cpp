@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <functional>
@@ -213,14 +214,50 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-// A title longer than the room the title line has is cut over the memo's right edge rather
-// than running on under the side panel; the window's caption keeps it whole.
-TEST_F(OfficeWindow, ALongNotebookTitleStaysBesideTheSidePanel) {
+// A title longer than the room the title line has ends over the memo's right edge in "…",
+// shortened at a whole character, rather than cut through a letter or running on under the
+// side panel; so does a radio button's caption wider than its button. The window's caption
+// and the titles keep it whole; a short title shows as it is.
+TEST_F(OfficeWindow, ALongNotebookTitleEndsInAnEllipsisBesideTheSidePanel) {
     const std::string title = "OBSERWACJE KOMET I PLANETOID W ROKU 2026 ZE ŚLĄSKA";
-    folder.Put("PRIVATE/zeszyty.txt", vcl::Utf8ToCp1250(title + "\r\nZeszyt 2\r\n"));
+    const std::string wide = "WWWWWWWWWWWWWWWWWWWWWWŚŚŚŚŚŚŚŚŚŚŚŚ";
+    folder.Put("PRIVATE/zeszyty.txt", vcl::Utf8ToCp1250(title + "\r\nZeszyt 2\r\n" + wide + "\r\n"));
+    // The shown text ends in "…" after a whole-character start of the text, or is the text.
+    const auto expectShown = [](const std::string& shown, const std::string& whole, bool cut) {
+        const std::string ellipsis = "…";
+        if (!cut) {
+            EXPECT_EQ(shown, whole);
+            return;
+        }
+        ASSERT_GT(shown.size(), ellipsis.size());
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+        const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(whole.rfind(start, 0), 0u) << shown;
+        ASSERT_LT(start.size(), whole.size());
+        EXPECT_NE(static_cast<unsigned char>(whole[start.size()]) & 0xC0, 0x80) << "cut inside a character: " << shown;
+    };
+    const struct {
+        int notebook;
+        std::string title;
+        bool lineCut, radioCut;
+    } cases[] = {{1, title, true, true}, {2, "Zeszyt 2", false, false}, {3, wide, true, true}};
     InNotebookWindow("Panel396", [&] {
-        EXPECT_EQ(Notatnik->Caption(), "Notes - zeszyt nr 1 - " + title);
-        EXPECT_EQ(Notatnik->Label1->Caption(), Notatnik->Caption());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.notebook);
+            Notatnik->RadioButtons[static_cast<size_t>(c.notebook - 1)]->SetChecked(true);
+            const std::string caption = "Notes - zeszyt nr " + std::to_string(c.notebook) + " - " + c.title;
+            EXPECT_EQ(Notatnik->Caption(), caption);
+            EXPECT_EQ(Notatnik->Label1->Caption(), caption);
+            EXPECT_EQ(office::NotebookTitles[c.notebook], c.title);
+            const std::vector<std::string> shown = Notatnik->Label1->ShownLines();
+            ASSERT_EQ(shown.size(), 1u);
+            expectShown(shown[0], caption, c.lineCut);
+            EXPECT_LE(QFontMetrics(Notatnik->Label1->Font.ToQFont()).horizontalAdvance(QString::fromStdString(shown[0])),
+                      Notatnik->Label1->Width());
+            const vcl::TRadioButton* radio = Notatnik->RadioButtons[static_cast<size_t>(c.notebook - 1)];
+            EXPECT_EQ(radio->Caption(), office::FirstCharacters(c.title, office::NotebookCaptionLength));
+            expectShown(radio->ShownCaption(), radio->Caption(), c.radioCut);
+        }
         EXPECT_LE(Notatnik->Label1->Left() + Notatnik->Label1->Width(), Notatnik->Panel2->Left());
         EXPECT_LE(Notatnik->Label1->Left() + Notatnik->Label1->Width(),
                   Notatnik->Memo1->Left() + Notatnik->Memo1->Width());

@@ -36,6 +36,7 @@
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/gui/forms.h"
 #include "vcl/gui/questions.h"
+#include "vcl/gui/strings.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 
@@ -262,23 +263,45 @@ TEST_F(MissingFiles, ACutStarCatalogueIsNamedWithItsLine) {
 
 // A damaged file of a step the start-up describes in words ("the cluster sizes"): an error
 // that names its file and line is shown as it is, without the description in front; an error
-// that names no file has the step's description in front. Either way the Polish message
-// holds no English words.
-TEST_F(MissingFiles, ADamagedFileOfADescribedStepIsNamedAndShownInPolish) {
+// that names no file has the step's description in front. A bad line of a catalogue that the
+// map's layer and the start-up's loader both read is named once, with its file and line,
+// whatever each made of it. Either way the Polish message holds no English words.
+TEST_F(MissingFiles, ADamagedFileOfADescribedStepIsNamedOnceAndShownInPolish) {
     const struct {
-        const char *file, *content, *note;
+        const char *file, *content;  // content nullptr: the complete folder's file with `text` written
+        int line, column;            // over it at this line and column
+        const char *text, *note, *bad;  // `bad`: the value, told once
     } cases[] = {
-        {"collinder_size.txt", "  1 abc\r\n", "'abc' is not a valid number (./collinder_size.txt, line 1)"},
-        {"czasyjd.txt", "x\r\n", "the summer time periods: 'x' is not a valid number"},
+        {"collinder_size.txt", "  1 abc\r\n", 0, 0, nullptr, "'abc' is not a valid number (./collinder_size.txt, line 1)", "'abc'"},
+        {"czasyjd.txt", "x\r\n", 0, 0, nullptr, "the summer time periods: 'x' is not a valid number", "'x'"},
+        {"mess_2000_new.txt", nullptr, 2, 40, " 6.5",
+         "' 6.5' is not a valid floating point value (./mess_2000_new.txt, line 2)", "' 6.5'"},
+        // The loader reads the hours as a whole number, the map as a number: the map's word is shown.
+        {"mess_2000_new.txt", nullptr, 2, 24, "2h", "'2h' is not a valid floating point value (./mess_2000_new.txt, line 2)",
+         "'2h'"},
+        {"palomar.txt", nullptr, 1, 14, "0.00", "'0.00' is not a valid floating point value (./palomar.txt, line 1)",
+         "'0.00'"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + (c.text ? std::string(" ") + c.text : ""));
         FreshFolder();
-        folder.Put(c.file, c.content);
+        if (c.content) {
+            folder.Put(c.file, c.content);
+        } else {
+            std::vector<std::string> lines = vcl::SplitText(folder.Get(c.file));
+            ASSERT_GE(lines.size(), static_cast<size_t>(c.line));
+            std::string& line = lines[static_cast<size_t>(c.line - 1)];
+            line.replace(static_cast<size_t>(c.column - 1), std::string(c.text).size(), c.text);
+            std::string text;
+            for (const auto& l : lines) text += l + "\r\n";
+            folder.Put(c.file, text);
+        }
         const std::vector<std::string> messages = Run();
         std::string all;
         for (const auto& m : messages) all += m + "\n";
         EXPECT_NE(all.find("\n" + std::string(c.note) + "\n"), std::string::npos) << all;
+        const size_t first = all.find(c.bad);
+        EXPECT_EQ(all.find(c.bad, first + 1), std::string::npos) << all;
         vcl::SetMessagesInPolish(true);
         for (const auto& m : messages) {
             const std::string polish = vcl::ShownMessage(m);

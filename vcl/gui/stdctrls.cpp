@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -242,6 +243,22 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 void TLabel::SetAlignment(TAlignment a) { SetAndRepaint(alignment_, a); }
 void TLabel::SetTransparent(bool t) { SetAndRepaint(transparent_, t); }
+void TLabel::SetEllipsisPosition(TEllipsisPosition e) { SetAndRepaint(ellipsis_, e); }
+
+// A line as painted: the Symbol font shows Greek letters; a line wider than a fixed-size label
+// with the end ellipsis is shortened at a whole character and ends in "…".
+std::string TLabel::ShownLine(const std::string& line) const {
+    QString s = ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line);
+    if (ellipsis_ == epEndEllipsis && !autoSize_ && widget_)
+        s = QFontMetrics(Font.ToQFont()).elidedText(s, Qt::ElideRight, widget_->width());
+    return detail::FromQ(s);
+}
+
+std::vector<std::string> TLabel::ShownLines() const {
+    std::vector<std::string> shown;
+    for (const auto& line : CaptionLines(caption_)) shown.push_back(ShownLine(line));
+    return shown;
+}
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
@@ -280,7 +297,7 @@ void TLabel::Paint(QPainter& p) {
         rise = std::max(rise, -fm.boundingRect(ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line)).top() - fm.ascent());
     int y = std::clamp(rise, 0, std::max(0, r.height() - fm.height() * static_cast<int>(lines.size())));
     for (const auto& line : lines) {
-        const QString s = ToQ(Font.IsSymbol() ? SymbolToGreek(line) : line);  // the Symbol font shows Greek letters
+        const QString s = ToQ(ShownLine(line));
         int x = 0;
         if (alignment_ == taCenter) x = (r.width() - fm.horizontalAdvance(s)) / 2;
         else if (alignment_ == taRightJustify) x = r.width() - fm.horizontalAdvance(s);
@@ -430,6 +447,7 @@ TButton::TButton(TWinControl* parent) : TButtonControl(parent) {
 void TButtonControl::ApplyFont() {
     TControl::ApplyFont();
     if (!dynamic_cast<QPushButton*>(widget_)) detail::ColourIndicator(*widget_);
+    if (ellipsis_ != epNone) ShowCaption();
 }
 
 // The box or circle of a check or radio button and its mark: by day the style's white box
@@ -472,7 +490,38 @@ void detail::ColourIndicators() {
 
 void TButtonControl::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    static_cast<QAbstractButton*>(widget_)->setText(ToQ(caption_));
+    ShowCaption();
+}
+
+void TButtonControl::SetEllipsisPosition(TEllipsisPosition e) {
+    ellipsis_ = e;
+    ShowCaption();
+}
+
+std::string TButtonControl::ShownCaption() const {
+    return detail::FromQ(static_cast<const QAbstractButton*>(widget_)->text());
+}
+
+void TButtonControl::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    if (ellipsis_ != epNone) ShowCaption();
+}
+
+// The caption, with the end ellipsis shortened to the room the style leaves for the text
+// (beside the box of a check or radio button, inside the frame of a push button).
+void TButtonControl::ShowCaption() {
+    auto* button = static_cast<QAbstractButton*>(widget_);
+    QString text = ToQ(caption_);
+    if (ellipsis_ == epEndEllipsis) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::SubElement contents = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                            : qobject_cast<QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
+                                                                                 : QStyle::SE_PushButtonContents;
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        text = button->fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, room));
+    }
+    if (button->text() != text) button->setText(text);
 }
 
 // ---------------------------------------------------------------------------------

@@ -145,6 +145,11 @@ public:
     void SetAlignment(TAlignment alignment);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    // Applies to a label of fixed size (AutoSize off); the caption is kept whole.
+    TEllipsisPosition EllipsisPosition() const { return ellipsis_; }
+    void SetEllipsisPosition(TEllipsisPosition position);
+    // The caption's lines as they are painted (shortened by the ellipsis position).
+    std::vector<std::string> ShownLines() const;
     void SetBounds(int left, int top, int width, int height) override;
 
     bool CustomPainted() const override { return true; }
@@ -155,10 +160,12 @@ protected:
 
 private:
     void AdjustSize();
+    std::string ShownLine(const std::string& line) const;
     std::string caption_;
     bool autoSize_ = true;
     bool transparent_ = false;
     TAlignment alignment_ = taLeftJustify;
+    TEllipsisPosition ellipsis_ = epNone;
 };
 
 class TImage : public TControl {
@@ -212,6 +219,11 @@ class TButtonControl : public TControl {
 public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string_view caption);
+    // The caption is kept whole; the button shows it shortened to the room beside its box.
+    TEllipsisPosition EllipsisPosition() const { return ellipsis_; }
+    void SetEllipsisPosition(TEllipsisPosition position);
+    std::string ShownCaption() const;  // as the button shows it
+    void SetBounds(int left, int top, int width, int height) override;
 
 protected:
     explicit TButtonControl(TWinControl* parent) : TControl(parent) {}
@@ -221,7 +233,9 @@ protected:
     void ApplyFont() override;
 
 private:
+    void ShowCaption();
     std::string caption_;
+    TEllipsisPosition ellipsis_ = epNone;
 };
 
 class TButton : public TButtonControl {

@@ -114,6 +114,9 @@ constexpr TFontStyles fsStrikeOut = 1u << 3;
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// Where a caption wider than its control is shortened: not at all (the control cuts it at its
+// edge), or at its end, at a whole character, with "…" after it.
+enum TEllipsisPosition { epNone, epEndEllipsis };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TComboBoxStyle { csDropDown, csDropDownList };
