@@ -266,10 +266,14 @@ TEST_F(MissingFiles, AStopBeforeTheSettingsSpeaksTheirLanguage) {
     const struct {
         const char* language;  // line 69 of vm.cfg
         const char* said;
+        const char* tile;  // the caption of the user objects' tile
     } rows[] = {
-        {"english", "The start-up stopped at the bright star catalogue: File not found: ./cat_mis_65_eng.txt"},
-        {"polski", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt"},
-        {"", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt"},
+        {"english", "The start-up stopped at the bright star catalogue: File not found: ./cat_mis_65_eng.txt",
+         "USER objects"},
+        {"polski", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt",
+         "Obiekty użytk."},
+        {"", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt",
+         "Obiekty użytk."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);
@@ -280,9 +284,11 @@ TEST_F(MissingFiles, AStopBeforeTheSettingsSpeaksTheirLanguage) {
         vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
         fs::remove(folder.path() / "cat_mis_65_eng.txt");
         vcl::SetMessagesInPolish(std::string(row.language) == "english");
+        std::string tile;
         std::string shown;
-        for (const auto& m : Run()) shown += vcl::ShownMessage(m) + "\n";
+        for (const auto& m : Run([&] { tile = controls::GetText("Panel297"); })) shown += vcl::ShownMessage(m) + "\n";
         EXPECT_NE(shown.find(row.said), std::string::npos) << shown;
+        EXPECT_EQ(tile, row.tile);
     }
     vcl::SetMessagesInPolish(true);
 }
