@@ -42,6 +42,8 @@
 #include "state/control_lines.h"
 #include "state/control_store.h"
 #include "shell/model/settings_file.h"
+#include "vcl/runtime/loaded_files.h"
+#include "vcl/runtime/paths.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
 #include "state/edited_memos.h"
@@ -499,6 +501,19 @@ void TCelvo::FormActivate() {
         // Stopped before it set the display mode: the widgets show the style's marks again, not
         // those of the mode they were made for.
         if (!displayPaletteApplied_) vcl::PrepareDisplayMarks(false, vcl::clBlack);
+        // The message and the window's words speak the language of the settings, also when
+        // the start-up stopped before it read them (the language the settings file names, as
+        // the loading line did) or before it set the interface's words for them.
+        const std::string language = vcl::IsLoaded(shell::SettingsFile)
+                                         ? UiLanguage
+                                         : shell::SettingsFileLanguage(vcl::ProgramFolder());
+        UiLanguage = language == "english" ? "english" : "polski";
+        try {
+            Button49Click();
+        } catch (...) {
+            // a text of the language that cannot be read: the stop's message comes first
+        }
+        vcl::SetMessagesInPolish(language != "english");
         vcl::HideStartLine();
         throw;
     }

@@ -18,6 +18,7 @@
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/status_texts.h"
+#include "skymap/model/view.h"
 #include "skymap/layer_paint.h"
 #include "skymap/skymap_part.h"
 #include "vcl/runtime/numtext.h"
@@ -37,9 +38,13 @@ void TCelvoSkyMap::ShowCentreReadout(skymap::TLayerPaint& paint) {
     ObjectRA = CentreRA;
     ObjectDec = CentreDec;
     PlaceObjectIn(paint.Sky.Frame);
+    // The notice of a GoTo target below the horizon gives the target's own place under its
+    // altitude and azimuth, not that of the horizon point the view looks at.
+    const bool target = skymap::BelowHorizonTarget.Active == 1;
+    const long double dec = target ? skymap::BelowHorizonTarget.DecDegrees : CentreDec;
+    const long double ra = target ? skymap::BelowHorizonTarget.RaHours : CentreRA;
     const skymap::TCentreReadout r =
-        skymap::CentreReadout(ObjectAltitude, ObjectAzimuth, FormattedAngle(CentreDec), FormattedAngle(CentreRA),
-                              UiLanguage);
+        skymap::CentreReadout(ObjectAltitude, ObjectAzimuth, FormattedAngle(dec), FormattedAngle(ra), UiLanguage);
     c.SetText("Label28", r.Altitude);
     c.SetText("Label29", r.Azimuth);
     c.SetText("Label18", r.Declination);

@@ -25,6 +25,9 @@
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
+#include "skymap/model/view_aim.h"
+#include "core/view_centre.h"
 #include "state/map_layers.h"
 #include "state/control_checks.h"
 #include "state/control_lines.h"
@@ -419,6 +422,23 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     ASSERT_NE(under, nullptr);
     EXPECT_TRUE(under->Visible());
     EXPECT_EQ(under->Caption(), UiLanguage == "english" ? "Object is below the horizon" : "Obiekt jest pod horyzontem");
+
+    // A GoTo target that never rises here: the view looks at the horizon over it, and the
+    // notice gives the target's declination, also once the centre has been worked out again
+    // from the view (as the language switch and other commands do).
+    ASSERT_GT(ObserverLatitude, 20);
+    skymap::AimViewAtPosition(3.0L, -80.0L);
+    ASSERT_EQ(skymap::BelowHorizonTarget.Active, 1);
+    for (bool again : {false, true}) {
+        if (again) sky::RecomputeViewCentre(sky::FinePoleGuard);
+        Celvo->Button1Click();
+        ASSERT_TRUE(Find("Panel119")->Visible()) << again;
+        EXPECT_NE(controls::GetText("Label18").find("-80 00 00"), std::string::npos)
+            << again << ": " << controls::GetText("Label18");
+        EXPECT_NE(controls::GetText("Label19").find(" 3 00 00"), std::string::npos)
+            << again << ": " << controls::GetText("Label19");
+    }
+    skymap::BelowHorizonTarget.Active = 0;
     controls::SetText("Label68", "");
     vcl::TControl* daily = Find("Label622");
     ASSERT_TRUE(daily && daily->OnClick);

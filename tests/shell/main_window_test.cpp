@@ -24,6 +24,7 @@
 #include "state/view_settings.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
+#include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
 #include "state/text_catalogues.h"
@@ -233,7 +234,7 @@ TEST_F(MainWindow, AStartUpThatStopsShowsOneErrorAndIsNotRepeated) {
     ASSERT_EQ(errors.entries.size(), 1u);
     EXPECT_NE(errors.entries[0].message.find("cat_mis_65.txt"), std::string::npos) << errors.entries[0].message;
     EXPECT_EQ(Celvo->RedrawCount, 0);
-    EXPECT_TRUE(UiLanguage.empty());
+    EXPECT_FALSE(vcl::IsLoaded("./vm.cfg"));  // stopped before the settings
     // The error box's closing activates the window again; the loader does not run again.
     ShowModalScripted(Saturn, [] { Saturn->Close(); });
     EXPECT_EQ(errors.entries.size(), 1u);

@@ -261,6 +261,39 @@ TEST_F(MissingFiles, ACutStarCatalogueIsNamedWithItsLine) {
     EXPECT_NE(all.find("./cat_mis_65.txt, line 2"), std::string::npos) << all;
 }
 
+// A start-up that stops before it has read the settings speaks the language the settings
+// file names (Polish where it names none), whichever language the messages had before.
+TEST_F(MissingFiles, AStopBeforeTheSettingsSpeaksTheirLanguage) {
+    const struct {
+        const char* language;  // line 69 of vm.cfg
+        const char* said;
+        const char* tile;  // the caption of the user objects' tile
+    } rows[] = {
+        {"english", "The start-up stopped at the bright star catalogue: File not found: ./cat_mis_65_eng.txt",
+         "USER objects"},
+        {"polski", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt",
+         "Obiekty użytk."},
+        {"", "Uruchamianie zatrzymało się na katalog jasnych gwiazd: Nie znaleziono pliku: ./cat_mis_65_eng.txt",
+         "Obiekty użytk."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        FreshFolder();
+        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
+        ASSERT_GE(lines.size(), 69u);
+        lines[68] = row.language;
+        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+        fs::remove(folder.path() / "cat_mis_65_eng.txt");
+        vcl::SetMessagesInPolish(std::string(row.language) == "english");
+        std::string tile;
+        std::string shown;
+        for (const auto& m : Run([&] { tile = controls::GetText("Panel297"); })) shown += vcl::ShownMessage(m) + "\n";
+        EXPECT_NE(shown.find(row.said), std::string::npos) << shown;
+        EXPECT_EQ(tile, row.tile);
+    }
+    vcl::SetMessagesInPolish(true);
+}
+
 // A damaged file of a step the start-up describes in words ("the cluster sizes"): an error
 // that names its file and line is shown as it is, without the description in front; an error
 // that names no file has the step's description in front. A bad line of a catalogue that the

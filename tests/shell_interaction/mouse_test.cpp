@@ -388,16 +388,30 @@ TEST_F(Mouse, TheEdgesOfTheWindowBringPanelsIn) {
     EXPECT_TRUE(controls::IsVisible("Panel113"));
     EXPECT_EQ(MouseX, 998);
 
-    // The bottom edge: continuous information on one object.
-    w.FormMouseMove(0, 500, 698);
-    EXPECT_EQ(InfoMode, 1);
-    EXPECT_TRUE(controls::IsVisible("Panel126"));
-    EXPECT_FALSE(controls::IsVisible("Panel129"));
-    EXPECT_EQ(controls::GetText("Panel130"), "Zamknij");
-    EXPECT_TRUE(w.timerOn[12]);
-    EXPECT_TRUE(w.crossCursor);
-    EXPECT_FALSE(w.keyPreview);
-    EXPECT_EQ(w.redraws, 1);
+    // The bottom edge: continuous information on one object, its panel in the language in force.
+    const struct {
+        const char *language, *title, *close, *add;
+    } languages[] = {
+        {"polski", "INFORMACJE ciagłe - jeden obiekt", "Zamknij", "Dodaj obiekt do listy"},
+        {"english", "INFORMATION continuous - one object", "Close", "Add the object to the list"},
+    };
+    for (const auto& l : languages) {
+        UiLanguage = l.language;
+        InfoMode = 0;
+        w.redraws = 0;
+        w.FormMouseMove(0, 500, 698);
+        EXPECT_EQ(InfoMode, 1);
+        EXPECT_TRUE(controls::IsVisible("Panel126"));
+        EXPECT_FALSE(controls::IsVisible("Panel129"));
+        EXPECT_EQ(controls::GetText("Panel434"), l.title);
+        EXPECT_EQ(controls::GetText("Panel130"), l.close);
+        EXPECT_EQ(controls::GetText("Panel129"), l.add);
+        EXPECT_TRUE(w.timerOn[12]);
+        EXPECT_TRUE(w.crossCursor);
+        EXPECT_FALSE(w.keyPreview);
+        EXPECT_EQ(w.redraws, 1);
+    }
+    UiLanguage = "polski";
 
     InfoMode = 2;  // not while several objects are listed
     w.FormMouseMove(0, 500, 698);
