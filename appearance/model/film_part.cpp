@@ -43,7 +43,7 @@ void TCelvoAppearance::FoldFilmPanel(bool folded) {
     TControlBox box = c.GetBounds("Panel428");
     box.Height = folded ? FoldedHeight : UnfoldedHeight;
     c.SetBounds("Panel428", box);
-    c.SetText("Panel432", folded ? "Rozwiń" : "Zwiń");
+    c.SetText("Panel432", folded ? ByLanguage("Rozwiń", "Unfold") : ByLanguage("Zwiń", "Fold"));
 }
 
 // The animation and its switch on the time panel agree with the recording.
@@ -73,7 +73,7 @@ void TCelvoAppearance::Button136Click() {
     TControls& c = Controls();
     c.SetColour("Shape98", RecordingColour);
     c.SetText("Button136", "STOP");
-    c.SetText("Label658", "Trwa nagrywanie");
+    c.SetText("Label658", ByLanguage("Trwa nagrywanie", "Recording"));
     SetFilmAnimation(true);
 }
 
@@ -86,7 +86,7 @@ void TCelvoAppearance::StopFilmRecording() {
     FoldFilmPanel(false);
     c.SetColour("Shape98", PausedColour);
     c.SetText("Button136", "START");
-    c.SetText("Label658", "Trwa pauza");
+    c.SetText("Label658", ByLanguage("Trwa pauza", "Paused"));
 }
 
 void TCelvoAppearance::Button139Click() {

@@ -143,6 +143,24 @@ TEST_F(FilmPanel, RecordingStartsWithTheAnimationAndStopsWithIt) {
     EXPECT_EQ(Text("Label490"), "Włącz animację");
 }
 
+// The fold switch and the recording notice speak the language in force.
+TEST_F(FilmPanel, TheRecordingCaptionsFollowTheLanguage) {
+    const struct {
+        const char *language, *folded, *recording, *unfolded, *paused;
+    } rows[] = {{"polski", "Rozwiń", "Trwa nagrywanie", "Zwiń", "Trwa pauza"},
+                {"english", "Unfold", "Recording", "Fold", "Paused"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        UiLanguage = row.language;
+        window.Button136Click();
+        EXPECT_EQ(Text("Panel432"), row.folded);
+        EXPECT_EQ(Text("Label658"), row.recording);
+        window.Button136Click();
+        EXPECT_EQ(Text("Panel432"), row.unfolded);
+        EXPECT_EQ(Text("Label658"), row.paused);
+    }
+}
+
 TEST_F(FilmPanel, ABadNumberOrFolderStartsNoRecording) {
     folder.Put("plik", "x");
     const struct {

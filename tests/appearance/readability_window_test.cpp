@@ -45,6 +45,7 @@
 #include "state/theme.h"
 #include "tests/appearance/text_controls.h"
 #include "tests/shell/shipped_window.h"
+#include "vcl/runtime/textfile.h"
 
 namespace {
 
@@ -513,7 +514,8 @@ std::set<std::string> WordsOf(bool english) {
 // Polish words without Polish letters that were left in the English display.
 const char* const kPolishWords[] = {"Planetoidy", "Komety", "Zmienne", "Nazwy", "gwiazd", "Gwiazda", "Porady",
                                     "Instrukcja", "Kal", "Zeg", "Deklinacja", "Rektascensja", "KONIEC", "POMOC",
-                                    "Ustawienia", "Zamknij", "ZAMKNIJ", "Teraz", "TERAZ", "Oblicz", "Dodaj"};
+                                    "Ustawienia", "Zamknij", "ZAMKNIJ", "Teraz", "TERAZ", "Oblicz", "Dodaj",
+                                    "starcie", "Ramka", "ramki", "Maksymalizacja", "Zapisz"};
 
 // Captions of the other language in every window: Polish letters or Polish captions in the
 // English display, English captions in the Polish.
@@ -552,6 +554,30 @@ TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
     std::vector<std::string> back = OtherLanguage(false);
     EXPECT_TRUE(back.empty()) << back.size() << " English captions back in the Polish display:" << Lines(back);
+}
+
+// A program whose settings chose English starts with the English captions: the windows' own
+// Polish captions turn at once, not only those the switch from Polish rewrites first.
+class ReadabilityFromEnglish : public Readability {
+protected:
+    void SetUp() override {
+        CopyShippedFolder();
+        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
+        ASSERT_GE(lines.size(), 69u);
+        lines[68] = "english";  // the display language
+        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+        StartMainWindow();
+    }
+};
+
+TEST_F(ReadabilityFromEnglish, EveryWindowSpeaksEnglishFromTheStart) {
+    ASSERT_EQ(UiLanguage, "english");
+    std::vector<std::string> english = OtherLanguage(true);
+    EXPECT_TRUE(english.empty()) << english.size() << " Polish captions at an English start:" << Lines(english);
+    Press(vcl::VK_F4);
+    ASSERT_EQ(UiLanguage, "polski");
+    std::vector<std::string> polish = OtherLanguage(false);
+    EXPECT_TRUE(polish.empty()) << polish.size() << " English captions after the switch:" << Lines(polish);
 }
 
 // The monthly Moon diagram's switches (shown with the diagram only, so not among the
