@@ -23,6 +23,7 @@
 #include "appearance/theme_controls.h"
 #include "chart/chart_windows.h"
 #include "chart/model/chart_globals.h"
+#include "events/model/conjunctions.h"
 #include "events/model/event_lists.h"
 #include "events/registered_commands.h"
 #include "objects/model/registered_commands.h"
@@ -430,6 +431,10 @@ void TCelvo::Button49Click() {
     std::vector<std::string> eclipses = controls::GetLines("ListBox14");
     for (std::string& line : eclipses) line = events::EclipseLineInLanguage(line, english);
     if (eclipses != controls::GetLines("ListBox14")) controls::SetLines("ListBox14", eclipses);
+    // So does the planetary conjunction list: its planets and the zone of its title.
+    std::vector<std::string> pairs = controls::GetLines("ListBox17");
+    for (std::string& line : pairs) line = events::PlanetaryLineInLanguage(line, english);
+    if (pairs != controls::GetLines("ListBox17")) controls::SetLines("ListBox17", pairs);
     vcl::SetMessagesInPolish(!english);
     ShowDeltaT();  // its decimal point or comma
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens

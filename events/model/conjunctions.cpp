@@ -12,6 +12,7 @@
 #include "core/golden_section.h"
 #include "core/calendar.h"
 #include "core/fitted_positions.h"
+#include "core/window_globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/parallel.h"
@@ -720,6 +721,30 @@ std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string
     line += "  h=" + Fixed(e.AltitudeA, 5, 1) + "  az=" + Fixed(e.AzimuthA, 6, 1);
     line += "  hs=" + Fixed(e.SunAltitude, 6, 1) + "  elong=" + Fixed(e.ElongationB, 6, 1);
     return line;
+}
+
+std::string PlanetaryLineInLanguage(const std::string& line, bool english) {
+    if (!line.empty() && line[0] == ' ') {
+        // The title: the site, ": " and the zone of the times.
+        const std::string from = english ? ": czas zimowy, " : ": winter time, ";
+        const std::string to = english ? ": winter time, " : ": czas zimowy, ";
+        const size_t at = line.rfind(from);
+        return at == std::string::npos ? line : line.substr(0, at) + to + line.substr(at + from.size());
+    }
+    // A result line: "yyyy mm dd  hh:mm:ss  " and the names in their fields around " - ".
+    constexpr size_t A = 22, AWidth = 8, B = 33, BWidth = 11;
+    if (line.size() < B + BWidth || line.compare(A + AWidth, 3, " - ") != 0) return line;
+    auto inLanguage = [english](const std::string& field, size_t width) -> std::optional<std::string> {
+        const std::string name = field.substr(0, field.find_last_not_of(' ') + 1);
+        for (int n : {1, 2, 4, 5, 6, 7, 8, 9})
+            if (name == BodyNameIn(n, !english) || name == BodyNameIn(n, english))
+                return FitChars(BodyNameIn(n, english), width);
+        return std::nullopt;
+    };
+    const auto a = inLanguage(line.substr(A, AWidth), AWidth);
+    const auto b = inLanguage(line.substr(B, BWidth), BWidth);
+    if (!a || !b) return line;
+    return line.substr(0, A) + *a + " - " + *b + line.substr(B + BWidth);
 }
 
 // --- the landmark finder ------------------------------------------------------------------

@@ -211,6 +211,10 @@ std::optional<double> LastPossibleApproach(int a, int b, double from, double end
 // The result line.
 std::string PlanetaryConjunctionLine(const TPlanetaryEvent& e, const std::string& nameA, const std::string& nameB,
                                      int timeZoneHours);
+// A line of the planetary list in the language given: the planets' names of a result line
+// (the fields of 8 and 11 characters) and the words of the title's zone, so that a list made
+// in one language reads in the other after a change of language. Other lines stay as they are.
+std::string PlanetaryLineInLanguage(const std::string& line, bool english);
 // The last instant the program shows: the end of 2150 (UT).
 double ProgramEndJD();
 

@@ -629,6 +629,22 @@ TEST_F(Readability, TheEclipseListsNameTheKindsInTheLanguageInForce) {
     }
 }
 
+// The planetary conjunction list, shown or loaded from its file, follows a change of
+// language: its planets and the zone of its title (they stayed in the language of the search).
+TEST_F(Readability, ThePlanetaryConjunctionListSpeaksTheLanguageInForce) {
+    ASSERT_EQ(UiLanguage, "polski");
+    controls::SetLines("ListBox17", {" Warszawa: czas zimowy, UTC+1",
+                                     "2040 10 31  11:01:47  Jowisz   - Saturn       68`  h= 30.4  az=  17.2"});
+    Press(vcl::VK_F4);
+    EXPECT_EQ(controls::GetLines("ListBox17"),
+              (std::vector<std::string>{" Warszawa: winter time, UTC+1",
+                                        "2040 10 31  11:01:47  Jupiter  - Saturn       68`  h= 30.4  az=  17.2"}));
+    Press(vcl::VK_F4);
+    EXPECT_EQ(controls::GetLines("ListBox17"),
+              (std::vector<std::string>{" Warszawa: czas zimowy, UTC+1",
+                                        "2040 10 31  11:01:47  Jowisz   - Saturn       68`  h= 30.4  az=  17.2"}));
+}
+
 // The annual window's two table buttons say the same thing of the Sun and of the Moon.
 TEST_F(Readability, TheSunAndMoonTableButtonsAreWordedAlike) {
     auto caption = [](const char* name) {

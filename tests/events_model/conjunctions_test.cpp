@@ -357,6 +357,32 @@ TEST(PlanetaryConjunctions, PairRuleAndLineColumns) {
               "2025 08 12  07:40:19  Wenus    - Jowisz       52`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8");
 }
 
+// A list made in one language reads in the other after a change of language: the names in
+// their fields and the title's zone; the columns after them stay where they were.
+TEST(PlanetaryConjunctions, LinesInTheOtherLanguage) {
+    const struct {
+        const char *polish, *english;
+    } rows[] = {
+        {"2040 10 31  11:01:47  Jowisz   - Saturn       68`  h= 30.4  az=  17.2  hs=  23.3  elong= -20.7",
+         "2040 10 31  11:01:47  Jupiter  - Saturn       68`  h= 30.4  az=  17.2  hs=  23.3  elong= -20.7"},
+        {"2025 08 12  07:40:19  Merkury  - Neptun       52`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8",
+         "2025 08 12  07:40:19  Mercury  - Neptune      52`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8"},
+        {"2025 08 12  07:40:19  Uran     - Mars        152`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8",
+         "2025 08 12  07:40:19  Uranus   - Mars        152`  h= 54.7  az= -39.2  hs=  29.8  elong= -35.8"},
+        {" Warszawa: czas zimowy, UTC+1", " Warszawa: winter time, UTC+1"},
+        {" Site: czas zimowy: czas zimowy, UTC-5", " Site: czas zimowy: winter time, UTC-5"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(events::PlanetaryLineInLanguage(r.polish, true), r.english);
+        EXPECT_EQ(events::PlanetaryLineInLanguage(r.english, false), r.polish);
+        EXPECT_EQ(events::PlanetaryLineInLanguage(r.polish, false), r.polish);
+        EXPECT_EQ(events::PlanetaryLineInLanguage(r.english, true), r.english);
+    }
+    // Lines that are not the list's own stay as they are.
+    for (const char* line : {"", "2040 10 31  11:01:47  Jowisz", "2040 10 31  11:01:47  Ceres    - Saturn       68`"})
+        EXPECT_EQ(events::PlanetaryLineInLanguage(line, true), line);
+}
+
 TEST(PlanetaryConjunctions, SuccessiveSearchesAndTheBound) {
     const auto first = events::NextPlanetaryConjunction(2, 5, Jd(2025, 1, 1), events::ProgramEndJD(), Warsaw, 2);
     ASSERT_TRUE(first);
