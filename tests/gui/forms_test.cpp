@@ -215,7 +215,8 @@ TEST_F(Forms, TheRightWindowsKeyIsNotTheLeftOne) {
     form->Hide();
 }
 
-// What is typed into an edit, a spin edit or a memo stays there, whatever the key preview
+// What is typed into an edit, a spin edit, a memo or the field of a combo box stays there,
+// whatever the key preview
 // ("Sydney" typed into a field runs no command of the form); Esc leaves the field, reaches
 // the form, and the next key goes to the form instead of the field.
 TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
@@ -225,11 +226,13 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
     auto* memo = new TMemo(form.get());
     auto* readOnly = new TMemo(form.get());
     readOnly->SetReadOnly(true);
+    auto* combo = new TComboBox(form.get());
+    combo->SetBounds(10, 200, 120, 22);
     std::vector<uint16_t> keys;
     form->OnKeyDown = [&](uint16_t& key, TShiftState) { keys.push_back(key); };
     form->Show();
     for (bool preview : {true, false}) {
-        for (TControl* field : std::initializer_list<TControl*>{edit, spin, memo, readOnly}) {
+        for (TControl* field : std::initializer_list<TControl*>{edit, spin, memo, readOnly, combo}) {
             form->SetKeyPreview(preview);
             keys.clear();
             field->SetFocus();
@@ -270,6 +273,7 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
     EXPECT_EQ(edit->Text(), "sed1sed1");  // the letters stayed in the field, "g" did not
     EXPECT_EQ(memo->Text(), "sed1sed1");
     EXPECT_EQ(readOnly->Text(), "");
+    EXPECT_EQ(combo->Text(), "sed1sed1");
     form->Hide();
 }
 

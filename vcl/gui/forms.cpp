@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFontDialog>
 #include <QImage>
@@ -192,10 +193,13 @@ public:
     }
 
 private:
-    // A widget the user types text into (a spin box's own line edit counts as its field).
+    // A widget the user types text into (a spin box's own line edit counts as its field, and
+    // so does a combo box that takes typed text).
     static bool TakesText(const QWidget* w) {
+        const auto* combo = qobject_cast<const QComboBox*>(w);
         return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-               qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+               qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+               (combo && combo->isEditable());
     }
     // A click on a field that takes no text now (a disabled edit) still means the user is
     // typing into a field: until the next click elsewhere or Esc, the keys of that window go
