@@ -86,12 +86,15 @@ std::string SkyStatusMessage(long double a, long double z, long double phi, long
         });
     }
     if (language == "english") {
+        // The English messages answer the Polish ones: the day and a transit in the north
+        // have their message too, so the line is not left empty where the Polish one speaks.
         return LastRuleThatHolds({
+            {a > 3, "Daytime."},
             {0.5 < a && a < 3 && z > 0 && mid, "Sunset soon"},
             {-3 < a && a < -0.5 && z < 0 && mid, "Sunrise soon"},
             {-0.5 < a && a < 0.5 && z > 0, "Sunset - azimuth = " + WholeDegreesText(z) + "°"},
             {-0.5 < a && a < 0.5 && z < 0, "Sunrise - azimuth = " + WholeDegreesText(z) + "°"},
-            {-5.5 < a && a <= -3 && z < 0, "It is light gets - the stars go out"},
+            {-5.5 < a && a <= -3 && z < 0, "It is getting light - the stars go out"},
             {-5.5 < a && a < -0.5 && z > 0, "Sun below horizon, it is quite light. Civil twilight."},
             {-6.5 <= a && a <= -5.5 && z < 0, "Civil dawn"},
             {-6.5 <= a && a <= -5.5 && z > 0, "Nautical twilight begins"},
@@ -105,6 +108,7 @@ std::string SkyStatusMessage(long double a, long double z, long double phi, long
             {-18.5 <= a && a <= -17.5 && z > 0, "Astronomical night begins"},
             {a <= -18.5, "Astronomical night"},
             {-1 <= z && z <= 1 && phi > sunDec, "Transit of the Sun   alt : h = " + transit},
+            {(z <= -179.5 || z >= 179.5) && phi < sunDec, "Transit of the Sun   alt : h = " + transit},
         });
     }
     return {};

@@ -22,7 +22,8 @@ TEST(SkyStatusMessage, TheLastRuleThatHoldsGivesTheText) {
         std::string text;
     } cases[] = {
         {4, -40, 52, 10, "polski", "Trwa dzień."},
-        {4, -40, 52, 10, "english", ""},
+        {4, -40, 52, 10, "english", "Daytime."},  // by day the English line speaks as the Polish one
+        {-4, -100, 52, 10, "english", "It is getting light - the stars go out"},
         // rule 6 holds, rule 8 replaces it
         {-5.2L, -100, 52, 10, "polski", "Rozpoczyna się świt cywilny"},
         {0.2L, 123.47L, 52, 10, "polski", "Słońce zachodzi - azymut = 123°  Rozpoczyna się zmierzch cywilny."},
@@ -41,7 +42,7 @@ TEST(SkyStatusMessage, TheLastRuleThatHoldsGivesTheText) {
         {48.06L, 0.5L, 52, 10, "polski", "Słońce góruje   wys : h = 48°"},
         {48.06L, 0.5L, 52, 10, "english", "Transit of the Sun   alt : h = 48°"},
         {60, 179.8L, -33, 20, "polski", "Słońce góruje   wys : h = 60°"},  // a transit in the north
-        {60, 179.8L, -33, 20, "english", ""},
+        {60, 179.8L, -33, 20, "english", "Transit of the Sun   alt : h = 60°"},
         {-30, 100, 52, 10, "deutsch", ""},
     };
     for (const auto& c : cases)
