@@ -398,6 +398,15 @@ TEST_F(Mouse, TheEdgesOfTheWindowBringPanelsIn) {
     EXPECT_TRUE(w.crossCursor);
     EXPECT_FALSE(w.keyPreview);
     EXPECT_EQ(w.redraws, 1);
+    EXPECT_EQ(controls::GetText("Panel434"), "INFORMACJE ciagłe - jeden obiekt");
+
+    // The panel's title in the language in force.
+    InfoMode = 0;
+    UiLanguage = "english";
+    w.FormMouseMove(0, 500, 698);
+    EXPECT_EQ(controls::GetText("Panel434"), "INFORMATION - continuous - one object");
+    EXPECT_EQ(controls::GetText("Panel130"), "Close");
+    UiLanguage = "polski";
 
     InfoMode = 2;  // not while several objects are listed
     w.FormMouseMove(0, 500, 698);

@@ -352,7 +352,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
         if (english) c.SetText("Panel130", "Close");
         InfoMode = 1;
         RedrawSkyMap();
-        c.SetText("Panel434", "INFORMACJE ciagłe - jeden obiekt");
+        c.SetText("Panel434", english ? "INFORMATION - continuous - one object" : "INFORMACJE ciagłe - jeden obiekt");
         SetMapCursor(true);
         SetKeyPreview(false);
         SetTimerEnabled(interaction::InformationTimer, true);
