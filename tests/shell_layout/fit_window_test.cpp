@@ -493,6 +493,13 @@ protected:
         EXPECT_TRUE(controls::IsVisible("Panel126")) << where;
         EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
             << where << ": the information panel covers the command bar";
+        // Made taller or lower by its icons, it still stands on the command bar.
+        for (const char* icon : {"Image356Click", "Image74Click"}) {
+            RunCommand(icon);
+            Settle();
+            EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+                << where << ", " << icon << ": the information panel covers the command bar";
+        }
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
