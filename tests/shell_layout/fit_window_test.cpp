@@ -494,12 +494,14 @@ protected:
         EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
             << where << ": the information panel covers the command bar";
         // Made taller or lower by its icons, it still stands on the command bar.
-        for (const char* icon : {"Image356Click", "Image74Click"}) {
-            RunCommand(icon);
-            Settle();
-            EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
-                << where << ", " << icon << ": the information panel covers the command bar";
-        }
+        Celvo->Image356Click();
+        Settle();
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel made taller covers the command bar";
+        Celvo->Image74Click();
+        Settle();
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel made lower covers the command bar";
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
