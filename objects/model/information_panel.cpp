@@ -63,7 +63,9 @@ void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
     c.SetValue("SpinEdit19", height);
     int width = InformationClientWidth() - 4;
     if (taller && c.IsVisible("Panel113")) width -= c.GetBounds("Panel113").Width + 2;
-    c.SetBounds("Panel126", {2, InformationClientHeight() - height - 2, width, height});
+    // It stands on the command bar, whose commands stay in reach while the panel is open.
+    const int bar = c.IsVisible("Panel1") ? c.GetBounds("Panel1").Height : 0;
+    c.SetBounds("Panel126", {2, InformationClientHeight() - bar - height - 2, width, height});
     // The object lines reach down to 4 pixels above the panel's bottom, below the legend.
     TControlBox memo = c.GetBounds("Memo3");
     memo.Height = height - 4 - memo.Top;

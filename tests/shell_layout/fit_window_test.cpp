@@ -493,6 +493,15 @@ protected:
         EXPECT_TRUE(controls::IsVisible("Panel126")) << where;
         EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
             << where << ": the information panel covers the command bar";
+        // Made taller or lower by its icons, it still stands on the command bar.
+        Celvo->Image356Click();
+        Settle();
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel made taller covers the command bar";
+        Celvo->Image74Click();
+        Settle();
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
+            << where << ": the information panel made lower covers the command bar";
         add(FaultsOfMainWindow(where + ", information panel open"));
         RunCommand("Panel130Click");
         Settle();
