@@ -5,6 +5,8 @@
 // every key's redraw is its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRect>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/gui/stdctrls.h"
+#include "vcl/runtime/textfile.h"
 
 namespace keys_window_test {
 
@@ -376,6 +379,31 @@ TEST_F(KeysOnTheWindow, TheOfficeOpensInFrontOfTheAsteroidNotice) {
     ASSERT_FALSE(common.isEmpty());
     QWidget* seen = Celvo->Widget()->childAt(common.center());
     EXPECT_TRUE(seen == office->Widget() || office->Widget()->isAncestorOf(seen));
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The "Colours" tile of the left column comes back when the day mode is switched on, behind
+// the telescope calculator open over the column: the calculator keeps showing where the two meet.
+TEST_F(KeysOnTheWindow, TheCalculatorOpenOverTheTilesStaysInFrontOfTheColoursTileByDay) {
+    vcl::WriteAllLines("./teleskop.txt", {"150", "1200", "25", "52", "10", "52", "6", "60"});
+    Celvo->SetBounds(0, 0, 1280, 800);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_NE(DisplayMode, 2);
+    ASSERT_FALSE(controls::IsVisible("Panel281"));
+    Find("Label743")->OnClick();  // "T E L E S K O P" on the settings panel
+    ASSERT_TRUE(controls::IsVisible("Panel463"));
+    Celvo->Panel444Click();  // night/day, answered "yes"
+    Celvo->Label178Click();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(DisplayMode, 2);
+    ASSERT_TRUE(controls::IsVisible("Panel281"));
+    const vcl::TControl* calculator = Find("Panel463");
+    const vcl::TControl* tile = Find("Panel281");
+    const QRect common = QRect(calculator->Left(), calculator->Top(), calculator->Width(), calculator->Height())
+                             .intersected(QRect(tile->Left(), tile->Top(), tile->Width(), tile->Height()));
+    ASSERT_FALSE(common.isEmpty());
+    QWidget* seen = Celvo->Widget()->childAt(common.center());
+    EXPECT_TRUE(seen == calculator->Widget() || calculator->Widget()->isAncestorOf(seen)) << "the tile covers the calculator";
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
