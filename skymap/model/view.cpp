@@ -180,9 +180,12 @@ void FaceCompassPoint(long double viewAzimuth) {
     CentreFromView(WidePoleGuard);
 }
 
+// The tracking stays (a body followed is centred again by the redraw); the centre is the point
+// the view now looks at, so a scan of the centre takes that point.
 void FaceDiagonal(long double viewAzimuth) {
     ViewAzimuth = viewAzimuth;
     BaseAltitudeAndScale();
+    RecomputeViewCentre(WidePoleGuard);
 }
 
 }  // namespace skymap

@@ -214,15 +214,20 @@ TEST_F(ViewTest, CompassCommandsTakeTheBaseViewAndRecomputeTheCentre) {
     EXPECT_EQ(map.redraws, 5);
 }
 
-TEST_F(ViewTest, DiagonalPresetsLeaveTheCentreAndTheTracking) {
+// The diagonal presets take the base view and keep the tracking; the centre follows the view
+// (a scan of the centre run next takes the point looked at): east of the meridian the hour
+// angle lies past 12 hours, west of it below.
+TEST_F(ViewTest, DiagonalPresetsRecomputeTheCentreAndKeepTheTracking) {
     const struct {
         void (TSkyMapCommands::*command)();
         long double azimuth;
-    } cases[] = {{&TSkyMapCommands::Button41Click, 45},
-                 {&TSkyMapCommands::Button42Click, -45},
-                 {&TSkyMapCommands::Button43Click, -135},
-                 {&TSkyMapCommands::Button44Click, 135}};
+        bool east;
+    } cases[] = {{&TSkyMapCommands::Button41Click, 45, true},
+                 {&TSkyMapCommands::Button42Click, -45, true},
+                 {&TSkyMapCommands::Button43Click, -135, false},
+                 {&TSkyMapCommands::Button44Click, 135, false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.azimuth));
         CentreRA = 5.5L;
         CentreDec = 12.25L;
         TrackTarget = 1;
@@ -231,8 +236,13 @@ TEST_F(ViewTest, DiagonalPresetsLeaveTheCentreAndTheTracking) {
         EXPECT_EQ(ViewAzimuth, c.azimuth);
         EXPECT_EQ(ViewAltitude, 30);
         EXPECT_EQ(MapScale, 600);
-        EXPECT_EQ(CentreRA, 5.5L);
-        EXPECT_EQ(CentreDec, 12.25L);
+        EXPECT_NE(CentreDec, 12.25L);
+        const long double h = CentreHourAngleHours();
+        if (c.east) {
+            EXPECT_GT(h, 12);
+        } else {
+            EXPECT_LT(h, 12);
+        }
         EXPECT_EQ(TrackTarget, 1);
     }
     EXPECT_EQ(map.redraws, 4);
