@@ -72,6 +72,13 @@ protected:
                                  "horizon.txt", "asteryzmy_pol.txt", "asteryzmy_eng.txt"})
             fs::copy_file(data / name, folder.path() / name, fs::copy_options::overwrite_existing);
     }
+    // The interface language the settings file names (its line 69; empty: none named).
+    void SetSettingsLanguage(const char* language) {
+        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
+        ASSERT_GE(lines.size(), 69u);
+        lines[68] = language;
+        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+    }
     // Starts the twelve windows, shows the main window (the start-up), lets the second redraw
     // come, then runs `use` and the exit command. Returns the errors shown.
     std::vector<std::string> Run(const std::function<void()>& use = {}) {
@@ -279,10 +286,7 @@ TEST_F(MissingFiles, AStopBeforeTheSettingsSpeaksTheirLanguage) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);
         FreshFolder();
-        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
-        ASSERT_GE(lines.size(), 69u);
-        lines[68] = row.language;
-        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+        SetSettingsLanguage(row.language);
         fs::remove(folder.path() / "cat_mis_65_eng.txt");
         vcl::SetMessagesInPolish(std::string(row.language) == "english");
         std::string tile;
@@ -581,10 +585,7 @@ TEST_F(MissingFiles, AFolderWhoseLockCannotBeMadeIsOnlyRead) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.language);
         FreshFolder();
-        std::vector<std::string> lines = vcl::LoadTextLines(folder.path() / "vm.cfg");
-        ASSERT_GE(lines.size(), 69u);
-        lines[68] = row.language;
-        vcl::SaveTextLines(folder.path() / "vm.cfg", lines);
+        SetSettingsLanguage(row.language);
         folder.Put("PRIVATE/memo.txt", "2024 03 02 notatka\r\n");
         if (nobody) {
             for (const auto& e : fs::recursive_directory_iterator(folder.path()))
@@ -742,10 +743,7 @@ TEST_F(MissingFiles, TheSecondProgramsBoxSpeaksTheSettingsLanguage) {
         fixture::WriteCompleteFolder(folder);
         const fs::path settings = folder.path() / "vm.cfg";
         if (row.language) {
-            std::vector<std::string> lines = vcl::LoadTextLines(settings);
-            ASSERT_GE(lines.size(), 69u);
-            lines[68] = row.language;
-            vcl::SaveTextLines(settings, lines);
+            SetSettingsLanguage(row.language);
         } else {
             fs::remove(settings);
         }
