@@ -348,10 +348,17 @@ std::vector<std::string> HorizonFileLines() {
     return file->Lines;
 }
 
+// A line that does not read names the file and the line, as the catalogue layers do.
 std::vector<TProfilePoint> PointsOf(const std::vector<std::string>& lines) {
     std::vector<TProfilePoint> points;
     points.reserve(lines.size());
-    for (const std::string& line : lines) points.push_back(ParseProfileLine(line));
+    for (const std::string& line : lines) {
+        try {
+            points.push_back(ParseProfileLine(line));
+        } catch (const vcl::EConvertError& e) {
+            throw vcl::EConvertError(e.what() + vcl::FileLineText(HorizonProfileFile, static_cast<long>(points.size()) + 1));
+        }
+    }
     return points;
 }
 

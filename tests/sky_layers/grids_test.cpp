@@ -152,7 +152,7 @@ TEST_F(GridsTest, LevelSkylineFollowsTheAltitudeCircle) {
     EXPECT_EQ(arc[0].Width, 3);
 }
 
-TEST_F(GridsTest, EmptyProfileFileGetsTheFlatDefault) {
+TEST_F(GridsTest, TheProfileFileEmptyDamagedOrMissing) {
     TempProgramFolder folder;
     folder.Put("horizon.txt", "");
     const auto points = ReadHorizonProfile();
@@ -160,6 +160,15 @@ TEST_F(GridsTest, EmptyProfileFileGetsTheFlatDefault) {
     EXPECT_EQ(folder.Get("horizon.txt"), "-180 00\r\n-090 00\r\n+000 00\r\n+090 00\r\n+180 00\r\n");
     folder.Put("horizon.txt", "-180 10\r\n+000 12\r\n");
     EXPECT_EQ(ReadHorizonProfile().size(), 2u);
+    folder.Put("horizon.txt", "-180 00\r\n-060 xx\r\n+180 00\r\n");
+    try {
+        (void)ReadHorizonProfile();
+        ADD_FAILURE() << "a damaged profile line was read";
+    } catch (const vcl::EConvertError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("'xx'"), std::string::npos) << message;
+        EXPECT_NE(message.find("horizon.txt, line 2"), std::string::npos) << message;
+    }
     std::filesystem::remove(folder.path() / "horizon.txt");
     EXPECT_THROW(ReadHorizonProfile(), vcl::EInOutError);
 }
