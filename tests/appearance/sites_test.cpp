@@ -108,8 +108,16 @@ TEST_F(SiteFiles, FailedLoadLeavesHorizonAndSiteAsTheyWere) {
     folder.Put("hor_08.txt", Lines({"d", "n", "1", "2", "1", "12.5x", "K", "", "", "+000 30"}));
     folder.Put("hor_09.txt", Lines({"d", "n", "1", "2", "1"}));  // line 6 missing
     EXPECT_THROW(ReadSiteFile(7), vcl::EInOutError);
-    EXPECT_THROW(ReadSiteFile(8), vcl::EConvertError);
-    EXPECT_THROW(ReadSiteFile(9), vcl::EConvertError);
+    for (int number : {8, 9}) {
+        try {
+            (void)ReadSiteFile(number);
+            ADD_FAILURE() << "site file " << number << " was read";
+        } catch (const vcl::EConvertError& e) {
+            // The message names the file and the azimuth's line.
+            EXPECT_NE(std::string(e.what()).find("hor_0" + std::to_string(number) + ".txt, line 6"), std::string::npos)
+                << e.what();
+        }
+    }
     EXPECT_EQ(Horizon(), Lines({Point(3)}));
     EXPECT_EQ(SiteFileKey, "KEY" + Description(3));
     // Stepping onto a missing file moves the number (so the next step passes it) and
