@@ -286,6 +286,14 @@ void TCelvoAppearance::Button49Click() {
     }
     // The hint on the line, when the pointer stays over a control, in the language.
     if (polish || english) RunCommand("ShowHintAgain");
+    // The site editor's help, open beside the site file, in the new language.
+    if (controls::IsVisible("Memo13") && (polish || english)) {
+        try {
+            controls::SetLines("Memo13", vcl::LoadTextLines(vcl::ResolveName(SiteEditorHelpFile(UiLanguage))));
+        } catch (const vcl::EInOutError&) {
+            // the help of the language in force is gone: the one shown stays
+        }
+    }
     // The ephemeris panel's help in the new language, when it shows the help (not a table).
     const std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {

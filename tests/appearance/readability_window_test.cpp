@@ -676,6 +676,21 @@ TEST_F(Readability, TheEphemerisHelpSpeaksTheLanguageInForce) {
     EXPECT_EQ(first(), "2026 12 15  Mercury");
 }
 
+// The site editor's help follows a change of language while the editor is open.
+TEST_F(Readability, TheSiteEditorHelpSpeaksTheLanguageInForce) {
+    auto first = [] {
+        const std::vector<std::string> lines = controls::GetLines("Memo13");
+        return lines.empty() ? std::string() : lines.front();
+    };
+    Celvo->Panel212Click();  // "Edycja" of the settings panel's site
+    ASSERT_TRUE(controls::IsVisible("Memo13"));
+    EXPECT_EQ(first(), "EDYCJA PLIKU MIEJSCA OBSERWACJI I HORYZONTU");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EDITING AN OBSERVING SITE AND HORIZON FILE");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(first(), "EDYCJA PLIKU MIEJSCA OBSERWACJI I HORYZONTU");
+}
+
 // The entries of MENU and FUNKCJE and the GoTo panel's search icons are pictures with their
 // captions painted on: a change of language paints them again at once, so a menu opened from
 // the keyboard or by a click (the pointer never over it) is already in the new language.
