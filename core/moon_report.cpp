@@ -9,6 +9,7 @@
 #include "core/sky_frame.h"
 #include "core/nutation.h"
 #include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "vcl/runtime/numtext.h"
 
 TMoonReport CurrentMoon = {0, 0, 0, 0};
@@ -78,13 +79,16 @@ void ReportMoonAt(const sky::TSkyContext& sky) {
     TCelvoAstro& astro = *Astro();
     const TMoonPlaces m = MoonPlacesAt(sky);
     CurrentMoon = m.Report;
-    astro.SetControlText("Label241", "Dec  : " + vcl::FloatToStr(CurrentMoon.Declination));
-    astro.SetControlText("Label242", "Alf  : " + vcl::FloatToStr(CurrentMoon.RightAscension / 15.0L));
+    // The numbers with the decimal sign of the language shown (a point in English).
+    const bool english = UiLanguage == "english";
+    auto number = [english](long double x) { return vcl::DecimalsInLanguage(vcl::FloatToStr(x), english); };
+    astro.SetControlText("Label241", "Dec  : " + number(CurrentMoon.Declination));
+    astro.SetControlText("Label242", "Alf  : " + number(CurrentMoon.RightAscension / 15.0L));
     MoonHorizontalParallax = m.Geo.Parallax;
     MoonGeoPosition = m.Geo;
     MoonPosition2000 = m.Mean2000;
-    astro.SetControlText("Label249", "alfktopo :  " + vcl::FloatToStr(m.Mean2000.RA));
-    astro.SetControlText("Label250", "delktopo :  " + vcl::FloatToStr(m.Mean2000.Dec));
+    astro.SetControlText("Label249", "alfktopo :  " + number(m.Mean2000.RA));
+    astro.SetControlText("Label250", "delktopo :  " + number(m.Mean2000.Dec));
     MoonTopoPosition = m.Topo;
     ObjectRA = m.Mean2000.RA;
 }

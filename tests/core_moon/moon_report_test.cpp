@@ -12,6 +12,7 @@
 #include "core/moon_report.h"
 #include "core/moon_sun_altitude.h"
 #include "core/time_globals.h"
+#include "core/window_globals.h"
 #include "core/transforms.h"
 #include "vcl/runtime/numtext.h"
 
@@ -95,6 +96,16 @@ TEST_F(MoonFixture, Button51ClickLeavesTheGeocentricJ2000Place) {
     EXPECT_EQ(astro->ControlText("Label249"), "alfktopo :  " + vcl::FloatToStr(MoonPosition2000.RA));
     EXPECT_EQ(astro->ControlText("Label250"), "delktopo :  " + vcl::FloatToStr(MoonPosition2000.Dec));
     EXPECT_NE(MoonTopoPosition.Dec, MoonPosition2000.Dec);
+    // In English the same numbers take a decimal point.
+    const std::string polish = astro->ControlText("Label249");
+    ASSERT_NE(polish.find(','), std::string::npos) << polish;
+    const std::string language = UiLanguage;
+    UiLanguage = "english";
+    Astro()->Button51Click();
+    std::string point = polish;
+    point[point.find(',')] = '.';
+    EXPECT_EQ(astro->ControlText("Label249"), point);
+    UiLanguage = language;
 }
 
 // The J2000 place is the mean place of date precessed: it agrees with the theory turned to
