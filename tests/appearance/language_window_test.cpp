@@ -11,8 +11,10 @@
 #include "core/window_globals.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
+#include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/startup_files.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/types.h"
@@ -57,6 +59,8 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
         // the colour editor's swatch captions
         {"Label610", "Biuro", "Office"},
         {"Label647", "Mapy", "Charts"},
+        // the constellation-name language, which "./jezyk.txt" keeps as the word "polski"
+        {"Label515", "polski", "Polish"},
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
@@ -74,12 +78,17 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     EXPECT_EQ(Text("Label349"), "Move up INFO");
     EXPECT_EQ(BodyNames[1], "Mercury");
     EXPECT_FALSE(Celvo->Panel10->Visible());  // the settings save closes the panel
+    // The save keeps the stored words; the list of languages names them in English.
+    EXPECT_EQ(folder.Get("jezyk.txt"), "polski\r\n");
+    EXPECT_EQ(ConstellationLanguage, "polski");
+    EXPECT_EQ(controls::GetLines("ListBox29"), (std::vector<std::string>{"Polish", "English", "Latin"}));
 
     Press(vcl::VK_F4);
     EXPECT_EQ(UiLanguage, "polski");
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
     EXPECT_EQ(Text("Label349"), "Podnieś Panel Informacji");
+    EXPECT_EQ(controls::GetLines("ListBox29"), (std::vector<std::string>{"polski", "english", "latin"}));
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
