@@ -161,6 +161,10 @@ TCelvo::~TCelvo() {
     if (Celvo == this) Celvo = nullptr;
 }
 
+namespace {
+layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w.ClientHeight(), w.Width(), w.Height()}; }
+}  // namespace
+
 void TCelvo::RegisterCommands() {
     cmd::TCommandRegistry& registry = cmd::CommandRegistry();
     registry.Clear();  // the commands of a window made before this one
@@ -187,6 +191,11 @@ void TCelvo::RegisterCommands() {
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });
     registry.Register("LiftTimePanel", [this] { LiftTimePanel(); });
     registry.Register("PlaceTypedDateForm", [this] { PlaceTypedDateForm(); });
+    registry.Register("LayOutInformationPanel", [this] {
+        if (!controls_) return;
+        TWindowControls::TIndexScope index(*controls_);
+        layout::PlaceInformationPanel(*controls_, ClientArea(*this));
+    });
     // Moved up to the window's top edge, the big clock stands just in front of the top bar
     // (behind it, half of it would be hidden); the panels opened over the map stay in front of it.
     registry.Register("PlaceBigClock", [this] {
@@ -343,10 +352,6 @@ std::vector<vcl::TForm*> ProgramWindows() {
     return all;
 }
 
-}  // namespace
-
-namespace {
-layout::TClientArea ClientArea(const vcl::TForm& w) { return {w.ClientWidth(), w.ClientHeight(), w.Width(), w.Height()}; }
 }  // namespace
 
 void TCelvo::Button4Click() {

@@ -112,7 +112,7 @@ private:
 struct InfoListsToMemos {
     ~InfoListsToMemos() {
         controls::SetLines("Memo26", InfoLines26);
-        controls::SetLines("Memo3", InfoLines3);
+        if (!skymap::InfoListStays(controls::IsVisible("Panel126"))) controls::SetLines("Memo3", InfoLines3);
     }
 };
 

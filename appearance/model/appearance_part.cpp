@@ -278,6 +278,7 @@ void TCelvoAppearance::Button49Click() {
         ConstellationNamesFile = appearance::ConstellationFileOf(ConstellationLanguage);
     }
     appearance::ApplyLanguageLists(english);
+    if (polish || english) appearance::ShowConstellationLanguage();
     // The pictures with captions in words, in the language (the GoTo panel's search icons on
     // the same pictures take them again).
     if (picturesLoaded_ && (polish || english)) {
@@ -358,15 +359,16 @@ void TCelvoAppearance::Label515Click() { controls::SetVisible("ListBox29", true)
 void TCelvoAppearance::ListBox29Click() {
     TControls& c = Controls();
     const int index = ListBox29ItemIndex();
-    const std::vector<std::string> words = c.GetLines("ListBox29");
-    if (index >= 0 && static_cast<size_t>(index) < words.size()) {
-        const std::string& word = words[static_cast<size_t>(index)];
-        c.SetText("Label515", word);
+    const std::vector<std::string> shown = c.GetLines("ListBox29");  // in the interface language
+    if (index >= 0 && static_cast<size_t>(index) < shown.size()) {
+        const std::string word = appearance::ConstellationLanguageWord(shown[static_cast<size_t>(index)]);
         ConstellationNamesFile = appearance::ConstellationFileOf(word);
         ConstellationLanguage = word;
+        appearance::ShowConstellationLanguage();
     }
     c.SetVisible("ListBox29", false);
-    vcl::WriteAllLines("./jezyk.txt", {c.GetText("Label515")});
+    // The file keeps the word, whatever the label shows in the language in force.
+    vcl::WriteAllLines("./jezyk.txt", {ConstellationLanguage});
 }
 
 // --- colour editor and colour sets ----------------------------------------------------------

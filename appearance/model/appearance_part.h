@@ -71,7 +71,8 @@ public:
     void Button81Click();
     // The constellation-name languages: Label515 (and Label516) show the list ListBox29; a
     // click on it takes the selected word (if any) for the names file, hides the list and
-    // rewrites "./jezyk.txt" with Label515's word. The map is not redrawn.
+    // rewrites "./jezyk.txt" with the word, which Label515 shows in the interface language.
+    // The map is not redrawn.
     void Label515Click();
     void Label516Click() { Label515Click(); }
     void ListBox29Click();

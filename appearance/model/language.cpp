@@ -8,6 +8,7 @@
 #include "core/window_globals.h"
 #include "state/columns.h"
 #include "state/control_lines.h"
+#include "state/control_text.h"
 #include "state/controls.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
@@ -109,6 +110,9 @@ void ApplyLanguageLists(bool english) {
     c.SetText("Edit93", english ? "Leo Triplet               " : "Triplet Lwa               ");
     // The asterism search compares the name with the list of the language in force.
     c.SetText("Edit94", english ? "Coathanger                 " : "Wieszak                    ");
+    std::vector<std::string> languages = c.GetLines("ListBox29");
+    for (std::string& line : languages) line = ConstellationLanguageCaption(ConstellationLanguageWord(line), english);
+    c.SetLines("ListBox29", languages);
 }
 
 void SetTipRandom(TTipRandom random) { InstalledTipRandom() = std::move(random); }
@@ -177,5 +181,27 @@ void ShowTipInLanguage() {
 }
 
 std::string ConstellationFileOf(const std::string& word) { return "./konstelacje_" + word + ".txt"; }
+
+namespace {
+// The shipped languages' words and their English names.
+const TPhrase ConstellationLanguageNames[] = {{"polski", "Polish"}, {"english", "English"}, {"latin", "Latin"}};
+}  // namespace
+
+std::string ConstellationLanguageCaption(const std::string& word, bool english) {
+    if (english)
+        for (const TPhrase& n : ConstellationLanguageNames)
+            if (word == n.Polish) return n.English;
+    return word;
+}
+
+std::string ConstellationLanguageWord(const std::string& caption) {
+    for (const TPhrase& n : ConstellationLanguageNames)
+        if (caption == n.English) return n.Polish;
+    return caption;
+}
+
+void ShowConstellationLanguage() {
+    controls::SetText("Label515", ConstellationLanguageCaption(ConstellationLanguage, UiLanguage == "english"));
+}
 
 }  // namespace appearance

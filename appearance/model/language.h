@@ -57,7 +57,8 @@ void SetBodyNames(bool english);
 
 // The lists the apply step fills for either language (any word but "english" reads the
 // Polish files): the galaxy clusters ListBox34, the dictionary ListBox36, the asterisms
-// ListBox35, the dictionary button Image327 and CheckBox40, the name field Edit93.
+// ListBox35, the dictionary button Image327 and CheckBox40, the name field Edit93; the list of
+// constellation-name languages ListBox29 names them in the language.
 void ApplyLanguageLists(bool english);
 // A dictionary line as the list shows it: the text before its first "#", the whole line
 // when it has none.
@@ -96,5 +97,13 @@ std::string PhraseCaption(const std::string& caption, bool english);
 
 // The constellation-name file of a language word.
 std::string ConstellationFileOf(const std::string& word);
+// A constellation-name language word ("./jezyk.txt" and the list of languages store it, and
+// it names the file) as the settings panel shows it: as stored in Polish, its English name in
+// English (a word with none shows as stored).
+std::string ConstellationLanguageCaption(const std::string& word, bool english);
+// The stored word of a language the list ListBox29 or Label515 shows in either language.
+std::string ConstellationLanguageWord(const std::string& caption);
+// Label515 shows ConstellationLanguage in the interface language in force.
+void ShowConstellationLanguage();
 
 }  // namespace appearance

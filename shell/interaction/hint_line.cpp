@@ -1,4 +1,9 @@
 // The hint line of the top bar and the hover hints of the window's controls.
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "shell/interaction/colours.h"
 #include "shell/interaction/interaction_part.h"
 
@@ -35,4 +40,19 @@ void TCelvoInteraction::BindHints() {
         if (!interaction::KeepsHintOnLeave(name) && !control->OnMouseLeave)
             control->OnMouseLeave = [this] { RestoreStatus(); };
     }
+}
+
+// The main window's control under the pointer takes a move of the pointer where it stands, as
+// the window system delivers it, so that the part that gave it a hint writes it again. The map
+// (the window's own surface) is left out: a move there opens the panels at the window's edges.
+void TCelvoInteraction::RepeatPointerMove() {
+    QWidget* window = window_.Widget();
+    if (!window || !window->isVisible()) return;
+    const QPoint global = QCursor::pos();
+    QWidget* under = window->childAt(window->mapFromGlobal(global));
+    if (!under || under == window_.ClientWidget()) return;
+    const QPointF local = under->mapFromGlobal(QPointF(global));
+    QMouseEvent move(QEvent::MouseMove, local, QPointF(global), Qt::NoButton, Qt::NoButton,
+                     QGuiApplication::keyboardModifiers());
+    QApplication::sendEvent(under, &move);
 }

@@ -72,6 +72,7 @@ protected:
     void SetKeyPreview(bool on) override { window_.SetKeyPreview(on); }
     void SetMapCursor(bool cross) override;
     void MinimiseWindow() override;
+    void RepeatPointerMove() override;
     void ShowSaturnWindow() override;
     void ShowChartGenerator() override;
 

@@ -785,4 +785,9 @@ void PlaceTopBar(TControls& controls, const TClientArea& area) {
     Run(controls, area, rules);
 }
 
+void PlaceInformationPanel(TControls& controls, const TClientArea& area) {
+    static const TRule rules[] = {Custom(InformationPanel)};
+    Run(controls, area, rules);
+}
+
 }  // namespace layout

@@ -42,4 +42,8 @@ bool LayOutOnResize(TControls& controls, const TClientArea& area);
 // shows or hides pictures of its own.
 void PlaceTopBar(TControls& controls, const TClientArea& area);
 
+// The information panel alone, as the resize layout places it: at the height the settings
+// panel's "Wys. info" holds, which a typed height changes at once.
+void PlaceInformationPanel(TControls& controls, const TClientArea& area);
+
 }  // namespace layout

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/commands.h"
 #include "vcl/gui/control_kit.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "skymap/window_controls.h"
@@ -131,7 +132,9 @@ void TCelvoSettings::CreateSettingsPanel() {
     SpinEdit18 = MakeSpin(Panel10, "SpinEdit18", RightField, top, 4, 30, 1, 6, {});
     top += RowStep;
     MakeLabel(Panel10, "", "Wys. info", RightLabel, top + 2, 170, 18);
-    SpinEdit19 = MakeSpin(Panel10, "SpinEdit19", RightField, top, 100, 600, 10, 320, {});
+    // A typed height applies at once: the information panel, open or not, takes it.
+    SpinEdit19 = MakeSpin(Panel10, "SpinEdit19", RightField, top, 100, 600, 10, 320,
+                          [] { RunCommand("LayOutInformationPanel"); });
     top += RowStep;
 
     // Checked, a press on the map neither centres nor informs; its release only redraws.

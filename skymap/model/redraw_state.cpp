@@ -30,6 +30,11 @@ TPickPoint InfoPickPoint(int32_t spinEdit18Value) {
     return {static_cast<int32_t>(vcl::Round(MapWidth / 2.0L)), static_cast<int32_t>(vcl::Round(MapHeight / 2.0L))};
 }
 
+bool InfoListStays(bool panelOpen) {
+    if (!panelOpen) InfoClick.Shown = false;
+    return InfoMode == 2 && InfoClick.Radius == 0 && InfoClick.Shown;
+}
+
 std::string InfoCoordinate(int32_t v) {
     std::string text;
     if (v < 10) text += '0';

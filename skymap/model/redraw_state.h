@@ -25,6 +25,7 @@ struct TInfoClick {
     int32_t Radius = 0;  // the value SpinEdit18 showed at the click
     int32_t X = 0;
     int32_t Y = 0;
+    bool Shown = false;  // the click's list is in Memo3, its redraw done (the click sets it)
 };
 extern TInfoClick InfoClick;
 
@@ -42,6 +43,11 @@ struct TPickPoint {
     int32_t Y = 0;
 };
 TPickPoint InfoPickPoint(int32_t spinEdit18Value);
+// Whether a redraw leaves Memo3 as it is: while the open information panel shows what the
+// last several-objects click listed (or the notes a command put in its place), a redraw that
+// no click starts (MENU opening, say) would list the map centre's objects over it. A closed
+// panel ends that: its next redraws list again.
+bool InfoListStays(bool panelOpen);
 // A pixel coordinate of an information line: leading zeros to four digits.
 std::string InfoCoordinate(int32_t v);
 

@@ -3,13 +3,19 @@
 // the key help of the language in force.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <string>
 
 #include "appearance/language_controls.h"
 #include "core/window_globals.h"
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
+#include "state/control_lines.h"
 #include "state/control_text.h"
+#include "state/control_visibility.h"
+#include "state/startup_files.h"
+#include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/types.h"
 
@@ -53,6 +59,8 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
         // the colour editor's swatch captions
         {"Label610", "Biuro", "Office"},
         {"Label647", "Mapy", "Charts"},
+        // the constellation-name language, which "./jezyk.txt" keeps as the word "polski"
+        {"Label515", "polski", "Polish"},
     };
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
@@ -70,12 +78,52 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     EXPECT_EQ(Text("Label349"), "Move up INFO");
     EXPECT_EQ(BodyNames[1], "Mercury");
     EXPECT_FALSE(Celvo->Panel10->Visible());  // the settings save closes the panel
+    // The save keeps the stored words; the list of languages names them in English.
+    EXPECT_EQ(folder.Get("jezyk.txt"), "polski\r\n");
+    EXPECT_EQ(ConstellationLanguage, "polski");
+    EXPECT_EQ(controls::GetLines("ListBox29"), (std::vector<std::string>{"Polish", "English", "Latin"}));
 
     Press(vcl::VK_F4);
     EXPECT_EQ(UiLanguage, "polski");
     for (const auto& s : sample) EXPECT_EQ(Text(s.control), s.polish) << s.control;
     EXPECT_EQ(Saturn->Panel138->Caption(), "Zamknij");
     EXPECT_EQ(Text("Label349"), "Podnieś Panel Informacji");
+    EXPECT_EQ(controls::GetLines("ListBox29"), (std::vector<std::string>{"polski", "english", "latin"}));
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
+}
+
+// The pointer rests over a control while F4 switches the language: the hint line shows that
+// control's hint in the new language, whichever part writes it (the time panel writes the
+// animation switch's itself, the hint table MENU's tile's).
+TEST_F(LanguageWindow, F4WritesTheHintUnderThePointerInTheNewLanguage) {
+    Celvo->Panel282Click();  // the time panel, with the animation switch
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } rows[] = {
+        {"Label490", "Animacja z krokiem pod plusem i minusem", "Animation with step chosen below + -  "},
+        {"Panel439", "Lista podstawowych funkcji programu", "MENU - list of basic functions"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.control);
+        vcl::TControl* control = Find(r.control);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->Widget()->isVisible());
+        QApplication::processEvents();
+        QWidget* window = Celvo->Widget();
+        const QPoint centre = control->Widget()->rect().center();
+        QCursor::setPos(control->Widget()->mapToGlobal(centre));
+        QApplication::processEvents();
+        ASSERT_EQ(window->childAt(window->mapFromGlobal(QCursor::pos())), control->Widget());
+        guitest::Mouse(control->Widget(), QEvent::MouseMove, centre, Qt::NoButton);
+        ASSERT_EQ(Text("Label349"), r.polish);
+        for (bool english : {true, false}) {
+            Press(vcl::VK_F4);
+            EXPECT_TRUE(controls::IsVisible("Label349"));
+            EXPECT_EQ(Text("Label349"), english ? r.english : r.polish);
+        }
+    }
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 
+#include "core/commands.h"
 #include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "shell/celvo.h"
@@ -15,6 +17,7 @@
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/view.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 
@@ -88,6 +91,40 @@ TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhot
     EXPECT_TRUE(Celvo->Panel360->Visible());
     EXPECT_EQ(Celvo->Image278->Picture.Bitmap().Width(), 64);
     EXPECT_EQ(controls::GetText("Label574").rfind(" Messier: M", 0), 0u);
+}
+
+// MENU opened after a right click away from the map centre (its opening redraws the map): its
+// description commands act on the object clicked, not on what stands at the centre.
+TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromTheCentre) {
+    controls::SetText("Edit3", "42");
+    Celvo->Panel4Click();
+    ShowMessier = 1;
+    ShowNgc = 1;
+    Celvo->Button1Click();
+    // M 42 at the centre; a click 150 pixels to its right centres the view there.
+    const sky::THorizontal nebula = skymap::TProjection::Current().ToSky(MapCentreX, MapCentreY);
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX + 150, MapCentreY));
+    const TMapPoint at = skymap::TProjection::Current().ToMap(nebula.Altitude, nebula.Azimuth);
+    ASSERT_GT(std::abs(at.X - MapCentreX), 100);
+    controls::SetValue("SpinEdit18", 12);
+    const struct {
+        const char* command;
+        const char* note;
+    } commands[] = {
+        {"Image261Click", "  M 42 (NGC 1976) - Mgławica w Orionie"},  // "Opisy po polsku"
+        {"Image262Click", "NGC 1976  Orion Nebula"},                  // "Opisy po angielsku"
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        guitest::Click(Celvo->Widget(), QPoint(at.X, at.Y), Qt::RightButton);
+        ASSERT_TRUE(MemoHas("NGC 1976")) << MemoText();
+        Celvo->Panel439Click();  // MENU
+        EXPECT_TRUE(MemoHas("NGC 1976")) << MemoText();
+        RunCommand(c.command);
+        EXPECT_TRUE(MemoHas(c.note)) << MemoText();
+        Celvo->Panel130Click();
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 }  // namespace

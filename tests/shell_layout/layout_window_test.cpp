@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "shell/celvo.h"
+#include "core/commands.h"
 #include "state/control_bounds.h"
+#include "state/control_checks.h"
 #include "state/control_lines.h"
 #include "state/control_values.h"
 #include "state/control_visibility.h"
@@ -135,6 +138,40 @@ TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     ResizeClient(1500, 900);
     EXPECT_FALSE(Celvo->Timer[5]->Enabled());
     EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
+}
+
+// A height typed into "Wys. info" shows at the information panel's next opening, whichever
+// way it opens, and at once while the panel is open.
+TEST_F(LayoutWindow, AnInformationPanelHeightTypedInTheSettingsShowsAtOnceAndAtTheNextOpening) {
+    ResizeClient(1600, 1000);
+    controls::SetChecked("CheckBox80", true);  // the pointer at the bottom edge informs
+    const struct {
+        const char* way;
+        int height;
+        std::function<void()> open;
+    } openings[] = {
+        {"the information command", 430, [] { RunCommand("Label65Click"); }},
+        {"a right click on the map", 150, [] { Celvo->FormMouseDown(vcl::mbRight, 0, 700, 400); }},
+        {"the pointer at the bottom edge", 600,
+         [] { Celvo->FormMouseMove(0, 500, Celvo->ClientHeight() - 1); }},
+        {"MENU's Polish descriptions", 250, [] { RunCommand("Image261Click"); }},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.way);
+        Celvo->Panel130Click();
+        ASSERT_FALSE(controls::IsVisible("Panel126"));
+        Celvo->SpinEdit19->SetText(std::to_string(o.height));
+        o.open();
+        ASSERT_TRUE(controls::IsVisible("Panel126"));
+        EXPECT_EQ(Box("Panel126").Height, o.height);
+        EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
+        // Typed while the panel is open, it applies at once.
+        Celvo->SpinEdit19->SetText("370");
+        EXPECT_EQ(Box("Panel126").Height, 370);
+        EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
+    }
+    Celvo->Panel130Click();
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
 TEST_F(LayoutWindow, MaximisingAndRestoringFollowTheNewSize) {

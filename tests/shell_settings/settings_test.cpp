@@ -86,6 +86,7 @@ protected:
         c.SetChecked("CheckBox80", true);
         c.SetChecked("CheckBox28", false);
         c.SetVisible("Panel10", true);
+        ConstellationLanguage = "latin";  // the word Label515 shows, chosen from the list
     }
 
     std::map<std::string, std::string> Files() const {

@@ -452,9 +452,13 @@ void TCelvoInteractionCommands::ShowHintOf(std::string_view control) {
 }
 
 void TCelvoInteractionCommands::ShowHintAgain() {
-    if (hinted_.empty() || !controls::IsVisible("Label349")) return;
+    if (!controls::IsVisible("Label349")) return;
+    // Other parts write hints of their own controls on the line: the hint table does not know
+    // them, but the control under the pointer writes its own again.
     const std::string control = hinted_;
-    ShowHintOf(control);
+    RestoreStatus();
+    RepeatPointerMove();
+    if (!controls::IsVisible("Label349") && !control.empty()) ShowHintOf(control);
 }
 
 void TCelvoInteractionCommands::Panel364MouseMove(int x) {

@@ -266,8 +266,10 @@ public:
     void Panel364MouseMove(int x);
     // The pointer left a control: the status text again.
     void RestoreStatus();
-    // The hint on the line once more, from the hint table in force (after a language switch
-    // while the pointer stays over its control).
+    // After a language switch, while a hint shows: the status line back, then the control under
+    // the pointer writes its hint again in the language now in force (as a move of the pointer
+    // over it does, whichever part gave it the hint); the hint table's hint of the control the
+    // line last named when that writes nothing. No text of the other language stays.
     void ShowHintAgain();
 
 protected:
@@ -279,6 +281,9 @@ protected:
     virtual void SetKeyPreview(bool on) = 0;
     virtual void SetMapCursor(bool cross) = 0;  // the cross cursor over the window, or the default
     virtual void MinimiseWindow() = 0;          // normal style, minimised
+    // The control of the window under the pointer (not the map) handed a move of the pointer
+    // where it stands; nothing without a window.
+    virtual void RepeatPointerMove() {}
     // The modal windows the launchers show.
     virtual void ShowSaturnWindow() = 0;
     // The chart generator: given the main window's place and size, shown modally.

@@ -188,6 +188,7 @@ void TCelvoInteractionCommands::RightPress() {
         ~Restore() {
             InfoBoxSize = size;
             InfoClick.Radius = 0;
+            InfoClick.Shown = true;  // the panel keeps the click's list until the next click
         }
     } restore{remembered};
     RedrawSkyMap();
@@ -196,6 +197,7 @@ void TCelvoInteractionCommands::RightPress() {
 
 void TCelvoInteractionCommands::LeftPress(int x, int y) {
     TControls& c = Controls();
+    InfoClick.Shown = false;  // the view centres on the press: the list follows the centre
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
     AlwaysNow = 0;
     c.SetVisible("ListBox26", false);

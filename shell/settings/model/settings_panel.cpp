@@ -97,7 +97,7 @@ void TCelvoSettingsCommands::Panel2Click() {
     v.AsteroidFilePath = c.GetText("Edit54");
     v.EdgeContact = c.IsChecked("CheckBox80") ? 1 : 0;
     v.TipsAtStart = c.IsChecked("CheckBox28");
-    v.ConstellationLanguage = c.GetText("Label515");
+    v.ConstellationLanguage = ConstellationLanguage;  // the word, not Label515's caption in English
 
     // Then stored, in the save's order.
     c.SetVisible("Panel112", false);
