@@ -26,12 +26,13 @@ vcl::TEdit* Field(vcl::TWinControl* parent, const std::string& name, int left, i
     return e;
 }
 
-vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left, int top, int lo, int hi) {
+vcl::TSpinEdit* Spin(vcl::TWinControl* parent, const std::string& name, int left, int top, int width, int lo,
+                     int hi) {
     auto* s = new vcl::TSpinEdit(parent);
     s->Name = name;
     s->SetMinValue(lo);
     s->SetMaxValue(hi);
-    s->SetBounds(left, top, 48, 22);
+    s->SetBounds(left, top, width, 22);
     return s;
 }
 
@@ -89,11 +90,13 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     Edit105 = Field(Panel428, "Edit105", 166, 128, 80);
     Edit106 = Field(Panel428, "Edit106", 254, 128, 182);
 
-    // The three captions: text, size, x and y.
-    Label657 = Caption(Panel428, "Label657", "Napisy na ekranie w kolorze zegara", 8, 154, 282);
-    Caption(Panel428, "", "Rozmiar", 294, 154, 46);
-    Caption(Panel428, "", "Lewo", 344, 154, 46);
-    Caption(Panel428, "", "Góra", 394, 154, 46);
+    // The three captions: text, size, x and y; the places wide enough for the widest value
+    // they take ("-5000", "10000") beside their arrows.
+    constexpr int textWidth = 254, sizeLeft = 266, sizeWidth = 48, xLeft = 318, yLeft = 382, placeWidth = 60;
+    Label657 = Caption(Panel428, "Label657", "Napisy na ekranie w kolorze zegara", 8, 154, textWidth);
+    Caption(Panel428, "", "Rozmiar", sizeLeft, 154, sizeWidth);
+    Caption(Panel428, "", "Lewo", xLeft, 154, placeWidth);
+    Caption(Panel428, "", "Góra", yLeft, 154, placeWidth);
     vcl::TEdit** texts[] = {&Edit107, &Edit108, &Edit109};
     vcl::TSpinEdit** sizes[] = {&SpinEdit7, &SpinEdit8, &SpinEdit9};
     vcl::TSpinEdit** xs[] = {&SpinEdit10, &SpinEdit11, &SpinEdit14};
@@ -104,10 +107,10 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     const char* const yNames[] = {"SpinEdit15", "SpinEdit16", "SpinEdit17"};
     for (int i = 0; i < 3; ++i) {
         const int top = 172 + 24 * i;
-        *texts[i] = Field(Panel428, textNames[i], 8, top, 282);
-        *sizes[i] = Spin(Panel428, sizeNames[i], 294, top, 1, 500);
-        *xs[i] = Spin(Panel428, xNames[i], 344, top, -5000, 10000);
-        *ys[i] = Spin(Panel428, yNames[i], 394, top, -5000, 10000);
+        *texts[i] = Field(Panel428, textNames[i], 8, top, textWidth);
+        *sizes[i] = Spin(Panel428, sizeNames[i], sizeLeft, top, sizeWidth, 1, 500);
+        *xs[i] = Spin(Panel428, xNames[i], xLeft, top, placeWidth, -5000, 10000);
+        *ys[i] = Spin(Panel428, yNames[i], yLeft, top, placeWidth, -5000, 10000);
     }
 
     Edit110 = Field(Panel428, "Edit110", 8, 248, 200);

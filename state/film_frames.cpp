@@ -8,6 +8,7 @@
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
+#include "vcl/runtime/system_errors.h"
 
 int32_t SaveMapBmp = 0;
 int32_t EndOfRedrawReset = 0;
@@ -35,7 +36,7 @@ void MakeFilmFolder(const std::string& name) {
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))
         throw vcl::EInOutError("Cannot create the folder of the film frames: " + name +
-                               (error ? " (" + error.message() + ")" : std::string()));
+                               (error ? " (" + vcl::SystemErrorText(error.value()) + ")" : std::string()));
 }
 
 }  // namespace film

@@ -18,6 +18,7 @@
 #include "state/tracking.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
+#include "vcl/gui/forms.h"
 #include "vcl/gui/graphics.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/platform.h"
@@ -109,6 +110,9 @@ TEST_F(FilmWindow, AFolderThatCannotTakeAFrameStopsTheRecordingWithOneError) {
     Type(film->Edit106, "plik\\");  // the fields stay open while recording
     EXPECT_TRUE(Celvo->Timer[10]->Fire());
     ASSERT_EQ(errors.entries.size(), 1u);
+    // Told whole in the language in force, the system's reason too.
+    EXPECT_EQ(vcl::ShownMessage(FirstError()),
+              "Nie można utworzyć folderu klatek filmu: ./plik\\test_012.bmp (część ścieżki nie jest folderem)");
     EXPECT_EQ(FilmRecording, 0);
     EXPECT_FALSE(Celvo->Timer[10]->Enabled());  // no further steps, no further errors
     EXPECT_EQ(film->Button136->Caption(), "START");

@@ -861,6 +861,10 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         // A line of the camera panel's chip list that does not read.
         {"'xx.yy 10.00 Chip' is not a valid chip line", "'xx.yy 10.00 Chip' nie jest poprawnym wierszem listy matryc"},
         {"'K2A' is not a valid packed date", "'K2A' nie jest poprawną spakowaną datą"},
+        // The film panel's frame number and frame folder.
+        {"'abc' is not a frame number", "'abc' nie jest numerem klatki"},
+        {"Cannot create the folder of the film frames: ./film/x/test_011.bmp",
+         "Nie można utworzyć folderu klatek filmu: ./film/x/test_011.bmp"},
     };
     for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }

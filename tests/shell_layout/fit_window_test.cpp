@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
@@ -90,6 +91,9 @@ const TOverlay kIntendedOverlays[] = {
     {"Panel274", "Panel281", "the navigation panel slides in over the left column of tiles"},
     {"Panel274", "Panel297", "the navigation panel slides in over the left column of tiles"},
     {"Panel274", "Panel300", "the navigation panel slides in over the left column of tiles"},
+    // The film panel stands at the window's top-left corner over the clock and the tiles, the
+    // top bar over its first rows, while it is open.
+    {"Panel428", "*", "the film panel at the window's top-left corner while it is open"},
 };
 
 // Entries of FUNKCJE and MENU that open no panel of the main window and would only slow the
@@ -253,6 +257,8 @@ private:
         } else if (const auto* b = dynamic_cast<const vcl::TButton*>(&c)) {
             caption = b->Caption();
             spareWidth = 8;
+        } else if (const auto* spin = dynamic_cast<const vcl::TSpinEdit*>(&c)) {
+            return SpinValues(*spin, path);
         }
         if (caption.find_first_not_of(" \r\n") == std::string::npos) return;
         const QSize need = CaptionSize(*font, caption);
@@ -273,6 +279,23 @@ private:
             shownPart.height() < std::min(c.Height(), need.height()))
             Fault(path + NameOf(c) + " \"" + caption + "\" is cut by its panel's edge: shows " +
                   Describe(shownPart) + " of " + Describe(BoxOf(c)));
+    }
+
+    // A spin edit shows the widest value it takes whole beside its arrows (a cut "-4500"
+    // reads "4500").
+    void SpinValues(const vcl::TSpinEdit& spin, const std::string& path) {
+        if (spin.MinValue() == spin.MaxValue()) return;  // no limits
+        const auto* edit = spin.Widget() ? spin.Widget()->findChild<QLineEdit*>() : nullptr;
+        if (!edit) return;
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+        const QFontMetrics fm(edit->font());
+        for (int value : {spin.MinValue(), spin.MaxValue()}) {
+            const QString text = QString::number(value);
+            if (fm.horizontalAdvance(text) > room)
+                Fault(path + NameOf(spin) + " shows its value " + text.toStdString() + " in " + std::to_string(room) +
+                      " pixels, it needs " + std::to_string(fm.horizontalAdvance(text)));
+        }
     }
 
     void Fault(const std::string& text) {
@@ -544,6 +567,7 @@ protected:
                  opener->OnMouseDown(vcl::mbLeft, {}, 0, 0);
              }},
             {"text search", "Panel340", [] { Celvo->Panel397Click(); }},
+            {"film panel", "Panel428", [] { controls::SetVisible("Panel428", true); }},
         };
         for (const auto& o : openers) {
             o.Open();

@@ -15,6 +15,7 @@ constexpr TSystemErrorText kTexts[] = {
     {EDQUOT, "the disk quota is used up", "wyczerpany przydział miejsca na dysku"},
     {EISDIR, "it is a directory", "to jest katalog"},
     {ENOENT, "no such file or folder", "nie ma takiego pliku ani folderu"},
+    {ENOTDIR, "a part of the path is not a folder", "część ścieżki nie jest folderem"},
     {EIO, "input/output error of the disk", "błąd wejścia/wyjścia dysku"},
 };
 
