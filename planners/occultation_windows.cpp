@@ -719,11 +719,16 @@ void TPrzegZak::Button2Click() {
 
 void TPrzegZak::Panel3Click() {
     // The event's local time is a value made from its texts, which are checked before the
-    // main window changes; the clock then shows it as the displayed instant.
-    const TLocalDateTime f =
-        occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, SummerTime);
+    // main window changes; the clock then shows it as the displayed instant. It is read in the
+    // summer time of the event's own date, not in that of the instant shown before.
+    const TLocalDateTime ut = occult::EventLocalTime(Label4->Caption(), Label5->Caption(), 0, 0);
+    const int32_t summer = SummerTimeAt(static_cast<double>(
+        CalendarJulianDay(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute, ut.Second)));
+    const TLocalDateTime f = occult::EventLocalTime(Label4->Caption(), Label5->Caption(), TimeZoneHours, summer);
     TCelvoAstro& astro = *Astro();
     NowRequestOff();
+    SummerTime = summer;
+    controls::SetText("Edit8", summer == 1 ? "1" : "0");
     astro.ShowLocalDateTime(f);
     controls::SetVisible("Panel85", false);
     Close();

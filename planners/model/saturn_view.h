@@ -22,9 +22,11 @@ extern const char* const MoonLabel[8];
 extern const char* const MoonLabelEnglish[8];
 
 // The zoom factor is held within these bounds: at the smallest the picture shrinks to
-// nothing, at the largest every position and size still fits comfortably in pixels.
+// nothing, at the largest the disc is about as wide as a large screen. Each shape is drawn
+// whole in an image of its own size, so a larger bound would let a few turns of the wheel
+// ask for images of many gigabytes.
 constexpr double MinZoom = 0.01;
-constexpr double MaxZoom = 50.0;
+constexpr double MaxZoom = 8.0;
 constexpr double ZoomStep = 1.05;
 double ZoomIn(double z);
 double ZoomOut(double z);

@@ -59,6 +59,7 @@ protected:
         PrzegZak = review.get();
     }
     void TearDown() override {
+        SummerTimePeriodCount = 0;
         Efemerydy = nullptr;
         PrzegZak = nullptr;
         review.reset();
@@ -331,11 +332,18 @@ TEST_F(OccultationReview, AnEventDuringALunarEclipse) {
 }
 
 TEST_F(OccultationReview, SetThisTimeGivesTheLocalInstant) {
+    // The summer time of 2025 (in force for the zones 0 to 2); Summer is the flag the
+    // instant shown before left, which only counts where the table does not apply.
+    SummerTimePeriods[1] = {static_cast<double>(CalendarJulianDay(2025, 3, 30, 1, 0, 0)),
+                            static_cast<double>(CalendarJulianDay(2025, 10, 26, 1, 0, 0))};
+    SummerTimePeriodCount = 1;
     const struct {
         const char* Line;
         int Zone, Summer;
         TLocalDateTime Local;
     } cases[] = {{"2025 05 07  23 30 00  D", 1, 1, {2025, 5, 8, 1, 30, 0, 0}},
+                 {"2025 05 07  23 30 00  D", 1, 0, {2025, 5, 8, 1, 30, 0, 0}},  // a winter instant shown before
+                 {"2025 01 05  03 04 09  D", 1, 1, {2025, 1, 5, 4, 4, 9, 0}},   // a summer instant shown before
                  {"2025 05 07  02 00 00  D", -5, 0, {2025, 5, 6, 21, 0, 0, 0}},
                  {"2025 03 01  02 00 00  D", -5, 0, {2025, 2, 28, 21, 0, 0, 0}},
                  {"2024 03 01  00 10 20  D", -1, 0, {2024, 2, 29, 23, 10, 20, 0}}};

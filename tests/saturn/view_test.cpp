@@ -181,10 +181,21 @@ TEST_F(SaturnWindowModel, TheZoomStopsAtItsBounds) {
     for (int i = 0; i < 1000; ++i) w.FormMouseWheelUp();
     EXPECT_EQ(SatelliteZoom, saturnview::MaxZoom);
     const saturnview::TPicture& big = w.PictureShown;
-    EXPECT_EQ(big.BaseSize, 1500);
+    EXPECT_EQ(big.BaseSize, static_cast<int32_t>(std::lround(30 * saturnview::MaxZoom)));
     for (const TBox& b : big.Moon) EXPECT_GT(b.Width, 0);
     EXPECT_GT(big.Disc.Width, 0);
     EXPECT_LT(std::abs(big.Moon[7].Left), 10'000'000);  // Iapetus still a sane pixel position
+    // Every shape is drawn in an image of its own size: at the largest zoom and the widest
+    // opening of the ring none may need more than a screenful or so of pixels.
+    saturnview::TViewInput widest = Input();
+    widest.Zoom = 1e9;
+    widest.RingTilt = 27;
+    const saturnview::TPicture most = saturnview::Picture(widest);
+    const auto area = [](const TBox& b) { return static_cast<int64_t>(b.Width) * b.Height; };
+    constexpr int64_t kMostPixels = 16 * 1024 * 1024;
+    EXPECT_LE(area(most.Disc), kMostPixels);
+    EXPECT_LE(area(most.Ring), kMostPixels);
+    for (const TBox& b : most.Moon) EXPECT_LE(area(b), kMostPixels);
     for (int i = 0; i < 1000; ++i) w.Panel51Click();
     EXPECT_EQ(SatelliteZoom, saturnview::MinZoom);
     EXPECT_EQ(w.SaturnBaseSize, 0);  // shrinks to nothing

@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include "core/calendar.h"
+#include "core/celvo_astro.h"
+#include "core/clock.h"
 #include "core/time_globals.h"
 #include "planners/planner_windows.h"
 #include "state/tracking.h"
@@ -54,6 +57,9 @@ TEST_F(OccultationFromTheMap, TheListFromTodayAndAnEventSetOnTheMap) {
         Efemerydy->ListBox1DblClick();
     };
     script.SetEnabled(true);
+    // The map shows a summer evening: the January event is still set in winter time.
+    Astro()->ShowInstant(static_cast<double>(CalendarJulianDay(2024, 7, 1, 20, 0, 0)));
+    ASSERT_EQ(SummerTime, 1);
     Celvo->Label126Click();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(reviewed);
@@ -65,6 +71,8 @@ TEST_F(OccultationFromTheMap, TheListFromTodayAndAnEventSetOnTheMap) {
     EXPECT_EQ(LocalDateTime.Day, 5);
     EXPECT_EQ(LocalDateTime.Hour, 4);
     EXPECT_EQ(LocalDateTime.Minute, 4);
+    EXPECT_EQ(SummerTime, 0);
+    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(CalendarJulianDay(2025, 1, 5, 3, 4, 9)), 1e-6);
     EXPECT_EQ(AlwaysNow, 0);
     EXPECT_EQ(TrackTarget, 1);  // the map follows the Moon
 
