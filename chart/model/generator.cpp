@@ -186,7 +186,11 @@ void TMapaCommands::FormActivate() {
     Settings.SetEnabled("Button41", ephemeris);
     controls::SetVisible("Mapa.Label35", !ephemeris);
     LayOut();
-    controls::SetLines("Mapa.ComboBox4", vcl::ReadAllLines("./konstelacje_" + ChartLanguage + ".txt"));
+    // The list names the constellations as the titles its choices give: in the English
+    // display in the language of the constellation names, else in Polish.
+    controls::SetLines("Mapa.ComboBox4", vcl::ReadAllLines(UiLanguage == "english"
+                                                               ? ConstellationNamesFile
+                                                               : "./konstelacje_" + ChartLanguage + ".txt"));
     {
         // The title, the file name and the object's caption are not in the settings file:
         // they belong to the centre they were made for. When the reloaded centre is another

@@ -54,6 +54,8 @@ protected:
         LimitMagnitudes = {};
         EphemerisAvailable = 0;
         UiLanguage = "english";
+        names_ = ConstellationNamesFile;
+        ConstellationNamesFile = "./konstelacje_polski.txt";
         ChartConstellationAbbr.clear();
         const auto list = vcl::ReadAllLines("./konstelacje_polski.txt");
         for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k] = list[k - 1].substr(38, 3);
@@ -62,6 +64,7 @@ protected:
         for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k].clear();
         ControlStore().Clear();
         UiLanguage.clear();
+        ConstellationNamesFile = names_;
     }
     void Activate() {
         map.MarkShowing();
@@ -75,6 +78,7 @@ protected:
     TempProgramFolder folder;
     TCelvoAstro astro;  // keeps the visibility of the controls without a window
     TRecordingGenerator map;
+    std::string names_;
 };
 
 // The settings file ships the form's values, with the page placed so that the title block
@@ -260,6 +264,31 @@ TEST_F(Generator, ConstellationListTakesOnlyConstellationAbbreviations) {
     for (int k : {0, 1, 2, 3, -1}) map.ComboBox4Change(k);
     EXPECT_EQ(map.calls.size(), 2u);
     EXPECT_EQ(ChartConstellationAbbr, "And");
+}
+
+// The list names the constellations in the display's language: in English as the map and
+// the default titles do (the names file of the constellation names' language), in Polish
+// from the Polish list; a choice takes the abbreviation either way.
+TEST_F(Generator, ConstellationListSpeaksTheLanguageOfTheDisplay) {
+    folder.Put("names_en.txt", std::string(17, ' ') + "Crow                 Crv Corvus, Corvi\r\n");
+    ConstellationNamesFile = "./names_en.txt";
+    const struct {
+        const char* language;
+        size_t count;
+        const char* first;
+    } cases[] = {{"english", 1, "Crow"}, {"polski", 88, "Andromeda"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        UiLanguage = c.language;
+        Activate();
+        const auto items = controls::GetLines("Mapa.ComboBox4");
+        ASSERT_EQ(items.size(), c.count);
+        EXPECT_EQ(items[0].substr(17, std::string(c.first).size()), c.first);
+    }
+    UiLanguage = "english";
+    Activate();
+    map.ComboBox4Change(0);
+    EXPECT_EQ(ChartConstellationAbbr, "Crv");
 }
 
 TEST_F(Generator, BodiesAndPanels) {
