@@ -291,7 +291,28 @@ TEST_F(Generator, ConstellationListSpeaksTheLanguageOfTheDisplay) {
     EXPECT_EQ(ChartConstellationAbbr, "Crv");
 }
 
+// A body's chart is titled and named in the display's language.
+TEST_F(Generator, BodyChartNamedInTheLanguageOfTheDisplay) {
+    map.SunPosition = [] { return chart::TSkyPlace{18.1L, -23.4L}; };
+    const struct {
+        const char* language;
+        const char* label;
+        const char* name;
+    } cases[] = {{"polski", "Label55", "KSIĘŻYC"}, {"english", "Label55", "MOON"}, {"polski", "Label54", "SŁOŃCE"},
+                 {"english", "Label54", "SUN"},    {"polski", "Label59", "JOWISZ"}, {"english", "Label59", "JUPITER"},
+                 {"english", "Label60", "SATURN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.label);
+        UiLanguage = c.language;
+        map.CentreOnBodyLabel(c.label);
+        EXPECT_EQ(map.Settings.Text("Label21"), c.name);
+        EXPECT_EQ(map.Settings.Text("Edit2"), c.name);
+        EXPECT_EQ(map.Settings.Text("Edit1"), c.name);
+    }
+}
+
 TEST_F(Generator, BodiesAndPanels) {
+    UiLanguage = "polski";
     PlanetRA[5] = 3.25L;
     PlanetDec[5] = -12.5L;
     MoonTopoPosition.RA = 7.5L;
