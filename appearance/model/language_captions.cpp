@@ -351,6 +351,12 @@ std::vector<TCaptionGroup> MakeGroups() {
           R{"Label561", "G", "T"}, R{"Label560", "Z", "S"}, R{"Label566", "T", "N"}, R{"Label570", "Słońce", " Sun"},
           R{"Label571", "Księżyc", " Moon"}}},
         {"Panel461", Caption, false, {R{"Label712", "Az", "az="}, R{"Label713", "Wys", "h="}}},
+        // The label editors' offset arrows, up, down, left and right by their initials: "D" and
+        // "L" read alike, up and right do not.
+        {"EDYT.Panel1, EDYT.Panel2, EDYT.Panel3, DSO.Panel2", Caption, false,
+         {R{"EDYT.Button9", "G", "U"}, R{"EDYT.Button12", "P", "R"}, R{"EDYT.Button13", "G", "U"},
+          R{"EDYT.Button16", "P", "R"}, R{"EDYT.Button17", "G", "U"}, R{"EDYT.Button20", "P", "R"},
+          R{"DSO.Button13", "G", "U"}, R{"DSO.Button16", "P", "R"}}},
 
         // --- after the hint file in English ---
         {"Panel10", Caption, true,

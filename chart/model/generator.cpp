@@ -95,10 +95,11 @@ const std::vector<std::string>& InformationLines(bool inEnglish) {
 
 const std::vector<TBodyLabel>& BodyLabels() {
     static const std::vector<TBodyLabel> labels = {
-        {"Label54", "Słońce", 9, "SŁOŃCE"}, {"Label55", "Księżyc", 0, "KSIĘŻYC"}, {"Label56", "Merkury", 1, "MERKURY"},
-        {"Label57", "Wenus", 2, "WENUS"},   {"Label58", "Mars", 3, "MARS"},       {"Label59", "Jowisz", 4, "JOWISZ"},
-        {"Label60", "Saturn", 5, "SATURN"}, {"Label61", "Uran", 6, "URAN"},       {"Label62", "Neptun", 7, "NEPTUN"},
-        {"Label3", "Pluton", 8, "PLUTON"},
+        {"Label54", "Słońce", 9, "SŁOŃCE", "SUN"},       {"Label55", "Księżyc", 0, "KSIĘŻYC", "MOON"},
+        {"Label56", "Merkury", 1, "MERKURY", "MERCURY"}, {"Label57", "Wenus", 2, "WENUS", "VENUS"},
+        {"Label58", "Mars", 3, "MARS", "MARS"},          {"Label59", "Jowisz", 4, "JOWISZ", "JUPITER"},
+        {"Label60", "Saturn", 5, "SATURN", "SATURN"},    {"Label61", "Uran", 6, "URAN", "URANUS"},
+        {"Label62", "Neptun", 7, "NEPTUN", "NEPTUNE"},   {"Label3", "Pluton", 8, "PLUTON", "PLUTO"},
     };
     return labels;
 }
@@ -186,7 +187,11 @@ void TMapaCommands::FormActivate() {
     Settings.SetEnabled("Button41", ephemeris);
     controls::SetVisible("Mapa.Label35", !ephemeris);
     LayOut();
-    controls::SetLines("Mapa.ComboBox4", vcl::ReadAllLines("./konstelacje_" + ChartLanguage + ".txt"));
+    // The list names the constellations as the titles its choices give: in the English
+    // display in the language of the constellation names, else in Polish.
+    controls::SetLines("Mapa.ComboBox4", vcl::ReadAllLines(UiLanguage == "english"
+                                                               ? ConstellationNamesFile
+                                                               : "./konstelacje_" + ChartLanguage + ".txt"));
     {
         // The title, the file name and the object's caption are not in the settings file:
         // they belong to the centre they were made for. When the reloaded centre is another
@@ -243,7 +248,7 @@ void TMapaCommands::CentreOnBodyLabel(std::string_view label) {
     for (const TBodyLabel& b : BodyLabels())
         if (label == b.label) {
             const TSkyPlace p = BodyPlace(b.slot);
-            CentreOnBody(Settings, p.RA, p.Dec, b.name);
+            CentreOnBody(Settings, p.RA, p.Dec, UiLanguage == "english" ? b.englishName : b.name);
             return;
         }
 }

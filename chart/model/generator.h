@@ -26,6 +26,7 @@ struct TBodyLabel {
     const char* caption;
     int slot;          // PlanetRA/PlanetDec slot 1..8; 0 the Moon, 9 the Sun
     const char* name;  // written into the object label, the title and the file name
+    const char* englishName;  // the same in the English display
 };
 const std::vector<TBodyLabel>& BodyLabels();
 

@@ -534,12 +534,10 @@ const struct {
     {"F", "a one-letter mark of the colour digits"},
     {"ISS", "a satellite's name"},
     {"Legend", "the caption table's English for \"Legenda\" (the check box starts in English)"},
-    // The offset arrows of the label editors: first letters of up, down, left and right in
-    // the Polish words, the same buttons in both displays.
-    {"G", "an arrow button's letter"},
+    // The offset arrows of the label editors: down and left begin with the same letter in
+    // both languages (up and right do not).
     {"D", "an arrow button's letter"},
     {"L", "an arrow button's letter"},
-    {"P", "an arrow button's letter"},
 };
 
 bool SameInBothLanguages(const std::string& caption) {

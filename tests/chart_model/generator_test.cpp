@@ -54,6 +54,8 @@ protected:
         LimitMagnitudes = {};
         EphemerisAvailable = 0;
         UiLanguage = "english";
+        names_ = ConstellationNamesFile;
+        ConstellationNamesFile = "./konstelacje_polski.txt";
         ChartConstellationAbbr.clear();
         const auto list = vcl::ReadAllLines("./konstelacje_polski.txt");
         for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k] = list[k - 1].substr(38, 3);
@@ -62,6 +64,7 @@ protected:
         for (int k = 1; k <= ConstellationCount; ++k) ConstellationAbbrevs[k].clear();
         ControlStore().Clear();
         UiLanguage.clear();
+        ConstellationNamesFile = names_;
     }
     void Activate() {
         map.MarkShowing();
@@ -75,6 +78,7 @@ protected:
     TempProgramFolder folder;
     TCelvoAstro astro;  // keeps the visibility of the controls without a window
     TRecordingGenerator map;
+    std::string names_;
 };
 
 // The settings file ships the form's values, with the page placed so that the title block
@@ -262,7 +266,53 @@ TEST_F(Generator, ConstellationListTakesOnlyConstellationAbbreviations) {
     EXPECT_EQ(ChartConstellationAbbr, "And");
 }
 
+// The list names the constellations in the display's language: in English as the map and
+// the default titles do (the names file of the constellation names' language), in Polish
+// from the Polish list; a choice takes the abbreviation either way.
+TEST_F(Generator, ConstellationListSpeaksTheLanguageOfTheDisplay) {
+    folder.Put("names_en.txt", std::string(17, ' ') + "Crow                 Crv Corvus, Corvi\r\n");
+    ConstellationNamesFile = "./names_en.txt";
+    const struct {
+        const char* language;
+        size_t count;
+        const char* first;
+    } cases[] = {{"english", 1, "Crow"}, {"polski", 88, "Andromeda"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        UiLanguage = c.language;
+        Activate();
+        const auto items = controls::GetLines("Mapa.ComboBox4");
+        ASSERT_EQ(items.size(), c.count);
+        EXPECT_EQ(items[0].substr(17, std::string(c.first).size()), c.first);
+    }
+    UiLanguage = "english";
+    Activate();
+    map.ComboBox4Change(0);
+    EXPECT_EQ(ChartConstellationAbbr, "Crv");
+}
+
+// A body's chart is titled and named in the display's language.
+TEST_F(Generator, BodyChartNamedInTheLanguageOfTheDisplay) {
+    map.SunPosition = [] { return chart::TSkyPlace{18.1L, -23.4L}; };
+    const struct {
+        const char* language;
+        const char* label;
+        const char* name;
+    } cases[] = {{"polski", "Label55", "KSIĘŻYC"}, {"english", "Label55", "MOON"}, {"polski", "Label54", "SŁOŃCE"},
+                 {"english", "Label54", "SUN"},    {"polski", "Label59", "JOWISZ"}, {"english", "Label59", "JUPITER"},
+                 {"english", "Label60", "SATURN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.label);
+        UiLanguage = c.language;
+        map.CentreOnBodyLabel(c.label);
+        EXPECT_EQ(map.Settings.Text("Label21"), c.name);
+        EXPECT_EQ(map.Settings.Text("Edit2"), c.name);
+        EXPECT_EQ(map.Settings.Text("Edit1"), c.name);
+    }
+}
+
 TEST_F(Generator, BodiesAndPanels) {
+    UiLanguage = "polski";
     PlanetRA[5] = 3.25L;
     PlanetDec[5] = -12.5L;
     MoonTopoPosition.RA = 7.5L;
