@@ -865,6 +865,9 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         {"'abc' is not a frame number", "'abc' nie jest numerem klatki"},
         {"Cannot create the folder of the film frames: ./film/x/test_011.bmp",
          "Nie można utworzyć folderu klatek filmu: ./film/x/test_011.bmp"},
+        // A favourite view naming no language it knows.
+        {"'klingon' is not a language (./favour_1.cfg, line 1)",
+         "'klingon' nie jest nazwą języka (./favour_1.cfg, wiersz 1)"},
     };
     for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }

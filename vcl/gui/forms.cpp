@@ -1261,6 +1261,7 @@ std::string ShownMessage(const std::string& message) {
         {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
         {"' is not a valid chip line", "' nie jest poprawnym wierszem listy matryc"},
         {"' is not a valid packed date", "' nie jest poprawną spakowaną datą"},
+        {"' is not a language", "' nie jest nazwą języka"},
         {"' is not a frame number", "' nie jest numerem klatki"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
