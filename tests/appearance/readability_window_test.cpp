@@ -861,6 +861,16 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         // A line of the camera panel's chip list that does not read.
         {"'xx.yy 10.00 Chip' is not a valid chip line", "'xx.yy 10.00 Chip' nie jest poprawnym wierszem listy matryc"},
         {"'K2A' is not a valid packed date", "'K2A' nie jest poprawną spakowaną datą"},
+        // The occultation filter's fields and a damaged prediction line.
+        {"'x1' is not a valid integer value (azimuth from)", "'x1' nie jest poprawną liczbą całkowitą (azymut od)"},
+        {"'' is not a valid integer value (azimuth to)", "'' nie jest poprawną liczbą całkowitą (azymut do)"},
+        {"'6.5' is not a valid floating point value (magnitude limit)",
+         "'6.5' nie jest poprawną liczbą rzeczywistą (ograniczenie jasności)"},
+        {"'x' is not a valid digit (Moon azimuth)", "'x' nie jest poprawną cyfrą (azymut Księżyca)"},
+        {"'1x' is not a valid floating point value (vertex angle)",
+         "'1x' nie jest poprawną liczbą rzeczywistą (kąt wierzchołkowy)"},
+        {"No prediction file for the site key \"WARSZAWA\"",
+         "Brak pliku przewidywań zakryć dla klucza miejsca \"WARSZAWA\""},
         // The film panel's frame number and frame folder.
         {"'abc' is not a frame number", "'abc' nie jest numerem klatki"},
         {"Cannot create the folder of the film frames: ./film/x/test_011.bmp",

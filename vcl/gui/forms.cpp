@@ -1215,6 +1215,7 @@ std::string ShownMessage(const std::string& message) {
         {"Not saved", "Nie zapisano"},
         {"Folder not found for file", "Nie ma folderu dla pliku"},
         {"File not found", "Nie znaleziono pliku"},
+        {"No prediction file for the site key", "Brak pliku przewidywań zakryć dla klucza miejsca"},
         {"Is a directory, not a file", "To katalog, nie plik"},
         {"File too long for its table", "Plik za długi dla swojej tabeli"},
         {"Not a regular file", "To nie jest zwykły plik"},
@@ -1259,6 +1260,14 @@ std::string ShownMessage(const std::string& message) {
         {" (the file is write-protected)", " (plik jest chroniony przed zapisem)"},
         {"' is not a valid integer value", "' nie jest poprawną liczbą całkowitą"},
         {"' is not a valid floating point value", "' nie jest poprawną liczbą rzeczywistą"},
+        {"' is not a valid digit", "' nie jest poprawną cyfrą"},
+        // The occultation windows' fields and a prediction line's columns, named after a
+        // conversion that failed.
+        {" (azimuth from)", " (azymut od)"},
+        {" (azimuth to)", " (azymut do)"},
+        {" (magnitude limit)", " (ograniczenie jasności)"},
+        {" (Moon azimuth)", " (azymut Księżyca)"},
+        {" (vertex angle)", " (kąt wierzchołkowy)"},
         {"' is not a valid chip line", "' nie jest poprawnym wierszem listy matryc"},
         {"' is not a valid packed date", "' nie jest poprawną spakowaną datą"},
         {"' is not a language", "' nie jest nazwą języka"},
