@@ -336,6 +336,9 @@ void TCelvoAppearance::Label221Click() {
     if (controls::IsVisible("Panel245")) RunCommand("MoonPanelInLanguage");
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
+    // The description editor's button keeps its designation after the words of the language.
+    if (const std::string edit = controls::GetText("Panel40"); edit.size() > 8)
+        controls::SetText("Panel40", (word == "english" ? "EDIT:   " : "EDYCJA: ") + edit.substr(8));
     appearance::ShowTipInLanguage();
     // A typed place keeps the name it was given in the language left ("własna pozycja"):
     // named again, in the language now in force (a name the user typed stays as it is).
