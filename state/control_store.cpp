@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/stand_in_captions.h"
+#include "core/window_globals.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
@@ -83,19 +84,19 @@ std::vector<std::string> TControls::SetPictures(const std::vector<TPictureRow>& 
 
 namespace {
 template <typename Convert>
-auto Field(const char* caption, const char* edit, Convert convert) {
+auto Field(const char* polish, const char* english, const char* edit, Convert convert) {
     try {
         return convert(controls::GetText(edit));
     } catch (const vcl::EConvertError& e) {
-        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+        throw vcl::EConvertError(std::string(UiLanguage == "english" ? english : polish) + ": " + e.what());
     }
 }
 }  // namespace
 
-int32_t IntField(const char* caption, const char* edit) {
-    return Field(caption, edit, [](const std::string& t) { return vcl::StrToInt(t); });
+int32_t IntField(const char* polish, const char* english, const char* edit) {
+    return Field(polish, english, edit, [](const std::string& t) { return vcl::StrToInt(t); });
 }
 
-long double FloatField(const char* caption, const char* edit) {
-    return Field(caption, edit, [](const std::string& t) { return vcl::StrToFloat(t); });
+long double FloatField(const char* polish, const char* english, const char* edit) {
+    return Field(polish, english, edit, [](const std::string& t) { return vcl::StrToFloat(t); });
 }

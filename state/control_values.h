@@ -9,6 +9,6 @@ int32_t GetValue(const std::string& name);
 }  // namespace controls
 
 // The text of an edit of the installed controls as a number; a conversion error names the
-// field by its caption ("Szerokość geograficzna: ...").
-int32_t IntField(const char* caption, const char* edit);
-long double FloatField(const char* caption, const char* edit);
+// field by its caption in the language in force ("Szerokość geograficzna: ...", "Latitude: ...").
+int32_t IntField(const char* polish, const char* english, const char* edit);
+long double FloatField(const char* polish, const char* english, const char* edit);

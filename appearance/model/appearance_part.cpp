@@ -336,6 +336,9 @@ void TCelvoAppearance::Label221Click() {
     if (controls::IsVisible("Panel245")) RunCommand("MoonPanelInLanguage");
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
+    // The description editor's button keeps its designation after the words of the language.
+    if (const std::string edit = controls::GetText("Panel40"); edit.size() > 8)
+        controls::SetText("Panel40", (word == "english" ? "EDIT:   " : "EDYCJA: ") + edit.substr(8));
     appearance::ShowTipInLanguage();
     // A typed place keeps the name it was given in the language left ("własna pozycja"):
     // named again, in the language now in force (a name the user typed stays as it is).
@@ -565,6 +568,12 @@ void TCelvoAppearance::Memo8DblClick() {
     c.SetLines("ListBox13", SiteChoiceItems);
 }
 
+namespace {
+// The word a coordinate out of range shows in its field, in the language in force.
+const char* OutOfRangeWord() { return UiLanguage == "english" ? "ERROR" : "BŁĄD"; }
+
+}  // namespace
+
 void TCelvoAppearance::Image113Click() {
     TControls& c = Controls();
     std::string longitude = c.GetText("Edit7"), latitude = c.GetText("Edit6");
@@ -574,7 +583,7 @@ void TCelvoAppearance::Image113Click() {
     } catch (const ECoordinateRange& e) {
         c.SetText("Edit7", longitude);
         c.SetText("Edit6", latitude);
-        c.SetText(e.Edit, "BŁĄD");
+        c.SetText(e.Edit, OutOfRangeWord());
         throw;
     } catch (...) {
         c.SetText("Edit7", longitude);  // the edits are normalised also when a number fails
@@ -618,13 +627,13 @@ void TakeTypedSigns() {
 }
 
 // The observer of the fields, converted and checked; a coordinate out of range shows
-// "BŁĄD" in its field before the error goes on.
+// "BŁĄD" ("ERROR") in its field before the error goes on.
 TObserver ObserverOfEdits() {
     TakeTypedSigns();
     try {
         return ObserverFromTexts(ObserverEditTexts());
     } catch (const ECoordinateRange& e) {
-        controls::SetText(e.Edit, "BŁĄD");
+        controls::SetText(e.Edit, OutOfRangeWord());
         throw;
     }
 }

@@ -224,18 +224,18 @@ void ApplyFavouriteLines(const std::vector<std::string>& lines, const std::strin
 TFavouriteEdits ReadFavouriteEdits() {
     TControls& c = C();
     TFavouriteEdits e;
-    e.FovCircles[1] = IntField("Pole widz. nr 1", "Edit2");
-    e.FovCircles[2] = IntField("Pole widz. nr 2", "Edit1");
-    e.FovCircles[3] = IntField("Pole widz nr 3", "Edit83");
-    e.SeparationMin = static_cast<double>(FloatField("Separacja min", "Edit18"));
-    e.SeparationMax = static_cast<double>(FloatField("Separacja max", "Edit19"));
+    e.FovCircles[1] = IntField("Pole widz. nr 1", "Field of view 1", "Edit2");
+    e.FovCircles[2] = IntField("Pole widz. nr 2", "Field of view 2", "Edit1");
+    e.FovCircles[3] = IntField("Pole widz nr 3", "Field of view 3", "Edit83");
+    e.SeparationMin = static_cast<double>(FloatField("Separacja min", "Separation min", "Edit18"));
+    e.SeparationMax = static_cast<double>(FloatField("Separacja max", "Separation max", "Edit19"));
     e.AsteroidFilePath = c.GetText("Edit54");
     e.Observer = ObserverFromTexts({c.GetText("Edit9"), c.GetText("Edit8"), c.GetText("Edit7"), c.GetText("Panel91"),
                                     c.GetText("Edit6"), c.GetText("Panel90")});
-    e.StarSizeMax = FloatField("Gwiazdy duże", "Edit10");
-    e.StarSizeMin = FloatField("Gwiazdy małe", "Edit11");
-    e.InfoBoxSize = std::max(IntField("Pole informacji", "Edit17"), 15);
-    e.ClockFontSize = IntField("Wielkość zegara", "Edit26");
+    e.StarSizeMax = FloatField("Gwiazdy duże", "Large stars", "Edit10");
+    e.StarSizeMin = FloatField("Gwiazdy małe", "Small stars", "Edit11");
+    e.InfoBoxSize = std::max(IntField("Pole informacji", "Information Field", "Edit17"), 15);
+    e.ClockFontSize = IntField("Wielkość zegara", "Clock size", "Edit26");
     return e;
 }
 

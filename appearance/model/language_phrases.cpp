@@ -68,6 +68,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Wielkość bazy", "Base view size"},
         {"Wysokość bazy", "Base view altitude"},
         {"Wielkość zegara", "Clock size"},
+        {"Gwiazdy duże", "Large stars"},
+        {"Gwiazdy małe", "Small stars"},
         {"Ilość planetoid", "Number of asteroids"},
         {"Wsp. powiększenia", "Zoom factor"},
         {"Czułość kółka myszy", "Mouse wheel sensitivity"},

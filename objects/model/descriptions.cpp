@@ -49,6 +49,10 @@ std::vector<std::string> ListedLines(const char* scratch) {
     return vcl::ReadAllLines(scratch);
 }
 
+// The editor button's words before the designation, in the language in force; eight
+// characters in either, as the opening takes the designation from the ninth on.
+const char* EditorPrefix() { return UiLanguage == "english" ? "EDIT:   " : "EDYCJA: "; }
+
 }  // namespace
 
 void TCelvoObjectCommands::Button20Click() {
@@ -107,7 +111,7 @@ void TCelvoObjectCommands::Button25Click() {
         for (const std::string& line : listed) {
             if (!kind(line)) continue;
             const std::string k = key(line);
-            if (edits) c.SetText("Panel40", "EDYCJA: " + k);
+            if (edits) c.SetText("Panel40", EditorPrefix() + k);
             memo.Add(objects::NoteBlocks(file, k, objects::StarBlocks));
         }
     };

@@ -75,6 +75,7 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         // A favourite view set English without the label: the toggle still leaves English.
         {"polski", "english", "polski", "PL key_pol.txt"},
     };
+    controls::SetText("Panel40", "EDYCJA: NGC 7293");  // the description editor's button
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " / " + c.language);
         controls::SetText("Label221", c.label);
@@ -86,6 +87,7 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         EXPECT_EQ(controls::GetLines("Memo10"), std::vector<std::string>{c.keyHelp});
         EXPECT_EQ(controls::GetLines("Memo19").size(), 1u);
         EXPECT_EQ(Text("Panel2"), std::string(c.after) == "english" ? "SAVE & CLOSE" : "ZAPISZ i ZAMKNIJ");
+        EXPECT_EQ(Text("Panel40"), std::string(c.after) == "english" ? "EDIT:   NGC 7293" : "EDYCJA: NGC 7293");
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
     }

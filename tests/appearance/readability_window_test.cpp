@@ -544,6 +544,11 @@ std::vector<std::string> OtherLanguage(bool english) {
 
 TEST_F(Readability, EveryWindowSpeaksTheLanguageInForce) {
     ASSERT_EQ(UiLanguage, "polski");
+    // The star sizes beside the settings panel, which the Julian-day label shows.
+    vcl::TControl* julianDay = vcl::FindControl(*Celvo, "Label27");
+    ASSERT_NE(julianDay, nullptr);
+    julianDay->Click();
+    ASSERT_TRUE(controls::IsVisible("Label43"));
     std::vector<std::string> polish = OtherLanguage(false);
     EXPECT_TRUE(polish.empty()) << polish.size() << " English captions in the Polish display:" << Lines(polish);
     Press(vcl::VK_F4);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/window_globals.h"
 #include "objects/model/notes.h"
 #include "objects_window.h"
 #include "state/control_bounds.h"
@@ -115,12 +116,23 @@ TEST_F(Notes, ThePolishDescriptionsNameTheLastIcObjectForTheEditor) {
     vcl::WriteAllLines("./ngc_opisy_pol.txt", {"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*')});
     vcl::WriteAllLines("./ic_opisy_pol.txt", {"IC 0434  - Koński Łeb", std::string(66, '*')});
     folder.Put("palomar_opis.txt", "");
-    controls::SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB", " NGC 1977  BRTNB"});
-    n.Button25Click();
-    EXPECT_EQ(controls::GetText("Panel40"), "EDYCJA: IC 0434 ");
-    EXPECT_EQ(Memo()[0].size(), 121u);
-    EXPECT_EQ(Blocks(), (std::vector<std::string>{"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*'),
-                                                   "IC 0434  - Koński Łeb", std::string(66, '*')}));
+    // The button speaks the language in force and opens the same record in either.
+    for (const auto& [language, caption] :
+         {std::pair{"polski", "EDYCJA: IC 0434 "}, std::pair{"english", "EDIT:   IC 0434 "}}) {
+        SCOPED_TRACE(language);
+        UiLanguage = language;
+        controls::SetLines("Memo3", {" NGC 1976  CL+NB", " IC   434  BRTNB", " NGC 1977  BRTNB"});
+        n.Button25Click();
+        EXPECT_EQ(controls::GetText("Panel40"), caption);
+        EXPECT_EQ(Memo()[0].size(), 121u);
+        EXPECT_EQ(Blocks(), (std::vector<std::string>{"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*'),
+                                                       "IC 0434  - Koński Łeb", std::string(66, '*')}));
+        n.Panel40Click();
+        EXPECT_EQ(controls::GetText("Label110"), "IC 0434 ");
+        EXPECT_EQ(n.DescriptionEditFile(), "./ic_opisy_pol.txt");
+        EXPECT_EQ(controls::GetLines("Memo5"), std::vector<std::string>{"IC 0434  - Koński Łeb"});
+    }
+    UiLanguage = "polski";
 }
 
 class Editor : public Notes {

@@ -217,47 +217,61 @@ TEST_F(SettingsPanel, EveryTypedMinusSignIsSouthOrWest) {
 }
 
 // A field that is not a number, or a coordinate out of range, in any place of the save's
-// order: no file, no global, the panel open, the error naming the field.
+// order: no file, no global, the panel open, the error naming the field in the language in
+// force.
 TEST_F(SettingsPanel, ABadFieldStoresNothing) {
     struct Case {
         const char* edit;
         const char* text;
-        const char* named;  // in the error's text
-        const char* shown;  // the field afterwards
+        const char* named;    // in the error's text, in Polish
+        const char* english;  // and in English
+        const char* shown;    // the field afterwards
     } const cases[] = {
-        {"Edit55", "dużo", "Ilość planetoid", "dużo"},    {"Edit83", "3O", "Pole widz nr 3", "3O"},
-        {"Edit1", "", "Pole widz. nr 2", ""},              {"Edit2", "1e", "Pole widz. nr 1", "1e"},
-        {"Edit9", "+1h", "Strefa czasowa", "+1h"},          {"Edit8", "tak", "Czas letni", "tak"},
-        {"Edit7", "E", "Długość geograficzna", ""},        {"Edit6", "5,2,1", "Szerokość geograficzna", "5,2,1"},
-        {"Edit10", "big", "Gwiazdy duże", "big"},          {"Edit11", "1;5", "Gwiazdy małe", "1;5"},
-        {"Edit17", "x", "Pole informacji", "x"},           {"Edit26", "4O", "Wielkość zegara", "4O"},
-        {"Edit6", "95", "Szerokość geograficzna", "BŁĄD"}, {"Edit7", "500", "Długość geograficzna", "BŁĄD"},
-        {"Edit7", "-180.5", "Długość geograficzna", "BŁĄD"},
+        {"Edit55", "dużo", "Ilość planetoid", "Number of asteroids", "dużo"},
+        {"Edit83", "3O", "Pole widz nr 3", "Field of view 3", "3O"},
+        {"Edit1", "", "Pole widz. nr 2", "Field of view 2", ""},
+        {"Edit2", "1e", "Pole widz. nr 1", "Field of view 1", "1e"},
+        {"Edit9", "+1h", "Strefa czasowa", "Time zone", "+1h"},
+        {"Edit8", "tak", "Czas letni", "Summer time", "tak"},
+        {"Edit7", "E", "Długość geograficzna", "Longitude", ""},
+        {"Edit6", "5,2,1", "Szerokość geograficzna", "Latitude", "5,2,1"},
+        {"Edit10", "big", "Gwiazdy duże", "Large stars", "big"},
+        {"Edit11", "1;5", "Gwiazdy małe", "Small stars", "1;5"},
+        {"Edit17", "x", "Pole informacji", "Information Field", "x"},
+        {"Edit26", "4O", "Wielkość zegara", "Clock size", "4O"},
+        {"Edit6", "95", "Szerokość geograficzna", "Latitude", "BŁĄD"},
+        {"Edit7", "500", "Długość geograficzna", "Longitude", "BŁĄD"},
+        {"Edit7", "-180.5", "Długość geograficzna", "Longitude", "BŁĄD"},
     };
     const auto before = Files();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.edit) + " '" + c.text + "'");
-        FillPanel();
-        controls::SetText(c.edit, c.text);
-        try {
-            w.Panel2Click();
-            ADD_FAILURE() << "saved";
-        } catch (const vcl::EConvertError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    for (const char* language : {"polski", "english"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.edit + " '" + c.text + "'");
+            UiLanguage = language;
+            FillPanel();
+            controls::SetText(c.edit, c.text);
+            try {
+                w.Panel2Click();
+                ADD_FAILURE() << "saved";
+            } catch (const vcl::EConvertError& e) {
+                const std::string named = UiLanguage == "english" ? c.english : c.named;
+                EXPECT_EQ(std::string(e.what()).rfind(named + ": ", 0), 0u) << e.what();
+            }
+            EXPECT_EQ(Files(), before);
+            const std::string shown = c.shown;
+            EXPECT_EQ(controls::GetText(c.edit), UiLanguage == "english" && shown == "BŁĄD" ? "ERROR" : shown);
+            EXPECT_TRUE(controls::IsVisible("Panel10"));
+            EXPECT_EQ(AsteroidLimit, 4000);
+            EXPECT_EQ(FovCircleArcmin[1], 10);
+            EXPECT_EQ(TimeZoneHours, 1);
+            EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), 21);
+            EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2);
+            EXPECT_DOUBLE_EQ(static_cast<double>(StarSizeMax), 8);
+            EXPECT_EQ(ClockFontSize, 30);
+            EXPECT_EQ(EdgeContactEnabled, 0);
+            EXPECT_EQ(w.bigClockSize, 0);
         }
-        EXPECT_EQ(Files(), before);
-        EXPECT_EQ(controls::GetText(c.edit), c.shown);
-        EXPECT_TRUE(controls::IsVisible("Panel10"));
-        EXPECT_EQ(AsteroidLimit, 4000);
-        EXPECT_EQ(FovCircleArcmin[1], 10);
-        EXPECT_EQ(TimeZoneHours, 1);
-        EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLongitude), 21);
-        EXPECT_DOUBLE_EQ(static_cast<double>(ObserverLatitude), 52.2);
-        EXPECT_DOUBLE_EQ(static_cast<double>(StarSizeMax), 8);
-        EXPECT_EQ(ClockFontSize, 30);
-        EXPECT_EQ(EdgeContactEnabled, 0);
-        EXPECT_EQ(w.bigClockSize, 0);
-    }
+    UiLanguage = "polski";
     EXPECT_EQ(w.redraws, 0);
 }
 

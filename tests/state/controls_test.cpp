@@ -19,6 +19,7 @@
 #include "state/control_store.h"
 #include "state/control_text.h"
 #include "state/control_values.h"
+#include "core/window_globals.h"
 #include "state/control_visibility.h"
 #include "state/pictures.h"
 
@@ -149,13 +150,19 @@ TEST_F(ControlCalls, TheEditReadersReadTheInstalledControls) {
         std::string GetText(const std::string& n) override { return n == "Edit17" ? "42" : "x"; }
     } edits;
     SetControls(&edits);
-    EXPECT_EQ(IntField("Pole informacji", "Edit17"), 42);
-    EXPECT_THROW(IntField("Pole informacji", "Edit2"), std::exception);
-    try {
-        IntField("Pole informacji", "Edit2");
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Pole informacji: ", 0), 0u) << e.what();
+    EXPECT_EQ(IntField("Pole informacji", "Information Field", "Edit17"), 42);
+    EXPECT_THROW(IntField("Pole informacji", "Information Field", "Edit2"), std::exception);
+    // The error names the field in the language in force.
+    const std::string language = UiLanguage;
+    for (const auto& [word, named] : {std::pair{"polski", "Pole informacji: "}, {"english", "Information Field: "}}) {
+        UiLanguage = word;
+        try {
+            IntField("Pole informacji", "Information Field", "Edit2");
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(named, 0), 0u) << e.what();
+        }
     }
+    UiLanguage = language;
 }
 
 TEST_F(ControlCalls, WithoutTheWindowsControlsTheCallsGoToThePlainStore) {

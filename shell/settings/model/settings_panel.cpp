@@ -84,16 +84,16 @@ void TCelvoSettingsCommands::Panel2Click() {
 
     // Every field first, in the order the save takes them; nothing is stored yet.
     settings::TPanelValues v;
-    v.AsteroidLimit = IntField("Ilość planetoid", "Edit55");
-    v.FovCircles[3] = IntField("Pole widz nr 3", "Edit83");
-    v.FovCircles[2] = IntField("Pole widz. nr 2", "Edit1");
-    v.FovCircles[1] = IntField("Pole widz. nr 1", "Edit2");
+    v.AsteroidLimit = IntField("Ilość planetoid", "Number of asteroids", "Edit55");
+    v.FovCircles[3] = IntField("Pole widz nr 3", "Field of view 3", "Edit83");
+    v.FovCircles[2] = IntField("Pole widz. nr 2", "Field of view 2", "Edit1");
+    v.FovCircles[1] = IntField("Pole widz. nr 1", "Field of view 1", "Edit2");
     TSiteSettingsFields& site = *SiteCommands();
     const TSiteSettings siteValues = site.ReadSiteSettings();
-    v.StarSizeMax = FloatField("Gwiazdy duże", "Edit10");
-    v.StarSizeMin = FloatField("Gwiazdy małe", "Edit11");
-    v.InfoBoxSize = std::max(IntField("Pole informacji", "Edit17"), 15);
-    v.ClockFontSize = IntField("Wielkość zegara", "Edit26");
+    v.StarSizeMax = FloatField("Gwiazdy duże", "Large stars", "Edit10");
+    v.StarSizeMin = FloatField("Gwiazdy małe", "Small stars", "Edit11");
+    v.InfoBoxSize = std::max(IntField("Pole informacji", "Information Field", "Edit17"), 15);
+    v.ClockFontSize = IntField("Wielkość zegara", "Clock size", "Edit26");
     v.AsteroidFilePath = c.GetText("Edit54");
     v.EdgeContact = c.IsChecked("CheckBox80") ? 1 : 0;
     v.TipsAtStart = c.IsChecked("CheckBox28");
