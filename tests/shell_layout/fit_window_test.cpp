@@ -476,6 +476,11 @@ protected:
             Redraw();
             EXPECT_TRUE(controls::IsVisible("Panel319")) << where << ": tracking on without its anchor line";
             add(FaultsOfMainWindow(where + ", tracking on", true));
+            Celvo->Panel300Click();  // the extra function tiles beside the left column
+            Redraw();
+            add(FaultsOfMainWindow(where + ", tracking on, extra tiles shown", true));
+            Celvo->Panel300Click();
+            Redraw();
             RunCommand("Panel282Click");  // the navigation panel
             Redraw();
             EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
