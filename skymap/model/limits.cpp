@@ -1,6 +1,7 @@
 #include "skymap/model/limits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/window_globals.h"
@@ -52,7 +53,15 @@ int LimitRowOfImage(const std::string& image, bool& increase) {
 void StepLimit(int row, bool increase) {
     const TMapLayer& r = *LimitRows().at(static_cast<size_t>(row));
     *r.Switch = r.LimitSwitchValue;
-    int32_t n = vcl::StrToInt(controls::GetText(r.LimitLabel));
+    // The label may carry decimals (the Messier label shows what is typed into "Messier do
+    // mag."): an arrow then steps to the next whole number on its side. Text that is no
+    // number at all still ends in the conversion error.
+    const std::string caption = controls::GetText(r.LimitLabel);
+    int32_t n = 0;
+    if (!vcl::TryStrToInt(caption, n)) {
+        const long double x = std::clamp(vcl::StrToFloat(caption), -1000.0L, 1000.0L);
+        n = static_cast<int32_t>(increase ? std::floor(x) : std::ceil(x));
+    }
     if (increase) {
         n = n + 1;
         if (n > r.LimitHighest) n = r.LimitHighest;

@@ -220,7 +220,10 @@ TEST_F(CommandsTest, LimitArrowsStayInRangeAndSwitchTheirLayerOn) {
     } cases[] = {{"Image185", "Label483", "4", "4"},   {"Image186", "Label483", "20", "20"},
                  {"Image186", "Label483", "10", "11"}, {"Image236", "Label509", "-2", "-2"},
                  {"Image237", "Label509", "7", "7"},   {"Image236", "Label509", "5", "4"},
-                 {"Image130", "Label444", "12", "13"}};
+                 {"Image130", "Label444", "12", "13"},
+                 // The Messier label shows what is typed into "Messier do mag.", decimals too.
+                 {"Image56", "Label216", "12,5", "13"},  {"Image55", "Label216", "12,5", "12"},
+                 {"Image56", "Label216", "19.5", "20"},  {"Image55", "Label216", "4,5", "4"}};
     for (const auto& c : cases) {
         controls::SetText(c.label, c.before);
         EXPECT_TRUE(map.LimitArrowClick(c.image));
