@@ -250,16 +250,24 @@ TEST_F(CommandsTest, LimitArrowsStayInRangeAndSwitchTheirLayerOn) {
     EXPECT_EQ(LimitMagnitudes.VariableStars, 8);
 }
 
-TEST_F(CommandsTest, ALimitCaptionWithDecimalsFailsAfterTheLayerIsOn) {
+// A limit loaded with decimals (9,5 from the settings file) steps to the next whole number on
+// the arrow's side instead of stopping the click with a conversion error; a caption that is no
+// number at all still fails and changes nothing.
+TEST_F(CommandsTest, ALimitCaptionWithDecimalsStepsToTheNextWholeNumber) {
     ShowCaldwell = 0;
     LimitMagnitudes.Caldwell = 9.5;
     controls::SetText("Label485", "9,5");
     const int before = map.redraws;
-    EXPECT_THROW(map.LimitArrowClick("Image188"), vcl::EConvertError);
+    EXPECT_TRUE(map.LimitArrowClick("Image188"));
     EXPECT_EQ(ShowCaldwell, 1);
-    EXPECT_EQ(LimitMagnitudes.Caldwell, 9.5);
-    EXPECT_EQ(controls::GetText("Label485"), "9,5");
-    EXPECT_EQ(map.redraws, before);
+    EXPECT_EQ(controls::GetText("Label485"), "10");
+    EXPECT_EQ(LimitMagnitudes.Caldwell, 10);
+    EXPECT_GT(map.redraws, before);
+
+    controls::SetText("Label485", "abc");
+    EXPECT_THROW(map.LimitArrowClick("Image188"), vcl::EConvertError);
+    EXPECT_EQ(controls::GetText("Label485"), "abc");
+    EXPECT_EQ(LimitMagnitudes.Caldwell, 10);
 }
 
 TEST_F(CommandsTest, TheMessierEditSetsTheCaptionTheNextArrowCountsFrom) {
