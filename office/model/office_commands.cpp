@@ -1,6 +1,7 @@
 #include "office/model/office_commands.h"
 
 #include "core/celvo_astro.h"
+#include "core/window_globals.h"
 #include "office/model/link_sets.h"
 #include "state/colours.h"
 #include "state/control_looks.h"
@@ -55,22 +56,29 @@ void TCelvoOfficeCommands::Panel321Click() { RedrawSkyMap(); }
 
 void TCelvoOfficeCommands::LinkSetClick(int set) { office::LoadLinkSet(set); }
 
-void TCelvoOfficeCommands::ReportRefusal(const std::string& reason) {
+void TCelvoOfficeCommands::OpenTarget(const std::string& target) {
+    std::string reason;
+    if (vcl::Opener().Open("open", target, &reason)) {
+        // A refusal shown by an earlier click no longer holds.
+        controls::SetVisible("Label349", false);
+        controls::SetVisible("Label252", true);
+        return;
+    }
+    // The opener's reason is English; the hint line speaks the interface language.
     controls::SetVisible("Label252", false);
-    controls::SetText("Label349", reason);
+    if (UiLanguage == "english") controls::SetText("Label349", "Cannot open: " + reason);
+    else controls::SetText("Label349", "Nie można otworzyć: " + target);
     controls::SetVisible("Label349", true);
 }
 
 void TCelvoOfficeCommands::LinkClick(int link) {
     if (link < 1 || link > LinkCount) return;
-    std::string reason;
-    if (!vcl::Opener().Open("open", LinkUrls[link], &reason)) ReportRefusal(reason);
+    // A link without an address does nothing.
+    if (LinkUrls[link].empty()) return;
+    OpenTarget(LinkUrls[link]);
 }
 
-void TCelvoOfficeCommands::Button115Click() {
-    std::string reason;
-    if (!vcl::Opener().Open("open", office::LinkSetFileName(LinkSetNumber), &reason)) ReportRefusal(reason);
-}
+void TCelvoOfficeCommands::Button115Click() { OpenTarget(office::LinkSetFileName(LinkSetNumber)); }
 
 void TCelvoOfficeCommands::Button116Click() { office::LoadLinkSet(LinkSetNumber); }
 

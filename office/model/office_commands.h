@@ -67,6 +67,8 @@ protected:
     virtual void SetTimerEnabled(int timer, bool enabled) { (void)timer; (void)enabled; }
 
 private:
-    // The opener's refusal on the top bar's hint line, in place of the status text.
-    void ReportRefusal(const std::string& reason);
+    // Hands the target to the opener. A refusal goes onto the top bar's hint line, in place
+    // of the status text and in the interface language; a success takes an earlier refusal
+    // off it.
+    void OpenTarget(const std::string& target);
 };

@@ -182,6 +182,9 @@ std::vector<TRadiantItem> ComputeMeteorShowers(const sky::TSkyFrame& frame, cons
         for (size_t n = 1; n < MeteorShowerLines.size(); ++n) {
             records.push_back(DecodeShowerLine(MeteorShowerLines[n], previous));
             previous = records.back().Dates;
+            // A line that does not read names the file and the line, as the other layers do.
+            if (!records.back().Error.empty())
+                records.back().Error += vcl::FileLineText("./meteory.txt", static_cast<long>(n));
         }
         decodedFrom = MeteorShowerLines;
     }

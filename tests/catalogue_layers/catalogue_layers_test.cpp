@@ -150,7 +150,13 @@ TEST_F(CatalogueLayers, RadiantOnlyAboveTheHorizonAndBadLinesRaise) {
     EXPECT_EQ(Streaks(4, 23), 5);
 
     SetShowers({ShowerLine(22, "Apr", 25, "Apr", 23, "Apr"), ShowerLine(22, "Apr", 25, "Apr", 23, "Apr", "+x0")});
-    EXPECT_THROW(ComputeMeteorShowers(Centre(), {2023, 4, 23}), vcl::EConvertError);
+    try {
+        ComputeMeteorShowers(Centre(), {2023, 4, 23});
+        ADD_FAILURE() << "a declination that is not a number must raise";
+    } catch (const vcl::EConvertError& e) {
+        // The error names the file and the line the user has to mend.
+        EXPECT_NE(std::string(e.what()).find("./meteory.txt, line 2"), std::string::npos) << e.what();
+    }
     // Lines after the count are not read.
     MeteorShowerCount = 1;
     EXPECT_EQ(ComputeMeteorShowers(Centre(), {2023, 4, 23}).size(), 1u);

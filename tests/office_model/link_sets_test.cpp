@@ -133,25 +133,49 @@ TEST_F(LinkSets, AMissingSetFileChangesNothing) {
     EXPECT_EQ(LinkSetNumber, 2);
 }
 
-TEST_F(LinkSets, AddressesTheOpenerRefusesAreReportedOnTheHintLine) {
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "C:\\x.exe", "", "../outside.txt",
-                                "https://example.org/a b"}) {
-        SCOPED_TRACE(address);
-        LinkUrls[4] = address;
-        C().SetVisible("Label252", true);
-        C().SetVisible("Label349", false);
-        C().SetText("Label349", "");
-        window.LinkClick(4);
-        EXPECT_TRUE(opener.calls.empty());
-        EXPECT_TRUE(C().IsVisible("Label349"));
-        EXPECT_FALSE(C().IsVisible("Label252"));
-        EXPECT_FALSE(C().GetText("Label349").empty());
+TEST_F(LinkSets, AddressesTheOpenerRefusesAreReportedOnTheHintLineInTheInterfaceLanguage) {
+    struct TCase {
+        const char* language;
+        const char* start;  // how the refusal reads
+    };
+    for (const TCase& language : {TCase{"polski", "Nie można otworzyć: "}, TCase{"english", "Cannot open: "}}) {
+        UiLanguage = language.language;
+        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "C:\\x.exe", "../outside.txt",
+                                    "https://example.org/a b"}) {
+            SCOPED_TRACE(std::string(language.language) + " " + address);
+            LinkUrls[4] = address;
+            C().SetVisible("Label252", true);
+            C().SetVisible("Label349", false);
+            C().SetText("Label349", "");
+            window.LinkClick(4);
+            EXPECT_TRUE(opener.calls.empty());
+            EXPECT_TRUE(C().IsVisible("Label349"));
+            EXPECT_FALSE(C().IsVisible("Label252"));
+            EXPECT_EQ(C().GetText("Label349").rfind(language.start, 0), 0u) << C().GetText("Label349");
+        }
     }
+    // A link without an address does nothing visible: the refusal of the link before stays
+    // as it was, no opener is asked.
+    LinkUrls[4] = "";
+    window.LinkClick(4);
+    EXPECT_TRUE(opener.calls.empty());
+    EXPECT_EQ(C().GetText("Label349").rfind("Cannot open: ", 0), 0u);
+    C().SetVisible("Label252", true);
+    C().SetVisible("Label349", false);
+    window.LinkClick(4);
+    EXPECT_TRUE(C().IsVisible("Label252"));
+    EXPECT_FALSE(C().IsVisible("Label349"));
+    // An address that opens takes a refusal shown before off the hint line.
+    LinkUrls[5] = "javascript:alert(1)";
+    window.LinkClick(5);
+    EXPECT_TRUE(C().IsVisible("Label349"));
     LinkUrls[4] = "https://www.aavso.org/";
     window.LinkClick(4);
     ASSERT_EQ(opener.calls.size(), 1u);
     EXPECT_EQ(opener.calls[0].verb, "open");
     EXPECT_EQ(opener.calls[0].target, "https://www.aavso.org/");
+    EXPECT_TRUE(C().IsVisible("Label252"));
+    EXPECT_FALSE(C().IsVisible("Label349"));
 }
 
 TEST_F(LinkSets, SaveAndCloseWritesNetLinkBackAsReadAndClosesThePanel) {
