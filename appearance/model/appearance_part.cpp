@@ -326,6 +326,14 @@ void TCelvoAppearance::Label221Click() {
     const std::string word = UiLanguage == "polski" ? "english" : "polski";
     controls::SetText("Label221", word);
     UiLanguage = word;
+    ShowLanguageInForce();
+    RunCommand("Panel2Click");  // the settings panel's save
+}
+
+// Every text the language in force words, on the windows and the panels shown: after the
+// language label and after a favourite view that brings another language.
+void TCelvoAppearance::ShowLanguageInForce() {
+    const std::string word = UiLanguage;
     LoadLanguageMemo("Memo4", "./help.txt", "./help_eng.txt");
     LoadLanguageMemo("Memo10", "./key_pol.txt", "./key_eng.txt");
     LoadLanguageMemo("Memo19", "./star_info.txt", "./star_info_eng.txt");
@@ -343,7 +351,6 @@ void TCelvoAppearance::Label221Click() {
     // A typed place keeps the name it was given in the language left ("własna pozycja"):
     // named again, in the language now in force (a name the user typed stays as it is).
     NameTypedPlace();
-    RunCommand("Panel2Click");  // the settings panel's save
 }
 
 void TCelvoAppearance::Button62Click() {

@@ -64,6 +64,7 @@ public:
     // Label221 shows it, the help, key-help and star-information memos reload, the apply step
     // runs, then the settings panel's save.
     virtual void Label221Click();
+    void ShowLanguageInForce();
     // The key help (F7): Memo10 reloaded for the language, shown or hidden, the map redrawn.
     virtual void Button62Click();
     // The next tip, drawn among the tips not yet shown in this cycle, into the tips memo Memo15

@@ -26,8 +26,14 @@ void TCelvoAppearance::SaveFavourite(int number) {
 
 void TCelvoAppearance::LoadFavourite(int number) {
     const std::string file = FavouriteFile(number);
+    const std::string language = UiLanguage;
     ApplyFavouriteLines(vcl::ReadAllLines(file), file);
-    Button49Click();
+    // A view saved in the other language brings it whole: help, key list, the information
+    // panel's legend and the panels shown, as the language label does.
+    if (UiLanguage != language)
+        ShowLanguageInForce();
+    else
+        Button49Click();
     RedrawSkyMap();
 }
 

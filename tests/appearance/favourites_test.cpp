@@ -11,6 +11,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "state/control_checks.h"
+#include "state/control_lines.h"
 #include "state/control_store.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
@@ -97,6 +98,9 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     const std::vector<std::string> before = FavouriteLines();
     const std::vector<std::string> sample = SampleFavourite();
     folder.Put("favour_2.cfg", Joined(sample));
+    folder.Put("star_info.txt", "Gwiazda\r\n");
+    folder.Put("star_info_eng.txt", "Star\r\n");
+    UiLanguage = "polski";
     window.LoadFavourite(2);
 
     const std::vector<std::string> after = FavouriteLines();
@@ -128,6 +132,8 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     EXPECT_EQ(UiLanguage, "english");
     EXPECT_EQ(controls::GetText("Label221"), "english");
     EXPECT_EQ(controls::GetText("Label258"), "Saved");
+    // ... and the texts loaded in the language left, as the information panel's legend.
+    EXPECT_EQ(controls::GetLines("Memo19"), std::vector<std::string>{"Star"});
     EXPECT_EQ(window.redraws, 1);
 }
 
