@@ -275,13 +275,9 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
         // panel while a body is kept at the centre, whichever command started the tracking
         // (a planet icon, a list, a jump), and hidden otherwise. FUNKCJE's extra tiles, shown
         // beside the column of tiles, would lie over it: it stands right of those in its rows.
-        static const char* const extraTiles[] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288",
-                                                 "Panel289", "Panel290", "Panel291", "Panel292", "Panel293",
-                                                 "Panel294", "Panel295", "Panel296", "Panel298", "Panel299",
-                                                 "Panel301", "Panel303", "Panel304"};
         const int top = TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200;
         int lineLeft = left;
-        for (const char* name : extraTiles) {
+        for (const char* name : ExtraFunctionTiles) {
             const vcl::TControl* t = FindMapControl(name);
             if (t && t->Visible() && t->Left() >= 0 && t->Top() < top + p319->Height() && top < t->Top() + t->Height())
                 lineLeft = std::max(lineLeft, t->Left() + t->Width() + 2);

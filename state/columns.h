@@ -52,13 +52,8 @@ void ForEachLine(std::string_view name, F each) {
     long k = 0;
     while (!f.Eof()) {
         std::string line = f.ReadLn();
-        try {
-            if (!each(line, ++k)) break;
-        } catch (const vcl::EConvertError& e) {
-            const std::string where = vcl::FileLineText(name, k);
-            if (std::string_view(e.what()).find(where) != std::string_view::npos) throw;
-            throw vcl::EConvertError(e.what() + where);
-        }
+        ++k;
+        if (!vcl::ReadAtFileLine(name, k, [&] { return each(line, k); })) break;
     }
     f.Close();
 }

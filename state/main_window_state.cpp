@@ -46,3 +46,7 @@ int32_t CentreReadOutsFit = 1;
 std::string TextBuffer;
 TDistanceMeasuring DistanceMeasuring;
 TPointXY DistancePoint{-90, -90};
+
+const char* const ExtraFunctionTiles[18] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
+                                            "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
+                                            "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// FUNKCJE's 18 extra function tiles, in order: shown beside the column of tiles by its
+// "Inne" tile (the menus), placed beside that column (the layout), kept clear of by the
+// tracking line (the map).
+extern const char* const ExtraFunctionTiles[18];
+
 extern int32_t SuspendPeriodicRedraw;  // holds back the periodic redraw
 extern int32_t KeepTimer8;             // keeps the periodic redraw timer through one redraw
 extern int32_t BigClockTop;

@@ -81,12 +81,9 @@ TSitePanelTexts TextsOf(int number, const std::vector<std::string>& lines) {
     SplitCoordinate(LineAt(lines, 3), 'E', 'W', t.Longitude, t.LongitudeSide);
     SplitCoordinate(LineAt(lines, 4), 'N', 'S', t.Latitude, t.LatitudeSide);
     t.TimeZone = LineAt(lines, 5);
-    try {
-        t.HomeAzimuth = static_cast<double>(vcl::StrToFloat(LineAt(lines, 6)));
-    } catch (const vcl::EConvertError& e) {
-        // The user edits these files by hand: say which file and line holds the bad azimuth.
-        throw vcl::EConvertError(e.what() + vcl::FileLineText(SiteFileName(number), 6));
-    }
+    // The user edits these files by hand: a bad azimuth is named with its file and line.
+    t.HomeAzimuth = static_cast<double>(
+        vcl::ReadAtFileLine(SiteFileName(number), 6, [&] { return vcl::StrToFloat(LineAt(lines, 6)); }));
     t.ShortName = LineAt(lines, 7);
     t.PassLink = LineAt(lines, 8);
     t.IssLink = LineAt(lines, 9);

@@ -73,7 +73,7 @@ void TCelvoOfficeCommands::OpenTarget(const std::string& target) {
 
 void TCelvoOfficeCommands::LinkClick(int link) {
     if (link < 1 || link > LinkCount) return;
-    // A link without an address does nothing.
+    // An empty slot of the set (a set holds up to 48 links) has no page to open.
     if (LinkUrls[link].empty()) return;
     OpenTarget(LinkUrls[link]);
 }

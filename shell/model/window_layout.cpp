@@ -596,10 +596,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Top("Panel304", [](TPass& p) { return p.B("Panel303") + 2; }),
          Custom([](TPass& p) {
              const int x = p.W("Panel277") + 4;
-             for (std::string_view tile : {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
-                                           "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
-                                           "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"})
-                 p.Box(tile).Left = x;
+             for (const char* tile : ExtraFunctionTiles) p.Box(tile).Left = x;
          }),
          Left("Panel297", 2)},
         // 13

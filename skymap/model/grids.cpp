@@ -352,13 +352,9 @@ std::vector<std::string> HorizonFileLines() {
 std::vector<TProfilePoint> PointsOf(const std::vector<std::string>& lines) {
     std::vector<TProfilePoint> points;
     points.reserve(lines.size());
-    for (const std::string& line : lines) {
-        try {
-            points.push_back(ParseProfileLine(line));
-        } catch (const vcl::EConvertError& e) {
-            throw vcl::EConvertError(e.what() + vcl::FileLineText(HorizonProfileFile, static_cast<long>(points.size()) + 1));
-        }
-    }
+    for (const std::string& line : lines)
+        points.push_back(vcl::ReadAtFileLine(HorizonProfileFile, static_cast<long>(points.size()) + 1,
+                                             [&] { return ParseProfileLine(line); }));
     return points;
 }
 

@@ -87,10 +87,10 @@ TEST_F(Interaction, TheTipAndInformationTicks) {
 TEST_F(Interaction, OtherShowsAndHidesTheExtraTiles) {
     Show("Panel297");
     w.Panel300Click();
-    for (const char* tile : interaction::ExtraTiles) EXPECT_TRUE(Shown(tile)) << tile;
+    for (const char* tile : ExtraFunctionTiles) EXPECT_TRUE(Shown(tile)) << tile;
     EXPECT_EQ(w.redraws, 1);  // the map's gauge at the left edge moves clear of the tiles
     w.Panel300Click();
-    for (const char* tile : interaction::ExtraTiles) EXPECT_FALSE(Shown(tile)) << tile;
+    for (const char* tile : ExtraFunctionTiles) EXPECT_FALSE(Shown(tile)) << tile;
     EXPECT_TRUE(Shown("Panel297"));
     EXPECT_EQ(w.redraws, 2);
 

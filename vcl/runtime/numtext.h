@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/runtime/errors.h"
+
 namespace vcl {
 
 // General format: up to 15 significant digits, no trailing zeros, decimal comma
@@ -24,6 +26,18 @@ int32_t FileInt(std::string_view text, std::string_view file, long line, int32_t
 long double FileFloat(std::string_view text, std::string_view file, long line, long double lo, long double hi);
 // " (./vm.cfg, line 59)": where a value was read, as error messages give it.
 std::string FileLineText(std::string_view file, long line);
+// Runs `read` (the reading of line `line` of `file`) and passes a conversion error on with the
+// file and the line added, unless its message names them already.
+template <typename F>
+decltype(auto) ReadAtFileLine(std::string_view file, long line, F&& read) {
+    try {
+        return read();
+    } catch (const EConvertError& e) {
+        const std::string where = FileLineText(file, line);
+        if (std::string_view(e.what()).find(where) != std::string_view::npos) throw;
+        throw EConvertError(e.what() + where);
+    }
+}
 // Str(x:width:decimals): fixed notation with a point, right-aligned with blanks.
 std::string FixedStr(long double x, int width, int decimals);
 // Typed points become commas (number fields).

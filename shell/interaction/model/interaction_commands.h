@@ -84,8 +84,6 @@ std::vector<std::string> HintedControls();
 bool KeepsHintOnLeave(std::string_view control);
 
 // --- menus --------------------------------------------------------------------------------
-// The 18 extra function tiles, in order.
-extern const char* const ExtraTiles[18];
 // The pages the launchers open: the program's description (in place of a home page) and the
 // satellite-pass site's Starlink and ISS pages.
 std::string ProgramHomePage();

@@ -30,10 +30,6 @@
 
 namespace interaction {
 
-const char* const ExtraTiles[18] = {"Panel284", "Panel285", "Panel286", "Panel287", "Panel288", "Panel289",
-                                    "Panel290", "Panel291", "Panel292", "Panel293", "Panel294", "Panel295",
-                                    "Panel296", "Panel298", "Panel299", "Panel301", "Panel303", "Panel304"};
-
 // The program has no web site of its own: the "home page" command opens the program's
 // description in the interface language, which ships in the program folder.
 std::string ProgramHomePage() { return UiLanguage == "english" ? "./pomoc_vm_eng.txt" : "./pomoc_vm_pol.txt"; }
@@ -77,7 +73,7 @@ void Open(const std::string& target) { vcl::Opener().Open("open", target, nullpt
 }  // namespace
 
 void TCelvoInteractionCommands::Button72Click() {
-    for (const char* tile : interaction::ExtraTiles) controls::SetVisible(tile, false);
+    for (const char* tile : ExtraFunctionTiles) controls::SetVisible(tile, false);
 }
 
 void TCelvoInteractionCommands::Panel300Click() {
@@ -86,7 +82,7 @@ void TCelvoInteractionCommands::Panel300Click() {
         RedrawSkyMap();
         return;
     }
-    for (const char* tile : interaction::ExtraTiles) controls::SetVisible(tile, true);
+    for (const char* tile : ExtraFunctionTiles) controls::SetVisible(tile, true);
     controls::SetVisible("Panel297", true);
     // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
     // the tiles only when the map is drawn again.
