@@ -262,6 +262,8 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Palomar  grom. kul.", "Palomar glob. clus."},
         {"HISTORIA", "HISTORY"},
         {"INFORMACJE O OBIEKTACH", "OBJECT INFORMATION"},
+        {"INFORMACJE ciagłe - jeden obiekt", "INFORMATION continuous - one object"},
+        {"INFORMACJE - kilka obiektów - kliknij prawym", "INFORMATION - several objects - right click"},
         {"Kal", "Cal"},
         {"Zeg", "Clk"},
         {"Kartoteki", "Card files"},

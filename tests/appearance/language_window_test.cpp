@@ -92,6 +92,26 @@ TEST_F(LanguageWindow, F4SwitchesTheCaptionsOfTheMainAndSaturnWindowsAndBack) {
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
+// The information panel's title names its mode; F4 with the panel open words it again.
+TEST_F(LanguageWindow, F4RewordsTheInformationPanelTitleOfEachMode) {
+    const struct {
+        const char *polish, *english;
+    } titles[] = {
+        {"INFORMACJE O OBIEKTACH", "OBJECT INFORMATION"},
+        {"INFORMACJE ciagłe - jeden obiekt", "INFORMATION continuous - one object"},
+        {"INFORMACJE - kilka obiektów - kliknij prawym", "INFORMATION - several objects - right click"},
+    };
+    for (const auto& t : titles) {
+        ASSERT_EQ(UiLanguage, "polski");
+        controls::SetText("Panel434", t.polish);
+        Press(vcl::VK_F4);
+        EXPECT_EQ(Text("Panel434"), t.english);
+        Press(vcl::VK_F4);
+        EXPECT_EQ(Text("Panel434"), t.polish);
+    }
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
+}
+
 // The pointer rests over a control while F4 switches the language: the hint line shows that
 // control's hint in the new language, whichever part writes it (the time panel writes the
 // animation switch's itself, the hint table MENU's tile's).
