@@ -363,4 +363,11 @@ TEST_F(Interaction, EveryOwnHintHasAPolishAndAnEnglishText) {
     EXPECT_FALSE(interaction::HasHint("Image9999"));
 }
 
+// Each of FUNKCJE's tiles names what it opens on the hint line, as the shipped hint files
+// have a line for every one of them.
+TEST_F(Interaction, EveryFunctionTileHasAHint) {
+    for (const char* tile : ExtraFunctionTiles) EXPECT_TRUE(interaction::HasHint(tile)) << tile;
+    for (const char* tile : {"Panel297", "Panel300"}) EXPECT_TRUE(interaction::HasHint(tile)) << tile;
+}
+
 }  // namespace menus_timers_hints_test

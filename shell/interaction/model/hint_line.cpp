@@ -127,6 +127,7 @@ const THint Hints[] = {
     {"Panel300", nullptr, nullptr, 91},
     {"Panel299", nullptr, nullptr, 92},
     {"Panel284", nullptr, nullptr, 93},
+    {"Panel298", nullptr, nullptr, 94},
     {"Button130", "Edytuj plik z prywatnymi datami do obchodzenia", "Edit private dates", 0},
     {"Button117", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
     {"Button135", "Zapisz działania klawisza [Home] ", "Save [Home] key actions", 0},
