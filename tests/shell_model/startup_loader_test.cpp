@@ -412,6 +412,9 @@ TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
         {"pamiec.txt", "", "(./pamiec.txt, line 1)"},
         {"celvo2.txt", "30000\r\n100000000\r\n0\r\n0\r\n", "(./celvo2.txt, line 2)"},
         {"efemerydy_5.txt", "track\r\n2147483647\r\n", "(./efemerydy_5.txt, line 2)"},
+        // a table that ends before its last pair is whole names the line it lacks
+        {"lunecl_tot_JD.txt", "2460384,5\r\n2460384,6\r\n2460500,1\r\n", "(./lunecl_tot_JD.txt, line 4)"},
+        {"vm_gran_kon_2000.txt", " --\r\n1,5\r\n", "(./vm_gran_kon_2000.txt, line 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

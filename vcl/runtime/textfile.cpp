@@ -268,6 +268,7 @@ void TextFile::Discard() {
     pending_.clear();
     lines_.clear();
     next_ = 0;
+    pastEnd_ = 0;
     mode_ = Mode::Closed;
 }
 
@@ -306,7 +307,10 @@ void TextFile::Append() {
 
 std::string TextFile::ReadLn() {
     if (mode_ != Mode::Read) Fail("File not open for input");
-    if (next_ >= lines_.size()) return {};
+    if (next_ >= lines_.size()) {
+        ++pastEnd_;
+        return {};
+    }
     return std::move(lines_[next_++]);  // each line is read once, front to back
 }
 

@@ -37,7 +37,9 @@ public:
     void WriteLn(std::string_view text = {});
     void Write(std::string_view text);
     bool Eof() const;
-    long LineNumber() const { return static_cast<long>(next_); }  // of the line read last
+    // Of the line read last; a read past the end counts as a line, so a reader that wanted
+    // one more line names the line the file lacks.
+    long LineNumber() const { return static_cast<long>(next_ + pastEnd_); }
     void Close();                         // CloseFile
     bool IsOpen() const { return mode_ != Mode::Closed; }
     const std::string& Name() const { return name_; }
@@ -52,6 +54,7 @@ private:
     Mode mode_ = Mode::Closed;
     std::vector<std::string> lines_;  // read mode: the whole file, decoded
     size_t next_ = 0;
+    size_t pastEnd_ = 0;              // reads past the last line
     std::string pending_;             // write modes: the bytes to add or to write
 };
 
