@@ -2,11 +2,15 @@
 // a copy of the shipped program folder: a southern observatory chosen from the site list and
 // saved with the settings moves the observer, its names and its skyline together; sites
 // chosen but not saved change nothing shown; the site editor saves and reloads; the colour-set commands of
-// the colour editor change the table, its set and the file the exit would write.
+// the colour editor change the table, its set and the file the exit would write; the limit
+// arrows' pictures point the way the arrows move the limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "appearance/colour_controls.h"
 #include "appearance/font_controls.h"
@@ -31,6 +35,7 @@
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
 #include "skymap/model/grids.h"
+#include "skymap/model/limits.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/status_texts.h"
 #include "tests/gui/events.h"
@@ -478,6 +483,33 @@ TEST_F(AppearanceWindow, StylePicturesReloadThePicturesAndCloseTheirPanel) {
     fonts->Panel343->Click();  // its background closes it with a redraw
     EXPECT_FALSE(fonts->Panel343->Visible());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// On the limits panel the arrow that lowers a limit shows a triangle pointing down and the
+// one that raises it a triangle pointing up, as the number beside them moves.
+TEST_F(AppearanceWindow, TheLimitArrowsPointTheWayTheyMoveTheLimit) {
+    // Lit pixels of the upper half less those of the lower: a triangle is widest at its base,
+    // so one pointing down is heavier at the top.
+    auto topHeavy = [](const char* name) {
+        vcl::TImage* arrow = ImageNamed(name);
+        EXPECT_TRUE(arrow) << name;
+        if (!arrow) return 0;
+        vcl::TBitmap& picture = arrow->Picture.Bitmap();
+        int balance = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const uint32_t p = static_cast<uint32_t>(picture.Canvas().Pixel(x, y));
+                if (std::max({p & 0xFF, p >> 8 & 0xFF, p >> 16 & 0xFF}) > 0x60)
+                    balance += 2 * y < picture.Height() ? 1 : -1;
+            }
+        return balance;
+    };
+    const std::vector<TMapLayer*> rows = skymap::LimitRows();
+    ASSERT_EQ(rows.size(), 12u);
+    for (const TMapLayer* row : rows) {
+        EXPECT_GT(topHeavy(row->LimitDecrease), 0) << row->LimitDecrease << " lowers the limit";
+        EXPECT_LT(topHeavy(row->LimitIncrease), 0) << row->LimitIncrease << " raises the limit";
+    }
 }
 
 // A favourite view saved with "f-1" of the settings panel comes back from the top bar's

@@ -51,8 +51,8 @@ const std::map<std::string, TLook> kLooks = {
     {"im_135.jpg", {"magnitudes", nullptr}},       // magnitude limits
     {"im_235.jpg", {"layers", nullptr}},           // objects on the map
     {"im_244.jpg", {"search", nullptr}},           // text search
-    {"im_55.jpg", {"up", nullptr}},                // limit up
-    {"im_56.jpg", {"down", nullptr}},              // limit down
+    {"im_55.jpg", {"down", nullptr}},              // limit down
+    {"im_56.jpg", {"up", nullptr}},                // limit up
     {"im_214.jpg", {"close", nullptr}},            // close a panel
     {"im_58.jpg", {"crossmark", nullptr}},         // centre cross on
     {"im_136.jpg", {nullptr, "?"}},                // help
