@@ -675,6 +675,14 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
         }
         EXPECT_EQ(Named("Panel275")->Width(), day ? 333 : 280);
         EXPECT_EQ(Named("Panel281")->Visible(), day);
+        // The painted icons of the map-objects panel: their dark grey ground by day, not the
+        // night's dark red they were painted in.
+        for (const char* icon : {"Image57", "Image35"}) {
+            vcl::TImage* image = ImageNamed(icon);
+            ASSERT_TRUE(image) << icon;
+            const uint32_t ground = static_cast<uint32_t>(image->Picture.Bitmap().Canvas().Pixel(1, 1)) & 0xFFFFFF;
+            if (day) EXPECT_EQ(ground, 0x101010u) << icon;
+        }
     };
     check(false);
 
