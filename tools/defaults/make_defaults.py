@@ -438,7 +438,7 @@ LINK_SETS = {
         ("BAA Variable Star Section", "https://britastro.org/section_front/variable-star-section"),
         ("AFOEV", "https://www.aavso.org/afoev"),
         ("CzeV - CzechVar", "http://var2.astro.cz/"),
-        ("Sekcja Obserwacji Gwiazd Zmiennych PTMA", "https://sogz-ptma.astronomia.pl/"),
+        ("Sekcja Gwiazd Zmiennych PTMA", "https://sogz-ptma.astronomia.pl/"),
         ("OGLE", "https://ogle.astrouw.edu.pl/"),
         ("ASAS-SN", "https://asas-sn.osu.edu/"),
         ("TESS", "https://tess.mit.edu/"),
@@ -483,7 +483,7 @@ LINK_SETS = {
         ("Windy", "https://www.windy.com/"),
     ],
     8: [  # Polish amateur societies
-        ("PTMA - Polskie Towarzystwo Miłośników Astronomii", "https://ptma.pl/"),
+        ("PTMA - Polskie Tow. Miłośników Astronomii", "https://ptma.pl/"),
         ("Polskie Towarzystwo Astronomiczne", "https://www.pta.edu.pl/"),
         ("Urania - Postępy Astronomii", "https://www.urania.edu.pl/"),
         ("Pracownia Komet i Meteorów", "https://pkim.org/"),
