@@ -515,7 +515,7 @@ LINK_SETS = {
         ("Astronomy Picture of the Day", "https://apod.nasa.gov/"),
         ("IAU Office of Astronomy for Education", "https://astro4edu.org/"),
         ("Las Cumbres Observatory - Education", "https://lco.global/education/"),
-        ("Khan Academy - Cosmology and astronomy", "https://www.khanacademy.org/science/cosmology-and-astronomy"),
+        ("Khan Academy - Cosmology", "https://www.khanacademy.org/science/cosmology-and-astronomy"),
         ("OpenStax Astronomy", "https://openstax.org/details/books/astronomy-2e"),
         ("Zooniverse", "https://www.zooniverse.org/"),
         ("Delta - miesięcznik", "https://www.deltami.edu.pl/"),
