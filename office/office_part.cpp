@@ -192,6 +192,8 @@ void TCelvoOffice::CreateLinksPanel() {
         LinkButtons[static_cast<size_t>(k - 1)] =
             button(office::LinkButtons[static_cast<size_t>(k - 1)], "", left ? 39 : 429, 66 + 30 * (left ? k - 1 : k - 13),
                    350, 25, [this, k] { LinkClick(k); });
+        // A caption wider than its button shows its start and ends in "…".
+        LinkButtons[static_cast<size_t>(k - 1)]->SetEllipsisPosition(vcl::epEndEllipsis);
     }
     Image275 = vcl::MakeControl<vcl::TImage>(Panel359, "Image275", 785, 402, 23, 19);
     Image275->SetCursor(vcl::crHandPoint);

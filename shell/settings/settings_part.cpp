@@ -324,8 +324,9 @@ void TCelvoSettings::BindSettings() {
 void TCelvoSettings::SizeBigClock(int fontSize) {
     const settings::TClockBox box = settings::BigClockBox(fontSize);
     Panel7->Font.SetSize(fontSize);
-    Panel7->SetWidth(box.Width);
-    Panel7->SetHeight(box.Height);
+    // The clock stands at the window's right edge: a new size keeps its right side there.
+    const int right = Panel7->Left() + Panel7->Width();
+    Panel7->SetBounds(right - box.Width, Panel7->Top(), box.Width, box.Height);
 }
 
 vcl::TControl* TCelvoSettings::Find(std::string_view name) const { return TWindowControls(window_).Find(name); }

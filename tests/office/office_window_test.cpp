@@ -137,6 +137,40 @@ TEST_F(OfficeWindow, TheLinksPanelLoadsSetsAndGoesBackToSetOneAfterTheNotebooks)
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+TEST_F(OfficeWindow, ALinkCaptionWiderThanItsButtonShowsItsStartAndAnEllipsis) {
+    const std::string wide = "PTMA - Polskie Towarzystwo Miłośników Astronomii, oddział w Krakowie";
+    std::string set = vcl::Utf8ToCp1250("IAU\r\nhttps://www.iau.org/\r\n" + wide + "\r\nhttps://www.ptma.pl/\r\n");
+    for (int k = 3; k <= 24; ++k) set += "\r\n\r\n";
+    folder.Put("links4.txt", set);
+    Celvo->Image59Click();
+    Click("Panel401");
+    Click("Button123");  // set 4
+    const struct {
+        const char* button;
+        std::string caption;
+        bool cut;
+    } cases[] = {{"Button85", "IAU", false}, {"Button86", wide, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto* b = static_cast<vcl::TButton*>(Find(c.button));
+        EXPECT_EQ(b->Caption(), c.caption);  // kept whole
+        const std::string shown = b->ShownCaption();
+        EXPECT_LE(QFontMetrics(b->Font.ToQFont()).horizontalAdvance(QString::fromStdString(shown)), b->Width());
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.caption);
+            continue;
+        }
+        const std::string ellipsis = "…";
+        ASSERT_GT(shown.size(), ellipsis.size());
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+        EXPECT_EQ(c.caption.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+    }
+    Click("Button86");
+    ASSERT_EQ(opener.calls.size(), 1u);
+    EXPECT_EQ(opener.calls.back().target, "https://www.ptma.pl/");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(OfficeWindow, HoverHintsFollowTheLanguageAndTheCaptionsStayPolish) {
     UiLanguage = "english";
     Celvo->Image59Click();

@@ -31,6 +31,7 @@
 #include "skymap/model/view.h"
 #include "shell/celvo.h"
 #include "skymap/model/status_texts.h"
+#include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/tracking.h"
@@ -504,6 +505,13 @@ protected:
         controls::SetVisible("Panel317", false);
         add(FaultsOfMainWindow(where + ", big clock at the top", true));
         Celvo->Panel372Click();
+        // A bigger clock saved in the settings panel still stands whole at the right edge.
+        controls::SetText("Edit26", "60");
+        RunCommand("Panel2Click");
+        controls::SetVisible("Panel7", true);
+        add(FaultsOfMainWindow(where + ", big clock of size 60", true));
+        controls::SetText("Edit26", "40");
+        RunCommand("Panel2Click");
         controls::SetVisible("Panel7", false);
         Celvo->Panel300Click();  // the extra function tiles beside the left column
         add(FaultsOfMainWindow(where + ", extra tiles shown", true));
