@@ -520,7 +520,12 @@ void TEfemerydy::Label14Click() { CheckBox2->SetChecked(!CheckBox2->Checked()); 
 
 void TEfemerydy::Label13Click() { CheckBox1->SetChecked(!CheckBox1->Checked()); }
 
-void TEfemerydy::Button9Click() { Memo2->SetVisible(!Memo2->Visible()); }
+void TEfemerydy::Button9Click() {
+    Memo2->SetVisible(!Memo2->Visible());
+    // Shown, the description stands in front of the night's black strip over the list's
+    // right end, which would otherwise cover its scroll bar.
+    if (Memo2->Visible()) Memo2->BringToFront();
+}
 
 void TEfemerydy::Memo2Click() { Memo2->Hide(); }
 

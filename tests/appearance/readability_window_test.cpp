@@ -13,6 +13,9 @@
 #include <optional>
 
 #include <QImage>
+#include <QAbstractButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <QMessageBox>
 #include <QPalette>
@@ -431,6 +434,45 @@ TEST_F(Readability, CheckBoxesByNightKeepToTheNightPalette) {
     for (const auto& [name, form] : Windows()) walk(*form, name);
     EXPECT_GT(boxes, 20);
     EXPECT_TRUE(off.empty()) << off.size() << " check boxes off the night palette:" << Lines(off);
+}
+
+// By night an unchecked box keeps an edge on the darkest ground a window gives it (the
+// occultation window's is black): the style's edge, a shade darker than the ground, left the
+// box of its Sun test and its azimuth lock invisible there.
+TEST_F(Readability, UncheckedBoxesByNightShowTheirEdgeOnABlackGround) {
+    ToDay();
+    ToNight();
+    int boxes = 0;
+    std::vector<std::string> unseen;
+    std::function<void(const vcl::TWinControl&, const std::string&)> walk = [&](const vcl::TWinControl& parent,
+                                                                               const std::string& window) {
+        for (vcl::TControl* c : parent.Controls()) {
+            if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w, window);
+            auto* button = qobject_cast<QAbstractButton*>(c->Widget());
+            const bool box = dynamic_cast<vcl::TCheckBox*>(c) || dynamic_cast<vcl::TRadioButton*>(c);
+            if (!box || !button || button->isChecked() || LeftOutByNight(window, *c) || c->Width() <= 0 ||
+                c->Height() <= 0)
+                continue;
+            ++boxes;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator = button->style()->subElementRect(
+                dynamic_cast<vcl::TCheckBox*>(c) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                &option, button);
+            QImage shown(c->Width(), c->Height(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            c->Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            int brightest = 0;
+            const QRect inside = indicator.intersected(shown.rect());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    brightest = std::max(brightest, qRed(shown.pixel(x, y)));
+            if (brightest < 48) unseen.push_back(window + "." + c->Name + " " + std::to_string(brightest));
+        }
+    };
+    for (const auto& [name, form] : Windows()) walk(*form, name);
+    EXPECT_GT(boxes, 20);
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " unchecked boxes without an edge by night:" << Lines(unseen);
 }
 
 // By night a field's focus frame and a list's chosen row are marked in the night reds (the

@@ -138,6 +138,16 @@ TEST_F(OccultationWindow, WholeYearListAndColumnDescriptionAreReachable) {
     EXPECT_EQ(Listed().size(), 10u);  // the whole year, filtered
     guitest::Click(window->DescriptionPanel->Widget(), QPoint(5, 5));
     EXPECT_TRUE(window->Memo2->Visible());
+    {
+        // By night the black strip over the list's right end stays behind the open
+        // description, whose scroll bar lies there.
+        ASSERT_TRUE(window->Panel3->Visible());
+        QWidget* panel2 = window->Panel2->Widget();
+        QWidget* memo = window->Memo2->Widget();
+        const QPoint rightEnd = memo->mapTo(panel2, QPoint(memo->width() - 4, memo->height() / 2));
+        QWidget* at = panel2->childAt(rightEnd);
+        EXPECT_TRUE(at == memo || memo->isAncestorOf(at)) << "the description's right end is covered";
+    }
     guitest::Click(window->DescriptionPanel->Widget(), QPoint(5, 5));
     EXPECT_FALSE(window->Memo2->Visible());
     window->Hide();

@@ -639,6 +639,18 @@ class TDisplayModeStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        // The style edges the box of a check or radio button a shade darker than the ground
+        // it stands on, which on a black ground is no edge at all: by night an unchecked box
+        // would vanish. The edge is taken from a dim night red instead (about 40 per cent of
+        // the night text, as the other edges of the night are).
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(o);
+        if (button && DisplayPalette().Night && (e == PE_IndicatorCheckBox || e == PE_IndicatorRadioButton)) {
+            QStyleOptionButton edged(*button);
+            const QColor text = detail::ToQColor(DisplayPalette().Text);
+            edged.palette.setColor(QPalette::Window, QColor(text.red() / 2, text.green() / 2, text.blue() / 2));
+            Layered(edged.rect, p, [&](QPainter* q) { QProxyStyle::drawPrimitive(e, &edged, q, w); });
+            return;
+        }
         Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawPrimitive(e, o, q, w); });
     }
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
