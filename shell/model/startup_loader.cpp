@@ -628,7 +628,15 @@ void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     controls::SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61
     w.SetCaption(ProgramTitle);
-    n.Optional("the deep-sky catalogues", LoadDeepSkyCatalogues);
+    // Each catalogue on its own: a damaged or missing one leaves the others' layers drawn.
+    n.Optional("./mess_2000_new.txt", LoadMessier);
+    n.Optional("./palomar.txt", LoadPalomar);
+    n.Optional("./ngc_2000_sac.txt", LoadNgc);
+    n.Optional("./ic_2000_sac.txt", LoadIc);
+    n.Optional("./collinder.txt", LoadCollinder);
+    n.Optional("./hershel_saguaroastro_catalogue.txt", LoadHerschel);
+    n.Optional("./melotte.txt", LoadMelotte);
+    n.Optional("./caldwell_new.txt", LoadCaldwell);
     n.Optional("the asterism captions", LoadAsterismCaptions);
     controls::SetVisible("Panel54", false);
     // 62

@@ -221,6 +221,27 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
     }
 }
 
+// A damaged deep-sky catalogue and a missing one are both named, and the other catalogues
+// are read all the same: their layers are drawn.
+TEST_F(StartupLoader, ADamagedDeepSkyCatalogueLeavesTheOthersRead) {
+    fixture::ResetModel();
+    fixture::WriteCompleteFolder(folder);
+    folder.Put("palomar.txt", "Pal1 24h 00mxx0,0s\r\n");
+    std::filesystem::remove(folder.path() / "ic_2000_sac.txt");
+    TRecordingWindow w;
+    std::string message;
+    try {
+        shell::FormActivate(w);
+    } catch (const vcl::EInOutError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("palomar.txt"), std::string::npos) << message;
+    EXPECT_NE(message.find("ic_2000_sac.txt"), std::string::npos) << message;
+    EXPECT_TRUE(StartupStoppedAt.empty());
+    EXPECT_NEAR(NgcTable[1976].RaHours, 5 + 35.4 / 60, 1e-6);  // M 42, read after the Palomar list
+    EXPECT_GT(CaldwellPositions[1].DecDegrees, 85);
+}
+
 // The settings, the colours and the home azimuth, which the program writes itself, missing or
 // damaged: the start goes on with the shipped ones in their place, the damaged file kept beside
 // them under a new name, and the user is told once. A folder that may not be written still
