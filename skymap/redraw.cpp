@@ -507,8 +507,10 @@ void TCelvoSkyMap::SaveFilmFrame() {
 
 void TCelvoSkyMap::ListObject(int x, int y, const std::string& caption1, const std::string& text1,
                               const std::string& caption2, const std::string& text2, bool listInMemo3) {
-    if (InfoMode == 1) InfoLines26.push_back(skymap::InfoCoordinate(x) + "  " + skymap::InfoCoordinate(y) + "  " + caption1 + text1);
-    if (InfoMode == 2 && listInMemo3) InfoLines3.push_back(caption2 + text2);
+    if (InfoMode == 1)
+        InfoLines26.push_back(skymap::InfoCoordinate(x) + "  " + skymap::InfoCoordinate(y) + "  " +
+                              skymap::CatalogueTextInLanguage(caption1 + text1));
+    if (InfoMode == 2 && listInMemo3) InfoLines3.push_back(skymap::CatalogueTextInLanguage(caption2 + text2));
 }
 
 bool TCelvoSkyMap::NearPick(int x, int y) const {
