@@ -1,5 +1,8 @@
 #include "planners/planner_windows.h"
 
+#include <QObject>
+#include <QWidget>
+
 #include <cmath>
 #include <vector>
 
@@ -202,6 +205,12 @@ void TSaturn::ShowPicture(const saturnview::TPicture& p, const std::string& date
     }
     Shape10->SetBounds(p.Ring.Left, p.Ring.Top, p.Ring.Width, p.Ring.Height);
     Shape1->SetBounds(p.Disc.Left, p.Disc.Top, p.Disc.Width, p.Disc.Height);
+}
+
+// After the wheel events already waiting: a burst of notches ends in one redraw. The call
+// goes with the window's widget, so a window closed and freed first drops it.
+void TSaturn::QueueWheelRedraw() {
+    QMetaObject::invokeMethod(Widget(), [this] { RedrawAfterWheel(); }, Qt::QueuedConnection);
 }
 
 void TSaturn::Panel138Click() { Close(); }

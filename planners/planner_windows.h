@@ -178,6 +178,7 @@ protected:
     void PlaceMarkers(const saturnview::TBox& north, const saturnview::TBox& south) override;
     void SetTurnCaption(const std::string& caption) override;
     void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) override;
+    void QueueWheelRedraw() override;
 };
 // 24-hour altitude chart (unit wykres). The scan of the map centre shows it modally after
 // filling its event labels, handing it the frame of the instant and site it scanned from;

@@ -136,7 +136,6 @@ void TCelvoSkyMap::Button1Click() {
     // 6: the runtime's number texts use the decimal comma throughout.
     c.SetColour("Panel7", day ? ColourTable[63] : 0x000015);  // 7
     c.SetFontColour("Panel7", day ? 0x000000 : 0x000085);
-    PlaceTrackingIndicator();              // 8
     c.SetVisible("Panel452", MapScale > 3000);  // 9
     c.SetVisible("Shape89", MapScale > 3000);
     SuspendPeriodicRedraw = 0;             // 10
@@ -170,6 +169,7 @@ void TCelvoSkyMap::Button1Click() {
     const bool under = ViewAltitude < 0 || skymap::BelowHorizonTargetInView();
     c.SetVisible("Panel116", !under);
     c.SetVisible("Panel119", under);
+    PlaceTrackingIndicator();              // 8, once the notice it keeps clear of is known
     c.SetText("ComboBox1", "2");
     c.SetText("ComboBox1", "1");
     TextSearchActive = 0;
@@ -275,12 +275,26 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
         // panel while a body is kept at the centre, whichever command started the tracking
         // (a planet icon, a list, a jump), and hidden otherwise. FUNKCJE's extra tiles, shown
         // beside the column of tiles, would lie over it: it stands right of those in its rows.
-        const int top = TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200;
-        int lineLeft = left;
-        for (const char* name : ExtraFunctionTiles) {
-            const vcl::TControl* t = FindMapControl(name);
-            if (t && t->Visible() && t->Left() >= 0 && t->Top() < top + p319->Height() && top < t->Top() + t->Height())
-                lineLeft = std::max(lineLeft, t->Left() + t->Width() + 2);
+        // The notice of a centre under the horizon stands in the clock's row further right:
+        // where the line, pushed right by the tiles, would reach under it, it goes below it.
+        int top = TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200;
+        auto leftOfRows = [&](int rowTop) {
+            int x = left;
+            for (const char* name : ExtraFunctionTiles) {
+                const vcl::TControl* t = FindMapControl(name);
+                if (t && t->Visible() && t->Left() >= 0 && t->Top() < rowTop + p319->Height() &&
+                    rowTop < t->Top() + t->Height())
+                    x = std::max(x, t->Left() + t->Width() + 2);
+            }
+            return x;
+        };
+        int lineLeft = leftOfRows(top);
+        const vcl::TControl* notice = FindMapControl("Panel119");
+        if (top >= 0 && notice && notice->Visible() && lineLeft < notice->Left() + notice->Width() &&
+            notice->Left() < lineLeft + p319->Width() && top < notice->Top() + notice->Height() &&
+            notice->Top() < top + p319->Height()) {
+            top = below(notice);
+            lineLeft = leftOfRows(top);
         }
         p319->SetLeft(lineLeft);
         p319->SetTop(top);
@@ -493,8 +507,10 @@ void TCelvoSkyMap::SaveFilmFrame() {
 
 void TCelvoSkyMap::ListObject(int x, int y, const std::string& caption1, const std::string& text1,
                               const std::string& caption2, const std::string& text2, bool listInMemo3) {
-    if (InfoMode == 1) InfoLines26.push_back(skymap::InfoCoordinate(x) + "  " + skymap::InfoCoordinate(y) + "  " + caption1 + text1);
-    if (InfoMode == 2 && listInMemo3) InfoLines3.push_back(caption2 + text2);
+    if (InfoMode == 1)
+        InfoLines26.push_back(skymap::InfoCoordinate(x) + "  " + skymap::InfoCoordinate(y) + "  " +
+                              skymap::CatalogueTextInLanguage(caption1 + text1));
+    if (InfoMode == 2 && listInMemo3) InfoLines3.push_back(skymap::CatalogueTextInLanguage(caption2 + text2));
 }
 
 bool TCelvoSkyMap::NearPick(int x, int y) const {

@@ -181,6 +181,7 @@ void TCelvoSkyMap::DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& 
     const bool labels = ShowDeepStarLabels == 1 && (faintSet || S >= 12000);
     const std::string caption1 = skymap::StarCaption(UiLanguage);
     const std::string caption2 = skymap::ZoneStarCaption2(UiLanguage);
+    const bool english = UiLanguage == "english";
     for (int32_t i = 1; i <= count; ++i) {
         const bool present = static_cast<size_t>(i) < stars.size() && static_cast<size_t>(i) < lines.size();
         const std::string_view line = present ? lines[i] : NoLine;
@@ -202,7 +203,7 @@ void TCelvoSkyMap::DrawZoneStars(const sky::TSkyFrame& frame, const TLineBlock& 
         if (labels) {
             canvas.Font.SetColor(LabelColour(52));
             canvas.Brush.SetStyle(vcl::bsClear);
-            canvas.TextOut(p.X - 10, p.Y + 12, skymap::MagnitudeLabel(m));
+            canvas.TextOut(p.X - 10, p.Y + 12, vcl::DecimalsInLanguage(skymap::MagnitudeLabel(m), english));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/orbit_files.h"
 #include "state/minor_bodies.h"
 #include "state/text_catalogues.h"
+#include "vcl/runtime/numtext.h"
 
 namespace userlist {
 
@@ -20,7 +21,11 @@ std::string_view ColumnsOf(std::string_view line, TColumns c) { return shell::Co
 
 }  // namespace
 
-long double DecimalAt(std::string_view line, TColumns field) { return shell::NumField(ColumnsOf(line, field)); }
+// The catalogues write the decimal comma; a line taken from an information list shown in
+// English has the decimal point.
+long double DecimalAt(std::string_view line, TColumns field) {
+    return shell::NumField(vcl::PointsToCommas(ColumnsOf(line, field)));
+}
 
 long double SexagesimalAt(std::string_view line, const TSexagesimal& f) {
     long double v = DecimalAt(line, f.Whole) + DecimalAt(line, f.Minutes) / 60.0L;

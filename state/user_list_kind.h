@@ -67,8 +67,8 @@ struct TListedKind {
     int32_t SwitchValue = 1;
 };
 
-// The column readers the kinds' positions are made of. A field that is not a number raises
-// vcl::EConvertError.
+// The column readers the kinds' positions are made of (a decimal comma or point). A field
+// that is not a number raises vcl::EConvertError.
 long double DecimalAt(std::string_view line, TColumns field);
 long double SexagesimalAt(std::string_view line, const TSexagesimal& field);
 // `value`, negative when the line holds '-' in the column.

@@ -176,6 +176,28 @@ void TSaturnCommands::Panel51Click() {
     Button2Click();
 }
 
+void TSaturnCommands::FormMouseWheelUp() {
+    SatelliteZoom = ZoomIn(SatelliteZoom);
+    WheelRedraw();
+}
+
+void TSaturnCommands::FormMouseWheelDown() {
+    SatelliteZoom = ZoomOut(SatelliteZoom);
+    WheelRedraw();
+}
+
+void TSaturnCommands::WheelRedraw() {
+    if (wheelRedrawQueued_) return;
+    wheelRedrawQueued_ = true;
+    QueueWheelRedraw();
+}
+
+void TSaturnCommands::RedrawAfterWheel() {
+    if (!wheelRedrawQueued_) return;
+    wheelRedrawQueued_ = false;
+    Button2Click();
+}
+
 // The picture and the map step together: the instant to its fraction of a second, in the
 // summer time of the new instant.
 void TSaturnCommands::Step(double days) {

@@ -89,8 +89,12 @@ public:
     void Panel3Click();     // turn the picture
     void Panel50Click();    // "+"
     void Panel51Click();    // "-"
-    void FormMouseWheelUp() { Panel50Click(); }
-    void FormMouseWheelDown() { Panel51Click(); }
+    // The wheel: each notch zooms at once, the picture follows in one redraw for all the
+    // notches of a burst, at the zoom they end with (one redraw queued per notch would keep
+    // each step's shape images until the queue is done).
+    void FormMouseWheelUp();
+    void FormMouseWheelDown();
+    void RedrawAfterWheel();  // the queued redraw, when its turn comes
     void Panel52Click();    // - 1 min
     void Panel46Click();    // - 10 min
     void Panel45Click();    // - 1 h
@@ -117,7 +121,12 @@ protected:
     virtual void SetTurnCaption(const std::string& caption) = 0;
     // Shows the picture: moves, resizes and restacks the shapes and labels.
     virtual void ShowPicture(const saturnview::TPicture& picture, const std::string& dateLine) = 0;
+    // Has RedrawAfterWheel run once the events waiting now are handled; without an event
+    // queue, at once.
+    virtual void QueueWheelRedraw() { RedrawAfterWheel(); }
 
 private:
     void Step(double days);
+    void WheelRedraw();
+    bool wheelRedrawQueued_ = false;
 };

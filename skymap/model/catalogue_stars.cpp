@@ -301,7 +301,7 @@ std::vector<TMarkItem> ComputeDoubleStars(const sky::TSkyFrame& frame, const TPi
                             if (ListingInfo()) AddInfo(pick, item.P, caption + line);
                             item.Strokes = DoubleStarStrokes(item.P);
                             if (ShowDoubleStars == 2)
-                                item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + d.Label});
+                                item.Labels.push_back({{item.P.X + 8, item.P.Y - 6}, "  " + CatalogueTextInLanguage(d.Label)});
                         });
 }
 

@@ -61,13 +61,15 @@ const std::string& BodyName(int index) {
 
 bool ListingInfo() { return InfoMode == 1 || InfoMode == 2; }
 
+std::string CatalogueTextInLanguage(const std::string& text) { return vcl::DecimalsInLanguage(text, UiLanguage == "english"); }
+
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText) {
     if (InfoMode == 1) {
-        InfoLines26.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + text);
+        InfoLines26.push_back(InfoCoordinate(p.X) + "  " + InfoCoordinate(p.Y) + "  " + CatalogueTextInLanguage(text));
     } else if (InfoMode == 2) {
         const int32_t dx = pick.X - p.X;
         const int32_t dy = pick.Y - p.Y;
-        if (std::abs(dx) < InfoBoxSize && std::abs(dy) < InfoBoxSize) InfoLines3.push_back(nearText);
+        if (std::abs(dx) < InfoBoxSize && std::abs(dy) < InfoBoxSize) InfoLines3.push_back(CatalogueTextInLanguage(nearText));
     }
 }
 

@@ -67,6 +67,9 @@ const std::string& BodyName(int index);
 // Whether this redraw lists objects in an information memo at all (InfoMode 1 or 2), so that
 // a layer builds the texts AddInfo takes only when they can be used.
 bool ListingInfo();
+// A catalogue's text as the information lists and the map's labels show it: the file's
+// text, its numbers written with the decimal sign of the language (a point in English).
+std::string CatalogueTextInLanguage(const std::string& text);
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text);
 void AddInfo(const TPickPoint& pick, TMapPoint p, const std::string& text, const std::string& nearText);
 

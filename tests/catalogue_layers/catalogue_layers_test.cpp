@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/horizontal.h"
 #include "state/text_catalogues.h"
@@ -439,6 +440,78 @@ TEST_F(CatalogueLayers, PulsarsAndCarbonStars) {
     ComputeCarbonStars({carbons[0].P.X + InfoBoxSize - 1, carbons[0].P.Y});
     ASSERT_EQ(InfoLines3.size(), 1u);
     EXPECT_EQ(InfoLines3[0].substr(0, 14), " Carbon Star: ");
+}
+
+// The files keep the decimal comma; in English the lines listed and the labels drawn show a
+// decimal point, while commas between items and a spectral class's comma stay.
+TEST_F(CatalogueLayers, InEnglishTheListedLinesAndLabelsShowDecimalPoints) {
+    ShowDoubleStars = 2;
+    LimitMagnitudes.VariableStars = 10;
+    LimitMagnitudes.DoubleStars = 10;
+    LimitMagnitudes.CarbonStars = 10;
+    const std::string cluster = Line(110).At(3, "GALCL").At(10, "05 000+85 00").At(24, "NGC 383 group").At(51, "  5")
+                                    .At(54, "12,1").At(59, "galaxy group; brightest NGC 383 (12,1 mag V), Psc, 2,5'");
+    const std::string variable =
+        Line(90).At(1, "Z Peg").At(12, "050000").At(21, "+850000").At(30, "M ").At(49, "7,3").At(57, "13,6          334,8");
+    const std::string twin = Line(100).At(1, "STF 123").At(17, "05 00,0").At(26, "+85 00").At(55, "  3,5").At(62, " 12,0")
+                                 .At(74, "  6,61").At(88, " 7,58").At(95, "C5,5");
+    const std::string pulsar = Line(80).At(1, "05 00 00").At(15, "+85 00 00").At(44, "J0500+8500").At(67, "1,24069903895");
+    const std::string carbon = Line(60).At(1, "HD 224959").At(14, "05 00 00,0").At(26, "+85 00 00").At(37, "9,6")
+                                   .At(51, "C1,1CH4");
+    struct TRow {
+        const char* Layer;
+        const char* File;
+        std::string Line;
+        std::function<std::vector<TMarkItem>(const TPickPoint&)> Compute;
+        const char* Polish;   // a part of the listed line in Polish (nullptr: not judged)
+        const char* English;  // the same part in English
+        const char* EnglishLabel = nullptr;  // the label drawn in English
+    };
+    const TRow rows[] = {
+        {"galaxy cluster", "gromady_galaktyk.txt", cluster, [](const TPickPoint& p) { return ComputeGalaxyClusters(p); },
+         "12,1 galaxy group; brightest NGC 383 (12,1 mag V), Psc, 2,5'", nullptr},
+        {"galaxy cluster", "gromady_galaktyk_eng.txt", cluster,
+         [](const TPickPoint& p) { return ComputeGalaxyClusters(p); }, nullptr,
+         "12.1 galaxy group; brightest NGC 383 (12.1 mag V), Psc, 2.5'"},
+        {"variable star", "gw_zmienne_ssw.txt", variable, [](const TPickPoint& p) { return ComputeVariableStars(p); },
+         "7,3     13,6          334,8", "7.3     13.6          334.8"},
+        {"double star and its spectral class", "gw_podw_struve.txt", twin,
+         [](const TPickPoint& p) { return ComputeDoubleStars(p); }, "  3,5   12,0         6,61         7,58  C5,5",
+         "  3.5   12.0         6.61         7.58  C5,5", "   12.0\"   6.61m  7.58m"},
+        {"pulsar", "pulsary.txt", pulsar, [](const TPickPoint&) { return ComputePulsars(); }, "1,24069903895",
+         "1.24069903895"},
+        {"carbon star and its class", "carbon.txt", carbon, [](const TPickPoint& p) { return ComputeCarbonStars(p); },
+         "00,0  +85 00 00  9,6           C1,1CH4", "00.0  +85 00 00  9.6           C1,1CH4"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Layer);
+        folder.Put(row.File, row.Line + "\r\n");
+        for (const char* language : {"polski", "english"}) {
+            UiLanguage = language;
+            const bool english = UiLanguage == "english";
+            const char* expected = english ? row.English : row.Polish;
+            if (!expected) continue;
+            // The list of all objects on the map ...
+            InfoMode = 1;
+            InfoLines26.clear();
+            const std::vector<TMarkItem> items = row.Compute(Centre());
+            ASSERT_EQ(items.size(), 1u) << language;
+            ASSERT_EQ(InfoLines26.size(), 1u) << language;
+            EXPECT_NE(InfoLines26[0].find(expected), std::string::npos) << language << ": " << InfoLines26[0];
+            // ... and the list of those near a click show the same text.
+            InfoMode = 2;
+            InfoClick = {5, items[0].P.X, items[0].P.Y};
+            InfoLines3.clear();
+            row.Compute({items[0].P.X, items[0].P.Y});
+            ASSERT_EQ(InfoLines3.size(), 1u) << language;
+            EXPECT_EQ(InfoLines3[0], InfoLines26[0].substr(12)) << language;
+            if (english && row.EnglishLabel) {
+                ASSERT_FALSE(items[0].Labels.empty());
+                EXPECT_EQ(items[0].Labels[0].Text, row.EnglishLabel);
+            }
+        }
+        UiLanguage = "polski";
+    }
 }
 
 TEST_F(CatalogueLayers, BelowTheLeastScaleNothingIsComputed) {

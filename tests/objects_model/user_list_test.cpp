@@ -228,6 +228,11 @@ TEST_F(UserList, ADoubleClickCentresTheFirstMatchingKindAndSwitchesOnItsLayer) {
          -99, 0, "Comet:   2P/"},
         {"asteroid", Line({{2, "Asteroida:  (1) Ceres"}}), &ShowAsteroids, 1, -99, 0, "Asteroida:  (1) Ce"},
         {"star", Line({{2, "Gwiazda:"}, {11, "18,615649000  38,78369200"}}), nullptr, 0, 18.615649, 38.783692, "before"},
+        // Lines taken from the information list shown in English, with decimal points.
+        {"star as listed in English", Line({{2, "Star   :"}, {11, "18.615649000  38.78369200"}}), nullptr, 0, 18.615649,
+         38.783692, "before"},
+        {"NGC as listed in English", Line({{2, "NGC 6543  PLNNB  17 58.6 +66 38"}}), &ShowNgc, 1, 17 + 58.6 / 60,
+         66 + 38 / 60.0, "NGC 6543 "},
         {"typed object", " Object:   1,000000000 -15,50000000  Mine", nullptr, 0, 1, -15.5, "Mine"},
         {"Palomar", Line({{2, "Palomar  5"}, {31, "15  16  05,3   -00   06  41"}}), nullptr, 0,
          15 + 16 / 60.0 + 5.3 / 3600, -(6 / 60.0 + 41 / 3600.0), "before"},

@@ -180,6 +180,8 @@ TEST(NumText, ParsesAndFormats) {
     EXPECT_EQ(DecimalsInLanguage("6,5 mag", false), "6,5 mag");
     EXPECT_EQ(DecimalsInLanguage("A, 1 ,2 ,", true), "A, 1 ,2 ,");
     EXPECT_EQ(DecimalsInLanguage(",5", true), ",5");
+    // A spectral class keeps its comma; the numbers beside it do not.
+    EXPECT_EQ(DecimalsInLanguage("10,22  C5,5  CH4 SU And 12,5", true), "10.22  C5,5  CH4 SU And 12.5");
 }
 
 TEST(NumText, FixedPointColumnsReadAsTheLibraryReadsThem) {

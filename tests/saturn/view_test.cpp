@@ -130,6 +130,17 @@ protected:
     }
     void SetTurnCaption(const std::string& c) override { turnCaption = c; }
     void ShowPicture(const saturnview::TPicture&, const std::string&) override { ++shown; }
+
+public:
+    // Wheel redraws held as a window's event queue holds them until they are run.
+    bool holdWheelRedraws = false;
+    int queuedWheelRedraws = 0;
+
+protected:
+    void QueueWheelRedraw() override {
+        if (holdWheelRedraws) ++queuedWheelRedraws;
+        else TSaturnCommands::QueueWheelRedraw();
+    }
 };
 
 class SaturnWindowModel : public ::testing::Test {
@@ -202,6 +213,35 @@ TEST_F(SaturnWindowModel, TheZoomStopsAtItsBounds) {
     EXPECT_EQ(w.PictureShown.Disc.Width, 0);
     EXPECT_EQ(w.PictureShown.Ring.Width, 0);
     for (const TBox& b : w.PictureShown.Moon) EXPECT_EQ(b.Width, 0);
+}
+
+TEST_F(SaturnWindowModel, ABurstOfWheelNotchesQueuesOneRedrawAtTheZoomItEndsWith) {
+    w.FormActivate();
+    const int before = w.shown;
+    w.holdWheelRedraws = true;
+    double zoom = SatelliteZoom;
+    for (int i = 0; i < 100; ++i) {
+        w.FormMouseWheelUp();
+        zoom = saturnview::ZoomIn(zoom);
+    }
+    for (int i = 0; i < 7; ++i) {
+        w.FormMouseWheelDown();
+        zoom = saturnview::ZoomOut(zoom);
+    }
+    EXPECT_EQ(w.queuedWheelRedraws, 1);
+    EXPECT_EQ(w.shown, before);  // nothing drawn before the queued redraw's turn
+    EXPECT_DOUBLE_EQ(SatelliteZoom, zoom);
+    w.RedrawAfterWheel();
+    EXPECT_EQ(w.shown, before + 1);
+    EXPECT_EQ(w.SaturnBaseSize, static_cast<int32_t>(std::lround(30 * zoom)));
+    // Its turn used up, a second run draws nothing; the next notch queues a new redraw.
+    w.RedrawAfterWheel();
+    EXPECT_EQ(w.shown, before + 1);
+    w.FormMouseWheelDown();
+    EXPECT_EQ(w.queuedWheelRedraws, 2);
+    // The "+" and "-" panels still redraw at once.
+    w.Panel50Click();
+    EXPECT_EQ(w.shown, before + 2);
 }
 
 TEST_F(SaturnWindowModel, TimeStepsMoveTheInstantAndReloadOnlyWhenItLeavesTheTable) {

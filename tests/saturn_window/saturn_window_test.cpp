@@ -3,6 +3,8 @@
 // year that the program folder lacks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "planners/planner_windows.h"
 #include "shell/celvo.h"
 #include "state/main_window_state.h"
+#include "tests/gui/events.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/gui/forms.h"
@@ -86,6 +89,36 @@ TEST_F(SaturnWindow, TheActivationTakesTheMainWindowsPlaceAndResetsTheZoomAndThe
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+TEST_F(SaturnWindow, AWheelBurstIsDrawnOnceAtTheZoomItEndsWith) {
+    Celvo->SetBounds(40, 30, 1200, 900);
+    bool ran = false;
+    OpenSaturn([&] {
+        ran = true;
+        ASSERT_EQ(Saturn->Shape1->Width(), 68);
+        // The notches arrive one after another, as a fast turn of the wheel delivers them,
+        // before the window gets back to its event queue.
+        // Over the disc, the widget under the pointer takes the wheel.
+        QWidget* window = Saturn->Widget();
+        const QPoint middle(Saturn->ClientWidth() / 2, Saturn->ClientHeight() / 2);
+        QWidget* under = window->childAt(middle);
+        QWidget* target = under ? under : window;
+        const QPoint at = target->mapFrom(window, middle);
+        double zoom = SatelliteZoom;
+        for (int i = 0; i < 40; ++i) {
+            guitest::Wheel(target, at, 120);
+            zoom = saturnview::ZoomIn(zoom);
+        }
+        EXPECT_DOUBLE_EQ(SatelliteZoom, zoom);
+        EXPECT_EQ(Saturn->Shape1->Width(), 68) << "a redraw per notch";
+        QApplication::processEvents();
+        const int base = static_cast<int>(std::lround(30 * zoom));
+        EXPECT_EQ(Saturn->SaturnBaseSize, base);
+        EXPECT_NEAR(Saturn->Shape1->Width(), base * zoom, 1);
+    });
+    EXPECT_TRUE(ran);
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

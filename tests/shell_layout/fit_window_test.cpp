@@ -480,6 +480,21 @@ protected:
             Celvo->Panel300Click();  // the extra function tiles beside the left column
             Redraw();
             add(FaultsOfMainWindow(where + ", tracking on, extra tiles shown", true));
+            {
+                // A tracked body below the horizon: the notice of a centre under the horizon
+                // stands in the clock's row beside the anchor line pushed right by the tiles.
+                const auto view = std::pair{ViewAltitude, ViewAzimuth};
+                ViewAltitude = 0;
+                skymap::BelowHorizonTarget.Active = 1;
+                skymap::BelowHorizonTarget.Altitude = -20;
+                skymap::BelowHorizonTarget.ViewAzimuth = ViewAzimuth;
+                Redraw();
+                EXPECT_TRUE(controls::IsVisible("Panel119")) << where;
+                EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
+                add(FaultsOfMainWindow(where + ", tracking on, extra tiles shown, centre under the horizon", true));
+                skymap::BelowHorizonTarget.Active = 0;
+                std::tie(ViewAltitude, ViewAzimuth) = view;
+            }
             Celvo->Panel300Click();
             Redraw();
             RunCommand("Panel282Click");  // the navigation panel

@@ -311,6 +311,25 @@ TEST_F(UserDateListTest, EditKeepsAChangeMadeOutside) {
     EXPECT_EQ(File(), (std::vector<std::string>{"2020 01 01  10:00:00  other"}));
 }
 
+// The file goes to the system's editor; the window kept on top lets go first, or it would
+// lie over the editor.
+TEST_F(UserDateListTest, TheFileGoesToTheEditorWithTheWindowNoLongerKeptOnTop) {
+    std::vector<std::string> order;
+    cmd::CommandRegistry().Register("DropStayOnTop", [&] { order.push_back("not on top"); });
+    struct TOpener : vcl::IOpener {
+        std::vector<std::string>* order = nullptr;
+        bool Open(const std::string& verb, const std::string& target, std::string*) override {
+            order->push_back(verb + " " + target);
+            return true;
+        }
+    } opener;
+    opener.order = &order;
+    vcl::SetOpener(&opener);
+    window.Label615Click();
+    vcl::SetOpener(nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"not on top", "open " + std::string(UserDateFile)}));
+}
+
 TEST_F(UserDateListTest, CalendarDoubleClickKeepsTheTimeOfDayAcrossSummerTime) {
     Summer2012();
     struct Case { int from[3]; int to[3]; const char* shows; };

@@ -241,6 +241,8 @@ void TCelvoTimeControl::Panel247Click() { ShowUserDates(true); }
 void TCelvoTimeControl::Label385Click() { ShowUserDates(false); }
 
 void TCelvoTimeControl::Label615Click() {
+    // A window kept on top would lie over the editor the system opens for the file.
+    RunCommand("DropStayOnTop");
     std::string reason;
     if (!vcl::Opener().Open("open", UserDateFile, &reason)) throw vcl::EInOutError(reason);
 }

@@ -234,8 +234,16 @@ std::string DecimalsInLanguage(std::string_view text, bool english) {
     std::string s(text);
     if (!english) return s;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (size_t i = 1; i + 1 < s.size(); ++i)
-        if (s[i] == ',' && digit(s[i - 1]) && digit(s[i + 1])) s[i] = '.';
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] != ',' || !digit(s[i - 1]) || !digit(s[i + 1])) continue;
+        // Digits that follow a letter belong to a designation (the spectral classes "C5,4"
+        // and "S6,2" of the catalogues), whose comma separates two indices.
+        size_t first = i - 1;
+        while (first > 0 && digit(s[first - 1])) --first;
+        if (first > 0 && letter(s[first - 1])) continue;
+        s[i] = '.';
+    }
     return s;
 }
 

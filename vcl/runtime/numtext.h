@@ -43,7 +43,8 @@ std::string FixedStr(long double x, int width, int decimals);
 // Typed points become commas (number fields).
 std::string PointsToCommas(std::string_view text);
 // A text with numbers as the language shows them: Polish keeps the decimal comma, English
-// writes a point for every comma between two digits ("6,5 mag" -> "6.5 mag"; "1, 2" stays).
+// writes a point for every comma between two digits ("6,5 mag" -> "6.5 mag"; "1, 2" stays),
+// except in a designation of digits after a letter ("C5,4" stays).
 std::string DecimalsInLanguage(std::string_view text, bool english);
 
 // Rounding as the processor does by default: halves to the even neighbour. A value too
