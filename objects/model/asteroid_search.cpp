@@ -94,7 +94,7 @@ void TCelvoObjectCommands::Panel249Click() {
         TrackTarget = 1;
         controls::SetText("Panel120", "1");
         TrackTargetName = "asteroida";
-        TargetTitle = "asteroida " + controls::GetText("Label387");
+        TargetTitle = (UiLanguage == "english" ? "asteroid " : "asteroida ") + controls::GetText("Label387");
         SelectedAsteroid = record;
         MinorBodyIndex = record;
         if (Button61Click()) GoToObject(AsteroidPosition.RA, AsteroidPosition.Dec);

@@ -73,7 +73,8 @@ void TCelvoObjectCommands::Panel283Click() {
     TrackTarget = 1;
     controls::SetText("Panel120", "1");
     TrackTargetName = "kometa";
-    TargetTitle = "kometa " + objects::CometTitleOfListLine(text);
+    // The title goes onto charts, so it names the kind in the language in force.
+    TargetTitle = (UiLanguage == "english" ? "comet " : "kometa ") + objects::CometTitleOfListLine(text);
     SelectedComet = comet;
     controls::SetText("Label422", std::string(shell::Cols(text, 51, 53)));
     controls::SetText("Annular.Edit3", controls::GetText("Label422"));

@@ -180,6 +180,9 @@ TEST_F(MinorBodySearchTest, AListedNameGivesItsNumberOrItsRecord) {
     EXPECT_EQ(SelectedAsteroid, 5);
     EXPECT_EQ(TrackTargetName, "asteroida");
     EXPECT_EQ(TargetTitle.rfind("asteroida 1927 LA", 0), 0u);
+    UiLanguage = "english";
+    w.Panel249Click();
+    EXPECT_EQ(TargetTitle.rfind("asteroid 1927 LA", 0), 0u);
 }
 
 TEST_F(MinorBodySearchTest, TheGoToTracksAValidChoiceOnly) {
@@ -281,6 +284,12 @@ TEST_F(MinorBodySearchTest, TheCometListGivesTheNumberAndTheGoToTracksIt) {
     EXPECT_EQ(TrackTarget, 1);
     EXPECT_EQ(TrackTargetName, "kometa");
     EXPECT_EQ(TargetTitle, "kometa  2P/Encke");
+    // The title a chart takes names the kind in the language in force.
+    UiLanguage = "english";
+    w.Panel283Click();
+    EXPECT_EQ(TargetTitle, "comet  2P/Encke");
+    EXPECT_EQ(TrackTargetName, "kometa");
+    UiLanguage = "polski";
     EXPECT_EQ(controls::GetText("Annular.Edit3"), "007");
     EXPECT_EQ(ShowComets, 1);
     EXPECT_FALSE(controls::IsVisible("Panel325"));
