@@ -166,7 +166,10 @@ void TCelvoSkyMap::Button1Click() {
     // 20: the notice of a centre under the horizon, also while the view looks at the horizon
     // over a GoTo target below it
     skymap::FollowBelowHorizonTarget();
-    const bool under = ViewAltitude < 0 || skymap::BelowHorizonTargetInView();
+    // A view turned away from the target (below the horizon too, as a rise or set jump may
+    // leave it) ends the target's notice before the centre readout takes its place from it.
+    const bool targetInView = skymap::BelowHorizonTargetInView();
+    const bool under = ViewAltitude < 0 || targetInView;
     c.SetVisible("Panel116", !under);
     c.SetVisible("Panel119", under);
     PlaceTrackingIndicator();              // 8, once the notice it keeps clear of is known

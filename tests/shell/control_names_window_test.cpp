@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "appearance/model/theme_table.h"
+#include "core/celvo_astro.h"
+#include "core/transforms.h"
 #include "shell/celvo.h"
 #include "skymap/model/display_flags.h"
 #include "skymap/model/redraw_state.h"
@@ -438,6 +440,21 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
         EXPECT_NE(controls::GetText("Label19").find(" 3 00 00"), std::string::npos)
             << again << ": " << controls::GetText("Label19");
     }
+    // Then the view is turned below the horizon elsewhere (a set jump points it at the centre's
+    // object under the horizon): the notice gives that centre, under the view's altitude, and
+    // not the place of the target that was followed before.
+    ViewAltitude = -5;
+    ViewAzimuth = 120;
+    sky::RecomputeViewCentre(sky::FinePoleGuard);
+    Celvo->Button1Click();
+    ASSERT_TRUE(Find("Panel119")->Visible());
+    AngleToFormat = CentreDec;
+    Astro()->Button6Click();
+    EXPECT_NE(controls::GetText("Label18").find(vcl::DecimalsInLanguage(AngleText, UiLanguage == "english")),
+              std::string::npos)
+        << controls::GetText("Label18");
+    EXPECT_EQ(controls::GetText("Label18").find("-80 00 00"), std::string::npos) << controls::GetText("Label18");
+    EXPECT_NE(controls::GetText("Label213").find("-5.0"), std::string::npos) << controls::GetText("Label213");
     skymap::BelowHorizonTarget.Active = 0;
     controls::SetText("Label68", "");
     vcl::TControl* daily = Find("Label622");
