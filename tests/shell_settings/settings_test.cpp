@@ -77,6 +77,7 @@ protected:
             {"Edit55", "4000"}, {"Edit83", "30"},  {"Edit1", "60"},   {"Edit2", "120"},     {"Edit9", "1"},
             {"Edit8", "0"},     {"Edit7", "21,0"}, {"Panel91", "E"},  {"Edit6", "52,2"},    {"Panel90", "N"},
             {"Edit10", "9"},    {"Edit11", "1,5"}, {"Edit17", "20"},  {"Edit26", "24"},     {"Edit92", "3.5"},
+            {"Edit41", "30"},   {"Edit42", "1000"},
             {"Edit54", "./MPCORBcr.dat"},          {"Label515", "latin"}, {"Label226", "Warszawa"}};
         for (const auto& [control, text] : texts) c.SetText(control, text);
         for (int k = 1; k <= SiteSlotCount; ++k) c.SetText(TCelvoAppearance::SlotPanels[k], "Slot " + std::to_string(k));
@@ -239,6 +240,8 @@ TEST_F(SettingsPanel, ABadFieldStoresNothing) {
         {"Edit11", "1;5", "Gwiazdy małe", "Small stars", "1;5"},
         {"Edit17", "x", "Pole informacji", "Information Field", "x"},
         {"Edit26", "4O", "Wielkość zegara", "Clock size", "4O"},
+        {"Edit41", "abc", "Wysokość bazy", "Base view altitude", "abc"},
+        {"Edit42", "", "Wielkość bazy", "Base view size", ""},
         {"Edit6", "95", "Szerokość geograficzna", "Latitude", "BŁĄD"},
         {"Edit7", "500", "Długość geograficzna", "Longitude", "BŁĄD"},
         {"Edit7", "-180.5", "Długość geograficzna", "Longitude", "BŁĄD"},

@@ -94,6 +94,10 @@ void TCelvoSettingsCommands::Panel2Click() {
     v.StarSizeMin = FloatField("Gwiazdy małe", "Small stars", "Edit11");
     v.InfoBoxSize = std::max(IntField("Pole informacji", "Information Field", "Edit17"), 15);
     v.ClockFontSize = IntField("Wielkość zegara", "Clock size", "Edit26");
+    // While typed, the base view's fields set their globals only once they hold a number;
+    // the save refuses either field when it does not.
+    const int32_t baseScale = IntField("Wielkość bazy", "Base view size", "Edit42");
+    const int32_t baseAltitude = IntField("Wysokość bazy", "Base view altitude", "Edit41");
     v.AsteroidFilePath = c.GetText("Edit54");
     v.EdgeContact = c.IsChecked("CheckBox80") ? 1 : 0;
     v.TipsAtStart = c.IsChecked("CheckBox28");
@@ -102,6 +106,8 @@ void TCelvoSettingsCommands::Panel2Click() {
     // Then stored, in the save's order.
     c.SetVisible("Panel112", false);
     AsteroidLimit = v.AsteroidLimit;
+    BaseViewScale = baseScale;
+    BaseViewAltitude = baseAltitude;
     site.StoreSiteSettings(siteValues);  // "./prefazy.txt", "./PRIVATE/horuser.txt", the observer
     EdgeContactEnabled = v.EdgeContact;
     settings::WriteLanguageFile(v.ConstellationLanguage);
