@@ -681,7 +681,9 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
             vcl::TImage* image = ImageNamed(icon);
             ASSERT_TRUE(image) << icon;
             const uint32_t ground = static_cast<uint32_t>(image->Picture.Bitmap().Canvas().Pixel(1, 1)) & 0xFFFFFF;
-            if (day) EXPECT_EQ(ground, 0x101010u) << icon;
+            if (day) {
+                EXPECT_EQ(ground, 0x101010u) << icon;
+            }
         }
     };
     check(false);
