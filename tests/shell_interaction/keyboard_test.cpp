@@ -380,6 +380,13 @@ TEST_F(Keys, EscClosesEveryOpenPanelWithARedrawEach) {
              EXPECT_EQ(w.Calls("Panel130Click"), 1);  // the information panel's "Zamknij"
              EXPECT_EQ(w.redraws, 2);
          }});
+    Run({"Esc with the star sizes the Julian day showed", vcl::VK_ESCAPE,
+         [](W&) {
+             for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) Show(c);
+         },
+         [](W&) {
+             for (const char* c : {"Label43", "Label44", "Edit10", "Edit11"}) EXPECT_FALSE(Shown(c)) << c;
+         }});
     Run({"Esc with nothing open", vcl::VK_ESCAPE, nullptr, [](W& w) { EXPECT_EQ(w.redraws, 0); }});
 }
 

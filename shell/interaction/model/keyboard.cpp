@@ -58,7 +58,9 @@ const char* const EscPanels[] = {
     "Panel127", "Panel103", "Panel308", "Panel270", "Panel307", "Panel260", "Panel85",  "Panel106",
     "Panel240", "Panel257", "Panel302", "Panel113", "Panel316", "Panel333", "Panel339", "Panel320",
     "ListBox28", "ListBox30", "ListBox32", "ListBox31", "ListBox26", "ListBox27", "Panel117", "Panel10",
-    "Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332"};
+    "Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331", "Panel332",
+    // the star sizes the Julian-day label shows beside the map: shown, their fields held the keys
+    "Label43", "Label44", "Edit10", "Edit11"};
 
 // The distance tool switched off takes its panel with it, as the panel's own click does: left
 // showing, it would offer to switch off a tool already off, and "odL" would first only hide it.
