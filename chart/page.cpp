@@ -43,7 +43,7 @@ void TChartRenderer::DrawPage() {
     c.Font.SetName("Arial");
     if (Checked("CheckBox42")) {
         c.Font.SetSize(18);
-        c.TextOut(right - 180, top - 80, CentreRaText(chart_.CentreRA));
+        c.TextOut(right - 180, top - 80, CentreRaText(chart_.CentreRA, UiLanguage == "english"));
         c.TextOut(right - 180, top - 50, CentreDecText(chart_.CentreDec, chart_.North));
     }
     if (Checked("CheckBox42") || Checked("CheckBox11")) {

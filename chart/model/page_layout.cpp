@@ -56,7 +56,9 @@ const char* const FooterText = "Program: \"Velmora\"";
 const char* const EpochText = "Epoka 2000.0";
 const char* const EpochTextEnglish = "Epoch 2000.0";
 
-std::string CentreRaText(long double ra) { return " alfa  =  " + vcl::FixedStr(ra, 7, 4); }
+std::string CentreRaText(long double ra, bool english) {
+    return (english ? " alpha =  " : " alfa  =  ") + vcl::FixedStr(ra, 7, 4);
+}
 
 std::string CentreDecText(long double dec, bool north) { return "delta = " + vcl::FixedStr(north ? dec : -dec, 8, 4); }
 
