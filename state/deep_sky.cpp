@@ -221,15 +221,19 @@ void LoadCaldwell() {
     });
 }
 
+const TDeepSkyCatalogue DeepSkyCatalogues[8] = {
+    {"./mess_2000_new.txt", LoadMessier},
+    {"./palomar.txt", LoadPalomar},
+    {"./ngc_2000_sac.txt", LoadNgc},
+    {"./ic_2000_sac.txt", LoadIc},
+    {"./collinder.txt", LoadCollinder},
+    {"./hershel_saguaroastro_catalogue.txt", LoadHerschel},
+    {"./melotte.txt", LoadMelotte},
+    {"./caldwell_new.txt", LoadCaldwell},
+};
+
 void LoadDeepSkyCatalogues() {
-    LoadMessier();
-    LoadPalomar();
-    LoadNgc();
-    LoadIc();
-    LoadCollinder();
-    LoadHerschel();
-    LoadMelotte();
-    LoadCaldwell();
+    for (const TDeepSkyCatalogue& c : DeepSkyCatalogues) c.Load();
 }
 
 }  // namespace shell

@@ -70,8 +70,15 @@ namespace shell {
 // "./collinder_size.txt" and "./melotte_size.txt" (start-up step 17).
 void LoadClusterSizes();
 // The eight catalogues in their fixed order: Messier, Palomar, NGC, IC, Collinder,
-// Herschel 400, Melotte, Caldwell (NGC and IC first: the cluster tables copy from them).
-void LoadDeepSkyCatalogues();
+// Herschel 400, Melotte, Caldwell (NGC and IC first: the cluster tables copy from them),
+// each with the file its loader reads. The start-up reads each on its own, so that a
+// damaged or missing one leaves the others' layers drawn.
+struct TDeepSkyCatalogue {
+    const char* File;
+    void (*Load)();
+};
+extern const TDeepSkyCatalogue DeepSkyCatalogues[8];
+void LoadDeepSkyCatalogues();  // all eight in order; the first error ends it
 
 void LoadMessier();
 void LoadPalomar();

@@ -628,15 +628,7 @@ void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     controls::SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61
     w.SetCaption(ProgramTitle);
-    // Each catalogue on its own: a damaged or missing one leaves the others' layers drawn.
-    n.Optional("./mess_2000_new.txt", LoadMessier);
-    n.Optional("./palomar.txt", LoadPalomar);
-    n.Optional("./ngc_2000_sac.txt", LoadNgc);
-    n.Optional("./ic_2000_sac.txt", LoadIc);
-    n.Optional("./collinder.txt", LoadCollinder);
-    n.Optional("./hershel_saguaroastro_catalogue.txt", LoadHerschel);
-    n.Optional("./melotte.txt", LoadMelotte);
-    n.Optional("./caldwell_new.txt", LoadCaldwell);
+    for (const TDeepSkyCatalogue& c : DeepSkyCatalogues) n.Optional(c.File, c.Load);
     n.Optional("the asterism captions", LoadAsterismCaptions);
     controls::SetVisible("Panel54", false);
     // 62
