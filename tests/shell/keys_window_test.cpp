@@ -241,6 +241,53 @@ TEST_F(KeysOnTheWindow, KeysStayWithAnOpenTypingPanel) {
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A panel or memo the user typed into, closed by a click or double-click rather than Esc,
+// gives the keys back to the map at once, also while the start-up tips stay open (their text
+// is the next control the focus could pass to): the next key, sent where the window system
+// sends it (the focused control), runs its command.
+TEST_F(KeysOnTheWindow, KeysReachTheMapAtOnceAfterATypingPanelIsClosedByTheMouse) {
+    vcl::WriteAllLines("./notes.txt", {"M 42 w lornetce"});
+    vcl::WriteAllLines("./stoper.txt", {"start 21:30:00"});
+    auto doubleClick = [this](const char* memo) {
+        guitest::DoubleClick(Find(memo)->Widget()->findChild<QWidget*>("qt_scrollarea_viewport"), QPoint(20, 20));
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Open;
+        const char* Field;  // where the user typed
+        std::function<void()> Close;
+        const char* Panel;
+    } ways[] = {
+        {"the notes, double-clicked", [] { RunCommand("Label42Click"); }, "Memo1", [&] { doubleClick("Memo1"); },
+         "Memo1"},
+        {"the stopwatch's history, double-clicked", [this] { Find("Label41")->OnClick(); }, "Memo1",
+         [&] { doubleClick("Memo1"); }, "Memo1"},
+        {"the notes, closed by their FUNKCJE picture", [] { RunCommand("Label42Click"); }, "Memo1",
+         [] { RunCommand("Image95Click"); }, "Memo1"},
+        {"the ephemeris, closed by its box", [] { RunCommand("Image156Click"); }, "Edit79",
+         [this] { Find("Image257")->OnClick(); }, "Panel308"},
+        {"the typed date, closed by its box", [] { Celvo->Label217Click(); }, "Edit27",
+         [this] { Find("Panel110")->OnClick(); }, "Panel64"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.What);
+        way.Open();
+        ASSERT_TRUE(OnScreen(Find(way.Panel)));
+        Find(way.Field)->SetFocus();
+        way.Close();
+        QApplication::processEvents();
+        ASSERT_FALSE(controls::IsVisible(way.Panel));
+        const int32_t planets = ShowPlanets;
+        const int redraws = Celvo->RedrawCount;
+        Press(Qt::Key_P, "p");
+        EXPECT_NE(ShowPlanets, planets);
+        EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
+        Press(Qt::Key_P, "p");
+        EXPECT_EQ(ShowPlanets, planets);
+    }
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // The tips shown at start close on Esc also while their read-only text holds the focus (the
 // user clicked into it), and the tips and the settings, which share the window's middle, are
 // stacked in the order they were opened: the last one in front.

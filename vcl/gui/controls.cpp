@@ -273,7 +273,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (!widget_) return;
+    QWidget* window = widget_->window();
+    QWidget* focus = visible || widget_->isWindow() ? nullptr : window->focusWidget();
+    const bool heldFocus = focus && (focus == widget_ || widget_->isAncestorOf(focus));
+    widget_->setVisible(visible);
+    // A hidden control's focus goes back to its window, as when Esc leaves a field. Qt would
+    // hand it on to the next control of the window's chain (the text of another open panel,
+    // say) or leave it with a writable text box, whose Tab is its own: either way the keys
+    // would go to a box the user is not typing into.
+    if (heldFocus) window->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::SetEnabled(bool enabled) {
