@@ -105,12 +105,13 @@ void TWindowControls::SetVisible(const std::string& name, bool visible) {
     // What opens comes in front of what is already shown: a control of a window's own (a
     // panel, list or memo on the window, not inside a panel) turned from hidden to shown is
     // brought to the front, under the controls the window keeps in front (its bars over what
-    // reaches under them, its cover). The function tiles of the left column are the window's
-    // furniture, not something opened: one shown again (the "Colours" tile by day) keeps its
-    // place behind the panels open over the column.
-    static const std::set<std::string_view> columnTiles = {"Panel143", "Panel277", "Panel278", "Panel279",
-                                                           "Panel280", "Panel281", "Panel297", "Panel300"};
-    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !columnTiles.count(c->Name)) c->BringToFront();
+    // reaches under them, its cover). The function tiles of the left column and the clock
+    // panels at the top left are the window's furniture, not something opened: one shown again
+    // (the "Colours" tile by day, the clock after a mode that hid it) keeps its place behind the
+    // panels open over it (the date bar slid out over the clock).
+    static const std::set<std::string_view> furniture = {"Panel143", "Panel277", "Panel278", "Panel279", "Panel280",
+                                                         "Panel281", "Panel297", "Panel300", "Panel282", "Panel273"};
+    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !furniture.count(c->Name)) c->BringToFront();
 }
 
 bool TWindowControls::IsVisible(const std::string& name) {

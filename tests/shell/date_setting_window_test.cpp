@@ -1,14 +1,19 @@
 // The date bar and the digit date setter on the main window started on the shipped program
 // folder: the tab, the click spots, midnight and 0h UT, the digit pictures clicked on their
-// upper and lower halves, and the set button.
+// upper and lower halves, and the set button; the clock panels shown again behind the open bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QRect>
 #include <QWidget>
+#include <functional>
 
 #include "core/calendar.h"
+#include "core/commands.h"
 #include "core/time_globals.h"
 #include "shell/celvo.h"
 #include "state/control_text.h"
+#include "state/main_window_state.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
 #include "vcl/runtime/numtext.h"
@@ -69,6 +74,65 @@ TEST_F(DateSettingWindow, TheBarSlidesOutAndItsSpotsStepTheInstant) {
     ClickAt("Panel118", 310, 160);
     EXPECT_EQ(bar->Left(), -bar->Width());
     EXPECT_EQ(Text("Panel143"), " Data >");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The clock panels at the top left, hidden by a mode or with the top bar and shown again,
+// come back behind the date bar slid out over them: the bar stays whole in sight.
+TEST_F(DateSettingWindow, TheClockPanelsShownAgainStayBehindTheOpenBar) {
+    const struct {
+        const char* What;
+        std::function<void()> HideAndShow;
+    } ways[] = {
+        {"\"Night Vis. of Ob.\" on, then off by its notice",
+         [] {
+             RunCommand("Image70Click");
+             Celvo->Button1Click();
+             ASSERT_EQ(NightVisObjMode, 1);
+             Celvo->Panel121Click();
+         }},
+        {"\"Night Vis. of Ob.\" on and off by its tile",
+         [] {
+             RunCommand("Image70Click");
+             Celvo->Button1Click();
+             RunCommand("Image70Click");
+         }},
+        {"the top bar hidden and shown (Delete twice)",
+         [] {
+             RunCommand("Button131Click");
+             RunCommand("Button131Click");
+         }},
+        {"the top bar hidden, then a click at the window's top",
+         [] {
+             RunCommand("Button131Click");
+             guitest::Click(Celvo->Widget(), QPoint(Celvo->ClientWidth() / 2, 10));
+         }},
+    };
+    vcl::TControl* bar = Find("Panel118");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.What);
+        ClickOn("Panel143");
+        ASSERT_EQ(bar->Left(), 0);
+        way.HideAndShow();
+        Celvo->Button1Click();
+        QApplication::processEvents();
+        ASSERT_EQ(NightVisObjMode, 0);
+        int covered = 0;
+        for (const char* clock : {"Panel282", "Panel273"}) {
+            SCOPED_TRACE(clock);
+            const vcl::TControl* c = Find(clock);
+            ASSERT_TRUE(c->Visible());
+            const QRect common = QRect(bar->Left(), bar->Top(), bar->Width(), bar->Height())
+                                     .intersected(QRect(c->Left(), c->Top(), c->Width(), c->Height()));
+            if (common.isEmpty()) continue;  // beside the bar at this width
+            ++covered;
+            QWidget* seen = Celvo->Widget()->childAt(common.center());
+            EXPECT_TRUE(seen == bar->Widget() || bar->Widget()->isAncestorOf(seen));
+        }
+        EXPECT_GT(covered, 0);
+        ClickOn("Panel143");
+        ASSERT_LT(bar->Left(), -50);
+    }
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
