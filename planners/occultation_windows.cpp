@@ -730,7 +730,10 @@ void TPrzegZak::Button2Click() {
         axis();
         // By night the eclipsed disc is a dark red ground, so that the night's red texts
         // over it and the star's mark on it can be read.
-        circle(cx, cy, r, DisplayMode != 2 ? static_cast<vcl::TColor>(vcl::kNightTileColour) : vcl::clRed);
+        const vcl::TColor disc = DisplayMode != 2 ? static_cast<vcl::TColor>(vcl::kNightTileColour) : vcl::clRed;
+        Shape1->Brush.SetColor(disc);
+        Shape1->Pen.SetColor(disc);
+        circle(cx, cy, r, disc);
         Shape2->BringToFront();
     }
     Image1->Picture.Assign(bitmap);

@@ -365,6 +365,8 @@ TEST_F(OccultationReview, TheEclipsedDiscFillsItsRingByDayAndByNight) {
         SCOPED_TRACE(row.mode);
         DisplayMode = row.mode;
         Review(Listed()[7]);
+        // The disc shape over the drawing takes the same colour.
+        EXPECT_EQ(review->Shape1->Brush.Color(), row.mode == 2 ? vcl::clRed : static_cast<vcl::TColor>(0x000028));
         const int left = review->Shape1->Left(), top = review->Shape1->Top();
         EXPECT_EQ(Pixel(left + 175, top + 10), row.disc);
         EXPECT_EQ(Pixel(left + 175, top + 340), row.disc);
