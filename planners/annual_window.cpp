@@ -455,6 +455,9 @@ void TAnnular::FormActivate() {
     Astro()->Button6Click();
     Label1->SetCaption("alpha  = " + vcl::DecimalsInLanguage(AngleText, english));
     Panel5->Hide();
+    // The title the map centre's diagram takes, shown at every opening: the drawing gives an
+    // empty name field the same text, and it did so only when the opening drew.
+    Edit1->SetText(Label1->Caption() + "   " + Label2->Caption());
 
     // 11. The computer clock, as local time of the site.
     SetAnnualClock(vcl::Clock().UtcNow());

@@ -24,6 +24,7 @@
 #include "state/control_box.h"
 #include "state/control_checks.h"
 #include "state/display_mode.h"
+#include "vcl/runtime/night_palette.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
@@ -580,13 +581,22 @@ TPrzegZak::TPrzegZak() {
     OnActivate = [this] { FormActivate(); };
 }
 
+void TPrzegZak::ShownSize(int& width, int& height) const {
+    const vcl::TForm* owner = Efemerydy ? static_cast<const vcl::TForm*>(Efemerydy) : this;
+    int screenWidth = 0, screenHeight = 0;
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    width = std::min(owner->Width(), screenWidth);
+    height = std::min(owner->Height(), screenHeight);
+}
+
 void TPrzegZak::FormActivate() {
     const vcl::TForm* owner = Efemerydy ? static_cast<vcl::TForm*>(Efemerydy) : this;
     // The occultation window's place and size, as far as the screen holds them: a window
     // larger than the screen would hide its own edge and its "Close" beyond it.
     int screenWidth = 0, screenHeight = 0;
     vcl::ScreenWorkArea(screenWidth, screenHeight);
-    const int width = std::min(owner->Width(), screenWidth), height = std::min(owner->Height(), screenHeight);
+    int width = 0, height = 0;
+    ShownSize(width, height);
     if (owner != this) {
         SetBounds(std::clamp(owner->Left(), 0, screenWidth - width), std::clamp(owner->Top(), 0, screenHeight - height),
                   width, height);
@@ -638,8 +648,10 @@ void TPrzegZak::FormActivate() {
 
 void TPrzegZak::Button2Click() {
     Label2->Hide();
-    const vcl::TForm* owner = Efemerydy ? static_cast<vcl::TForm*>(Efemerydy) : this;
-    const int cx = RoundHalf(owner->Width()), cy = RoundHalf(owner->Height());
+    // The same centre as the labels and shapes the activation placed.
+    int width = 0, height = 0;
+    ShownSize(width, height);
+    const int cx = RoundHalf(width), cy = RoundHalf(height);
     const occult::TReviewPicture p = occult::ReviewPicture(EventLine, cx, cy, UiLanguage);
     Panel1->SetTop(std::max(800, Height()));  // out of view also in a tall window
 
@@ -716,7 +728,12 @@ void TPrzegZak::Button2Click() {
         Shape2->SetLeft(p.EclipseStar.X);
         Shape2->SetTop(p.EclipseStar.Y);
         axis();
-        circle(cx, cy, r, vcl::clRed);
+        // By night the eclipsed disc is a dark red ground, so that the night's red texts
+        // over it and the star's mark on it can be read.
+        const vcl::TColor disc = DisplayMode != 2 ? static_cast<vcl::TColor>(vcl::kNightTileColour) : vcl::clRed;
+        Shape1->Brush.SetColor(disc);
+        Shape1->Pen.SetColor(disc);
+        circle(cx, cy, r, disc);
         Shape2->BringToFront();
     }
     Image1->Picture.Assign(bitmap);

@@ -137,6 +137,11 @@ public:
     vcl::TShape* Shape1 = nullptr;   // eclipsed disc
     vcl::TShape* Shape2 = nullptr;   // star during an eclipse
     vcl::TShape* Shape3 = nullptr;   // zenith mark
+
+private:
+    // The occultation window's size as far as the screen holds it: the labels, the shapes and
+    // the drawing all take their centre from it.
+    void ShownSize(int& width, int& height) const;
 };
 // Saturn's moons and rings (unit saturnik): the picture is made of shapes and labels that
 // the redraw moves, resizes and restacks; the handlers are TSaturnCommands.

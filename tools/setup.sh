@@ -10,8 +10,8 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: setup.sh [--tests]" >&2; exit 2 ;;
 esac
-packages=(cmake ninja-build g++ make pkg-config qt6-base-dev libgl1-mesa-dev ccache lld libjpeg-dev
-          zlib1g-dev fonts-liberation2 fonts-dejavu xdg-utils python3)
+packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl1-mesa-dev ccache
+          lld libjpeg-dev zlib1g-dev fonts-liberation2 fonts-dejavu xdg-utils python3)
 if [ $tests -eq 1 ]; then
   # clang and its libFuzzer runtime: the readers' fuzzers (tools/fuzz-build.sh).
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)

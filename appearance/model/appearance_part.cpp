@@ -287,6 +287,8 @@ void TCelvoAppearance::Button49Click() {
     }
     // The hint on the line, when the pointer stays over a control, in the language.
     if (polish || english) RunCommand("ShowHintAgain");
+    // The camera panel's captions that carry values, open, as its opening words them.
+    if ((polish || english) && controls::IsVisible("Panel355")) ShowCameraCaptions();
     // The site editor's help, open beside the site file, in the new language.
     if (controls::IsVisible("Memo13") && (polish || english)) {
         try {

@@ -387,6 +387,8 @@ private:
     void SetFilmAnimation(bool on);
     void BeginFilmRecording();
     void ShowFrameLines();
+    // The camera panel's angle, focal length and frame lines, in the language in force.
+    void ShowCameraCaptions();
     void ChooseMapFont(int entry);
     void TakeTypedMapFont(int entry);
     std::string fontDialogFont_ = "Tahoma";

@@ -47,12 +47,16 @@ void TCelvoAppearance::ShowFrameLines() {
     controls::SetText("Label548", vcl::DecimalsInLanguage(CcdFrameLine(CcdFrame.ChipHeight, CcdFrame.FrameHeight), english));
 }
 
+void TCelvoAppearance::ShowCameraCaptions() {
+    controls::SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
+    controls::SetText("Label550", FocalLengthCaption(CcdFrame.FocalLength, UiLanguage));
+    ShowFrameLines();
+}
+
 void TCelvoAppearance::Image266Click() {
     TControls& c = Controls();
     c.SetLines("ComboBox2", vcl::ReadAllLines(FocalListFile));
-    c.SetText("Label546", AngleCaption(CcdFrame.Angle, UiLanguage));
-    c.SetText("Label550", FocalLengthCaption(CcdFrame.FocalLength, UiLanguage));
-    ShowFrameLines();
+    ShowCameraCaptions();
     c.SetVisible("Panel318", false);
     c.SetVisible("Panel355", true);
 }
@@ -82,7 +86,14 @@ void TCelvoAppearance::ComboBox2Click() {
     const std::vector<std::string> lines = controls::GetLines("ComboBox2");
     const std::string* line = SelectedLine(lines, ComboBox2ItemIndex());
     if (!line) return;
-    const int32_t mm = static_cast<int32_t>(ClampFocalLength(vcl::StrToInt(*line)));
+    int32_t mm = 0;
+    try {
+        mm = static_cast<int32_t>(ClampFocalLength(vcl::StrToInt(*line)));
+    } catch (const vcl::EConvertError&) {
+        // The box goes back to the focal length in force, not the line that failed.
+        controls::SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength));
+        throw;
+    }
     const bool changed = controls::GetValue("SpinEdit4") != mm;
     controls::SetValue("SpinEdit4", mm);
     LockLists();

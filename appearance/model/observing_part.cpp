@@ -17,6 +17,7 @@ using namespace appearance;
 
 void TCelvoAppearance::SaveFavourite(int number) {
     TControls& c = Controls();
+    c.SetVisible("Label258", false);  // "Zapisane" speaks for this save only
     const TFavouriteEdits edits = ReadFavouriteEdits();
     ApplyFavouriteEdits(edits);
     EquatorialGridFlag = c.IsChecked("CheckBox1") ? 1 : 0;

@@ -67,7 +67,12 @@ void TCelvoObjectCommands::Panel283Click() {
     if (text.empty()) return;
     // A number outside the file, or a comet that cannot be placed, selects nothing.
     const int32_t comet = objects::CometNumberOfListLine(text, CometCount);
-    if (comet == 0) return;
+    if (comet == 0) {
+        // Said where the number shows, as the asteroid search does, with the list offered.
+        controls::SetText("Label422", UiLanguage == "english" ? "Error" : "Błąd");
+        controls::SetVisible("ListBox18", true);
+        return;
+    }
     MinorBodyIndex = comet;
     if (!Button71Click()) return;
     TrackTarget = 1;

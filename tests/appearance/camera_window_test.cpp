@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 
 #include <string>
 #include <vector>
@@ -109,6 +110,43 @@ TEST_F(CameraWindow, TheFocalLengthListEditedInPlace) {
     EXPECT_EQ(vcl::ReadAllLines("./focus.txt"), (std::vector<std::string>{"300", "4500"}));
     EXPECT_EQ(camera->ComboBox2->Items.Count(), 2);
     EXPECT_EQ(vcl::ReadAllLines("./ccd.txt"), chips);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// A focal-length line that is no number is refused with the conversion box, and the box of
+// focal lengths shows the one in force again rather than the refused line.
+TEST_F(CameraWindow, ARefusedFocalLengthLeavesTheOneInForceShown) {
+    folder.Put("focus.txt", "800\r\nabc\r\n");
+    Open();
+    ClickOn("Panel356");
+    // As a user's pick does: the box takes the line, then reports it.
+    auto* box = qobject_cast<QComboBox*>(camera->ComboBox2->Widget());
+    ASSERT_NE(box, nullptr);
+    const int refused = Line(camera->ComboBox2, "abc");
+    box->setCurrentIndex(refused);
+    emit box->activated(refused);
+    ASSERT_FALSE(errors.entries.empty());
+    EXPECT_EQ(CcdFrame.FocalLength, 1000);
+    EXPECT_EQ(camera->ComboBox2->Text(), "1000");
+    EXPECT_EQ(camera->Label550->Caption(), "Ogniskowa = 1000 mm");
+}
+
+// F4 with the panel open words its value captions again, both ways.
+TEST_F(CameraWindow, F4RewordsTheOpenPanelsValueCaptions) {
+    Open();
+    ClickOn("Label546");
+    const struct {
+        const char *angle, *focal, *width;
+    } words[] = {
+        {"Angle = 90°", "Focal length = 1000 mm", "22.3 mm   76.6`   1.3 °"},
+        {"Kąt obrotu = 90°", "Ogniskowa = 1000 mm", "22,3 mm   76,6`   1,3 °"},
+    };
+    for (const auto& w : words) {
+        guitest::Key(Celvo->Widget(), Qt::Key_F4);
+        EXPECT_EQ(camera->Label546->Caption(), w.angle);
+        EXPECT_EQ(camera->Label550->Caption(), w.focal);
+        EXPECT_EQ(camera->Label547->Caption(), w.width);
+    }
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -212,7 +212,10 @@ TEST_F(Favourites, SavingAppliesTheSettingsEditsThenWritesTheViewThatLoadsBack) 
 }
 
 TEST_F(Favourites, ASettingsEditThatIsNoNumberWritesNoFileAndAppliesNothing) {
+    // An earlier save's "Saved" does not stay to speak for a save that failed.
     FillSettingsEdits();
+    window.SaveFavourite(2);
+    ASSERT_TRUE(controls::IsVisible("Label258"));
     FovCircleArcmin[1] = 5;
     InfoBoxSize = 30;
     for (const auto& [edit, text] : std::vector<std::pair<const char*, const char*>>{

@@ -481,6 +481,22 @@ TEST(MonthCalendar, NamesTheMonthInTheLanguageInForce) {
     EXPECT_EQ(laterMonth->text().toLower().toStdString(), "styczeń");
 }
 
+// Qt's own dialogs speak the language in force: the font dialog's title and the standard
+// buttons, with Qt's Polish translation the setup installs.
+TEST(QtWords, FollowTheLanguageInForce) {
+    Window w;
+    const auto title = [] { return QCoreApplication::translate("QFontDialog", "Select Font").toStdString(); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+    SetMessagesInPolish(true);
+    EXPECT_EQ(title(), "Wybierz czcionkę");
+    EXPECT_EQ(cancel(), "Anuluj");
+    SetMessagesInPolish(false);
+    EXPECT_EQ(title(), "Select Font");
+    EXPECT_EQ(cancel(), "Cancel");
+    SetMessagesInPolish(true);
+    EXPECT_EQ(title(), "Wybierz czcionkę");
+}
+
 // Every text of the calendar reads on what it stands on (4.5:1), by day (black on white, in a
 // panel whose light captions it must not take) and by night (red on a dark ground): the
 // weekday names, the week numbers, the days of the month and the weekend.

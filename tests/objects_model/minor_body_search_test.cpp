@@ -299,18 +299,28 @@ TEST_F(MinorBodySearchTest, TheCometListGivesTheNumberAndTheGoToTracksIt) {
     EXPECT_TRUE(tracked.Known);
     EXPECT_NEAR(tracked.DecDegrees, CentreDec, 1e-9);
 
-    // Numbers outside the file, or damaged columns, select nothing.
+    // Numbers outside the file, damaged columns or a text typed over the line select
+    // nothing; the number's place says so and the list is offered.
     std::string damaged = lines[static_cast<size_t>(row)];
-    for (const char* number : {"008", "000", "0a7", "99"}) {
+    const std::vector<std::string> typed = {damaged.substr(0, 50) + "008", damaged.substr(0, 50) + "000",
+                                            damaged.substr(0, 50) + "0a7", damaged.substr(0, 50) + "99", "5", "abc"};
+    for (const std::string& text : typed) {
         TrackTarget = 0;
         SelectedComet = 1;
+        controls::SetVisible("ListBox18", false);
         const TView before = View();
-        controls::SetText("Edit68", damaged.substr(0, 50) + number);
+        controls::SetText("Edit68", text);
         w.Panel283Click();
-        EXPECT_EQ(SelectedComet, 1) << number;
-        EXPECT_EQ(TrackTarget, 0) << number;
+        EXPECT_EQ(SelectedComet, 1) << text;
+        EXPECT_EQ(TrackTarget, 0) << text;
+        EXPECT_EQ(controls::GetText("Label422"), "Błąd") << text;
+        EXPECT_TRUE(controls::IsVisible("ListBox18")) << text;
         ExpectView(before);
     }
+    UiLanguage = "english";
+    w.Panel283Click();
+    EXPECT_EQ(controls::GetText("Label422"), "Error");
+    UiLanguage = "polski";
 }
 
 TEST_F(MinorBodySearchTest, AnAddedCometIsWrittenInItsColumnsAndReadBack) {

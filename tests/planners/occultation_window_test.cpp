@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -21,6 +23,7 @@
 #include "tests/gui/events.h"
 #include "tests/runtime/temp_folder.h"
 #include "tests/timectl_model/time_globals_reset.h"
+#include "vcl/gui/forms.h"
 #include "vcl/gui/testing.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
@@ -293,8 +296,14 @@ protected:
         review->FormActivate();
     }
     QRgb Pixel(int x, int y) const { return review->Image1->Picture.Bitmap().Image().pixel(x, y) & 0xFFFFFF; }
-    int cx() const { return static_cast<int>(vcl::Round(window->Width() / 2.0L)); }
-    int cy() const { return static_cast<int>(vcl::Round(window->Height() / 2.0L)); }
+    // The centre of the occultation window as far as the screen holds it.
+    int cx() const { return static_cast<int>(vcl::Round(std::min(window->Width(), Screen().first) / 2.0L)); }
+    int cy() const { return static_cast<int>(vcl::Round(std::min(window->Height(), Screen().second) / 2.0L)); }
+    static std::pair<int, int> Screen() {
+        std::pair<int, int> area;
+        vcl::ScreenWorkArea(area.first, area.second);
+        return area;
+    }
 };
 
 TEST_F(OccultationReview, TheDiscWithItsPhaseAndTheStar) {
@@ -339,6 +348,31 @@ TEST_F(OccultationReview, AnEventDuringALunarEclipse) {
     Review(Listed()[0]);
     EXPECT_FALSE(review->Shape1->Visible());
     EXPECT_FALSE(review->Label2->Visible());
+}
+
+// The drawing takes its centre where the eclipse ring and the labels stand, also when the
+// occultation window is taller than the screen; by night the eclipsed disc is a dark ground
+// that the night's red texts and the star's mark read on.
+TEST_F(OccultationReview, TheEclipsedDiscFillsItsRingByDayAndByNight) {
+    window->FormActivate();
+    window->RadioButton2Click();
+    window->SetBounds(0, 0, Screen().first, Screen().second + 120);
+    const struct {
+        int32_t mode;
+        QRgb disc;
+    } rows[] = {{2, 0xFF0000}, {1, 0x280000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        DisplayMode = row.mode;
+        Review(Listed()[7]);
+        // The disc shape over the drawing takes the same colour.
+        EXPECT_EQ(review->Shape1->Brush.Color(), row.mode == 2 ? vcl::clRed : static_cast<vcl::TColor>(0x000028));
+        const int left = review->Shape1->Left(), top = review->Shape1->Top();
+        EXPECT_EQ(Pixel(left + 175, top + 10), row.disc);
+        EXPECT_EQ(Pixel(left + 175, top + 340), row.disc);
+        EXPECT_EQ(Pixel(left + 10, top + 175), row.disc);
+        EXPECT_EQ(Pixel(left + 340, top + 175), row.disc);
+    }
 }
 
 TEST_F(OccultationReview, SetThisTimeGivesTheLocalInstant) {

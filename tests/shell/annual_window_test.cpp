@@ -101,14 +101,18 @@ protected:
 TEST_F(AnnualWindowUse, ActivationDrawsOnlyWhenTheClocksMonthIsNew) {
     Annular->SpinEdit2->SetValue(3);
     Annular->DrawCount = 0;
+    // The name field shows the map centre's title whether the opening draws or not.
+    const auto centreTitle = [this] { return Annular->Label1->Caption() + "   " + Annular->Label2->Caption(); };
     Open([] {});
     EXPECT_EQ(Annular->DrawCount, 0);
     EXPECT_EQ(Annular->SpinEdit2->Value(), 3);
+    EXPECT_EQ(Annular->Edit1->Text(), centreTitle());
 
     Annular->SpinEdit2->SetValue(5);
     Annular->DrawCount = 0;
     Open([] {});
     EXPECT_EQ(Annular->DrawCount, 1);
+    EXPECT_EQ(Annular->Edit1->Text(), centreTitle());
     EXPECT_EQ(Annular->SpinEdit1->Value(), 3);
     EXPECT_EQ(ClockMonth, 3);
     EXPECT_EQ(errors.entries.size(), 0u) << FirstError();

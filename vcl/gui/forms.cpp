@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1202,11 +1204,32 @@ namespace {
 bool gPolishMessages = true;
 }
 
+namespace {
+
+// Qt's own words (the font dialog, the standard buttons, the edit fields' context menus) in
+// Polish, where the system holds Qt's Polish translation; without it they stay English.
+void UseQtWordsInPolish(bool polish) {
+    static QPointer<QTranslator> translator;
+    if (!translator) {
+        translator = new QTranslator(qApp);
+        (void)translator->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (translator->isEmpty()) return;
+    if (polish)
+        QCoreApplication::installTranslator(translator);
+    else
+        QCoreApplication::removeTranslator(translator);
+}
+
+}  // namespace
+
 void SetMessagesInPolish(bool polish) {
     gPolishMessages = polish;
     // The calendars already made name their months and weekdays anew; later ones take the
     // language when they are made.
     if (!qApp) return;
+    UseQtWordsInPolish(polish);
     const QLocale locale = InterfaceLocale();
     for (QWidget* w : QApplication::allWidgets())
         if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) calendar->setLocale(locale);
