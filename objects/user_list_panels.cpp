@@ -4,6 +4,9 @@
 #include "objects/objects_part.h"
 #include "objects/panel_style.h"
 
+#include "core/window_globals.h"
+#include "state/user_list.h"
+
 using namespace objects_style;
 
 void TCelvoObjects::CreateUserListPanels() {
@@ -19,6 +22,8 @@ void TCelvoObjects::CreateUserListPanels() {
     ListBox11->SetSorted(true);
     ListBox11->Font.SetName("Courier New");
     ListBox11->OnDblClick = [this] { ListBox11DblClick(); };
+    // The lines as the file keeps them, shown with the decimal sign of the language.
+    ListBox11->ShownText = [](const std::string& line) { return userlist::ShownLine(line, UiLanguage == "english"); };
 
     const int row = 336, row2 = 366;
     auto* hint = Make<vcl::TPanel>(Panel106, "Panel111", 10, row, 200, 24);

@@ -443,6 +443,8 @@ void TCelvo::Button49Click() {
     std::vector<std::string> pairs = controls::GetLines("ListBox17");
     for (std::string& line : pairs) line = events::PlanetaryLineInLanguage(line, english);
     if (pairs != controls::GetLines("ListBox17")) controls::SetLines("ListBox17", pairs);
+    // The user's object list: its decimals with the sign of the language.
+    ListBox11->ShowItemsAgain();
     vcl::SetMessagesInPolish(!english);
     ShowDeltaT();  // its decimal point or comma
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens

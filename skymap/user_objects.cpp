@@ -2,6 +2,7 @@
 // The list is saved to "./user_list.txt" only when it differs from what was written last.
 #include "skymap/model/user_objects.h"
 
+#include "core/window_globals.h"
 #include "state/colours.h"
 #include "state/display_mode.h"
 #include "state/control_lines.h"
@@ -19,11 +20,12 @@ void TCelvoSkyMap::DrawUserObjects(skymap::TLayerPaint& paint) {
     canvas.Font.SetColor(colour);
     canvas.Font.SetSize(8);
     canvas.Pen.SetWidth(2);
+    const bool english = UiLanguage == "english";
     for (const skymap::TUserObjectMark& m : skymap::ComputeUserObjectLayer(paint.Sky, lines)) {
         const std::vector<TMapPoint> corners = skymap::UserObjectDiamond(m.P);
         canvas.MoveTo(corners.front().X, corners.front().Y);
         for (size_t k = 1; k < corners.size(); ++k) canvas.LineTo(corners[k].X, corners[k].Y);
-        canvas.TextOut(m.P.X + 6, m.P.Y - 25, m.Label);
+        canvas.TextOut(m.P.X + 6, m.P.Y - 25, userlist::ShownLine(m.Label, english));
     }
     canvas.Pen.SetWidth(1);
     userlist::SaveUserListIfChanged(lines);

@@ -60,6 +60,14 @@ void NoteUserListOnDisk(const std::vector<std::string>& lines);
 // Forgets what was written (a new program folder in the tests).
 void ForgetSavedUserList();
 
+// A line as the list shows it: in English a decimal point for each decimal comma of the
+// stored line (vcl::DecimalsInLanguage); the file keeps its commas.
+std::string ShownLine(std::string_view line, bool english);
+// A line added while English shows the decimals, in the form the file keeps: each point
+// English would show for a comma becomes that comma again, so that the Polish list shows
+// commas and ShownLine gives back the line as added. A Polish line is kept as it is.
+std::string StoredLine(std::string_view line, bool english);
+
 // Puts the lines in the list box's order (ascending, case-insensitive: vcl::CompareText) and
 // the new line at its place, after the lines equal to it.
 void InsertSorted(std::vector<std::string>& lines, const std::string& line);

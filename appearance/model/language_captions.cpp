@@ -196,7 +196,12 @@ std::vector<TCaptionGroup> MakeGroups() {
           R{"CheckBox82", "Dodaj jednocześnie do obiektów gwiazdowych na MAPie", "Add to the star objects of the MAP too"},
           R{"CheckBox83", "Jasność w nazwie obiektu", "Magnitude in the object's name"}}},
         {"Panel41, Panel240, Panel103", Caption, false,
-         {R{"Panel138", "Zamknij", "Close"}, R{"Panel241", "Zamknij", "Close"}, R{"Panel246", "Zamknij", "Close"}}},
+         {R{"Panel138", "Zamknij", "Close"}, R{"Panel241", "Zamknij", "Close"}, R{"Panel246", "Zamknij", "Close"},
+          R{"Memo9",
+            "Podziękowania dla wszystkich, którzy pomogli w tworzeniu programu:\r\n"
+            "za katalogi, teorie ruchu ciał, testy i uwagi.",
+            "Thanks to everyone who helped with the program:\r\n"
+            "for the catalogues, the theories of motion, the tests and the remarks."}}},
         {"Panel103", Visible, false, {R{"Image102", "1", "0"}, R{"Image103", "0", "1"}}},
         // The Jupiter panel's note on Poland's summer and winter time is a Polish note.
         {"Panel41", Visible, false, {R{"Label121", "1", "0"}}},

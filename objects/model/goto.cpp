@@ -198,15 +198,17 @@ void TCelvoObjectCommands::Image400Click() {
 void TCelvoObjectCommands::Image402Click() {
     SearchSao("Edit112", false, [](const std::string& line, const std::string& text) {
         const catalogue::TRaDec p = catalogue::SaoPosition(line);
-        controls::SetText("Edit66", vcl::FloatToStr(p.RaHours));
-        controls::SetText("Edit67", vcl::FloatToStr(p.DecDegrees));
+        // The numbers with the decimal sign of the language (the catalogue writes commas).
+        const auto shown = [](std::string_view text) { return vcl::DecimalsInLanguage(text, UiLanguage == "english"); };
+        controls::SetText("Edit66", shown(vcl::FloatToStr(p.RaHours)));
+        controls::SetText("Edit67", shown(vcl::FloatToStr(p.DecDegrees)));
         controls::SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
         controls::SetText("Edit61", std::string(shell::Cols(line, 40, 41)));
-        controls::SetText("Edit62", std::string(shell::Cols(line, 42, 47)));
+        controls::SetText("Edit62", shown(shell::Cols(line, 42, 47)));
         controls::SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
         controls::SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
-        controls::SetText("Edit65", std::string(shell::Cols(line, 54, 58)));
-        const std::string magnitude = catalogue::SaoMagnitudeText(line);
+        controls::SetText("Edit65", shown(shell::Cols(line, 54, 58)));
+        const std::string magnitude = shown(catalogue::SaoMagnitudeText(line));
         controls::SetText("Edit113", magnitude);
         controls::SetText("Edit59", controls::IsChecked("CheckBox83") ? "SAO " + text + " " + magnitude + " mag" : "SAO " + text);
     });

@@ -40,10 +40,13 @@ void HideKindButtons() {
     for (const char* b : KindButtons) controls::SetVisible(b, false);
 }
 
-// The list as it stands, the line added at its sorted place, saved and shown.
+bool English() { return UiLanguage == "english"; }
+
+// The list as it stands, the line added at its sorted place in the form the file keeps
+// (a line shown in English has decimal points), saved and shown.
 void AddToList(const std::string& line) {
     std::vector<std::string> lines = controls::GetLines("ListBox11");
-    userlist::InsertSorted(lines, line);
+    userlist::InsertSorted(lines, userlist::StoredLine(line, English()));
     userlist::SaveUserList(lines);
     controls::SetLines("ListBox11", lines);
 }
@@ -65,8 +68,11 @@ void OpenPage(const std::string& address) {
 
 long double EditValue(const char* edit) { return vcl::StrToFloat(controls::GetText(edit)); }
 
-// "." typed in a number field becomes ",".
-void CommasIn(const char* edit) { controls::SetText(edit, vcl::PointsToCommas(controls::GetText(edit))); }
+// A number field with the decimal sign of the language: in Polish a typed "." becomes ",",
+// in English a "," becomes ".". Both read as the same number.
+void DecimalSignIn(const char* edit) {
+    controls::SetText(edit, objects::DecimalsOfLanguage(controls::GetText(edit), UiLanguage));
+}
 
 bool BeginsWithMinus(const char* edit) {
     const std::string text = controls::GetText(edit);
@@ -138,7 +144,8 @@ void TCelvoObjectCommands::ListBox11DblClick() {
             dec = CometPosition.Dec;
             break;
     }
-    TargetTitle = userlist::TargetTitleOf(*kind, line);
+    // The name as the list shows it (the chart writes it).
+    TargetTitle = userlist::ShownLine(userlist::TargetTitleOf(*kind, line), English());
     GoToObject(ra, dec);
     controls::SetVisible("Panel106", false);
     const userlist::TLayerSwitch layer = userlist::LayerSwitchOf(*kind);
@@ -214,6 +221,8 @@ void TCelvoObjectCommands::Panel258Click() {
 void TCelvoObjectCommands::Panel265Click() {
     controls::SetVisible("Panel106", false);
     RedrawSkyMap();
+    // The number fields as left, perhaps in the other language.
+    for (const char* edit : {"Edit62", "Edit65", "Edit66", "Edit67", "Edit113"}) DecimalSignIn(edit);
     controls::SetVisible("Panel266", true);
 }
 
@@ -224,22 +233,22 @@ void TCelvoObjectCommands::Panel266Click() {
 }
 
 void TCelvoObjectCommands::Panel267Click() {
-    CommasIn("Edit65");
-    CommasIn("Edit62");
+    DecimalSignIn("Edit65");
+    DecimalSignIn("Edit62");
     const long double ra =
         std::fabs(EditValue("Edit60")) + std::fabs(EditValue("Edit61")) / 60 + std::fabs(EditValue("Edit62")) / 3600;
     long double dec =
         std::fabs(EditValue("Edit63")) + std::fabs(EditValue("Edit64")) / 60 + std::fabs(EditValue("Edit65")) / 3600;
     if (BeginsWithMinus("Edit63") || BeginsWithMinus("Edit64") || BeginsWithMinus("Edit65")) dec = -dec;
-    controls::SetText("Edit66", vcl::FloatToStr(ra));
-    controls::SetText("Edit67", vcl::FloatToStr(dec));
+    controls::SetText("Edit66", objects::DecimalsOfLanguage(vcl::FloatToStr(ra), UiLanguage));
+    controls::SetText("Edit67", objects::DecimalsOfLanguage(vcl::FloatToStr(dec), UiLanguage));
     Panel268Click();
 }
 
 void TCelvoObjectCommands::Panel268Click() {
-    const bool english = UiLanguage == "english";
-    CommasIn("Edit66");
-    CommasIn("Edit67");
+    const bool english = English();
+    DecimalSignIn("Edit66");
+    DecimalSignIn("Edit67");
     const long double ra = EditValue("Edit66");
     const long double dec = EditValue("Edit67");
     // Outside these the line would not read back as typed.
@@ -249,8 +258,8 @@ void TCelvoObjectCommands::Panel268Click() {
     if (!(dec >= -90 && dec <= 90))
         throw vcl::EConvertError((english ? "Declination must lie within -90 .. 90°: " : "Deklinacja musi leżeć w -90 .. 90°: ") +
                                  controls::GetText("Edit67"));
-    controls::SetText("Edit66", objects::UserRaField(ra));
-    controls::SetText("Edit67", objects::UserDecField(dec));
+    controls::SetText("Edit66", objects::DecimalsOfLanguage(objects::UserRaField(ra), UiLanguage));
+    controls::SetText("Edit67", objects::DecimalsOfLanguage(objects::UserDecField(dec), UiLanguage));
     const std::string name = controls::GetText("Edit59");
     const std::string line = objects::UserObjectLine(UiLanguage, ra, dec, name);
     // The label record is made, and its file found, before anything is written.

@@ -33,6 +33,10 @@ std::string Article(std::string_view language, std::string_view article) {
 std::string UserRaField(long double raHours) { return Commas(vcl::FixedStr(raHours, 12, 9)); }
 std::string UserDecField(long double decDegrees) { return Commas(vcl::FixedStr(decDegrees, 12, 8)); }
 
+std::string DecimalsOfLanguage(std::string_view text, std::string_view language) {
+    return language == "english" ? vcl::DecimalsInLanguage(text, true) : vcl::PointsToCommas(text);
+}
+
 std::string UserObjectLine(std::string_view language, long double raHours, long double decDegrees,
                            std::string_view name) {
     const char* start = language == "english" ? " Object:  " : " Obiekt:  ";

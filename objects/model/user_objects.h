@@ -15,6 +15,9 @@ inline constexpr const char* StarLabelFile = "NGC_Messier_IC_tot.txt";
 // 8 decimals; both with the decimal comma.
 std::string UserRaField(long double raHours);
 std::string UserDecField(long double decDegrees);
+// The text of a number field with the decimal sign of the language: Polish turns points into
+// commas, English each comma between two digits into a point.
+std::string DecimalsOfLanguage(std::string_view text, std::string_view language);
 // " Obiekt:  " (Polish) or " Object:  " (English), the two fields, two blanks and the name.
 std::string UserObjectLine(std::string_view language, long double raHours, long double decDegrees,
                            std::string_view name);

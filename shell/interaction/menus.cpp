@@ -410,10 +410,9 @@ void TCelvoInteraction::CreatePanels() {
     memo9->SetReadOnly(true);
     memo9->SetColor(BarColour);
     memo9->Font.SetColor(TextColour);
+    // Polish here; the language step writes the text of the language in force.
     memo9->Lines.SetText("Podziękowania dla wszystkich, którzy pomogli w tworzeniu programu:\r\n"
-                         "za katalogi, teorie ruchu ciał, testy i uwagi.\r\n\r\n"
-                         "Thanks to everyone who helped with the program:\r\n"
-                         "for the catalogues, the theories of motion, the tests and the remarks.");
+                         "za katalogi, teorie ruchu ciał, testy i uwagi.");
     memo9->OnDblClick = [this] { Memo9DblClick(); };
     Tile(Panel103, "Panel246", "Close", 380, 166, 70, 24, [this] { Panel246Click(); });
 

@@ -329,4 +329,92 @@ TEST_F(ObjectsPart, ATypedObjectIsAddedFromTheEntryPanel) {
     EXPECT_EQ(window->ListBox11->Items.Lines(), expected);
 }
 
+// The lines a list box shows on the screen.
+std::vector<std::string> ShownLines(vcl::TListBox* list) {
+    list->Flush();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    std::vector<std::string> shown;
+    for (int row = 0; row < widget->count(); ++row) shown.push_back(widget->item(row)->text().toStdString());
+    return shown;
+}
+
+// English shows the user list's decimals with points while the file keeps its commas: read,
+// shown in English and saved, the file is the same byte for byte; a line added in English
+// (typed or handed over from the information list, whose English lines have points) is
+// stored with commas, which the Polish list shows, and a double click centres it in either
+// language.
+TEST_F(ObjectsPart, TheUserListShowsTheDecimalSignOfTheLanguageAndTheFileKeepsItsCommas) {
+    userlist::ForgetSavedUserList();
+    vcl::test::Errors().entries.clear();
+    const std::string file =
+        " Gwiazda:   5,919529000   7,40694400  alf Ori  0,45 mag\r\n"
+        " Messier: M13   NGC 6205  16 41,7 +36 28  5,8 mag\r\n"
+        " Zmienna: R Lep  C7,6e  5,5 - 11,7 mag, 1, 2\r\n";
+    folder.Put("user_list.txt", file);
+    const std::vector<std::string> stored = vcl::ReadAllLines("./user_list.txt");
+    window->ListBox11->Items.Assign(stored);
+
+    UiLanguage = "english";
+    window->ListBox11->ShowItemsAgain();
+    const std::vector<std::string> english = {
+        " Gwiazda:   5.919529000   7.40694400  alf Ori  0.45 mag",
+        " Messier: M13   NGC 6205  16 41.7 +36 28  5.8 mag",
+        " Zmienna: R Lep  C7,6e  5.5 - 11.7 mag, 1, 2"};  // a designation and a list keep their commas
+    EXPECT_EQ(ShownLines(window->ListBox11), english);
+    EXPECT_EQ(window->ListBox11->Items.Lines(), stored);
+    window->Panel106->Show();
+    ClickOn(window->Panel106, "Panel109");  // "Save and EXIT"
+    EXPECT_EQ(folder.Get("user_list.txt"), file);
+
+    // Typed in English: the fields show points, the file gets commas.
+    window->Panel106->Show();
+    ClickOn(window->Panel106, "Panel265");
+    const auto edit = [&](const char* name) {
+        for (vcl::TControl* c : window->Panel266->Controls())
+            if (c->Name == name) return static_cast<vcl::TEdit*>(c);
+        ADD_FAILURE() << name;
+        return static_cast<vcl::TEdit*>(nullptr);
+    };
+    for (const char* name : {"Edit62", "Edit65", "Edit66", "Edit67", "Edit113"})
+        EXPECT_EQ(edit(name)->Text().find(','), std::string::npos) << name << " " << edit(name)->Text();
+    edit("Edit59")->SetText("Vega 0.03 mag");
+    edit("Edit66")->SetText("18.615649");
+    edit("Edit67")->SetText("38,783692");
+    ClickOn(window->Panel266, "Panel268");
+    EXPECT_EQ(edit("Edit66")->Text(), "18.615649000");
+    EXPECT_EQ(edit("Edit67")->Text(), " 38.78369200");
+
+    // Handed over from the information list shown in English.
+    window->ListBox12->Items.Assign(std::vector<std::string>{" NGC 6543  PLNNB  17 58.6 +66 38  8.1 mag"});
+    window->Panel127->Show();
+    DoubleClickRow(window->ListBox12, 0);
+
+    const std::vector<std::string> saved = {stored[0], stored[1], " NGC 6543  PLNNB  17 58,6 +66 38  8,1 mag",
+                                            " Object:  18,615649000  38,78369200  Vega 0,03 mag", stored[2]};
+    EXPECT_EQ(window->ListBox11->Items.Lines(), saved);
+    EXPECT_EQ(vcl::ReadAllLines("./user_list.txt"), saved);
+    EXPECT_EQ(ShownLines(window->ListBox11)[3], " Object:  18.615649000  38.78369200  Vega 0.03 mag");
+    EXPECT_EQ(ShownLines(window->ListBox11)[2], " NGC 6543  PLNNB  17 58.6 +66 38  8.1 mag");
+
+    // Polish shows the file's lines as they are.
+    UiLanguage = "polski";
+    window->ListBox11->ShowItemsAgain();
+    EXPECT_EQ(ShownLines(window->ListBox11), saved);
+
+    for (const char* language : {"polski", "english"}) {
+        SCOPED_TRACE(language);
+        UiLanguage = language;
+        window->ListBox11->ShowItemsAgain();
+        CentreRA = 0;
+        CentreDec = 0;
+        window->Panel106->Show();
+        DoubleClickRow(window->ListBox11, 3);
+        EXPECT_NEAR(static_cast<double>(CentreRA), 18.615649, 1e-9);
+        EXPECT_NEAR(static_cast<double>(CentreDec), 38.783692, 1e-9);
+        EXPECT_EQ(TargetTitle, UiLanguage == "english" ? "Vega 0.03 mag" : "Vega 0,03 mag");
+    }
+    EXPECT_EQ(vcl::ReadAllLines("./user_list.txt"), saved);
+    EXPECT_TRUE(vcl::test::Errors().entries.empty());
+}
+
 }  // namespace

@@ -391,6 +391,27 @@ TEST(UserListKinds, NoWordOfAKindIsAnotherKinds) {
     }
 }
 
+// A line added while English shows points is stored with the commas the file writes, and
+// shows in English as it was added; Polish lines are stored as they are.
+TEST(UserListLines, ALineAddedInEnglishIsStoredWithTheFilesCommas) {
+    const struct {
+        const char* shown;  // as English shows it
+        const char* stored;
+    } cases[] = {
+        {" Star   :  18.615649000 -38.78369200  0.03 mag", " Star   :  18,615649000 -38,78369200  0,03 mag"},
+        {" NGC 6543  PLNNB  17 58.6 +66 38", " NGC 6543  PLNNB  17 58,6 +66 38"},
+        // a designation of digits after a letter, points that are no decimal sign
+        {" Zmienna: R Lep  C7.6e  M13.5  5.5", " Zmienna: R Lep  C7.6e  M13.5  5,5"},
+        {" Obiekt: .5 1. 2 www.x.pl", " Obiekt: .5 1. 2 www.x.pl"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(userlist::StoredLine(c.shown, true), c.stored) << c.shown;
+        EXPECT_EQ(userlist::ShownLine(c.stored, true), c.shown) << c.shown;
+        EXPECT_EQ(userlist::StoredLine(c.shown, false), c.shown) << c.shown;
+        EXPECT_EQ(userlist::ShownLine(c.stored, false), c.stored) << c.shown;
+    }
+}
+
 // --- the list panel -----------------------------------------------------------------------
 
 TEST_F(UserList, TheKindButtonsFollowTheLineAndTheDisplayMode) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QImage>
 #include <QMessageBox>
 #include <QWidget>
@@ -35,6 +36,7 @@
 #include "shell/celvo.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view_aim.h"
+#include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/display_switches.h"
@@ -494,7 +496,7 @@ const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwad
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon",
-                                     "track"};
+                                     "track", "Thanks"};
 
 // A decimal comma (a comma between two digits), which English writes as a point.
 bool HasDecimalComma(const std::string& s) {
@@ -540,6 +542,9 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
         Celvo->Label221Click();  // English first, then back to Polish
         const bool english = UiLanguage == "english";
         ASSERT_EQ(english, language == 0);
+        // The tour hides the panels it opened, the thanks panel too, whose switch its own
+        // closing puts back: put back here, so that each language's tour opens it.
+        ThanksPanelOn = 0;
         std::vector<vcl::TDrawnText> drawn;
         vcl::RecordDrawnTexts(&drawn);
         auto judge = [&](const std::string& what, const std::string& kind, std::string text) {
@@ -583,6 +588,7 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
                     // The texts a field shows before the user types: in Polish, no English word
                     // (the numbers of an English field may keep the data's decimal comma).
                     if (auto* edit = dynamic_cast<vcl::TEdit*>(c); edit && !english) judge(what, c->Name, edit->Text());
+                    if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) judge(what, c->Name, memo->Text());
                     if (!c->Hint().empty()) judge(what, c->Name + " hint", c->Hint());
                     if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);
                 }
@@ -594,8 +600,9 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " words of the other language:" << Joined(faults);
 }
 
-// The panels a user names in English, opened as the user opens them: every caption shown holds
-// no Polish word, and the Jupiter panel's note on Poland's summer and winter time is hidden.
+// The panels a user names in English, opened as the user opens them: every caption, memo text
+// and list line shown holds no Polish word and no decimal comma, and the Jupiter panel's note
+// on Poland's summer and winter time is hidden.
 TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
     Celvo->Label221Click();
     ASSERT_EQ(UiLanguage, "english");
@@ -653,6 +660,23 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
              Celvo->Label221Click();
              ASSERT_TRUE(controls::IsVisible("Label161"));
          }},
+        {"Panel103", [] {  // the thanks panel (MENU, the icon bar)
+             ThanksPanelOn = 0;
+             RunCommand("Image159Click");
+         }},
+        // the thanks panel opened in Polish, the language then switched while it shows
+        {"Panel103", [] {
+             Celvo->Label221Click();
+             ThanksPanelOn = 0;
+             RunCommand("Image159Click");
+             Celvo->Label221Click();
+         }},
+        // the user's object list, whose file writes decimal commas (F5)
+        {"Panel106", [] {
+             controls::SetLines("ListBox11", {" Gwiazda:   5,919529000   7,40694400  alf Ori  0,45 mag",
+                                              " Obiekt:   18,615649000  38,78369200  Vega"});
+             RunCommand("Label190Click");
+         }},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.Panel);
@@ -669,6 +693,11 @@ TEST_F(ScreenColours, TheNamedPanelsInEnglishHoldNoPolishWord) {
                 if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption();
                 else if (auto* tile = dynamic_cast<vcl::TPanel*>(c)) text = tile->Caption();
                 else if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) text = button->Caption();
+                else if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) text = memo->Text();
+                else if (auto* list = dynamic_cast<vcl::TListBox*>(c)) {
+                    auto* widget = static_cast<QListWidget*>(list->Widget());
+                    for (int row = 0; row < widget->count(); ++row) text += widget->item(row)->text().toStdString() + "\n";
+                }
                 if (text.find_first_not_of(' ') != std::string::npos) ++captions;
                 EXPECT_FALSE(HasPolishLetter(text)) << c->Name << " \"" << text << "\"";
                 for (const char* w : kPolishWords) EXPECT_FALSE(HasWord(text, w)) << c->Name << " \"" << text << "\"";

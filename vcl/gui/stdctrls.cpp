@@ -727,7 +727,14 @@ void TListBox::Flush() {
     pending_ = false;
     syncing_ = true;
     list_->clear();
-    list_->addItems(ToQList(Items.Raw()));
+    if (ShownText) {
+        QStringList shown;
+        shown.reserve(static_cast<qsizetype>(Items.Raw().size()));
+        for (const std::string& l : Items.Raw()) shown.push_back(ToQ(ShownText(l)));
+        list_->addItems(shown);
+    } else {
+        list_->addItems(ToQList(Items.Raw()));
+    }
     list_->setCurrentRow(itemIndex_);
     syncing_ = false;
 }

@@ -37,6 +37,7 @@
 //   TMonthCalendar The date (year, month, day); OnClick when the user picks a day,
 //                  OnDblClick on a double click or Enter. Setting the date runs nothing.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -326,6 +327,10 @@ public:
     bool Sorted() const { return Items.Sorted(); }
     void SetSorted(bool sorted) { Items.SetSorted(sorted); }
     int Count() const { return Items.Count(); }
+    // The text the list shows for a line (unset: the line itself); Items keep the lines.
+    std::function<std::string(const std::string& line)> ShownText;
+    // Every line shown again through ShownText, the selection kept (what it reads changed).
+    void ShowItemsAgain() { StringsChanged(); }
 
     // For the layer: the user picked a line.
     void UserSelected(int row);
