@@ -242,7 +242,10 @@ TEfemerydy::TEfemerydy() {
     Edit3 = MakeEdit(Panel4, "Edit3", "1", 645, 46, 40);
     Label2 = MakeLabel(Panel4, "Label2", "dzień", 693, 24);
     Edit4 = MakeEdit(Panel4, "Edit4", "1", 700, 46, 40);
-    for (vcl::TEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->SetColor(vcl::clBlack);
+    for (vcl::TEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+        e->SetColor(vcl::clBlack);
+        e->Font.SetColor(vcl::clWhite);
+    }
     Label17 = MakeLabel(Panel4, "Label17", "Błąd", 745, 48);
     Label17->Font.SetColor(vcl::clRed);
     Label17->Hide();
