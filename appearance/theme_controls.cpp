@@ -1,5 +1,7 @@
 #include "appearance/theme_controls.h"
 
+#include <cstdlib>
+
 #include "appearance/model/theme_table.h"
 #include "vcl/gui/detail.h"
 #include "vcl/gui/stdctrls.h"
@@ -109,11 +111,35 @@ void KeepControl(vcl::TControl& c, TReplacedColours& replaced) {
     }
 }
 
+// The fields the user types in.
+bool TypingField(const vcl::TControl& c) {
+    if (auto* memo = dynamic_cast<const vcl::TMemo*>(&c)) return !memo->ReadOnly();
+    return dynamic_cast<const vcl::TEdit*>(&c) || dynamic_cast<const vcl::TSpinEdit*>(&c);
+}
+
+// By night a field the user types in keeps apart from the ground it stands on, as the themed
+// fields do (black on the panels' dark red): a field whose ground came out as its parent's (a
+// light field on a light panel, a black one on a black panel or on the map) takes black, or
+// on a black ground the night panel's dark red.
+void KeepApart(vcl::TControl& c, const vcl::TWinControl& parent, TReplacedColours& replaced) {
+    constexpr int kClearStep = 16;  // of 255, in the red that both grounds are
+    const int field = static_cast<int>(Bgr(c.Color()) & 0xFF), around = static_cast<int>(Bgr(parent.Color()) & 0xFF);
+    if (std::abs(field - around) >= kClearStep) return;
+    TReplacedColours::TWas& was = replaced.Was[&c];
+    if (!was.Colour) {
+        was.Colour = true;
+        was.Colour_ = c.Color();
+    }
+    was.ColourSet = static_cast<vcl::TColor>(around >= kClearStep ? 0x000000 : appearance::kNightPanel);
+    c.SetColor(was.ColourSet);
+}
+
 void KeepTree(vcl::TWinControl& parent, TReplacedColours& replaced) {
     for (vcl::TControl* c : parent.Controls()) {
         if (dynamic_cast<vcl::TImage*>(c) || dynamic_cast<vcl::TShape*>(c)) continue;  // pictures: tinted
         if (HoldsChosenColour(*c)) continue;
         KeepControl(*c, replaced);
+        if (TypingField(*c)) KeepApart(*c, parent, replaced);
         if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) KeepTree(*w, replaced);
     }
 }

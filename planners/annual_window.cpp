@@ -405,11 +405,11 @@ void TAnnular::FormActivate() {
     LoadHelp();
 
     // 8. Colours, night first, then the day display's.
-    // By night the night text on the night grounds: the fields on the dark panel colour, the
-    // buttons on the dark red of the main window's tiles (4.8:1); the browns they had read at
-    // 2:1 or less.
+    // By night the night text on the night grounds: the fields black on the dark panel colour
+    // (as the themed fields are), the buttons on the dark red of the main window's tiles
+    // (4.8:1); the browns they had read at 2:1 or less.
     const auto nightText = static_cast<vcl::TColor>(ThemeTextColour);
-    constexpr vcl::TColor NightField = 0x000014, NightButton = 0x000028;
+    constexpr vcl::TColor NightField = 0x000000, NightButton = 0x000028;
     for (vcl::TEdit* e : {Edit1, Edit2, Edit3}) {
         e->SetColor(NightField);
         e->Font.SetColor(nightText);

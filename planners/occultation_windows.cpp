@@ -243,6 +243,10 @@ TEfemerydy::TEfemerydy() {
     Edit3 = MakeEdit(Panel4, "Edit3", "1", 645, 46, 40);
     Label2 = MakeLabel(Panel4, "Label2", "dzień", 693, 24);
     Edit4 = MakeEdit(Panel4, "Edit4", "1", 700, 46, 40);
+    for (vcl::TEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+        e->SetColor(vcl::clBlack);
+        e->Font.SetColor(vcl::clWhite);
+    }
     Label17 = MakeLabel(Panel4, "Label17", "Błąd", 745, 48);
     Label17->Font.SetColor(vcl::clRed);
     Label17->Hide();
@@ -358,10 +362,11 @@ void TEfemerydy::FormActivate() {
             SetCaption(polish ? "Efemerydy" : "Ephemerides");
         }
 
-        // Black background, white text; the list mode from today in yellow.
+        // Black background, white text; the list mode from today in yellow. (The fields are
+        // black from the start: by night the display mode sets them apart from the black.)
         for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
                  Panel2, Panel3, Panel4, Panel5, Panel6, Panel9, Panel10, GrazingPanel, WholeYearPanel,
-                 DescriptionPanel, Edit1, Edit2, Edit3, Edit4, Memo2, ListBox1})
+                 DescriptionPanel, Memo2, ListBox1})
             c->SetColor(vcl::clBlack);
         for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
                  Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label12, Label13, Label14, Label15, Label16,

@@ -589,11 +589,21 @@ void TCardFileCommands::Button24Click() {
 
 // --- the board -------------------------------------------------------------------------------------
 
+namespace {
+// The controls in the strip the board leaves at the window's left edge.
+constexpr const char* kBesideTheBoard[] = {"Label19", "CheckBox2", "SpinEdit12"};
+}  // namespace
+
 void TCardFileCommands::Button8Click() {
     if (shown_ == 0) return;
     TUpdating updating(updating_);
     TControls& c = Controls();
     for (const char* control : {"Button29", "GroupBox1", "Button3", "Button8"}) c.SetVisible(Name(control), false);
+    // The board leaves a narrow strip of the window at its left: what stands there (the
+    // window's caption, the bar's lock box and first field selector, the width fields under
+    // their cover) is put away while the board shows.
+    for (const char* control : kBesideTheBoard) c.SetVisible(Name(control), false);
+    c.SetVisible(Name("Panel2"), true);
     const TControlBox client = ClientArea();
     const TControlBox memo{15, 4, client.Width - 30, client.Height - 85};
     c.SetBounds(Name("Memo1"), memo);
@@ -616,6 +626,8 @@ void TCardFileCommands::Button19Click() {
     TControls& c = Controls();
     for (const char* control : {"Button19", "Button20", "CheckBox14", "Memo1", "Button29"}) c.SetVisible(Name(control), false);
     for (const char* control : {"GroupBox1", "Button3", "Button8"}) c.SetVisible(Name(control), true);
+    for (const char* control : kBesideTheBoard) c.SetVisible(Name(control), true);
+    Covers();
 }
 
 void TCardFileCommands::Button20Click() {

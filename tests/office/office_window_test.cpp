@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <functional>
+#include <set>
 
 #include "core/window_globals.h"
 #include "office/office_windows.h"
@@ -423,6 +424,59 @@ TEST_F(OfficeWindow, TheCardFileWindowOpensLockedKeepsItemsAndSavesAtItsCloseBox
         Kartot->Button1->OnClick();
     });
     EXPECT_FALSE(Kartot->Visible());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// While the board shows, the narrow strips beside it show the window's ground alone: no
+// caption letter, lock box or field selector of what the board stands over peeps out there,
+// with the layout's width fields shown too. When the board goes, they are back.
+TEST_F(OfficeWindow, TheCardFileBoardLeavesNothingOfTheWindowBesideIt) {
+    Celvo->Label180Click();
+    Celvo->Label178Click();  // the office opens by day
+    ASSERT_EQ(DisplayMode, 2);
+    InCardFileWindow([&] {
+        Kartot->Button3->OnClick();  // "Dodaj"
+        Kartot->ItemEdits[0]->SetText("Kowalski");
+        Kartot->CheckBox1->SetChecked(true);  // the layout shown: the width fields at the left edge
+        ASSERT_TRUE(Kartot->Widths[0]->Visible());
+        const std::vector<vcl::TControl*> beside = {Kartot->Label19, Kartot->CheckBox2, Kartot->SpinEdit12};
+        Kartot->Button8->OnClick();  // "PLANSZA"
+        ASSERT_TRUE(Kartot->Memo1->Visible());
+        QApplication::processEvents();
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        const QImage grab = Kartot->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect board(Kartot->Memo1->Widget()->mapTo(Kartot->Widget(), QPoint(0, 0)), Kartot->Memo1->Widget()->size());
+        const int barTop = Kartot->Panel4->Top();
+        ASSERT_GT(board.left(), 0);
+        ASSERT_LT(board.top(), barTop);
+        ASSERT_GT(board.bottom(), barTop);
+        // The strips left and right of the board, each in two bands: above the bottom bar the
+        // window's ground, on it the bar's.
+        const struct {
+            const char* Where;
+            QRect Band;
+        } bands[] = {
+            {"left, above the bar", QRect(QPoint(0, board.top()), QPoint(board.left() - 1, barTop - 1))},
+            {"left, on the bar", QRect(QPoint(0, barTop), QPoint(board.left() - 1, board.bottom()))},
+            {"right, above the bar", QRect(QPoint(board.right() + 1, board.top()), QPoint(grab.width() - 1, barTop - 1))},
+            {"right, on the bar", QRect(QPoint(board.right() + 1, barTop), QPoint(grab.width() - 1, board.bottom()))},
+        };
+        for (const auto& b : bands) {
+            SCOPED_TRACE(b.Where);
+            const QRect band = b.Band.intersected(grab.rect());
+            if (band.isEmpty()) continue;
+            std::set<QRgb> colours;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x) colours.insert(grab.pixel(x, y) & 0xFFFFFF);
+            EXPECT_EQ(colours.size(), 1u);
+        }
+        Kartot->Button19->OnClick();  // "Zgaś planszę"
+        EXPECT_FALSE(Kartot->Memo1->Visible());
+        for (vcl::TControl* c : beside) EXPECT_TRUE(c->Visible()) << c->Name;
+        EXPECT_TRUE(Kartot->Widths[0]->Visible());
+        EXPECT_FALSE(Kartot->Panel2->Visible());  // the layout still shown
+        Kartot->Button1->OnClick();
+    });
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -483,6 +483,79 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts on the screen below 4.5:1:" << Joined(faults);
 }
 
+// The colour most of the pixels in `area` of the grab show, outside the `holes`.
+QRgb MostShown(const QImage& grab, const QRect& area, const std::vector<QRect>& holes = {}) {
+    std::map<QRgb, int> count;
+    const QRect r = area.intersected(grab.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (std::none_of(holes.begin(), holes.end(), [&](const QRect& h) { return h.contains(x, y); }))
+                ++count[grab.pixel(x, y) & 0xFFFFFF];
+    if (count.empty()) return 0;
+    return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// How far two colours lie apart: their largest difference in one channel.
+int Apart(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Every field the user types in, on every window and panel as the user opens them, by night:
+// its ground (what most of its inside shows) or its edge (the pixel line along its border)
+// stands apart from the ground around it (a ring 2 to 4 pixels outside it, other fields left
+// out) by a clear step, so that the observer finds where to type. The star sizes the
+// Julian-day label shows beside the map are among them.
+TEST_F(ScreenColours, EveryTypingFieldStandsApartFromTheGroundAroundItByNight) {
+    ASSERT_NE(DisplayMode, 2);
+    constexpr int kClearStep = 16;  // of 255, in the brightest channel: the night panel on black is 20
+    std::set<const vcl::TControl*> judged;
+    auto judgeFields = [&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        vcl::TWinControl* form = window ? window : (&w == Celvo->Widget() ? Celvo : nullptr);
+        if (!form) return;
+        const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::pair<const vcl::TControl*, QRect>> fields;  // shown, not covered
+        std::function<void(vcl::TWinControl&)> walk = [&](vcl::TWinControl& parent) {
+            for (vcl::TControl* c : parent.Controls()) {
+                if (!c->Visible() || !c->Widget()) continue;
+                auto* memo = dynamic_cast<vcl::TMemo*>(c);
+                const bool typed = dynamic_cast<vcl::TEdit*>(c) || dynamic_cast<vcl::TSpinEdit*>(c) || (memo && !memo->ReadOnly());
+                QWidget* field = c->Widget();
+                const QRect box(field->mapTo(&w, QPoint(0, 0)), field->size());
+                QWidget* top = w.childAt(box.center());
+                if (typed && field->isVisible() && box.width() > 8 && box.height() > 8 && grab.rect().contains(box) &&
+                    (top == field || field->isAncestorOf(top)))
+                    fields.emplace_back(c, box);
+                if (auto* inner = dynamic_cast<vcl::TWinControl*>(c)) walk(*inner);
+            }
+        };
+        walk(*form);
+        std::vector<QRect> holes;
+        for (const auto& f : fields) holes.push_back(f.second.adjusted(-1, -1, 1, 1));
+        for (const auto& [c, box] : fields) {
+            judged.insert(c);
+            const QRgb around = MostShown(grab, box.adjusted(-4, -4, 4, 4), holes);
+            const QRgb ground = MostShown(grab, box.adjusted(3, 3, -3, -3));
+            const QRgb edge = MostShown(grab, box, {box.adjusted(1, 1, -1, -1)});
+            if (std::max(Apart(ground, around), Apart(edge, around)) >= kClearStep) continue;
+            auto bgr = [](QRgb p) { return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16); };
+            const std::string fault = what + ", " + c->Name + ": ground " + Hex(bgr(ground)) + ", edge " +
+                                      Hex(bgr(edge)) + " on " + Hex(bgr(around));
+            if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
+        }
+    };
+    Tour(judgeFields);
+    // The star sizes, as a click on the Julian-day label shows them beside the map.
+    vcl::TControl* julianDay = vcl::FindControl(*Celvo, "Label27");
+    ASSERT_NE(julianDay, nullptr);
+    julianDay->Click();
+    Redraw();
+    ASSERT_TRUE(controls::IsVisible("Edit10"));
+    judgeFields("the star sizes", Celvo, *Celvo->Widget());
+    EXPECT_GT(judged.size(), 60u);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " fields lost on their ground by night:" << Joined(faults);
+}
+
 // Polish letters, and Polish words written without them, in an English text.
 bool HasPolishLetter(const std::string& s) {
     for (const char* letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"})
