@@ -177,10 +177,14 @@ TEST_F(StopwatchTest, StepPanelsRefreshTheDisplayAtOnce) {
 
 TEST_F(StopwatchTest, StartReverseAndStopLogTheirLines) {
     folder.Put("stoper.txt", " START  :  2026 12 13   22:00:00");  // an older line without its end
+    // The clock labels show the displayed instant, which need not be the computer's time:
+    // the log takes the computer's time, the clocks stay as they are.
+    window.SetControlText("Label40", "20:12:39");
+    window.SetControlText("Label494", "20:12:39");
     window.Label128Click();  // START
     EXPECT_EQ(sound.beeps, 1);
-    EXPECT_EQ(window.ControlText("Label40"), "10:05:07");
-    EXPECT_EQ(window.ControlText("Label494"), "10:05:07");
+    EXPECT_EQ(window.ControlText("Label40"), "20:12:39");
+    EXPECT_EQ(window.ControlText("Label494"), "20:12:39");
     EXPECT_TRUE(window.timers[1] && window.timers[2]);
     EXPECT_EQ(window.redraws, 0);
     for (int i = 0; i < 3; ++i) Second();
@@ -199,7 +203,8 @@ TEST_F(StopwatchTest, StartReverseAndStopLogTheirLines) {
     EXPECT_EQ(Log(), expected);
     for (const std::string& line : Log()) EXPECT_EQ(line[8], ':') << line;
     EXPECT_EQ(StopwatchCount, -58);
-    EXPECT_EQ(window.ControlText("Label40"), "10:06:11");
+    EXPECT_EQ(window.ControlText("Label40"), "20:12:39");
+    EXPECT_EQ(window.ControlText("Label494"), "20:12:39");
     EXPECT_EQ(window.redraws, 0);
 
     // "HISTORIA": the log in the side memo, which saves back to it.

@@ -131,11 +131,6 @@ void TCelvoStopwatch::Timer2Timer() {
 
 // --- start, reversal, stop ------------------------------------------------------------------
 
-void TCelvoStopwatch::ShowClockTime(const vcl::TSystemTime& now) {
-    controls::SetText("Label40", TimeText(now));
-    controls::SetText("Label494", TimeText(now));
-}
-
 // The log is created by its first line. A failed write raises vcl::EInOutError after the
 // stopwatch has done what was asked: the user's timing does not depend on the disk.
 void TCelvoStopwatch::Log(TStopwatchEvent event, const vcl::TSystemTime& now, const std::string& display) {
@@ -149,7 +144,6 @@ void TCelvoStopwatch::Label128Click() {
     StopwatchCount = 0;
     StopwatchDirection = 1;
     const vcl::TSystemTime now = vcl::Clock().Now();
-    ShowClockTime(now);
     RunFromHere();
     Log(TStopwatchEvent::Start, now, "");
 }
@@ -158,7 +152,6 @@ void TCelvoStopwatch::Label131Click() {
     CatchUp();
     if (StopwatchCount <= 0) return;
     const vcl::TSystemTime now = vcl::Clock().Now();
-    ShowClockTime(now);
     const std::string display = controls::GetText("Label127");
     vcl::Sound().Beep();
     StopwatchDirection = 0;
@@ -169,7 +162,6 @@ void TCelvoStopwatch::Label131Click() {
 void TCelvoStopwatch::Label132Click() {
     vcl::Sound().Beep();
     const vcl::TSystemTime now = vcl::Clock().Now();
-    ShowClockTime(now);
     Halt();
     Log(TStopwatchEvent::Stop, now, controls::GetText("Label127"));
 }

@@ -86,7 +86,6 @@ private:
     void StepCount(int64_t delta, bool floorAtZero);
     void RunFromHere();
     void Halt();
-    void ShowClockTime(const vcl::TSystemTime& now);
     static void Log(timectl::TStopwatchEvent event, const vcl::TSystemTime& now, const std::string& display);
 
     bool running_ = false;
