@@ -290,7 +290,9 @@ TAnnular::TAnnular() {
     Label583 = MakeLabel(Panel2, "Label583", 722, 428, "Aby zmienić obiekt -> GoTo");
     Panel6 = PushPanel(Panel2, "Panel6", 688, 453, 176, 43, [this] { Button4Click(); });
     Panel6->Font.SetHeight(12);
-    Label7 = MakeLabel(Panel2, "Label7", 905, 452);
+    // The asteroid number beside the asteroid picture: where the comet picture stands over it,
+    // it could not be seen.
+    Label7 = MakeLabel(Panel2, "Label7", 920, 510);
     Label7->Font.SetName("Arial");
     Label7->Font.SetStyle(vcl::fsBold);
     Image62 = MakeImage(Panel2, "Image62", 891, 444, 25, 24);

@@ -92,6 +92,19 @@ TEST(AnnualWindow, TheMonthlyDiagramsControlsCoverNoneOfEachOther) {
     }
 }
 
+// The asteroid number stands clear of the comet and asteroid pictures, inside the window.
+TEST(AnnualWindow, TheAsteroidNumberStandsClearOfThePictures) {
+    ControlStore().Clear();
+    ResetTimeControlGlobals();
+    TAnnular window;
+    window.Label7->SetCaption("12345");
+    auto rect = [](const vcl::TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    for (const vcl::TControl* picture : {static_cast<const vcl::TControl*>(window.Image62),
+                                         static_cast<const vcl::TControl*>(window.Image1)})
+        EXPECT_FALSE(rect(window.Label7).intersects(rect(picture))) << picture->Name;
+    EXPECT_LE(window.Label7->Left() + window.Label7->Width(), 960);
+}
+
 // The month field of the monthly diagram steps into the next or the previous year from 13 and
 // 0 (its arrows past December and January); a field emptied or holding letters while a month is
 // typed over is no month, and leaves the diagram's month and year as they are.
