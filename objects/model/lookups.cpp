@@ -120,7 +120,12 @@ void TCelvoObjectCommands::Panel5Click() {
     // Only the 88 constellations have a centre file; anything else ends here as a missing
     // file does.
     const std::string name = objects::CentreFile(controls::GetText("Edit84"));
-    if (name.empty() || !vcl::FileExists(name)) return;
+    if (name.empty() || !vcl::FileExists(name)) {
+        // The view stays; the map is drawn again so that the tracking line goes with the
+        // tracking just ended, as the other searches do.
+        RedrawSkyMap();
+        return;
+    }
     const std::vector<std::string> lines = vcl::ReadAllLines(name);
     auto line = [&](size_t k) { return k <= lines.size() ? lines[k - 1] : std::string(); };
     long double dec = shell::NumField(line(5));

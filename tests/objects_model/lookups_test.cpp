@@ -227,13 +227,17 @@ TEST_F(LookUps, TheConstellationCentreComesFromItsCentreFile) {
     controls::SetText("Edit84", "Ant");
     w.Panel5Click();
     EXPECT_NEAR(CentreDec, -32.1, 1e-12);
-    // Not one of the 88, or no file: the handler ends quietly.
+    // Not one of the 88, or no file: the view stays, and the tracking it ended is drawn
+    // ended (its line on the map goes), one redraw each.
     const TView before = View();
     folder.Put("gw_Xyz_ob.txt", "X\r\nX\r\nXyz\r\nN\r\n1\r\n1\r\n1\r\n");
+    int redraws = w.redraws;
     for (const char* text : {"Xyz", "../gw_Ori", "And"}) {
+        TrackTarget = 1;
         controls::SetText("Edit84", text);
         w.Panel5Click();
         ExpectView(before);
+        EXPECT_EQ(TrackTarget, 0) << text;
+        EXPECT_EQ(w.redraws, ++redraws) << text;
     }
-    EXPECT_EQ(w.redraws, 2);
 }
