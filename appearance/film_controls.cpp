@@ -130,7 +130,8 @@ TFilmControls::TFilmControls(vcl::TForm* window, TCelvoAppearance& commands) {
     // places it); a double click stores it.
     Memo27 = new vcl::TMemo(Panel428);
     Memo27->Name = "Memo27";
-    Memo27->SetBounds(8, 4, 428, 130);
+    // Below the window's top bar, as the panel's title: at the panel's top the bar hid its lines.
+    Memo27->SetBounds(8, 38, 428, 130);
     Memo27->SetScrollBars(vcl::ssVertical);
     Memo27->OnDblClick = [c] { c->Memo27DblClick(); };
     Memo27->Hide();

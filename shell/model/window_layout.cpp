@@ -741,7 +741,7 @@ const std::vector<TRule>& ResizeRules() {
 // The placements inside the loader's steps.
 std::span<const TRule> StepRules(int step) {
     static const TRule step4[] = {At("ListBox29", 623, 140)};
-    static const TRule step7[] = {At("Memo27", 8, 4), Size("Memo27", 428, 130),
+    static const TRule step7[] = {At("Memo27", 8, 38), Size("Memo27", 428, 130),  // below the top bar
                                   Custom([](TPass& p) { p.Box("Mapa") = {0, 0, p.CW, p.CH}; }), At("EDYT", 0, 0),
                                   At("DSO", 0, 0)};
     static const TRule step23[] = {At("ListBox29", 623, 136)};

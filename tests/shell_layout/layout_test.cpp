@@ -163,7 +163,7 @@ TEST_F(Layout, PlacementsInsideTheLoadersSteps) {
     EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 140, 0, 0}));
     layout::PlaceAtStartupStep(Controls(), area, 23);
     EXPECT_EQ(Box("ListBox29"), (TControlBox{623, 136, 0, 0}));
-    EXPECT_EQ(Box("Memo27"), (TControlBox{8, 4, 428, 130}));
+    EXPECT_EQ(Box("Memo27"), (TControlBox{8, 38, 428, 130}));  // below the window's top bar
     EXPECT_EQ(Box("Mapa"), (TControlBox{0, 0, 1600, 1000}));
     EXPECT_EQ(Box("Memo13"), (TControlBox{11, 85, 554, 360}));
     EXPECT_EQ(Box("ComboBox1").Left, -200);
