@@ -925,6 +925,12 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         // A favourite view naming no language it knows.
         {"'klingon' is not a language (./favour_1.cfg, line 1)",
          "'klingon' nie jest nazwą języka (./favour_1.cfg, wiersz 1)"},
+        // The system's openers refusing a print or a file.
+        {"Cannot print ./PRIVATE/plansza.txt: no print command (lp) is installed",
+         "Nie można wydrukować ./PRIVATE/plansza.txt: nie zainstalowano polecenia drukowania (lp)"},
+        {"Cannot start the print command for ./Notes.txt", "Nie można uruchomić polecenia drukowania dla ./Notes.txt"},
+        {"Cannot start xdg-open for ./ccd.txt", "Nie można uruchomić xdg-open dla ./ccd.txt"},
+        {"No program opens ./help.pdf", "Żaden program nie otwiera ./help.pdf"},
     };
     for (const auto& w : whole) EXPECT_EQ(vcl::ShownMessage(w.message), w.polish);
 }

@@ -1345,6 +1345,12 @@ std::string ShownMessage(const std::string& message) {
         {": the file is damaged or is not a JPEG picture", ": plik jest uszkodzony albo nie jest obrazkiem JPEG"},
         {": the file is damaged or is not a PNG picture", ": plik jest uszkodzony albo nie jest obrazkiem PNG"},
         {" (not a file)", " (to nie jest plik)"},
+        // The system's openers: printing and the program that opens a file or a page.
+        {": no print command (lp) is installed", ": nie zainstalowano polecenia drukowania (lp)"},
+        {"Cannot print ", "Nie można wydrukować "},
+        {"Cannot start the print command for ", "Nie można uruchomić polecenia drukowania dla "},
+        {"Cannot start xdg-open for ", "Nie można uruchomić xdg-open dla "},
+        {"No program opens ", "Żaden program nie otwiera "},
         {" (the start-up stopped before it read all the settings; the files are kept as they were)",
          " (uruchamianie zatrzymało się, zanim odczytało wszystkie ustawienia; pliki pozostają bez zmian)"},
     };
