@@ -392,6 +392,7 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed, const sky::TPos
     };
     const bool nvo = NightVisObjMode == 1;
     skymap::MapFurniture().clear();
+    if (!nvo) Layer("FixCentreOnSatelliteEvents", &TCelvoSkyMap::FixCentreOnSatelliteEvents);
     Layer("ShowCentreReadout", &TCelvoSkyMap::ShowCentreReadout);
     if (ShowConstellationBoundaries == 1 && !nvo) Layer("DrawConstellationBoundaries", &TCelvoSkyMap::DrawConstellationBoundaries);
     if (ShowEcliptic != 0 && !nvo) Layer("DrawEcliptic", &TCelvoSkyMap::DrawEcliptic);

@@ -25,7 +25,13 @@ void TCelvoSkyMap::DrawSatelliteEvents(skymap::TLayerPaint& paint) {
         if (mark.AboveHorizon) canvas.Ellipse(mark.P.X - 12, mark.P.Y - 12, mark.P.X + 12, mark.P.Y + 12);
         canvas.Brush.SetStyle(vcl::bsClear);
         if (mark.AboveHorizon) canvas.TextOut(mark.P.X - 50, mark.P.Y - 32, event->Label);
-        skymap::FixCentreOnEvent(*event);
         canvas.Pen.SetWidth(1);
     }
+}
+
+// The centre goes to the event the view was turned onto before the centre's readout and the
+// below-horizon notice are written, so that they give the event's place on this redraw.
+void TCelvoSkyMap::FixCentreOnSatelliteEvents(skymap::TLayerPaint& paint) {
+    for (TSatelliteEvent* event : {&IridiumFlare, &IssPass})
+        if (skymap::SatelliteEventShown(*event, paint.Sky.Instant().UT)) skymap::FixCentreOnEvent(*event);
 }

@@ -164,6 +164,7 @@ private:
     void DrawHorizonGrid(skymap::TLayerPaint& paint);           // grids.cpp
     void DrawConstellationLines(skymap::TLayerPaint& paint);    // constellations.cpp
     void DrawSatelliteEvents(skymap::TLayerPaint& paint);       // satellites.cpp
+    void FixCentreOnSatelliteEvents(skymap::TLayerPaint& paint);  // satellites.cpp
     void DrawBigAsterisms(skymap::TLayerPaint& paint);          // constellations.cpp
     void DrawBrightStars(skymap::TLayerPaint& paint);           // stars.cpp
     void DrawZoneStars(skymap::TLayerPaint& paint);             // stars.cpp

@@ -37,6 +37,7 @@
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/display_mode.h"
+#include "state/satellite_events.h"
 #include "state/display_switches.h"
 #include "core/time_globals.h"
 #include "state/main_window_state.h"
@@ -455,6 +456,17 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
         << controls::GetText("Label18");
     EXPECT_EQ(controls::GetText("Label18").find("-80 00 00"), std::string::npos) << controls::GetText("Label18");
     EXPECT_NE(controls::GetText("Label213").find("-5.0"), std::string::npos) << controls::GetText("Label213");
+    // A satellite pass picked under the horizon: the first redraw turns the view onto it and
+    // its notice gives the pass's place, not that of the centre before.
+    IssPass = {1, 1, -5, 200, "ISS"};
+    Celvo->Button1Click();
+    ASSERT_TRUE(Find("Panel119")->Visible());
+    AngleToFormat = CentreDec;
+    Astro()->Button6Click();
+    EXPECT_NE(controls::GetText("Label18").find(vcl::DecimalsInLanguage(AngleText, UiLanguage == "english")),
+              std::string::npos)
+        << controls::GetText("Label18");
+    IssPass = {};
     skymap::BelowHorizonTarget.Active = 0;
     controls::SetText("Label68", "");
     vcl::TControl* daily = Find("Label622");
