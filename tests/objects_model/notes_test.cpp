@@ -112,6 +112,22 @@ TEST_F(Notes, AFileChangedOnDiskIsReadAgain) {
     EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
 }
 
+// The Polish descriptions carry the Palomar clusters' blocks: a missing file ends them with
+// the error naming it.
+TEST_F(Notes, ThePolishDescriptionsNameAMissingPalomarFile) {
+    vcl::WriteAllLines("./ngc_opisy_pol.txt", {std::string(66, '*')});
+    vcl::WriteAllLines("./ic_opisy_pol.txt", {std::string(66, '*')});
+    std::filesystem::remove(folder.path() / "palomar_opis.txt");
+    objects::ForgetNoteFiles();
+    controls::SetLines("Memo3", {" Palomar  3  magn = 13,5    10h 05m"});
+    try {
+        n.Button25Click();
+        ADD_FAILURE() << "no error";
+    } catch (const vcl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("palomar_opis.txt"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Notes, ThePolishDescriptionsNameTheLastIcObjectForTheEditor) {
     vcl::WriteAllLines("./ngc_opisy_pol.txt", {"NGC 1976  - Mgławica w Orionie", "  opis", std::string(66, '*')});
     vcl::WriteAllLines("./ic_opisy_pol.txt", {"IC 0434  - Koński Łeb", std::string(66, '*')});

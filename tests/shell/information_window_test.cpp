@@ -2,6 +2,8 @@
 // it, the keys S and M add its notes, and "F-foto" shows a photograph put into "./FOTO/".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QWidget>
 #include <cmath>
@@ -124,6 +126,25 @@ TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromThe
         EXPECT_TRUE(MemoHas(c.note)) << MemoText();
         Celvo->Panel130Click();
     }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// A Palomar cluster's description shows once among the Polish descriptions, whether they
+// come from MENU or from the cross above the map's centre.
+TEST_F(InformationWindow, APalomarClustersDescriptionShowsOnce) {
+    controls::SetText("Edit22", "1");
+    Celvo->Panel33Click();
+    Celvo->Button1Click();
+    controls::SetValue("SpinEdit18", 12);
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    ASSERT_TRUE(MemoHas("Palomar")) << MemoText();
+    RunCommand("Image261Click");
+    const std::vector<std::string> lines = controls::GetLines("Memo3");
+    const auto headers = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("Palomar 01 - ", 0) == 0;
+    });
+    EXPECT_EQ(headers, 1) << MemoText();
+    Celvo->Panel130Click();
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -46,7 +46,9 @@ protected:
     TDescriptionsWindow w;
 };
 
-TEST_F(Descriptions, PolishAddsMessierAndPalomarNotesForEveryListedLine) {
+// The Palomar clusters' descriptions come with the Polish descriptions themselves (the
+// command they follow), so the notes added after them are the Messier objects' only.
+TEST_F(Descriptions, PolishAddsMessierNotesForEveryListedLine) {
     List(" Messier   42  mgławica\r\n Messier   7   gromada\r\n Palomar  3  gromada kulista\r\n"
          " Messier   104 galaktyka\r\n NGC 1234A  galaktyka\r\n Messier   42  mgławica\r\n");
     w.panel40 = "EDYCJA: NGC 1234A";
@@ -56,7 +58,6 @@ TEST_F(Descriptions, PolishAddsMessierAndPalomarNotesForEveryListedLine) {
     const std::vector<std::string> expected = {"listed",
                                                "  M 42 - Mgławica Oriona", rule,
                                                "  M 7", rule,
-                                               "Palomar 03", "  Pal 3", "  *****",
                                                "  M 104", "  Sombrero", rule,
                                                "  M 42 - Mgławica Oriona", rule};
     EXPECT_EQ(Memo(), expected);
@@ -153,7 +154,8 @@ TEST_F(Descriptions, AMissingFileEndsTheCommandWithTheErrorNamingIt) {
         bool polish;
     } cases[] = {
         {"messier_notes.txt", " Messier   42  mgławica\r\n", true},
-        {"palomar_opis.txt", " Palomar  3  gromada\r\n", true},
+        // The Palomar file is read by the Polish descriptions themselves (the objects' notes
+        // tests name it when it is missing).
         {"sg_ic_notes.txt", " NGC 0224   galaktyka\r\n IC   434  mgławica\r\n", false},
     };
     for (const auto& c : cases) {

@@ -296,7 +296,7 @@ private:
     void PolishCrossDescriptions();
     void EnglishCrossNotes();
     // The Messier and Palomar notes of the listed objects added to Memo3 (while InfoMode is 2).
-    void AddMessierAndPalomarNotes();
+    void AddMessierNotes();
     // The NGC, then the IC observing notes of the listed objects; while InfoMode is 2 they
     // replace Memo3, under a heading, the rule and a line of six blanks.
     void AddEnglishNotes(const std::string& rule);

@@ -266,7 +266,7 @@ void TCelvoInteractionCommands::PolishCrossDescriptions() {
     RunCommand("Button25Click");
     RunCommand("Button98Click");
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
-    AddMessierAndPalomarNotes();
+    AddMessierNotes();
 }
 
 void TCelvoInteractionCommands::EnglishCrossNotes() {
@@ -276,14 +276,13 @@ void TCelvoInteractionCommands::EnglishCrossNotes() {
     AddEnglishNotes(std::string(71, '-'));
 }
 
-void TCelvoInteractionCommands::AddMessierAndPalomarNotes() {
+void TCelvoInteractionCommands::AddMessierNotes() {
     // Each listed line scans its file anew, so an object listed twice gets its notes twice.
-    for (const std::string& line : ListedObjects()) {
+    // A Palomar cluster's description is already among the Polish descriptions this follows,
+    // so it is not given a second time.
+    for (const std::string& line : ListedObjects())
         if (objects::IsMessierLine(line))
             AddNoteBlocks("./messier_notes.txt", objects::MessierKey(line), objects::MessierBlocks);
-        if (objects::IsPalomarLine(line))
-            AddNoteBlocks("./palomar_opis.txt", objects::PalomarKey(line), objects::StarBlocks);
-    }
 }
 
 void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
@@ -311,7 +310,7 @@ void TCelvoInteractionCommands::Image261Click() {
     OpenDescriptions();
     c.SetText("Panel40", "");
     RunCommand("Button25Click");
-    AddMessierAndPalomarNotes();
+    AddMessierNotes();
     if (!c.GetText("Panel40").empty()) c.SetVisible("Panel40", true);
 }
 
