@@ -208,9 +208,11 @@ TEST_F(WindowAsUsed, TheStopwatchRunsThroughItsControls) {
     ASSERT_TRUE(Shown(panel));
     const int redraws = Celvo->RedrawCount;
 
+    const std::string shown = Celvo->Label40->Caption();
+    ASSERT_NE(shown, "18:30:00");  // the displayed instant, not the computer's clock
     ClickOn("Label128");  // START
     EXPECT_TRUE(Celvo->Timer[1]->Enabled() && Celvo->Timer[2]->Enabled());
-    EXPECT_EQ(Celvo->Label40->Caption(), "18:30:00");  // the computer clock
+    EXPECT_EQ(Celvo->Label40->Caption(), shown);  // the clock keeps the displayed instant
     tick(1);
     tick(1);
     EXPECT_EQ(Caption("Label127"), "00:01");
