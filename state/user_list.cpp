@@ -106,19 +106,7 @@ void ForgetSavedUserList() { SavedLines().reset(); }
 std::string ShownLine(std::string_view line, bool english) { return vcl::DecimalsInLanguage(line, english); }
 
 std::string StoredLine(std::string_view line, bool english) {
-    std::string s(line);
-    if (!english) return s;
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    for (size_t i = 1; i + 1 < s.size(); ++i) {
-        if (s[i] != '.' || !digit(s[i - 1]) || !digit(s[i + 1])) continue;
-        // Digits after a letter are a designation, which English does not change either.
-        size_t first = i - 1;
-        while (first > 0 && digit(s[first - 1])) --first;
-        if (first > 0 && letter(s[first - 1])) continue;
-        s[i] = ',';
-    }
-    return s;
+    return english ? vcl::SwapDecimalSign(line, '.', ',') : std::string(line);
 }
 
 void InsertSorted(std::vector<std::string>& lines, const std::string& line) {

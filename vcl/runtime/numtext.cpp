@@ -230,21 +230,24 @@ std::string PointsToCommas(std::string_view text) {
     return s;
 }
 
-std::string DecimalsInLanguage(std::string_view text, bool english) {
+std::string SwapDecimalSign(std::string_view text, char from, char to) {
     std::string s(text);
-    if (!english) return s;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     for (size_t i = 1; i + 1 < s.size(); ++i) {
-        if (s[i] != ',' || !digit(s[i - 1]) || !digit(s[i + 1])) continue;
+        if (s[i] != from || !digit(s[i - 1]) || !digit(s[i + 1])) continue;
         // Digits that follow a letter belong to a designation (the spectral classes "C5,4"
         // and "S6,2" of the catalogues), whose comma separates two indices.
         size_t first = i - 1;
         while (first > 0 && digit(s[first - 1])) --first;
         if (first > 0 && letter(s[first - 1])) continue;
-        s[i] = '.';
+        s[i] = to;
     }
     return s;
+}
+
+std::string DecimalsInLanguage(std::string_view text, bool english) {
+    return english ? SwapDecimalSign(text, ',', '.') : std::string(text);
 }
 
 int64_t RoundBeyondFastRange(long double x) {

@@ -46,6 +46,9 @@ std::string PointsToCommas(std::string_view text);
 // writes a point for every comma between two digits ("6,5 mag" -> "6.5 mag"; "1, 2" stays),
 // except in a designation of digits after a letter ("C5,4" stays).
 std::string DecimalsInLanguage(std::string_view text, bool english);
+// The decimal sign between two digits turned from `from` into `to`, except in a designation
+// (digits that follow a letter, as "C5,4"): both ways between the files' comma and English.
+std::string SwapDecimalSign(std::string_view text, char from, char to);
 
 // Rounding as the processor does by default: halves to the even neighbour. A value too
 // large for 64 bits (or not a number) raises EConvertError.
