@@ -50,8 +50,10 @@ TPicture Picture(const TViewInput& in) {
         const int32_t dx = turn * -R(S * X * z / 2);
         const int32_t d = R(S * MoonSizeFactor[j] * z);
         p.Moon[j] = {in.CentreX - dx - R(d / 2.0L), in.CentreY - dy - R(d / 2.0L), d, d};
-        p.LabelLeft[j] = in.CentreX - dx - 20 + d;
-        p.LabelTop[j] = in.CentreY - dy - 16;
+        // The name keeps its place over the moon's square, which stands centred on the point:
+        // taken from the point itself it ran into a larger moon's dot.
+        p.LabelLeft[j] = p.Moon[j].Left - 20 + d;
+        p.LabelTop[j] = p.Moon[j].Top - 16;
     }
     // The ring's long axis is 2.1 disc diameters; its height follows the tilt, drawn the same
     // for the ring's north and south faces.

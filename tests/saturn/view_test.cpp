@@ -55,11 +55,21 @@ TEST(SaturnPicture, StackingSquaresAndNames) {
     const double radius = 45 * 1.5 / 2;
     EXPECT_NEAR(DoubleCentreX(p.Moon[5]) / 2.0, 500 + 14.6 * radius, 1.0);
     EXPECT_NEAR(DoubleCentreY(p.Moon[5]) / 2.0, 400 - 4.7 * radius, 1.0);
-    // The name stays where it was placed relative to the moon's point.
-    EXPECT_EQ(p.LabelLeft[5], 500 + static_cast<int>(std::lround(14.6 * radius)) - 20 + p.Moon[5].Width);
-    EXPECT_EQ(p.LabelTop[5], 400 - static_cast<int>(std::lround(4.7 * radius)) - 16);
+    // The name stands over the moon's square, as it stood over the square's corner.
+    EXPECT_EQ(p.LabelLeft[5], p.Moon[5].Left - 20 + p.Moon[5].Width);
+    EXPECT_EQ(p.LabelTop[5], p.Moon[5].Top - 16);
     EXPECT_EQ(p.Disc, (TBox{466, 366, 68, 68}));
     EXPECT_FALSE(p.MarkersPlaced);
+}
+
+// At every zoom a moon's name ends above its dot (the name's line is 16 pixels high).
+TEST(SaturnPicture, NoNameRunsIntoItsMoonAtAnyZoom) {
+    for (const long double zoom : {1.0L, 1.5L, 2.5L, 5.0L, 10.0L}) {
+        saturnview::TViewInput in = Input();
+        in.Zoom = zoom;
+        const saturnview::TPicture p = saturnview::Picture(in);
+        for (int j = 0; j < 8; ++j) EXPECT_LE(p.LabelTop[j] + 16, p.Moon[j].Top) << zoom << " moon " << j;
+    }
 }
 
 TEST(SaturnPicture, TheTurnedViewMirrorsEveryMoonThroughTheCentre) {
