@@ -21,15 +21,14 @@ std::string LinkSetFileName(int set) { return "links" + std::to_string(set) + ".
 std::string LinkSetFile(int set) { return "./" + LinkSetFileName(set); }
 
 TLinkSet ReadLinkSet(int set) {
-    vcl::TextFile f;
-    f.Assign(LinkSetFile(set));
-    f.Reset();
+    // The sets are edited with the system's editor, which may save them as UTF-8.
+    const std::vector<std::string> lines = vcl::ReadEditedLines(LinkSetFile(set));
+    auto line = [&lines](size_t k) { return k < lines.size() ? lines[k] : std::string(); };
     TLinkSet s;
-    for (int k = 0; k < LinkCount; ++k) {
-        s.Captions[static_cast<size_t>(k)] = f.ReadLn();
-        s.Urls[static_cast<size_t>(k)] = f.ReadLn();
+    for (size_t k = 0; k < static_cast<size_t>(LinkCount); ++k) {
+        s.Captions[k] = line(2 * k);
+        s.Urls[k] = line(2 * k + 1);
     }
-    f.Close();
     return s;
 }
 

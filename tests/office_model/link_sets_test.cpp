@@ -75,6 +75,26 @@ TEST_F(LinkSets, ASetFileOf48LinesFillsEveryButtonAndStandsOutItsSetButton) {
     EXPECT_EQ(LinkUrls[2], "");
 }
 
+// A set saved by the system's editor may be UTF-8, with or without its byte-order mark; the
+// program's own Windows-1250 reads as before. Each shows the same Polish caption.
+TEST_F(LinkSets, ASetSavedInUtf8OrWindows1250ShowsItsPolishCaptions) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"UTF-8", "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 nieba\r\nhttps://example.org/a\r\n"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 nieba\r\nhttps://example.org/a\r\n"},
+        {"Windows-1250", "\xAF\xF3\xB3\xE6 nieba\r\nhttps://example.org/a\r\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        folder.Put("links5.txt", f.bytes);
+        window.LinkSetClick(5);
+        EXPECT_EQ(C().GetText("Button85"), "Żółć nieba");
+        EXPECT_EQ(LinkUrls[1], "https://example.org/a");
+    }
+}
+
 TEST_F(LinkSets, TheShownSetAndRefreshReadTheFileAgainAndOnlyTheCurrentSet) {
     folder.Put("links1.txt", SetFile("one"));
     folder.Put("links2.txt", SetFile("two"));

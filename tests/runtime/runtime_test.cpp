@@ -37,6 +37,27 @@ TEST(CodePage, PolishLettersRoundTrip) {
     }
 }
 
+// Well-formed UTF-8 is told from Windows-1250 text: the Polish lines of the files above are
+// not UTF-8, nor are truncated, overlong or surrogate forms.
+TEST(CodePage, TellsUtf8FromWindows1250) {
+    const struct {
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"plain", true},
+        {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", true},
+        {"\xE2\x80\xB2 \xF0\x9F\x94\xAD", true},
+        {"Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", false},
+        {"\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF", false},
+        {"B\xA3\xA5" "D", false},
+        {"\xC5", false},              // cut short
+        {"\xC0\xAF", false},          // overlong
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 TEST(TextFileTest, ReadsLinesPastTheEndAndBothLineEnds) {
     TempProgramFolder folder;
     folder.Put("a.txt", "one\r\ntwo\nthr\xEA" "e\r\n\r\nlast");

@@ -117,6 +117,30 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
     return out;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) { ++i; continue; }
+        size_t more = 0;
+        uint32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) { more = 1; cp = c & 0x1Fu; }
+        else if (c >= 0xE0 && c <= 0xEF) { more = 2; cp = c & 0x0Fu; }
+        else if (c >= 0xF0 && c <= 0xF4) { more = 3; cp = c & 0x07u; }
+        else return false;
+        for (size_t k = 1; k <= more; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0u) != 0x80u) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        }
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 bool IsAscii(std::string_view bytes) {
     const size_t words = bytes.size() / 8;
     uint64_t high = 0;

@@ -14,6 +14,9 @@ size_t Cp1250Utf8Length(std::string_view bytes);
 void Cp1250ToUtf8(std::string_view bytes, char* out);
 // True when no byte has its top bit set: the text reads the same in both encodings.
 bool IsAscii(std::string_view bytes);
+// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing past
+// U+10FFFF). Windows-1250 text with Polish letters is almost never that.
+bool IsUtf8(std::string_view bytes);
 // Characters with no Windows-1250 byte become '?'. Invalid UTF-8 bytes are taken as
 // Windows-1250 already, so a file read as raw bytes survives a round trip.
 std::string Utf8ToCp1250(std::string_view utf8);

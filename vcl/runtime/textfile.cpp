@@ -349,6 +349,14 @@ std::vector<std::string> ReadAllLines(std::string_view name) {
     return DecodedLines(ReadBlock(ResolveName(name), std::string(name)));
 }
 
+std::vector<std::string> ReadEditedLines(std::string_view name) {
+    TByteBlock bytes = ReadBlock(ResolveName(name), std::string(name));
+    const std::string_view raw = bytes.view();
+    if (raw.substr(0, 3) == "\xEF\xBB\xBF") return SplitLines(raw.substr(3));
+    if (!IsAscii(raw) && IsUtf8(raw)) return SplitLines(raw);
+    return DecodedLines(std::move(bytes));
+}
+
 std::string ReadDecodedText(std::string_view name) {
     const TByteBlock bytes = ReadBlock(ResolveName(name), std::string(name));
     return IsAscii(bytes.view()) ? std::string(bytes.view()) : Cp1250ToUtf8(bytes.view());

@@ -88,6 +88,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Whole-file helpers (Windows-1250 on disk, CR LF written).
 std::vector<std::string> ReadAllLines(std::string_view name);
+// The same for a file the user edits with the system's editor (which may save UTF-8): a
+// UTF-8 byte-order mark, or bytes that are well-formed UTF-8, read as UTF-8; any other file
+// as Windows-1250.
+std::vector<std::string> ReadEditedLines(std::string_view name);
 // The whole file decoded as one text, as TextFile and ReadAllLines read it.
 std::string ReadDecodedText(std::string_view name);
 // The same text in a block of its own: an ASCII file's bytes as read, without a copy.
