@@ -247,7 +247,8 @@ TEfemerydy::TEfemerydy() {
         e->SetColor(vcl::clBlack);
         e->Font.SetColor(vcl::clWhite);
     }
-    Label17 = MakeLabel(Panel4, "Label17", "Błąd", 745, 48);
+    // Right of the day's caption, where "Error" too fits inside the panel.
+    Label17 = MakeLabel(Panel4, "Label17", "Błąd", 730, 24);
     Label17->Font.SetColor(vcl::clRed);
     Label17->Hide();
     // The whole-year filtered list and the column description, whose push buttons lie under
@@ -291,7 +292,11 @@ TEfemerydy::TEfemerydy() {
     Panel54 = MakePanel(this, "Panel54", "", 0, 0, 1280, 1000);
     Panel54->SetColor(vcl::clBlack);
 
-    OnActivate = [this] { FormActivate(); };
+    OnActivate = [this] {
+        if (!openingPending_) return;
+        openingPending_ = false;
+        FormActivate();
+    };
 }
 
 void TEfemerydy::ReadOwnAzimuths() {

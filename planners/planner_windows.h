@@ -30,6 +30,10 @@ std::string PrepareOccultationFile(const std::string& path, bool& cancelled);
 class TEfemerydy : public vcl::TForm {
 public:
     TEfemerydy();
+    // The opener marks each showing: the window is laid out and its files read once per
+    // showing, not again when it becomes active after an error box or the review window
+    // (which would drop what the user typed).
+    void MarkShowing() { openingPending_ = true; }
     void FormActivate();
     void RadioButton1Click();  // the prediction file unfiltered
     void RadioButton3Click();  // the filtered events from today
@@ -109,6 +113,7 @@ public:
 private:
     void ShowList(const std::vector<std::string>& lines);
     void ReadOwnAzimuths();
+    bool openingPending_ = false;
 };
 // The review of one occultation (unit widzak): date, time and magnitude, the Moon's disc
 // with its phase and the star's limb point, or the eclipsed disc with the star placed from

@@ -310,7 +310,9 @@ void TCelvo::KeepSummerTimeCaption() {
 }
 
 void TCelvo::ShowOccultationWindow() {
-    if (Efemerydy) Efemerydy->ShowModal();
+    if (!Efemerydy) return;
+    Efemerydy->MarkShowing();
+    Efemerydy->ShowModal();
 }
 
 std::string TCelvo::PrepareOccultationFile(const std::string& path, bool& cancelled) {

@@ -4,6 +4,8 @@
 // of a missing occultation file, and the command bar's captions, each clickable where drawn.
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -237,6 +239,40 @@ TEST_F(Commands, OccultationsWithoutAFileThatCannotBeMadeNameTheFileLookedFor) {
         }
         ClickOn("Label346");  // a click anywhere on it closes it
         EXPECT_FALSE(Shown("Panel213"));
+    }
+}
+
+// The occultation window is laid out and read once per showing: an error box over it (a
+// month that is no number) gives it back with what the user typed, and the field's error
+// caption stands inside the command panel in either language.
+TEST_F(Commands, TheOccultationWindowKeepsWhatWasTypedAfterItsErrorBox) {
+    int step = 0;
+    std::string month;
+    vcl::TTimer script(Efemerydy);
+    script.SetInterval(10);
+    script.OnTimer = [&] {
+        if (!Efemerydy->Visible()) return;
+        if (step++ == 0) {
+            Efemerydy->Edit3->SetText("abc");
+            Efemerydy->Button2Click();  // the conversion's box, then the window again
+            return;
+        }
+        script.SetEnabled(false);
+        month = Efemerydy->Edit3->Text();
+        Efemerydy->Button1Click();
+    };
+    script.SetEnabled(true);
+    ClickOn("Label126");
+    EXPECT_EQ(month, "abc");
+    ASSERT_EQ(errors.entries.size(), 1u);
+    const auto rect = [](const vcl::TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+    for (const char* word : {"Błąd", "Error"}) {
+        Efemerydy->Label17->SetCaption(word);
+        EXPECT_LE(Efemerydy->Label17->Left() + Efemerydy->Label17->Width(), Efemerydy->Panel4->Width()) << word;
+        for (const vcl::TControl* other : {static_cast<const vcl::TControl*>(Efemerydy->Label2),
+                                           static_cast<const vcl::TControl*>(Efemerydy->Edit3),
+                                           static_cast<const vcl::TControl*>(Efemerydy->Edit4)})
+            EXPECT_FALSE(rect(Efemerydy->Label17).intersects(rect(other))) << word << " and " << other->Name;
     }
 }
 
