@@ -177,7 +177,8 @@ TEST_F(OccultationWindow, ReadsThePredictionFileTheOpenerAdmitted) {
 }
 
 TEST_F(OccultationWindow, EventsFromTodayAndTheDoubleClick) {
-    window->Show();  // activated: the review's return activates it again
+    window->MarkShowing();
+    window->Show();  // opened: the review's return activates it again, opening nothing
     ASSERT_EQ(Listed().size(), 24u);
     window->Edit2->SetText(" 6.5 ");
     window->RadioButton3Click();
@@ -196,10 +197,13 @@ TEST_F(OccultationWindow, EventsFromTodayAndTheDoubleClick) {
 
     // Only an event line of this mode opens the review.
     EXPECT_TRUE(ReviewOpensOn(0));
-    // The review's return activated the window again: the prediction file, unfiltered.
+    // The review's return gives the window back as it was: the list chosen stays.
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_TRUE(window->FromGivenDay);
+    EXPECT_TRUE(window->Label1->Visible());
+    window->RadioButton1Click();  // the prediction file, unfiltered
     EXPECT_EQ(Listed().size(), 24u);
     EXPECT_FALSE(window->FromGivenDay);
-    EXPECT_FALSE(window->Label1->Visible());
     EXPECT_FALSE(ReviewOpensOn(4));  // an event line of the unfiltered file
     window->RadioButton2Click();     // the whole year, filtered
     EXPECT_EQ(Listed().size(), 10u);
