@@ -441,6 +441,14 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
         EXPECT_NE(controls::GetText("Label19").find(" 3 00 00"), std::string::npos)
             << again << ": " << controls::GetText("Label19");
     }
+    // The notice's declination is the map centre's, as the formatter writes it.
+    const auto expectCentresDeclination = [] {
+        AngleToFormat = CentreDec;
+        Astro()->Button6Click();
+        EXPECT_NE(controls::GetText("Label18").find(vcl::DecimalsInLanguage(AngleText, UiLanguage == "english")),
+                  std::string::npos)
+            << controls::GetText("Label18");
+    };
     // Then the view is turned below the horizon elsewhere (a set jump points it at the centre's
     // object under the horizon): the notice gives that centre, under the view's altitude, and
     // not the place of the target that was followed before.
@@ -449,11 +457,7 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     sky::RecomputeViewCentre(sky::FinePoleGuard);
     Celvo->Button1Click();
     ASSERT_TRUE(Find("Panel119")->Visible());
-    AngleToFormat = CentreDec;
-    Astro()->Button6Click();
-    EXPECT_NE(controls::GetText("Label18").find(vcl::DecimalsInLanguage(AngleText, UiLanguage == "english")),
-              std::string::npos)
-        << controls::GetText("Label18");
+    expectCentresDeclination();
     EXPECT_EQ(controls::GetText("Label18").find("-80 00 00"), std::string::npos) << controls::GetText("Label18");
     EXPECT_NE(controls::GetText("Label213").find("-5.0"), std::string::npos) << controls::GetText("Label213");
     // A satellite pass picked under the horizon: the first redraw turns the view onto it and
@@ -461,11 +465,7 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     IssPass = {1, 1, -5, 200, "ISS"};
     Celvo->Button1Click();
     ASSERT_TRUE(Find("Panel119")->Visible());
-    AngleToFormat = CentreDec;
-    Astro()->Button6Click();
-    EXPECT_NE(controls::GetText("Label18").find(vcl::DecimalsInLanguage(AngleText, UiLanguage == "english")),
-              std::string::npos)
-        << controls::GetText("Label18");
+    expectCentresDeclination();
     IssPass = {};
     skymap::BelowHorizonTarget.Active = 0;
     controls::SetText("Label68", "");

@@ -42,6 +42,15 @@ namespace {
 class StartupLoader : public fixture::FolderTest {
 protected:
     std::string Text(const char* control) { return controls::GetText(control); }
+    // The start-up run on `w`; the message of the error box it ends with ("" when none).
+    static std::string ActivationMessage(TRecordingWindow& w) {
+        try {
+            shell::FormActivate(w);
+        } catch (const vcl::EInOutError& e) {
+            return e.what();
+        }
+        return {};
+    }
     TRecordingWindow window;
 };
 
@@ -184,12 +193,7 @@ TEST_F(StartupLoader, OptionalFilesAreReportedOnceRequiredOnesStopTheLoader) {
         if (c.bytes) folder.Put(c.file, c.bytes);
         else std::filesystem::remove(folder.path() / c.file);
         TRecordingWindow w;
-        std::string message;
-        try {
-            shell::FormActivate(w);
-        } catch (const vcl::EInOutError& e) {
-            message = e.what();
-        }
+        const std::string message = ActivationMessage(w);
         EXPECT_NE(message.find(std::filesystem::path(c.file).filename().string()), std::string::npos) << message;
         EXPECT_FALSE(controls::IsVisible("Panel54"));
         EXPECT_EQ(!StartupStoppedAt.empty(), c.stops);
@@ -229,12 +233,7 @@ TEST_F(StartupLoader, ADamagedDeepSkyCatalogueLeavesTheOthersRead) {
     folder.Put("palomar.txt", "Pal1 24h 00mxx0,0s\r\n");
     std::filesystem::remove(folder.path() / "ic_2000_sac.txt");
     TRecordingWindow w;
-    std::string message;
-    try {
-        shell::FormActivate(w);
-    } catch (const vcl::EInOutError& e) {
-        message = e.what();
-    }
+    const std::string message = ActivationMessage(w);
     EXPECT_NE(message.find("palomar.txt"), std::string::npos) << message;
     EXPECT_NE(message.find("ic_2000_sac.txt"), std::string::npos) << message;
     EXPECT_TRUE(StartupStoppedAt.empty());
@@ -300,12 +299,7 @@ TEST_F(StartupLoader, ADamagedSettingsColourOrHomeAzimuthFileGivesWayToTheShippe
         const std::string kept = std::string(row.file) + ".damaged-20240302-213005";
         for (int run = 0; run < 2; ++run) {
             TRecordingWindow w;
-            std::string message;
-            try {
-                shell::FormActivate(w);
-            } catch (const vcl::EInOutError& e) {
-                message = e.what();
-            }
+            const std::string message = ActivationMessage(w);
             EXPECT_TRUE(StartupStoppedAt.empty()) << message;
             EXPECT_GT(w.redraws, 0);
             EXPECT_EQ(UiLanguage, "polski");
@@ -343,12 +337,7 @@ TEST_F(StartupLoader, ADamagedSettingsColourOrHomeAzimuthFileGivesWayToTheShippe
     folder.Put("vm.cfg", "damaged\r\n");
     vcl::SetFolderReadOnly(true);
     TRecordingWindow w;
-    std::string message;
-    try {
-        shell::FormActivate(w);
-    } catch (const vcl::EInOutError& e) {
-        message = e.what();
-    }
+    const std::string message = ActivationMessage(w);
     vcl::SetFolderReadOnly(false);
     EXPECT_FALSE(StartupStoppedAt.empty());
     EXPECT_EQ(message.find("The start-up stopped at"), 0u) << message;
@@ -361,17 +350,12 @@ TEST_F(StartupLoader, ADamagedSettingsColourOrHomeAzimuthFileGivesWayToTheShippe
     folder.Put("prefazy.txt", "junk\r\n");
     vcl::SetFolderReadOnly(true);
     TRecordingWindow again;
-    message.clear();
-    try {
-        shell::FormActivate(again);
-    } catch (const vcl::EInOutError& e) {
-        message = e.what();
-    }
+    const std::string azimuthMessage = ActivationMessage(again);
     vcl::SetFolderReadOnly(false);
-    EXPECT_TRUE(StartupStoppedAt.empty()) << message;
+    EXPECT_TRUE(StartupStoppedAt.empty()) << azimuthMessage;
     EXPECT_GT(again.redraws, 0);
-    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
-    EXPECT_NE(message.find("./prefazy.txt"), std::string::npos) << message;
+    EXPECT_NE(azimuthMessage.find("could not be read"), std::string::npos) << azimuthMessage;
+    EXPECT_NE(azimuthMessage.find("./prefazy.txt"), std::string::npos) << azimuthMessage;
     EXPECT_EQ(folder.Get("prefazy.txt"), "junk\r\n");
     EXPECT_FALSE(fs::exists(folder.path() / "prefazy.txt.damaged-20240302-213005"));
 }
@@ -398,12 +382,7 @@ TEST_F(StartupLoader, AFailingHandlerStopsTheStartUpAndSaysWhere) {
         fixture::WriteCompleteFolder(folder);
         TRecordingWindow w;
         w.failing = row.handler;
-        std::string message;
-        try {
-            shell::FormActivate(w);
-        } catch (const vcl::EInOutError& e) {
-            message = e.what();
-        }
+        const std::string message = ActivationMessage(w);
         EXPECT_EQ(message.find(row.said), 0u) << message;
         EXPECT_NE(message.find("Nothing is saved in this run"), std::string::npos) << message;
         EXPECT_FALSE(StartupStoppedAt.empty());
@@ -444,12 +423,7 @@ TEST_F(StartupLoader, BadNumbersNameTheirFileAndLine) {
         folder.Put(c.file, c.bytes);
         FovCircleArcmin[2] = -7;
         TRecordingWindow w;
-        std::string message;
-        try {
-            shell::FormActivate(w);
-        } catch (const vcl::EInOutError& e) {
-            message = e.what();
-        }
+        const std::string message = ActivationMessage(w);
         EXPECT_NE(message.find(c.where), std::string::npos) << message;
         if (std::string(c.file) == "pole_minuty.txt") { EXPECT_EQ(FovCircleArcmin[2], -7); }
         EXPECT_EQ(UiLanguage, "polski");  // the start-up went on
