@@ -1060,7 +1060,8 @@ void TAnnular::DrawMonthly(vcl::TBitmap& bitmap) {
     ListBox1->Items.Clear();
     if (Polish() || English())
         ListBox1->Items.Assign(planners::MonthlyPhaseList(
-            vcl::ReadAllLines(English() ? "./fazy_VM_eng.txt" : "./fazy_VM_pol.txt"), AnnualYear, month, UiLanguage));
+            vcl::ReadAllLines(English() ? "./fazy_VM_eng.txt" : "./fazy_VM_pol.txt"), AnnualYear, month, UiLanguage,
+            static_cast<int>(TimeZoneHours)));
     // 3. Month and site.
     DiagramPanel[3]->SetCaption(planners::MonthPanelCaption(month, AnnualYear, UiLanguage));
     DiagramPanel[2]->SetCaption(SiteTitle);

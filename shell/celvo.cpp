@@ -367,6 +367,7 @@ void TCelvo::Button4Click() {
     // The two icons of the map-objects panel that no picture file covers are painted, and a
     // canvas paints in the mode in force: they are painted again in the new one.
     PaintObjectPanelCaptions(UiLanguage == "english");
+    RepaintIcons();
     // The mode shows or hides pictures of the top bar: the bar's chain keeps them where they fit.
     if (controls_) {
         TWindowControls::TIndexScope index(*controls_);

@@ -43,10 +43,11 @@ namespace {
 
 int32_t LayerColour(int entry) { return DisplayMode == 2 ? ColourTable[entry] : ThemeTextColour; }
 
-// The common set-up of a catalogue layer: the object font (unless the layer keeps the
-// font left on the canvas), size 10, pen width 1, the layer colour, clear brush.
-int32_t SetUpDeepSkyLayer(vcl::TCanvas& canvas, int entry, bool setFont = true) {
-    if (setFont) canvas.Font.SetName(MapFontNames[3]);
+// The common set-up of a catalogue layer: the object font, size 10, pen width 1, the layer
+// colour, clear brush. Every layer sets the font itself: one that kept the font left on the
+// canvas wrote "IC 434" in the Greek font of the star letters drawn before it ("ΙΧ 434").
+int32_t SetUpDeepSkyLayer(vcl::TCanvas& canvas, int entry) {
+    canvas.Font.SetName(MapFontNames[3]);
     canvas.Font.SetSize(10);
     const int32_t colour = LayerColour(entry);
     skymap::UseColour(canvas, colour, 1);
@@ -82,12 +83,12 @@ void DrawHerschel(skymap::TLayerPaint& p) {
 }
 
 void DrawDarkNebulae(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 15, false);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 15);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeDarkNebulaLayer(p.Sky.Frame, p.Pick), colour);
 }
 
 void DrawIc(skymap::TLayerPaint& p) {
-    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 18, false);
+    const int32_t colour = SetUpDeepSkyLayer(p.Canvas, 18);
     skymap::PaintDsoItems(p.Canvas, skymap::ComputeIcLayer(p.Sky.Frame, p.Pick), colour);
 }
 

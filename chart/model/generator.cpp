@@ -343,15 +343,14 @@ void TMapaCommands::Button35Click() {
 namespace {
 
 long double Whole(long double x) { return vcl::Trunc(x); }
-int32_t Minutes(long double x) { return static_cast<int32_t>(vcl::Trunc((x - vcl::Trunc(x)) * 60)); }
 
 void SetRA(TMapSettings& s, long double hours) {
     s.SetValue("SpinEdit32", static_cast<int32_t>(Whole(hours)));
-    s.SetValue("SpinEdit35", Minutes(hours));
+    s.SetValue("SpinEdit35", chart::WholeMinutes(hours));
 }
 void SetDec(TMapSettings& s, long double degrees) {
     s.SetValue("SpinEdit34", static_cast<int32_t>(Whole(degrees)));
-    s.SetValue("SpinEdit36", Minutes(degrees));
+    s.SetValue("SpinEdit36", chart::WholeMinutes(degrees));
 }
 void SetRange(TMapSettings& s, TRangeSpins r) {
     s.SetValue("SpinEdit33", r.Hours);
@@ -372,7 +371,7 @@ void TMapaCommands::Button50Click() {
     // The hemisphere is line 3's: the degrees and minutes are those of the size.
     SetDec(Settings, std::fabs(d.Dec));
     SetRA(Settings, d.RA);
-    SetRange(Settings, {static_cast<int32_t>(Whole(d.Range)), Minutes(d.Range)});
+    SetRange(Settings, {static_cast<int32_t>(Whole(d.Range)), chart::WholeMinutes(d.Range)});
     Settings.SetValue("SpinEdit48", 0);
     Settings.SetValue("SpinEdit50", 0);
     Settings.SetChecked(std::fabs(d.Dec) > 45 ? "RadioButton9" : "RadioButton10", true);

@@ -411,6 +411,11 @@ void TMapSettings::Changed(std::string_view control) {
     if (OnChanged) OnChanged(control);
 }
 
+int32_t WholeMinutes(long double x) {
+    const long double m = (x - vcl::Trunc(x)) * 60;
+    return static_cast<int32_t>(vcl::Trunc(m + (m < 0 ? -1e-6L : 1e-6L)));
+}
+
 void CentreOnBody(TMapSettings& s, long double raHours, long double decDegrees, const std::string& name) {
     s.SetChecked("CheckBox10", true);
     s.SetChecked("RadioButton10", true);
@@ -419,12 +424,11 @@ void CentreOnBody(TMapSettings& s, long double raHours, long double decDegrees, 
     s.SetChecked("CheckBox14", false);
     s.SetChecked("CheckBox22", false);
     const auto whole = [](long double x) { return static_cast<int32_t>(vcl::Trunc(x)); };
-    const auto minutes = [](long double x) { return static_cast<int32_t>(vcl::Trunc((x - vcl::Trunc(x)) * 60)); };
     s.SetValue("SpinEdit32", whole(raHours));
-    s.SetValue("SpinEdit35", minutes(raHours));
+    s.SetValue("SpinEdit35", WholeMinutes(raHours));
     const long double d = std::fabs(decDegrees);
     s.SetValue("SpinEdit34", whole(d));
-    s.SetValue("SpinEdit36", minutes(d));
+    s.SetValue("SpinEdit36", WholeMinutes(d));
     s.SetChecked(decDegrees >= 0 ? "RadioButton3" : "RadioButton4", true);
     s.SetText("Label21", name);
     s.SetText("Edit2", s.Text("Label21"));

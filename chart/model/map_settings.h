@@ -127,5 +127,8 @@ private:
 // centre from the position (truncated, not rounded), the hemisphere by the sign, and the
 // object label, title and file name set to the name.
 void CentreOnBody(TMapSettings& s, long double raHours, long double decDegrees, const std::string& name);
+// The whole minutes of a value's fraction (hours or degrees), as the value is written: 5.95
+// gives 57, though sixty times its fraction may come out a hair under 57 in binary.
+int32_t WholeMinutes(long double x);
 
 }  // namespace chart

@@ -28,8 +28,8 @@ bool Digit(char c, char first, char last) { return c >= first && c <= last; }
 
 bool Begins(std::string_view text, std::string_view word) { return text.substr(0, word.size()) == word; }
 
-constexpr std::string_view PleiadesStars[] = {"Pleione", "Maia",    "Atlas",    "Merope",  "Electra",
-                                              "Celaeno", "Taygeta", "Asterope", "Alcyone"};
+constexpr std::string_view PleiadesStars[] = {"Pleione", "Maia",     "Atlas",   "Merope", "Electra",
+                                              "Celaeno", "Taygeta",  "Asterope", "Sterope", "Alcyone"};
 // The Flamsteed numbers of the Pleiades in Taurus (24 lies outside the cluster).
 constexpr std::string_view PleiadesNumbers[] = {" 16", " 17", " 18", " 19", " 20", " 21",
                                                 " 22", " 23", " 25", " 26", " 27", " 28"};

@@ -80,7 +80,8 @@ void TCelvoObjectCommands::ListBox28Click() {
     controls::SetTop("Shape78", m->Shape78Top);
     controls::SetPosition("Shape88", m->Shape77Left - 6, m->Shape78Top - 8);
     controls::SetText("Label523", m->Magnitude);
-    controls::SetTop("Label523", m->Shape78Top + 6);
+    const TControlBox brightnessLine = controls::GetBounds("Shape78");
+    controls::SetPosition("Label523", brightnessLine.Left, m->Shape78Top + 6);
     const std::string key = NowDateKey.size() >= 8 ? NowDateKey : std::string(8, '0');
     controls::SetText("Label518", key.substr(6, 2) + "-" + key.substr(4, 2) + "-" + key.substr(0, 4));
     controls::SetPosition("Label518", m->Shape77Left + 6, m->Shape78Top - 18);
@@ -88,6 +89,12 @@ void TCelvoObjectCommands::ListBox28Click() {
     controls::SetPosition("Label524", m->Shape77Left - 35, m->Shape78Top + 8);
     controls::SetText("Label525", vcl::IntToStr(m->DaysTo) + " d");
     controls::SetPosition("Label525", m->Shape77Left + 9, m->Shape78Top + 8);
+    // Today's magnitude stands at the left end of its line, unless the day counts beside
+    // today's line stand there (shortly after a maximum): then at the right end.
+    const TControlBox magnitude = controls::GetBounds("Label523");
+    const TControlBox since = controls::GetBounds("Label524"), to = controls::GetBounds("Label525");
+    if (magnitude.Left < to.Right() && since.Left < magnitude.Right())
+        controls::SetLeft("Label523", brightnessLine.Right() - magnitude.Width);
     controls::SetText("Label519", DayText(m->LastMax));
     controls::SetText("Label520", DayText(m->NextMax));
     controls::SetText("Label526", DayText(m->Minimum));

@@ -220,7 +220,13 @@ std::string CalculatorResult(std::string_view aText, std::string_view bText, int
     if (!a || !b) return title + (english ? " Error" : " Błąd");
     if (!(*a < *b) || m + n <= 0) return title;
     const long double v = (n * *a + m * *b) / (m + n);
-    return title + (english ? "" : " ") + vcl::FixedStr(v, 6, 2) + " mag  =" + vcl::FixedStr(v, 5, 1) + " mag";
+    // Both figures round halves away from zero, the one-decimal one from the two decimals
+    // shown, so that "1.25 mag" is "1.3 mag" beside it (the printer rounds an exact half to
+    // the even digit: "1.2").
+    const long double hundredths = std::round(v * 100);
+    const long double tenths = std::round(hundredths / 10);
+    return title + (english ? "" : " ") + vcl::FixedStr(hundredths / 100, 6, 2) + " mag  =" +
+           vcl::FixedStr(tenths / 10, 5, 1) + " mag";
 }
 
 }  // namespace objects

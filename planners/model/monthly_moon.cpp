@@ -217,9 +217,13 @@ std::string MonthPanelCaption(int month, int year, const std::string& language) 
 }
 
 std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table, int year, int month,
-                                          const std::string& language) {
-    // The table is in UT whatever the site's zone.
-    std::vector<std::string> list{language == "english" ? "--- Phases in UT ---" : "--- Fazy w UT ---"};
+                                          const std::string& language, int zoneHours) {
+    // The table is in UT; the header gives the site's summer and winter offsets from it
+    // ("latem+2h --- zimą+1h" in Poland).
+    const auto offset = [](int h) { return (h < 0 ? "-" : "+") + std::to_string(h < 0 ? -h : h) + "h"; };
+    std::vector<std::string> list{language == "english"
+                                      ? "--- UT --- summer" + offset(zoneHours + 1) + " --- winter" + offset(zoneHours) + " ---"
+                                      : "Fazy w UT --- latem" + offset(zoneHours + 1) + " --- zimą" + offset(zoneHours) + " ---"};
     for (const std::string& line : table)
         if (shell::LineInMonth(line, year, month)) list.push_back(line);
     return list;

@@ -99,11 +99,12 @@ TMonthlyMarker MonthlyNowMarker(int clockYear, int clockMonth, int clockDay, int
 
 // "Styczeń 2024" ("January 2024" in English).
 std::string MonthPanelCaption(int month, int year, const std::string& language);
-// The header and the lines of the phase table that fall in the month (year in characters 1-4,
-// month in 6-7). A line whose year, or whose month in a line of the year, is not a number
-// raises vcl::EConvertError.
+// The header, with the site's summer and winter offsets from UT (zone hours east), and the
+// lines of the phase table that fall in the month (year in characters 1-4, month in 6-7). A
+// line whose year, or whose month in a line of the year, is not a number raises
+// vcl::EConvertError.
 std::vector<std::string> MonthlyPhaseList(const std::vector<std::string>& table, int year, int month,
-                                          const std::string& language);
+                                          const std::string& language, int zoneHours);
 
 // --- a press on a cell -----------------------------------------------------------------------
 

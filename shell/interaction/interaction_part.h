@@ -61,8 +61,8 @@ public:
     // ground and write their caption beside the picture's symbol (not those whose picture
     // file is among the loader's missing ones).
     void TakeIconPictures(const std::vector<std::string>& missingPictures);
-    // Paints the captions of the picture buttons again when the language has changed: at
-    // once when the language is applied, so a menu opens in it.
+    // Paints the menu and icon bar entries again when the language or the display mode has
+    // changed: at once when either is applied, so a menu opens in it.
     void RepaintIcons();
 
 protected:
@@ -108,5 +108,5 @@ private:
         std::shared_ptr<vcl::TBitmap> Picture{};  // the button picture under the caption, once loaded
     };
     std::vector<TMenuIcon> icons_;
-    std::string iconLanguage_;
+    std::string iconLook_;  // the language and display mode the icons were painted in
 };

@@ -14,6 +14,7 @@
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "shell/interaction/colours.h"
+#include "vcl/gui/forms.h"
 #include "shell/interaction/interaction_part.h"
 #include "state/main_window_state.h"
 #include "state/pictures.h"
@@ -40,9 +41,14 @@ vcl::TImage* TCelvoInteraction::MenuIcon(vcl::TWinControl* parent, const std::st
 }
 
 void TCelvoInteraction::RepaintIcons() {
+    // A canvas paints in the display mode in force, so an icon painted by night keeps the
+    // night's reds after a switch to day: the icons are painted again when the mode changes
+    // as well as the language.
+    const std::string look = (UiLanguage == "english" ? "english" : "polski") +
+                             std::string(vcl::DisplayPalette().Night ? " night" : " day");
+    if (look == iconLook_) return;
+    iconLook_ = look;
     const std::string language = UiLanguage == "english" ? "english" : "polski";
-    if (language == iconLanguage_) return;
-    iconLanguage_ = language;
     for (const TMenuIcon& icon : icons_) {
         const char* caption = language == "english" ? icon.English : icon.Polish;
         if (!icon.Picture) {
@@ -65,7 +71,7 @@ void TCelvoInteraction::TakeIconPictures(const std::vector<std::string>& missing
         icon.Picture = std::make_shared<vcl::TBitmap>();
         icon.Picture->Assign(icon.Image->Picture.Bitmap());
     }
-    iconLanguage_.clear();
+    iconLook_.clear();
     RepaintIcons();
 }
 

@@ -43,13 +43,12 @@
 #include "state/view_settings.h"
 #include "state/now_request.h"
 #include "core/orbit_files.h"
+#include "skymap/model/status_texts.h"
 
 bool StartupLoaderRan = false;
 std::string StartupStoppedAt;
 
 namespace shell {
-
-const char* const ProgramTitle = "Velmora - planetarium for the years 1700-2150";
 
 namespace {
 
@@ -627,7 +626,7 @@ void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     controls::SetText("Edit10", FloatText(StarSizeMax));
     controls::SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61
-    w.SetCaption(ProgramTitle);
+    w.SetCaption(skymap::WindowCaption(UiLanguage));  // the title in the language just read
     for (const TDeepSkyCatalogue& c : DeepSkyCatalogues) n.Optional(c.File, c.Load);
     n.Optional("the asterism captions", LoadAsterismCaptions);
     controls::SetVisible("Panel54", false);

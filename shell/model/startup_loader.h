@@ -76,7 +76,4 @@ void ResetStartup();
 // the language switch calls it after changing UiLanguage.
 void LoadLanguageTexts();
 
-// The title line of the main window.
-extern const char* const ProgramTitle;
-
 }  // namespace shell

@@ -6,7 +6,8 @@ namespace skymap {
 
 std::string StarNameText(std::string_view name, long double S, const std::string& language) {
     if (S < 12000) {
-        static const char* const members[] = {"Atlas", "Maia", "Asterope", "Celaeno",
+        // Sterope II, the fainter of the pair, is named in the star catalogue too.
+        static const char* const members[] = {"Atlas", "Maia",   "Asterope", "Sterope", "Celaeno",
                                               "Electra", "Merope", "Alcyone", "Pleione"};
         for (const char* member : members)
             if (name.starts_with(member)) return {};

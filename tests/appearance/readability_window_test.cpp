@@ -365,6 +365,31 @@ TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
     EXPECT_TRUE(shown()) << "by day again";
 }
 
+// The icons the program paints itself (the icon bar at the right edge) are painted again when
+// the mode changes: started by night, they show their day tiles by day, not the night's reds.
+TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
+    auto grounds = [] {
+        std::vector<std::pair<std::string, uint32_t>> out;
+        auto* bar = dynamic_cast<vcl::TWinControl*>(vcl::FindControl(*Celvo, "Panel275"));
+        if (!bar) return out;
+        for (vcl::TControl* c : bar->Controls())
+            if (auto* icon = dynamic_cast<vcl::TImage*>(c); icon && !icon->Picture.Empty()) {
+                QImage shown(icon->Width(), icon->Height(), QImage::Format_RGB32);
+                shown.fill(Qt::black);
+                icon->Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+                out.emplace_back(icon->Name, GroundOf(shown, shown.rect()));
+            }
+        return out;
+    };
+    const auto night = grounds();
+    ASSERT_GE(night.size(), 18u);
+    for (const auto& [name, ground] : night) EXPECT_TRUE(NightColour(ground)) << name << " by night " << Hex(ground);
+    ToDay();
+    for (const auto& [name, ground] : grounds()) EXPECT_FALSE(NightColour(ground)) << name << " by day " << Hex(ground);
+    ToNight();
+    for (const auto& [name, ground] : grounds()) EXPECT_TRUE(NightColour(ground)) << name << " by night again " << Hex(ground);
+}
+
 // A control the night's judgement leaves out, itself or through the panel it lies on.
 bool LeftOutByNight(const std::string& window, const vcl::TControl& control) {
     for (const vcl::TControl* c = &control; c; c = c->Parent()) {

@@ -311,6 +311,26 @@ TEST_F(Generator, BodyChartNamedInTheLanguageOfTheDisplay) {
     }
 }
 
+// Degrees and hours split into whole minutes as they are written: 5.95 is 5 57, M42's
+// declination 5 23 stays 5 23, though sixty times the fraction falls a hair short in binary.
+TEST_F(Generator, ACentreSplitsIntoTheMinutesItIsWrittenIn) {
+    UiLanguage = "polski";
+    const struct {
+        long double value;
+        int32_t whole, minutes;
+    } cases[] = {{5.95L, 5, 57}, {5 + 23 / 60.0L, 5, 23}, {1.95L, 1, 57}, {0.35L, 0, 21}, {5.5L, 5, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.value));
+        PlanetRA[5] = c.value;
+        PlanetDec[5] = c.value;
+        map.CentreOnBodyLabel("Label60");
+        EXPECT_EQ(map.Settings.Value("SpinEdit32"), c.whole);
+        EXPECT_EQ(map.Settings.Value("SpinEdit35"), c.minutes);
+        EXPECT_EQ(map.Settings.Value("SpinEdit34"), c.whole);
+        EXPECT_EQ(map.Settings.Value("SpinEdit36"), c.minutes);
+    }
+}
+
 TEST_F(Generator, BodiesAndPanels) {
     UiLanguage = "polski";
     PlanetRA[5] = 3.25L;

@@ -347,6 +347,8 @@ protected:
 
 const std::string Taygeta = LabelLine(" 3,753470700", "  24,4672690", "430", " 76140", " 19", "   ", ' ', "Tau", "Taygeta");
 const std::string Maia = LabelLine(" 3,763811000", "  24,3675440", "387", " 76155", " 20", "   ", ' ', "Tau", "Maia");
+const std::string SteropeII =
+    LabelLine(" 3,767472100", "  24,5278990", "643", " 76164", " 22", "   ", ' ', "Tau", "Sterope II");
 const std::string Aldebaran =
     LabelLine(" 4,598677500", "  16,5093050", "085", " 94027", " 87", "Alp", ' ', "Tau", "Aldebaran");
 
@@ -371,8 +373,11 @@ TEST_F(StarLabels, PleiadesNamesOrTheClustersName) {
     const auto d = Draw({Taygeta, Maia});
     EXPECT_EQ(Texts(d[0].Names), (std::vector<std::string>{std::string("Taygeta") + std::string(14, ' ')}));
     EXPECT_EQ(Texts(d[1].Names).size(), 1u);
-    // Fainter than the names' limit: nothing at all.
+    // The catalogue names the fainter Sterope too: it goes under the cluster's name with the rest.
     options.Pleiades = false;
+    options.NameLimit = 7;
+    EXPECT_TRUE(Draw({SteropeII})[0].Names.empty());
+    // Fainter than the names' limit: nothing at all.
     options.NameLimit = 4;
     EXPECT_TRUE(Draw({Taygeta})[0].Names.empty());
     options.Language = "english";

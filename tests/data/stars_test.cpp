@@ -125,10 +125,20 @@ TEST(BrightStars, KnownStarsStandWhereTheyShould) {
 
 TEST(BrightStars, ThePleiadesAreNamedInThePleiades) {
     // The map hides these names below a scale, in either language, by their first letters,
-    // so each must begin the name field of a star of the cluster in both files.
-    const char* members[] = {"Alcyone", "Atlas", "Electra", "Maia", "Merope", "Taygeta", "Pleione", "Celaeno", "Asterope"};
+    // so each must begin the name field of a star of the cluster in both files, and no other
+    // star of the cluster may carry a name (it would stand beside the cluster's).
+    const char* members[] = {"Alcyone", "Atlas",   "Electra",  "Maia",   "Merope",
+                             "Taygeta", "Pleione", "Celaeno", "Asterope", "Sterope"};
     for (const char* file : {"cat_mis_65.txt", "cat_mis_65_eng.txt"}) {
         const auto lines = ReadLines(file);
+        for (const auto& line : lines) {
+            if (Name(line).empty()) continue;
+            const Star s = ReadStar(line);
+            if (SeparationDeg(s.ra, s.dec, 3.7913, 24.1053) > 1.5) continue;
+            EXPECT_TRUE(std::any_of(std::begin(members), std::end(members),
+                                    [&](const char* m) { return Name(line).starts_with(m); }))
+                << file << ": " << Name(line);
+        }
         for (const char* m : members) {
             SCOPED_TRACE(std::string(file) + " " + m);
             int found = 0;

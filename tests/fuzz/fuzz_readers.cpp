@@ -467,7 +467,7 @@ std::vector<TTarget> ReferenceTargets() {
                  const int year = table.empty() ? 2026 : shell::LineNumber(table.front(), 1, 4);
                  for (int m = 1; m <= 12; ++m) {
                      (void)events::PhaseList(table, {year, m});
-                     (void)planners::MonthlyPhaseList(table, year, m, f[10] == 'e' ? "english" : "polski");
+                     (void)planners::MonthlyPhaseList(table, year, m, f[10] == 'e' ? "english" : "polski", 1);
                  }
              }
          },

@@ -244,6 +244,25 @@ TEST_F(ObjectsPart, AMiraPickedFromItsListShowsItsLightCurve) {
     EXPECT_EQ(label("Label520")->Caption(), "26-12-2024");
     EXPECT_EQ(label("Label526")->Caption(), "29-06-2024");
     EXPECT_EQ(label("Label526")->Left(), 236);
+    // Today's magnitude stands clear of the day counts, also shortly after a maximum, when
+    // those stand at the left end of the brightness line.
+    for (const int days : {75, 22, 5, 150, 295}) {
+        SCOPED_TRACE(days);
+        NowJD = max + days;
+        window->ListBox28->UserSelected(0);
+        const vcl::TControl* magnitude = label("Label523");
+        const vcl::TControl* line = Child(panel, "Shape78");
+        EXPECT_GE(magnitude->Left(), line->Left());
+        EXPECT_LE(magnitude->Left() + magnitude->Width(), line->Left() + line->Width());
+        for (const char* count : {"Label524", "Label525"}) {
+            const vcl::TControl* c = label(count);
+            const bool apart = c->Left() + c->Width() <= magnitude->Left() ||
+                               magnitude->Left() + magnitude->Width() <= c->Left() ||
+                               c->Top() + c->Height() <= magnitude->Top() ||
+                               magnitude->Top() + magnitude->Height() <= c->Top();
+            EXPECT_TRUE(apart) << count;
+        }
+    }
     // The close picture hides the curve and the list.
     ClickOn(panel, "Image247");
     EXPECT_FALSE(panel->Visible());

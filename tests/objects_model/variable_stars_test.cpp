@@ -234,6 +234,10 @@ TEST(Calculator, StepMethodResultsAndUnreadableEntries) {
         {"1", "4", 2, 1, false, "Jasność =   3.00 mag  =  3.0 mag"},  // (n a + m b) / (m + n)
         {"3", "3", 1, 1, false, "Jasność ="},                           // a = b: cleared
         {"--1", "0", 1, 1, false, "Jasność =  -0.50 mag  = -0.5 mag"},  // "--1" is -1
+        {"1", "1,5", 1, 1, true, "Brightness =  1.25 mag  =  1.3 mag"},    // halves away from zero
+        {"0", "0,5", 1, 1, true, "Brightness =  0.25 mag  =  0.3 mag"},
+        {"0", "2,25", 1, 1, true, "Brightness =  1.13 mag  =  1.1 mag"},   // 1.125
+        {"-1,5", "-1", 1, 1, true, "Brightness = -1.25 mag  = -1.3 mag"},
         {"2a", "3", 1, 1, false, "Jasność = Błąd"},
         {"", "3", 1, 1, false, "Jasność = Błąd"},
         {"1", "", 1, 1, true, "Brightness = Error"},

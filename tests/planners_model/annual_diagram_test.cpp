@@ -454,13 +454,16 @@ TEST(MonthlyMoon, TextsAndThePhaseList) {
     EXPECT_EQ(MonthPanelCaption(10, 2024, "english"), "October 2024");
     const std::vector<std::string> table = {"2024 02 24  12:30:39  Pełnia", "2024 03 03  15:23:14  Ostatnia kwadra",
                                             "2024 03 10  09:00:19  Nów", "2025 03 14  06:54:39  Pełnia"};
-    EXPECT_EQ(MonthlyPhaseList(table, 2024, 3, "polski"),
-              (std::vector<std::string>{"--- Fazy w UT ---", table[1], table[2]}));
-    EXPECT_EQ(MonthlyPhaseList(table, 2024, 4, "english"),
-              std::vector<std::string>{"--- Phases in UT ---"});
-    EXPECT_THROW(MonthlyPhaseList({"20x4 03 03  15:23:14  Nów"}, 2024, 3, "polski"), vcl::EConvertError);
-    EXPECT_THROW(MonthlyPhaseList({"2024 0x 03  15:23:14  Nów"}, 2024, 3, "polski"), vcl::EConvertError);
-    EXPECT_NO_THROW(MonthlyPhaseList({"2023 0x 03  15:23:14  Nów"}, 2024, 3, "polski"));
+    EXPECT_EQ(MonthlyPhaseList(table, 2024, 3, "polski", 1),
+              (std::vector<std::string>{"Fazy w UT --- latem+2h --- zimą+1h ---", table[1], table[2]}));
+    EXPECT_EQ(MonthlyPhaseList(table, 2024, 4, "english", 1),
+              std::vector<std::string>{"--- UT --- summer+2h --- winter+1h ---"});
+    // The offsets are the site's, west of Greenwich too.
+    EXPECT_EQ(MonthlyPhaseList(table, 2024, 4, "english", -5)[0], "--- UT --- summer-4h --- winter-5h ---");
+    EXPECT_EQ(MonthlyPhaseList(table, 2024, 4, "polski", -1)[0], "Fazy w UT --- latem+0h --- zimą-1h ---");
+    EXPECT_THROW(MonthlyPhaseList({"20x4 03 03  15:23:14  Nów"}, 2024, 3, "polski", 1), vcl::EConvertError);
+    EXPECT_THROW(MonthlyPhaseList({"2024 0x 03  15:23:14  Nów"}, 2024, 3, "polski", 1), vcl::EConvertError);
+    EXPECT_NO_THROW(MonthlyPhaseList({"2023 0x 03  15:23:14  Nów"}, 2024, 3, "polski", 1));
     // The planets on or above the horizon.
     EXPECT_EQ(PlanetsAboveHorizon({0, -0.01L, 12.34L, -5, 45.06L, -1, -1}), "MERKURY  0       MARS  12,3       SATURN  45,1");
     EXPECT_EQ(PlanetsAboveHorizon({-1, -1, -1, -1, -1, -1, 3}), "       NEPTUN  3");

@@ -582,7 +582,8 @@ TEST_F(AnnualWindowUse, TheMonthlyMoonDiagramItsCellsAndTheHandBack) {
         // The phase list: the header and the four phases of March 2024.
         const std::vector<std::string>& phases = Annular->ListBox1->Items.Lines();
         ASSERT_EQ(phases.size(), 5u);
-        EXPECT_EQ(phases[0], "--- Fazy w UT ---");
+        EXPECT_EQ(phases[0], "Fazy w UT --- latem+" + std::to_string(TimeZoneHours + 1) + "h --- zimą+" +
+                                 std::to_string(TimeZoneHours) + "h ---");
         EXPECT_EQ(phases[1].substr(0, 8), "2024 03 ");
         // 1 March 12:00 is day: sky blue; 2 March 00:00 is night (with or without the Moon).
         vcl::TBitmap saved;

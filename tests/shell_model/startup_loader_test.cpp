@@ -30,6 +30,7 @@
 #include "state/view_settings.h"
 #include "shell/model/startup_file_readers.h"
 #include "shell/model/startup_loader.h"
+#include "skymap/model/status_texts.h"
 #include "state/text_catalogues.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
@@ -144,7 +145,7 @@ TEST_F(StartupLoader, ReadsACompleteFolderAndCallsTheHandlersInOrder) {
     // The centre follows the view direction at the clock's instant.
     EXPECT_GE(CentreRA, 0);
     EXPECT_LE(CentreRA, 24);
-    EXPECT_EQ(window.caption, shell::ProgramTitle);
+    EXPECT_EQ(window.caption, skymap::WindowCaption(UiLanguage));  // in the language of the settings
 }
 
 TEST_F(StartupLoader, ALaterActivationLeavesTheInstantTheViewAndTheFilesAsTheyWere) {

@@ -373,6 +373,39 @@ TEST_F(TableLayer, TheUserListCentresItsLinesAndTheMapMarksThem) {
     TargetTitle.clear();
 }
 
+// The star layer leaves the Greek font of the star letters on the map's canvas: each catalogue
+// layer writes its labels in the object font all the same ("IC 434", not "ΙΧ 434").
+void (*WrappedDraw)(skymap::TLayerPaint&) = nullptr;
+std::string FontOfTheLabels;
+void DrawAfterTheStarLetters(skymap::TLayerPaint& p) {
+    p.Canvas.Font.SetName("Symbol");
+    WrappedDraw(p);
+    FontOfTheLabels = p.Canvas.Font.Name();
+}
+
+TEST_F(TableLayer, EachCatalogueLayerWritesInTheObjectFontWhateverTheLayerBeforeLeft) {
+    skymap::AttachLayerDraws();
+    folder.Put("sac_ciemne_mgl.txt", "");  // the dark nebulae read their list at each redraw
+    MapFontNames[3] = "Arial";
+    const struct {
+        const char* layer;
+        int32_t* on;
+    } layers[] = {{"NGC", &ShowNgc}, {"Dark nebulae", &ShowDarkNebulae}, {"IC", &ShowIc}};
+    for (const auto& l : layers) {
+        SCOPED_TRACE(l.layer);
+        TMapLayer* row = FindMapLayer(l.layer);
+        ASSERT_NE(row, nullptr);
+        WrappedDraw = row->Draw;
+        row->Draw = DrawAfterTheStarLetters;
+        *l.on = 1;
+        FontOfTheLabels.clear();
+        window.Button1Click();
+        *l.on = 0;
+        row->Draw = WrappedDraw;
+        EXPECT_EQ(FontOfTheLabels, "Arial");
+    }
+}
+
 TEST(MapLayerTable, ShippedRowsAreConsistent) {
     skymap::AttachLayerDraws();
     std::set<std::string> names, commands, lamps, icons;

@@ -154,7 +154,8 @@ TEST(StarLabels, PleiadesAreNamedAsOneClusterBelowScale12000) {
     EXPECT_EQ(skymap::StarNameText(taygeta, 11999, "polski"), "Plejady");
     EXPECT_EQ(skymap::StarNameText(taygeta, 11999, "english"), "Pleiades");
     EXPECT_EQ(skymap::StarNameText(taygeta, 12000, "english"), taygeta);
-    for (const char* member : {"Atlas", "Maia", "Asterope", "Celaeno", "Electra", "Merope", "Alcyone", "Pleione"}) {
+    for (const char* member :
+         {"Atlas", "Maia", "Asterope", "Sterope II", "Celaeno", "Electra", "Merope", "Alcyone", "Pleione"}) {
         const std::string name = std::string(member) + "   ";
         EXPECT_EQ(skymap::StarNameText(name, 800, "polski"), "") << member;
         EXPECT_EQ(skymap::StarNameText(name, 12000, "polski"), name) << member;
