@@ -277,7 +277,7 @@ TEST_F(Commands, TheOccultationWindowKeepsWhatWasTypedAfterItsErrorBox) {
                                            static_cast<const vcl::TControl*>(Efemerydy->Edit4)})
             EXPECT_TRUE(Efemerydy->Label17->Left() < field->Left() + field->Width() &&
                         field->Left() < Efemerydy->Label17->Left() + Efemerydy->Label17->Width())
-                << word << " beside " << field->Name << " only";
+                << word << " does not reach over " << field->Name;
         for (const vcl::TControl* other : {static_cast<const vcl::TControl*>(Efemerydy->Label2),
                                            static_cast<const vcl::TControl*>(Efemerydy->Label3),
                                            static_cast<const vcl::TControl*>(Efemerydy->Edit3),
