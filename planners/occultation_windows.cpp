@@ -247,8 +247,12 @@ TEfemerydy::TEfemerydy() {
         e->SetColor(vcl::clBlack);
         e->Font.SetColor(vcl::clWhite);
     }
-    // Right of the day's caption, where "Error" too fits inside the panel.
-    Label17 = MakeLabel(Panel4, "Label17", "Błąd", 730, 24);
+    // Above the month's and day's captions, centred over both fields: the error is the
+    // date's as a whole.
+    Label17 = MakeLabel(Panel4, "Label17", "Błąd", Edit3->Left(), 4);
+    Label17->SetAutoSize(false);
+    Label17->SetAlignment(vcl::taCenter);
+    Label17->SetBounds(Edit3->Left(), 4, Edit4->Left() + Edit4->Width() - Edit3->Left(), Label3->Top() - 4);
     Label17->Font.SetColor(vcl::clRed);
     Label17->Hide();
     // The whole-year filtered list and the column description, whose push buttons lie under

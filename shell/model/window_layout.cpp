@@ -341,9 +341,11 @@ void InformationPanel(TPass& p) {
     p.Box("Memo3") = {4, 26 + 50 + 2, width - 12, height - 38 - 52};
 }
 
-// The keyboard help: 560 wide, 450 high when the client area has room, else 150 less than
-// the client height with a scroll bar.
+// The keyboard help: 560 wide for its text, and room for the scroll bar it has by day (its
+// lines of up to 78 characters then keep their width); 450 high when the client area has
+// room, else 150 less than the client height with a scroll bar.
 void KeyboardHelp(TPass& p) {
+    constexpr int kScrollBarRoom = 16;
     int height = p.CH - 150;
     bool scroll = true;
     if (height >= 450) {
@@ -351,7 +353,7 @@ void KeyboardHelp(TPass& p) {
         scroll = false;
     }
     TControlBox& b = p.Box("Memo4");
-    b.Width = 560;
+    b.Width = 560 + kScrollBarRoom;
     b.Height = height;
     Centred(p, b);
     p.Controls().SetVerticalScrollBar("Memo4", scroll);

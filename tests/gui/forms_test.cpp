@@ -363,12 +363,22 @@ TEST_F(Forms, MouseOnTheFormItselfAndGeometry) {
     guitest::Click(form->Widget(), {200, 100}, Qt::MiddleButton);
     guitest::Click(panel->Widget(), {10, 10});  // a control takes its own presses
     EXPECT_EQ(log, (std::vector<std::string>{"2 200,100"}));
+    // The window made anew by the switch keeps its place and size: other windows are placed
+    // from them.
+    form->SetBounds(120, 80, 500, 300);
+    vcl::test::ProcessEvents();
+    const int bounds[] = {form->Left(), form->Top(), form->Width(), form->Height()};
+    EXPECT_EQ(bounds[0], 120);
+    EXPECT_EQ(bounds[1], 80);
     form->SetFormStyle(fsStayOnTop);
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
     form->SetFormStyle(fsNormal);
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    vcl::test::ProcessEvents();
+    EXPECT_EQ((std::vector<int>{form->Left(), form->Top(), form->Width(), form->Height()}),
+              (std::vector<int>(std::begin(bounds), std::end(bounds))));
     form->Hide();
 }
 

@@ -269,7 +269,17 @@ TEST_F(Commands, TheOccultationWindowKeepsWhatWasTypedAfterItsErrorBox) {
     for (const char* word : {"Błąd", "Error"}) {
         Efemerydy->Label17->SetCaption(word);
         EXPECT_LE(Efemerydy->Label17->Left() + Efemerydy->Label17->Width(), Efemerydy->Panel4->Width()) << word;
+        EXPECT_GE(Efemerydy->Label17->Left(), 0) << word;
+        EXPECT_GE(Efemerydy->Label17->Top(), 0) << word;
+        // It reads as the error of the whole date: it spans both the month's and the day's
+        // fields, not the day's alone.
+        for (const vcl::TControl* field : {static_cast<const vcl::TControl*>(Efemerydy->Edit3),
+                                           static_cast<const vcl::TControl*>(Efemerydy->Edit4)})
+            EXPECT_TRUE(Efemerydy->Label17->Left() < field->Left() + field->Width() &&
+                        field->Left() < Efemerydy->Label17->Left() + Efemerydy->Label17->Width())
+                << word << " does not reach over " << field->Name;
         for (const vcl::TControl* other : {static_cast<const vcl::TControl*>(Efemerydy->Label2),
+                                           static_cast<const vcl::TControl*>(Efemerydy->Label3),
                                            static_cast<const vcl::TControl*>(Efemerydy->Edit3),
                                            static_cast<const vcl::TControl*>(Efemerydy->Edit4)})
             EXPECT_FALSE(rect(Efemerydy->Label17).intersects(rect(other))) << word << " and " << other->Name;

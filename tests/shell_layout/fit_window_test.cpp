@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
@@ -892,6 +896,38 @@ TEST_P(FitWindow, TheOccultationOverviewFitsTheScreen) {
     EXPECT_LE(PrzegZak->Left() + PrzegZak->Width(), s.Width);
     EXPECT_LE(PrzegZak->Top() + PrzegZak->Height(), s.Height);
     PrzegZak->Hide();
+}
+
+// The key help shows each line of its help file on one line of the memo, by day with the
+// memo's scroll bar and by night without: a line that wraps leaves a word or two alone on
+// the next line.
+TEST_P(FitWindow, TheHelpMemoShowsEachLineOfItsFileWhole) {
+    std::vector<std::string> faults;
+    for (bool maximised : {false, true}) {
+        if (maximised) Maximised();
+        else Framed(GetParam());
+        InEveryLanguageAndMode([&](const std::string& mode) {
+            const std::string where = std::to_string(Celvo->ClientWidth()) + "x" +
+                                      std::to_string(Celvo->ClientHeight()) + ", " + mode;
+            controls::SetVisible("Memo4", true);
+            Settle();
+            auto* edit = Find("Memo4")->Widget()->findChild<QPlainTextEdit*>();
+            if (!edit) edit = qobject_cast<QPlainTextEdit*>(Find("Memo4")->Widget());
+            ASSERT_TRUE(edit) << where;
+            QTextDocument* document = edit->document();
+            ASSERT_GT(document->blockCount(), 20) << where;
+            for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+                document->documentLayout()->blockBoundingRect(b);  // the block laid out
+                if (b.layout() && b.layout()->lineCount() > 1)
+                    faults.push_back(where + (edit->verticalScrollBar()->isVisible() ? ", scroll bar" : "") +
+                                     ": \"" + b.text().toStdString() + "\" takes " +
+                                     std::to_string(b.layout()->lineCount()) + " lines in " +
+                                     std::to_string(edit->viewport()->width()) + " pixels");
+            }
+            controls::SetVisible("Memo4", false);
+        });
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Joined(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,

@@ -501,8 +501,8 @@ TEST_F(Layout, TheKeyboardHelpScrollsOnlyWhenTheClientAreaIsLow) {
     for (const auto& c : cases) {
         layout::LayOutOnResize(Controls(), Area(1280, c.ch));
         EXPECT_EQ(Box("Memo4").Height, c.height) << c.ch;
-        EXPECT_EQ(Box("Memo4").Width, 560);
-        EXPECT_EQ(Box("Memo4").Left, 360);
+        EXPECT_EQ(Box("Memo4").Width, 576);  // 560 for the text, the rest for the scroll bar
+        EXPECT_EQ(Box("Memo4").Left, 352);
         EXPECT_EQ(ControlStore().VerticalScrollBar["Memo4"], c.scroll) << c.ch;
     }
 }

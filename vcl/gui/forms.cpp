@@ -423,8 +423,13 @@ int TForm::ClientHeight() const { return form_->height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     const int frameW = Width() - ClientWidth(), frameH = Height() - ClientHeight();
-    form_->move(left, top);
     form_->resize(std::max(1, width - frameW), std::max(1, height - frameH));
+    // A window on the screen whose frame the window manager has not reported yet: the frame,
+    // not the client area, goes to left, top.
+    if (form_->isVisible() && frameW == 0 && frameH == 0 && borderStyle_ != bsNone && form_->windowHandle())
+        form_->windowHandle()->setFramePosition(QPoint(left, top));
+    else
+        form_->move(left, top);
 }
 
 void TForm::SetClientWidth(int width) { form_->resize(std::max(1, width), form_->height()); }
@@ -447,8 +452,13 @@ void TForm::UpdateFlags() {
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     if (form_->windowFlags() == flags) return;
     const bool shown = form_->isVisible();
+    const QRect client = form_->geometry();
     form_->setWindowFlags(flags);
-    if (shown) form_->show();
+    // The window is made anew; its client area keeps its place on the screen.
+    if (shown) {
+        form_->setGeometry(client);
+        form_->show();
+    }
 }
 
 void TForm::SetFormStyle(TFormStyle style) {

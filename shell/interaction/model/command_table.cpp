@@ -37,9 +37,7 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
         {"Image135Click", [](P& p) { p.Image135Click(); }, "Graniczne jasności", "Magnitude limits", 'L', TMenu::Main,
          "panel OGRANICZENIA: jasności graniczne", "limits panel: limiting magnitudes"},
         {"Image235Click", [](P& p) { p.Image235Click(); }, "Obiekty na mapie", "Objects on the map", 0, TMenu::Main},
-        {"Image232Click", nullptr,
-         "Kolory do druku", "Printer colours", vcl::VK_F8, TMenu::Main,
-         "kolory do druku: włącz lub wyłącz", "printer colours: on or off"},
+        {"Image232Click", nullptr, "Kolory do druku", "Printer colours", 0, TMenu::Main},
         {"Image261Click", [](P& p) { p.Image261Click(); }, "Opisy po polsku", "Polish descriptions", 0, TMenu::Main},
         {"Image262Click", [](P& p) { p.Image262Click(); }, "Opisy po angielsku", "English descriptions", 0,
          TMenu::Main},
@@ -321,6 +319,13 @@ const std::vector<TCelvoInteractionCommands::TCommandRow>& TCelvoInteractionComm
          },
          "Ustawianie daty cyframi", "Setting the date by digits", '2', TMenu::None,
          "ustawianie daty cyframi (w trybie dziennym)", "setting the date by digits (in day mode)"},
+        // The printer colours are a day function, as their MENU entry shown by day only.
+        {"PrinterColoursByDay",
+         [](P&) {
+             if (DisplayMode == 2) RunCommand("Image232Click");
+         },
+         "Kolory do druku", "Printer colours", vcl::VK_F8, TMenu::None,
+         "kolory do druku: włącz lub wyłącz (w trybie dziennym)", "printer colours: on or off (in day mode)"},
         {"Label180Click", nullptr, "Tryb dzienny", "Day mode", '4', TMenu::None,
          "tryb dzienny (w nocy najpierw ostrzeżenie)", "day mode (at night a warning first)"},
         {"OfficeByDay",
