@@ -2,6 +2,7 @@
 // step, its opening on the displayed instant and the date picker's lists, without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/date_texts.h"
@@ -367,6 +368,32 @@ TEST_F(DateSettingTest, KeySevenSetsTheClocksInstantToTheSecond) {
     EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 12, 5, 9), 1e-8);
     EXPECT_EQ(Bar(), "2011 11 21 13 05 09");
     EXPECT_EQ(window.ControlText("Edit79"), "2011-11-21  13:05");
+}
+
+// The set date keeps the map's altitude and azimuth: the centre's right ascension and
+// declination are those under the view at the new instant, not the old ones.
+TEST_F(DateSettingTest, SetKeepsTheViewAndMovesTheCentreOnTheSky) {
+    const struct { long double altitude, viewAzimuth; const char* date; } cases[] = {
+        {30, 90.001, "2024-10-05  07:05:55"}, {62, 250, "1999-08-11  12:30:00"}, {-5, 10, "2150-12-31  23:00:00"}};
+    for (const auto& c : cases) {
+        Show(2011, 11, 21, 12, 0, 0);
+        ViewAltitude = c.altitude;
+        ViewAzimuth = c.viewAzimuth;
+        Astro()->ViewCentreFromAltAz();
+        window.SetControlText("Label505", c.date);
+        window.Panel335Click();
+        EXPECT_EQ(Bar().substr(0, 10), std::string(c.date).substr(0, 4) + " " + std::string(c.date).substr(5, 2) +
+                                           " " + std::string(c.date).substr(8, 2));
+        EXPECT_EQ(ViewAltitude, c.altitude);
+        EXPECT_EQ(ViewAzimuth, c.viewAzimuth);
+        // The centre's catalogue place, placed at the new instant, lies under the view.
+        ObjectRA = CentreRA;
+        ObjectDec = CentreDec;
+        Astro()->Button8Click();
+        EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(c.altitude), 1e-6) << c.date;
+        EXPECT_NEAR(std::remainder(static_cast<double>(ObjectAzimuth - c.viewAzimuth + 90), 360.0), 0, 1e-6)
+            << c.date;
+    }
 }
 
 TEST_F(DateSettingTest, OpeningReadsTheDisplayedInstantAndTheLanguage) {
