@@ -427,11 +427,12 @@ void TCelvoTime::CreateNavigationPanel() {
         {"Image294", "W", &TCelvoTimeControl::Image294Click}, {"Image295", "G", &TCelvoTimeControl::Image295Click},
         {"Image296", "Z", &TCelvoTimeControl::Image296Click}, {"Image297", "Wk", &TCelvoTimeControl::Image297Click},
         {"Image298", "Gk", &TCelvoTimeControl::Image298Click}, {"Image299", "Zk", &TCelvoTimeControl::Image299Click}};
-    IconRow(Panel274, jumps, 8, 282, 32);
-    // To 0h and the date bar's ten-minute steps: their handlers bind and show these icons.
-    static const struct { const char* name; const char* glyph; } later[] = {
-        {"Image313", "0UT"}, {"Image314", "0h"}, {"Image96", "-10"}, {"Image98", "+10"}};
-    for (int i = 0; i < 4; ++i) Icon(Panel274, later[i].name, later[i].glyph, 8 + (i + 6) * 32, 282, nullptr)->Hide();
+    const int afterJumps = IconRow(Panel274, jumps, 8, 282, 32);
+    // Then 0h UT and local 0h of the displayed date, and ten minutes back and forward.
+    static const TIconSpec zeroHours[] = {
+        {"Image313", "0UT", &TCelvoTimeControl::Image313Click}, {"Image314", "0h", &TCelvoTimeControl::Image314Click},
+        {"Image96", "-10", &TCelvoTimeControl::Image96Click},   {"Image98", "+10", &TCelvoTimeControl::Image98Click}};
+    IconRow(Panel274, zeroHours, afterJumps, 282, 32);
 
     // The bottom strip: roll, animation switch, close, the small switches and the scale.
     Image277 = Icon(Panel274, "Image277", "v", 8, 199, [this] { Image277Click(); });

@@ -492,7 +492,9 @@ void LoadStopwatchMemory() { StopwatchMemory = IntAt(FirstLines("./pamiec.txt", 
 void LoadFovCircles() {
     const auto l = FirstLines("./pole_minuty.txt", 3);
     int32_t arcmin[3];
-    for (int i = 0; i < 3; ++i) arcmin[i] = IntAt(l, "./pole_minuty.txt", i + 1, 0, 100000);
+    // The settings panel stores a negative size as typed and the map draws it as its
+    // absolute value: such a file reads back as it was saved.
+    for (int i = 0; i < 3; ++i) arcmin[i] = IntAt(l, "./pole_minuty.txt", i + 1, -100000, 100000);
     for (int i = 0; i < 3; ++i) FovCircleArcmin[i + 1] = arcmin[i];
 }
 

@@ -152,6 +152,34 @@ TEST(SpinEdit, ValuesStayWithinTheLimits) {
     EXPECT_EQ(free->Value(), 123456);
 }
 
+// The user types over the whole field: what is not part of a whole number is not taken, so a
+// slip of the keys never turns into the minimum unseen.
+TEST(SpinEdit, TypingTakesOnlyAWholeNumber) {
+    Window w;
+    const struct { int min, max, start; const char* typed; const char* text; int value; } cases[] = {
+        {100, 200, 150, "abc", "150", 150},
+        {-80, 80, 52, "abc", "52", 52},
+        {10, 6000, 300, "12a3", "123", 123},
+        {10, 6000, 300, "-5", "5", 10},     // no minus where no value below zero is taken
+        {-80, 80, 52, "-4x5", "-45", -45},  // a minus leads where the minimum is negative
+        {0, 0, 7, "-12", "-12", -12},       // equal limits: no limits
+    };
+    for (const auto& c : cases) {
+        auto* spin = new TSpinEdit(w.form.get());
+        spin->SetMinValue(c.min);
+        spin->SetMaxValue(c.max);
+        spin->SetValue(c.start);
+        auto* line = static_cast<QAbstractSpinBox*>(spin->Widget())->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        for (const char* k = c.typed; *k; ++k)
+            guitest::Key(line, QChar(*k).isDigit() ? Qt::Key_0 + (*k - '0') : (*k == '-' ? Qt::Key_Minus : Qt::Key_A),
+                         Qt::NoModifier, QString(QChar(*k)));
+        EXPECT_EQ(spin->Text(), c.text) << c.typed;
+        EXPECT_EQ(spin->Value(), c.value) << c.typed;
+    }
+}
+
 TEST(ListBox, SortedListsKeepCaseInsensitiveOrder) {
     Window w;
     auto* list = new TListBox(w.form.get());

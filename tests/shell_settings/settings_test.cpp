@@ -301,8 +301,9 @@ TEST_F(SettingsPanel, ClosingWithoutSavingShowsTheStoredValuesAgain) {
 // What the panels save comes back through the start-up's readers of the same files.
 TEST_F(SettingsPanel, SavedFilesComeBackThroughTheStartUp) {
     folder.Put("celvo2.txt", "1000\r\n700\r\n10\r\n20\r\n");
-    w.Panel2Click();
     TControls& c = Controls();
+    c.SetText("Edit1", "-200");  // a negative circle size is drawn as its absolute value
+    w.Panel2Click();
     c.SetChecked("RadioButton29", true);
     c.SetChecked("RadioButton33", true);
     c.SetChecked("RadioButton36", true);
@@ -335,6 +336,7 @@ TEST_F(SettingsPanel, SavedFilesComeBackThroughTheStartUp) {
     EXPECT_EQ(c.GetText("Label515"), "latin");
     EXPECT_EQ(TipsAtStart, 0);
     EXPECT_EQ(FovCircleArcmin[1], 120);
+    EXPECT_EQ(FovCircleArcmin[2], -200);
     EXPECT_EQ(FovCircleArcmin[3], 30);
     const int32_t expected[10] = {0, 0, 1, 0, 0, 0, 1, 0, 0, 1};
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(StartMaxFlags[i], expected[i]) << "line " << i;

@@ -111,6 +111,31 @@ TEST_F(TimePartTest, StepIconsMoveTheInstantAndNameTheStep) {
     EXPECT_EQ(window->Label40->Caption(), "13:05:09");
 }
 
+// The icons after the moonset jump: 0h UT and local 0h of the displayed date, ten minutes
+// back and forward; each lies on the unrolled panel and is clicked as the user would.
+TEST_F(TimePartTest, ZeroHourAndTenMinuteIconsSetTheirTime) {
+    window->Panel274->Show();
+    guitest::Click(window->Image277->Widget(), Middle(window->Image277));  // unrolled
+    auto* plusDay = window->Find("Image292");
+    guitest::Click(plusDay->Widget(), Middle(plusDay));  // 22 November, 13:00:00 (UT+1, winter)
+    const double start = CurrentJD;
+    const auto* moonset = window->Find("Image299");
+    const struct { const char* icon; const char* clock; } cases[] = {
+        {"Image98", "13:10:00"}, {"Image96", "12:50:00"}, {"Image314", "00:00:00"}, {"Image313", "01:00:00"}};
+    for (const auto& c : cases) {
+        window->ShowInstant(start);  // the date bar shows it too
+        vcl::TControl* icon = window->Find(c.icon);
+        ASSERT_NE(icon, nullptr) << c.icon;
+        EXPECT_TRUE(icon->Visible()) << c.icon;
+        EXPECT_EQ(icon->Top(), moonset->Top()) << c.icon;
+        EXPECT_GT(icon->Left(), moonset->Left()) << c.icon;
+        EXPECT_LE(icon->Left() + icon->Width(), window->Panel274->Width()) << c.icon;
+        guitest::Click(icon->Widget(), Middle(icon));
+        EXPECT_EQ(window->Label40->Caption(), c.clock) << c.icon;
+        EXPECT_EQ(window->Label217->Caption(), "22.11") << c.icon;
+    }
+}
+
 TEST_F(TimePartTest, NavigationPictureAndCompassRunTheViewCommands) {
     window->Panel274->Show();
     guitest::Click(window->Image395->Widget(), QPoint(10, 60));

@@ -2,6 +2,8 @@
 // step, its opening on the displayed instant and the date picker's lists, without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/date_texts.h"
@@ -367,6 +369,39 @@ TEST_F(DateSettingTest, KeySevenSetsTheClocksInstantToTheSecond) {
     EXPECT_NEAR(CurrentJD, TestJD(2011, 11, 21, 12, 5, 9), 1e-8);
     EXPECT_EQ(Bar(), "2011 11 21 13 05 09");
     EXPECT_EQ(window.ControlText("Edit79"), "2011-11-21  13:05");
+}
+
+// A date set, the bar's steps, midnight and 0h UT keep the map's altitude and azimuth: the
+// centre's right ascension and declination are those under the view at the new instant.
+TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
+    const struct { long double altitude, viewAzimuth; } views[] = {{30, 90.001}, {62, 250}, {-5, 10}};
+    const struct { const char* name; std::function<void()> set; } sets[] = {
+        {"set 2024-10-05", [this] { window.SetControlText("Label505", "2024-10-05  07:05:55"); window.Panel335Click(); }},
+        {"set 1999-08-11", [this] { window.SetControlText("Label505", "1999-08-11  12:30:00"); window.Panel335Click(); }},
+        {"local 0h", [this] { window.Panel141Click(); }},
+        {"0h UT", [this] { window.Panel142Click(); }},
+        {"+10 min", [this] { window.Shape67MouseDown(); }},
+        {"-1 day", [this] { window.Shape25MouseDown(); }},
+    };
+    for (const auto& v : views)
+        for (const auto& set : sets) {
+            Show(2011, 11, 21, 15, 0, 0);
+            ViewAltitude = v.altitude;
+            ViewAzimuth = v.viewAzimuth;
+            Astro()->ViewCentreFromAltAz();
+            const double before = CurrentJD;
+            set.set();
+            EXPECT_GT(std::fabs(CurrentJD - before), 0.005) << set.name;
+            EXPECT_EQ(ViewAltitude, v.altitude);
+            EXPECT_EQ(ViewAzimuth, v.viewAzimuth);
+            // The centre's catalogue place, placed at the new instant, lies under the view.
+            ObjectRA = CentreRA;
+            ObjectDec = CentreDec;
+            Astro()->Button8Click();
+            EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(v.altitude), 1e-6) << set.name;
+            EXPECT_NEAR(std::remainder(static_cast<double>(ObjectAzimuth - v.viewAzimuth + 90), 360.0), 0, 1e-6)
+                << set.name;
+        }
 }
 
 TEST_F(DateSettingTest, OpeningReadsTheDisplayedInstantAndTheLanguage) {

@@ -67,6 +67,7 @@ void TCelvoTimeControl::StepDateBar(std::string_view spot) {
     timectl::procedures::Button53Click();
     timectl::procedures::ConvertLocalDateTime();
     AlwaysNow = 0;
+    timectl::procedures::ViewCentreFromAltAz();  // the view kept: the centre moves on the sky
     RedrawSkyMap();
 }
 
@@ -77,6 +78,7 @@ void TCelvoTimeControl::Panel141Click() {
     SetLocalDateTime({shown.Year, shown.Month, shown.Day, 0, 0, 0});
     timectl::procedures::ConvertLocalDateTime();
     AlwaysNow = 0;
+    timectl::procedures::ViewCentreFromAltAz();
     RedrawSkyMap();
 }
 
@@ -89,6 +91,7 @@ void TCelvoTimeControl::Panel142Click() {
     SummerTime = SummerTimeAt(CurrentJD);
     controls::SetText("Edit8", SummerTime == 1 ? "1" : "0");
     AlwaysNow = 0;
+    timectl::procedures::ViewCentreFromAltAz();
     RedrawSkyMap();
 }
 

@@ -172,6 +172,9 @@ void TCelvoTimeControl::Panel335Click() {
         Panel77Click();
         controls::SetVisible("Panel436", false);
         timectl::procedures::Button11Click();
+        // The map keeps its altitude and azimuth: the centre's place on the sky follows the
+        // new instant, as it does after a time step.
+        timectl::procedures::ViewCentreFromAltAz();
         RedrawSkyMap();
     } else {
         controls::SetVisible("Label442", true);

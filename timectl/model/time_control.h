@@ -252,6 +252,10 @@ public:
     void Image297Click() { HideObjectPanel(); RunCommand("Label562Click"); }
     void Image298Click() { HideObjectPanel(); RunCommand("Label561Click"); }
     void Image299Click() { HideObjectPanel(); RunCommand("Label560Click"); }
+    void Image313Click() { HideObjectPanel(); Panel142Click(); }  // 0h UT of the displayed date
+    void Image314Click() { HideObjectPanel(); Panel141Click(); }  // local 0h of the displayed date
+    void Image96Click() { Shape68MouseDown(); }                    // ten minutes back
+    void Image98Click() { Shape67MouseDown(); }                    // ten minutes forward
     void Label465Click();  // summer or winter time
     void Label464Click();  // ask whether to add the date to the user dates (Panel391)
     // The view, with tracking switched off first ...

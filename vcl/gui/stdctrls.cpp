@@ -132,7 +132,17 @@ public:
     void stepBy(int steps) override {
         if (control) Guard([&] { owner_->Step(steps); });
     }
-    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    // Only a whole number can be typed: digits, after a minus where the field takes negative
+    // values (its minimum is negative, or it has no limits). An empty field or a lone minus is
+    // a number still being typed.
+    QValidator::State validate(QString& text, int&) const override {
+        if (!control) return QValidator::Acceptable;
+        const bool negative = owner_->MinValue() < 0 || owner_->MinValue() == owner_->MaxValue();
+        qsizetype from = negative && text.startsWith(u'-') ? 1 : 0;
+        for (qsizetype i = from; i < text.size(); ++i)
+            if (text[i] < u'0' || text[i] > u'9') return QValidator::Invalid;
+        return text.size() == from ? QValidator::Intermediate : QValidator::Acceptable;
+    }
     void fixup(QString&) const override {}
     QLineEdit* Edit() const { return lineEdit(); }
 
