@@ -140,7 +140,11 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Label713", "Wys", "h="},                                                  // map centre
         {"Panel292", "Roczna widocz.", "Ann. Vis. of Ob. "},                         // functions menu
         {"Panel295", "Sat. Jowisza", "Jupiter's satel."},
+        {"Edit40", "11,5", "11.5"},                                                  // objects on the map
+        {"Label216", "11,5", "11.5"},                                                // its limit label
     };
+    controls::SetText("Edit40", "11,5");  // as the settings file gives it
+    controls::SetText("Label216", "11,5");
     for (const char* language : {"english", "polski"}) {
         UiLanguage = language;
         window.Button49Click();
