@@ -130,7 +130,7 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Label690", "PANEL NAWIGACJI", "  NAVIGATION"},                            // navigation
         {"Label442", "BŁĄD DATY - POPRAW", "       ERROR"},                          // date setter
         {"Label691", "PANEL GoTo", "    GoTo"},                                     // panel titles
-        {"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek, nie kropka.",
+        {"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek lub kropka.",
          "Digits only.    The decimal separator is a full stop or a comma."},      // telescope: English shows points
         {"Label504", "Edytuj linki", "Links editing"},                              // links
         {"Label599", "Przeloty satelitów Starlink", "Starlink satellite passes"},   // the import panel's own title
