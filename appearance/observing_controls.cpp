@@ -2,6 +2,7 @@
 
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
+#include "appearance/model/telescope.h"
 
 TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings, TCelvoAppearance& commands) {
     TCelvoAppearance* c = &commands;
@@ -49,9 +50,7 @@ TObservingControls::TObservingControls(vcl::TForm* window, vcl::TPanel* settings
         MakeLabel(Panel463, e.trueField, "", left, 324, 180, 18)->Hide();
     }
 
-    Label745 = MakeLabel(Panel463, "Label745",
-                         "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek, nie kropka.", 14, 352, 570,
-                         18);
+    Label745 = MakeLabel(Panel463, "Label745", appearance::TelescopeDigitsHint[0], 14, 352, 570, 18);
     Label745->Font.SetColor(0x0000C0);  // dark red
     Label745->Font.SetStyle(vcl::fsBold);
     Label745->Hide();

@@ -1,6 +1,7 @@
 // The caption rows of the two languages, panel by panel, then the key hints and the entries of
 // the functions menu. Rows that only the Polish list sets have no English text.
 #include "appearance/model/language.h"
+#include "appearance/model/telescope.h"
 
 namespace appearance {
 
@@ -169,8 +170,7 @@ std::vector<TCaptionGroup> MakeGroups() {
          {R{"Panel464", "Oblicz", "Calculate"},
           R{"Panel465", "Zapisz i zamknij", "Save and close"},
           R{"Panel467", "Sami robimy teleskop zwierciadlany", "Making a reflecting telescope"},
-          R{"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek, nie kropka.",
-            "Digits only.    The decimal separator is a full stop or a comma."}}},
+          R{"Label745", TelescopeDigitsHint[0], TelescopeDigitsHint[1]}}},
         {"Panel89", Caption, false,
          {R{"Label174", "UWAGA", "WARNING"}, R{"Label176", "Monitor zaświeci na biało!", "The screen will turn white!"},
           R{"Label177", "Czy włączyć tryb dzienny?", "Turn on day mode?"}, R{"Label178", "TAK", "YES"},

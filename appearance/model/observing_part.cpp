@@ -84,6 +84,7 @@ void TCelvoAppearance::Panel464Click() {
     for (int i = 0; i < TelescopeInputCount; ++i) texts[static_cast<size_t>(i)] = c.GetText(TelescopeEdits[i]);
     const auto inputs = ParseTelescopeInputs(texts);
     if (!inputs) {
+        c.SetText("Label745", TelescopeInputsFault(texts, UiLanguage == "english"));
         c.SetVisible("Label745", true);
         return;
     }
@@ -135,6 +136,9 @@ void TCelvoAppearance::HideTelescopeResults(int eyepiece, bool showHint) {
         c.SetVisible(TelescopeLabels[7 + 2 * (eyepiece - 1)], false);
         c.SetVisible(TelescopeLabels[8 + 2 * (eyepiece - 1)], false);
     }
-    if (showHint) c.SetVisible("Label745", true);
+    if (showHint) {
+        c.SetText("Label745", TelescopeDigitsHint[UiLanguage == "english"]);  // how to type it
+        c.SetVisible("Label745", true);
+    }
     c.SetVisible("Panel465", false);
 }

@@ -31,6 +31,23 @@ std::optional<TTelescopeInputs> ParseTelescopeInputs(const TTelescopeTexts& text
     return in;
 }
 
+const char* const TelescopeDigitsHint[2] = {
+    "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek lub kropka.",
+    "Digits only.    The decimal separator is a full stop or a comma."};
+const char* const TelescopePositiveHint[2] = {
+    "Średnica, ogniskowe i pola widzenia muszą być większe od 0.",
+    "Diameter, focal lengths and fields of view must be greater than 0."};
+
+std::string TelescopeInputsFault(const TTelescopeTexts& texts, bool english) {
+    bool positive = true;
+    for (const std::string& text : texts) {
+        long double v = 0;
+        if (!vcl::TryStrToFloat(text, v) || !std::isfinite(v)) return TelescopeDigitsHint[english];
+        if (!(v > 0)) positive = false;
+    }
+    return positive ? std::string() : TelescopePositiveHint[english];
+}
+
 TTelescopeResults ComputeTelescope(const TTelescopeInputs& in, bool english) {
     const long double D = in.Diameter, F = in.Focal;
     auto text = [english](long double x) {

@@ -29,6 +29,13 @@ struct TTelescopeInputs {
 // Every text converted (decimal comma); each must be a finite number above 0. Nothing when
 // any one is not.
 std::optional<TTelescopeInputs> ParseTelescopeInputs(const TTelescopeTexts& texts);
+// What the panel's red line says: how the inputs are typed (either decimal sign reads), and
+// that every input must be above 0.
+extern const char* const TelescopeDigitsHint[2];    // Polish, English
+extern const char* const TelescopePositiveHint[2];  // Polish, English
+// The red line's text for the typed inputs, in the language: empty when they are all good,
+// the positive hint when each is a number but one is 0 or below, else the digits hint.
+std::string TelescopeInputsFault(const TTelescopeTexts& texts, bool english);
 
 struct TTelescopeResults {
     std::string FocalRatio;     // "Światłosiła = 1/8"

@@ -40,6 +40,14 @@ void HideKindButtons() {
     for (const char* b : KindButtons) controls::SetVisible(b, false);
 }
 
+// The list shown anew: it comes back with no line selected, so the buttons that act on the
+// selected line ("Usuń" and those of the line's kind) go until a line is chosen again.
+void ShowLines(const std::vector<std::string>& lines) {
+    controls::SetLines("ListBox11", lines);
+    controls::SetVisible("Panel107", false);
+    HideKindButtons();
+}
+
 bool English() { return UiLanguage == "english"; }
 
 // The list as it stands, the line added at its sorted place in the form the file keeps
@@ -48,12 +56,12 @@ void AddToList(const std::string& line) {
     std::vector<std::string> lines = controls::GetLines("ListBox11");
     userlist::InsertSorted(lines, userlist::StoredLine(line, English()));
     userlist::SaveUserList(lines);
-    controls::SetLines("ListBox11", lines);
+    ShowLines(lines);
 }
 
 void SaveAndShow(const std::vector<std::string>& lines) {
     userlist::SaveUserList(lines);
-    controls::SetLines("ListBox11", lines);
+    ShowLines(lines);
 }
 
 // The main window set to normal, then the page opened; only web addresses are opened.
@@ -161,6 +169,7 @@ void TCelvoObjectCommands::Panel107Click() {
         SaveAndShow(lines);
     }
     controls::SetVisible("Panel107", false);
+    HideKindButtons();
 }
 
 void TCelvoObjectCommands::Panel115Click() { SaveAndShow({}); }

@@ -181,14 +181,17 @@ void TCelvoInteraction::CreateTopBar() {
     deepStars->Brush.SetColor(64);
     deepStars->Pen.SetColor(0x202020);
     // The GoTo picture beside its tile: a click opens the GoTo panel as the tile does, and the
-    // pointer over it opens it too (the window's pointer rules, in the bar's coordinates).
+    // pointer over it opens it too (the window's pointer rules, in the bar's coordinates) and
+    // shows the picture's hint (the hint binding leaves a control with its own handler alone).
     vcl::TImage* goTo = Icon(Panel140, "Image137", "GoTo", 0, 3, 30, 22, [this] {
         GoToPanelTrigger = "mouse";
         Image137Click();
     });
     goTo->OnMouseMove = [this, goTo](vcl::TShiftState shift, int x, int y) {
         FormMouseMove(shift, goTo->Left() + x, goTo->Top() + y);
+        ShowHintOf("Image137");
     };
+    goTo->OnMouseLeave = [this] { RestoreStatus(); };
     Find("Panel449")->Hide();  // the real-sky pair shows by day (the redraw chooses)
     Find("Panel450")->Hide();
     CreateCentreReadOuts();

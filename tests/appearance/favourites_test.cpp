@@ -119,7 +119,7 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     EXPECT_EQ(controls::GetText("Edit17"), "25");
     EXPECT_EQ(InfoBoxSize, 25);
     EXPECT_EQ(controls::GetText("Edit21"), "9,5");
-    EXPECT_EQ(controls::GetText("Edit40"), "9,5");
+    EXPECT_EQ(controls::GetText("Edit40"), "9.5");  // the view was saved in English: shown with a point
     EXPECT_EQ(controls::GetText("Edit18"), "0,5");
     EXPECT_EQ(controls::GetText("Edit37"), "Verdana");
     EXPECT_EQ(controls::GetText("Efemerydy.Edit2"), "11,5");

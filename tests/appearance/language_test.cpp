@@ -130,7 +130,7 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Label690", "PANEL NAWIGACJI", "  NAVIGATION"},                            // navigation
         {"Label442", "BŁĄD DATY - POPRAW", "       ERROR"},                          // date setter
         {"Label691", "PANEL GoTo", "    GoTo"},                                     // panel titles
-        {"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek, nie kropka.",
+        {"Label745", "Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek lub kropka.",
          "Digits only.    The decimal separator is a full stop or a comma."},      // telescope: English shows points
         {"Label504", "Edytuj linki", "Links editing"},                              // links
         {"Label599", "Przeloty satelitów Starlink", "Starlink satellite passes"},   // the import panel's own title
@@ -140,7 +140,11 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Label713", "Wys", "h="},                                                  // map centre
         {"Panel292", "Roczna widocz.", "Ann. Vis. of Ob. "},                         // functions menu
         {"Panel295", "Sat. Jowisza", "Jupiter's satel."},
+        {"Edit40", "11,5", "11.5"},                                                  // objects on the map
+        {"Label216", "11,5", "11.5"},                                                // its limit label
     };
+    controls::SetText("Edit40", "11,5");  // as the settings file gives it
+    controls::SetText("Label216", "11,5");
     for (const char* language : {"english", "polski"}) {
         UiLanguage = language;
         window.Button49Click();

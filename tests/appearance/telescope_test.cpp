@@ -138,22 +138,44 @@ TEST_F(TelescopePanel, AChangedInputHidesOnlyTheResultsThatDependOnIt) {
     for (const char* label : TCelvoAppearance::TelescopeLabels) EXPECT_FALSE(Shown(label)) << label;
 }
 
+// The red line names what is wrong: a number that is not above 0 is no fault of the digits.
 TEST_F(TelescopePanel, ABadInputShowsTheHintAndChangesNothing) {
-    window.Label743Click();
-    window.Panel464Click();
-    for (const auto& [edit, text] : {std::pair{"Edit115", "0"}, {"Edit116", "-5"}, {"Edit120", "1.2.3"}}) {
+    const char* const digits[2] = {"Wstawiaj tylko cyfry.    Separatorem dziesiętnym jest przecinek lub kropka.",
+                                   "Digits only.    The decimal separator is a full stop or a comma."};
+    const char* const positive[2] = {"Średnica, ogniskowe i pola widzenia muszą być większe od 0.",
+                                     "Diameter, focal lengths and fields of view must be greater than 0."};
+    const struct {
+        const char* edit;
+        const char* text;
+        const char* const* hint;
+    } cases[] = {
+        {"Edit115", "0", positive},  {"Edit117", "0", positive}, {"Edit116", "-5", positive},
+        {"Edit120", "0,0", positive}, {"Edit120", "1.2.3", digits}, {"Edit115", "15O", digits},
+    };
+    for (const bool english : {false, true}) {
+        UiLanguage = english ? "english" : "polski";
         window.Label743Click();
         window.Panel464Click();
-        FovCircleArcmin[1] = 7;
-        controls::SetText("Edit2", "7");
-        controls::SetText(edit, text);
-        window.Panel464Click();
-        EXPECT_TRUE(Shown("Label745")) << edit;
-        EXPECT_EQ(FovCircleArcmin[1], 7) << edit;
-        EXPECT_EQ(controls::GetText("Edit2"), "7") << edit;
-        EXPECT_EQ(controls::GetText("Label744"), "Światłosiła = 1/8") << edit;
-        EXPECT_EQ(controls::GetText(edit), text) << edit;
+        const std::string ratio = controls::GetText("Label744");
+        for (const auto& c : cases) {
+            window.Label743Click();
+            window.Panel464Click();
+            FovCircleArcmin[1] = 7;
+            controls::SetText("Edit2", "7");
+            controls::SetText(c.edit, c.text);
+            window.Panel464Click();
+            EXPECT_TRUE(Shown("Label745")) << c.edit;
+            EXPECT_EQ(controls::GetText("Label745"), c.hint[english]) << c.edit << " '" << c.text << "'";
+            EXPECT_EQ(FovCircleArcmin[1], 7) << c.edit;
+            EXPECT_EQ(controls::GetText("Edit2"), "7") << c.edit;
+            EXPECT_EQ(controls::GetText("Label744"), ratio) << c.edit;
+            EXPECT_EQ(controls::GetText(c.edit), c.text) << c.edit;
+        }
+        // A changed input brings back the line on how to type, whatever it said before.
+        window.Edit125Change();
+        EXPECT_EQ(controls::GetText("Label745"), digits[english]);
     }
+    UiLanguage = "polski";
 }
 
 TEST_F(TelescopePanel, AMissingFileLeavesThePanelHidden) {

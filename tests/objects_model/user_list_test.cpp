@@ -3,6 +3,7 @@
 // record of the chart generator, deleting, and the star handed to the conjunction finder.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/horizontal.h"
@@ -481,6 +482,41 @@ TEST_F(UserList, OpeningClosingDeletingAndSaving) {
     w.Panel269Click();
     EXPECT_TRUE(controls::IsVisible("Panel106"));
     EXPECT_FALSE(controls::IsVisible("Panel266"));
+}
+
+// Every change of the list shows it anew with no line selected: the buttons that act on a
+// selected line must not stay from the line chosen before.
+TEST_F(UserList, NoButtonOfASelectedLineOutlivesAChangeOfTheList) {
+    const std::vector<std::string> lines = {" Gwiazda:  1", " Messier: M38", " Star   :  2"};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"delete", [&] { w.Panel107Click(); }},
+        {"delete all", [&] { w.Panel115Click(); }},
+        {"typed object added",
+         [&] {
+             TypeDecimal("5.5", "-10", "x");
+             w.Panel268Click();
+         }},
+        {"information line added",
+         [&] {
+             controls::SetLines("ListBox12", {" NGC 6543  PLNNB"});
+             w.selected["ListBox12"] = 0;
+             w.ListBox12DblClick();
+         }},
+    };
+    const char* selectionButtons[] = {"Panel107", "Panel251", "Panel252", "Panel253", "Panel254", "Panel255", "Panel258"};
+    for (const auto& c : cases) {
+        for (int row : {0, 1}) {  // a star's line, then a Messier line
+            Select(lines, row);
+            w.ListBox11Click();
+            ASSERT_TRUE(controls::IsVisible("Panel107")) << c.what;
+            c.change();
+            w.selected["ListBox11"] = -1;  // the list box shows its lines anew, nothing chosen
+            for (const char* b : selectionButtons) EXPECT_FALSE(controls::IsVisible(b)) << c.what << " row " << row << " " << b;
+        }
+    }
 }
 
 TEST_F(UserList, AnInformationLineIsAddedToTheSavedListAtItsPlace) {

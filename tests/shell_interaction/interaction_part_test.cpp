@@ -292,6 +292,31 @@ TEST_F(Part, TheHintLineFollowsThePointer) {
     EXPECT_TRUE(w->Label252->Visible());
     EXPECT_FALSE(w->Label349->Visible());
 
+    // A picture whose pointer move also does the window's work shows its hint as well.
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } pictures[] = {
+        {"Image137", "Ustawianie wybranego obiektu w centrum ekranu", "Select object and set it on the middle of the monitor"},
+    };
+    for (const auto& p : pictures) {
+        for (const char* language : {"polski", "english"}) {
+            UiLanguage = language;
+            vcl::TControl* picture = w->Control(p.control);
+            ASSERT_NE(picture, nullptr) << p.control;
+            QEnterEvent in(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(Of(picture), &in);
+            guitest::Mouse(Of(picture), QEvent::MouseMove, {3, 4});
+            EXPECT_TRUE(w->Label349->Visible()) << p.control << " " << language;
+            EXPECT_EQ(w->Label349->Caption(), UiLanguage == "english" ? p.english : p.polish) << p.control;
+            QEvent out(QEvent::Leave);
+            QApplication::sendEvent(Of(picture), &out);
+            EXPECT_FALSE(w->Label349->Visible()) << p.control;
+        }
+    }
+    UiLanguage = "english";
+
     // The time control's own hints stay theirs.
     vcl::TControl* clock = w->Control("Image293");
     ASSERT_NE(clock, nullptr);

@@ -139,6 +139,22 @@ TEST_F(Interaction, TheIconBarAndTheCoordinatesSlide) {
     EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, -220);
     EXPECT_EQ(ControlStore().GetBounds("Panel277").Left, 2);
     EXPECT_EQ(w.redraws, 7);
+
+    // FUNKCJE's extra tiles beside the column: the shown coordinates step right of the tiles
+    // in their rows (a tile below them does not count), and back when the tiles go.
+    for (const char* tile : ExtraFunctionTiles) ControlStore().SetBounds(tile, {94, 700, 100, 18});
+    ControlStore().SetBounds("Panel284", {94, 120, 100, 18});
+    ControlStore().SetBounds("Panel290", {196, 380, 100, 18});
+    w.Panel277Click();
+    w.Panel300Click();
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 196 + 100 + 2);
+    w.Panel300Click();
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 2 + 90 + 2);
+    w.Panel300Click();
+    w.Panel277Click();  // hidden while the tiles show, then opened again
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, -220);
+    w.Panel277Click();
+    EXPECT_EQ(ControlStore().GetBounds("Panel116").Left, 196 + 100 + 2);
 }
 
 TEST_F(Interaction, TheGoToPanelToggledByKeyOpenedByMouse) {

@@ -578,7 +578,22 @@ protected:
         Redraw();
         EXPECT_GE(Find("Panel116")->Left(), 0) << where;
         add(FaultsOfMainWindow(where + ", coordinates shown", true));
+        const int coordinatesLeft = Find("Panel116")->Left();
+        // FUNKCJE's extra tiles opened while the coordinates show, and the coordinates opened
+        // while the tiles show: neither covers the other; closed, the tiles give the place back.
+        Celvo->Panel300Click();
+        Redraw();
+        add(FaultsOfMainWindow(where + ", coordinates shown, then extra tiles", true));
+        Celvo->Panel300Click();
+        Redraw();
+        EXPECT_EQ(Find("Panel116")->Left(), coordinatesLeft) << where;
         Celvo->Panel277Click();
+        Celvo->Panel300Click();
+        Celvo->Panel277Click();
+        Redraw();
+        add(FaultsOfMainWindow(where + ", extra tiles shown, then coordinates", true));
+        Celvo->Panel277Click();
+        Celvo->Panel300Click();
         // The texts and panels the keys and the bars open: the program help (F1), the key list
         // (F7), the command bar's help, the notes, the navigation panel.
         const struct {

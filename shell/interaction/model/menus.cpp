@@ -2,6 +2,8 @@
 // the function tiles, the show and hide rules between them, and the launchers behind their
 // entries. Web pages and files are opened through the platform's opener, which opens only
 // http(s) addresses and files of the program folder; its answer is not checked.
+#include <algorithm>
+
 #include "core/commands.h"
 #include "state/edited_memos.h"
 #include "state/colours.h"
@@ -70,10 +72,31 @@ bool Toggle(const char* control) {
 
 void Open(const std::string& target) { vcl::Opener().Open("open", target, nullptr); }
 
+// Where the centre's coordinates stand when shown: beside their tile, whose column would
+// otherwise stand on their lines, and right of FUNKCJE's extra tiles in their rows while
+// those show.
+int CoordinatesLeft() {
+    const TControlBox coords = controls::GetBounds("Panel116");
+    int left = 2 + controls::GetBounds("Panel277").Width + 2;
+    for (const char* name : ExtraFunctionTiles) {
+        if (!controls::IsVisible(name)) continue;
+        const TControlBox t = controls::GetBounds(name);
+        if (t.Left >= 0 && t.Top < coords.Top + coords.Height && coords.Top < t.Top + t.Height)
+            left = std::max(left, t.Left + t.Width + 2);
+    }
+    return left;
+}
+
+// The coordinates, when shown, moved to their place after the extra tiles came or went.
+void PlaceShownCoordinates() {
+    if (controls::GetBounds("Panel116").Left >= -50) controls::SetLeft("Panel116", CoordinatesLeft());
+}
+
 }  // namespace
 
 void TCelvoInteractionCommands::Button72Click() {
     for (const char* tile : ExtraFunctionTiles) controls::SetVisible(tile, false);
+    PlaceShownCoordinates();
 }
 
 void TCelvoInteractionCommands::Panel300Click() {
@@ -84,6 +107,7 @@ void TCelvoInteractionCommands::Panel300Click() {
     }
     for (const char* tile : ExtraFunctionTiles) controls::SetVisible(tile, true);
     controls::SetVisible("Panel297", true);
+    PlaceShownCoordinates();
     // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
     // the tiles only when the map is drawn again.
     RedrawSkyMap();
@@ -124,9 +148,7 @@ void TCelvoInteractionCommands::Panel275Click() {
 
 void TCelvoInteractionCommands::Panel277Click() {
     const TControlBox coords = controls::GetBounds("Panel116");
-    const TControlBox tile = controls::GetBounds("Panel277");
-    // It slides in beside its tile, whose column would otherwise stand on its lines.
-    controls::SetLeft("Panel116", coords.Left < -50 ? 2 + tile.Width + 2 : -coords.Width);
+    controls::SetLeft("Panel116", coords.Left < -50 ? CoordinatesLeft() : -coords.Width);
     controls::SetLeft("Panel277", 2);
     RedrawSkyMap();
 }
