@@ -280,9 +280,10 @@ void TCelvoAppearance::Button49Click() {
     appearance::ApplyLanguageLists(english);
     if (polish || english) appearance::ShowConstellationLanguage();
     // The Messier magnitude on the objects panel (and its label on the limits panel, which
-    // takes what is typed there) with the decimal sign of the language; either sign reads.
+    // takes what is typed there) and the limits panel's double-star separations with the
+    // decimal sign of the language; either sign reads.
     if (polish || english)
-        for (const char* shown : {"Edit40", "Label216"})
+        for (const char* shown : {"Edit40", "Label216", "Edit18", "Edit19"})
             controls::SetText(shown, english ? vcl::SwapDecimalSign(controls::GetText(shown), ',', '.')
                                              : vcl::SwapDecimalSign(controls::GetText(shown), '.', ','));
     // The pictures with captions in words, in the language (the GoTo panel's search icons on

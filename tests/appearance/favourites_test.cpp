@@ -120,7 +120,7 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     EXPECT_EQ(InfoBoxSize, 25);
     EXPECT_EQ(controls::GetText("Edit21"), "9,5");
     EXPECT_EQ(controls::GetText("Edit40"), "9.5");  // the view was saved in English: shown with a point
-    EXPECT_EQ(controls::GetText("Edit18"), "0,5");
+    EXPECT_EQ(controls::GetText("Edit18"), "0.5");  // so is the double-star separation
     EXPECT_EQ(controls::GetText("Edit37"), "Verdana");
     EXPECT_EQ(controls::GetText("Efemerydy.Edit2"), "11,5");
     EXPECT_EQ(controls::GetText("Label216"), "9");     // the Messier limit's own label

@@ -142,9 +142,13 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Panel295", "Sat. Jowisza", "Jupiter's satel."},
         {"Edit40", "11,5", "11.5"},                                                  // objects on the map
         {"Label216", "11,5", "11.5"},                                                // its limit label
+        {"Edit18", "1,4", "1.4"},                                                    // double-star separations
+        {"Edit19", "6,5", "6.5"},
     };
     controls::SetText("Edit40", "11,5");  // as the settings file gives it
     controls::SetText("Label216", "11,5");
+    controls::SetText("Edit18", "1,4");
+    controls::SetText("Edit19", "6,5");
     for (const char* language : {"english", "polski"}) {
         UiLanguage = language;
         window.Button49Click();
