@@ -227,5 +227,8 @@ void TCelvoOffice::ShowCardFileWindow() {
 }
 
 void TCelvoOffice::ShowNotebookWindow() {
-    if (Notatnik) Notatnik->ShowModal();
+    if (Notatnik) {
+        Notatnik->MarkShowing();
+        Notatnik->ShowModal();
+    }
 }

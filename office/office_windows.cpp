@@ -90,7 +90,11 @@ TNotatnik::TNotatnik() {
     Button1->OnClick = [this] { Button1Click(); };
     SetShowHint(true);
 
-    OnActivate = [this] { FormActivate(); };
+    OnActivate = [this] {
+        if (!openingPending_) return;
+        openingPending_ = false;
+        FormActivate();
+    };
     OnCloseQuery = [this] { return CloseQuery(); };
 }
 

@@ -51,6 +51,10 @@ protected:
 class TNotatnik : public vcl::TForm, public office::TNotebookCommands {
 public:
     TNotatnik();
+    // The opener marks each showing: the window's opening runs once per showing, not again
+    // when the window is active again after an error box over it (a failed print), which
+    // would take the user back to notebook 1 and lock the print again.
+    void MarkShowing() { openingPending_ = true; }
 
     vcl::TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr;
     vcl::TLabel* Label1 = nullptr;
@@ -65,6 +69,9 @@ protected:
     void SetWindowCaption(const std::string& caption) override { SetCaption(caption); }
     void PlaceWindow() override;
     void CloseWindow() override { Close(); }
+
+private:
+    bool openingPending_ = true;
 };
 
 // Lays `window` over the main window, maximised as the main window is (the window manager then

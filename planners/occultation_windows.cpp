@@ -714,13 +714,18 @@ void TPrzegZak::Button2Click() {
         axis();
         Label7->SetColor(vcl::clBlack);
         if (p.DiscDrawn) {
-            if (p.MarkerShown) circle(p.Marker.X, p.Marker.Y, 6, vcl::clYellow);
-            circle(cx, cy, r, vcl::clWhite);
-            c.Pen.SetColor(vcl::clGray);
-            c.Brush.SetColor(vcl::clGray);
+            // By night white and yellow both come out the night's bright red: the lit disc is
+            // a dimmer ground there, and the star's mark is drawn over it whole.
+            const bool night = DisplayMode != 2;
+            const vcl::TColor lit = night ? vcl::clGray : vcl::clWhite;
+            const vcl::TColor unlit = night ? static_cast<vcl::TColor>(0x303030) : vcl::clGray;
+            if (p.MarkerShown && !night) circle(p.Marker.X, p.Marker.Y, 6, vcl::clYellow);
+            circle(cx, cy, r, lit);
+            c.Pen.SetColor(unlit);
+            c.Brush.SetColor(unlit);
             if (p.UnlitLeft) c.Pie(cx - r, cy - r, cx + r, cy + r, cx, cy - r, cx, cy + r);
             else c.Pie(cx - r, cy - r, cx + r, cy + r, cx, cy + r, cx, cy - r);
-            const vcl::TColor terminator = p.TerminatorLit ? vcl::clWhite : vcl::clGray;
+            const vcl::TColor terminator = p.TerminatorLit ? lit : unlit;
             c.Pen.SetColor(terminator);
             c.Brush.SetColor(terminator);
             c.Ellipse(p.Terminator.Left, p.Terminator.Top, p.Terminator.Right, p.Terminator.Bottom);
@@ -732,6 +737,7 @@ void TPrzegZak::Button2Click() {
             c.LineTo(cx - 30, cy + 260);
             c.LineTo(cx - 30, cy + 240);
             c.LineTo(cx - 50, cy + 250);
+            if (p.MarkerShown && night) circle(p.Marker.X, p.Marker.Y, 6, vcl::clYellow);
         }
     } else {
         for (vcl::TControl* s : {static_cast<vcl::TControl*>(Shape1), static_cast<vcl::TControl*>(Shape2),

@@ -351,6 +351,8 @@ void TCelvoAppearance::ShowLanguageInForce() {
     if (controls::IsVisible("Panel41")) RunCommand("Button28Click");
     // The Moon data, shown, with the decimal sign of the language.
     if (controls::IsVisible("Panel245")) RunCommand("MoonPanelInLanguage");
+    // The date setter, open, with its word buttons in the language.
+    if (controls::IsVisible("Panel436")) RunCommand("DateSetterButtonsInLanguage");
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
     // The description editor's button keeps its designation after the words of the language.

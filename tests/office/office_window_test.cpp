@@ -223,6 +223,22 @@ TEST_F(OfficeWindow, ThePictureAndMessagePanelsCloseByTheirRules) {
     }
 }
 
+// An error box over the notebook window (a print the machine cannot make) gives the window
+// back as it was: the notebook chosen, the lock as the user left it.
+TEST_F(OfficeWindow, AnErrorBoxOverTheNotebookWindowLeavesItsNotebookAndLock) {
+    InNotebookWindow("Panel396", [&] {
+        Notatnik->RadioButtons[4]->SetChecked(true);  // as a click on notebook 5
+        Notatnik->CheckBox1->SetChecked(false);
+        Notatnik->CheckBox1Click();
+        vcl::Application->ShowException("EInOutError", "no print command");
+        EXPECT_EQ(Notatnik->SpinEdit1->Value(), 5);
+        EXPECT_FALSE(Notatnik->CheckBox1->Checked());
+        EXPECT_TRUE(Notatnik->Button3->Enabled());
+        Notatnik->Button1Click();
+    });
+    EXPECT_EQ(errors.entries.size(), 1u);
+}
+
 TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsCloseBox) {
     folder.Put("PRIVATE/zesz5.txt", vcl::Utf8ToCp1250("piąty zeszyt\r\n"));
     InNotebookWindow("Panel396", [&] {

@@ -16,6 +16,7 @@
 #include "core/window_globals.h"
 #include "planners/model/occultations.h"
 #include "planners/planner_windows.h"
+#include "vcl/gui/forms.h"
 #include "state/control_checks.h"
 #include "state/display_mode.h"
 #include "state/control_store.h"
@@ -377,6 +378,23 @@ TEST_F(OccultationReview, TheEclipsedDiscFillsItsRingByDayAndByNight) {
         EXPECT_EQ(Pixel(left + 10, top + 175), row.disc);
         EXPECT_EQ(Pixel(left + 340, top + 175), row.disc);
     }
+}
+
+// By night white and yellow both turn the night's bright red: the star's mark must still
+// stand apart from the lit disc and from the unlit part.
+TEST_F(OccultationReview, TheStarsMarkStandsApartFromTheDiscByNight) {
+    window->FormActivate();
+    window->RadioButton2Click();
+    DisplayMode = 1;
+    vcl::SetDisplayPalette({true, static_cast<vcl::TColor>(0x0000CC), vcl::clBlack});
+    Review(Listed()[0]);  // waxing, the star beyond the limb near the top
+    const QRgb mark = Pixel(cx() - 15, cy() - 177), lit = Pixel(cx() + 100, cy()), unlit = Pixel(cx() - 100, cy());
+    vcl::SetDisplayPalette({});
+    DisplayMode = 2;
+    EXPECT_NE(mark, lit);
+    EXPECT_NE(mark, unlit);
+    EXPECT_NE(lit, unlit);
+    EXPECT_EQ(mark & 0x00FFFF, 0u) << std::hex << mark;  // a red of the night palette
 }
 
 TEST_F(OccultationReview, SetThisTimeGivesTheLocalInstant) {

@@ -530,6 +530,27 @@ TEST_F(KeysOnTheWindow, ZeroAndNineMoveTheShownInstantByTheStep) {
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// The date setter left open over F4 shows its two word buttons in the new language at once.
+TEST_F(KeysOnTheWindow, TheOpenDateSetterTurnsItsButtonsWithF4) {
+    Celvo->Panel444Click();  // night/day, answered "yes"
+    Celvo->Label178Click();
+    ASSERT_EQ(DisplayMode, 2);
+    Press(Qt::Key_2, "2");  // the date setter, by day
+    ASSERT_TRUE(OnScreen(Find("Panel436")));
+    const auto picture = [this](const char* name) {
+        return dynamic_cast<vcl::TImage*>(Find(name))->Picture.Bitmap().Image().copy();
+    };
+    const QImage now = picture("Image364"), set = picture("Image365");
+    Press(Qt::Key_F4, {});
+    ASSERT_EQ(UiLanguage, "english");
+    EXPECT_NE(picture("Image364"), now);
+    EXPECT_NE(picture("Image365"), set);
+    Press(Qt::Key_F4, {});
+    EXPECT_EQ(picture("Image364"), now);
+    EXPECT_EQ(picture("Image365"), set);
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(KeysOnTheWindow, F4TurnsTheCaptionsToEnglishAndBack) {
     ASSERT_EQ(UiLanguage, "polski");
     ASSERT_EQ(controls::GetText("Panel2"), "ZAPISZ i ZAMKNIJ");

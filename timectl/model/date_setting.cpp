@@ -171,8 +171,9 @@ void TCelvoTimeControl::DigitMouseDown(std::string_view image, int y) {
     Button142Click();
 }
 
-void TCelvoTimeControl::Image204Click() {
-    SetTimerEnabled(timectl::PeriodicRedrawTimer, false);
+// The setter's two word buttons in the language: at opening, and when the language changes
+// while it is open.
+void TCelvoTimeControl::DateSetterButtonsInLanguage() {
     if (UiLanguage == "polski") {
         controls::SetPicture("Image364", "./vm_buttons/cyfry/teraz.png");
         controls::SetPicture("Image365", "./vm_buttons/cyfry/ustaw.png");
@@ -180,6 +181,11 @@ void TCelvoTimeControl::Image204Click() {
         controls::SetPicture("Image364", "./vm_buttons/cyfry/now.png");
         controls::SetPicture("Image365", "./vm_buttons/cyfry/set.png");
     }
+}
+
+void TCelvoTimeControl::Image204Click() {
+    SetTimerEnabled(timectl::PeriodicRedrawTimer, false);
+    DateSetterButtonsInLanguage();
     const timectl::TPickerLists lists = timectl::DatePickerLists(LocalDateTime.Year, UiLanguage);
     controls::SetLines("ListBox20", lists.Years);
     controls::SetLines("ListBox21", lists.Months);

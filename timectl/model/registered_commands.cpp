@@ -7,6 +7,7 @@ void RegisterTimeCommands(TCelvoTimeControl& part, cmd::TCommandRegistry& regist
     TCelvoTimeControl* const p = &part;
     registry.Register("Label165Click", [p] { p->Label165Click(); });
     registry.Register("Image204Click", [p] { p->Image204Click(); });
+    registry.Register("DateSetterButtonsInLanguage", [p] { p->DateSetterButtonsInLanguage(); });
     registry.Register("Label160Click", [p] { p->Label160Click(); });
     registry.Register("Panel143Click", [p] { p->Panel143Click(); });
     registry.Register("Panel337Click", [p] { p->Panel337Click(); });

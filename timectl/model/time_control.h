@@ -173,6 +173,7 @@ public:
     // day): the periodic redraw stopped, the button pictures of the language, the date
     // picker's lists filled, a redraw, the digits from the navigation panel's captions.
     void Image204Click();
+    void DateSetterButtonsInLanguage();  // NOW/SET or TERAZ/USTAW
     // A press on a digit picture at height y within it (below 30: the upper half).
     void DigitMouseDown(std::string_view image, int y);
     void Image68MouseDown(int y) { DigitMouseDown("Image68", y); }
