@@ -716,7 +716,7 @@ void TPrzegZak::Button2Click() {
         if (p.DiscDrawn) {
             // By night white and yellow both come out the night's bright red: the lit disc is
             // a dimmer ground there, and the star's mark is drawn over it whole.
-            const bool night = DisplayMode != 2;
+            const bool night = vcl::DisplayPalette().Night;
             const vcl::TColor lit = night ? vcl::clGray : vcl::clWhite;
             const vcl::TColor unlit = night ? static_cast<vcl::TColor>(0x303030) : vcl::clGray;
             if (p.MarkerShown && !night) circle(p.Marker.X, p.Marker.Y, 6, vcl::clYellow);
