@@ -172,6 +172,7 @@ void TCelvoSkyMap::Button1Click() {
     const bool under = ViewAltitude < 0 || targetInView;
     c.SetVisible("Panel116", !under);
     c.SetVisible("Panel119", under);
+    if (under) PlaceBelowHorizonNotice();  // clear of GoTo's panels open at the top right
     PlaceTrackingIndicator();              // 8, once the notice it keeps clear of is known
     c.SetText("ComboBox1", "2");
     c.SetText("ComboBox1", "1");

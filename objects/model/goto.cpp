@@ -255,6 +255,7 @@ void TCelvoObjectCommands::Label223Click() { BodyGoTo(10); }
 void TCelvoObjectCommands::ShowSearchPanel(const char* panel) {
     controls::SetVisible("Panel339", false);
     for (const char* p : SubPanels) controls::SetVisible(p, std::string_view(p) == panel);
+    RunCommand("PlaceBelowHorizonNotice");  // the notice of a centre under the horizon stays clear of it
 }
 
 void TCelvoObjectCommands::Image139Click() { ShowSearchPanel("Panel324"); }
@@ -283,6 +284,7 @@ void ShowReferencePanel(const char* panel) {
     controls::SetVisible("Panel339", false);
     for (const char* p : SubPanels) controls::SetVisible(p, false);
     for (const char* p : ReferencePanels) controls::SetVisible(p, std::string_view(p) == panel);
+    RunCommand("PlaceBelowHorizonNotice");
 }
 }  // namespace
 

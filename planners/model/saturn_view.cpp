@@ -216,7 +216,9 @@ void TSaturnCommands::Panel49Click() { Step(1.0 / 24); }
 void TSaturnCommands::Panel48Click() { Step(1.0 / 144); }
 void TSaturnCommands::Panel53Click() { Step(1.0 / 1440); }
 
+// The clock's instant, the centre following the kept view to it as the steps' does.
 void TSaturnCommands::Panel47Click() {
     Astro()->Button10Click();
+    Astro()->ViewCentreFromAltAz();
     FormActivate();
 }

@@ -1,7 +1,10 @@
 #include "skymap/model/commands.h"
 
+#include <vector>
+
 #include "core/commands.h"
 #include "state/sites.h"
+#include "state/control_bounds.h"
 #include "state/control_checks.h"
 #include "state/control_looks.h"
 #include "state/control_text.h"
@@ -315,4 +318,44 @@ void TSkyMapCommands::Edit40Change() { controls::SetText("Label216", controls::G
 void TSkyMapCommands::Label67Click() {
     ClearAllLayers();
     RequestRedraw();
+}
+
+namespace {
+// GoTo's panels at the top right: the GoTo panel, its search panels, its reference panels
+// and the descriptions beside them.
+constexpr const char* kGoToPanels[] = {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329", "Panel330",
+                                       "Panel331", "Panel332", "Panel376", "Panel377", "Panel378", "Panel379",
+                                       "Memo17"};
+
+bool Meet(const TControlBox& a, const TControlBox& b) {
+    return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+}  // namespace
+
+void TSkyMapCommands::PlaceBelowHorizonNotice() {
+    TControlBox notice = controls::GetBounds("Panel119");
+    const TControlBox clock = controls::GetBounds("Panel273");
+    notice.Left = clock.Right() + 2;
+    notice.Top = clock.Top;
+    std::vector<TControlBox> shown;
+    for (const char* name : kGoToPanels)
+        if (controls::IsVisible(name)) shown.push_back(controls::GetBounds(name));
+    const int bottom = MapClientHeight() - (controls::IsVisible("Panel1") ? controls::GetBounds("Panel1").Height : 0);
+    auto clear = [&](const TControlBox& place) {
+        if (place.Left < 0 || place.Right() > MapClientWidth() || place.Bottom() > bottom) return false;
+        for (const TControlBox& panel : shown)
+            if (Meet(place, panel)) return false;
+        return true;
+    };
+    if (!clear(notice)) {
+        // Under a panel, flush with its left edge; where none has room, in the row all the same.
+        for (const TControlBox& panel : shown) {
+            const TControlBox under{panel.Left, panel.Bottom() + 2, notice.Width, notice.Height};
+            if (clear(under)) {
+                notice = under;
+                break;
+            }
+        }
+    }
+    controls::SetPosition("Panel119", notice.Left, notice.Top);
 }

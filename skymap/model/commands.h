@@ -182,6 +182,13 @@ public:
     void Panel245Click();     // closes it, redraw
     void MoonPanelInLanguage();  // its values' decimal sign in the language in force
 
+    // The notice of a centre under the horizon (Panel119) stands in the clock's row, right of
+    // the clock panel. GoTo's panels open at the top right, beside the GoTo panel, and on a
+    // narrow window reach into that row: the notice then stands under the first of them
+    // below which it is clear of them all and above the command bar. The redraw runs it
+    // when it shows the notice, the GoTo part when it opens one of its panels.
+    void PlaceBelowHorizonNotice();
+
 private:
     void FlipAndRedraw(int& flag);
     void CycleAndRedraw(int& flag);

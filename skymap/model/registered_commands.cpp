@@ -18,6 +18,7 @@ void RegisterSkyMapCommands(TSkyMapCommands& part, cmd::TCommandRegistry& regist
     registry.Register("Image70Click", [p] { p->Image70Click(); });
     registry.Register("Image83Click", [p] { p->Image83Click(); });
     registry.Register("MoonPanelInLanguage", [p] { p->MoonPanelInLanguage(); });
+    registry.Register("PlaceBelowHorizonNotice", [p] { p->PlaceBelowHorizonNotice(); });
     RegisterSkyMapViewCommands(part, registry);
     RegisterSkyMapDisplayCommands(part, registry);
     // Every control a map layer's row lists switches the layer by its command's name as well

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calendar.h"
+#include "core/celvo_astro.h"
 #include "core/galilean.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -14,6 +15,7 @@
 #include "planners/model/saturn_view.h"
 #include "state/main_window_state.h"
 #include "tests/runtime/temp_folder.h"
+#include "vcl/runtime/platform.h"
 
 namespace {
 
@@ -282,6 +284,26 @@ TEST_F(SaturnWindowModel, TimeStepsMoveTheInstantAndReloadOnlyWhenItLeavesTheTab
     EXPECT_EQ(SaturnMoonTableYear, 2011);
     EXPECT_TRUE(w.PictureShown.MoonsShown);
     EXPECT_EQ(FoundFlag, 1);
+}
+
+// "Now" takes the computer clock's instant as the steps take theirs: the centre's right
+// ascension and declination follow the kept view to it (the read-outs, the annual window and
+// the chart generator read them), however far the steps had gone.
+TEST_F(SaturnWindowModel, NowMovesTheCentreWithTheKeptViewAsTheStepsDo) {
+    vcl::FakeClock clock;
+    clock.time = {2011, 3, 5, 21, 30, 0, 0};
+    vcl::SetClock(&clock);
+    w.FormActivate();
+    ViewAltitude = 35;
+    ViewAzimuth = 20;
+    for (int i = 0; i < 30; ++i) w.Panel49Click();
+    w.Panel47Click();
+    EXPECT_NEAR(CurrentJD, static_cast<double>(CalendarJulianDay(2011, 3, 5, 21, 30, 0)), 1e-6);
+    const long double ra = CentreRA, dec = CentreDec;
+    Astro()->ViewCentreFromAltAz();
+    EXPECT_NEAR(static_cast<double>(ra), static_cast<double>(CentreRA), 1e-9);
+    EXPECT_NEAR(static_cast<double>(dec), static_cast<double>(CentreDec), 1e-9);
+    vcl::SetClock(nullptr);
 }
 
 TEST_F(SaturnWindowModel, BeyondTheYearsOfTheTablesTheMoonsAreHidden) {

@@ -637,17 +637,46 @@ protected:
         EXPECT_TRUE(BoxOf(*Find("Label337")).intersects(BoxOf(*Find("Memo13")))) << where;
         for (const char* editor : {"Memo13", "Memo8", "Label337", "Panel10"}) controls::SetVisible(editor, false);
         // GoTo's search panels, each opened from the open GoTo panel: beside it, none over it.
-        for (const char* search : {"Image139", "Image140", "Image141", "Image142", "Image143", "Image145", "Image148",
-                                   "Image321", "Image326", "Image327"}) {
-            RunCommand("GoToByKey");
-            ASSERT_TRUE(controls::IsVisible("Panel317")) << where;
-            Find(search)->OnClick();
-            Settle();
-            add(FaultsOfMainWindow(where + ", GoTo and its " + search));
-            for (const char* panel : {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329", "Panel330", "Panel331",
-                                      "Panel332", "Panel376", "Panel377", "Panel378", "Memo17"})
-                controls::SetVisible(panel, false);
+        // With the centre under the horizon, the notice saying so keeps clear of the panel
+        // opened over it, and of the panel open when a redraw shows it.
+        const auto altitude = ViewAltitude;
+        for (const bool under : {false, true}) {
+            ViewAltitude = under ? -20 : altitude;
+            Redraw();
+            ASSERT_EQ(controls::IsVisible("Panel119"), under) << where;
+            const std::string notice = under ? ", centre under the horizon" : "";
+            for (const char* search : {"Image139", "Image140", "Image141", "Image142", "Image143", "Image145",
+                                       "Image148", "Image321", "Image326", "Image327"}) {
+                RunCommand("GoToByKey");
+                ASSERT_TRUE(controls::IsVisible("Panel317")) << where;
+                Find(search)->OnClick();
+                Settle();
+                add(FaultsOfMainWindow(where + notice + ", GoTo and its " + search));
+                if (under) {
+                    Redraw();
+                    add(FaultsOfMainWindow(where + notice + ", GoTo and its " + search + ", redrawn"));
+                }
+                for (const char* panel : {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329", "Panel330",
+                                          "Panel331", "Panel332", "Panel376", "Panel377", "Panel378", "Memo17"})
+                    controls::SetVisible(panel, false);
+            }
         }
+        // A redraw that shows the notice while the ephemeris panel is open (its data step
+        // moves the instant) leaves the panel in front: the notice is not something opened.
+        ViewAltitude = altitude;
+        Redraw();
+        ASSERT_FALSE(controls::IsVisible("Panel119")) << where;
+        RunCommand("Panel298Click");
+        Settle();
+        ASSERT_TRUE(controls::IsVisible("Panel308")) << where;
+        ViewAltitude = -20;
+        Redraw();
+        ASSERT_TRUE(controls::IsVisible("Panel119")) << where;
+        EXPECT_GT(StackIndex(Find("Panel308")->Widget()), StackIndex(Find("Panel119")->Widget()))
+            << where << ": the notice of a centre under the horizon came in front of the ephemeris panel";
+        controls::SetVisible("Panel308", false);
+        ViewAltitude = altitude;
+        Redraw();
         for (const char* menu : {"Panel318", "Panel339"}) {
             auto* panel = dynamic_cast<vcl::TWinControl*>(Find(menu));
             ASSERT_NE(panel, nullptr);
