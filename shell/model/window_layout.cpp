@@ -538,6 +538,7 @@ const std::vector<TRule>& StartupGroup(int group) {
          Colour("Panel233", 0x0000FF), Colour("Panel234", 0x888800), Colour("Panel235", 0x008888)},
         // 8
         {Place("Panel103", TKind::CentreB, 2), Hide("Panel117"), Hide("Panel207"), Width("Panel3", 850),
+         Place("Panel3", TKind::Centred),  // centred at its new width, as the resize layout centres it
          Width("Panel10", 850), Width("Panel207", 460), Width("ListBox11", 786), Left("Panel108", 769),
          At("Image77", 0, 0), Width("Image77", 850), Top("Panel140", 0),
          Left("Panel118", [](TPass& p) { return -p.W("Panel118") - 40; }), Top("Panel118", 34),

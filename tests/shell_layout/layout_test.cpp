@@ -106,6 +106,24 @@ TEST_F(Layout, TheIconBarStandsOnTheCommandBarAfterTheStartUp) {
     EXPECT_EQ(Box("Panel276").Top, 800 - 44 - 270 + 125);
 }
 
+// Panels the start-up widens stand centred at their new width, whichever comes last: the
+// layout of the window's size or the start-up step.
+TEST_F(Layout, PanelsTheStartUpWidensStandCentred) {
+    Sized("Panel3", 420, 300);
+    for (const auto& [cw, ch] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(cw));
+        const layout::TClientArea area = Area(cw, ch);
+        for (const bool resizeFirst : {true, false}) {
+            Sized("Panel3", 420, 300);
+            if (resizeFirst) layout::LayOutOnResize(Controls(), area);
+            for (int group = 1; group <= 13; ++group) layout::PlaceStartupGroup(Controls(), area, group);
+            if (!resizeFirst) layout::LayOutOnResize(Controls(), area);
+            EXPECT_EQ(Box("Panel3").Width, 850);
+            EXPECT_EQ(Box("Panel3").Left, (cw - 850) / 2) << (resizeFirst ? "resized first" : "resized last");
+        }
+    }
+}
+
 TEST_F(Layout, TheRowUnderTheTopBarAndTheFunctionColumnChainFromTheirNeighbours) {
     Sized("Panel274", 332, 249);
     Sized("Panel273", 60, 20);
