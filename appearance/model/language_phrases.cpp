@@ -343,7 +343,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Rektascensja", "Right ascension"},
         {"Ustaw tryb dzienny", "Set Daily Mode"},
         {"FUNKCJE", "FUNCTIONS"},
-        {"ZMIENNE", "VARIABLE STARS"},
+        {"GWIAZDY ZMIENNE", "VARIABLE STARS"},
         {"jasn.  a", "mag.  a"},
         {"jasn. b", "mag. b"},
         {"licz", "calc."},

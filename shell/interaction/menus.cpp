@@ -304,7 +304,7 @@ void TCelvoInteraction::CreateMenuPanels() {
     const int variableCount = static_cast<int>(std::size(variables));
     Panel350 = container("Panel350", kIconWidth + 20, 34 + variableCount * kIconStep + 8);
     Panel350->OnClick = [this] { RunCommand("Panel350Click"); };
-    title(Panel350, "ZMIENNE");
+    title(Panel350, "GWIAZDY ZMIENNE");
     for (int i = 0; i < variableCount; ++i)
         MenuIcon(Panel350, variables[i].name, variables[i].polish, variables[i].english, 10, 30 + i * kIconStep,
                  variables[i].click);
