@@ -78,21 +78,27 @@ void TCelvoSkyMap::CreateLimitsPanel() {
     Caption(Panel316, "Label316Types", "Typ zmienności", x, 96);
     Edit20 = Field(Panel316, "Edit20", "", x + 100, 94, 80);
     Edit20->OnChange = [this] { Edit20Change(); };
-    // The filter command's two captions; the main window binds their clicks.
-    Caption(Panel316, "Label82", "POKAŻ TE ZMIENNE", x + 100, 134);
-    Caption(Panel316, "Label81", "pusto  =  wszystkie", x + 100, 116);
+    // The two lists of variable types, each wide enough for its longest type (five or six
+    // letters) beside its vertical scroll bar, and as tall as the room above the type
+    // switches allows: a few entries at a time.
+    const int listWidth = 64, listTop = 116, listHeight = 62, typesTop = listTop + listHeight + 4;
     ListBox6 = new vcl::TListBox(Panel316);
     ListBox6->Name = "ListBox6";
-    ListBox6->SetBounds(x, 116, 45, 40);
+    ListBox6->SetBounds(x, listTop, listWidth, listHeight);
     ListBox6->OnClick = [this] { ListBox6Click(); };
     ListBox7 = new vcl::TListBox(Panel316);
     ListBox7->Name = "ListBox7";
-    ListBox7->SetBounds(x + 50, 116, 45, 40);
+    ListBox7->SetBounds(x + listWidth + 2, listTop, listWidth, listHeight);
     ListBox7->OnClick = [this] { ListBox7Click(); };
+    // The filter command's two captions, right of the lists (the English one reaches within a
+    // few pixels of the panel's edge); the main window binds their clicks.
+    const int commandLeft = x + 2 * listWidth + 8;
+    Caption(Panel316, "Label81", "pusto  =  wszystkie", commandLeft, listTop);
+    Caption(Panel316, "Label82", "POKAŻ TE ZMIENNE", commandLeft, listTop + 18);
 
     int k = 0;
     for (const auto& t : TypeSwitches) {
-        const int top = 164 + k * 18;
+        const int top = typesTop + k * 18;
         Caption(Panel316, std::string("Label316Type") + std::to_string(k), t.Title, x, top);
         auto* panel = new vcl::TPanel(Panel316);
         panel->Name = t.Panel;

@@ -279,13 +279,19 @@ void TCelvoAppearance::Button49Click() {
     }
     appearance::ApplyLanguageLists(english);
     if (polish || english) appearance::ShowConstellationLanguage();
-    // The Messier magnitude on the objects panel (and its label on the limits panel, which
-    // takes what is typed there) and the limits panel's double-star separations with the
-    // decimal sign of the language; either sign reads.
-    if (polish || english)
-        for (const char* shown : {"Edit40", "Label216", "Edit18", "Edit19"})
-            controls::SetText(shown, english ? vcl::SwapDecimalSign(controls::GetText(shown), ',', '.')
-                                             : vcl::SwapDecimalSign(controls::GetText(shown), '.', ','));
+    // The magnitude on the objects panel, the Messier limit's label and the double-star
+    // separations of the limits panel with the decimal sign of the language (either sign
+    // reads); only the sign changes, never a value. Writing the objects panel's edit copies
+    // its text into the Messier label, so every text is read before any is written, and the
+    // label, written after the edit, keeps its own value.
+    if (polish || english) {
+        const char* const shown[] = {"Edit40", "Label216", "Edit18", "Edit19"};
+        std::vector<std::string> texts;
+        for (const char* name : shown)
+            texts.push_back(english ? vcl::SwapDecimalSign(controls::GetText(name), ',', '.')
+                                    : vcl::SwapDecimalSign(controls::GetText(name), '.', ','));
+        for (size_t i = 0; i < texts.size(); ++i) controls::SetText(shown[i], texts[i]);
+    }
     // The pictures with captions in words, in the language (the GoTo panel's search icons on
     // the same pictures take them again).
     if (picturesLoaded_ && (polish || english)) {

@@ -565,4 +565,45 @@ TEST_F(KeysOnTheWindow, F4TurnsTheCaptionsToEnglishAndBack) {
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// F4 shows the decimal numbers of the limits panel and of the objects panel's "Messier do
+// mag." with the sign of the language and changes none of them: the Messier limit's label
+// keeps its own value (as the limit drawn does), whatever the edit beside the objects holds.
+TEST_F(KeysOnTheWindow, F4ChangesOnlyTheDecimalSignOfTheLimitsShown) {
+    const struct {
+        const char* how;
+        int arrows;             // clicks on the Messier limit's increase arrow
+        const char* label;      // the label's text set afterwards (nullptr: as the arrows left it)
+        const char* polish;     // the label in Polish
+        const char* english;    // the label in English
+        int32_t limit;          // the Messier limit drawn
+    } cases[] = {
+        {"as started", 0, nullptr, "10", "10", 10},
+        {"raised by the user", 2, nullptr, "12", "12", 12},
+        {"with decimals from the settings", 0, "12,5", "12,5", "12.5", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_EQ(UiLanguage, "polski");
+        controls::SetText("Edit40", "11,5");  // the star limit, as the settings give it
+        controls::SetText("Label216", "10");
+        LimitMagnitudes.Messier = 10;
+        for (int i = 0; i < c.arrows; ++i) Find("Image56")->OnClick();
+        if (c.label) controls::SetText("Label216", c.label);
+        ASSERT_EQ(controls::GetText("Label216"), c.polish);
+        ASSERT_EQ(LimitMagnitudes.Messier, c.limit);
+        controls::SetText("Edit18", "1,4");
+        controls::SetText("Edit19", "6,5");
+        for (const bool english : {true, false, true, false}) {
+            Press(Qt::Key_F4, {});
+            ASSERT_EQ(UiLanguage, english ? "english" : "polski");
+            EXPECT_EQ(controls::GetText("Label216"), english ? c.english : c.polish);
+            EXPECT_EQ(controls::GetText("Edit40"), english ? "11.5" : "11,5");
+            EXPECT_EQ(controls::GetText("Edit18"), english ? "1.4" : "1,4");
+            EXPECT_EQ(controls::GetText("Edit19"), english ? "6.5" : "6,5");
+            EXPECT_EQ(LimitMagnitudes.Messier, c.limit);
+        }
+    }
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 }  // namespace keys_window_test

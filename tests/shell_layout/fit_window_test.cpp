@@ -1,7 +1,8 @@
 // The main window on the screens people use (1280 x 800, 1366 x 768, 1920 x 1080), framed and
 // maximised, in both languages and both display modes: no two visible controls lie over each
-// other unless the pair is one of the intended overlays listed below, and every visible caption
-// fits its control (and the part of its panel that shows) by the font's own metrics. The same
+// other unless the pair is one of the intended overlays listed below, every visible caption
+// fits its control (and the part of its panel that shows) by the font's own metrics, and every
+// list shows its entries whole across its width. The same
 // holds with each panel that an entry of FUNKCJE or MENU opens, and with the GoTo panel and
 // each of its search panels open together.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -264,6 +266,8 @@ private:
             spareWidth = 8;
         } else if (const auto* spin = dynamic_cast<const vcl::TSpinEdit*>(&c)) {
             return SpinValues(*spin, path);
+        } else if (const auto* list = dynamic_cast<const vcl::TListBox*>(&c)) {
+            return ListEntries(*list, path);
         }
         if (caption.find_first_not_of(" \r\n") == std::string::npos) return;
         const QSize need = CaptionSize(*font, caption);
@@ -301,6 +305,32 @@ private:
                 Fault(path + NameOf(spin) + " shows its value " + text.toStdString() + " in " + std::to_string(room) +
                       " pixels, it needs " + std::to_string(fm.horizontalAdvance(text)));
         }
+    }
+
+    // A list shows each of its entries whole across its width, with no scroll bar to push
+    // them sideways (a cut "ACVO" reads "ACV(").
+    void ListEntries(const vcl::TListBox& list, const std::string& path) {
+        const auto* view = qobject_cast<const QListWidget*>(list.Widget());
+        if (!view || view->count() == 0) return;
+        const QFontMetrics fm(view->font());
+        // The style's margin at either side of an entry's text.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int room = view->viewport()->width();
+        std::string widest;
+        int need = 0;
+        for (int row = 0; row < view->count(); ++row) {
+            const QString text = view->item(row)->text();
+            if (fm.horizontalAdvance(text) + margins > need) {
+                need = fm.horizontalAdvance(text) + margins;
+                widest = text.toStdString();
+            }
+        }
+        if (need > room)
+            Fault(path + NameOf(list) + " shows \"" + widest + "\" in " + std::to_string(room) + " pixels, it needs " +
+                  std::to_string(need));
+        else if (view->horizontalScrollBar()->isVisible())
+            Fault(path + NameOf(list) + " shows a horizontal scroll bar under entries " + std::to_string(need) +
+                  " pixels wide in " + std::to_string(room));
     }
 
     void Fault(const std::string& text) {
