@@ -80,11 +80,14 @@ uint32_t Bgr(vcl::TColor c) {
 }
 
 // Colours that are values: the film panel's board and caption colours, the colour editor
-// (with its swatches and the clock colour sample), the film caption sample.
+// (with its swatches and the clock colour sample), the film caption sample, and the panels
+// that are colour samples (a legend's keys, which show by night the colours of the marks
+// they name).
 bool HoldsChosenColour(const vcl::TControl& c) {
     for (const char* name : {"Panel429", "Panel373", "Panel174", "Panel117", "Label657"})
         if (c.Name == name) return true;
-    return false;
+    const auto* panel = dynamic_cast<const vcl::TPanel*>(&c);
+    return panel && panel->ColourSample();
 }
 
 void KeepControl(vcl::TControl& c, TReplacedColours& replaced) {

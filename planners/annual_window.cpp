@@ -138,6 +138,7 @@ TAnnular::TAnnular() {
         const std::string name = "Panel" + std::to_string(7 + k);
         Swatch[k] = MakePanel(this, name.c_str(), 100 * (k + 1), 576 - 38, 50, 14);
         Swatch[k]->SetBevelOuter(vcl::bvNone);
+        Swatch[k]->SetColourSample(true);  // by night too, the colour of the dots it names
         Swatch[k]->Hide();
     }
     const int diagramTops[11] = {493, 514, 51, 94, 8, 198, 227, 469, 0, 436, 539};
@@ -953,7 +954,7 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     for (size_t k = 0; k < legend.size(); ++k) {
         const planners::TLegendSwatch& l = legend[k];
         Swatch[k]->SetBounds(l.Left, top, 50, 14);
-        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : planners::NightShade(l.Night)));
+        Swatch[k]->SetColor(static_cast<vcl::TColor>(day ? l.Day : l.Night));
         Swatch[k]->Show();
         c.TextOut(l.AboveX, top - 17, l.Above);
         if (!l.Below.empty()) c.TextOut(l.BelowX, top + 23, l.Below);

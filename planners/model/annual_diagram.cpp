@@ -52,20 +52,41 @@ std::optional<long double> AnnualPick(int width, int height, long double baseJD,
     return baseJD + d + h / 24.0L;
 }
 
+const std::array<TMarkColours, 7>& DiagramMarkColours() {
+    // By night: reds spaced evenly in brightness (each about 1.6 times the light of the one
+    // below), so that every neighbour in the picture stands apart and the hour and month lines
+    // (0x22) still show over the darkest band.
+    static const std::array<TMarkColours, 7> colours = {{
+        {clYellow, 0x83},   // the Sun within a degree of the horizon
+        {clSkyBlue, 0x68},  // the Sun up, or less than 6 degrees down
+        {clBlue, 0x52},     // twilight
+        {clNavy, 0x40},     // astronomical night
+        {0x55BBFF, 0xA4},   // the object up in twilight
+        {0xAAEE, 0xCD},     // the object up in darkness
+        {0x50EF, 0xFF},     // the object culminating
+    }};
+    return colours;
+}
+
+uint32_t MarkColour(TDiagramMark mark, bool day) {
+    const TMarkColours& c = DiagramMarkColours()[static_cast<size_t>(mark)];
+    return day ? c.Day : c.Night;
+}
+
 uint32_t SunDotColour(double a, bool day) {
     uint32_t c = 0;
-    if (a < -18) c = day ? clNavy : 0x3366;
-    if (a >= -18 && a < -6) c = day ? clBlue : 0x2255;
-    if (a >= -6) c = day ? clSkyBlue : 0x1144;
-    if (a >= -1 && a < 1) c = day ? clYellow : 0x4477;
+    if (a < -18) c = MarkColour(SunDown, day);
+    if (a >= -18 && a < -6) c = MarkColour(SunTwilight, day);
+    if (a >= -6) c = MarkColour(SunUp, day);
+    if (a >= -1 && a < 1) c = MarkColour(SunRiseSet, day);
     return c;
 }
 
 std::optional<uint32_t> ObjectMarkColour(double h, double z, double a, double latitude, double window, bool day) {
     std::optional<uint32_t> c;
-    if (h > 0 && a >= -18 && a < -6) c = day ? 0x55BBFF : 0x5522;
-    if (h > 0 && a < -18) c = day ? 0xAAEE : 0x4411;
-    const uint32_t culmination = day ? 0x50EF : 0x40CF;
+    if (h > 0 && a >= -18 && a < -6) c = MarkColour(ObjectInTwilight, day);
+    if (h > 0 && a < -18) c = MarkColour(ObjectInDarkness, day);
+    const uint32_t culmination = MarkColour(ObjectCulminating, day);
     if (h > 0 && z > -window && z < window && latitude > 0 && a < 0) c = culmination;
     if (h > 0 && (z < -(180 - window) || z > 180 - window) && latitude < 0 && a < 0) c = culmination;
     return c;
@@ -83,14 +104,16 @@ uint32_t NightShade(uint32_t colour) {
 
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language) {
     const bool english = language == "english";
+    const auto& c = DiagramMarkColours();
     return {{
-        {100, clYellow, 0x4477, "hS=0", 110, "", 0},
-        {200, clSkyBlue, 0x1144, "hS>0", 210, "", 0},
-        {300, clBlue, 0x2255, "hS<-6", 310, "", 0},
-        {400, clNavy, 0x3366, "hS<-18", 404, "", 0},
-        {500, 0x55BBFF, 0x5522, "hS<-6", 510, "hO>0", 515},
-        {600, 0xAAEE, 0x4411, "hS<-18", 604, "hO>0", 615},
-        {700, 0x50EF, 0x40CF, english ? "Transit" : "Górowanie", english ? 700 : 692, "", 0},
+        {100, c[SunRiseSet].Day, c[SunRiseSet].Night, "hS=0", 110, "", 0},
+        {200, c[SunUp].Day, c[SunUp].Night, "hS>0", 210, "", 0},
+        {300, c[SunTwilight].Day, c[SunTwilight].Night, "hS<-6", 310, "", 0},
+        {400, c[SunDown].Day, c[SunDown].Night, "hS<-18", 404, "", 0},
+        {500, c[ObjectInTwilight].Day, c[ObjectInTwilight].Night, "hS<-6", 510, "hO>0", 515},
+        {600, c[ObjectInDarkness].Day, c[ObjectInDarkness].Night, "hS<-18", 604, "hO>0", 615},
+        {700, c[ObjectCulminating].Day, c[ObjectCulminating].Night, english ? "Transit" : "Górowanie",
+         english ? 700 : 692, "", 0},
     }};
 }
 

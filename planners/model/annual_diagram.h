@@ -34,6 +34,19 @@ std::optional<long double> AnnualPick(int width, int height, long double baseJD,
 
 // --- colours (0xBBGGRR) -------------------------------------------------------------------
 
+// The seven colours of the picture, in the legend's order: the Sun's four bands (sunrise or
+// sunset, day, twilight, astronomical night) and the object's three marks (up in twilight, up
+// in darkness, culminating). The dots and the legend take them from here. By night they are
+// seven reds of the night palette, pure and far enough apart to be told from one another on
+// black and from the bands they are drawn over: the Sun's bands darkest by night, the marks
+// brighter, the culmination brightest; the night display shows them as drawn.
+enum TDiagramMark { SunRiseSet, SunUp, SunTwilight, SunDown, ObjectInTwilight, ObjectInDarkness, ObjectCulminating };
+struct TMarkColours {
+    uint32_t Day, Night;
+};
+const std::array<TMarkColours, 7>& DiagramMarkColours();
+uint32_t MarkColour(TDiagramMark mark, bool dayDisplay);
+
 // The Sun's dot by its altitude: astronomical night, twilight, day, sunrise or sunset.
 uint32_t SunDotColour(double sunAltitude, bool dayDisplay);
 
@@ -59,8 +72,7 @@ struct TLegendSwatch {
 };
 std::array<TLegendSwatch, 7> AnnualLegend(const std::string& language);
 // A colour as the night display shows the picture: the night red at the brightness of the
-// colour's brightest channel. The legend's swatches (controls, not part of the picture) take
-// it by night, so that they match the marks they explain.
+// colour's brightest channel (the night colours of the marks are shown as they are).
 uint32_t NightShade(uint32_t colour);
 constexpr int LegendSwatchTop(int height) { return height - 38; }
 

@@ -14,6 +14,7 @@
 #include "state/control_lines.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
+#include "state/colours.h"
 #include "state/startup_files.h"
 #include "tests/gui/events.h"
 #include "tests/shell/shipped_window.h"
@@ -161,6 +162,123 @@ TEST_F(LanguageWindow, F7ShowsTheKeyHelpOfTheLanguage) {
     Press(vcl::VK_F7);
     EXPECT_TRUE(memo->Visible());
     EXPECT_EQ(memo->Lines.Strings(0), "KEYS OF VELMORA");
+}
+
+// The colour editor's store labels in both languages: each one names the layer whose entry a
+// click on it stores the working colour into. The labels share their names with the chart
+// generator's print-colour labels, which name other layers and keep their own captions.
+TEST_F(LanguageWindow, EveryColourStoreLabelNamesTheEntryItStoresInBothLanguages) {
+    const struct {
+        const char* label;
+        int entry;
+        const char* polish;
+        const char* english;
+    } rows[] = {
+        {"Label275", 1, "Nazwy konstelacji", "Constellation names"},
+        {"Label280", 2, "Nazwy własne gwiazd", "Proper names of stars"},
+        {"Label281", 3, "Oznaczenie Bayera", "Bayer letters"},
+        {"Label282", 4, "Oznaczenie Flamsteeda", "Flamsteed numbers"},
+        {"Label283", 5, "Gwiazdy zmienne", "Variable stars"},
+        {"Label284", 6, "Gwiazdy podwójne", "Double stars"},
+        {"Label285", 7, "Linie gwiazdozbiorów", "Constellation lines"},
+        {"Label286", 8, "Współrzędne równikowe", "Equatorial grid"},
+        {"Label287", 9, "Współrzędne horyzontalne", "Horizontal grid"},
+        {"Label288", 10, "Asteryzmy duże", "Large asterisms"},
+        {"Label289", 11, "Asteryzmy małe", "Small asterisms"},
+        {"Label290", 12, "Gwiazdy węglowe", "Carbon stars"},
+        {"Label291", 13, "Gromady Palomar", "Palomar clusters"},
+        {"Label292", 14, "Pulsary", "Pulsars"},
+        {"Label293", 15, "Ciemne mgławice", "Dark nebulae"},
+        {"Label294", 16, "Obiekty Messiera", "Messier objects"},
+        {"Label295", 17, "Obiekty NGC", "NGC objects"},
+        {"Label296", 18, "Obiekty IC", "IC objects"},
+        {"Label297", 19, "Obiekty Caldwella", "Caldwell objects"},
+        {"Label298", 20, "Obiekty użytkownika", "User objects"},
+        {"Label307", 21, "Granice konstelacji", "Constellation boundaries"},
+        {"Label308", 22, "Planetoidy", "Asteroids"},
+        {"Label309", 23, "Komety", "Comets"},
+        {"Label310", 24, "Opisy planet", "Planet labels"},
+        {"Label299", 25, "Słońce<-18  Ks<0", "Sun<-18  Moon<0"},
+        {"Label300", 26, "-18<Słońce<-15", "-18<Sun<-15"},
+        {"Label301", 27, "-15<Słońce<-12", "-15<Sun<-12"},
+        {"Label302", 28, "-12<Słońce<-9", "-12<Sun<-9"},
+        {"Label303", 29, "-9<Słońce<-6", "-9<Sun<-6"},
+        {"Label304", 30, "-6<Słońce<-3", "-6<Sun<-3"},
+        {"Label305", 31, "-3<Słońce<0", "-3<Sun<0"},
+        {"Label306", 32, "+2<Słońce", "+2<Sun"},
+        {"Label311", 33, "Gwiazdy", "Stars"},
+        {"Label312", 34, "Gwiazdy", "Stars"},
+        {"Label313", 35, "Gwiazdy", "Stars"},
+        {"Label314", 36, "Gwiazdy", "Stars"},
+        {"Label315", 37, "Gwiazdy", "Stars"},
+        {"Label316", 38, "Gwiazdy", "Stars"},
+        {"Label317", 39, "Gwiazdy", "Stars"},
+        {"Label318", 40, "Gwiazdy", "Stars"},
+        {"Label320", 41, "Nocna Wid. Ob.", "Night Vis. of Ob."},
+        {"Label319", 42, "Linia horyzontu", "Horizon line"},
+        {"Label321", 43, "Zabudowania", "Buildings"},
+        {"Label323", 44, "Pole widzenia", "Field of view"},
+        {"Label322", 45, "Krzyż - Pole Info", "Cross - Info field"},
+        {"Label468", 50, "Efemeryda", "Ephemeris"},
+        {"Label350", 52, "Jasności gwiazd", "brightness of the stars"},
+        {"Label351", 53, "Gromady galaktyk", "Galaxy clusters"},
+        {"Label530", 57, "Iriduim/ISS", "Iriduim/ISS"},
+        {"Label536", 58, "Pan_1 N", "Pan_1 N"},
+        {"Label532", 59, "Pan_1 D", "Pan_1 D"},
+        {"Label577", 60, "Collinder", "Collinder"},
+        {"Label578", 61, "Melotte", "Melotte"},
+        {"Label579", 62, "Hershel", "Hershel"},
+        {"Label586", 63, "Zegar", "Clock"},
+        {"Label544", 95, "Meteory", "Meteors"},
+        {"Label605", 101, "Kartoteka - jasne", "Card file - light"},
+        {"Label606", 102, "Kartoteka - ciemne", "Card file - dark"},
+        {"Label608", 104, "Notes", "Notepad"},
+        {"Label609", 105, "Tła edycyjne", "Paper"},
+        {"Label613", 108, "Wyszukaj tekst", "Find the text"},
+        {"Label610", 109, "Biuro", "Office"},
+        {"Label633", 110, "Linki", "Links"},
+        {"Label639", 111, "Terminarz", "Diary"},
+        {"Label640", 112, "Update", "Update"},
+        {"Label647", 114, "Mapy", "Charts"},
+        {"Label707", 116, "Słońce<-18  Ks>0", "Sun<-18  Moon>0"},
+        {"Label664", 180, "Czcionka", "Font"},
+    };
+    // The chart generator's labels of the same names, as its print-colour table names them.
+    const struct {
+        const char* label;
+        const char* polish;
+        const char* english;
+    } generator[] = {
+        {"Mapa.Label284", "Ekliptyka", "Ecliptic"},
+        {"Mapa.Label288", "Słońce", "Sun"},
+        {"Mapa.Label290", "Jasne mgławice", "Bright nebulae"},
+        {"Mapa.Label308", "Gromady otwarte", "Open clusters"},
+        {"Mapa.Label309", "Gromady kuliste", "Globular clusters"},
+        {"Mapa.Label320", "Galaktyki", "Galaxies"},
+        {"Mapa.Label321", "Asteroidy", "Asteroids"},
+        {"Mapa.Label544", "Mgławice planetarne", "Planetary nebulae"},
+        {"Mapa.Label586", "Komety", "Comets"},
+    };
+    Celvo->Label279Click();  // the colour editor open
+    ASSERT_TRUE(controls::IsVisible("Panel117"));
+    bool first = true;
+    int32_t stored = 0x010203;  // a new colour at every click
+    for (const bool english : {false, true, false}) {  // and back
+        SCOPED_TRACE(english ? "english" : "polski");
+        if (!first) Press(vcl::VK_F4);
+        first = false;
+        ASSERT_EQ(UiLanguage, english ? "english" : "polski");
+        ASSERT_TRUE(controls::IsVisible("Panel117"));
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.label);
+            EXPECT_EQ(Text(r.label), english ? r.english : r.polish);
+            controls::SetText("Edit50", std::to_string(++stored));
+            ClickOn(r.label);
+            EXPECT_EQ(ColourTable[r.entry], stored);
+        }
+        for (const auto& g : generator) EXPECT_EQ(Text(g.label), english ? g.english : g.polish) << g.label;
+    }
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
 }  // namespace

@@ -101,12 +101,50 @@ TEST(AnnualDiagramColours, SunDotsByAltitude) {
         double a;
         uint32_t day, night;
     };
-    const Case cases[] = {{-30, 0x800000, 0x3366},   {-18.01, 0x800000, 0x3366}, {-18, 0xFF0000, 0x2255},
-                          {-6.01, 0xFF0000, 0x2255}, {-6, 0xF0CAA6, 0x1144},     {-1.01, 0xF0CAA6, 0x1144},
-                          {-1, 0x00FFFF, 0x4477},    {0.99, 0x00FFFF, 0x4477},   {1, 0xF0CAA6, 0x1144}};
+    const uint32_t down = MarkColour(SunDown, false), twilight = MarkColour(SunTwilight, false),
+                   up = MarkColour(SunUp, false), riseSet = MarkColour(SunRiseSet, false);
+    const Case cases[] = {{-30, 0x800000, down},   {-18.01, 0x800000, down}, {-18, 0xFF0000, twilight},
+                          {-6.01, 0xFF0000, twilight}, {-6, 0xF0CAA6, up},   {-1.01, 0xF0CAA6, up},
+                          {-1, 0x00FFFF, riseSet},  {0.99, 0x00FFFF, riseSet}, {1, 0xF0CAA6, up}};
     for (const Case& c : cases) {
         EXPECT_EQ(SunDotColour(c.a, true), c.day) << c.a;
         EXPECT_EQ(SunDotColour(c.a, false), c.night) << c.a;
+    }
+}
+
+// Each legend swatch stands for the dots of one kind of cell, by day and by night; by night the
+// seven colours are reds of the night palette that the night display shows as drawn, and no two
+// are alike as shown, so every band and mark can be told from the others.
+TEST(AnnualDiagramColours, TheLegendShowsTheColourOfTheDotsItNamesAndTheNightOnesDiffer) {
+    constexpr double below = -5, up = 10;
+    const struct {
+        double a, h, z;  // the Sun's altitude, the object's altitude and azimuth at the cell
+    } cells[7] = {
+        {0.5, below, 90},   // hS=0
+        {20, below, 90},    // hS>0
+        {-10, below, 90},   // hS<-6
+        {-30, below, 90},   // hS<-18
+        {-10, up, 90},      // hS<-6, hO>0
+        {-30, up, 90},      // hS<-18, hO>0
+        {-30, up, 0.5},     // culminating
+    };
+    for (const std::string language : {"polski", "english"}) {
+        const auto legend = AnnualLegend(language);
+        std::set<uint32_t> shownAtNight;
+        for (size_t k = 0; k < legend.size(); ++k) {
+            SCOPED_TRACE(legend[k].Above + " " + legend[k].Below);
+            for (const bool day : {true, false}) {
+                const auto& c = cells[k];
+                const uint32_t dot =
+                    ObjectMarkColour(c.h, c.z, c.a, 52, CachedCulminationWindow, day).value_or(SunDotColour(c.a, day));
+                EXPECT_EQ(day ? legend[k].Day : legend[k].Night, dot) << (day ? "day" : "night");
+            }
+            const uint32_t night = legend[k].Night;
+            EXPECT_TRUE(appearance::InNightPalette(night)) << std::hex << night;
+            EXPECT_EQ(NightShade(night), night) << std::hex << night;  // shown as drawn
+            shownAtNight.insert(NightShade(night));
+        }
+        EXPECT_EQ(shownAtNight.size(), legend.size());
     }
 }
 
@@ -137,8 +175,9 @@ TEST(AnnualDiagramColours, ObjectMarks) {
         const auto mark = ObjectMarkColour(c.h, c.z, c.a, c.latitude, c.window, true);
         EXPECT_EQ(mark.value_or(none), c.colour) << c.h << " " << c.z << " " << c.a << " " << c.latitude;
     }
-    EXPECT_EQ(ObjectMarkColour(10, 0, -20, 52, CachedCulminationWindow, false), 0x40CFu);
-    EXPECT_EQ(ObjectMarkColour(10, 90, -20, 52, CachedCulminationWindow, false), 0x4411u);
+    EXPECT_EQ(ObjectMarkColour(10, 0, -20, 52, CachedCulminationWindow, false), MarkColour(ObjectCulminating, false));
+    EXPECT_EQ(ObjectMarkColour(10, 90, -20, 52, CachedCulminationWindow, false), MarkColour(ObjectInDarkness, false));
+    EXPECT_EQ(ObjectMarkColour(10, 90, -10, 52, CachedCulminationWindow, false), MarkColour(ObjectInTwilight, false));
 }
 
 TEST(AnnualDiagramTexts, TitleAndLegend) {

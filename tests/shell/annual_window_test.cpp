@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPixmap>
+
 #include "core/annual_handoff.h"
 #include "core/calendar.h"
 #include "planners/model/annual_diagram.h"
@@ -27,7 +30,9 @@
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/gui/forms.h"
 #include "vcl/gui/questions.h"
+#include "vcl/runtime/night_palette.h"
 #include "vcl/runtime/textfile.h"
 
 namespace {
@@ -321,6 +326,65 @@ TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) 
     EXPECT_EQ(CurrentJD, shown);
 }
 
+// Each legend swatch shows, as the screen shows it, the colour of the dots it names: by night
+// seven reds of the night palette, no two alike, and by day the day colours.
+TEST_F(AnnualWindowUse, EachLegendSwatchShowsTheColourOfItsDotsByNightAndByDay) {
+    // The Sun: night, twilight, day and at the horizon in blocks of days; Saturn up in the
+    // night, up in the twilight and culminating in the night.
+    const auto sun = [](int S) {
+        if (Inside(S, 60, 119)) return -10.0;
+        if (Inside(S, 120, 179)) return 20.0;
+        if (Inside(S, 180, 239)) return 0.0;
+        return -30.0;
+    };
+    const double meridian = ObserverLatitude > 0 ? 0.5 : 179.5;
+    planners::WriteVisibilityCache(planners::SunCacheFileName(SiteFileKey, 2024),
+                                   Table([&](int S, int) { return std::pair{sun(S), 0.0}; }), planners::CurrentCacheSite());
+    planners::WriteVisibilityCache(planners::BodyCacheFileName(6, SiteFileKey, 2024), Table([&](int S, int) {
+                                       if (Inside(S, 20, 39) || Inside(S, 80, 99)) return std::pair{10.0, 90.0};
+                                       if (Inside(S, 300, 319)) return std::pair{10.0, meridian};
+                                       return std::pair{-5.0, 0.0};
+                                   }),
+                                   planners::CurrentCacheSite());
+    // A day of each swatch's cells, in the legend's order: the Sun at the horizon, up, in
+    // twilight, in the night; Saturn up in twilight, up in the night, culminating.
+    const int days[7] = {210, 150, 70, 50, 90, 30, 310};
+    const int U = 150;
+    const auto shown = [](vcl::TControl* c, int x, int y) {
+        const QRgb p = c->Widget()->grab().toImage().pixel(x, y);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    ASSERT_TRUE(vcl::DisplayPalette().Night);
+    for (const bool day : {false, true}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        if (day) {
+            Celvo->Panel444Click();
+            Celvo->Label178Click();  // "TAK": to day
+            ASSERT_EQ(DisplayMode, 2);
+        }
+        Open([&] {
+            Annular->PlanetImage[4]->Click();  // Saturn
+            Annular->Panel6->Click();
+            ASSERT_EQ(FirstError(), "");
+            std::set<uint32_t> colours;
+            for (int k = 0; k < 7; ++k) {
+                SCOPED_TRACE(k);
+                vcl::TPanel* swatch = Annular->Swatch[k];
+                ASSERT_TRUE(swatch->Visible());
+                const uint32_t key = shown(swatch, swatch->Width() / 2, swatch->Height() / 2);
+                const uint32_t dots = shown(Annular->DiagramImage, planners::AnnualCellX(960, days[k]),
+                                            planners::AnnualCellY(576, U));
+                EXPECT_EQ(key, dots) << std::hex << key << " " << dots;
+                if (!day) {
+                    EXPECT_TRUE(vcl::InNightPalette(dots)) << std::hex << dots;
+                }
+                colours.insert(dots);
+            }
+            EXPECT_EQ(colours.size(), 7u);
+        });
+    }
+}
+
 // The diagram the clock's new month asks for at the opening follows the window: its notice with
 // the progress bar and the way to stop it stands on the control panel (the window and the
 // panel already shown, nothing drawn yet), and once done the help text is back and the diagram
@@ -565,8 +629,9 @@ TEST_F(AnnualWindowUse, UnderTheNightDisplayTheMoonGetsTheAnnualDiagram) {
         EXPECT_TRUE(Annular->DiagramPanel[0]->Visible());  // the monthly panels shown all the same
         vcl::TBitmap saved;
         saved.LoadFromFile("./mapa_av.bmp");
-        EXPECT_EQ(CellPixel(saved, 207, 150), 0x4411);  // the night display's colours
-        EXPECT_EQ(CellPixel(saved, 50, 150), 0x3366);
+        // the night display's colours
+        EXPECT_EQ(CellPixel(saved, 207, 150), static_cast<vcl::TColor>(planners::MarkColour(planners::ObjectInDarkness, false)));
+        EXPECT_EQ(CellPixel(saved, 50, 150), static_cast<vcl::TColor>(planners::MarkColour(planners::SunDown, false)));
     });
 }
 

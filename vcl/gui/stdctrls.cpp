@@ -202,10 +202,11 @@ void TPanel::SetAlignment(TAlignment a) { SetAndRepaint(alignment_, a); }
 void TPanel::SetBevelOuter(TBevelCut b) { SetAndRepaint(bevelOuter_, b); }
 void TPanel::SetBevelInner(TBevelCut b) { SetAndRepaint(bevelInner_, b); }
 void TPanel::SetBevelWidth(int w) { SetAndRepaint(bevelWidth_, std::max(1, w)); }
+void TPanel::SetColourSample(bool sample) { SetAndRepaint(colourSample_, sample); }
 
 void TPanel::Paint(QPainter& p) {
     QRect r = widget_->rect();
-    p.fillRect(r, ToQColor(ShownGround(Color())));
+    p.fillRect(r, ToQColor(colourSample_ ? ShownShade(Color()) : ShownGround(Color())));
     r.adjust(0, 0, -1, -1);
     DrawBevel(p, r, bevelOuter_, bevelWidth_);
     DrawBevel(p, r, bevelInner_, bevelWidth_);

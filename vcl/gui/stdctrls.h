@@ -110,6 +110,11 @@ public:
     void SetBevelInner(TBevelCut bevel);
     int BevelWidth() const { return bevelWidth_; }
     void SetBevelWidth(int width);
+    // A colour sample (the key of a legend): by night its colour is shown as a mark of that
+    // colour is, the night palette's own colours as they are and others as the night red at
+    // their brightness, not turned into a ground; and the night palette's pass leaves it be.
+    bool ColourSample() const { return colourSample_; }
+    void SetColourSample(bool sample);
 
     bool CustomPainted() const override { return true; }
     void Paint(QPainter& painter) override;
@@ -120,6 +125,7 @@ private:
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     int bevelWidth_ = 1;
+    bool colourSample_ = false;
 };
 
 class TGroupBox : public TWinControl {
