@@ -469,6 +469,20 @@ std::string LocationPageAddress(std::string& longitudeText, const std::string& l
            "&lng=" + withPoint(longitude) + "&loc=Unspecified&alt=0&tz=CET";
 }
 
+namespace {
+// The generic name of a place typed by its coordinates, in Polish and in English.
+const char* const OwnPositionWords[] = {"własna pozycja", "own position"};
+}  // namespace
+
+void NameDisplayedOwnPositionIn(const std::string& language) {
+    const bool english = language == "english";
+    const std::string word = OwnPositionWords[english ? 1 : 0];
+    for (std::string* text : {&SiteTitle, &SiteDescription})
+        if (*text == OwnPositionWords[0] || *text == OwnPositionWords[1]) *text = word;
+    if (SiteFileKey == OwnPositionShortName || SiteFileKey == OwnPositionShortNameEnglish)
+        SiteFileKey = english ? OwnPositionShortNameEnglish : OwnPositionShortName;
+}
+
 TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTexts& site,
                                  const std::string& currentName, const std::string& language) {
     auto number = [](std::string text, long double& value) {
@@ -496,7 +510,7 @@ TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTe
                         same(typed.Latitude, site.Latitude) && typed.LatitudeSide == site.LatitudeSide &&
                         typedZone && typedZone == siteZone;
     if (atSite) return {false, site.SiteName, site.Description, site.ShortName};
-    static const char* const own[] = {"własna pozycja", "own position"};
+    const char* const* own = OwnPositionWords;
     const bool generic = currentName.empty() || currentName == site.SiteName || currentName == site.Description ||
                          currentName == own[0] || currentName == own[1];
     const std::string name = generic ? own[language == "english" ? 1 : 0] : currentName;

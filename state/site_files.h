@@ -165,6 +165,9 @@ struct TTypedPlaceName {
 };
 TTypedPlaceName NameOfTypedPlace(const TObserverTexts& typed, const TSitePanelTexts& site,
                                  const std::string& currentName, const std::string& language);
+// The displayed site (SiteTitle, SiteDescription, SiteFileKey) named in `language` where it
+// carries the generic name of a typed place; a name the user gave it stays.
+void NameDisplayedOwnPositionIn(const std::string& language);
 
 // The observer the texts describe, converted and checked, nothing set yet.
 struct TObserver {

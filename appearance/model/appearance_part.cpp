@@ -698,6 +698,9 @@ void TCelvoAppearance::ApplyObserverEdits() {
 }
 
 void TCelvoAppearance::NameTypedPlace() {
+    // The footer names a typed place in the language in force, also when a favourite view
+    // brought the language without the settings save that applies the site.
+    NameDisplayedOwnPositionIn(UiLanguage);
     TSitePanelTexts site;
     try {
         site = ReadSiteFile(CurrentHorizonNumber);

@@ -575,6 +575,33 @@ TEST_F(AppearanceWindow, FavouriteViewsAndTheTelescopeThroughTheirControls) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A favourite view saved in English and loaded while Polish is in force brings English whole:
+// the footer names a place typed by its coordinates in English too, as the language key does.
+TEST_F(AppearanceWindow, AFavouriteBringingTheOtherLanguageNamesATypedPlaceInIt) {
+    TWindowControls controls(*Celvo);
+    auto panel = [&controls](const char* name) { return dynamic_cast<vcl::TPanel*>(controls.Find(name)); };
+    Celvo->Label20->Click();  // "Ustawienia"
+    ASSERT_TRUE(Celvo->Panel10->Visible());
+    controls.SetText("Edit7", "21,5");  // a longitude no stored site has
+    RunCommand("Panel2Click");          // "ZAPISZ i ZAMKNIJ"
+    ASSERT_EQ(SiteDescription, "własna pozycja");
+    RunCommand("Label221Click");  // the language key
+    ASSERT_EQ(UiLanguage, "english");
+    ASSERT_EQ(SiteDescription, "own position");
+    Celvo->Label20->Click();
+    panel("Panel411")->Click();  // save "f-1" in English
+    Celvo->Label20->Click();
+    RunCommand("Label221Click");
+    ASSERT_EQ(UiLanguage, "polski");
+    ASSERT_EQ(SiteDescription, "własna pozycja");
+    panel("Panel445")->Click();  // the top bar's "f-1"
+    EXPECT_EQ(UiLanguage, "english");
+    EXPECT_EQ(SiteTitle, "own position");
+    EXPECT_EQ(SiteDescription, "own position");
+    EXPECT_EQ(SiteFileKey, "OWN");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(AppearanceWindow, AMissingPictureIsReportedOnceAndTheOthersStillLoad) {
     std::filesystem::remove(folder.path() / "vm_buttons/group_01/im_214.jpg");
     vcl::TImage* close = ImageNamed("Image215");

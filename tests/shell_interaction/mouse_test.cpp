@@ -348,21 +348,26 @@ TEST_F(Mouse, TheWheelLeavesTheMapAloneOverOtherViews) {
 }
 
 // While a panel of the rule or a text the user reads shows (the program help, the help of the
-// command bar, the key list, the notes, the description, the ephemeris output), the wheel
-// neither zooms nor counts its notches; with none of them it zooms.
+// command bar, the key list, the notes, the description, the ephemeris output, the eclipse and
+// phase tables, the variable-star lists), the wheel neither zooms nor counts its notches; with
+// none of them it zooms.
 TEST_F(Mouse, TheWheelOverTextPanelsLeavesTheMapAlone) {
     WheelNotchDivider = 1;
     for (const char* panel : {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307", "Memo4",
-                              "Memo10", "Memo1", "Memo17", "Panel308"}) {
+                              "Memo10", "Memo1", "Memo17", "Panel308", "Panel240", "Panel302", "ListBox26",
+                              "ListBox27", "ListBox30", "ListBox31"}) {
         SCOPED_TRACE(panel);
         MapScale = 1000;
         WheelUpCount = WheelDownCount = 0;
         controls::SetVisible(panel, true);
-        w.FormMouseWheelUp(0, 0, 0);
-        w.FormMouseWheelDown(0, 0, 0);
+        WheelNotchDivider = 1;
+        w.FormMouseWheelUp(0, 0, 0);  // a zoom at every notch: none
         EXPECT_EQ(MapScale, 1000);
+        WheelNotchDivider = 2;
+        w.FormMouseWheelDown(0, 0, 0);  // a notch counted towards the next zoom: none either
         EXPECT_EQ(WheelUpCount + WheelDownCount, 0);
         controls::SetVisible(panel, false);
+        WheelNotchDivider = 1;
     }
     w.FormMouseWheelUp(0, 0, 0);
     EXPECT_NE(MapScale, 1000);

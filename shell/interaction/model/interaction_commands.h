@@ -90,7 +90,7 @@ std::string ProgramHomePage();
 std::string StarlinkPassesPage();
 std::string IssPassesPage();
 // While any of these shows, the wheel leaves the map alone (the text under it scrolls).
-extern const char* const WheelStoppingPanels[11];
+extern const char* const WheelStoppingPanels[17];
 // The Home and W key presets: line k of "./home_key.txt" / "./w_key.txt" is the check box
 // of row k, which sets the flag of that row.
 struct TKeyPresetRow {

@@ -112,9 +112,11 @@ namespace interaction {
 
 // The program help (F1) and the five panels of its own rule; then the texts a user reads and
 // scrolls: the help of the command bar, the key list (F7), the notes, the constellation
-// description and the ephemeris panel with its output.
-const char* const WheelStoppingPanels[11] = {"Panel375", "Panel325", "Panel377", "ListBox28", "Panel386", "Panel307",
-                                             "Memo4",    "Memo10",   "Memo1",    "Memo17",    "Panel308"};
+// description, the ephemeris panel with its output, the eclipse and Moon phase tables and the
+// other variable-star lists.
+const char* const WheelStoppingPanels[17] = {"Panel375", "Panel325", "Panel377",  "ListBox28", "Panel386", "Panel307",
+                                             "Memo4",    "Memo10",   "Memo1",     "Memo17",    "Panel308", "Panel240",
+                                             "Panel302", "ListBox26", "ListBox27", "ListBox30", "ListBox31"};
 
 }  // namespace interaction
 
