@@ -668,13 +668,16 @@ void TCelvoStartup::ApplyStartWindowChoices() {
     vcl::ScreenWorkArea(screenWidth, screenHeight);
     const shell::TStartWindowPlace place =
         shell::StartWindowPlace(StartMaxFlags, SavedWindowGeometry, HdValues, screenWidth, screenHeight);
-    if (place.Placed) w_.SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
+    // The chosen window size takes the window out of the maximised state first: bounds given
+    // to a maximised window would be measured with its maximised frame.
+    if (place.Placed && !StartMaxFlags[6])
+        w_.SetBounds(place.Bounds.Left, place.Bounds.Top, place.Bounds.Width, place.Bounds.Height);
     if (StartMaxFlags[6]) {
         each([](vcl::TForm& f) { f.SetWindowState(vcl::wsNormal); });
         // Leaving the maximised state, the window system puts the window back where it was
-        // before it was maximised: the chosen place is asked for again after that, in two
-        // steps, as the window geometry switch does (a place equal to the one asked for while
-        // maximised would be taken for no change).
+        // before it was maximised: the chosen place is asked for after that, in two steps, as
+        // the window geometry switch does (a place equal to the maximised window's would be
+        // taken for no change).
         if (place.Placed) {
             const auto& g = place.Bounds;
             w_.SetBounds(g.Left + 1, g.Top + 1, g.Width - 1, g.Height - 1);

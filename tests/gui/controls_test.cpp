@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -27,6 +28,7 @@
 #include "vcl/gui/testing.h"
 #include "vcl/gui/vcl.h"
 #include "vcl/runtime/errors.h"
+#include "vcl/runtime/night_palette.h"
 
 using namespace vcl;
 
@@ -624,6 +626,121 @@ TEST(Button, ADisabledButtonWithItsOwnColoursLooksDisabled) {
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(0x71, 0x71, 0x71));
     button->Font.SetColor(clWhite);  // later colours keep it so
     EXPECT_EQ(button->Widget()->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0xC6, 0xC6, 0xC6));
+}
+
+// How strongly a control's text shows on the screen: the largest step in one channel between
+// a pixel of the control drawn with its text and the same pixel drawn without it (what the
+// text covers: its ground, a button's face, a field's inside), and that pixel's colour.
+struct TShownText {
+    int Strength = 0;
+    QRgb Ink = 0;
+};
+TShownText ShownText(TControl& c, const std::function<void(const std::string&)>& setText, const std::string& text) {
+    // As the window shows it: what lies under a control that paints no ground of its own too.
+    QWidget* window = c.Widget()->window();
+    const QRect r(c.Widget()->mapTo(window, QPoint(0, 0)), c.Widget()->size());
+    const auto grab = [&] { return window->grab(r).toImage().convertToFormat(QImage::Format_RGB32); };
+    setText("");
+    vcl::test::ProcessEvents();
+    const QImage bare = grab();
+    setText(text);
+    vcl::test::ProcessEvents();
+    const QImage written = grab();
+    TShownText shown;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x) {
+            const QRgb a = written.pixel(x, y), b = bare.pixel(x, y);
+            const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            if (step > shown.Strength) shown = {step, a};
+        }
+    return shown;
+}
+
+// A disabled control shows at a glance that it is disabled, by day and by night: its text is
+// clearly dimmer than the same control's enabled text (by night, where the enabled text is
+// the palette's brightest red already, a disabled one as bright would look the same) and yet
+// still readable, and by night still red on its dark ground.
+TEST(Controls, ADisabledTextIsClearlyDimmerThanTheEnabledOneByDayAndByNight) {
+    constexpr TColor kRed = 0x0000FF;
+    const struct {
+        const char* Mode;
+        TDisplayPalette Palette;
+        TColor Ink, Ground;
+    } modes[] = {
+        {"day", {}, clBlack, clBtnFace},
+        {"day, light text on a dark ground", {}, 0xE8E8E8, 0x3A2410},
+        {"night", {true, kRed, clBlack}, kRed, clBlack},
+        {"night, on a panel's ground", {true, kRed, clBlack}, kRed, 0x000014},
+        {"night, on a tile", {true, kRed, clBlack}, kRed, 0x000028},
+    };
+    using TSetText = std::function<void(const std::string&)>;
+    const struct {
+        const char* Kind;
+        std::function<std::pair<TControl*, TSetText>(TWinControl*)> Make;
+    } kinds[] = {
+        {"button", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TButton(p);
+             return {c, [c](const std::string& s) { c->SetCaption(s); }};
+         }},
+        {"check box", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TCheckBox(p);
+             return {c, [c](const std::string& s) { c->SetCaption(s); }};
+         }},
+        {"radio button", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TRadioButton(p);
+             return {c, [c](const std::string& s) { c->SetCaption(s); }};
+         }},
+        {"edit", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TEdit(p);
+             return {c, [c](const std::string& s) { c->SetText(s); }};
+         }},
+        {"combo box", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TComboBox(p);
+             return {c, [c](const std::string& s) { c->SetText(s); }};
+         }},
+        {"label", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TLabel(p);
+             c->SetAutoSize(false);
+             return {c, [c](const std::string& s) { c->SetCaption(s); }};
+         }},
+        {"panel", [](TWinControl* p) -> std::pair<TControl*, TSetText> {
+             auto* c = new TPanel(p);
+             return {c, [c](const std::string& s) { c->SetCaption(s); }};
+         }},
+    };
+    for (const auto& m : modes)
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(std::string(m.Mode) + ", " + k.Kind);
+            SetDisplayPalette(m.Palette);
+            {
+                // On a panel of the ground's colour, as the program's controls stand.
+                Window w;
+                auto* panel = new TPanel(w.form.get());
+                panel->SetBounds(0, 0, 300, 60);
+                panel->SetBevelOuter(bvNone);
+                panel->SetColor(m.Ground);
+                auto [c, setText] = k.Make(panel);
+                c->SetBounds(10, 10, 200, 28);
+                c->Font.SetColor(m.Ink);
+                c->Font.SetSize(12);
+                c->SetParentColor(true);
+                w.form->Show();
+                const TShownText enabled = ShownText(*c, setText, "Zapisz WM 1");
+                c->SetEnabled(false);
+                const TShownText disabled = ShownText(*c, setText, "Zapisz WM 1");
+                const std::string inks = QColor(enabled.Ink).name().toStdString() + " enabled, " +
+                                         QColor(disabled.Ink).name().toStdString() + " disabled";
+                EXPECT_GT(enabled.Strength, 100) << inks;
+                EXPECT_LE(disabled.Strength * 10, enabled.Strength * 7) << inks;
+                EXPECT_GE(disabled.Strength * 4, enabled.Strength) << inks;
+                if (m.Palette.Night) {
+                    const uint32_t bgr = qRed(disabled.Ink) | qGreen(disabled.Ink) << 8 | qBlue(disabled.Ink) << 16;
+                    EXPECT_TRUE(InNightPalette(bgr)) << inks;
+                }
+            }
+            SetDisplayPalette({});
+        }
 }
 
 TEST(FontDialog, KeepsItsLastFont) {

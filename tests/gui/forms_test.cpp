@@ -382,6 +382,34 @@ TEST_F(Forms, MouseOnTheFormItselfAndGeometry) {
     form->Hide();
 }
 
+// Outer bounds given as the window leaves the maximised state are the bounds the window has
+// in the normal state, read at once and once the window system has answered: a save,
+// maximise and restore, round after round, neither grows the window nor moves it.
+TEST_F(Forms, BoundsGivenOnARestoreComeBackExactlyRoundAfterRound) {
+    auto form = std::make_unique<TForm>();
+    form->Show();
+    form->SetBounds(60, 40, 700, 500);
+    vcl::test::ProcessEvents();
+    const auto bounds = [&] { return std::vector<int>{form->Left(), form->Top(), form->Width(), form->Height()}; };
+    const std::vector<int> saved = bounds();
+    EXPECT_EQ(saved, (std::vector<int>{60, 40, 700, 500}));
+    EXPECT_LT(form->ClientWidth(), 700) << "a window without a frame shows nothing of the frame's part";
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        form->SetWindowState(wsMaximized);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsMaximized);
+        form->SetWindowState(wsNormal);
+        form->SetBounds(saved[0], saved[1], saved[2], saved[3]);
+        EXPECT_EQ(form->Width(), saved[2]);
+        EXPECT_EQ(form->Height(), saved[3]);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsNormal);
+        EXPECT_EQ(bounds(), saved);
+    }
+    form->Hide();
+}
+
 TEST_F(Forms, CanvasDrawingStaysUnderTheControls) {
     auto form = std::make_unique<TForm>();
     form->SetClientWidth(200);

@@ -431,8 +431,10 @@ std::optional<double> ShownContrast(const QImage& grab, QWidget& window, QWidget
 }
 
 // Every caption, field and tile with a text, measured on the grabbed screen by night: the text
-// stands out from its ground at least 4.5:1 (the site names of the settings, the GoTo list's
-// captions, the tiles, the big clock, the pictures with words among them).
+// stands out from its ground at least 4.5:1 (the GoTo list's captions, the tiles, the big
+// clock, the pictures with words among them). A disabled control's text (the site names the
+// settings show, a save button while its lock is ticked) stands back plainly from those and
+// still reads in the dark: from 1.6:1 to 3:1.
 TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     ASSERT_NE(DisplayMode, 2);
     // Letters drawn without smoothing, so that their strokes show the text colour itself.
@@ -445,7 +447,7 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     std::set<std::string> wordPictures = {"Image86", "Image242", "Image136"};
     for (const TPictureRow& r : appearance::CaptionedRows(appearance::ButtonPictureRows(), false))
         wordPictures.insert(r.control);
-    int judged = 0;
+    int judged = 0, judgedDisabled = 0;
     Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         vcl::TWinControl* form = window ? window : (&w == Celvo->Widget() ? Celvo : nullptr);
@@ -464,11 +466,13 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
                     std::string colours;
                     if (const auto contrast = ShownContrast(grab, w, *c->Widget(), &colours)) {
                         ++judged;
-                        if (*contrast < 4.5) {
+                        const bool disabled = !c->Widget()->isEnabled();
+                        if (disabled) ++judgedDisabled;
+                        if (disabled ? *contrast < 1.6 || *contrast > 3 : *contrast < 4.5) {
                             char v[16];
                             std::snprintf(v, sizeof v, "%.2f", *contrast);
-                            const std::string fault =
-                                what + ", " + c->Name + " \"" + text.substr(0, 24) + "\" " + colours + " " + v;
+                            const std::string fault = what + ", " + c->Name + (disabled ? " (disabled)" : "") + " \"" +
+                                                      text.substr(0, 24) + "\" " + colours + " " + v;
                             if (std::find(faults.begin(), faults.end(), fault) == faults.end()) faults.push_back(fault);
                         }
                     }
@@ -480,7 +484,9 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     });
     QApplication::setFont(smooth);
     EXPECT_GT(judged, 300);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " texts on the screen below 4.5:1:" << Joined(faults);
+    EXPECT_GT(judgedDisabled, 10);
+    EXPECT_TRUE(faults.empty()) << faults.size()
+                                << " texts on the screen below 4.5:1 (disabled: outside 1.6:1 to 3:1):" << Joined(faults);
 }
 
 // The colour most of the pixels in `area` of the grab show, outside the `holes`.

@@ -4,6 +4,7 @@
 // maximises the window at once; the geometry switch maximises and comes back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -105,6 +106,45 @@ TEST_F(SettingsWindow, GeometrySwitchTwiceComesBackToTheSavedGeometry) {
     EXPECT_EQ(Celvo->Height(), before.Height);
     EXPECT_EQ(Celvo->Left(), before.Left);
     EXPECT_EQ(Celvo->Top(), before.Top);
+}
+
+// The window size of the start-up settings, set at once on the maximised window, is the
+// window's outer size at the screen's top left; the geometry switch then saves that geometry
+// and gives it back round after round, its file unchanged.
+TEST_F(SettingsWindow, AWindowSizeSetAtOnceStaysThroughRoundsOfTheGeometrySwitch) {
+    Celvo->SetWindowState(vcl::wsMaximized);
+    QApplication::processEvents();
+    Celvo->Label20->Click();
+    Control("Label695")->Click();  // "USTAWIENIA STARTOWE"
+    Control("Label543")->Click();  // "Wielkość okien"
+    ASSERT_TRUE(Celvo->StartChoice[6]->Checked());
+    int screenWidth = 0, screenHeight = 0;
+    vcl::ScreenWorkArea(screenWidth, screenHeight);
+    const int width = screenWidth * 3 / 4, height = screenHeight * 3 / 4;
+    Celvo->Edit102->SetText(std::to_string(width));
+    Celvo->Edit103->SetText(std::to_string(height));
+    Celvo->Panel400->Click();  // "Ustaw teraz ramkę i okna"
+    ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
+    Control("Image389")->Click();
+    const auto bounds = [] { return std::vector<int>{Celvo->Width(), Celvo->Height(), Celvo->Top(), Celvo->Left()}; };
+    const std::vector<int> chosen{width, height, 0, 0};
+    EXPECT_EQ(bounds(), chosen);
+    QApplication::processEvents();
+    EXPECT_EQ(Celvo->WindowState(), vcl::wsNormal);
+    EXPECT_EQ(bounds(), chosen);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Control("Panel455")->Click();  // "H": saved, maximised
+        QApplication::processEvents();
+        EXPECT_EQ(Celvo->WindowState(), vcl::wsMaximized);
+        EXPECT_EQ(folder.Get("celvo2.txt"), std::to_string(width) + "\r\n" + std::to_string(height) + "\r\n0\r\n0\r\n");
+        Control("Panel455")->Click();  // restored
+        EXPECT_EQ(bounds(), chosen);
+        QApplication::processEvents();
+        EXPECT_EQ(Celvo->WindowState(), vcl::wsNormal);
+        EXPECT_EQ(bounds(), chosen);
+    }
+    ASSERT_TRUE(errors.entries.empty()) << errors.entries[0].message;
 }
 
 TEST_F(SettingsWindow, KeyPresetPanelsOpenSaveAndClose) {

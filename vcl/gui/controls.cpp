@@ -11,7 +11,6 @@
 
 #include "vcl/gui/detail.h"
 #include "vcl/gui/forms.h"
-#include "vcl/runtime/night_palette.h"
 
 namespace vcl {
 
@@ -364,23 +363,18 @@ void TControl::ApplyFont() {
     widget_->setPalette(pal);
 }
 
-// A disabled control shows its text a third of the way from its ground to its own text
-// colour, whatever colours it was given, so that it looks disabled in every display mode.
+// A disabled control shows its text part of the way from its ground to its own text colour,
+// whatever colours it was given, so that it looks disabled in every display mode: a third of
+// the way by day, half of it by night. The night's red on black reaches little more than 5:1
+// at its brightest, so a disabled text kept near the enabled texts' contrast would look just
+// like them; at half their brightness it still reads in the dark and plainly stands back.
 void TControl::DimDisabledText(QPalette& pal) {
+    const int parts = DisplayPalette().Night ? 2 : 3;
     const auto dim = [&](QPalette::ColorRole text, QPalette::ColorRole ground) {
         const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
-        QColor shown((t.red() + 2 * g.red()) / 3, (t.green() + 2 * g.green()) / 3, (t.blue() + 2 * g.blue()) / 3);
-        // By night a disabled text still reads (4.5:1) when its own colour does: the night's
-        // texts are what the observer must read in the dark, the site's name among them.
-        if (DisplayPalette().Night) {
-            const auto bgr = [](const QColor& c) { return static_cast<uint32_t>(c.red() | c.green() << 8 | c.blue() << 16); };
-            const uint32_t ground = bgr(g);
-            if (ColourContrast(bgr(t), ground) >= 4.5)
-                for (int step = 0; step <= 12 && ColourContrast(bgr(shown), ground) < 4.5; ++step)
-                    shown = QColor(g.red() + (t.red() - g.red()) * (4 + step) / 16, g.green() + (t.green() - g.green()) * (4 + step) / 16,
-                                   g.blue() + (t.blue() - g.blue()) * (4 + step) / 16);
-        }
-        pal.setColor(QPalette::Disabled, text, shown);
+        pal.setColor(QPalette::Disabled, text,
+                     QColor((t.red() + (parts - 1) * g.red()) / parts, (t.green() + (parts - 1) * g.green()) / parts,
+                            (t.blue() + (parts - 1) * g.blue()) / parts));
     };
     dim(QPalette::WindowText, QPalette::Window);
     dim(QPalette::Text, QPalette::Base);

@@ -32,6 +32,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -110,7 +111,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         Hosted<QWidget>::resizeEvent(e);
         if (cover_) cover_->setGeometry(rect());
-        if (control) form_->Resized();
+        if (control) {
+            form_->FrameChanged();
+            form_->Resized();
+        }
+    }
+    void moveEvent(QMoveEvent* e) override {
+        Hosted<QWidget>::moveEvent(e);
+        if (control) form_->FrameChanged();
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && control && Application)
@@ -416,20 +424,101 @@ TForm::~TForm() {
     if (Application) Application->ForgetForm(this);
 }
 
-int TForm::Width() const { return form_->isVisible() ? form_->frameGeometry().width() : form_->width(); }
-int TForm::Height() const { return form_->isVisible() ? form_->frameGeometry().height() : form_->height(); }
+int TForm::Width() const {
+    const TFrame f = Frame();
+    return form_->width() + f.Left + f.Right;
+}
+int TForm::Height() const {
+    const TFrame f = Frame();
+    return form_->height() + f.Top + f.Bottom;
+}
 int TForm::ClientWidth() const { return form_->width(); }
 int TForm::ClientHeight() const { return form_->height(); }
 
+TForm::TFrame TForm::ReportedFrame() const {
+    if (!form_->isVisible()) return {};
+    // The window's own: the widget's copy is renewed only when the window moves or takes
+    // another size, and a window manager may frame a window anew without either.
+    if (const QWindow* window = form_->windowHandle()) {
+        const QMargins m = window->frameMargins();
+        return {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    const QRect outer = form_->frameGeometry(), inner = form_->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+TForm::TFrame TForm::Frame() const {
+    const TFrame reported = ReportedFrame();
+    if (restoringFrom_ && normalFrame_ && reported == *restoringFrom_ && WindowState() == wsNormal) return *normalFrame_;
+    return reported;
+}
+
+// The frame of the normal state is noted whenever the window shows it. Leaving the maximised
+// state, a window keeps its maximised frame (where the window manager draws no side or bottom
+// border, say) until the window system has framed it anew: until another frame is reported,
+// the one reported is not the normal one. Bounds asked for in between were measured with the
+// normal frame last seen, or with the maximised one when the window was never seen framed
+// otherwise: when the frame the window gets is another, they are asked for once more with it.
+void TForm::FrameChanged() {
+    constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!form_->isVisible() || (form_->windowState() & kNotNormal)) return;
+    const TFrame reported = ReportedFrame();
+    if (restoringFrom_) {
+        if (reported == *restoringFrom_) return;
+        restoringFrom_.reset();
+        if (const std::optional<TAskedBounds> asked = std::exchange(askedWhileRestoring_, std::nullopt);
+            asked && asked->Frame != reported)
+            QTimer::singleShot(0, form_, [this, b = *asked] {
+                if (WindowState() == wsNormal) SetBounds(b.Left, b.Top, b.Width, b.Height);
+            });
+    }
+    // No frame on a framed window: the window manager has not reported it yet.
+    if (reported == TFrame{} && borderStyle_ != bsNone) return;
+    normalFrame_ = reported;
+}
+
+// The new frame of a restored window comes without a word when the window keeps its place
+// and size: it is looked for a while after the restore was asked for (then the frame
+// reported is taken as the normal one).
+void TForm::WatchRestore() {
+    constexpr int kInterval = 20, kLooks = 150;  // milliseconds; 3 s in all
+    if (!restoreWatch_) {
+        restoreWatch_ = new QTimer(form_);
+        restoreWatch_->setInterval(kInterval);
+        QObject::connect(restoreWatch_, &QTimer::timeout, form_, [this] {
+            FrameChanged();
+            if (!restoringFrom_) {
+                restoreWatch_->stop();
+            } else if (++restoreLooks_ >= kLooks) {
+                restoreWatch_->stop();
+                restoringFrom_.reset();
+                askedWhileRestoring_.reset();
+                FrameChanged();
+            }
+        });
+    }
+    restoreLooks_ = 0;
+    restoreWatch_->start();
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
-    const int frameW = Width() - ClientWidth(), frameH = Height() - ClientHeight();
-    form_->resize(std::max(1, width - frameW), std::max(1, height - frameH));
-    // A window on the screen whose frame the window manager has not reported yet: the frame,
-    // not the client area, goes to left, top.
-    if (form_->isVisible() && frameW == 0 && frameH == 0 && borderStyle_ != bsNone && form_->windowHandle())
-        form_->windowHandle()->setFramePosition(QPoint(left, top));
-    else
+    FrameChanged();
+    const TFrame f = Frame();
+    if (restoringFrom_) askedWhileRestoring_ = TAskedBounds{left, top, width, height, f};
+    const int clientWidth = std::max(1, width - f.Left - f.Right), clientHeight = std::max(1, height - f.Top - f.Bottom);
+    if (!form_->isVisible()) {
+        form_->resize(clientWidth, clientHeight);
         form_->move(left, top);
+    } else if (f == TFrame{} && borderStyle_ != bsNone && form_->windowHandle()) {
+        // A window on the screen whose frame the window manager has not reported yet: the
+        // frame, not the client area, goes to left, top.
+        form_->resize(clientWidth, clientHeight);
+        form_->windowHandle()->setFramePosition(QPoint(left, top));
+    } else {
+        // The client area inside the frame the bounds are measured with.
+        form_->setGeometry(left + f.Left, top + f.Top, clientWidth, clientHeight);
+    }
 }
 
 void TForm::SetClientWidth(int width) { form_->resize(std::max(1, width), form_->height()); }
@@ -451,6 +540,10 @@ void TForm::UpdateFlags() {
     }
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     if (form_->windowFlags() == flags) return;
+    // Another kind of window gets another frame.
+    normalFrame_.reset();
+    restoringFrom_.reset();
+    askedWhileRestoring_.reset();
     const bool shown = form_->isVisible();
     const QRect client = form_->geometry();
     form_->setWindowFlags(flags);
@@ -479,6 +572,17 @@ TWindowState TForm::WindowState() const {
 }
 
 void TForm::SetWindowState(TWindowState state) {
+    // The frame of the normal state a window leaves; the maximised frame a window being
+    // restored still has.
+    FrameChanged();
+    const bool restoring = state == wsNormal && form_->isVisible() && (form_->windowState() & Qt::WindowMaximized);
+    if (restoring) {
+        restoringFrom_ = ReportedFrame();
+        WatchRestore();
+    } else if (state != wsNormal) {
+        restoringFrom_.reset();
+        askedWhileRestoring_.reset();
+    }
     Qt::WindowStates s = form_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == wsMinimized) s |= Qt::WindowMinimized;
     if (state == wsMaximized) s |= Qt::WindowMaximized;

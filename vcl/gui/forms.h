@@ -62,6 +62,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,8 @@ public:
     bool CustomPainted() const override { return true; }
     void Paint(QPainter& painter) override;
     void Resized();
+    // The window moved, took another size or another frame on the screen.
+    void FrameChanged();
     void CloseRequested();
     void RunActivate();
     // A key as the form receives it: runs OnKeyDown at the event boundary.
@@ -153,6 +156,18 @@ private:
     void ApplyColor() override;
     void ShowWindow();
 
+    // The frame's widths around the client area.
+    struct TFrame {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+        bool operator==(const TFrame&) const = default;
+    };
+    // The frame the window system reports now (none for a hidden window).
+    TFrame ReportedFrame() const;
+    // The frame the outer bounds are measured with: the reported one, but while a restore
+    // from the maximised state is on its way the frame of the normal state.
+    TFrame Frame() const;
+    void WatchRestore();
+
     friend class TApplication;
     detail::FormWidget* form_ = nullptr;
     std::string caption_;
@@ -165,6 +180,20 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     int wheelAccumulator_ = 0;
     bool shownAtStart_ = false;
+    // The frame last seen around the window in its normal state, and, from the moment a
+    // restore from the maximised state is asked for until the window system reports another
+    // frame, the maximised frame it still reports.
+    std::optional<TFrame> normalFrame_;
+    std::optional<TFrame> restoringFrom_;
+    // The bounds last asked for while that restore is on its way, and the frame they were
+    // measured with.
+    struct TAskedBounds {
+        int Left, Top, Width, Height;
+        TFrame Frame;
+    };
+    std::optional<TAskedBounds> askedWhileRestoring_;
+    QTimer* restoreWatch_ = nullptr;  // the window's child
+    int restoreLooks_ = 0;
 };
 
 // The work area of the primary screen (without panels and docks), in pixels: what a window
