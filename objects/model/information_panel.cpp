@@ -1,8 +1,11 @@
 // The object information panel Panel126: the header procedure run by Timer12, the hand-over
 // of the listed lines to the user-list panel, closing, the height icons and the close
 // handlers of the small read-out panels of the map.
+#include <algorithm>
+
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+
 #include "objects/model/information.h"
 #include "objects/model/objects_commands.h"
 #include "core/commands.h"
@@ -61,8 +64,10 @@ void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
     TControls& c = Controls();
     const int32_t height = objects::SteppedPanelHeight(c.GetValue("SpinEdit19"), taller);
     c.SetValue("SpinEdit19", height);
+    // Clear of the object-layer panel while it shows (at the bottom right, left of the
+    // "Graphs" tile), made lower as well as taller.
     int width = InformationClientWidth() - 4;
-    if (taller && c.IsVisible("Panel113")) width -= c.GetBounds("Panel113").Width + 2;
+    if (c.IsVisible("Panel113")) width = std::min(width, c.GetBounds("Panel113").Left - 4);
     // It stands on the command bar, whose commands stay in reach while the panel is open.
     const int bar = c.IsVisible("Panel1") ? c.GetBounds("Panel1").Height : 0;
     c.SetBounds("Panel126", {2, InformationClientHeight() - bar - height - 2, width, height});
@@ -70,6 +75,9 @@ void TCelvoObjectCommands::PlaceInformationPanel(bool taller) {
     TControlBox memo = c.GetBounds("Memo3");
     memo.Height = height - 4 - memo.Top;
     c.SetBounds("Memo3", memo);
+    // Its title row (the close button, the height icons) and texts follow the new size, as
+    // the window's layout places them.
+    RunCommand("LayOutInformationPanel");
 }
 
 void TCelvoObjectCommands::Image356Click() { PlaceInformationPanel(true); }

@@ -317,13 +317,17 @@ void ClockPanelRow(TPass& p) {
     b.Left = p.R("Panel318");  // where FUNKCJE is before it is right-aligned below
 }
 
-// The information panel along the bottom, leaving the object-layer panel's width free
-// while that panel shows.
+// The information panel's title as designed.
+constexpr int kInformationTitleWidth = 380;
+
+// The information panel along the bottom, ending left of the object-layer panel while that
+// panel shows (at the bottom right, left of the "Graphs" tile).
 void InformationPanel(TPass& p) {
-    const int reserve = p.Visible("Panel113") ? p.W("Panel113") : 0;
     int height = p.Controls().GetValue("SpinEdit19");
     if (height < 80) height = 200;  // no height set yet: room for the title row and a few lines
-    const int width = p.CW - reserve;
+    int panelWidth = p.CW - 4;
+    if (p.Visible("Panel113")) panelWidth = std::min(panelWidth, p.L("Panel113") - 4);
+    const int width = panelWidth + 4;
     // It ends above the command bar, whose commands stay in reach while it is open.
     const int bar = p.Visible("Panel1") ? p.H("Panel1") : 0;
     p.Box("Panel126") = {2, p.CH - bar - 2 - height, width - 4, height};
@@ -334,7 +338,12 @@ void InformationPanel(TPass& p) {
     p.Box("Panel361").Left = p.L("Panel130") - 5 - p.W("Panel361");
     p.Box("Image356").Left = p.L("Panel361") - 20 - p.W("Image356");
     p.Box("Image74").Left = p.L("Image356") - 5 - p.W("Image356");
-    p.Box("Panel434").Left = Half(width - p.W("Panel434"));
+    // The title centred, between the buttons at the left and the height icons where the
+    // panel is narrow (beside the object-layer panel on a small screen).
+    const int roomLeft = p.R("Panel363") + 5, roomRight = p.L("Image74") - 5;
+    TControlBox& title = p.Box("Panel434");
+    title.Width = std::clamp(roomRight - roomLeft, 0, kInformationTitleWidth);
+    title.Left = std::clamp(Half(width - title.Width), roomLeft, std::max(roomLeft, roomRight - title.Width));
     // The star lines' legend in its strip under the title row, the object lines below it
     // (at the legend's top they would lie under it).
     p.Box("Memo19") = {0, 26, width - 12, 50};

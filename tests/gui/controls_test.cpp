@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <functional>
+#include <QScrollBar>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -223,6 +225,38 @@ TEST(ListBox, ItemIndexFollowsItsLineAndCodeRunsNoClick) {
     EXPECT_EQ(clicks, 1);
     list->Items.Clear();
     EXPECT_EQ(list->ItemIndex(), -1);
+}
+
+// A list filled anew shows from its first line, whatever the user had scrolled to.
+TEST(ListBox, LinesReplacedWholeShowFromTheFirst) {
+    Window w;
+    w.form->Show();
+    auto* list = new TListBox(w.form.get());
+    list->SetBounds(0, 0, 200, 80);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) lines.push_back("line " + std::to_string(i));
+    list->Items.Assign(lines);
+    vcl::test::ProcessEvents();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    QScrollBar* bar = widget->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    const struct {
+        const char* how;
+        std::function<void()> replace;
+    } replacements[] = {
+        {"assigned", [&] { list->Items.Assign(lines); }},
+        {"cleared and filled", [&] {
+             list->Items.Clear();
+             for (const std::string& l : lines) list->Items.Add(l);
+         }},
+    };
+    for (const auto& r : replacements) {
+        bar->setValue(10);  // the user scrolls down
+        r.replace();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(bar->value(), 0) << r.how;
+    }
+    w.form->Hide();
 }
 
 TEST(ListBox, LoadsAndSavesWholeFiles) {

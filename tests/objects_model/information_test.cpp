@@ -105,17 +105,26 @@ TEST_F(Information, TheHeightIconsStepBy15WithinTheirLimits) {
     controls::SetBounds("Memo3", {4, 78, 800, 100});  // below the star lines' legend
     info.Image356Click();  // taller at 600: stays, leaves the object-layer panel free
     EXPECT_EQ(controls::GetValue("SpinEdit19"), 600);
-    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1600 - 4 - 202, 600}));
+    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 600 - 2, 1400 - 2 - 2, 600}));
     EXPECT_EQ(controls::GetBounds("Memo3").Height, 600 - 4 - 78);  // down to 4 pixels above the bottom
     EXPECT_EQ(w.redraws + info.redraws, 0);
 
     controls::SetValue("SpinEdit19", 110);
-    info.Image74Click();  // lower: 100 at the least, full width, redraw
+    info.Image74Click();  // lower: 100 at the least, still clear of the object-layer panel, redraw
     EXPECT_EQ(controls::GetValue("SpinEdit19"), 100);
     info.Image74Click();
     EXPECT_EQ(controls::GetValue("SpinEdit19"), 100);
-    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 100 - 2, 1596, 100}));
+    EXPECT_EQ(controls::GetBounds("Panel126"), (TControlBox{2, 900 - 100 - 2, 1400 - 2 - 2, 100}));
     EXPECT_EQ(info.redraws, 2);
+    // Without it, the whole width; with it standing left of the window's edge (beside the
+    // "Graphs" tile), clear of it all the same.
+    controls::SetVisible("Panel113", false);
+    info.Image356Click();
+    EXPECT_EQ(controls::GetBounds("Panel126").Width, 1596);
+    controls::SetVisible("Panel113", true);
+    controls::SetBounds("Panel113", {1300, 300, 200, 600});
+    info.Image356Click();
+    EXPECT_LE(controls::GetBounds("Panel126").Left + controls::GetBounds("Panel126").Width, 1300 - 2);
 }
 
 TEST_F(Information, TheListedLinesGoToTheUserListPanel) {

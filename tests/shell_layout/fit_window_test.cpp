@@ -588,6 +588,26 @@ protected:
         EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
             << where << ": the information panel made lower covers the command bar";
         add(FaultsOfMainWindow(where + ", information panel open"));
+        // With the object-layer panel open at the bottom right, the height icons keep the
+        // information panel clear of it and its title row whole.
+        RunCommand("Image235Click");
+        Settle();
+        ASSERT_TRUE(controls::IsVisible("Panel113")) << where;
+        for (const bool taller : {true, false}) {
+            if (taller) Celvo->Image356Click();
+            else Celvo->Image74Click();
+            Settle();
+            const std::string how = where + ", information panel made " + (taller ? "taller" : "lower");
+            const QRect info = BoxOf(*Find("Panel126"));
+            EXPECT_FALSE(info.intersects(BoxOf(*Find("Panel113")))) << how << ": it covers the object-layer panel";
+            for (const char* title : {"Panel130", "Panel361", "Image356", "Image74"}) {
+                const vcl::TControl* c = Find(title);
+                EXPECT_TRUE(c->Left() >= 0 && c->Left() + c->Width() <= info.width())
+                    << how << ": its " << title << " at " << c->Left() << " beyond its width " << info.width();
+            }
+            add(FaultsOfMainWindow(how + " beside the object-layer panel"));
+        }
+        RunCommand("Image235Click");
         RunCommand("Panel130Click");
         Settle();
         // The typed date form, opened by the navigation panel's date, ends above the command bar.

@@ -747,6 +747,10 @@ void TListBox::Flush() {
         list_->addItems(ToQList(Items.Raw()));
     }
     list_->setCurrentRow(itemIndex_);
+    // Lines replaced whole show from the first, as a list filled anew does; an added or
+    // deleted line keeps the place the user scrolled to.
+    if (replaced_) list_->scrollToTop();
+    replaced_ = false;
     syncing_ = false;
 }
 

@@ -73,10 +73,14 @@ public:
 protected:
     void StringsChanged() override;
     void StringsShifted(int index, int delta) override;
-    void StringsReset() override { itemIndex_ = -1; }
+    void StringsReset() override {
+        itemIndex_ = -1;
+        replaced_ = true;
+    }
     QObject* flushContext_ = nullptr;
     int itemIndex_ = -1;
     bool pending_ = false;
+    bool replaced_ = false;  // the lines were replaced whole (cleared or assigned) since the last flush
 };
 }  // namespace detail
 
