@@ -359,6 +359,8 @@ void TCelvoAppearance::ShowLanguageInForce() {
     if (controls::IsVisible("Panel245")) RunCommand("MoonPanelInLanguage");
     // The date setter, open, with its word buttons in the language.
     if (controls::IsVisible("Panel436")) RunCommand("DateSetterButtonsInLanguage");
+    // The telescope calculator's results, shown or kept for its next opening.
+    TelescopeResultsInLanguage();
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
     // The description editor's button keeps its designation after the words of the language.

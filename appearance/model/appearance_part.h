@@ -382,6 +382,9 @@ private:
     // eyepiece 0: every result; 1..3: that eyepiece's two labels (and the hint when its focal
     // length changed). The save command always.
     void HideTelescopeResults(int eyepiece, bool showHint = false);
+    // The telescope results still shown, worded again in the language in force from the
+    // inputs as they are typed; when those no longer read as numbers, every result hidden.
+    void TelescopeResultsInLanguage();
     void EditCameraList(const char* tag);
     void FoldFilmPanel(bool folded);
     void SetFilmAnimation(bool on);

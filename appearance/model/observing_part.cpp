@@ -1,4 +1,7 @@
 // The favourite views and the telescope calculator of the main window.
+#include <array>
+#include <string>
+
 #include "appearance/model/appearance_part.h"
 #include "appearance/model/favourites.h"
 #include "appearance/model/telescope.h"
@@ -63,6 +66,31 @@ void RunChangeHandler(TCelvoAppearance& part, int i) {
 
 const char* const CircleEdits[4] = {"", "Edit2", "Edit1", "Edit83"};
 
+// The thirteen result texts in the order of TelescopeLabels.
+std::array<std::string, 13> ResultTexts(const TTelescopeResults& r) {
+    return {r.FocalRatio,
+            r.MinMagnification,
+            r.MaxMagnification,
+            r.LimitingMagnitude,
+            r.Resolution,
+            r.MirrorDepth,
+            r.SphereAccuracy,
+            r.EyepieceMagnification[0],
+            r.EyepieceField[0],
+            r.EyepieceMagnification[1],
+            r.EyepieceField[1],
+            r.EyepieceMagnification[2],
+            r.EyepieceField[2]};
+}
+
+// The eight inputs as the edits hold them.
+TTelescopeTexts TypedInputs(TControls& c) {
+    TTelescopeTexts texts;
+    for (int i = 0; i < TelescopeInputCount; ++i)
+        texts[static_cast<size_t>(i)] = c.GetText(TCelvoAppearance::TelescopeEdits[i]);
+    return texts;
+}
+
 }  // namespace
 
 void TCelvoAppearance::Label743Click() {
@@ -75,13 +103,30 @@ void TCelvoAppearance::Label743Click() {
         RunChangeHandler(*this, i);
     }
     c.SetVisible("Label745", false);
+    TelescopeResultsInLanguage();
     c.SetVisible("Panel463", true);
+}
+
+void TCelvoAppearance::TelescopeResultsInLanguage() {
+    TControls& c = Controls();
+    bool anyShown = false;
+    for (const char* label : TelescopeLabels) anyShown = anyShown || c.IsVisible(label);
+    if (!anyShown) return;
+    // The results shown stand for the inputs as they are (a changed input hid its own), so
+    // they are worded again from them; the circles and the file are left as they are.
+    const auto inputs = ParseTelescopeInputs(TypedInputs(c));
+    if (!inputs) {
+        HideTelescopeResults(0);
+        return;
+    }
+    const std::array<std::string, 13> values = ResultTexts(ComputeTelescope(*inputs, UiLanguage == "english"));
+    for (int i = 0; i < 13; ++i)
+        if (c.IsVisible(TelescopeLabels[i])) c.SetText(TelescopeLabels[i], values[static_cast<size_t>(i)]);
 }
 
 void TCelvoAppearance::Panel464Click() {
     TControls& c = Controls();
-    TTelescopeTexts texts;
-    for (int i = 0; i < TelescopeInputCount; ++i) texts[static_cast<size_t>(i)] = c.GetText(TelescopeEdits[i]);
+    const TTelescopeTexts texts = TypedInputs(c);
     const auto inputs = ParseTelescopeInputs(texts);
     if (!inputs) {
         c.SetText("Label745", TelescopeInputsFault(texts, UiLanguage == "english"));
@@ -90,25 +135,13 @@ void TCelvoAppearance::Panel464Click() {
     }
     c.SetVisible("Label745", false);
     const TTelescopeResults r = ComputeTelescope(*inputs, UiLanguage == "english");
-    const std::string values[13] = {r.FocalRatio,
-                                    r.MinMagnification,
-                                    r.MaxMagnification,
-                                    r.LimitingMagnitude,
-                                    r.Resolution,
-                                    r.MirrorDepth,
-                                    r.SphereAccuracy,
-                                    r.EyepieceMagnification[0],
-                                    r.EyepieceField[0],
-                                    r.EyepieceMagnification[1],
-                                    r.EyepieceField[1],
-                                    r.EyepieceMagnification[2],
-                                    r.EyepieceField[2]};
+    const std::array<std::string, 13> values = ResultTexts(r);
     for (int k = 1; k <= 3; ++k) {
         FovCircleArcmin[k] = r.TrueFieldArcmin[k - 1];
         c.SetText(CircleEdits[k], vcl::IntToStr(FovCircleArcmin[k]));
     }
     for (int i = 0; i < 13; ++i) {
-        c.SetText(TelescopeLabels[i], values[i]);
+        c.SetText(TelescopeLabels[i], values[static_cast<size_t>(i)]);
         c.SetVisible(TelescopeLabels[i], true);
     }
     c.SetVisible("Panel465", true);

@@ -123,6 +123,14 @@ public:
     void Label651Click();  // next transit (also Label654 of the film panel)
     void Label652Click();  // next set
     void Panel426Click();  // hides Panel426, redraw
+    // The instants (UT) the scan found for the captions it wrote into Label650..Label652 (rise,
+    // transit, set), each beside that caption. A caption in the hour that repeats when summer
+    // time ends reads two ways; the instant kept says which one it is.
+    struct TJumpEvent {
+        std::string Caption;
+        double JD = 0;
+    };
+    TJumpEvent ObjectJumpEvents[3];
 
     // --- lunar conjunctions (Panel257) ----------------------------------------------------
     void Image116Click();  // opening (F-menu icon, Panel290 "Lunar conj.")
@@ -173,7 +181,8 @@ private:
     void OpenEphemerisPanel();
     void TakeCheckedSlot();
     void BodyJump(int body, int event);
-    void ObjectJump(const char* label);
+    void ObjectJump(int event);
+    void FillObjectJumpLabels();
     // The selected line of a list; false when none is selected.
     bool SelectedLine(std::string_view listBox, std::string& line);
     void StepJupiter(double days);

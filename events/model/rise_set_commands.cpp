@@ -117,14 +117,26 @@ void TCelvoEventCommands::Label560Click() { BodyJump(sky::BodyMoonNumber, 2); }
 void TCelvoEventCommands::Panel425Click() {
     ChartOnRiseSet = 0;
     Button18Click();
-    controls::SetText("Label650", controls::GetText("Label68"));
-    controls::SetText("Label651", controls::GetText("Label70"));
-    controls::SetText("Label652", controls::GetText("Label69"));
+    FillObjectJumpLabels();
     controls::SetVisible("Panel426", true);
     ChartOnRiseSet = 1;
 }
 
-void TCelvoEventCommands::ObjectJump(const char* label) {
+namespace {
+const char* const ObjectJumpLabels[3] = {"Label650", "Label651", "Label652"};  // rise, transit, set
+}  // namespace
+
+// The captions of the scan just run, with the instants they were written from.
+void TCelvoEventCommands::FillObjectJumpLabels() {
+    const char* const scanned[3] = {"Label68", "Label70", "Label69"};
+    const long double found[3] = {RiseSetScan.RiseJD, RiseSetScan.AzimuthCrossJD, RiseSetScan.SetJD};
+    for (int i = 0; i < 3; ++i) {
+        controls::SetText(ObjectJumpLabels[i], controls::GetText(scanned[i]));
+        ObjectJumpEvents[i] = {controls::GetText(ObjectJumpLabels[i]), static_cast<double>(found[i])};
+    }
+}
+
+void TCelvoEventCommands::ObjectJump(int event) {
     // The jump labels hold the scan of the centre as the panel was opened; the panel closes
     // at the next press on the map. Run from elsewhere (the film panel's "next transit")
     // with the panel closed, their texts may be empty or belong to another centre: scan the
@@ -134,16 +146,20 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
         ChartOnRiseSet = 0;
         Button18Click();
         ChartOnRiseSet = chart;
-        controls::SetText("Label650", controls::GetText("Label68"));
-        controls::SetText("Label651", controls::GetText("Label70"));
-        controls::SetText("Label652", controls::GetText("Label69"));
+        FillObjectJumpLabels();
     }
+    const std::string caption = controls::GetText(ObjectJumpLabels[event]);
     const long double ra = CentreRA, dec = CentreDec;
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     NowRequestOff();
     // The caption's date and time are the event's own civil time: the apply step reads them
-    // in the summer time of that date, so the instant lands on the event.
-    const events::TCaptionDate d = events::CaptionDate(controls::GetText(label));
+    // in the summer time of that date, so the instant lands on the event. In the hour that
+    // repeats when summer time ends the same time comes twice and the apply step takes the
+    // reading of the flag in force: the flag of the instant the caption was written from
+    // picks the right one.
+    const TJumpEvent& kept = ObjectJumpEvents[event];
+    if (kept.JD != 0 && kept.Caption == caption) SummerTime = SummerTimeAt(kept.JD);
+    const events::TCaptionDate d = events::CaptionDate(caption);
     const char* edits[] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
     for (int i = 0; i < 6; ++i) controls::SetText(edits[i], d.Field[i]);
     Astro()->ApplyTypedDate();
@@ -167,9 +183,9 @@ void TCelvoEventCommands::ObjectJump(const char* label) {
     RedrawSkyMap();
 }
 
-void TCelvoEventCommands::Label650Click() { ObjectJump("Label650"); }
-void TCelvoEventCommands::Label651Click() { ObjectJump("Label651"); }
-void TCelvoEventCommands::Label652Click() { ObjectJump("Label652"); }
+void TCelvoEventCommands::Label650Click() { ObjectJump(0); }
+void TCelvoEventCommands::Label651Click() { ObjectJump(1); }
+void TCelvoEventCommands::Label652Click() { ObjectJump(2); }
 
 void TCelvoEventCommands::Panel426Click() {
     controls::SetVisible("Panel426", false);

@@ -178,6 +178,62 @@ TEST_F(TelescopePanel, ABadInputShowsTheHintAndChangesNothing) {
     UiLanguage = "polski";
 }
 
+// Results computed in one language read in the other after the switch, on the closed panel
+// and on its next opening; the circles keep what the computation gave them.
+TEST_F(TelescopePanel, TheResultsFollowTheLanguage) {
+    const struct {
+        const char* label;
+        const char* polish;
+        const char* english;
+    } results[] = {
+        {"Label744", "Światłosiła = 1/8", "Focal ratio = 1/8"},
+        {"Label739", "Minimalne powiększenie = 25x", "Minimum magnification = 25x"},
+        {"Label741", "Zasięg gwiazdowy = 12,7 mag", "Limiting magnitude = 12.7 mag"},
+        {"Label738", "Dokładność dla sfery = 1/3,9 lambda", "Accuracy for a sphere = 1/3.9 lambda"},
+        {"Label723", "Powiększenie = 60x", "Magnification = 60x"},
+        {"Label730", "Pole widzenia = 18`", "Field of view = 18`"},
+    };
+    // The texts the language switch loads.
+    for (const char* f : {"help.txt", "key_pol.txt", "star_info.txt", "pomoc_vm_pol.txt", "help_eng.txt", "key_eng.txt",
+                          "star_info_eng.txt", "pomoc_vm_eng.txt", "hinty_pol.txt", "hinty_eng.txt",
+                          "gromady_galaktyk.txt", "gromady_galaktyk_eng.txt", "asteryzmy_pol.txt", "asteryzmy_eng.txt",
+                          "astro_slownik.txt"})
+        folder.Put(f, "-\r\n");
+    const std::string saved = UiLanguage;
+    controls::SetText("Label221", "polski");
+    UiLanguage = "polski";
+    window.Label743Click();
+    window.Panel464Click();
+    window.Panel465Click();  // saved and closed
+    FovCircleArcmin[1] = 33;  // the circle set by hand since
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "to English" : "back to Polish");
+        window.Label221Click();
+        ASSERT_EQ(UiLanguage, english ? "english" : "polski");
+        for (const auto& r : results) EXPECT_EQ(controls::GetText(r.label), english ? r.english : r.polish) << r.label;
+        window.Label743Click();
+        for (const auto& r : results) {
+            EXPECT_TRUE(Shown(r.label)) << r.label;
+            EXPECT_EQ(controls::GetText(r.label), english ? r.english : r.polish) << r.label;
+        }
+        window.Panel465Click();
+    }
+    EXPECT_EQ(FovCircleArcmin[1], 33);
+
+    // Results an input hid stay hidden; when the inputs no longer read, none is left shown.
+    window.Label743Click();
+    controls::SetText("Edit121", "40");
+    window.Edit121Change();
+    window.Label221Click();
+    EXPECT_FALSE(Shown("Label726"));
+    EXPECT_EQ(controls::GetText("Label744"), "Focal ratio = 1/8");
+    controls::SetText("Edit120", "x");
+    window.Edit120Change();
+    window.Label221Click();
+    for (const char* label : TCelvoAppearance::TelescopeLabels) EXPECT_FALSE(Shown(label)) << label;
+    UiLanguage = saved;
+}
+
 TEST_F(TelescopePanel, AMissingFileLeavesThePanelHidden) {
     std::filesystem::remove(folder.path() / "teleskop.txt");
     EXPECT_THROW(window.Label743Click(), vcl::EInOutError);

@@ -247,6 +247,73 @@ TEST_F(RiseSet, ObjectJumpAcrossTheEndOfSummerTimeLandsOnTheEvent) {
     EXPECT_NEAR(static_cast<double>(ViewAltitude), static_cast<double>(ObjectAltitude), 1e-9);
 }
 
+// The night summer time ends, 02:00-03:00 local comes twice: a transit caption of that hour
+// names either the summer reading (00:xx UT) or the winter one (01:xx UT). The jump lands on
+// the transit the scan found, to the second, and on an ordinary night as well.
+TEST_F(RiseSet, TheObjectJumpLandsOnTheTransitInTheHourThatRepeats) {
+    // The European summer time of 2026: 29 March 01:00 UT to 25 October 01:00 UT.
+    SummerTimePeriods[1] = {static_cast<double>(CalendarJulianDay(2026, 3, 29, 1, 0, 0)),
+                            static_cast<double>(CalendarJulianDay(2026, 10, 25, 1, 0, 0))};
+    SummerTimePeriodCount = 1;
+    ObserverLatitude = 52.2297;
+    ObserverLongitude = 21.0122;
+    const double capellaRA = 5 + 16 / 60.0 + 41.36 / 3600, capellaDec = 45 + 59 / 60.0 + 52.8 / 3600;
+    const double repeatedFrom = static_cast<double>(CalendarJulianDay(2026, 10, 25, 0, 0, 0));
+    const struct {
+        const char* Case;
+        int StartSummer;     // the summer-time flag of the start
+        double Start[6];     // local date and time of the start
+        double OnMeridianUT;  // 0: Capella; else a point on the meridian 40 degrees up then
+        double TransitFrom, TransitTo;  // where the transit must fall (UT)
+        const char* Clock;  // the caption's local time
+    } cases[] = {
+        {"Capella, the winter reading", 1, {2026, 10, 24, 12, 7, 0}, 0, repeatedFrom + 1 / 24.0, repeatedFrom + 2 / 24.0,
+         "2026 10 25  02 40 47"},
+        {"a point in the summer reading", 1, {2026, 10, 24, 12, 7, 0},
+         static_cast<double>(CalendarJulianDay(2026, 10, 25, 0, 40, 47)), repeatedFrom, repeatedFrom + 1 / 24.0,
+         "02 40 47"},
+        {"a point in the winter reading", 1, {2026, 10, 24, 12, 7, 0},
+         static_cast<double>(CalendarJulianDay(2026, 10, 25, 1, 40, 47)), repeatedFrom + 1 / 24.0,
+         repeatedFrom + 2 / 24.0, "02 40 47"},
+        {"Capella, an ordinary night", 0, {2026, 11, 20, 12, 0, 0}, 0,
+         static_cast<double>(CalendarJulianDay(2026, 11, 20, 12, 0, 0)),
+         static_cast<double>(CalendarJulianDay(2026, 11, 21, 12, 0, 0)), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ControlStore().Clear();
+        SummerTime = c.StartSummer;
+        const double start = Local(static_cast<int>(c.Start[0]), static_cast<int>(c.Start[1]), static_cast<int>(c.Start[2]),
+                                   static_cast<int>(c.Start[3]), static_cast<int>(c.Start[4]), static_cast<int>(c.Start[5]));
+        CentreRA = capellaRA;
+        CentreDec = capellaDec;
+        if (c.OnMeridianUT != 0) {
+            CurrentJD = c.OnMeridianUT;
+            const sky::TRaDec place = sky::RaDecFromVector(DisplayedSkyFrame().Direction({40, 0}, true));
+            CentreRA = place.RaHours;
+            CentreDec = place.DecDegrees;
+        }
+        CurrentJD = start;
+        w.Panel425Click();
+        const double transit = static_cast<double>(RiseSetScan.AzimuthCrossJD);
+        ASSERT_GE(transit, c.TransitFrom);
+        ASSERT_LT(transit, c.TransitTo);
+        if (c.Clock != nullptr) {
+            EXPECT_NE(controls::GetText("Label651").find(c.Clock), std::string::npos) << controls::GetText("Label651");
+        }
+        w.Label651Click();
+        EXPECT_NEAR(static_cast<double>(CurrentJD), transit, 0.5 / 86400);
+        EXPECT_EQ(SummerTime, SummerTimeAt(transit));
+        EXPECT_EQ(controls::GetText("Edit8"), SummerTime == 1 ? "1" : "0");
+    }
+    // A caption that is no longer the scanned one is read as it stands.
+    CurrentJD = Local(2026, 11, 20, 12, 0, 0);
+    w.Panel425Click();
+    controls::SetText("Label651", "Nast. górowanie: 2026 11 02  21 00 00");
+    w.Label651Click();
+    EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(CalendarJulianDay(2026, 11, 2, 20, 0, 0)), 0.5 / 86400);
+}
+
 TEST_F(RiseSet, DashesLeaveTheInstantAndTurnTheView) {
     CurrentJD = 2460400.5;
     CentreRA = 6;
