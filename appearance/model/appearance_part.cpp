@@ -1,5 +1,6 @@
 #include "appearance/model/appearance_part.h"
 
+#include <string_view>
 #include <algorithm>
 
 #include <optional>
@@ -363,6 +364,12 @@ void TCelvoAppearance::ShowLanguageInForce() {
     TelescopeResultsInLanguage();
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
+    // The landmark search's last result keeps its figure after the word of the language.
+    if (const std::string result = controls::GetText("Label407"); !result.empty()) {
+        for (const std::string_view shown : {"odl=", "dist="})
+            if (result.rfind(shown, 0) == 0)
+                controls::SetText("Label407", (word == "english" ? "dist=" : "odl=") + result.substr(shown.size()));
+    }
     // The description editor's button keeps its designation after the words of the language.
     if (const std::string edit = controls::GetText("Panel40"); edit.size() > 8)
         controls::SetText("Panel40", (word == "english" ? "EDIT:   " : "EDYCJA: ") + edit.substr(8));

@@ -317,8 +317,10 @@ void ClockPanelRow(TPass& p) {
     b.Left = p.R("Panel318");  // where FUNKCJE is before it is right-aligned below
 }
 
-// The information panel's title as designed.
+// The information panel's title as designed, its legend's strip (three lines) and the least
+// room for the object lines (a header, its rule and a line), and for a legend worth showing.
 constexpr int kInformationTitleWidth = 380;
+constexpr int kInformationLegendHeight = 50, kInformationLinesLeast = 50, kInformationLegendLeast = 16;
 
 // The information panel along the bottom, ending left of the object-layer panel while that
 // panel shows (at the bottom right, left of the "Graphs" tile).
@@ -345,9 +347,15 @@ void InformationPanel(TPass& p) {
     title.Width = std::clamp(roomRight - roomLeft, 0, kInformationTitleWidth);
     title.Left = std::clamp(Half(width - title.Width), roomLeft, std::max(roomLeft, roomRight - title.Width));
     // The star lines' legend in its strip under the title row, the object lines below it
-    // (at the legend's top they would lie under it).
-    p.Box("Memo19") = {0, 26, width - 12, 50};
-    p.Box("Memo3") = {4, 26 + 50 + 2, width - 12, height - 38 - 52};
+    // (at the legend's top they would lie under it). A low panel keeps room for the header,
+    // its rule and a line of objects: the legend gives up its strip first, and goes where
+    // too little of it would show.
+    const int below = height - 38;  // under the title row, above the bottom margin
+    const int lines = std::max(kInformationLinesLeast, below - kInformationLegendHeight - 2);
+    int legend = std::min(kInformationLegendHeight, below - lines - 2);
+    if (legend < kInformationLegendLeast) legend = 0;
+    p.Box("Memo19") = {0, 26, width - 12, legend};
+    p.Box("Memo3") = {4, legend > 0 ? 26 + legend + 2 : 26, width - 12, legend > 0 ? lines : below};
 }
 
 // The keyboard help: 560 wide for its text, and room for the scroll bar it has by day (its

@@ -76,6 +76,7 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         {"polski", "english", "polski", "PL key_pol.txt"},
     };
     controls::SetText("Panel40", "EDYCJA: NGC 7293");  // the description editor's button
+    controls::SetText("Label407", "odl=    4.5");       // the landmark search's last result
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " / " + c.language);
         controls::SetText("Label221", c.label);
@@ -88,6 +89,7 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         EXPECT_EQ(controls::GetLines("Memo19").size(), 1u);
         EXPECT_EQ(Text("Panel2"), std::string(c.after) == "english" ? "SAVE & CLOSE" : "ZAPISZ i ZAMKNIJ");
         EXPECT_EQ(Text("Panel40"), std::string(c.after) == "english" ? "EDIT:   NGC 7293" : "EDYCJA: NGC 7293");
+        EXPECT_EQ(Text("Label407"), std::string(c.after) == "english" ? "dist=    4.5" : "odl=    4.5");
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
     }

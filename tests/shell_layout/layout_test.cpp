@@ -490,6 +490,22 @@ TEST_F(Layout, ThePicturesOfHiddenTilesTakeTheTopBarsRoomFirst) {
     DisplayMode = saved;
 }
 
+// However low the panel is made (its least height is 100), the object lines keep room for
+// the header, its rule and a line, below the legend or in its place.
+TEST_F(Layout, ALowInformationPanelKeepsRoomForItsObjectLines) {
+    for (const int height : {100, 115, 130, 145, 320, 600}) {
+        SCOPED_TRACE(height);
+        controls::SetValue("SpinEdit19", height);
+        layout::LayOutOnResize(Controls(), Area(1600, 1000));
+        const TControlBox legend = Box("Memo19"), lines = Box("Memo3");
+        EXPECT_GE(lines.Height, 45);
+        EXPECT_LE(lines.Top + lines.Height, height - 4);
+        EXPECT_TRUE(legend.Height == 0 || legend.Height >= 16) << legend.Height;
+        if (legend.Height > 0) EXPECT_LE(legend.Top + legend.Height, lines.Top);
+        if (height >= 145) EXPECT_EQ(legend.Height, 50);
+    }
+}
+
 TEST_F(Layout, TheInformationPanelLeavesRoomForTheObjectLayerPanel) {
     Sized("Panel113", 230, 250);
     Sized("Panel129", 160, 20);
