@@ -314,12 +314,13 @@ void TStarLabelEditor::FollowStar() {
     for (const char* c : {"EDYT.Panel2", "EDYT.Label20", "EDYT.Label18"}) controls::SetVisible(c, bayer);
     const bool name = !key_.Name.empty() && key_.Name[0] != ' ';
     for (const char* c : {"EDYT.Panel1", "EDYT.Label17"}) controls::SetVisible(c, name);
-    const bool flamsteed = key_.Flamsteed != "   ";
-    controls::SetVisible("EDYT.Panel3", flamsteed);
     // The charts write a star's Flamsteed number only when they write no Bayer letter for
-    // it: the preview shows the one of the two the generator's charts carry.
+    // it: the preview shows the one of the two the generator's charts carry, and the number's
+    // offset controls show with it (they would move nothing to be seen).
     const bool letters = Generator == nullptr || Generator->Checked("CheckBox3");
-    controls::SetVisible("EDYT.Label19", flamsteed && !(bayer && letters));
+    const bool flamsteed = key_.Flamsteed != "   " && !(bayer && letters);
+    controls::SetVisible("EDYT.Panel3", flamsteed);
+    controls::SetVisible("EDYT.Label19", flamsteed);
 }
 
 void TStarLabelEditor::ListBox3Click(const std::string& digit) {

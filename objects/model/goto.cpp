@@ -205,7 +205,9 @@ void TCelvoObjectCommands::Image402Click() {
         controls::SetText("Edit60", std::string(shell::Cols(line, 38, 39)));
         controls::SetText("Edit61", std::string(shell::Cols(line, 40, 41)));
         controls::SetText("Edit62", shown(shell::Cols(line, 42, 47)));
-        controls::SetText("Edit63", std::string(shell::Cols(line, 50, 51)));
+        // The degrees carry the declination's sign, as a typed place does: the entry
+        // adds from these fields, and a southern star must not land in the north.
+        controls::SetText("Edit63", (p.DecDegrees < 0 ? "-" : "") + std::string(shell::Cols(line, 50, 51)));
         controls::SetText("Edit64", std::string(shell::Cols(line, 52, 53)));
         controls::SetText("Edit65", shown(shell::Cols(line, 54, 58)));
         const std::string magnitude = shown(catalogue::SaoMagnitudeText(line));

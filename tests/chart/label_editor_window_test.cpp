@@ -101,6 +101,9 @@ TEST_F(LabelEditorWindows, StarPreviewFollowsTheOffsetsAndSaveAndExitKeepsThem) 
         Get<vcl::TButton>(EDYT, "Button16")->Click();  // "P" of the Bayer panel
         EXPECT_EQ(EDYT->Label20->Left(), 172);
         EXPECT_FALSE(Get<vcl::TPanel>(EDYT, "Panel3")->Visible() && EDYT->Label19->Caption() == "   ");
+        // Regulus (32 Leo) carries its Bayer letter on the charts, not its number: the
+        // number's controls show only with the number.
+        EXPECT_EQ(Get<vcl::TPanel>(EDYT, "Panel3")->Visible(), EDYT->Label19->Visible());
         EDYT->Button2->Click();
     });
     EXPECT_TRUE(shown);

@@ -261,7 +261,7 @@ TEST_F(ObjectsTest, TheSaoFillInWritesTheEntryFields) {
     EXPECT_EQ(controls::GetText("Edit59"), "SAO 19302 5,4 mag");
     EXPECT_EQ(controls::GetText("Edit60"), "12");
     EXPECT_EQ(controls::GetText("Edit62"), "00,500");
-    EXPECT_EQ(controls::GetText("Edit63"), "30");
+    EXPECT_EQ(controls::GetText("Edit63"), "-30");  // the sign with the degrees the entry adds from
     EXPECT_EQ(controls::GetText("Edit65"), "30,50");
     EXPECT_EQ(controls::GetText("Edit66").substr(0, 6), "12,500");
     EXPECT_EQ(controls::GetText("Edit67").substr(0, 8), "-30,2584");
@@ -272,6 +272,7 @@ TEST_F(ObjectsTest, TheSaoFillInWritesTheEntryFields) {
     w.Image402Click();
     EXPECT_EQ(controls::GetText("Edit113"), "12,1");
     EXPECT_EQ(controls::GetText("Edit59"), "SAO 19303");
+    EXPECT_EQ(controls::GetText("Edit63"), "10");
 }
 
 TEST_F(ObjectsTest, ABodyIsCentredWhereItStandsNowNotWhereTheLastRedrawLeftIt) {
