@@ -170,8 +170,8 @@ TEST_F(StarEditor, TwoStarsOfOneLetterEachEntryItsOwnStar) {
         const char* Name;
         const char* Digit;
         chart::TStarOffsets Offsets;
-        bool Flamsteed;
-    } cases[] = {{"Alp", 0, "Rigil Kentaurus", "1", {-4, 6, 8, -10, 2, 3}, true},
+        bool Flamsteed;  // its number's panel shows: a number the charts write (none beside a letter)
+    } cases[] = {{"Alp", 0, "Rigil Kentaurus", "1", {-4, 6, 8, -10, 2, 3}, false},
                  {"Alp", 1, "Toliman", "2", {10, 10, 12, 14, 0, 0}, false},
                  {"Gam", 0, "Muhlifain", " ", {}, false},
                  {"Gam", 1, "Muhlifain B", " ", {}, false}};
@@ -232,7 +232,7 @@ TEST_F(StarEditor, StarWithoutNameHidesTheNamePanelAndKeepsItsColumnsBlank) {
     EXPECT_FALSE(Visible("EDYT.Panel1"));
     EXPECT_FALSE(Visible("EDYT.Label17"));
     EXPECT_TRUE(Visible("EDYT.Panel2"));
-    EXPECT_TRUE(Visible("EDYT.Panel3"));
+    EXPECT_FALSE(Visible("EDYT.Panel3"));  // the charts write its letter, not its number
     EXPECT_EQ(Spin(5), -3);
     SetOffsets({2, 2, 0, 0, -8, 4});
     editor.Button1Click();

@@ -1,6 +1,7 @@
 // The object information on the started program: a right click near the Orion Nebula lists
 // it, the keys S and M add its notes, and "F-foto" shows a photograph put into "./FOTO/".
 #include <gtest/gtest.h>
+#include "vcl/runtime/textfile.h"
 
 #include <algorithm>
 
@@ -126,6 +127,18 @@ TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromThe
         EXPECT_TRUE(MemoHas(c.note)) << MemoText();
         Celvo->Panel130Click();
     }
+    // One description command after another describes the objects listed, whichever came
+    // first: the list the right click made is not lost to the texts shown in its place.
+    guitest::Click(Celvo->Widget(), QPoint(at.X, at.Y), Qt::RightButton);
+    for (const auto& c : {commands[0], commands[0], commands[1], commands[0], commands[1]}) {
+        SCOPED_TRACE(std::string("then ") + c.command);
+        RunCommand(c.command);
+        EXPECT_TRUE(MemoHas(c.note)) << MemoText();
+    }
+    const std::vector<std::string> listed = vcl::ReadAllLines("./roboczy.txt");
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                            [](const std::string& l) { return l.find("NGC 1976") != std::string::npos; }));
+    Celvo->Panel130Click();
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

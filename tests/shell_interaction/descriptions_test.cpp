@@ -16,6 +16,7 @@ public:
     TDescriptionsWindow() {
         own["Button25Click"] = [this] {
             calls.push_back("Button25Click");
+            controls::SetLines("Memo3", {"listed"});  // the descriptions in place of the list
             controls::SetText("Panel40", panel40);
         };
     }
