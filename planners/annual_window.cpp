@@ -340,6 +340,7 @@ void TAnnular::FormActivate() {
     // Once per opening: the window becomes active again when an error box closes, and that
     // must not undo the user's choice.
     if (activated_) return;
+    annualDrawn_ = false;  // nothing drawn yet in this opening
     activated_ = true;
     // 1. Size and place: centred on the main window.
     SetFormStyle(vcl::fsNormal);
@@ -913,7 +914,9 @@ void TAnnular::Button1Click() {
     for (vcl::TControl* ctl : std::initializer_list<vcl::TControl*>{ListBox1, ListBox2, RadioButton1, RadioButton2})
         ctl->Hide();
     // 10.
-    if (kind == 12 && CheckBox1->Checked() && DayDisplay()) {
+    const bool monthly = kind == 12 && CheckBox1->Checked() && DayDisplay();
+    annualDrawn_ = !monthly;
+    if (monthly) {
         DrawMonthly(bitmap);
     } else if (!DrawAnnual(bitmap)) {
         return;
@@ -1116,7 +1119,10 @@ void TAnnular::DrawMonthly(vcl::TBitmap& bitmap) {
 }
 
 void TAnnular::FormMouseDown(int x, int y) {
-    if (!CheckBox1->Checked()) {
+    // A press is read on the diagram drawn: the monthly switch may be left on from an earlier
+    // opening (a hand-back closes the window from the monthly diagram) while the annual
+    // diagram shows.
+    if (!CheckBox1->Checked() || annualDrawn_) {
         // The annual diagram: the instant under the press, then close (outside the band
         // without a pick).
         if (const auto jd = planners::AnnualPick(ClientWidth(), ClientHeight(), BaseJD, x, y)) {

@@ -383,6 +383,7 @@ private:
     int checkedYear_ = 0;     // AnnualYear of the last cache check
     // The instant of the monthly diagram's cell last pressed in this opening, if any.
     std::optional<double> pickedCellJD_;
+    bool annualDrawn_ = false;  // the diagram drawn last is the annual one
     bool activated_ = false;  // the activation of this opening has run
 };
 

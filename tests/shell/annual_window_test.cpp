@@ -324,6 +324,20 @@ TEST_F(AnnualWindowUse, TheAnnualDiagramIsDrawnFromItsCachesSavedAndPickedFrom) 
     });
     EXPECT_EQ(HandBackFlag, 0);
     EXPECT_EQ(CurrentJD, shown);
+
+    // The monthly switch left on (a hand-back from the monthly diagram closes the window with
+    // it on): a press on the annual diagram drawn is still the annual one.
+    Open([&picked] {
+        Annular->CheckBox1->SetChecked(true);
+        Annular->PlanetImage[4]->Click();
+        Annular->Panel6->Click();
+        const int x = planners::AnnualCellX(960, 257), y = planners::AnnualCellY(576, 150);
+        picked = *planners::AnnualPick(960, 576, BaseJD, x, y);
+        guitest::Click(Annular->DiagramImage->Widget(), QPoint(x, y));
+        EXPECT_NE(Annular->ModalResult(), vcl::mrNone);
+    });
+    EXPECT_EQ(HandBackFlag, 1);
+    EXPECT_NEAR(CurrentJD, static_cast<double>(picked), 1.0 / 1440);
 }
 
 // Each legend swatch shows, as the screen shows it, the colour of the dots it names: by night
