@@ -602,7 +602,7 @@ void TCelvoEvents::CreatePlanetaryConjunctionPanel() {
     Button(Panel270, "Button67", "Policz następną koniunkcję", 190, 44, 230, [this] { Button67Click(); });
     Button(Panel270, "Button68", "Czyść tabelę", 430, 44, 120, [this] { Button68Click(); });
     Button(Panel270, "Button69", "Teraz", 560, 44, 80, [this] { Button69Click(); });
-    auto* notice = Text(Panel270, "Label677", "", 650, 48);
+    auto* notice = Text(Panel270, "PlanetaryNoConjunction", "", 650, 48);
     notice->Font.SetColor(0x0000FF);
     notice->Hide();
     progressLabels_["PlanetarySearchProgress"] = Text(Panel270, "PlanetarySearchProgress", "", 650, 48);

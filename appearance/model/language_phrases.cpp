@@ -12,6 +12,7 @@ namespace appearance {
 const std::vector<TPhrase>& CaptionPhrases() {
     static const std::vector<TPhrase> phrases = {
         {"Jasności graniczne", "Magnitude limits"},
+        {"Brak koniunkcji do 2150 r.", "No conjunction until 2150"},
         {"Podwójne", "Doubles"},
         {"Cały rok - ograniczone", "Whole year - limited"},
         {"Ciemne mgł.", "Dark neb."},

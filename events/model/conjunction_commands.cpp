@@ -215,7 +215,7 @@ void TCelvoEventCommands::Label456Click() {
 
 void TCelvoEventCommands::Button67Click() {
     controls::SetVisible("Label455", false);
-    controls::SetVisible("Label677", false);
+    controls::SetVisible("PlanetaryNoConjunction", false);
     const int a = ConjunctionPlanetA, b = ConjunctionPlanetB;
     // The search starts at the displayed instant and site, read once.
     const sky::TSkyFrame shown = DisplayedSkyFrame();
@@ -229,8 +229,8 @@ void TCelvoEventCommands::Button67Click() {
         return;
     if (!e) {
         // Nothing more within the program's years: the instant stays where it was.
-        controls::SetText("Label677", ConjunctionEnglish() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
-        controls::SetVisible("Label677", true);
+        controls::SetText("PlanetaryNoConjunction", ConjunctionEnglish() ? "No conjunction until 2150" : "Brak koniunkcji do 2150 r.");
+        controls::SetVisible("PlanetaryNoConjunction", true);
         return;
     }
     std::vector<std::string> lines = controls::GetLines("ListBox17");

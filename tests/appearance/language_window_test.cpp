@@ -113,6 +113,20 @@ TEST_F(LanguageWindow, F4RewordsTheInformationPanelTitleOfEachMode) {
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
+// A planetary conjunction search that found none says so in the language in force, and F4
+// rewords the notice; the limits panel's title, a caption of its own, stays its own.
+TEST_F(LanguageWindow, F4RewordsTheNoConjunctionNoticeAndLeavesTheLimitsTitle) {
+    ASSERT_EQ(UiLanguage, "polski");
+    controls::SetText("PlanetaryNoConjunction", "Brak koniunkcji do 2150 r.");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(Text("PlanetaryNoConjunction"), "No conjunction until 2150");
+    EXPECT_EQ(Text("Label677"), "LIMITS");
+    Press(vcl::VK_F4);
+    EXPECT_EQ(Text("PlanetaryNoConjunction"), "Brak koniunkcji do 2150 r.");
+    EXPECT_EQ(Text("Label677"), "OGRANICZENIA");
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
+}
+
 // The pointer rests over a control while F4 switches the language: the hint line shows that
 // control's hint in the new language, whichever part writes it (the time panel writes the
 // animation switch's itself, the hint table MENU's tile's).

@@ -565,8 +565,8 @@ TEST_F(ConjunctionPanels, PlanetaryPressesPairRuleClearAndTheBound) {
     CurrentJD = Jd(2148, 6, 1);
     w.Button67Click();
     EXPECT_EQ(CurrentJD, Jd(2148, 6, 1));
-    EXPECT_TRUE(controls::IsVisible("Label677"));
-    EXPECT_EQ(controls::GetText("Label677"), "Brak koniunkcji do 2150 r.");
+    EXPECT_TRUE(controls::IsVisible("PlanetaryNoConjunction"));
+    EXPECT_EQ(controls::GetText("PlanetaryNoConjunction"), "Brak koniunkcji do 2150 r.");
 }
 
 TEST_F(ConjunctionPanels, TheLandmarkSearchStepsDayByDay) {
