@@ -394,7 +394,7 @@ std::vector<TCaptionGroup> MakeGroups() {
           R{"Label82", "POKAŻ TE ZMIENNE", "TURN ON THIS VARIABLES"},
           R{"Label452", "Jasności graniczne", "Magnitudo limits"},
           R{"Label623", "Widoczność obiektów:", "Objects on the screen:"},
-          R{"Label677", "OGRANICZENIA", "LIMITS"},
+          R{"Label316Title", "OGRANICZENIA", "LIMITS"},
           R{"Panel393", "ZAPISZ", "SAVE"}}},
         {"Panel3", Caption, true,
          {R{"Label224", "    ZAWSZE NA ŚRODKU", "ALWAYS ON THE CENTER"}, R{"Label84", "Punkt Barana", "Point of Aries"},

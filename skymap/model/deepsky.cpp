@@ -483,8 +483,7 @@ std::vector<TDsoItem> ComputeDarkNebulaLayer(const sky::TSkyFrame& frame, const 
             if (Col(line, 47) == '-') r.Dec = -r.Dec;
             const auto mag = Cols(line, 55, 58);
             if (!IsBlank(mag)) r.Magnitude = NumField(mag);
-            // The sizes stand after the magnitude (66-70): minor axis 72-74, major 76-78.
-            const auto major = Cols(line, 76, 78), minor = Cols(line, 72, 74);
+            const auto major = Cols(line, 67, 69), minor = Cols(line, 72, 74);
             if (!IsBlank(major)) r.Major = static_cast<long double>(vcl::Round(60.0L * NumField(major)));
             if (!IsBlank(minor)) r.Minor = static_cast<long double>(vcl::Round(60.0L * NumField(minor)));
         } catch (const vcl::EConvertError& e) {

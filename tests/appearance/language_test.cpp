@@ -102,7 +102,7 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         const char* english;
     } rows[] = {
         {"Label39", "Strefa czasowa (Polska = 1)", "Time zone (England = 0)"},       // settings
-        {"Label677", "OGRANICZENIA", "LIMITS"},                                     // display limits
+        {"Label316Title", "OGRANICZENIA", "LIMITS"},                                // display limits
         {"Label224", "    ZAWSZE NA ŚRODKU", "ALWAYS ON THE CENTER"},                // search
         {"Label162", "Nazwa gwiazdy", "Name of star"},                              // search sub-panels
         {"Label211", "Obiekt jest pod horyzontem", "Object is below the horizon"},  // below the horizon

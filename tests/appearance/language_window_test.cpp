@@ -120,10 +120,10 @@ TEST_F(LanguageWindow, F4RewordsTheNoConjunctionNoticeAndLeavesTheLimitsTitle) {
     controls::SetText("PlanetaryNoConjunction", "Brak koniunkcji do 2150 r.");
     Press(vcl::VK_F4);
     EXPECT_EQ(Text("PlanetaryNoConjunction"), "No conjunction until 2150");
-    EXPECT_EQ(Text("Label677"), "LIMITS");
+    EXPECT_EQ(Text("Label316Title"), "LIMITS");
     Press(vcl::VK_F4);
     EXPECT_EQ(Text("PlanetaryNoConjunction"), "Brak koniunkcji do 2150 r.");
-    EXPECT_EQ(Text("Label677"), "OGRANICZENIA");
+    EXPECT_EQ(Text("Label316Title"), "OGRANICZENIA");
     EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 

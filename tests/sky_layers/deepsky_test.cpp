@@ -130,6 +130,24 @@ TEST_F(DeepSkyTest, ZoomIndicator) {
     EXPECT_EQ(ZoomIndicatorWidth(2000000), 200);
 }
 
+// The Palomar file keeps its magnitude in columns 66-70 and the sizes after it (minor 72-74,
+// major 76-78): the symbol takes its size from the major axis, not from the magnitude's digits.
+TEST_F(DeepSkyTest, APalomarClustersSymbolTakesItsSizeFromItsMajorAxis) {
+    PixelsPerArcmin = 40;
+    LimitMagnitudes.Palomar = 20;
+    const auto line = [](const char* sizes) {
+        std::string l = " 13  05h 00m 00,0s  +60   00' 00\" Peg";
+        l.resize(65, ' ');
+        return l + "13,80 " + sizes;
+    };
+    folder.Put("palomar.txt", line("0,7 0,7") + "\r\n" + line("0,7 5,0") + "\r\n");
+    const auto items = ComputePalomarLayer(Centre());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].R, SymbolHalfSize(42));   // 0,7 minutes
+    EXPECT_EQ(items[1].R, SymbolHalfSize(300));  // 5,0 minutes
+    EXPECT_NE(SymbolHalfSize(42), SymbolHalfSize(228));  // (3,8: the magnitude's digits)
+}
+
 TEST_F(DeepSkyTest, MessierLimitScaleLabelsAndStars) {
     folder.Put("mess_2000_new.txt",
                CatalogueLine("M1", "OPNCL", "+60 00", " 4,0", " 10,0 m") + "\r\n" +
