@@ -55,7 +55,7 @@ const TThemeRow kShared[] = {
      "Label489-490, Label494-496, Label505, Label507-508, Label511, Label514-516, Label540-542, "
      "Label545-550, Label554-555, Label557-571, Label575-576, Label583-584, Label592-594, "
      "Label599-603, Label611-612, Label615, Label623, Label638, Label641, Label646, Label650-652, "
-     "Label662-663, Label665-672, Label674-677, Label687-695, Label698-700, Label702-705, Label709, "
+     "Label662-663, Label665-672, Label674-676, Label687-695, Label698-700, Label702-705, Label709, "
      "Label711-731, Label735-744, Label746-748, Panel39-40, Panel111, Panel129-131, Panel273, "
      "Panel361-364, Panel434"},
     {kColour, C(0x000000), E(105),  // 202
