@@ -274,6 +274,18 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
     const vcl::TControl* column = FindMapControl("Panel280");
     const int left = column && column->Visible() && column->Left() >= 0 ? column->Left() + column->Width() + 2 : 0;
     const bool p274Shown = p274 && p274->Visible();
+    // The leftmost place in the rows from rowTop down height pixels clear of what stands
+    // beside the column of tiles there: FUNKCJE's extra tiles and the date bar slid out.
+    auto leftOfRows = [&](int rowTop, int height) {
+        int x = left;
+        auto keepRightOf = [&](const vcl::TControl* t) {
+            if (t && t->Visible() && t->Left() >= 0 && t->Top() < rowTop + height && rowTop < t->Top() + t->Height())
+                x = std::max(x, t->Left() + t->Width() + 2);
+        };
+        for (const char* name : ExtraFunctionTiles) keepRightOf(FindMapControl(name));
+        keepRightOf(FindMapControl("Panel118"));
+        return x;
+    };
     if (p319) {
         // The anchor line states the tracking in force: shown below the clock or navigation
         // panel while a body is kept at the centre, whichever command started the tracking
@@ -282,34 +294,24 @@ void TCelvoSkyMap::PlaceTrackingIndicator() {
         // The notice of a centre under the horizon stands in the clock's row further right:
         // where the line, pushed right by the tiles, would reach under it, it goes below it.
         int top = TrackTarget == 1 ? below(p274Shown ? p274 : p282) : -200;
-        auto leftOfRows = [&](int rowTop) {
-            int x = left;
-            for (const char* name : ExtraFunctionTiles) {
-                const vcl::TControl* t = FindMapControl(name);
-                if (t && t->Visible() && t->Left() >= 0 && t->Top() < rowTop + p319->Height() &&
-                    rowTop < t->Top() + t->Height())
-                    x = std::max(x, t->Left() + t->Width() + 2);
-            }
-            return x;
-        };
-        int lineLeft = leftOfRows(top);
+        int lineLeft = leftOfRows(top, p319->Height());
         const vcl::TControl* notice = FindMapControl("Panel119");
         if (top >= 0 && notice && notice->Visible() && lineLeft < notice->Left() + notice->Width() &&
             notice->Left() < lineLeft + p319->Width() && top < notice->Top() + notice->Height() &&
             notice->Top() < top + p319->Height()) {
             top = below(notice);
-            lineLeft = leftOfRows(top);
+            lineLeft = leftOfRows(top, p319->Height());
         }
         p319->SetLeft(lineLeft);
         p319->SetTop(top);
         p319->SetVisible(TrackTarget == 1);
     }
     if (p388) {
-        p388->SetLeft(left);
         p388->SetWidth(316);  // room for the calendar's longest day name in its column
         const int top319 = p319 ? p319->Top() : -200;
         if (top319 < 0) p388->SetTop(p274Shown ? below(p274) : (p282 ? p282->Height() : 0) + 36);
         else p388->SetTop(below(p319));
+        p388->SetLeft(leftOfRows(p388->Top(), p388->Height()));
     }
 }
 

@@ -1,11 +1,14 @@
 #include "skymap/window_controls.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string_view>
 
 #include "state/control_store.h"
+#include "state/main_window_state.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/errors.h"
 
@@ -108,13 +111,16 @@ void TWindowControls::SetVisible(const std::string& name, bool visible) {
     // reaches under them, its cover). The function tiles of the left column and the clock
     // panels at the top left are the window's furniture, not something opened: one shown again
     // (the "Colours" tile by day, the clock after a mode that hid it) keeps its place behind the
-    // panels open over it (the date bar slid out over the clock). So does the notice of a
+    // panels open over it (the date bar slid out over the clock); so do FUNKCJE's extra tiles
+    // beside the column, which stay behind a date bar slid out before them. So does the notice of a
     // centre under the horizon, which the redraw shows, not the user: it never covers the
     // panel the user is typing into (the ephemeris panel, whose data step moves the instant).
     static const std::set<std::string_view> furniture = {"Panel143", "Panel277", "Panel278", "Panel279",
                                                          "Panel280", "Panel281", "Panel297", "Panel300",
                                                          "Panel282", "Panel273", "Panel119"};
-    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !furniture.count(c->Name)) c->BringToFront();
+    const bool extraTile = std::find_if(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
+                                        [&](const char* t) { return c->Name == t; }) != std::end(ExtraFunctionTiles);
+    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !furniture.count(c->Name) && !extraTile) c->BringToFront();
 }
 
 bool TWindowControls::IsVisible(const std::string& name) {

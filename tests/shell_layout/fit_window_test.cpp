@@ -536,6 +536,41 @@ protected:
             EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
             add(FaultsOfMainWindow(where + ", tracking on, navigation panel open", true));
             RunCommand("Panel282Click");
+            // The date bar slid out over the clock's corner and the column: the anchor line and
+            // the calendar stand beside it, not under it, and FUNKCJE's extra tiles shown after
+            // it stay behind it (a press on the bar reaches the bar).
+            RunCommand("Panel143Click");
+            Redraw();
+            const QRect bar = BoxOf(*Find("Panel118"));
+            ASSERT_GE(bar.left(), 0) << where << ": the date bar did not slide out";
+            auto clearOfBar = [&](const char* name, const std::string& state) {
+                EXPECT_FALSE(BoxOf(*Find(name)).intersects(bar))
+                    << where << ", " << state << ": " << name << " " << Describe(BoxOf(*Find(name)))
+                    << " under the date bar " << Describe(bar);
+            };
+            EXPECT_TRUE(controls::IsVisible("Panel319")) << where;
+            clearOfBar("Panel319", "date bar out");
+            controls::SetVisible("Panel388", true);
+            Redraw();
+            clearOfBar("Panel319", "date bar out, calendar open");
+            clearOfBar("Panel388", "date bar out, calendar open");
+            add(CalendarFaults(where + ", date bar out, calendar open"));
+            controls::SetVisible("Panel388", false);
+            Celvo->Panel300Click();
+            Redraw();
+            int tilesUnderBar = 0;
+            for (const char* tile : ExtraFunctionTiles) {
+                const vcl::TControl* t = Find(tile);
+                if (!t || !t->Visible() || !BoxOf(*t).intersects(bar)) continue;
+                ++tilesUnderBar;
+                EXPECT_GT(StackIndex(Find("Panel118")->Widget()), StackIndex(t->Widget()))
+                    << where << ": the extra tile " << tile << " shown after the date bar lies over it";
+            }
+            EXPECT_GT(tilesUnderBar, 0) << where << ": no extra tile beside the column meets the date bar";
+            clearOfBar("Panel319", "date bar out, extra tiles shown");
+            Celvo->Panel300Click();
+            RunCommand("Panel143Click");
+            Redraw();
             TrackTarget = 0;
             Redraw();
             EXPECT_FALSE(controls::IsVisible("Panel319")) << where << ": the anchor line without tracking";
