@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QImage>
+
 #include "objects/panel_style.h"
 
 namespace {
@@ -14,8 +16,27 @@ using namespace objects_style;
 constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 272;
 constexpr int kSubLeft = kIconLeft + kIconWidth + 4, kSubWidth = 360;
 
-// A picture button drawn until the project's own picture is loaded over it.
+// The light ink of the captions drawn into the button pictures.
+constexpr vcl::TColor kPictureCaptionInk = 0xE6E6FF;
+
+// A canvas drawing in its true colours for a while (a picture the window shows through the
+// display mode), then as it drew before.
+class TTrueColours {
+public:
+    explicit TTrueColours(vcl::TCanvas& c) : canvas_(c), kept_(c.TrueColours()) { c.SetTrueColours(true); }
+    ~TTrueColours() { canvas_.SetTrueColours(kept_); }
+    TTrueColours(const TTrueColours&) = delete;
+    TTrueColours& operator=(const TTrueColours&) = delete;
+
+private:
+    vcl::TCanvas& canvas_;
+    bool kept_;
+};
+
+// A picture button drawn until the project's own picture is loaded over it, in its own
+// colours in any display mode (the window shows it through the mode).
 void DrawButton(vcl::TCanvas& c, int width, int height, const std::string& caption) {
+    TTrueColours keep(c);
     c.Brush.SetColor(kTileColour);
     c.FillRect(vcl::Bounds(0, 0, width, height));
     c.Brush.SetStyle(vcl::bsClear);
@@ -171,7 +192,7 @@ void TCelvoObjects::CreateIconPanel() {
         auto click = search.Icon.Click;
         vcl::TImage* image =
             Picture(Panel317, search.Icon.Name, search.Icon.Caption, 8, top, 146, 16, [this, click] { (this->*click)(); });
-        searchIcons_.push_back({image, search.Icon.Caption, search.English, nullptr});
+        searchIcons_.push_back({image, search.Icon.Caption, search.English, nullptr, nullptr});
         top += 19;
     }
 
@@ -215,8 +236,13 @@ void TCelvoObjects::CreateIconPanel() {
 
 void TCelvoObjects::TakeSearchIconPictures() {
     for (TSearchIcon& icon : searchIcons_) {
+        // An icon still showing what the captions left on it was not loaded again (the
+        // language's load reloads only the pictures with words): its picture stays, and the
+        // caption written over it never becomes the picture.
+        const vcl::TBitmap& now = icon.Image->Picture.Bitmap();
+        if (icon.Loaded && icon.Shown && now.Image() == icon.Shown->Image()) continue;
         icon.Loaded = std::make_shared<vcl::TBitmap>();
-        icon.Loaded->Assign(icon.Image->Picture.Bitmap());
+        icon.Loaded->Assign(now);
     }
 }
 
@@ -228,26 +254,35 @@ void TCelvoObjects::ShowSearchIconCaptions(bool english) {
         const int width = image.Width(), height = image.Height();
         if (!icon.Loaded || icon.Loaded->Empty()) {
             DrawButton(image.Canvas(), width, height, english ? icon.English : icon.Polish);
-            continue;
+        } else {
+            image.Picture.Assign(*icon.Loaded);
+            if (english) WriteCaptionOver(image, icon.English);
         }
-        image.Picture.Assign(*icon.Loaded);
-        if (!english) continue;
-        // The picture's caption, right of its symbol (a square as high as the picture), covered
-        // with the picture's own ground and written again.
-        vcl::TCanvas& c = image.Canvas();
-        const vcl::TColor ground = c.Pixel(width - 4, height / 2);
-        c.Brush.SetStyle(vcl::bsSolid);
-        c.Brush.SetColor(ground);
-        c.FillRect(vcl::Rect(height + 2, 2, width - 3, height - 2));
-        c.Brush.SetStyle(vcl::bsClear);
-        c.Font.SetName("Arial");
-        c.Font.SetSize(8);
-        c.Font.SetStyle(vcl::fsBold);
-        c.Font.SetColor(0x4040FF);
-        const int room = width - 3 - (height + 2);
-        c.TextOut(height + 2 + std::max(0, (room - c.TextWidth(icon.English)) / 2),
-                  (height - c.TextHeight(icon.English)) / 2, icon.English);
+        icon.Shown = std::make_shared<vcl::TBitmap>();
+        icon.Shown->Assign(image.Picture.Bitmap());
     }
+}
+
+void TCelvoObjects::WriteCaptionOver(vcl::TImage& image, const char* caption) {
+    const int width = image.Width(), height = image.Height();
+    // The picture's caption, right of its symbol (a square as high as the picture), covered
+    // with the picture's own ground and written again in the pictures' caption ink. Written in
+    // those colours in any display mode: the window shows the picture through the mode (by
+    // night in the night red), so the caption follows the mode as the picture's own does.
+    vcl::TCanvas& c = image.Canvas();
+    TTrueColours keep(c);
+    const vcl::TColor ground = c.Pixel(width - 4, height / 2);
+    c.Brush.SetStyle(vcl::bsSolid);
+    c.Brush.SetColor(ground);
+    c.FillRect(vcl::Rect(height + 2, 2, width - 3, height - 2));
+    c.Brush.SetStyle(vcl::bsClear);
+    c.Font.SetName("Arial");
+    c.Font.SetSize(8);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(kPictureCaptionInk);
+    const int room = width - 3 - (height + 2);
+    c.TextOut(height + 2 + std::max(0, (room - c.TextWidth(caption)) / 2), (height - c.TextHeight(caption)) / 2,
+              caption);
 }
 
 void TCelvoObjects::CreateCataloguePanel() {

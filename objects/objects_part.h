@@ -96,7 +96,10 @@ private:
         const char* Polish;   // drawn where no picture was loaded
         const char* English;
         std::shared_ptr<vcl::TBitmap> Loaded;  // the picture as loaded (none: the part's own drawing)
+        std::shared_ptr<vcl::TBitmap> Shown;   // the picture as the captions of a language left it
     };
+    // The English caption written over a search icon's picture, beside its symbol.
+    static void WriteCaptionOver(vcl::TImage& image, const char* caption);
     std::vector<TSearchIcon> searchIcons_;
     // The go pictures of the galaxy-cluster, asterism and dictionary panels: no picture file
     // covers them, so their painted word follows the language with the search icons.

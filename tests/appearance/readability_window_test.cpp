@@ -785,6 +785,85 @@ TEST_F(Readability, TheMenuEntriesArePaintedInTheLanguageAtOnce) {
     }
 }
 
+// The GoTo panel's search icons (the English display writes its caption over each picture)
+// and the go pictures painted with a word.
+const char* const kGoToPictures[] = {"Image139", "Image140", "Image141", "Image142", "Image143", "Image144",
+                                     "Image145", "Image146", "Image147", "Image148", "Image149", "Image150",
+                                     "Image284", "Image285", "Image401", "Image321", "Image326", "Image327",
+                                     "Image322", "Image324", "Image328"};
+
+QImage PictureOf(const char* name) {
+    const auto* image = dynamic_cast<const vcl::TImage*>(vcl::FindControl(*Celvo, name));
+    EXPECT_NE(image, nullptr) << name;
+    return image ? image->Picture.Bitmap().Image().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// A change of language and back gives every GoTo picture the look it had, by night and by
+// day, from either language: the pictures the change does not load from a file again keep
+// their own captions ("α  Bayer", "M  Messier"), not the other language's written over them.
+TEST_F(Readability, ALanguageRoundTripLeavesTheGoToPicturesAsTheyWere) {
+    const struct {
+        int Mode;
+        const char* Start;
+    } trips[] = {{1, "polski"}, {1, "english"}, {2, "polski"}, {2, "english"}};
+    for (const auto& trip : trips) {
+        if (trip.Mode == 2 && DisplayMode != 2) ToDay();
+        ASSERT_EQ(DisplayMode, trip.Mode);
+        if (UiLanguage != trip.Start) Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, trip.Start);
+        std::map<std::string, QImage> before;
+        for (const char* name : kGoToPictures) before[name] = PictureOf(name);
+        Press(vcl::VK_F4);
+        ASSERT_NE(UiLanguage, trip.Start);
+        Press(vcl::VK_F4);
+        ASSERT_EQ(UiLanguage, trip.Start);
+        for (const char* name : kGoToPictures)
+            EXPECT_EQ(PictureOf(name), before[name])
+                << name << (trip.Mode == 2 ? " by day" : " by night") << " from " << trip.Start << " and back";
+    }
+}
+
+// The English captions written over the GoTo pictures keep the pictures' own light ink in the
+// bitmap, so that the window shows them as it shows the pictures: light by day, in the night
+// red only by night; also when they were written by night and the day came after.
+TEST_F(Readability, TheEnglishCaptionsOfTheGoToPicturesAreNotRedByDay) {
+    auto redPixels = [](const QImage& image) {
+        int red = 0, light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) >= 0x80 && qGreen(p) < qRed(p) / 2 && qBlue(p) < qRed(p) / 2) ++red;
+                if (std::min({qRed(p), qGreen(p), qBlue(p)}) >= 0xB0) ++light;
+            }
+        return std::pair{red, light};
+    };
+    ASSERT_EQ(DisplayMode, 1);
+    const struct {
+        const char* What;
+        bool WrittenByNight;
+    } cases[] = {{"written by night, shown by day", true}, {"written by day", false}};
+    for (const auto& c : cases) {
+        if (c.WrittenByNight) {
+            Press(vcl::VK_F4);
+            ToDay();
+        } else {
+            Press(vcl::VK_F4);
+            Press(vcl::VK_F4);
+        }
+        ASSERT_EQ(UiLanguage, "english");
+        ASSERT_EQ(DisplayMode, 2);
+        for (const char* name : kGoToPictures) {
+            QImage caption = PictureOf(name);
+            // A search icon's caption lies right of its symbol, a square as high as the icon.
+            const int h = caption.height();
+            if (caption.width() > 100) caption = caption.copy(h + 2, 2, caption.width() - h - 5, h - 4);
+            const auto [red, light] = redPixels(caption);
+            EXPECT_EQ(red, 0) << name << ", " << c.What;
+            EXPECT_GT(light, 0) << name << ", " << c.What;
+        }
+    }
+}
+
 // The map-objects panel's icons are pictures with their captions drawn in: each shows the
 // picture of the language in force, changed by F4 at once (and the GoTo icon on the same
 // picture follows); a folder without the English pictures keeps the Polish ones.
