@@ -171,6 +171,7 @@ public:
 protected:
     int32_t UserDateIndex() const override;
     void BringControlToFront(std::string_view control) override;
+    void ChooseCalendarDay(int year, int month, int day) override { MonthCalendar1->SetDate(year, month, day); }
 
 private:
     template <class T>

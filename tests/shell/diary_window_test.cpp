@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <functional>
 
 #include "shell/celvo.h"
 #include "state/control_lines.h"
@@ -78,6 +79,64 @@ TEST_F(DiaryWindow, NewsOfADayAndAnAnniversaryEditedThroughTheControls) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// After the anniversary editor, however the panel was closed, "A" shows the day's list again
+// and a double click where the editor stood writes nothing.
+TEST_F(DiaryWindow, TheNewsPanelOpensAgainOnTheListAfterTheEditor) {
+    const std::string dates = "2000 03 20 pierwszy teleskop\n";  // a line end the editor's save would change
+    const struct {
+        const char* name;
+        bool edit;
+        std::function<void()> close;
+    } ways[] = {
+        {"the close picture", false, [this] { ClickOn("Image339"); }},
+        {"Esc", false,
+         [this] {
+             uint16_t escape = vcl::VK_ESCAPE;
+             Celvo->FormKeyDown(escape, {});
+         }},
+        {"the close picture, changes dropped", true,
+         [this] {
+             ClickOn("Image339");
+             ASSERT_TRUE(Visible("PanelSaveQuestion"));
+             ClickOn("LabelSaveNo");
+         }},
+    };
+    ShowDate(QDate(2025, 3, 20));
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        folder.Put("PRIVATE/rocznice.txt", dates);
+        ClickOn("Panel440");  // "A" on the top bar
+        ClickOn("Button130");
+        ASSERT_TRUE(Visible("Memo31"));
+        if (w.edit) {
+            auto* memo = qobject_cast<QPlainTextEdit*>(Find("Memo31")->Widget());
+            dynamic_cast<vcl::TMemo*>(Find("Memo31"))->Flush();
+            memo->moveCursor(QTextCursor::End);
+            memo->insertPlainText("==== 03 20 nie zapisane");
+        }
+        w.close();
+        ASSERT_FALSE(Visible("Panel386"));
+
+        ClickOn("Panel440");
+        ASSERT_TRUE(Visible("Panel386"));
+        EXPECT_FALSE(Visible("Memo31"));
+        EXPECT_EQ(controls::GetLines("ListBox37").back(), " 25 rocznica: pierwszy teleskop");
+        // A double click on whatever the panel shows in the list's place.
+        vcl::TControl* list = Find("ListBox37");
+        QWidget* top = Celvo->Widget();
+        const QPoint centre = list->Widget()->mapTo(top, QPoint(list->Width() / 2, list->Height() / 2));
+        QWidget* hit = top->childAt(centre);
+        ASSERT_NE(hit, nullptr);
+        guitest::DoubleClick(hit, hit->mapFrom(top, centre));
+        EXPECT_EQ(folder.Get("PRIVATE/rocznice.txt"), dates);
+        EXPECT_TRUE(Visible("Panel386"));
+        ClickOn("Image339");
+        EXPECT_FALSE(Visible("PanelSaveQuestion"));
+        ASSERT_FALSE(Visible("Panel386"));
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 TEST_F(DiaryWindow, DayEditorSavesAndClosesThroughTheControls) {
     ClickOn("Panel282");
     ClickOn("Panel389");
@@ -96,6 +155,33 @@ TEST_F(DiaryWindow, DayEditorSavesAndClosesThroughTheControls) {
     ClickOn("Image340");
     EXPECT_FALSE(Visible("Panel392"));
     EXPECT_FALSE(Visible("PanelSaveQuestion"));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Another day clicked while the day editor holds changes, and "Anuluj": the calendar goes
+// back to the editor's day (and its month), so what it shows is what a save writes to.
+TEST_F(DiaryWindow, CancellingAnotherDayKeepsTheCalendarOnTheEditorsDay) {
+    ClickOn("Panel282");
+    ClickOn("Panel389");
+    ClickOn("Panel390");
+    dynamic_cast<vcl::TCheckBox*>(Find("CheckBox57"))->SetChecked(true);
+    auto* calendar = qobject_cast<QCalendarWidget*>(Find("MonthCalendar1")->Widget());
+    calendar->setSelectedDate(QDate(2024, 6, 30));
+    emit calendar->clicked(QDate(2024, 6, 30));
+    ASSERT_TRUE(Visible("Panel392"));
+    qobject_cast<QPlainTextEdit*>(Find("Memo23")->Widget())->insertPlainText("Teleskop do serwisu");
+    for (const QDate other : {QDate(2024, 7, 1), QDate(2024, 6, 29)}) {
+        SCOPED_TRACE(other.toString(Qt::ISODate).toStdString());
+        calendar->setSelectedDate(other);
+        emit calendar->clicked(other);
+        ASSERT_TRUE(Visible("PanelSaveQuestion"));
+        ClickOn("LabelSaveCancel");
+        EXPECT_EQ(calendar->selectedDate(), QDate(2024, 6, 30));
+        EXPECT_EQ(calendar->monthShown(), 6);
+        EXPECT_EQ(controls::GetText("Label621"), "Terminarz :    2024 06 30");
+    }
+    ClickOn("Button132");
+    EXPECT_EQ(vcl::ReadAllLines("./PRIVATE/memo.txt"), Lines{"2024 06 30  Teleskop do serwisu"});
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

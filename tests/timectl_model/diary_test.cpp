@@ -16,6 +16,7 @@
 #include "tests/runtime/temp_folder.h"
 #include "time_window.h"
 #include "timectl/model/diary.h"
+#include "timectl/model/user_date_list.h"
 #include "vcl/runtime/codepage.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/paths.h"
@@ -228,6 +229,39 @@ TEST_F(DiaryTest, TheQuestionBeforeLeavingAnEditor) {
         }
 }
 
+// Another day clicked in the calendar while the day editor holds changes: whatever the
+// answer, the calendar's chosen day is the day the editor holds (back to it on "Anuluj").
+TEST_F(DiaryTest, TheCalendarFollowsTheDayEditorThroughTheQuestion) {
+    enum Answer { Yes, No, Cancel };
+    const struct {
+        Answer answer;
+        const char* day;  // the editor's day and the calendar's afterwards
+    } cases[] = {{Yes, "2012 03 06"}, {No, "2012 03 06"}, {Cancel, "2012 03 05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day + std::string(" / answer ") + std::to_string(c.answer));
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(folder.path() / "PRIVATE");
+        window.SetMonthCalendarDate(2012, 3, 5);  // the calendar's click chooses the day first
+        TypeDayNote();
+        window.SetMonthCalendarDate(2012, 3, 6);
+        window.Image338Click(2012, 3, 6);
+        ASSERT_TRUE(Shown("PanelSaveQuestion"));
+        if (c.answer == Yes) window.SaveQuestionYes();
+        if (c.answer == No) window.SaveQuestionNo();
+        if (c.answer == Cancel) window.SaveQuestionCancel();
+        EXPECT_EQ(DiaryDayKey, c.day);
+        EXPECT_EQ(window.ControlText("Label621"), std::string("Terminarz :    ") + c.day);
+        const uint16_t* chosen = window.MonthCalendarDate();
+        EXPECT_EQ(timectl::DateKey(chosen[0], chosen[1], chosen[2]), c.day);
+    }
+    // "Anuluj" when closing the day editor leaves the calendar alone.
+    window.SetMonthCalendarDate(2012, 3, 20);
+    window.Image340Click();
+    window.SaveQuestionCancel();
+    EXPECT_EQ(window.MonthCalendarDate()[2], 20);
+}
+
 TEST_F(DiaryTest, NoQuestionWithoutChanges) {
     window.Image338Click(2012, 3, 5);
     window.Image340Click();
@@ -296,6 +330,73 @@ TEST_F(DiaryTest, AnniversaryEditor) {
     folder.Put("PRIVATE/rocznice.txt", "changed outside\r\n");
     window.Memo31DblClick();
     EXPECT_EQ(Anniversaries(), "changed outside\r\n");
+}
+
+// However the news panel was left, it opens again on the day's list: the anniversary editor
+// hidden and no longer armed, so a double click there cannot write the file over changes
+// made to it since. Only unsaved changes (left behind by a way out that does not ask) keep
+// the editor in front.
+TEST_F(DiaryTest, TheNewsPanelOpensOnTheListAfterTheEditor) {
+    const std::string dates = vcl::Utf8ToCp1250("1990 11 21 ślub\r\n");
+    const std::string changed = vcl::Utf8ToCp1250("1990 11 21 ślub\n==== 11 21 dopisane obok");  // no CRLF, no end
+    struct Way {
+        const char* name;
+        bool edit;                                 // a line typed into the editor first
+        std::function<void(DiaryTest&)> leave;     // the panel hidden by it
+        bool editorKept;                           // the typed lines still in front on reopening
+    };
+    const Way ways[] = {
+        {"the close picture", false, [](DiaryTest& t) { t.window.Image339Click(); }, false},
+        {"a click on the panel", false, [](DiaryTest& t) { t.window.Panel386Click(); }, false},
+        {"the close picture, changes dropped",
+         true,
+         [](DiaryTest& t) {
+             t.window.Image339Click();
+             t.window.SaveQuestionNo();
+         },
+         false},
+        {"a click on the panel, changes saved",
+         true,
+         [](DiaryTest& t) {
+             t.window.Panel386Click();
+             t.window.SaveQuestionYes();
+         },
+         false},
+        {"the countdown, without changes", false, [](DiaryTest& t) { t.window.Panel273Click(); }, false},
+        {"the countdown, with changes", true, [](DiaryTest& t) { t.window.Panel273Click(); }, true},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        TearDown();
+        SetUp();
+        folder.Put("PRIVATE/rocznice.txt", dates);
+        DisplayedDateText = "2011 11 21";
+        window.Image337Click();
+        window.Button130Click();
+        ASSERT_TRUE(Shown("Memo31"));
+        if (w.edit) controls::SetLines("Memo31", {"1990 11 21 ślub", "==== 11 21 wpisane"});
+        w.leave(*this);
+        ASSERT_FALSE(Shown("Panel386"));
+        ASSERT_FALSE(Shown("PanelSaveQuestion"));
+        folder.Put("PRIVATE/rocznice.txt", changed);  // edited elsewhere meanwhile
+
+        window.Image337Click();
+        EXPECT_TRUE(Shown("Panel386"));
+        EXPECT_EQ(Memo("ListBox37"), (Lines{" 21 rocznica: ślub", " dopisane obok"}));
+        EXPECT_EQ(Shown("Memo31"), w.editorKept);
+        EXPECT_EQ(MemoFileTag == "rocznice", w.editorKept);
+        if (w.editorKept) {
+            EXPECT_EQ(Memo("Memo31"), (Lines{"1990 11 21 ślub", "==== 11 21 wpisane"}));
+            continue;
+        }
+        window.Memo31DblClick();
+        EXPECT_EQ(folder.Get("PRIVATE/rocznice.txt"), changed);
+        EXPECT_TRUE(Shown("Panel386"));
+        // The editor opened again holds the file as it is now.
+        window.Button130Click();
+        EXPECT_TRUE(Shown("Memo31"));
+        EXPECT_EQ(Memo("Memo31"), (Lines{"1990 11 21 ślub", "==== 11 21 dopisane obok"}));
+    }
 }
 
 TEST_F(DiaryTest, NewsPanel) {

@@ -2,9 +2,11 @@
 // and the question asked before unsaved changes are left: the handlers of TCelvoDiary.
 #include "timectl/model/diary_commands.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
+#include "core/celvo_astro.h"
 #include "core/window_globals.h"
 #include "state/control_bounds.h"
 #include "state/control_lines.h"
@@ -25,6 +27,17 @@ bool DiaryEnglish() { return UiLanguage == "english"; }
 
 void Show(const char* control, bool visible) { controls::SetVisible(control, visible); }
 
+// The year, month and day of a day key "YYYY MM DD"; false for any other text.
+bool ReadDayKey(const std::string& key, int& year, int& month, int& day) {
+    auto field = [&key](size_t at, size_t length, int& value) {
+        const char* first = key.data() + at;
+        const auto [end, error] = std::from_chars(first, first + length, value);
+        return error == std::errc() && end == first + length;
+    };
+    return key.size() == 10 && key[4] == ' ' && key[7] == ' ' && field(0, 4, year) && field(5, 2, month) &&
+           field(8, 2, day) && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 }  // namespace
 
 // --- leaving an editor -------------------------------------------------------------------------
@@ -34,14 +47,16 @@ bool TCelvoDiary::Edited(TEditor editor) const {
     return MemoFileTag == "rocznice" && MemoEdited("Memo31");
 }
 
-void TCelvoDiary::Leave(TEditor editor, std::function<void()> go) {
+void TCelvoDiary::Leave(TEditor editor, std::function<void()> go, std::function<void()> stay) {
     if (!Edited(editor)) {
         pending_ = nullptr;
+        staying_ = nullptr;
         go();
         return;
     }
     asked_ = editor;
     pending_ = std::move(go);
+    staying_ = std::move(stay);
     const bool en = DiaryEnglish();
     controls::SetText("LabelSaveQuestion", en ? "Save changes?" : "Zapisać zmiany?");
     controls::SetText("LabelSaveYes", en ? "YES" : "TAK");
@@ -60,6 +75,7 @@ void TCelvoDiary::SaveQuestionYes() {
     Show("PanelSaveQuestion", false);
     std::function<void()> go = std::move(pending_);
     pending_ = nullptr;
+    staying_ = nullptr;
     Save(asked_);  // a refused save ends here: the editor keeps its text and stays
     if (go) go();
 }
@@ -68,13 +84,17 @@ void TCelvoDiary::SaveQuestionNo() {
     Show("PanelSaveQuestion", false);
     std::function<void()> go = std::move(pending_);
     pending_ = nullptr;
+    staying_ = nullptr;
     Discard(asked_);
     if (go) go();
 }
 
 void TCelvoDiary::SaveQuestionCancel() {
     Show("PanelSaveQuestion", false);
+    std::function<void()> stay = std::move(staying_);
     pending_ = nullptr;
+    staying_ = nullptr;
+    if (stay) stay();
 }
 
 void TCelvoDiary::Save(TEditor editor) {
@@ -91,7 +111,19 @@ void TCelvoDiary::Discard(TEditor editor) {
 
 void TCelvoDiary::Image338Click(int year, int month, int day) {
     const std::string key = timectl::DateKey(year, month, day);
-    Leave(TEditor::Day, [this, key] { LoadDay(key); });
+    // The calendar's click has already chosen the new day: staying in the editor puts the
+    // calendar back on the day it holds, where a save goes.
+    Leave(TEditor::Day, [this, key] { LoadDay(key); },
+          [this] {
+              int y = 0, m = 0, d = 0;
+              if (ReadDayKey(DiaryDayKey, y, m, d)) ChooseCalendarDay(y, m, d);
+          });
+}
+
+void TCelvoDiary::ChooseCalendarDay(int year, int month, int day) {
+    if (TCelvoAstro* astro = Astro())
+        astro->SetMonthCalendarDate(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
+                                    static_cast<uint16_t>(day));
 }
 
 void TCelvoDiary::LoadDay(const std::string& key) {
@@ -151,7 +183,17 @@ void TCelvoDiary::Image337Click() {
     sources.UserDates = vcl::ReadAllLines(timectl::UserDatesFile);
     sources.Anniversaries = timectl::ReadUserFile(timectl::AnniversaryFile);
     controls::SetLines("ListBox37", timectl::NewsOfDay(sources, DisplayedDateText, en));
+    ShowNewsList();
     Show("Panel386", true);
+}
+
+void TCelvoDiary::ShowNewsList() {
+    // Typed anniversaries left behind by a way out that does not ask stay in front.
+    if (MemoFileTag == "rocznice" && MemoEdited("Memo31")) return;
+    Show("Memo31", false);
+    // Not armed any more: a double click there writes nothing until "Edytuj ROCZNICE" loads
+    // the file again.
+    if (MemoFileTag == "rocznice") MemoFileTag = "aktu";
 }
 
 void TCelvoDiary::Button130Click() {
@@ -178,5 +220,6 @@ void TCelvoDiary::Image339Click() {
 
 void TCelvoDiary::CloseNewsPanel() {
     Show("Panel386", false);
+    ShowNewsList();
     RedrawSkyMap();
 }

@@ -7,7 +7,8 @@
 // Nothing the user typed is dropped without asking: leaving the day editor (closing it or
 // opening another day) or the anniversary editor (closing the news panel, loading the file
 // again) while it holds unsaved changes shows the question panel PanelSaveQuestion; "TAK"
-// saves and goes on, "NIE" drops the changes and goes on, "Anuluj" stays in the editor.
+// saves and goes on, "NIE" drops the changes and goes on, "Anuluj" stays in the editor
+// (the calendar, whose click asked to open another day, going back to the editor's day).
 // Saves go through timectl::SaveUserFile: text the file cannot hold is refused with a
 // message, nothing written and the editor keeping its text.
 #pragma once
@@ -57,7 +58,8 @@ public:
     // A double click in Memo31: while it holds the anniversaries, saves them, MemoFileTag
     // "aktu", hides Panel386 and Memo31; otherwise nothing.
     void Memo31DblClick();
-    // Closes the news panel and redraws (asking first when Memo31 holds changes).
+    // Closes the news panel and redraws (asking first when Memo31 holds changes). The panel
+    // then opens on its list: Memo31 hidden and no longer holding the anniversaries.
     void Image339Click();
     void Panel386Click() { Image339Click(); }
 
@@ -66,16 +68,25 @@ public:
     void SaveQuestionNo();      // "NIE": drop the changes, then go on
     void SaveQuestionCancel();  // "Anuluj": stay in the editor
 
+protected:
+    // The day chosen in the monthly calendar MonthCalendar1; without a window the stand-in
+    // date of the calendar (TCelvoAstro::SetMonthCalendarDate).
+    virtual void ChooseCalendarDay(int year, int month, int day);
+
 private:
     enum class TEditor { Day, Anniversaries };
     bool Edited(TEditor editor) const;
     void Save(TEditor editor);
     void Discard(TEditor editor);
-    // Runs `go` at once, or after the question when the editor holds unsaved changes.
-    void Leave(TEditor editor, std::function<void()> go);
+    // Runs `go` at once, or after the question when the editor holds unsaved changes; `stay`
+    // runs when the question is answered "Anuluj".
+    void Leave(TEditor editor, std::function<void()> go, std::function<void()> stay = nullptr);
     void LoadDay(const std::string& key);
     void CloseNewsPanel();
+    // The news panel's list in front of Memo31, unless Memo31 holds unsaved changes.
+    void ShowNewsList();
 
     TEditor asked_ = TEditor::Day;
     std::function<void()> pending_;
+    std::function<void()> staying_;
 };
