@@ -16,8 +16,11 @@ using namespace objects_style;
 constexpr int kIconLeft = 300, kPanelTop = 40, kIconWidth = 272;
 constexpr int kSubLeft = kIconLeft + kIconWidth + 4, kSubWidth = 360;
 
-// The light ink of the captions drawn into the button pictures.
+// The colours of the button pictures: the light ink of their captions, their dark ground and
+// their dim frame (blue, green, red from the lowest byte up).
 constexpr vcl::TColor kPictureCaptionInk = 0xE6E6FF;
+constexpr vcl::TColor kPictureGround = 0x020206;
+constexpr vcl::TColor kPictureFrame = 0x101046;
 
 // A canvas drawing in its true colours for a while (a picture the window shows through the
 // display mode), then as it drew before.
@@ -33,17 +36,21 @@ private:
     bool kept_;
 };
 
-// A picture button drawn until the project's own picture is loaded over it, in its own
-// colours in any display mode (the window shows it through the mode).
+// A picture button drawn until the project's own picture is loaded over it (or for good, where
+// no picture file covers it), in the pictures' own colours in any display mode (the window
+// shows it through the mode), so that it looks like its neighbours.
 void DrawButton(vcl::TCanvas& c, int width, int height, const std::string& caption) {
     TTrueColours keep(c);
-    c.Brush.SetColor(kTileColour);
+    c.Brush.SetColor(kPictureGround);
     c.FillRect(vcl::Bounds(0, 0, width, height));
+    c.Pen.SetColor(kPictureFrame);
+    c.Pen.SetWidth(1);
     c.Brush.SetStyle(vcl::bsClear);
+    c.Rectangle(0, 0, width, height);
     c.Font.SetName("Arial");
     c.Font.SetSize(8);
     c.Font.SetStyle(vcl::fsBold);
-    c.Font.SetColor(vcl::clWhite);
+    c.Font.SetColor(kPictureCaptionInk);
     c.TextOut((width - c.TextWidth(caption)) / 2, (height - c.TextHeight(caption)) / 2, caption);
 }
 

@@ -864,6 +864,29 @@ TEST_F(Readability, TheEnglishCaptionsOfTheGoToPicturesAreNotRedByDay) {
     }
 }
 
+// The GoTo panel's entries and its go pictures look alike: the ones the program draws itself
+// (no picture file) take the pictures' dark ground, so none stands out as a lit tile among
+// them, by night or by day.
+TEST_F(Readability, TheDrawnGoToPicturesShareThePicturesGround) {
+    auto ground = [](const char* name) {
+        const QImage image = PictureOf(name);
+        return image.isNull() ? QRgb{} : image.pixel(image.width() - 4, image.height() / 2);
+    };
+    const QRgb reference = ground("Image139");
+    for (const bool day : {false, true}) {
+        if (day) ToDay();
+        ASSERT_EQ(DisplayMode, day ? 2 : 1);
+        for (const char* name : kGoToPictures) {
+            const QRgb g = ground(name);
+            EXPECT_LE(std::abs(qRed(g) - qRed(reference)) + std::abs(qGreen(g) - qGreen(reference)) +
+                          std::abs(qBlue(g) - qBlue(reference)),
+                      24)
+                << name << (day ? " by day" : " by night") << ": ground " << std::hex << g << ", the pictures' "
+                << reference;
+        }
+    }
+}
+
 // The map-objects panel's icons are pictures with their captions drawn in: each shows the
 // picture of the language in force, changed by F4 at once (and the GoTo icon on the same
 // picture follows); a folder without the English pictures keeps the Polish ones.
