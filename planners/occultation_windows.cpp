@@ -312,8 +312,16 @@ void TEfemerydy::ReadOwnAzimuths() {
 }
 
 void TEfemerydy::FormActivate() {
+    // The user's own azimuth window missing or unreadable: the window is laid out whole with
+    // the azimuths it holds (the design's or the last read), and the error, naming the file,
+    // is raised once the window stands, not halfway through with its design captions left.
+    std::exception_ptr azimuthsError;
     try {
-        ReadOwnAzimuths();
+        try {
+            ReadOwnAzimuths();
+        } catch (const vcl::EInOutError&) {
+            azimuthsError = std::current_exception();
+        }
         CheckBox2->SetChecked(true);
         CheckBox2Click();
         Label15->Hide();
@@ -417,6 +425,7 @@ void TEfemerydy::FormActivate() {
         Label17->Hide();
         Panel54->Hide();
         FromGivenDay = false;
+        if (azimuthsError) std::rethrow_exception(azimuthsError);
     } catch (...) {
         // Whatever stopped the activation, the curtain never stays over the window.
         Panel54->Hide();

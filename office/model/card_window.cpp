@@ -162,11 +162,26 @@ void TCardFileCommands::FormActivate() {
     c.SetChecked(Name("CheckBox2"), true);
     ApplyLock();
 
-    // Nothing is shown until a card file is loaded: until then no save writes anything.
+    // Nothing is shown until a card file is loaded: until then no save writes anything, and
+    // the window shows no card (a count of 0, no title, no field descriptions, the field rows
+    // covered), so that nothing typed there is taken for a card file that failed to load.
     shown_ = 0;
     CardItemCount = 0;
     for (int f = 1; f <= CardFields; ++f) c.SetText(Name("Edit", f), "");
     c.SetText(Name("Label20"), "KARTOTEKA");
+    {
+        TUpdating updating(updating_);
+        layout_ = TCardLayout{};
+        layout_.FieldCount = 0;
+        c.SetText(Name("Edit10"), "");
+        for (int f = 1; f <= CardFields; ++f) {
+            c.SetText(Name("Label", f), "");
+            c.SetText(Name("Edit", 10 + f), "");
+        }
+        c.SetChecked(Name("CheckBox1"), false);
+        Covers();
+        ShowCount();
+    }
     std::string titlesError;
     try {
         const std::vector<std::string> titles = ReadCardTitles();

@@ -617,12 +617,15 @@ void RunStartupSteps(TStartupWindow& w, TStartupNotes& n) {
     controls::SetText("Edit2", vcl::IntToStr(FovCircleArcmin[1]));
     controls::SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
     controls::SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
+    // The sides first: each coordinate field written names the place by what the fields and
+    // switches hold together, and a field read against a switch not yet set would name a
+    // site west or south "własna pozycja" (the settings' next save writing that name over it).
+    controls::SetText("Panel91", ObserverLongitude >= 0 ? "E" : "W");
+    controls::SetText("Panel90", ObserverLatitude >= 0 ? "N" : "S");
     controls::SetText("Edit9", vcl::IntToStr(TimeZoneHours));
     controls::SetText("Edit8", vcl::IntToStr(SummerTime));
     controls::SetText("Edit7", FloatText(ObserverLongitude < 0 ? -ObserverLongitude : ObserverLongitude));
     controls::SetText("Edit6", FloatText(ObserverLatitude < 0 ? -ObserverLatitude : ObserverLatitude));
-    controls::SetText("Panel91", ObserverLongitude >= 0 ? "E" : "W");
-    controls::SetText("Panel90", ObserverLatitude >= 0 ? "N" : "S");
     controls::SetText("Edit10", FloatText(StarSizeMax));
     controls::SetText("Edit11", FloatText(StarSizeMin));
     // 59 .. 61

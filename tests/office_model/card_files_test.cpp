@@ -166,6 +166,33 @@ TEST_F(CardFiles, ADamagedOrShortCardFileIsRefusedAndNeverWrittenOver) {
     }
 }
 
+// A card file that fails to load as the window opens leaves no card of an earlier showing in
+// sight: the count 0, no title or descriptions, the field rows covered; nothing is saved.
+TEST_F(CardFiles, AFailedLoadOnOpeningShowsNoCardOfAnEarlierShowing) {
+    Put(1, CardFile("Adresy", 4, {"Nazwisko", "Ulica", "Miasto", "Telefon"}, {{"Nowak"}, {"Kowalska"}}));
+    Activate();
+    ASSERT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 2");
+    const int rowsCoveredFrom = C().GetBounds("Kartot.Panel1").Top;
+    window.Button1Click();
+    auto damaged = CardFile("Adresy", 4, {}, {{"Nowak"}});
+    damaged[5] = "szerokość";
+    Put(1, damaged);
+    const std::string before = folder.Get("PRIVATE/kartoteka1.txt");
+    EXPECT_ANY_THROW(Activate());
+    EXPECT_EQ(window.Shown(), 0);
+    EXPECT_EQ(C().GetText("Kartot.Label24"), "Ilość elementów : 0");
+    EXPECT_EQ(C().GetText("Kartot.Label20"), "KARTOTEKA");
+    EXPECT_EQ(C().GetText("Kartot.Edit10"), "");
+    for (int f = 1; f <= 4; ++f) {
+        EXPECT_EQ(C().GetText("Kartot.Label" + std::to_string(f)), "") << f;
+        EXPECT_EQ(C().GetText("Kartot.Edit" + std::to_string(10 + f)), "") << f;
+    }
+    EXPECT_TRUE(C().IsVisible("Kartot.Panel1"));
+    EXPECT_LT(C().GetBounds("Kartot.Panel1").Top, rowsCoveredFrom);
+    window.Button1Click();
+    EXPECT_EQ(folder.Get("PRIVATE/kartoteka1.txt"), before);
+}
+
 TEST_F(CardFiles, AFailedSaveLeavesTheOldFileAndTheWindowOpen) {
     Put(1, CardFile("Adresy", 4, {}, {{"Nowak"}}));
     Activate();

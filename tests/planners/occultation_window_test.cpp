@@ -177,6 +177,39 @@ TEST_F(OccultationWindow, ReadsThePredictionFileTheOpenerAdmitted) {
     EXPECT_FALSE(noAzimuths->Panel54->Visible());
 }
 
+// Without the user's own azimuth file the activation names it, but the window is laid out
+// whole in the language in force (no caption of its design left standing, the list there),
+// with the azimuth window it starts with; the file is not made behind the user's back.
+TEST_F(OccultationWindow, AMissingAzimuthFileLeavesTheWindowWhole) {
+    std::filesystem::remove(folder.path() / "azymuty_occ.txt");
+    const struct {
+        const char* Language;
+        const char* AllAzimuths;
+        const char* Return;
+    } cases[] = {{"polski", "Wszystkie azymuty", "Powrót"}, {"english", "All azimuths", "Return"}};
+    for (const auto& c : cases) {
+        UiLanguage = c.Language;
+        auto fresh = std::make_unique<TEfemerydy>();
+        try {
+            fresh->FormActivate();
+            ADD_FAILURE() << c.Language << ": no error for the missing file";
+        } catch (const vcl::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find("azymuty_occ.txt"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fresh->Panel54->Visible()) << c.Language;
+        EXPECT_EQ(fresh->Panel12->Caption(), c.AllAzimuths) << c.Language;
+        EXPECT_EQ(fresh->Panel10->Caption(), c.Return) << c.Language;
+        for (const vcl::TPanel* p : {fresh->Panel12, fresh->Panel13, fresh->Panel14})
+            EXPECT_NE(p->Caption(), "RESET") << c.Language;
+        EXPECT_NE(fresh->Label14->Caption(), "OWys Słonca") << c.Language;
+        EXPECT_EQ(fresh->Edit5->Text(), "20") << c.Language;
+        EXPECT_EQ(fresh->Edit6->Text(), "350") << c.Language;
+        EXPECT_EQ(fresh->SourcePath, "./OCCULT/WARSZAWA.txt") << c.Language;
+        EXPECT_FALSE(fresh->ListBox1->Items.Lines().empty()) << c.Language;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "azymuty_occ.txt")) << c.Language;
+    }
+}
+
 TEST_F(OccultationWindow, EventsFromTodayAndTheDoubleClick) {
     window->MarkShowing();
     window->Show();  // opened: the review's return activates it again, opening nothing

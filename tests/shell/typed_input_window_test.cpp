@@ -59,6 +59,66 @@ protected:
     }
 };
 
+// A start on a saved site keeps its names whichever side of Greenwich and of the equator it
+// lies: the start-up fills the coordinate fields and their E/W and N/S switches, and a field
+// read against a switch not yet set must not rename the site "własna pozycja" (the next save
+// would write that name over the site's).
+class SavedSiteStart : public ShippedFolderWindow {
+protected:
+    void SetUp() override { CopyShippedFolder(); }
+};
+
+TEST_F(SavedSiteStart, TheSiteKeepsItsNamesOnEitherSideOfGreenwichAndTheEquator) {
+    const struct {
+        const char* Number;
+        const char* Latitude;
+        const char* Longitude;
+        const char* Zone;
+        const char* Key;
+        const char* Name;
+        const char* Description;
+    } sites[] = {
+        {"1", "52,2297", "21,0122", "1", "WARSZAWA", "Warszawa", "Warszawa - centrum"},
+        {"49", "31,9583", "-111,5967", "-7", "KITTPEAK", "Kitt Peak", "Obserwatorium Kitt Peak (Arizona)"},
+        {"57", "-31,2733", "149,0617", "10", "SIDINGSPRING", "Siding Spring", "Obserwatorium Siding Spring (Australia)"},
+        {"54", "-24,6272", "-70,4042", "-4", "PARANAL", "Cerro Paranal", "Obserwatorium Paranal (Chile)"},
+    };
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.Name);
+        CopyShippedFolder();
+        std::vector<std::string> cfg = vcl::ReadAllLines("./vm.cfg");
+        ASSERT_GE(cfg.size(), 72u);
+        auto line = [&cfg](int n) -> std::string& { return cfg[static_cast<size_t>(n - 1)]; };
+        line(8) = site.Latitude;
+        line(9) = site.Longitude;
+        line(10) = site.Zone;
+        line(54) = site.Key;
+        line(55) = site.Name;
+        line(60) = site.Latitude[0] == '-' ? "S" : "N";
+        line(61) = site.Longitude[0] == '-' ? "W" : "E";
+        line(70) = site.Number;
+        line(72) = site.Description;
+        vcl::WriteAllLines("./vm.cfg", cfg);
+        StartMainWindowAt({2026, 12, 15, 14, 3, 11, 0});
+        EXPECT_EQ(controls::GetText("Edit34"), site.Name);
+        EXPECT_EQ(controls::GetText("Edit35"), site.Key);
+        EXPECT_EQ(controls::GetText("Label226"), site.Description);
+        EXPECT_EQ(controls::GetText("Panel90"), site.Latitude[0] == '-' ? "S" : "N");
+        EXPECT_EQ(controls::GetText("Panel91"), site.Longitude[0] == '-' ? "W" : "E");
+        // The settings' save writes the names back as they were.
+        RunCommand("Label20Click");
+        ClickOn("Panel2");
+        const std::vector<std::string> saved = vcl::ReadAllLines("./vm.cfg");
+        ASSERT_GE(saved.size(), 72u);
+        EXPECT_EQ(saved[53], site.Key);
+        EXPECT_EQ(saved[54], site.Name);
+        EXPECT_EQ(saved[71], site.Description);
+        EXPECT_EQ(saved[7], site.Latitude);
+        EXPECT_EQ(saved[8], site.Longitude);
+        TearDown();
+    }
+}
+
 // However the notes memo is closed (Esc, its FUNKCJE picture, a click on the map, a
 // double-click on it), what was typed is in the notes file. The key 8 that opened it is the
 // memo's own while it shows (keys go to an open typing panel): it neither closes it nor loses
