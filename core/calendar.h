@@ -27,6 +27,9 @@ TWorkDateTime DateTimeOfJulianDay(double jd);
 // one before (an hour, ten minutes, a named step) carry the rounding of every sum; put back
 // on the millisecond each time, the error never builds up to the second the clock shows.
 double NearestMillisecondJulianDay(double jd);
+// The instant `days` after `jd`, on the millisecond: what a step of the clock that keeps the
+// fraction of a second shows.
+inline double SteppedJulianDay(double jd, double days) { return NearestMillisecondJulianDay(jd + days); }
 
 // The calendar every date roll-over uses: a year divisible by 4 is a leap year, except
 // 1700, 1800, 1900 and 2100 (the Gregorian rule over 1700..2150).

@@ -156,9 +156,7 @@ void TCelvoAstro::Button73Click() {
 void TCelvoAstro::ShowInstant(double jdUT) { ShowInstant(jdUT, TInstantShown{}); }
 
 void TCelvoAstro::ShowInstant(double jdUT, const TInstantShown& how) {
-    // The fraction of a second kept to the millisecond: a run of steps added one to the other
-    // then never loses a whole second to the rounding of its sums.
-    CurrentJD = how.WholeSecond ? jdUT : NearestMillisecondJulianDay(jdUT);
+    CurrentJD = jdUT;
     if (how.WholeSecond) {
         Button73Click();
         return;

@@ -133,7 +133,7 @@ TEST_F(TimeTest, RepeatedExactStepsKeepTheWholeSecond) {
             astro.ShowInstant(start + fraction, {.WholeSecond = false, .Redraw = false});
             long double total = 0;
             for (const double step : c.Steps) {
-                astro.ShowInstant(CurrentJD + step, {.WholeSecond = false, .Redraw = false});
+                astro.ShowInstant(SteppedJulianDay(CurrentJD, step), {.WholeSecond = false, .Redraw = false});
                 total += step;
             }
             const TWorkDateTime expected =
