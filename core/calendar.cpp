@@ -194,6 +194,13 @@ void TCelvoAstro::Button11Click() {
     if (!abbreviation.empty()) SetControlText("Label251", abbreviation);
 }
 
+double NearestMillisecondJulianDay(double jd) {
+    // Counted from the day's start at midnight, in milliseconds: about 2.1e14 for the years
+    // the program shows, a whole number a double holds exactly.
+    const long double ms = std::round((static_cast<long double>(jd) + 0.5L) * 86400000.0L);
+    return static_cast<double>(ms / 86400000.0L - 0.5L);
+}
+
 // Julian day to calendar date and time (UT), by Meeus's method; seconds truncated.
 TWorkDateTime DateTimeOfJulianDay(double jd) {
     TWorkDateTime WorkDateTime;

@@ -23,6 +23,14 @@ extern int32_t UtWeekdayNumber;     // weekday of the UT date, 1 Monday .. 7 Sun
 // Button19Click leaves in WorkDateTime for CurrentJD.
 TWorkDateTime DateTimeOfJulianDay(double jd);
 
+// A Julian day put on the nearest whole millisecond. Instants built by adding steps to the
+// one before (an hour, ten minutes, a named step) carry the rounding of every sum; put back
+// on the millisecond each time, the error never builds up to the second the clock shows.
+double NearestMillisecondJulianDay(double jd);
+// The instant `days` after `jd`, on the millisecond: what a step of the clock that keeps the
+// fraction of a second shows.
+inline double SteppedJulianDay(double jd, double days) { return NearestMillisecondJulianDay(jd + days); }
+
 // The calendar every date roll-over uses: a year divisible by 4 is a leap year, except
 // 1700, 1800, 1900 and 2100 (the Gregorian rule over 1700..2150).
 bool IsLeapYear(int32_t year);

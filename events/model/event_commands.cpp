@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/calendar.h"
 #include "core/celvo_astro.h"
 #include "core/clock.h"
 #include "core/galilean.h"
@@ -186,7 +187,7 @@ void TCelvoEventCommands::licz_polozenieClick() {
 void TCelvoEventCommands::StepJupiter(double days) {
     TCelvoAstro::TInstantShown exact;
     exact.WholeSecond = false;
-    Astro()->ShowInstant(CurrentJD + days, exact);
+    Astro()->ShowInstant(SteppedJulianDay(CurrentJD, days), exact);
     Button28Click();
 }
 

@@ -205,7 +205,7 @@ void TSaturnCommands::RedrawAfterWheel() {
 void TSaturnCommands::Step(double days) {
     TCelvoAstro::TInstantShown exact;
     exact.WholeSecond = false;
-    Astro()->ShowInstant(CurrentJD + days, exact);
+    Astro()->ShowInstant(SteppedJulianDay(CurrentJD, days), exact);
     Button2Click();
 }
 

@@ -1,5 +1,6 @@
 // Local time <-> UT and Julian day, delta T, weekdays and the date normalisation.
 #include <cmath>
+#include <vector>
 #include <ostream>
 
 #include "core/sky_frame.h"
@@ -109,6 +110,40 @@ TEST_F(TimeTest, DeltaTShownIsTheDeltaTInUse) {
     UiLanguage = "polski";
     astro.ShowInstant(2461192.0, {.WholeSecond = false, .Redraw = false});
     EXPECT_EQ(astro.ControlText("Label254"), " delta T = 68,9 s");
+}
+
+// Steps that keep the instant's fraction of a second (the planners' pictures, the named
+// steps) never wear a whole second away, however many of them add up and whichever way.
+TEST_F(TimeTest, RepeatedExactStepsKeepTheWholeSecond) {
+    const struct {
+        const char* What;
+        std::vector<double> Steps;  // days
+    } cases[] = {
+        {"12 x +1 h", std::vector<double>(12, 1.0 / 24)},
+        {"24 x +1 h", std::vector<double>(24, 1.0 / 24)},
+        {"30 x +10 m", std::vector<double>(30, 1.0 / 144)},
+        {"60 x +1 m", std::vector<double>(60, 1.0 / 1440)},
+        {"12 x -1 h", std::vector<double>(12, -1.0 / 24)},
+        {"200 x +15 m", std::vector<double>(200, 1.0 / 96)},
+    };
+    // 2026-12-17 02:56:36 UT, and the same second with 0.25 s on it.
+    const double start = 2461391.5 + (2 * 3600 + 56 * 60 + 36) / 86400.0;
+    for (const double fraction : {0.0, 0.25 / 86400.0})
+        for (const auto& c : cases) {
+            astro.ShowInstant(start + fraction, {.WholeSecond = false, .Redraw = false});
+            long double total = 0;
+            for (const double step : c.Steps) {
+                astro.ShowInstant(SteppedJulianDay(CurrentJD, step), {.WholeSecond = false, .Redraw = false});
+                total += step;
+            }
+            const TWorkDateTime expected =
+                DateTimeOfJulianDay(start + fraction + static_cast<double>(std::round(total * 1440) / 1440));
+            const TWorkDateTime shown = DateTimeOfJulianDay(CurrentJD);
+            EXPECT_EQ(shown.Second, 36) << c.What << (fraction > 0 ? ", with a quarter second" : "");
+            EXPECT_EQ(shown.Minute, expected.Minute) << c.What;
+            EXPECT_EQ(shown.Hour, expected.Hour) << c.What;
+            EXPECT_NEAR(static_cast<double>((CurrentJD - start - total) * 86400.0L), fraction * 86400.0, 0.002) << c.What;
+        }
 }
 
 TEST_F(TimeTest, JulianDayToDate) {

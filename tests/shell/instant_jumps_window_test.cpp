@@ -188,6 +188,13 @@ TEST_F(InstantJumps, TheInstantShownIsTheOneFoundOrHandedBack) {
     const double before = CurrentJD;
     Celvo->Button29Click();
     EXPECT_NEAR(CurrentJD - before, 1.0 / 24, 1e-9);
+
+    // Twelve hours on, an hour at a time, from a whole second: the clock keeps its second.
+    SetDisplayedInstantUT(UT(2024, 3, 30, 20, 0) + 36.0 / 86400);
+    Celvo->Label115Click();
+    ASSERT_EQ(controls::GetText("Label40").substr(6), "36");
+    for (int i = 0; i < 12; ++i) Celvo->Button29Click();
+    EXPECT_EQ(controls::GetText("Label40").substr(6), "36") << controls::GetText("Label40");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/clock.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -102,7 +103,7 @@ void TCelvoTimeControl::Label573Click() { StepClock(7.0); }
 void TCelvoTimeControl::StepByNamedStep(int direction) {
     const auto days = timectl::NamedStepDays(controls::GetText("Label183"));
     NowRequestOff();
-    timectl::procedures::ShowInstantInSummerTimeAsItStands(CurrentJD + (days ? direction * *days : 0.0));
+    timectl::procedures::ShowInstantInSummerTimeAsItStands(SteppedJulianDay(CurrentJD, days ? direction * *days : 0.0));
 }
 
 void TCelvoTimeControl::ChooseNamedStep(const char* name) { controls::SetText("Label183", name); }
