@@ -343,11 +343,11 @@ void TWidok::Draw(const sky::TSkyFrame& sky, bool redrawMap) {
     ObjectDec = objectDec;
     ObjectAltitude = centre.Altitude;
     ObjectAzimuth = centre.Azimuth;
-    const double altitude = std::nearbyint(10 * static_cast<double>(ObjectAltitude)) / 10;
-    const double azimuth = std::nearbyint(10 * static_cast<double>(ObjectAzimuth)) / 10;
     if (polish || english) {
-        c.TextOut(W - 300, Hw - 45, std::string(polish ? "wysokość = " : "altitude = ") + planners::CommaNumber(altitude, english));
-        c.TextOut(W - 300, Hw - 25, std::string(polish ? "  azymut = " : " azimuth = ") + planners::CommaNumber(azimuth, english));
+        c.TextOut(W - 300, Hw - 45, std::string(polish ? "wysokość = " : "altitude = ") +
+                                        planners::TenthsText(static_cast<double>(ObjectAltitude), english));
+        c.TextOut(W - 300, Hw - 25, std::string(polish ? "  azymut = " : " azimuth = ") +
+                                        planners::TenthsText(static_cast<double>(ObjectAzimuth), english));
     }
 
     ChartSpan = g.Span;

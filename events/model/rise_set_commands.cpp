@@ -25,6 +25,13 @@
 
 namespace {
 
+// The map centre as the user asked for it: a GoTo target below the horizon while the view
+// looks at the horizon over it, else CentreRA/CentreDec.
+TAskedCentre MapCentrePlace() {
+    if (const std::optional<TAskedCentre> asked = BelowHorizonCentre()) return *asked;
+    return {CentreRA, CentreDec};
+}
+
 // The body the map follows (its own track), else the fixed point at the map centre.
 sky::TRiseSetTarget MapCentreTarget() {
     sky::TRiseSetTarget target;
@@ -34,8 +41,10 @@ sky::TRiseSetTarget MapCentreTarget() {
         else if (entry == 10) target.Body = sky::BodySunNumber;
         else if (entry == 11) target.Body = sky::BodyMoonNumber;
     }
-    if (target.Body < 0)
-        target.Direction = sky::UnitFromRaDec(static_cast<double>(CentreRA), static_cast<double>(CentreDec));
+    if (target.Body < 0) {
+        const TAskedCentre centre = MapCentrePlace();
+        target.Direction = sky::UnitFromRaDec(static_cast<double>(centre.RaHours), static_cast<double>(centre.DecDegrees));
+    }
     return target;
 }
 
@@ -149,7 +158,8 @@ void TCelvoEventCommands::ObjectJump(int event) {
         FillObjectJumpLabels();
     }
     const std::string caption = controls::GetText(ObjectJumpLabels[event]);
-    const long double ra = CentreRA, dec = CentreDec;
+    const TAskedCentre centre = MapCentrePlace();
+    const long double ra = centre.RaHours, dec = centre.DecDegrees;
     SummerTime = SummerTimeAt(static_cast<double>(CurrentJD));
     NowRequestOff();
     // The caption's date and time are the event's own civil time: the apply step reads them

@@ -15,6 +15,7 @@
 #include "core/view_centre.h"
 #include "state/control_text.h"
 #include "state/now_request.h"
+#include "state/tracking.h"
 
 namespace planners {
 
@@ -45,7 +46,15 @@ long double NormaliseViewAzimuth(long double a) {
 }
 
 void ChartCentreFromView(const sky::TSkyFrame& sky) {
+    // A GoTo target below the horizon stands for the centre while the view looks at the
+    // horizon over it: the chart plots the target, as the scan before it did.
+    const std::optional<TAskedCentre> asked = BelowHorizonCentre();
     ViewAzimuth = NormaliseViewAzimuth(ViewAzimuth);
+    if (asked) {
+        CentreRA = asked->RaHours;
+        CentreDec = asked->DecDegrees;
+        return;
+    }
     sky::RecomputeViewCentre(sky::StepPoleGuard, sky);
 }
 
@@ -81,12 +90,17 @@ std::string FormatChartAngle(long double value) {
 }
 
 std::string CommaNumber(double value, bool english) {
+    if (value == 0) value = 0;  // a zero reached from below reads "0", not "-0"
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
     std::string text = buffer;
     for (char& c : text)
         if (c == '.' && !english) c = ',';
     return text;
+}
+
+std::string TenthsText(double value, bool english) {
+    return CommaNumber(std::nearbyint(10 * value) / 10, english);
 }
 
 int BandStep(double a) {

@@ -27,7 +27,8 @@ int RoundEven(double v);
 long double NormaliseViewAzimuth(long double azimuth);
 
 // The centre the chart plots: ViewAzimuth normalised, then CentreRA and CentreDec of the
-// map's centre (the direction the chart's frame places at the view's altitude and azimuth).
+// map's centre (the direction the chart's frame places at the view's altitude and azimuth;
+// while a GoTo target below the horizon is in view, the target's place).
 void ChartCentreFromView(const sky::TSkyFrame& sky);
 
 // Label of hour line i (1..23): the local clock hour; none on the 24th.
@@ -39,8 +40,10 @@ int MarkerColumn(int width, double hour, double minute, double second);
 // seconds: 5.11916667 -> "   5 07 09", -23.5 -> " -23 30 00".
 std::string FormatChartAngle(long double value);
 // The general floating form with the decimal mark of the language: a comma in Polish
-// (23 -> "23", 23.4 -> "23,4"), a point in English (23.4 -> "23.4").
+// (23 -> "23", 23.4 -> "23,4"), a point in English (23.4 -> "23.4"); a negative zero is "0".
 std::string CommaNumber(double value, bool english = false);
+// A value rounded to a tenth (halves to the even tenth) in that form: the chart's foot.
+std::string TenthsText(double value, bool english);
 
 // The sky band's colour step for the Sun's altitude: 0 base, 1 around the horizon,
 // 2..6 below -2, -6, -9, -12, -18.

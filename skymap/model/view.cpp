@@ -110,16 +110,6 @@ void AimViewAt(long double altitude, long double azimuth) {
     ViewAzimuth = BringIntoViewRange(azimuth + 90.0L);
 }
 
-TBelowHorizonTarget BelowHorizonTarget;
-
-bool BelowHorizonTargetInView() {
-    if (BelowHorizonTarget.Active != 1) return false;
-    // (the redraw nudges an exact 0, 90, 270 or -90 azimuth by a hair)
-    if (ViewAltitude != 0 || std::fabs(ViewAzimuth - BelowHorizonTarget.ViewAzimuth) > 0.01L)
-        BelowHorizonTarget.Active = 0;
-    return BelowHorizonTarget.Active == 1;
-}
-
 double ViewStep(int clientHeight) {
     return static_cast<double>(clientHeight * 90.0L / (MapScale * 15.0L));
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/sky_frame.h"
+#include "state/tracking.h"
 #include "core/view_centre.h"
 
 // A pixel position on the map.
@@ -90,18 +91,12 @@ void NudgeExactViewAzimuth();
 // Points the view at an altitude and azimuth (the object's, after "WysAzy").
 void AimViewAt(long double altitude, long double azimuth);
 
-// A GoTo target below the horizon: the view turns to the horizon in its direction (altitude
-// 0, so the sky above shows as usual), and while the view stays there the notice panel and a
-// mark under the centre say where the target is and how deep.
-struct TBelowHorizonTarget {
-    int32_t Active = 0;
-    long double Altitude = 0, Azimuth = 0;  // the target's (degrees; azimuth from the south)
-    long double ViewAzimuth = 0;            // the view the GoTo set
-    long double RaHours = 0, DecDegrees = 0;  // the target's place
-};
-extern TBelowHorizonTarget BelowHorizonTarget;
-// Whether the view still looks where the GoTo put it; a view turned or raised since ends it.
-bool BelowHorizonTargetInView();
+// The GoTo target below the horizon (state/tracking.h), as the sky map names it.
+using ::BelowHorizonCentre;
+using ::BelowHorizonTarget;
+using ::BelowHorizonTargetInView;
+using ::TAskedCentre;
+using ::TBelowHorizonTarget;
 
 // The step of the turn and raise commands: the fifteenth part of the angle that the window
 // height spans (degrees).

@@ -3,14 +3,19 @@
 
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/celvo_astro.h"
+#include "core/horizontal.h"
 #include "core/rise_set_scan.h"
+#include "core/view_centre.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "planners/model/altitude_chart.h"
 #include "planners/planner_windows.h"
+#include "skymap/model/view_aim.h"
 #include "state/control_text.h"
 #include "state/display_mode.h"
 #include "state/control_store.h"
@@ -19,6 +24,7 @@
 #include "tests/events_model/plain_events_window.h"
 #include "tests/timectl_model/time_globals_reset.h"
 #include "state/main_window_state.h"
+#include "state/sites.h"
 
 namespace {
 
@@ -208,6 +214,108 @@ TEST_F(ChartThroughTheScan, EventLinesShowDashesWhenTheCentreNeverRises) {
         for (int y = 423 - 54 + 17 * line; y < 423 - 54 + 17 * line + 14; ++y)
             for (int x = 1; x < 500; ++x)  // inside the frame
                 ASSERT_EQ(drawn->pixel(x, y), expected.Image().pixel(x, y)) << x << "," << y;
+}
+
+// The object colour's pixels (day table) above and below the horizon row, right of the legend.
+struct TCurvePixels {
+    int Above = 0, Below = 0;
+};
+TCurvePixels CurvePixels(const QImage& img) {
+    const QRgb object = qRgb(153, 238, 0) & 0xFFFFFF;
+    TCurvePixels n;
+    for (int y = 31; y < 363; ++y)
+        for (int x = 310; x < 815; ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == object) ++(y < 196 ? n.Above : n.Below);
+    return n;
+}
+
+// A GoTo target below the horizon turns the view to the horizon over it; the chart its notice
+// opens is the target's all through: the header's place, the curve and the foot with the scan's
+// rise and set. Also once the centre has been worked out again from the view (as a step of the
+// clock does) and when the chart is opened a second time. A target above the horizon is the
+// view's centre as before.
+TEST_F(ChartThroughTheScan, TheChartOfAGoToTargetIsTheTargets) {
+    const sky::TSite site{52, 21, 0};
+    const struct {
+        long double Ra, Dec;
+        bool Below, Rises;
+    } cases[] = {
+        {12, -60, true, false},  // never rises at latitude 52
+        {21, 10, true, true},    // near its lower culmination at 19:12 UT, rises some hours later
+        {9, 30, false, true},    // high in the south
+    };
+    for (const auto& t : cases) {
+        for (bool centreAgain : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<double>(t.Ra) << " " << static_cast<double>(t.Dec) << " "
+                                              << centreAgain);
+            CurrentJD = 2460400.3;
+            skymap::AimViewAtPosition(t.Ra, t.Dec);
+            ASSERT_EQ(skymap::BelowHorizonTarget.Active, t.Below ? 1 : 0);
+            if (centreAgain) sky::RecomputeViewCentre(sky::StepPoleGuard);
+            const long double viewAltitude = ViewAltitude, viewAzimuth = ViewAzimuth;
+            for (int opening = 0; opening < 2; ++opening) {
+                std::unique_ptr<QImage> drawn, header;
+                long double chartRA = 0, chartDec = 0;
+                ScanWith([&](TWidok& w) {
+                    chartRA = CentreRA;
+                    chartDec = CentreDec;
+                    const QImage& img = w.Image1->Picture.Bitmap().Image();
+                    drawn = std::make_unique<QImage>(img.copy());
+                    // The header as the chart's canvas writes it for the place it plots.
+                    vcl::TBitmap expected(815, 423);
+                    vcl::TCanvas& c = expected.Canvas();
+                    c.Brush.SetColor(static_cast<vcl::TColor>(ThemeBackColour));
+                    c.Brush.SetStyle(vcl::bsSolid);
+                    c.FillRect({0, 0, 815, 423});
+                    c.Font.SetColor(static_cast<vcl::TColor>(ThemeTextColour));
+                    c.Font.SetName("Verdana");
+                    const std::string date = planners::ChartHeaderDate(DisplayedSkyFrame().Instant().UT,
+                                                                       TimeZoneHours + SummerTime, UiLanguage);
+                    c.TextOut(20, 8, SiteTitle + "        " + date + "         alpha = " +
+                                         planners::FormatChartAngle(chartRA) + "         delta = " +
+                                         planners::FormatChartAngle(chartDec));
+                    header = std::make_unique<QImage>(expected.Image().copy());
+                    w.Panel1Click();
+                });
+                ASSERT_TRUE(drawn && header) << opening;
+                // The place plotted is the target's (the view's centre over the horizon lies
+                // within the rounding of the altitude and azimuth).
+                const sky::TVec3 plotted = sky::UnitFromRaDec(static_cast<double>(chartRA), static_cast<double>(chartDec));
+                const sky::TVec3 target = sky::UnitFromRaDec(static_cast<double>(t.Ra), static_cast<double>(t.Dec));
+                const double apart = std::acos(std::min(1.0, sky::Dot(plotted, target))) / sky::DegreesToRadians * 3600;
+                EXPECT_LT(apart, t.Below ? 0.01 : 1.0) << opening;
+                int differing = 0;
+                for (int y = 1; y < 28; ++y)  // above the marker of the instant
+                    for (int x = 1; x < 814; ++x) differing += drawn->pixel(x, y) != header->pixel(x, y);
+                EXPECT_EQ(differing, 0) << opening;
+
+                // The scan's rise is the target's: it stands on the horizon then.
+                const bool risesInScan = RiseSetScan.RiseJD != 0;
+                EXPECT_EQ(risesInScan, t.Rises) << opening;
+                if (risesInScan) {
+                    const sky::TSkyFrame at(sky::TInstant::FromUT(static_cast<double>(RiseSetScan.RiseJD)), site);
+                    EXPECT_NEAR(static_cast<double>(ObjectAltAz(at, t.Ra, t.Dec).Altitude), 0, 0.5) << opening;
+                } else {
+                    EXPECT_EQ(controls::GetText("Label68"), "         --------------------");
+                    EXPECT_EQ(controls::GetText("Label69"), "         --------------------");
+                }
+                // The curve: under the horizon all day when the target never rises.
+                const TCurvePixels curve = CurvePixels(*drawn);
+                EXPECT_GT(curve.Below + curve.Above, 0) << opening;
+                if (!t.Rises) {
+                    EXPECT_EQ(curve.Above, 0) << opening;
+                }
+                // The foot's altitude is the target's now.
+                EXPECT_NEAR(static_cast<double>(ObjectAltitude),
+                            static_cast<double>(ObjectAltAz(DisplayedSkyFrame(), t.Ra, t.Dec).Altitude), 0.05)
+                    << opening;
+                // Closed without a pick: the view is where the GoTo put it, the notice stays.
+                EXPECT_EQ(ViewAltitude, viewAltitude);
+                EXPECT_EQ(ViewAzimuth, viewAzimuth);
+                EXPECT_EQ(skymap::BelowHorizonTargetInView(), t.Below) << opening;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,24 @@ TEST_F(AltitudeChart, AngleTexts) {
     EXPECT_EQ(CommaNumber(23, true), "23");
 }
 
+// The foot's altitude and azimuth, to a tenth of a degree: a value that rounds to zero from
+// below reads as a plain zero, never "-0".
+TEST_F(AltitudeChart, FootNumbersToATenthHaveNoNegativeZero) {
+    const struct {
+        double Value;
+        const char* Polish;
+        const char* English;
+    } cases[] = {
+        {-0.04, "0", "0"},      {0.04, "0", "0"},       {-0.05, "0", "0"},       {0.05, "0", "0"},
+        {-0.0, "0", "0"},       {-0.049999, "0", "0"},  {-0.06, "-0,1", "-0.1"}, {0.06, "0,1", "0.1"},
+        {-12.34, "-12,3", "-12.3"}, {359.96, "360", "360"}, {-89.99, "-90", "-90"}, {23.45, "23,4", "23.4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TenthsText(c.Value, false), c.Polish) << c.Value;
+        EXPECT_EQ(TenthsText(c.Value, true), c.English) << c.Value;
+    }
+}
+
 TEST_F(AltitudeChart, SkyBandSteps) {
     const struct {
         double Sun;
