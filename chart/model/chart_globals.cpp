@@ -7,6 +7,7 @@ std::string ChartConstellationAbbr;
 chart::TPageRect MapPageRect;
 std::string ChartLanguage = "polski";
 int32_t ChartClipMargin = 0;
+long double LastChartRange = 0;
 
 std::function<TChartMainValues()> ChartMainValues;
 

@@ -19,6 +19,11 @@ extern std::string ChartLanguage;
 // The margin round the chart within which line ends must lie, as the last layer that uses it
 // set it; kept from one drawing to the next.
 extern int32_t ChartClipMargin;
+// The range in hours of the last chart drawn in the run (0 before the first): the deep-sky
+// label editor sizes its symbols by it. Unlike the main window's cross field, which takes the
+// chart's range while the generator is open and its own back when the generator closes, it
+// outlasts the generator window.
+extern long double LastChartRange;
 
 // What the chart reads of the main window's own state: where its last redraw put the Sun and
 // how far the Moon stood, the map centre kept when the generator window opened (a GoTo's

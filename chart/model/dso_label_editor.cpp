@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/model/chart_globals.h"
 #include "chart/model/label_lines.h"
 #include "chart/model/page_layout.h"
 #include "state/columns.h"
@@ -12,7 +13,6 @@
 #include "state/control_text.h"
 #include "state/control_values.h"
 #include "state/control_visibility.h"
-#include "state/view_settings.h"
 #include "vcl/runtime/collation.h"
 #include "core/window_globals.h"
 #include "vcl/runtime/errors.h"
@@ -150,11 +150,12 @@ std::pair<long double, long double> DsoSizesArcsec(std::string_view line) {
     return {SizeArcsec(line, 44, 50, 4), SizeArcsec(line, 52, 58, 4)};
 }
 
-int DsoPreviewRadius(std::string_view line, long double crossFieldHours) {
+int DsoPreviewRadius(std::string_view line, long double rangeHours) {
+    // No range (no chart drawn yet) makes every symbol far too large.
+    if (!(rangeHours > 0)) return MaxPreviewRadius;
     const auto [major, minor] = DsoSizesArcsec(line);
-    const long double scale = 1 / (50 * crossFieldHours);
-    // A range of 0 (no chart drawn yet) or a size beyond any screen gives a symbol far too
-    // large, held at MaxPreviewRadius, never an overflow.
+    const long double scale = 1 / (50 * rangeHours);
+    // A size beyond any screen gives a symbol held at MaxPreviewRadius, never an overflow.
     const auto pixels = [&](long double arcsec) {
         const long double p = arcsec * scale;
         return std::isfinite(p) ? std::max<int64_t>(vcl::Round(std::clamp(p, 0.0L, 1e6L)), 5) : int64_t{1000000};
@@ -301,7 +302,7 @@ void TDsoLabelEditor::Choose(TDsoCatalogue catalogue, const std::string& entry) 
         controls::SetValue("DSO.SpinEdit1", std::clamp(ReadLabelOffset(Cols(line, 101, 103)), -DsoOffsetLimit, DsoOffsetLimit));
         controls::SetValue("DSO.SpinEdit2", std::clamp(ReadLabelOffset(Cols(line, 104, 106)), -DsoOffsetLimit, DsoOffsetLimit));
         stored_ = {Vertical(), Horizontal()};
-        radius_ = DsoPreviewRadius(line, CrossFieldHours);
+        radius_ = DsoPreviewRadius(line, LastChartRange);
         if (radius_ > 90) controls::SetVisible("DSO.Label13", true);
         return true;
     });

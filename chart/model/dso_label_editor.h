@@ -48,10 +48,11 @@ std::string SavedDsoLine(std::string_view line, int vertical, int horizontal);
 
 // An object's sizes in arc seconds (4 by 4 when not given).
 std::pair<long double, long double> DsoSizesArcsec(std::string_view line);
-// The preview radius in pixels at `crossFieldHours`: the larger of the two sizes at the scale
-// 1 / (50 x crossFieldHours) pixels per arc second, each at least 5, at most MaxPreviewRadius.
+// The preview radius in pixels on a chart of `rangeHours`: the larger of the two sizes at the
+// scale 1 / (50 x rangeHours) pixels per arc second, each at least 5, at most MaxPreviewRadius
+// (also for a range of 0 or less).
 inline constexpr int MaxPreviewRadius = 1000;
-int DsoPreviewRadius(std::string_view line, long double crossFieldHours);
+int DsoPreviewRadius(std::string_view line, long double rangeHours);
 
 // The first fault of a line as the chart reads it (ReadDsoLabelLine and both offsets): the
 // number fields that must convert and the two offsets, named by their first column. Empty

@@ -1,5 +1,7 @@
 #include "chart/model/projection.h"
 
+#include "chart/model/chart_globals.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -40,6 +42,7 @@ TChartParams StartChartParameters(const TMapSettings& settings) {
     CentreRA = c.CentreRA;
     CentreDec = c.CentreDec;
     CrossFieldHours = c.Range;
+    LastChartRange = c.Range;
     return c;
 }
 

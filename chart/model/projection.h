@@ -34,7 +34,7 @@ struct TChartParams {
 // The parameters from the centre, hemisphere, range and projection controls.
 TChartParams ChartParameters(const TMapSettings& settings);
 // The drawing's start: the parameters, with the centre and range also written to the main
-// window's CentreRA, CentreDec and CrossFieldHours.
+// window's CentreRA, CentreDec and CrossFieldHours, and the range kept as LastChartRange.
 TChartParams StartChartParameters(const TMapSettings& settings);
 
 struct TChartPoint {

@@ -15,7 +15,9 @@
 
 #include "appearance/model/language.h"
 #include "chart/chart_windows.h"
+#include "chart/label_editor_windows.h"
 #include "chart/model/chart_globals.h"
+#include "chart/model/dso_label_editor.h"
 #include "chart/model/first_layers.h"
 #include "chart/model/layer_files.h"
 #include "chart/model/projection.h"
@@ -268,6 +270,72 @@ TEST_F(GeneratorWindow, DrawCommandWritesTheChartAndAsksBeforeOverwriting) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     ASSERT_EQ(opener.calls.size(), 2u);
     EXPECT_EQ(opener.calls[1].target, "./BMP\\mapa_nieba.bmp");
+}
+
+// The deep-sky label editor sizes its symbols by the range of the last chart drawn, also when
+// the generator was closed (the main window takes back its own cross field) and opened again
+// without drawing: IC 6 (1,2' by 1,1') and M31 (177,8' by 69,7') at 1 / (50 x range) pixels per
+// second, the warning beyond 90 pixels.
+TEST_F(GeneratorWindow, DeepSkyEditorAfterAReturnSizesByTheLastChartDrawn) {
+    std::filesystem::create_directory(folder.path() / "BMP");
+    vcl::WriteAllLines(
+        "./NGC_Messier_IC_tot.txt",
+        {"NGC  224  GALXY  00 42,7 +41 16   3,4      177,8 m  69,7 m    35 Mess 031                           +00+00",
+         "          GALXY  00 18,9 -03 17  14,6        1,2 m   1,1 m   146          IC     6                  +00+00"});
+    Start();
+    vcl::RecordingOpener opener;
+    vcl::SetOpener(&opener);
+    const struct {
+        int hours, minutes;
+        int ic6, m31;
+        bool m31TooLarge;
+    } cases[] = {
+        {3, 0, 5, 71, false},
+        {2, 30, 5, 85, false},
+        {1, 0, 5, 213, true},
+        {0, 10, 9, chart::MaxPreviewRadius, true},  // 72" x 0,12 = 8,64
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hours) + " h " + std::to_string(c.minutes) + " min");
+        OpenGenerator([&] {
+            Get<vcl::TSpinEdit>("SpinEdit33")->SetValue(c.hours);
+            Get<vcl::TSpinEdit>("SpinEdit37")->SetValue(c.minutes);
+            Get<vcl::TEdit>("Edit1")->SetText("zakres_" + std::to_string(c.hours) + "_" + std::to_string(c.minutes));
+            Mapa->Button64->Click();  // "Rysuj mapę"
+            Mapa->Button33->Click();  // "Powrót do VM"
+        });
+        // The main window's own field is back.
+        EXPECT_EQ(CrossFieldHours, 0);
+        struct TSeen {
+            int ic6Width = -1, m31Width = -1;
+            bool ic6Warning = true, m31Warning = false;
+        } seen;
+        OpenGenerator([&] {
+            EXPECT_TRUE(Get<vcl::TButton>("Button57")->Enabled());
+            vcl::TTimer scripted(DSO);
+            scripted.SetInterval(10);
+            scripted.OnTimer = [&] {
+                scripted.SetEnabled(false);
+                auto* warning = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*DSO, "Label13"));
+                DSO->ListBox3->UserSelected(DSO->ListBox3->Items.IndexOf("   6"));
+                seen.ic6Width = DSO->Shape1->Width();
+                seen.ic6Warning = warning->Visible();
+                DSO->ListBox1->UserSelected(DSO->ListBox1->Items.IndexOf("031"));
+                seen.m31Width = DSO->Shape1->Width();
+                seen.m31Warning = warning->Visible();
+                DSO->Close();
+            };
+            scripted.SetEnabled(true);
+            Get<vcl::TButton>("Button57")->Click();  // "Edytor położenia opisów mgławic"
+        });
+        EXPECT_EQ(seen.ic6Width, 2 * c.ic6);
+        EXPECT_FALSE(seen.ic6Warning);
+        EXPECT_EQ(seen.m31Width, 2 * c.m31);
+        EXPECT_EQ(seen.m31Warning, c.m31TooLarge);
+    }
+    vcl::SetOpener(nullptr);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(opener.calls.size(), std::size(cases));
 }
 
 // While the chart is drawn the draw button shows the share done and the settings wait; a click

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "chart/chart_windows.h"
+#include "chart/model/chart_globals.h"
 #include "shell/celvo.h"
 #include "state/star_labels.h"
-#include "state/view_settings.h"
 #include "tests/shell/start_window.h"
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/errors.h"
@@ -116,7 +116,7 @@ TEST_F(LabelEditorWindows, StarPreviewFollowsTheOffsetsAndSaveAndExitKeepsThem) 
 
 TEST_F(LabelEditorWindows, DeepSkyObjectChosenMovedAndSaved) {
     StartMainWindowAt({2024, 3, 2, 21, 30, 0, 0});
-    CrossFieldHours = 3;
+    LastChartRange = 3;  // the last chart drawn
     Open(DSO, [&] {
         EXPECT_EQ(DSO->Caption(), "Edycja położenia opisów obiektów mgławicowych");
         ASSERT_EQ(DSO->ListBox1->Items.Count(), 1);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "chart/model/chart_globals.h"
 #include "chart/model/dso_label_editor.h"
 #include "chart/model/greek_letters.h"
 #include "chart/model/label_lines.h"
@@ -20,7 +21,6 @@
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "state/star_labels.h"
-#include "state/view_settings.h"
 #include "tests/runtime/temp_folder.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
@@ -415,7 +415,7 @@ protected:
     void SetUp() override {
         ControlStore().Clear();
         controls::SetBounds("DSO.Panel1", {0, 0, 1033, 625});
-        CrossFieldHours = 0.1L;
+        LastChartRange = 0.1L;  // the last chart drawn
         lines = {
             Dso(" 224", "GALXY", "178,0 m  63,0 m  35", "031", "", "", "+04-06"),
             Dso("   7", "GALXY", "  2,2 m   0,5 m", "", "", ""),
@@ -510,6 +510,7 @@ TEST_F(DsoEditor, SymbolRadiusFromTheSizesAndTheRange) {
     EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 0.1L), 26);
     EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 1.0L), 5);
     EXPECT_EQ(chart::DsoPreviewRadius(lines[1], 0.0L), chart::MaxPreviewRadius);  // no chart drawn yet
+    EXPECT_EQ(chart::DsoPreviewRadius(lines[1], -1.0L), chart::MaxPreviewRadius);
     editor.FormActivate();
     editor.ListClick(chart::TDsoCatalogue::Ngc, "  10");
     EXPECT_EQ(editor.Radius(), 120);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "chart/model/chart_globals.h"
 #include "chart/model/projection.h"
 #include "core/window_globals.h"
 #include "state/view_settings.h"
@@ -100,6 +101,8 @@ TEST(ChartProjection, StartWritesTheMainWindowsCentreAndCrossField) {
     EXPECT_DOUBLE_EQ(static_cast<double>(CentreRA), 5.5);
     EXPECT_DOUBLE_EQ(static_cast<double>(CentreDec), 30.25);  // the absolute value
     EXPECT_NEAR(static_cast<double>(CrossFieldHours), 4 / 3.0, 1e-15);
+    // The range also stays for the deep-sky label editor, whatever becomes of the cross field.
+    EXPECT_NEAR(static_cast<double>(LastChartRange), 4 / 3.0, 1e-15);
 }
 
 TEST(ChartProjection, EclipticLongitudesToRightAscension) {
