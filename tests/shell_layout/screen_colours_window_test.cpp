@@ -8,10 +8,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QImage>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -834,6 +836,64 @@ TEST_F(ScreenColours, TheTopBarTileDrawsTheMapByNightAtOnce) {
     Settle();
     Judge("the main window after the switch", *Celvo->Widget());
     EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// The pixels a window keeps for the screen, as the window system shows them (not the window
+// drawn afresh for the look).
+QImage OnScreen(QWidget& w) { return QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage(); }
+
+// A label editor opened by day, left by its "Zapisz i Wyjdź" and opened again, maximised,
+// after the switch to night (its activation giving it its day colours once more): every pixel
+// the window keeps for the screen, its whole client area and not only the part its controls
+// take, is in the night palette. By day it showed its own colours.
+TEST_F(ScreenColours, ALabelEditorOpenedByDayKeepsToTheNightPaletteWhenOpenedByNight) {
+    const struct {
+        const char* Name;
+        vcl::TForm* Form;
+        std::function<void()> SaveAndExit;
+    } editors[] = {
+        {"EDYT", EDYT, [] { EDYT->Editor.Button2Click(); }},
+        {"DSO", DSO, [] { DSO->Editor.Button2Click(); }},
+    };
+    auto open = [](vcl::TForm* form, const std::function<void()>& look, const std::function<void()>& close) {
+        vcl::TTimer scripted(form);
+        scripted.SetInterval(10);
+        scripted.OnTimer = [&] {
+            scripted.SetEnabled(false);
+            Settle();
+            look();
+            close();
+        };
+        scripted.SetEnabled(true);
+        form->ShowModal();
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.Name);
+        ASSERT_NE(e.Form, nullptr);
+        e.Form->SetWindowState(vcl::wsMaximized);
+        Celvo->Panel444Click();
+        Celvo->Label178Click();  // "TAK": to day
+        ASSERT_EQ(DisplayMode, 2);
+        controls::SetVisible("Memo25", false);
+        open(e.Form, [&] {
+            const QImage day = OnScreen(*e.Form->Widget()).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(day.isNull());
+            // The far corner, away from the controls, shows the window's own ground as given.
+            const QRgb corner = day.pixel(day.width() - 1, day.height() - 1);
+            EXPECT_EQ(static_cast<uint32_t>(qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16),
+                      static_cast<uint32_t>(e.Form->Color()) & 0xFFFFFF);
+        }, e.SaveAndExit);
+        Celvo->Panel444Click();  // to night
+        ASSERT_NE(DisplayMode, 2);
+        controls::SetVisible("Memo25", false);
+        open(e.Form, [&] {
+            QWidget& w = *e.Form->Widget();
+            ASSERT_GT(w.width(), 1500);
+            const QImage night = OnScreen(w);
+            ASSERT_EQ(night.size(), w.size());
+            EXPECT_EQ(OffPalette(night), std::nullopt);
+        }, e.SaveAndExit);
+    }
 }
 
 }  // namespace

@@ -108,8 +108,13 @@ protected:
         // The cover stays above the controls made after it.
         if (cover_ && e->added() && e->child() != cover_) cover_->raise();
     }
+    void showEvent(QShowEvent* e) override {
+        Hosted<QWidget>::showEvent(e);
+        PaintAnew();
+    }
     void resizeEvent(QResizeEvent* e) override {
         Hosted<QWidget>::resizeEvent(e);
+        PaintAnew();
         if (cover_) cover_->setGeometry(rect());
         if (control) {
             form_->FrameChanged();
@@ -127,6 +132,15 @@ protected:
     }
 
 private:
+    // The whole client area is painted anew, not taken from the pixels kept from the window's
+    // last showing: what they show may be out of date (a hidden window is not repainted, and
+    // the display mode may have given its colours other shades meanwhile), and a window
+    // manager that maps a maximised window at its normal size and makes it larger at once
+    // has only the part first mapped painted, the rest shown from those kept pixels.
+    void PaintAnew() {
+        if (isVisible()) update();
+    }
+
     TForm* form_;
     QPointer<QWidget> cover_;
 };
