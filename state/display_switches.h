@@ -19,6 +19,14 @@ extern int32_t ShowDoubleStars;
 extern int32_t ShowCaldwell;
 extern double DoubleStarSeparationMin;
 extern double DoubleStarSeparationMax;
+// The double-star catalogue gives separations and magnitudes to hundredths, the bounds are
+// typed numbers held as doubles: a value equal to a bound as both are written is within it at
+// either end (compared with a slack far below a hundredth, never by the binary rounding of the
+// two).
+inline bool WithinWrittenBound(long double value, long double bound) { return value <= bound + 1e-9L; }
+inline bool WithinWrittenBounds(long double value, long double low, long double high) {
+    return value >= low - 1e-9L && WithinWrittenBound(value, high);
+}
 extern int32_t ConstellationAbbrevToggle;
 
 struct TDsoTypeFilter {

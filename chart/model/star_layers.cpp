@@ -6,6 +6,7 @@
 #include "chart/model/chart_globals.h"
 #include "chart/model/greek_letters.h"
 #include "state/columns.h"
+#include "state/display_switches.h"
 #include "state/text_catalogues.h"
 #include "vcl/runtime/textfile.h"
 
@@ -182,8 +183,9 @@ std::vector<TCatalogueMark> DoubleStarLayer(const TChartParams& chart, const TPa
     shell::ForEachLine(file, [&](const std::string& line, long) {
         const TDoubleStarLine d = ParseDoubleStarLine(line);
         const TChartPoint p = ProjectChartPoint(chart, d.Place.RaHours, d.Place.DecDegrees);
-        if (d.Primary <= f.Limit && InsidePage(p, page) && f.SeparationMin <= d.Separation &&
-            d.Separation <= f.SeparationMax && std::fabs(d.Primary - d.Secondary) <= f.MaxDelta)
+        if (WithinWrittenBound(d.Primary, f.Limit) && InsidePage(p, page) &&
+            WithinWrittenBounds(d.Separation, f.SeparationMin, f.SeparationMax) &&
+            WithinWrittenBound(std::fabs(d.Primary - d.Secondary), f.MaxDelta))
             out.push_back({p, d.Label, d.Primary});
         return true;
     });

@@ -274,8 +274,9 @@ TDoubleStar DecodeDoubleStarLine(std::string_view line) {
 }
 
 bool DoubleStarShown(const TDoubleStar& star) {
-    return star.MagA <= LimitMagnitudes.DoubleStars && DoubleStarSeparationMin <= star.Separation &&
-           star.Separation <= DoubleStarSeparationMax && std::fabs(star.MagB - star.MagA) <= DoubleStarMaxDeltaMag;
+    return WithinWrittenBound(star.MagA, LimitMagnitudes.DoubleStars) &&
+           WithinWrittenBounds(star.Separation, DoubleStarSeparationMin, DoubleStarSeparationMax) &&
+           WithinWrittenBound(std::fabs(star.MagB - star.MagA), DoubleStarMaxDeltaMag);
 }
 
 std::vector<TSegment> DoubleStarStrokes(TMapPoint p) {

@@ -370,6 +370,26 @@ TEST_F(CatalogueLayers, DoubleStarFieldsAndFilters) {
     for (const auto& c : cases)
         EXPECT_EQ(DoubleStarShown(DecodeDoubleStarLine(DoubleLine(c.sep1, c.sep2, c.magA, c.magB))), c.shown)
             << c.sep1 << "/" << c.sep2 << " " << c.magA << "/" << c.magB;
+    // Bounds typed with decimals (not exact in binary) hold at both ends as written, against
+    // the catalogue's hundredths.
+    DoubleStarSeparationMin = 2.1;
+    DoubleStarSeparationMax = 6.5;
+    DoubleStarMaxDeltaMag = 3.15;
+    LimitMagnitudes.DoubleStars = 6.43;
+    const struct {
+        const char *sep, *magA, *magB;
+        bool shown;
+    } written[] = {
+        {"  2,1", "  6,43", " 9,58", true},  // the least separation and the largest difference
+        {"  6,5", "  6,43", " 9,58", true},  // the largest separation
+        {"  2,0", "  6,43", " 9,58", false},
+        {"  6,6", "  6,43", " 9,58", false},
+        {"  3,0", "  6,43", " 9,59", false},
+        {"  3,0", "  6,44", " 7,00", false},
+    };
+    for (const auto& c : written)
+        EXPECT_EQ(DoubleStarShown(DecodeDoubleStarLine(DoubleLine(c.sep, "     ", c.magA, c.magB))), c.shown)
+            << c.sep << " " << c.magA << "/" << c.magB;
     LimitMagnitudes.DoubleStars = 200;
     DoubleStarMaxDeltaMag = 214;
     EXPECT_TRUE(DoubleStarShown(DecodeDoubleStarLine(DoubleLine("  5,0", "", "  6,00", ""))));  // 214 apart
