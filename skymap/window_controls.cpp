@@ -118,9 +118,12 @@ void TWindowControls::SetVisible(const std::string& name, bool visible) {
     static const std::set<std::string_view> furniture = {"Panel143", "Panel277", "Panel278", "Panel279",
                                                          "Panel280", "Panel281", "Panel297", "Panel300",
                                                          "Panel282", "Panel273", "Panel119"};
-    const bool extraTile = std::find_if(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
-                                        [&](const char* t) { return c->Name == t; }) != std::end(ExtraFunctionTiles);
-    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !furniture.count(c->Name) && !extraTile) c->BringToFront();
+    // (looked up only for a window's own control that opens, not at every call of the redraw)
+    auto extraTile = [c] {
+        return std::find_if(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
+                            [c](const char* t) { return c->Name == t; }) != std::end(ExtraFunctionTiles);
+    };
+    if (opened && dynamic_cast<vcl::TForm*>(c->Parent()) && !furniture.count(c->Name) && !extraTile()) c->BringToFront();
 }
 
 bool TWindowControls::IsVisible(const std::string& name) {
