@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "objects/panel_style.h"
+#include "vcl/gui/true_colours.h"
 
 namespace {
 
@@ -22,25 +23,11 @@ constexpr vcl::TColor kPictureCaptionInk = 0xE6E6FF;
 constexpr vcl::TColor kPictureGround = 0x020206;
 constexpr vcl::TColor kPictureFrame = 0x101046;
 
-// A canvas drawing in its true colours for a while (a picture the window shows through the
-// display mode), then as it drew before.
-class TTrueColours {
-public:
-    explicit TTrueColours(vcl::TCanvas& c) : canvas_(c), kept_(c.TrueColours()) { c.SetTrueColours(true); }
-    ~TTrueColours() { canvas_.SetTrueColours(kept_); }
-    TTrueColours(const TTrueColours&) = delete;
-    TTrueColours& operator=(const TTrueColours&) = delete;
-
-private:
-    vcl::TCanvas& canvas_;
-    bool kept_;
-};
-
 // A picture button drawn until the project's own picture is loaded over it (or for good, where
 // no picture file covers it), in the pictures' own colours in any display mode (the window
 // shows it through the mode), so that it looks like its neighbours.
 void DrawButton(vcl::TCanvas& c, int width, int height, const std::string& caption) {
-    TTrueColours keep(c);
+    vcl::TTrueColoursWhile keep(c);
     c.Brush.SetColor(kPictureGround);
     c.FillRect(vcl::Bounds(0, 0, width, height));
     c.Pen.SetColor(kPictureFrame);
@@ -277,7 +264,7 @@ void TCelvoObjects::WriteCaptionOver(vcl::TImage& image, const char* caption) {
     // those colours in any display mode: the window shows the picture through the mode (by
     // night in the night red), so the caption follows the mode as the picture's own does.
     vcl::TCanvas& c = image.Canvas();
-    TTrueColours keep(c);
+    vcl::TTrueColoursWhile keep(c);
     const vcl::TColor ground = c.Pixel(width - 4, height / 2);
     c.Brush.SetStyle(vcl::bsSolid);
     c.Brush.SetColor(ground);

@@ -35,6 +35,7 @@
 #include "skymap/deep_sky.h"
 #include "skymap/layer_paint.h"
 #include "vcl/gui/kept_texts.h"
+#include "vcl/gui/true_colours.h"
 #include "skymap/skymap_part.h"
 #include "skymap/model/status_texts.h"
 #include "vcl/runtime/errors.h"
@@ -473,12 +474,7 @@ void TCelvoSkyMap::PaintFilmCaptions() {
     } keepReadable(canvas);
     // ... in the frames written in any display mode (the screen shows them by night in the
     // night palette, as every picture).
-    struct TKeepTrueColours {
-        vcl::TCanvas& canvas;
-        bool kept;
-        explicit TKeepTrueColours(vcl::TCanvas& c) : canvas(c), kept(c.TrueColours()) { c.SetTrueColours(true); }
-        ~TKeepTrueColours() { canvas.SetTrueColours(kept); }
-    } keepTrueColours(canvas);
+    vcl::TTrueColoursWhile keepTrueColours(canvas);
     canvas.Font.SetName(c.GetText("Edit110"));
     canvas.Font.SetColor(fontColour);
     if (c.IsChecked("CheckBox78")) {
