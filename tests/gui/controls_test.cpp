@@ -777,6 +777,71 @@ TEST(Controls, ADisabledTextIsClearlyDimmerThanTheEnabledOneByDayAndByNight) {
         }
 }
 
+// A check or radio button given a colour of its own fills its ground with it, as the panel
+// it stands on does: by day the colour itself, by night the colour through the night palette;
+// so whatever the mode was when the colour was set, and after the mode has changed since.
+// (a bar's brown takes the night panel's ground, a deep brown a night ground of its own)
+TEST(Controls, ACheckOrRadioButtonShowsItsOwnColourByDayAndByNight) {
+    constexpr TColor kRed = 0x0000FF;
+    const TDisplayPalette day{}, night{true, kRed, clBlack};
+    const struct {
+        const char* Path;
+        TDisplayPalette SetIn, ShownIn;
+    } paths[] = {
+        {"set by day", day, day},
+        {"set by night", night, night},
+        {"set by night, shown by day", night, day},
+        {"set by day, shown by night", day, night},
+    };
+    const struct {
+        const char* Kind;
+        std::function<TControl*(TWinControl*)> Make;
+    } kinds[] = {
+        {"check box", [](TWinControl* p) -> TControl* {
+             auto* c = new TCheckBox(p);
+             c->SetCaption("blokada");
+             return c;
+         }},
+        {"radio button", [](TWinControl* p) -> TControl* {
+             auto* c = new TRadioButton(p);
+             c->SetCaption("blokada");
+             return c;
+         }},
+    };
+    const auto rgb = [](TColor c) {
+        const TColor v = ColorToRGB(c);
+        return QColor(v & 0xFF, v >> 8 & 0xFF, v >> 16 & 0xFF).name().toStdString();
+    };
+    for (const TColor colour : {static_cast<TColor>(0x1F4A73), static_cast<TColor>(0x0A1A22)})
+        for (const auto& path : paths)
+            for (const auto& k : kinds) {
+                SCOPED_TRACE(rgb(colour) + ", " + path.Path + ", " + k.Kind);
+                SetDisplayPalette(path.SetIn);
+                {
+                    // A bar of another colour under the control, so that a control that
+                    // leaves its ground unfilled shows the bar's colour, not its own.
+                    Window w;
+                    auto* bar = new TPanel(w.form.get());
+                    bar->SetBounds(0, 0, 300, 60);
+                    bar->SetBevelOuter(bvNone);
+                    bar->SetColor(clTeal);
+                    TControl* c = k.Make(bar);
+                    c->SetBounds(10, 10, 200, 24);
+                    c->SetColor(colour);
+                    w.form->Show();
+                    SetDisplayPalette(path.ShownIn);
+                    vcl::test::ProcessEvents();
+                    const QImage shown = c->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    // Well right of the box and the caption.
+                    const QRgb ground = shown.pixel(shown.width() - 6, shown.height() / 2);
+                    EXPECT_EQ(QColor(ground).name().toStdString(), rgb(ShownGround(colour)));
+                    if (path.ShownIn.Night)
+                        EXPECT_TRUE(InNightPalette(qRed(ground) | qGreen(ground) << 8 | qBlue(ground) << 16));
+                }
+                SetDisplayPalette({});
+            }
+}
+
 TEST(FontDialog, KeepsItsLastFont) {
     TFontDialog dialog(nullptr);
     dialog.Font.SetName("Tahoma");

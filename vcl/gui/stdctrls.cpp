@@ -56,11 +56,14 @@ std::vector<std::string> CaptionLines(const std::string& caption) {
 }
 
 // Controls that show their parent's colour around themselves (check and radio buttons,
-// group boxes) fill their background only when given a colour of their own.
+// group boxes) fill their background only when given a colour of their own. They fill it
+// from the window role: a button's own role (Qt's for check and radio buttons) holds the
+// face of the box beside the caption, in the style's grey by day and a night shade by night.
 void ApplyBackground(QWidget* w, TColor color, bool parentColor) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(ShownGround(color)));
     w->setPalette(pal);
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(!parentColor);
 }
 
