@@ -126,7 +126,10 @@ TDsoKey DsoKey(TDsoCatalogue catalogue, std::string_view entry) {
     return k;
 }
 
+// A blank entry names no object: it would equal the blank columns of every line outside its
+// catalogue, and a save would write the offsets into all of them.
 bool DsoLineFound(std::string_view line, const TDsoKey& key) {
+    if (IsBlank(key.Entry)) return false;
     switch (key.Catalogue) {
     case TDsoCatalogue::Messier: return Cols(line, 71, 73) == key.Entry;
     case TDsoCatalogue::Ngc: return Cols(line, 5, 8) == key.Entry;
@@ -137,6 +140,7 @@ bool DsoLineFound(std::string_view line, const TDsoKey& key) {
 }
 
 bool DsoLineIsKey(std::string_view line, const TDsoKey& key) {
+    if (IsBlank(key.Entry)) return false;
     if (key.Catalogue == TDsoCatalogue::Additional) return PadField(Cols(line, 83, 100), 18) == key.SaveKey;
     return Cols(line, key.SaveFrom, key.SaveFrom + key.SaveKey.size() - 1) == key.SaveKey;
 }

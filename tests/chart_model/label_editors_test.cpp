@@ -503,6 +503,37 @@ TEST_F(DsoEditor, TypedNgcNumberIsRightAligned) {
     EXPECT_TRUE(editor.Chosen());
 }
 
+// A blank entry under any list names no object: it finds no line, and a save after a move
+// leaves the file as it was (the lines without a name in that catalogue are not its object).
+TEST_F(DsoEditor, ABlankTypedEntryFindsAndWritesNoLine) {
+    const struct {
+        chart::TDsoCatalogue catalogue;
+        const char* edit;
+        const char* typed;
+    } cases[] = {{chart::TDsoCatalogue::Messier, "DSO.Edit1", ""},
+                 {chart::TDsoCatalogue::Messier, "DSO.Edit1", "   "},
+                 {chart::TDsoCatalogue::Ngc, "DSO.Edit2", "  "},
+                 {chart::TDsoCatalogue::Ic, "DSO.Edit3", " "},
+                 {chart::TDsoCatalogue::Additional, "DSO.Edit4", ""},
+                 {chart::TDsoCatalogue::Additional, "DSO.Edit4", "      "}};
+    for (const auto& c : cases) {
+        for (const std::string& line : lines) {
+            const chart::TDsoKey key = chart::DsoKey(c.catalogue, c.typed);
+            EXPECT_FALSE(chart::DsoLineFound(line, key)) << "\"" << c.typed << "\" " << line;
+            EXPECT_FALSE(chart::DsoLineIsKey(line, key)) << "\"" << c.typed << "\" " << line;
+        }
+        editor.FormActivate();
+        editor.ListClick(chart::TDsoCatalogue::Ngc, "   7");  // an object chosen before: its spins
+        controls::SetText(c.edit, c.typed);
+        editor.ChooseClick(c.catalogue);
+        EXPECT_EQ(controls::GetValue("DSO.SpinEdit1"), 0) << "\"" << c.typed << "\"";
+        EXPECT_FALSE(controls::IsVisible("DSO.Label13"));  // no size taken from a line
+        editor.OffsetButtonClick(14);
+        editor.Button1Click();
+        EXPECT_EQ(Labels(), lines) << "\"" << c.typed << "\"";
+    }
+}
+
 TEST_F(DsoEditor, SymbolRadiusFromTheSizesAndTheRange) {
     EXPECT_EQ(chart::DsoSizesArcsec(lines[2]), (std::pair<long double, long double>{600, 300}));
     EXPECT_EQ(chart::DsoPreviewRadius(lines[2], 0.1L), 120);
