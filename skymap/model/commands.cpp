@@ -207,11 +207,23 @@ void TSkyMapCommands::Image70Click() {
     ViewAzimuth = static_cast<long double>(SiteHomeAzimuth) + 90.0L;
     Flip(ShowBuildings);
     // Switched on, the view turns to the object's track (facing the site's home direction
-    // could leave a northern object and all its marks behind the viewer).
+    // could leave a northern object and all its marks behind the viewer) and shows all its
+    // marks, zoomed out where the track would not fit at the user's scale. Switched off, the
+    // view faces the site's direction again with the altitude, scale and turn it had before.
     skymap::TNightVisibilityView view;
-    if (NightVisObjMode == 1 && skymap::NightVisibilityView(NightVisibilityTrack, NightVisibilityCount, view)) {
+    const skymap::TNightVisibilityMap onMap{MapClientWidth(), MapClientHeight(), MapScale, UpsideDownMap == 1};
+    if (NightVisObjMode == 1 && skymap::NightVisibilityView(NightVisibilityTrack, NightVisibilityCount, onMap, view)) {
+        viewBeforeNightMode_ = {true, ViewAltitude, MapScale, UpsideDownMap};
         ViewAzimuth = view.ViewAzimuth;
         ViewAltitude = view.ViewAltitude;
+        MapScale = view.Scale;
+        UpsideDownMap = view.UpsideDown ? 1 : 0;
+    }
+    if (NightVisObjMode == 0 && viewBeforeNightMode_.Saved) {
+        ViewAltitude = viewBeforeNightMode_.Altitude;
+        MapScale = viewBeforeNightMode_.Scale;
+        UpsideDownMap = viewBeforeNightMode_.UpsideDown;
+        viewBeforeNightMode_.Saved = false;
     }
     // Switched off, by the notice or by the icon and tile that switched it on, the clock
     // panels and the centre's readouts the mode hid come back.

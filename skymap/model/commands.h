@@ -192,4 +192,13 @@ public:
 private:
     void FlipAndRedraw(int& flag);
     void CycleAndRedraw(int& flag);
+
+    // The view's altitude, scale and turn that the night visibility mode's view of the track
+    // replaced: back on the map they return.
+    struct TViewBeforeNightMode {
+        bool Saved = false;
+        long double Altitude = 0, Scale = 0;
+        int UpsideDown = 0;
+    };
+    TViewBeforeNightMode viewBeforeNightMode_;
 };

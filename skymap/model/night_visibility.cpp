@@ -14,6 +14,7 @@
 #include "core/window_globals.h"
 #include "state/main_window_state.h"
 #include "state/night_visibility_track.h"
+#include "skymap/model/view.h"
 #include "state/view_settings.h"
 
 namespace skymap {
@@ -331,17 +332,121 @@ void SwitchNightVisibility(bool plain) {
     HorizonMode = 1;
 }
 
+namespace {
+
+// A mark's extent about its sample's point: the circle of radius 3, and the time caption
+// written from 15 pixels left of the point and 8 below it (some 40 by 14 pixels).
+constexpr long double MarkLeft = 16, MarkRight = 28, MarkTop = 4, MarkBottom = 24;
+// The map the marks keep to: below the top bar, above the command bar with the return notice
+// standing on it, and clear of the columns of tiles at the sides.
+constexpr long double RoomTop = 40, RoomBottom = 90, RoomSide = 100;
+
+struct TTrackBox {
+    long double Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+// The extent of the samples' points on the map of a projection (turned as it turns).
+TTrackBox PointsBox(const TNightVisibilitySample* samples, int count, const TProjection& p) {
+    TTrackBox box;
+    for (int i = 0; i < count; ++i) {
+        const TMapPoint q = p.ToMap(samples[i].Altitude, samples[i].Azimuth);
+        if (i == 0 || q.X < box.Left) box.Left = q.X;
+        if (i == 0 || q.X > box.Right) box.Right = q.X;
+        if (i == 0 || q.Y < box.Top) box.Top = q.Y;
+        if (i == 0 || q.Y > box.Bottom) box.Bottom = q.Y;
+    }
+    return box;
+}
+
+// The marks' extent: the points' with the marks and captions about them.
+TTrackBox MarksBox(const TTrackBox& points) {
+    return {points.Left - MarkLeft, points.Right + MarkRight, points.Top - MarkTop, points.Bottom + MarkBottom};
+}
+
+// The view of the mode at one scale: the azimuth that centres the points across the window
+// (the zenith stays on its middle column, so only the turn about it moves them sideways),
+// and the altitude that puts the marks in the middle of the map's height.
+struct TTrackView {
+    long double Azimuth = 0, Altitude = 0;
+    TTrackBox Marks;
+};
+
+TTrackView CentredView(const TNightVisibilitySample* samples, int count, const TNightVisibilityMap& map,
+                       long double scale, bool turned, long double toward) {
+    const auto projection = [&](long double azimuth, long double altitude) {
+        return TProjection::Of(map.ClientWidth, map.ClientHeight, scale, altitude, azimuth, turned);
+    };
+    const long double middleX = projection(toward, 45).CentreX;
+    // Pixels the points' middle lies right of the window's middle, the view turned to va.
+    const auto across = [&](long double va) {
+        const TTrackBox b = PointsBox(samples, count, projection(va, 45));
+        return (b.Left + b.Right) / 2 - middleX;
+    };
+    // A turn by half a circle puts the points on the other side of the middle, so they are
+    // centred somewhere within a quarter turn either way: the nearest such turn is taken.
+    long double azimuth = toward;
+    const long double off = across(toward);
+    if (std::fabs(off) > 1) {
+        long double near = toward, far = toward;
+        bool found = false;
+        for (int d = 1; d <= 90 && !found; ++d)
+            for (const int side : {1, -1}) {
+                const long double va = toward + side * d;
+                if ((across(va) < 0) != (off < 0)) {
+                    near = toward + side * (d - 1);
+                    far = va;
+                    found = true;
+                    break;
+                }
+            }
+        if (found) {
+            for (int k = 0; k < 40; ++k) {
+                const long double mid = (near + far) / 2;
+                if ((across(mid) < 0) == (off < 0)) near = mid;
+                else far = mid;
+            }
+            azimuth = (near + far) / 2;
+        }
+        azimuth = BringIntoViewRange(azimuth);
+    }
+    // The marks' middle row with the view at 45 degrees; the zenith's row moves it down (up
+    // on a turned map) pixel for pixel, and the view altitude moves the zenith's row.
+    const TProjection at45 = projection(azimuth, 45);
+    const TTrackBox marks45 = MarksBox(PointsBox(samples, count, at45));
+    const long double roomMiddle = (RoomTop + map.ClientHeight - RoomBottom) / 2;
+    const long double shift = (roomMiddle - (marks45.Top + marks45.Bottom) / 2) * (turned ? -1 : 1);
+    long double altitude = 45 + shift * 90 / scale;
+    altitude = std::clamp(altitude, 0.0001L, 89.9998L);  // the limits of the raise and lower steps
+    return {azimuth, altitude, MarksBox(PointsBox(samples, count, projection(azimuth, altitude)))};
+}
+
+}  // namespace
+
 bool NightVisibilityView(const TNightVisibilitySample (&track)[NightVisibilityCapacity + 1], int count,
-                         TNightVisibilityView& view) {
+                         const TNightVisibilityMap& map, TNightVisibilityView& view) {
     if (count < 1 || count > NightVisibilityCapacity) return false;
-    long double highest = 0;
-    for (int i = 1; i <= count; ++i) highest = std::max(highest, track[i].Altitude);
-    long double azimuth = track[(count + 1) / 2].Azimuth + 90.0L;
-    while (azimuth > 270.0L) azimuth -= 360.0L;
-    while (azimuth <= -90.0L) azimuth += 360.0L;
-    view.ViewAzimuth = azimuth;
-    view.ViewAltitude = highest / 2;
-    return true;
+    const TNightVisibilitySample* samples = &track[1];
+    const long double toward = BringIntoViewRange(track[(count + 1) / 2].Azimuth + 90.0L);
+    const long double roomWidth = map.ClientWidth - 2 * RoomSide, roomHeight = map.ClientHeight - RoomTop - RoomBottom;
+    long double scale = map.Scale;
+    for (;;) {
+        const bool turned = map.UpsideDown && (scale == map.Scale || scale >= NightVisibilityTurnedScale);
+        const TTrackView v = CentredView(samples, count, map, scale, turned, toward);
+        const bool fits = v.Marks.Left >= RoomSide && v.Marks.Right <= map.ClientWidth - RoomSide &&
+                          v.Marks.Top >= RoomTop && v.Marks.Bottom <= map.ClientHeight - RoomBottom;
+        if (fits || scale <= NightVisibilitySmallestScale) {
+            view = {v.Azimuth, v.Altitude, scale, turned};
+            return true;
+        }
+        // The points' extent grows with the scale, the marks' own does not: the scale at which
+        // the points would just leave room for the marks, and at least a small step down.
+        const long double pointsWidth = v.Marks.Right - v.Marks.Left - MarkLeft - MarkRight;
+        const long double pointsHeight = v.Marks.Bottom - v.Marks.Top - MarkTop - MarkBottom;
+        long double ratio = 0.98L;
+        if (pointsWidth > 0) ratio = std::min(ratio, (roomWidth - MarkLeft - MarkRight) / pointsWidth);
+        if (pointsHeight > 0) ratio = std::min(ratio, (roomHeight - MarkTop - MarkBottom) / pointsHeight);
+        scale = std::max(NightVisibilitySmallestScale, std::floor(scale * std::max(ratio, 0.0L)));
+    }
 }
 
 }  // namespace skymap

@@ -41,13 +41,27 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
 // HorizonMode 1 either way. The caller then turns to the buildings view and redraws.
 void SwitchNightVisibility(bool plain = false);
 
-// The view that shows the kept samples of the track: the azimuth of the middle sample (as
-// ViewAzimuth counts it: the azimuth from the south plus 90, in (-90, 270]) and the altitude
-// halfway between the horizon and the highest sample. False with no sample kept.
-struct TNightVisibilityView {
-    long double ViewAzimuth = 0, ViewAltitude = 0;
+// The view that shows the kept samples of the track, each with its mark and time caption,
+// on the map of a client area: turned towards the track (from the azimuth of the middle
+// sample, as ViewAzimuth counts it: the azimuth from the south plus 90, in (-90, 270]) as far
+// as centres the track across the window, raised or lowered so that it stands in the middle
+// of the map between the top bar and the command bar with the return notice, and at the
+// user's scale, lowered only as far as the track needs to fit (to no less than
+// NightVisibilitySmallestScale). A map turned upside down stays turned unless the scale is
+// lowered below the one that can turn it. False with no sample kept.
+struct TNightVisibilityMap {
+    int ClientWidth = 0, ClientHeight = 0;
+    long double Scale = 1000;  // the user's
+    bool UpsideDown = false;
 };
+struct TNightVisibilityView {
+    long double ViewAzimuth = 0, ViewAltitude = 0, Scale = 0;
+    bool UpsideDown = false;
+};
+// The smallest scale of the zoom, and the smallest at which the map may stay upside down.
+constexpr long double NightVisibilitySmallestScale = 250;
+constexpr long double NightVisibilityTurnedScale = 2000;
 bool NightVisibilityView(const TNightVisibilitySample (&track)[NightVisibilityCapacity + 1], int count,
-                         TNightVisibilityView& view);
+                         const TNightVisibilityMap& map, TNightVisibilityView& view);
 
 }  // namespace skymap

@@ -24,13 +24,36 @@ TMapPoint ProjectedPoint;
 
 namespace skymap {
 
+namespace {
+// The window's middle, the origin of the projection and the centre of the turn.
+int32_t MiddleOf(int clientSize) { return static_cast<int32_t>(vcl::Trunc(clientSize / 2.0L)); }
+// The pixels from the zenith to the view centre, and the zenith's row with the view centre on
+// the window's middle row.
+long double CentreRadius(long double scale, long double viewAltitude) { return (90.0L - viewAltitude) * scale / 90.0L; }
+int32_t ZenithRow(int clientHeight, long double centreRadius) {
+    return static_cast<int32_t>(vcl::Round(clientHeight / 2.0L - centreRadius));
+}
+}  // namespace
+
 void SetViewGeometry(int clientWidth, int clientHeight) {
     PixelsPerArcmin = MapScale / 5400.0L;
-    ViewCentreRadius = (90.0L - ViewAltitude) * MapScale / 90.0L;
-    MapCentreX = static_cast<int32_t>(vcl::Trunc(clientWidth / 2.0L));
-    MapCentreY = static_cast<int32_t>(vcl::Trunc(clientHeight / 2.0L));
+    ViewCentreRadius = CentreRadius(MapScale, ViewAltitude);
+    MapCentreX = MiddleOf(clientWidth);
+    MapCentreY = MiddleOf(clientHeight);
     ZenithPoint.X = MapCentreX;
-    ZenithPoint.Y = static_cast<int32_t>(vcl::Round(clientHeight / 2.0L - ViewCentreRadius));
+    ZenithPoint.Y = ZenithRow(clientHeight, ViewCentreRadius);
+}
+
+TProjection TProjection::Of(int clientWidth, int clientHeight, long double scale, long double viewAltitude,
+                            long double viewAzimuth, bool upsideDown) {
+    TProjection p;
+    p.Scale = scale;
+    p.CentreX = MiddleOf(clientWidth);
+    p.CentreY = MiddleOf(clientHeight);
+    p.ZenithY = ZenithRow(clientHeight, CentreRadius(scale, viewAltitude));
+    p.ViewAzimuth = viewAzimuth;
+    p.UpsideDown = upsideDown;
+    return p;
 }
 
 TProjection TProjection::Current() {

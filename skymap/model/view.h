@@ -53,6 +53,10 @@ struct TProjection {
 
     // The projection of the view in force (MapScale, the redraw geometry, the turn).
     static TProjection Current();
+    // The projection a redraw would set up for a view (scale, altitude, azimuth + 90 as
+    // ViewAzimuth counts it, turn) on a client area of the given size.
+    static TProjection Of(int clientWidth, int clientHeight, long double scale, long double viewAltitude,
+                          long double viewAzimuth, bool upsideDown);
 
     // The pixel of an apparent altitude and azimuth (degrees, azimuth from the south, west
     // positive), with and without the turn of an upside-down map.

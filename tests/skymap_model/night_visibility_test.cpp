@@ -14,6 +14,7 @@
 #include "core/window_globals.h"
 #include "skymap/model/commands.h"
 #include "skymap/model/night_visibility.h"
+#include "skymap/model/view.h"
 #include "state/control_store.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
@@ -158,10 +159,11 @@ TEST_F(NightVisibility, NoPassageThroughTheMeridianSamplesNothing) {
 class TPlainMapCommands : public TSkyMapCommands {
 public:
     void RequestRedraw() override { ++redraws; }
-    int MapClientWidth() override { return 1000; }
-    int MapClientHeight() override { return 700; }
+    int MapClientWidth() override { return width; }
+    int MapClientHeight() override { return height; }
     void SetTimerEnabled(int, bool) override {}
     int redraws = 0;
+    int width = 1000, height = 700;
 };
 
 TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
@@ -362,22 +364,119 @@ TEST_F(NightVisibility, TheViewTurnsToANorthernObjectsTrack) {
     }
     const long double north = std::fmod(ViewAzimuth - 90.0L + 720.0L, 360.0L);  // 180: due north
     EXPECT_NEAR(static_cast<double>(north), 180.0, 60.0);
-    EXPECT_NEAR(static_cast<double>(ViewAltitude), static_cast<double>(highest / 2), 1e-9);
+    // The view looks between the horizon and the track's highest point.
+    EXPECT_GT(static_cast<double>(ViewAltitude), 0.0);
+    EXPECT_LT(static_cast<double>(ViewAltitude), static_cast<double>(highest));
     map.Panel121Click();
     EXPECT_EQ(NightVisObjMode, 0);
+}
+
+// Switched on, the view shows the mark and the time caption of every kept sample on the map:
+// clear of the top bar, of the command bar with the return notice above it and of the columns
+// of tiles at the sides, at the usual window sizes, for tracks low and high, northern and
+// southern. The user's scale is lowered only where the track would not fit, and then only so
+// far that the track fills the room in one direction. Switched off, the view the mode replaced
+// comes back.
+TEST_F(NightVisibility, TheOpeningViewShowsEveryMark) {
+    const struct {
+        const char* What;
+        double Latitude, Longitude, RA, Dec;
+    } objects[] = {
+        {"Spica from Warsaw, rising late and low", 52.23, 21.01, 13.420, -11.161},
+        {"the Hyades from Warsaw, high all night", 52.23, 21.01, 4.583, 17.8},
+        {"Dubhe from Warsaw, circumpolar", 52.23, 21.01, 11.062, 61.751},
+        {"Sirius from Warsaw, low in the south", 52.23, 21.01, 6.752, -16.716},
+        {"Canopus from Santiago, high in a short night", -33.45, -70.67, 6.399, -52.696},
+        {"Betelgeuse from Santiago, low in the north", -33.45, -70.67, 5.919, 7.407},
+    };
+    const struct {
+        int Width, Height;
+    } sizes[] = {{1920, 1080}, {1280, 800}};
+    const struct {
+        long double Scale;
+        bool Turned;
+    } views[] = {{400, false}, {1000, false}, {4000, true}};
+    // The map's room (pixels from the edges) and a mark's extent about its point (the circle and
+    // the caption written below it, from 15 pixels left of the point).
+    constexpr int TopBar = 34, CommandBarAndNotice = 80, LeftTiles = 96, RightTiles = 70;
+    constexpr int CaptionLeft = 15, CaptionRight = 20, MarkTop = 4, CaptionBottom = 22;
+    for (const auto& o : objects)
+        for (const auto& size : sizes)
+            for (const auto& v : views) {
+                SCOPED_TRACE(testing::Message() << o.What << ", " << size.Width << "x" << size.Height << ", scale "
+                                                << static_cast<double>(v.Scale) << (v.Turned ? " turned" : ""));
+                TPlainMapCommands map;
+                map.width = size.Width;
+                map.height = size.Height;
+                NightVisObjMode = 0;
+                SiteHomeAzimuth = 0;
+                Site(o.Latitude, o.Longitude);
+                CentreRA = o.RA;
+                CentreDec = o.Dec;
+                CurrentJD = UT(2026, 12, 17, 14) + 15.0 / 1440;
+                MapScale = v.Scale;
+                UpsideDownMap = v.Turned ? 1 : 0;
+                ViewAltitude = 30;
+                ViewAzimuth = 90;
+                map.Image70Click();
+                ASSERT_EQ(NightVisObjMode, 1);
+                ASSERT_GE(NightVisibilityCount, 5);
+                EXPECT_LE(MapScale, v.Scale);
+                EXPECT_GE(MapScale, 250);
+                // The whole sky fits at the smallest of the scales on the large window.
+                if (v.Scale == 400 && size.Width == 1920) {
+                    EXPECT_EQ(static_cast<double>(MapScale), 400.0);
+                }
+                skymap::SetViewGeometry(size.Width, size.Height);
+                const skymap::TProjection p = skymap::TProjection::Current();
+                int left = size.Width, right = 0, top = size.Height, bottom = 0;
+                for (int i = 1; i <= NightVisibilityCount; ++i) {
+                    const TNightVisibilitySample& s = NightVisibilityTrack[i];
+                    const TMapPoint q = p.ToMap(s.Altitude, s.Azimuth);
+                    EXPECT_GE(q.X - CaptionLeft, LeftTiles) << "sample " << i;
+                    EXPECT_LE(q.X + CaptionRight, size.Width - RightTiles) << "sample " << i;
+                    EXPECT_GE(q.Y - MarkTop, TopBar) << "sample " << i;
+                    EXPECT_LE(q.Y + CaptionBottom, size.Height - CommandBarAndNotice) << "sample " << i;
+                    left = std::min(left, q.X);
+                    right = std::max(right, q.X);
+                    top = std::min(top, q.Y);
+                    bottom = std::max(bottom, q.Y);
+                }
+                if (MapScale < v.Scale) {
+                    // Lowered no further than the track needs.
+                    const double wide = double(right - left) / (size.Width - LeftTiles - RightTiles);
+                    const double high = double(bottom - top) / (size.Height - TopBar - CommandBarAndNotice);
+                    EXPECT_GT(std::max(wide, high), 0.85) << static_cast<double>(MapScale);
+                    // Lowered below the scale that can turn the map, the map is upright again.
+                    if (MapScale < 2000) {
+                        EXPECT_EQ(UpsideDownMap, 0);
+                    }
+                }
+                // Back on the map the view has its altitude, scale and turn again.
+                map.Image70Click();
+                EXPECT_EQ(NightVisObjMode, 0);
+                EXPECT_EQ(static_cast<double>(ViewAltitude), 30.0);
+                EXPECT_EQ(static_cast<double>(MapScale), static_cast<double>(v.Scale));
+                EXPECT_EQ(UpsideDownMap, v.Turned ? 1 : 0);
+            }
 }
 
 TEST(NightVisibilityView, NoSampleNoView) {
     TNightVisibilitySample track[NightVisibilityCapacity + 1] = {};
     skymap::TNightVisibilityView view;
-    EXPECT_FALSE(skymap::NightVisibilityView(track, 0, view));
-    EXPECT_FALSE(skymap::NightVisibilityView(track, NightVisibilityCapacity + 1, view));
+    const skymap::TNightVisibilityMap map{1280, 800, 1000, false};
+    EXPECT_FALSE(skymap::NightVisibilityView(track, 0, map, view));
+    EXPECT_FALSE(skymap::NightVisibilityView(track, NightVisibilityCapacity + 1, map, view));
     track[1] = {20, 179, 30, 0};  // one sample due north (just west of it), 30 degrees up
-    ASSERT_TRUE(skymap::NightVisibilityView(track, 1, view));
+    ASSERT_TRUE(skymap::NightVisibilityView(track, 1, map, view));
     EXPECT_EQ(static_cast<double>(view.ViewAzimuth), 269.0);
-    EXPECT_EQ(static_cast<double>(view.ViewAltitude), 15.0);
+    // The sample stands a little above the window's middle, in the middle of the map between
+    // the top bar and the taller command bar with the notice.
+    EXPECT_GT(static_cast<double>(view.ViewAltitude), 25.0);
+    EXPECT_LT(static_cast<double>(view.ViewAltitude), 30.0);
+    EXPECT_EQ(static_cast<double>(view.Scale), 1000.0);
     track[1].Azimuth = -179;  // just east of north: in the view's range (-90, 270]
-    ASSERT_TRUE(skymap::NightVisibilityView(track, 1, view));
+    ASSERT_TRUE(skymap::NightVisibilityView(track, 1, map, view));
     EXPECT_EQ(static_cast<double>(view.ViewAzimuth), -89.0);
 }
 
