@@ -414,8 +414,8 @@ TEST_F(Forms, BoundsGivenOnARestoreComeBackExactlyRoundAfterRound) {
 
 // A dialog window keeps the size its code gives it: a resize from outside (the window manager,
 // a drag on its border) leaves it as it is, while every way the code sets the size still works.
-// The maximised state takes the screen and leaves it for the code's size; a sizeable window
-// still takes any size.
+// The code may maximise it: maximised it takes the screen, and back in the normal state it has
+// the code's size again. A sizeable window still takes any size.
 TEST_F(Forms, ADialogWindowKeepsTheSizeItsCodeGives) {
     struct Case {
         const char* how;
@@ -468,8 +468,8 @@ TEST_F(Forms, ADialogWindowKeepsTheSizeItsCodeGives) {
         form->Widget()->resize(200, 150);
         vcl::test::ProcessEvents();
         EXPECT_EQ(form->Widget()->size(), normal);
-        // Restored by the window system rather than by the code: held all the same.
-        form->SetWindowState(wsMaximized);
+        // Minimised and restored by the window system: held all the same.
+        form->Widget()->windowHandle()->showMinimized();
         vcl::test::ProcessEvents();
         form->Widget()->windowHandle()->showNormal();
         vcl::test::ProcessEvents();

@@ -556,10 +556,13 @@ void TForm::SetClientHeight(int height) {
 
 // A dialog window cannot be resized by the user: in the normal state its client area is held
 // at the size the code gave it last. Maximised (or full screen) it takes what the window
-// system gives it, and leaving that state it has the code's size again.
+// system gives it, and leaving that state it has the code's size again. While the code wants
+// it maximised it is not held even when the window system reports it in the normal state
+// (as it does for a moment after the maximise was asked): a held window manager would take
+// it out of the maximised state it is about to get.
 void TForm::HoldSize() {
     constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const bool hold = borderStyle_ == bsDialog && !(form_->windowState() & kFilling);
+    const bool hold = borderStyle_ == bsDialog && !maximiseAsked_ && !(form_->windowState() & kFilling);
     if (hold) {
         form_->setMinimumSize(setWidth_, setHeight_);
         form_->setMaximumSize(setWidth_, setHeight_);
@@ -648,6 +651,7 @@ void TForm::SetWindowState(TWindowState state) {
     // A held size is lifted before the window is maximised (a window manager does not
     // maximise a window of a fixed size); the state change holds it again when restored.
     if (state == wsMaximized) ResizeHeld(setWidth_, setHeight_);
+    if (state != wsMinimized) maximiseAsked_ = state == wsMaximized;
     form_->setWindowState(s);
     HoldSize();
 }

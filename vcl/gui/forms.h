@@ -189,6 +189,7 @@ private:
     // The client size the code gave last, and whether the window is held at it.
     int setWidth_ = 0, setHeight_ = 0;
     bool sizeHeld_ = false;
+    bool maximiseAsked_ = false;  // the state the code asked for last is the maximised one
     // The frame last seen around the window in its normal state, and, from the moment a
     // restore from the maximised state is asked for until the window system reports another
     // frame, the maximised frame it still reports.
