@@ -468,6 +468,25 @@ TEST_F(Forms, ADialogWindowKeepsTheSizeItsCodeGives) {
         form->Widget()->resize(200, 150);
         vcl::test::ProcessEvents();
         EXPECT_EQ(form->Widget()->size(), normal);
+        // Maximised by the code: the window system may report the normal state for a moment
+        // before it maximises the window, and the window is not held then (a held window is
+        // not maximised). Restored by the window system after that (the user's title-bar
+        // button): the code's size again, held.
+        form->SetWindowState(wsMaximized);
+        vcl::test::ProcessEvents();
+        form->Widget()->windowHandle()->showNormal();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        form->Widget()->windowHandle()->showMaximized();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsMaximized);
+        form->Widget()->windowHandle()->showNormal();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsNormal);
+        EXPECT_EQ(form->Widget()->size(), normal);
+        form->Widget()->resize(200, 150);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), normal);
         // Minimised and restored by the window system: held all the same.
         form->Widget()->windowHandle()->showMinimized();
         vcl::test::ProcessEvents();

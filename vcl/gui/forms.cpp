@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -128,7 +129,9 @@ protected:
     void changeEvent(QEvent* e) override {
         Hosted<QWidget>::changeEvent(e);
         // Maximised or restored, by the code or by the window system.
-        if (e->type() == QEvent::WindowStateChange && control) form_->HoldSize();
+        if (e->type() == QEvent::WindowStateChange && control)
+            form_->WindowStateChanged(static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized,
+                                      windowState() & Qt::WindowMaximized);
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && control && Application)
@@ -652,7 +655,22 @@ void TForm::SetWindowState(TWindowState state) {
     // maximise a window of a fixed size); the state change holds it again when restored.
     if (state == wsMaximized) ResizeHeld(setWidth_, setHeight_);
     if (state != wsMinimized) maximiseAsked_ = state == wsMaximized;
+    maximisedSeen_ = false;
+    settingState_ = true;
     form_->setWindowState(s);
+    settingState_ = false;
+    HoldSize();
+}
+
+// A maximise the code asked for may be reported in the normal state for a moment before the
+// window system maximises the window; once the window system has shown it maximised, its
+// report of the normal state is the user's restore (the title bar's button), and the window
+// is held at the code's size again.
+void TForm::WindowStateChanged(bool wasMaximised, bool maximised) {
+    if (!settingState_) {
+        if (maximised) maximisedSeen_ = true;
+        else if (wasMaximised && maximisedSeen_ && !(form_->windowState() & Qt::WindowMinimized)) maximiseAsked_ = false;
+    }
     HoldSize();
 }
 

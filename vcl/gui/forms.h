@@ -146,6 +146,8 @@ public:
     // Holds a dialog window's client area at the size its code gave it (the window system's
     // state changes call it too).
     void HoldSize();
+    // The window system (or the code) took the window into or out of the maximised state.
+    void WindowStateChanged(bool wasMaximised, bool maximised);
     void CloseRequested();
     void RunActivate();
     // A key as the form receives it: runs OnKeyDown at the event boundary.
@@ -190,6 +192,8 @@ private:
     int setWidth_ = 0, setHeight_ = 0;
     bool sizeHeld_ = false;
     bool maximiseAsked_ = false;  // the state the code asked for last is the maximised one
+    bool maximisedSeen_ = false;  // the window system has shown it maximised since
+    bool settingState_ = false;   // inside the code's own change of state
     // The frame last seen around the window in its normal state, and, from the moment a
     // restore from the maximised state is asked for until the window system reports another
     // frame, the maximised frame it still reports.
