@@ -1,5 +1,7 @@
 #include "office/office_windows.h"
 
+#include <algorithm>
+
 #include "vcl/gui/controls.h"
 #include "vcl/runtime/numtext.h"
 
@@ -96,6 +98,8 @@ TNotatnik::TNotatnik() {
         FormActivate();
     };
     OnCloseQuery = [this] { return CloseQuery(); };
+    // The window maximised or restored after it was placed: the content is centred anew.
+    OnResize = [this] { CentreContent(); };
 }
 
 void CoverMainWindow(vcl::TForm& window) {
@@ -107,8 +111,24 @@ void CoverMainWindow(vcl::TForm& window) {
 }
 
 // The window covers the main window; the content keeps its size, centred below a 26-pixel band.
+// The user cannot resize the window: over a main window too small for the content it takes the
+// content's size (moved onto the screen where it would run off it), so that nothing of the
+// content is out of reach.
 void TNotatnik::PlaceWindow() {
     CoverMainWindow(*this);
+    if (WindowState() == vcl::wsNormal && (ClientWidth() < kLayoutWidth || ClientHeight() < kLayoutHeight + 26)) {
+        const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
+        const int width = std::max(ClientWidth(), kLayoutWidth) + frameWidth;
+        const int height = std::max(ClientHeight(), kLayoutHeight + 26) + frameHeight;
+        int screenWidth = 0, screenHeight = 0;
+        vcl::ScreenWorkArea(screenWidth, screenHeight);
+        SetBounds(std::max(0, std::min(Left(), screenWidth - width)), std::max(0, std::min(Top(), screenHeight - height)),
+                  width, height);
+    }
+    CentreContent();
+}
+
+void TNotatnik::CentreContent() {
     Panel1->SetLeft(static_cast<int>(vcl::Round((ClientWidth() - kLayoutWidth) / 2.0)));
     Panel1->SetTop(static_cast<int>(vcl::Round((ClientHeight() - kLayoutHeight - 26) / 2.0)) + 26);
 }

@@ -71,6 +71,7 @@ protected:
     void CloseWindow() override { Close(); }
 
 private:
+    void CentreContent();
     bool openingPending_ = true;
 };
 

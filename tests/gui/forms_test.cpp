@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -408,6 +410,108 @@ TEST_F(Forms, BoundsGivenOnARestoreComeBackExactlyRoundAfterRound) {
         EXPECT_EQ(bounds(), saved);
     }
     form->Hide();
+}
+
+// A dialog window keeps the size its code gives it: a resize from outside (the window manager,
+// a drag on its border) leaves it as it is, while every way the code sets the size still works.
+// The code may maximise it: maximised it takes the screen, and back in the normal state it has
+// the code's size again. A sizeable window still takes any size.
+TEST_F(Forms, ADialogWindowKeepsTheSizeItsCodeGives) {
+    struct Case {
+        const char* how;
+        std::function<void(TForm&)> set;
+        int clientWidth, clientHeight;
+    };
+    const std::vector<Case> cases = {
+        {"SetBounds", [](TForm& f) { f.SetBounds(30, 20, 520, 410); }, 0, 0},
+        {"SetWidth", [](TForm& f) { f.SetWidth(470); }, 0, 0},
+        {"SetHeight", [](TForm& f) { f.SetHeight(330); }, 0, 0},
+        {"SetClientWidth", [](TForm& f) { f.SetClientWidth(455); }, 455, 0},
+        {"SetClientHeight", [](TForm& f) { f.SetClientHeight(345); }, 0, 345},
+    };
+    for (const bool shown : {false, true}) {
+        auto form = std::make_unique<TForm>();
+        form->SetBorderStyle(bsDialog);
+        form->SetBounds(40, 40, 600, 400);
+        if (shown) form->Show();
+        vcl::test::ProcessEvents();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.how) + (shown ? ", shown" : ", hidden"));
+            const QSize before = form->Widget()->size();
+            c.set(*form);
+            vcl::test::ProcessEvents();
+            const QSize set = form->Widget()->size();
+            EXPECT_NE(set, before) << "the code's own size setting takes effect";
+            if (c.clientWidth) {
+                EXPECT_EQ(set.width(), c.clientWidth);
+            }
+            if (c.clientHeight) {
+                EXPECT_EQ(set.height(), c.clientHeight);
+            }
+            // A resize from outside the code.
+            form->Widget()->resize(set.width() / 2, set.height() + 200);
+            vcl::test::ProcessEvents();
+            EXPECT_EQ(form->Widget()->size(), set);
+            EXPECT_EQ(form->Widget()->minimumSize(), set);
+            EXPECT_EQ(form->Widget()->maximumSize(), set);
+        }
+        if (!shown) continue;
+        // Maximised it takes the work area; restored it has the code's size again, held.
+        const QSize normal = form->Widget()->size();
+        form->SetWindowState(wsMaximized);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsMaximized);
+        EXPECT_GT(form->ClientWidth(), normal.width());
+        form->SetWindowState(wsNormal);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), normal);
+        form->Widget()->resize(200, 150);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), normal);
+        // Maximised by the code: the window system may report the normal state for a moment
+        // before it maximises the window, and the window is not held then (a held window is
+        // not maximised). Restored by the window system after that (the user's title-bar
+        // button): the code's size again, held.
+        form->SetWindowState(wsMaximized);
+        vcl::test::ProcessEvents();
+        form->Widget()->windowHandle()->showNormal();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        form->Widget()->windowHandle()->showMaximized();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsMaximized);
+        form->Widget()->windowHandle()->showNormal();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsNormal);
+        EXPECT_EQ(form->Widget()->size(), normal);
+        form->Widget()->resize(200, 150);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), normal);
+        // Minimised and restored by the window system: held all the same.
+        form->Widget()->windowHandle()->showMinimized();
+        vcl::test::ProcessEvents();
+        form->Widget()->windowHandle()->showNormal();
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->WindowState(), wsNormal);
+        form->Widget()->resize(200, 150);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), normal);
+        // Another border lets the window take any size again.
+        form->SetBorderStyle(bsSizeable);
+        vcl::test::ProcessEvents();
+        form->Widget()->resize(200, 150);
+        vcl::test::ProcessEvents();
+        EXPECT_EQ(form->Widget()->size(), QSize(200, 150));
+        form->Hide();
+    }
+    // A sizeable window takes a size from outside.
+    auto sizeable = std::make_unique<TForm>();
+    sizeable->SetBounds(40, 40, 600, 400);
+    sizeable->Show();
+    sizeable->Widget()->resize(250, 180);
+    vcl::test::ProcessEvents();
+    EXPECT_EQ(sizeable->Widget()->size(), QSize(250, 180));
+    sizeable->Hide();
 }
 
 TEST_F(Forms, CanvasDrawingStaysUnderTheControls) {

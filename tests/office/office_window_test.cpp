@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QWindow>
 #include <functional>
 #include <set>
 
@@ -22,6 +23,7 @@
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/codepage.h"
+#include "vcl/runtime/numtext.h"
 #include "vcl/runtime/night_palette.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -314,6 +316,70 @@ TEST_F(OfficeWindow, ALongNotebookTitleEndsInAnEllipsisBesideTheSidePanel) {
                   Notatnik->Memo1->Left() + Notatnik->Memo1->Width());
         Notatnik->CloseRequested();
     });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// The notebook window keeps the size it takes over the main window: a resize from outside
+// leaves it as it is, its content is centred in whatever size it has (maximised and restored
+// by the window system too), and over a main window smaller than its content it takes the
+// content's size, so that the close and print buttons and the title field stay in reach.
+TEST_F(OfficeWindow, TheNotebookWindowKeepsItsContentInReachWhateverItsSize) {
+    const auto Settle = [] {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    };
+    const auto expectInReach = [] {
+        QWidget* window = Notatnik->Widget();
+        const QRect client = window->rect();
+        for (vcl::TControl* control : std::initializer_list<vcl::TControl*>{Notatnik->Button1, Notatnik->Button3,
+                                                                             Notatnik->Edit1, Notatnik->Memo1}) {
+            const QWidget* w = control->Widget();
+            const QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(client.contains(shown)) << control->Name << " at " << shown.x() << "," << shown.y() << " "
+                                                << shown.width() << "x" << shown.height() << " in " << client.width()
+                                                << "x" << client.height();
+        }
+    };
+    const auto expectCentred = [] {
+        EXPECT_EQ(Notatnik->Panel1->Left(), static_cast<int>(vcl::Round((Notatnik->ClientWidth() - 1024) / 2.0)));
+        EXPECT_EQ(Notatnik->Panel1->Top(),
+                  static_cast<int>(vcl::Round((Notatnik->ClientHeight() - 578 - 26) / 2.0)) + 26);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"opened", [] {}},
+        {"a smaller size asked from outside", [] { Notatnik->Widget()->resize(600, 400); }},
+        {"a larger size asked from outside", [] { Notatnik->Widget()->resize(1500, 1000); }},
+        {"maximised by the window system", [] { Notatnik->Widget()->windowHandle()->showMaximized(); }},
+        {"restored by the window system", [] { Notatnik->Widget()->windowHandle()->showNormal(); }},
+    };
+    const struct {
+        int width, height;
+        QSize client;  // the notebook window's, as it opens
+    } mains[] = {{1200, 760, QSize(1196, 756)}, {800, 520, QSize(1024, 578 + 26)}};
+    for (const auto& m : mains) {
+        SCOPED_TRACE("main window " + std::to_string(m.width) + "x" + std::to_string(m.height));
+        Celvo->SetWindowState(vcl::wsNormal);
+        Celvo->SetBounds(10, 10, m.width, m.height);
+        Settle();
+        InNotebookWindow("Panel396", [&] {
+            Settle();
+            EXPECT_EQ(Notatnik->Widget()->size(), m.client);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                c.change();
+                Settle();
+                expectCentred();
+                if (Notatnik->WindowState() == vcl::wsNormal) {
+                    EXPECT_EQ(Notatnik->Widget()->size(), m.client);
+                    expectInReach();
+                }
+            }
+            Notatnik->CloseRequested();
+        });
+    }
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -124,6 +125,13 @@ protected:
     void moveEvent(QMoveEvent* e) override {
         Hosted<QWidget>::moveEvent(e);
         if (control) form_->FrameChanged();
+    }
+    void changeEvent(QEvent* e) override {
+        Hosted<QWidget>::changeEvent(e);
+        // Maximised or restored, by the code or by the window system.
+        if (e->type() == QEvent::WindowStateChange && control)
+            form_->WindowStateChanged(static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized,
+                                      windowState() & Qt::WindowMaximized);
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && control && Application)
@@ -426,6 +434,7 @@ TForm::TForm() : TWinControl(nullptr) {
     }
     form_ = new detail::FormWidget(this);
     form_->resize(640, 480);
+    setWidth_ = form_->width(), setHeight_ = form_->height();
     visible_ = false;
     Attach(form_, form_, false);
     form_->setWindowTitle(QString());
@@ -521,6 +530,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     const TFrame f = Frame();
     if (restoringFrom_) askedWhileRestoring_ = TAskedBounds{left, top, width, height, f};
     const int clientWidth = std::max(1, width - f.Left - f.Right), clientHeight = std::max(1, height - f.Top - f.Bottom);
+    ResizeHeld(clientWidth, clientHeight);
     if (!form_->isVisible()) {
         form_->resize(clientWidth, clientHeight);
         form_->move(left, top);
@@ -533,10 +543,48 @@ void TForm::SetBounds(int left, int top, int width, int height) {
         // The client area inside the frame the bounds are measured with.
         form_->setGeometry(left + f.Left, top + f.Top, clientWidth, clientHeight);
     }
+    HoldSize();
 }
 
-void TForm::SetClientWidth(int width) { form_->resize(std::max(1, width), form_->height()); }
-void TForm::SetClientHeight(int height) { form_->resize(form_->width(), std::max(1, height)); }
+void TForm::SetClientWidth(int width) {
+    ResizeHeld(std::max(1, width), form_->height());
+    form_->resize(setWidth_, setHeight_);
+    HoldSize();
+}
+void TForm::SetClientHeight(int height) {
+    ResizeHeld(form_->width(), std::max(1, height));
+    form_->resize(setWidth_, setHeight_);
+    HoldSize();
+}
+
+// A dialog window cannot be resized by the user: in the normal state its client area is held
+// at the size the code gave it last. Maximised (or full screen) it takes what the window
+// system gives it, and leaving that state it has the code's size again. While the code wants
+// it maximised it is not held even when the window system reports it in the normal state
+// (as it does for a moment after the maximise was asked): a held window manager would take
+// it out of the maximised state it is about to get.
+void TForm::HoldSize() {
+    constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const bool hold = borderStyle_ == bsDialog && !maximiseAsked_ && !(form_->windowState() & kFilling);
+    if (hold) {
+        form_->setMinimumSize(setWidth_, setHeight_);
+        form_->setMaximumSize(setWidth_, setHeight_);
+    } else if (sizeHeld_) {
+        form_->setMinimumSize(0, 0);
+        form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    sizeHeld_ = hold;
+}
+
+// The code gives the client area another size: the hold is lifted for it (Qt bounds a size
+// set on a widget by its minimum and maximum) and taken again at the new size.
+void TForm::ResizeHeld(int clientWidth, int clientHeight) {
+    setWidth_ = clientWidth, setHeight_ = clientHeight;
+    if (!sizeHeld_) return;
+    form_->setMinimumSize(0, 0);
+    form_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sizeHeld_ = false;
+}
 
 void TForm::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
@@ -574,8 +622,11 @@ void TForm::SetFormStyle(TFormStyle style) {
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
+    // A window that becomes a dialog keeps the size it has.
+    if (style == bsDialog && borderStyle_ != bsDialog && !sizeHeld_) setWidth_ = form_->width(), setHeight_ = form_->height();
     borderStyle_ = style;
     UpdateFlags();
+    HoldSize();
 }
 
 TWindowState TForm::WindowState() const {
@@ -600,7 +651,27 @@ void TForm::SetWindowState(TWindowState state) {
     Qt::WindowStates s = form_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == wsMinimized) s |= Qt::WindowMinimized;
     if (state == wsMaximized) s |= Qt::WindowMaximized;
+    // A held size is lifted before the window is maximised (a window manager does not
+    // maximise a window of a fixed size); the state change holds it again when restored.
+    if (state == wsMaximized) ResizeHeld(setWidth_, setHeight_);
+    if (state != wsMinimized) maximiseAsked_ = state == wsMaximized;
+    maximisedSeen_ = false;
+    settingState_ = true;
     form_->setWindowState(s);
+    settingState_ = false;
+    HoldSize();
+}
+
+// A maximise the code asked for may be reported in the normal state for a moment before the
+// window system maximises the window; once the window system has shown it maximised, its
+// report of the normal state is the user's restore (the title bar's button), and the window
+// is held at the code's size again.
+void TForm::WindowStateChanged(bool wasMaximised, bool maximised) {
+    if (!settingState_) {
+        if (maximised) maximisedSeen_ = true;
+        else if (wasMaximised && maximisedSeen_ && !(form_->windowState() & Qt::WindowMinimized)) maximiseAsked_ = false;
+    }
+    HoldSize();
 }
 
 void TForm::ShowWindow() {

@@ -31,7 +31,9 @@
 //     ClientWidth/ClientHeight).
 //   - Caption, Color (the client area's background), Cursor, FormStyle (fsStayOnTop keeps
 //     the window above others; switching keeps it shown), BorderStyle (bsNone: no frame;
-//     bsToolWindow: a tool window), WindowState (minimised, maximised), ShowHint.
+//     bsToolWindow: a tool window; bsDialog: a window the user cannot resize, held at the
+//     size the code gives it, though the code may still maximise it), WindowState
+//     (minimised, maximised), ShowHint.
 //   - Close(): a modal window ends its ShowModal; the main window ends Run (nothing is
 //     saved here); another window hides. The window's close box does the same, after
 //     asking OnCloseQuery when it is set: false, or an error (shown in the error box),
@@ -141,6 +143,11 @@ public:
     void Resized();
     // The window moved, took another size or another frame on the screen.
     void FrameChanged();
+    // Holds a dialog window's client area at the size its code gave it (the window system's
+    // state changes call it too).
+    void HoldSize();
+    // The window system (or the code) took the window into or out of the maximised state.
+    void WindowStateChanged(bool wasMaximised, bool maximised);
     void CloseRequested();
     void RunActivate();
     // A key as the form receives it: runs OnKeyDown at the event boundary.
@@ -167,6 +174,7 @@ private:
     // from the maximised state is on its way the frame of the normal state.
     TFrame Frame() const;
     void WatchRestore();
+    void ResizeHeld(int clientWidth, int clientHeight);
 
     friend class TApplication;
     detail::FormWidget* form_ = nullptr;
@@ -180,6 +188,12 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     int wheelAccumulator_ = 0;
     bool shownAtStart_ = false;
+    // The client size the code gave last, and whether the window is held at it.
+    int setWidth_ = 0, setHeight_ = 0;
+    bool sizeHeld_ = false;
+    bool maximiseAsked_ = false;  // the state the code asked for last is the maximised one
+    bool maximisedSeen_ = false;  // the window system has shown it maximised since
+    bool settingState_ = false;   // inside the code's own change of state
     // The frame last seen around the window in its normal state, and, from the moment a
     // restore from the maximised state is asked for until the window system reports another
     // frame, the maximised frame it still reports.
