@@ -61,6 +61,14 @@ std::vector<TCaptionSet> LanguageCaptions(bool english, bool afterHints) {
             if (text) out.push_back({r.Control, text, g.Kind});
         }
     }
+    if (!afterHints) {
+        // The navigation panel's animation switch names what a press does now.
+        const bool running = AnimationOn == 1;
+        out.push_back({"Label490",
+                       english ? (running ? "Turn off animation" : "Turn on animation")
+                               : (running ? "Wyłącz animację" : "Włącz animację"),
+                       TRowKind::Caption});
+    }
     if (afterHints) {
         for (const TDeepSkySwitch& s : DeepSkySwitches) {
             const bool on = DsoTypeFilter.*s.Switch == 1;

@@ -323,7 +323,7 @@ std::vector<TCaptionGroup> MakeGroups() {
         {"Panel274", Caption, false,
          {R{"Label464", "Dodaj do listy", "Add to the list"}, R{"Panel427", "Film", "Movie"},
           R{"Panel425", "Centrum", "Centre"}, R{"Label463", "Teraz", "Now"},
-          R{"Label490", "Włącz animację", "Turn on animation"}, R{"Label690", "PANEL NAWIGACJI", "  NAVIGATION"}}},
+          R{"Label690", "PANEL NAWIGACJI", "  NAVIGATION"}}},
         {"Panel139, Panel333, Panel436", Caption, false,
          {R{"Label476", "WYBÓR DATY", "DATE AND TIME"}, R{"Label442", "BŁĄD DATY - POPRAW", "       ERROR"},
           R{"Label669", "USTAW DATĘ i GODZINĘ", "SET DATE and TIME"}}},

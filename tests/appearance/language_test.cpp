@@ -241,6 +241,26 @@ TEST_F(Language, TheDeepSkySwitchWordsFollowTheSwitches) {
     }
 }
 
+// The navigation panel's animation switch names what a press on it does: a language switch
+// while the animation runs offers to stop it, in the new language.
+TEST_F(Language, TheAnimationSwitchFollowsTheAnimation) {
+    const struct {
+        const char* language;  // after the step
+        int running;
+        const char* caption;
+    } cases[] = {{"polski", 0, "Włącz animację"},
+                 {"polski", 1, "Wyłącz animację"},
+                 {"english", 0, "Turn on animation"},
+                 {"english", 1, "Turn off animation"}};
+    for (const auto& c : cases) {
+        AnimationOn = c.running;
+        UiLanguage = c.language;
+        window.Button49Click();
+        EXPECT_EQ(Text("Label490"), c.caption) << c.language << ", running " << c.running;
+    }
+    AnimationOn = 0;
+}
+
 TEST_F(Language, BodyNamesAndTheirControlsNeverShowTheEarth) {
     for (const char* language : {"polski", "english"}) {
         UiLanguage = language;
