@@ -105,6 +105,14 @@ TLanguageControls::TLanguageControls(vcl::TForm* window, vcl::TPanel* settings, 
         ListBox29->SetColor(FieldColour);
         ListBox29->Font.SetColor(TextColour);
         ListBox29->OnClick = [c] { c->ListBox29Click(); };
+        // A click on the list below its entries picks none: the list closes all the same.
+        vcl::TListBox* list = ListBox29;
+        ListBox29->OnMouseUp = [c, list](vcl::TMouseButton button, vcl::TShiftState, int x, int y) {
+            if (button != vcl::mbLeft || !list->Visible()) return;
+            if (x < 0 || y < 0 || x >= list->Width() || y >= list->Height() || list->ItemAtPos(x, y) >= 0) return;
+            list->SetItemIndex(-1);
+            c->ListBox29Click();
+        };
         ListBox29->Hide();
     }
 }

@@ -429,6 +429,7 @@ void TMapa::BuildPrintColours() {
             } else {
                 auto* panel = Put(new vcl::TPanel(Panel2), swatch, at.Left, top, 18, 14);
                 panel->SetCaption("");
+                panel->SetColourSample(true);  // by night too, the colour of its entry
                 panel->OnClick = [this, swatch] { Handle([this, swatch] { PrintSwatchClick(swatch); }); };
             }
             auto* store = Text(Panel2, r.Caption, at.Left + 22, top, label);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QListWidget>
 #include <string>
 
 #include "appearance/language_controls.h"
@@ -176,6 +177,48 @@ TEST_F(LanguageWindow, F7ShowsTheKeyHelpOfTheLanguage) {
     Press(vcl::VK_F7);
     EXPECT_TRUE(memo->Visible());
     EXPECT_EQ(memo->Lines.Strings(0), "KEYS OF VELMORA");
+}
+
+// The constellation-name language list under the settings panel's word: a click on one of its
+// entries takes that language, a click on the list below its entries takes none; either way
+// the list closes and "./jezyk.txt" is written anew with the word in force.
+TEST_F(LanguageWindow, ConstellationLanguageListClosesOnAClickOnOrOffItsEntries) {
+    Press(vcl::VK_F2);  // the settings panel
+    ASSERT_TRUE(Celvo->Panel10->Visible());
+    vcl::TListBox* list = Celvo->Language()->ListBox29;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(ConstellationLanguage, "polski");
+    constexpr int kBelow = -1;
+    const struct {
+        int row;  // kBelow: under the last entry
+        const char* word;
+    } clicks[] = {
+        {kBelow, "polski"},  // nothing chosen yet
+        {1, "english"},
+        {kBelow, "english"},  // the entry chosen before stays marked: a click below still takes none
+        {0, "polski"},
+    };
+    for (const auto& k : clicks) {
+        SCOPED_TRACE(std::to_string(k.row) + " " + k.word);
+        folder.Put("jezyk.txt", "stale\r\n");
+        ClickOn("Label515");
+        ASSERT_TRUE(list->Visible());
+        QApplication::processEvents();
+        auto* widget = qobject_cast<QListWidget*>(list->Widget());
+        ASSERT_NE(widget, nullptr);
+        ASSERT_EQ(widget->count(), 3);
+        const QRect last = widget->visualItemRect(widget->item(widget->count() - 1));
+        const QPoint at = k.row == kBelow ? QPoint(last.center().x(), last.bottom() + 10)
+                                          : widget->visualItemRect(widget->item(k.row)).center();
+        ASSERT_LT(at.y(), widget->viewport()->height());
+        ASSERT_EQ(widget->itemAt(at) != nullptr, k.row != kBelow);
+        guitest::Click(widget->viewport(), at);
+        EXPECT_FALSE(list->Visible());
+        EXPECT_EQ(ConstellationLanguage, k.word);
+        EXPECT_EQ(Text("Label515"), k.word);
+        EXPECT_EQ(folder.Get("jezyk.txt"), std::string(k.word) + "\r\n");
+    }
+    EXPECT_TRUE(FirstError().empty()) << FirstError();
 }
 
 // The colour editor's store labels in both languages: each one names the layer whose entry a

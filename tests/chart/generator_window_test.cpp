@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +33,9 @@
 #include "tests/shell_model/fixture.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/textfile.h"
+#include "vcl/runtime/night_palette.h"
+#include "vcl/gui/forms.h"
+#include "state/colour_editor.h"
 #include "state/colours.h"
 
 namespace {
@@ -529,6 +535,63 @@ TEST_F(GeneratorWindow, PrintColourChosenInThePanelFillsTheNextChart) {
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
     EXPECT_EQ(hollow, vcl::clWhite);
     EXPECT_EQ(filled, fill);
+}
+
+// The colour panel shows each swatch, the preview of the working colour and the palette in the
+// colour they hold: by day as they are, by night as the night palette's red of the same
+// brightness, so that a light and a dark entry stay apart and neither turns into the ground.
+TEST_F(GeneratorWindow, ColourPanelShowsEverySwatchInItsColourByNightAndByDay) {
+    Start();
+    const auto shown = [](vcl::TControl* c) {
+        const QRgb p = c->Widget()->grab().toImage().pixel(c->Width() / 2, c->Height() / 2);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    // Entries of the colour table (0x00BBGGRR) and the swatches that show them: a light grey
+    // and a dark grey, neither of them red, and an orange.
+    const struct {
+        int entry;
+        const char* swatch;
+        uint32_t colour;
+    } rows[] = {
+        {120, "Panel15", 0xC0C0C0},
+        {121, "Panel158", 0x404040},
+        {149, "Panel16", 0x0080FF},
+    };
+    for (const bool night : {true, false}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        if (vcl::DisplayPalette().Night != night) {
+            Celvo->Panel444Click();
+            Celvo->Label178Click();  // "TAK"
+        }
+        ASSERT_EQ(vcl::DisplayPalette().Night, night);
+        const auto expected = [night](uint32_t colour) { return night ? vcl::NightShadeFor(colour) : colour; };
+        OpenGenerator([&] {
+            for (const auto& r : rows) ColourTable[r.entry] = static_cast<int32_t>(r.colour);
+            Mapa->Button53->Click();  // "Kolory  i  ograniczenia": the swatches painted, entry 120 at work
+            ASSERT_TRUE(Mapa->Panel2->Visible());
+            QCoreApplication::processEvents();
+            std::set<uint32_t> seen;
+            for (const auto& r : rows) {
+                SCOPED_TRACE(r.swatch);
+                const uint32_t got = shown(Get<vcl::TPanel>(r.swatch));
+                EXPECT_EQ(got, expected(r.colour)) << std::hex << got;
+                if (night) EXPECT_TRUE(vcl::InNightPalette(got)) << std::hex << got;
+                seen.insert(got);
+            }
+            EXPECT_EQ(seen.size(), std::size(rows));
+            EXPECT_EQ(shown(Get<vcl::TPanel>("Panel157")), expected(0xC0C0C0));  // the working colour
+            for (const colours::TPaletteSwatch& p : colours::Palette) {
+                SCOPED_TRACE(p.Panel);
+                auto* square = Get<vcl::TPanel>(p.Panel);
+                ASSERT_NE(square, nullptr);
+                const uint32_t colour = static_cast<uint32_t>(square->Color()) & 0xFFFFFF;
+                if (p.FromForm) EXPECT_EQ(colour, p.Colour) << std::hex << colour;  // kept by night too
+                EXPECT_EQ(shown(square), expected(colour));
+            }
+            Mapa->Button53->Click();
+        });
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 // Every caption of the chart windows (the generator with its panels and the two label

@@ -76,6 +76,7 @@ TPanel* MakeSwatch(TWinControl* parent, const std::string& name, int left, int t
                    TColor colour, std::function<void()> click) {
     TPanel* p = MakePanel(parent, name, "", left, top, width, height, std::move(click));
     p->SetColor(colour);
+    p->SetColourSample(true);
     return p;
 }
 

@@ -21,8 +21,9 @@ TPanel* MakePanel(TWinControl* parent, const std::string& name, const std::strin
 TLabel* MakeLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
                   int width, int height, std::function<void()> click = {});
 TEdit* MakeEdit(TWinControl* parent, const std::string& name, int left, int top, int width);
-// Black text on a silver ground, a plain colour swatch, and a bold key with black text on
-// light grey (the colour editors' digit buttons).
+// Black text on a silver ground, a plain colour swatch (a colour sample: by night it shows
+// its colour as the night red of its brightness, not as a ground), and a bold key with black
+// text on light grey (the colour editors' digit buttons).
 TLabel* MakeBlackLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top,
                        int width, int height, std::function<void()> click = {});
 TPanel* MakeSwatch(TWinControl* parent, const std::string& name, int left, int top, int width, int height,

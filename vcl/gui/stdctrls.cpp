@@ -732,6 +732,11 @@ TListBox::TListBox(TWinControl* parent) : TControl(parent), Items(this) {
     });
 }
 
+int TListBox::ItemAtPos(int x, int y) const {
+    QListWidgetItem* item = list_->itemAt(x, y);
+    return item ? list_->row(item) : -1;
+}
+
 void TListBox::UserSelected(int row) {
     itemIndex_ = row;
     Guard([this] { Click(); });

@@ -342,6 +342,10 @@ public:
     // Every line shown again through ShownText, the selection kept (what it reads changed).
     void ShowItemsAgain() { StringsChanged(); }
 
+    // The line under a point of the list's client area, -1 where there is none (below the
+    // last line of a short list).
+    int ItemAtPos(int x, int y) const;
+
     // For the layer: the user picked a line.
     void UserSelected(int row);
     // Shows pending changes of Items at once (they show by themselves between handlers).
