@@ -64,7 +64,14 @@ TNotatnik::TNotatnik() {
     SpinEdit1->SetValue(1);
     SpinEdit1->Font.SetColor(kMaroon);
     SpinEdit1->SetCursor(vcl::crHandPoint);
-    SpinEdit1->OnChange = [this] { SpinEdit1Change(); };
+    // The box selects the notebook whose number it holds as typed; an emptied box, a number out
+    // of range or other text selects nothing (read as the box's bounds, an emptied box selected
+    // notebook 1 and wrote "1" back under the cursor, so a typed "12" became 112, notebook 20).
+    SpinEdit1->OnChange = [this] {
+        int32_t typed = 0;
+        if (!vcl::TryStrToInt(SpinEdit1->Text(), typed) || typed < 1 || typed > office::NotebookCount) return;
+        SpinEdit1Change();
+    };
     Edit1 = vcl::MakeControl<vcl::TEdit>(Panel2, "Edit1", 56, 360, 169, 21);
     Edit1->SetCursor(vcl::crHandPoint);
     Panel3 = vcl::MakeControl<vcl::TPanel>(Panel2, "Panel3", 44, 400, 153, 57);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
 #include <functional>
@@ -264,6 +265,38 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
     EXPECT_EQ(folder.Get("PRIVATE/zesz1.txt"), "pierwsza notatka\r\n");
     EXPECT_EQ(office::NotebookTitles[12], "Obserwacje Marsa");
     EXPECT_NE(folder.Get("PRIVATE/zeszyty.txt").find("Obserwacje Marsa\r\n"), std::string::npos);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Typing into the number box: a number from 1 to 20 selects its notebook as it is typed; an
+// emptied box, a number out of range or anything else selects nothing and leaves the text as
+// typed (an emptied box read as notebook 1, with "1" written back under the cursor, made a
+// typed "12" into "112" and so notebook 20).
+TEST_F(OfficeWindow, TheNumberBoxSelectsOnlyANotebookNumberAsTyped) {
+    InNotebookWindow("Panel396", [&] {
+        QLineEdit* box = Notatnik->SpinEdit1->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        Notatnik->RadioButtons[6]->SetChecked(true);  // as a click on notebook 7
+        ASSERT_EQ(Notatnik->SpinEdit1->Value(), 7);
+        const struct {
+            const char* typed;  // typed after the box was emptied, one character at a time
+            const char* shown;  // the box's text afterwards (it takes digits only)
+            int notebook;       // the notebook selected afterwards
+        } cases[] = {{"", "", 7},      {"12", "12", 12}, {"0", "0", 12},  {"25", "25", 2},  // "2" on the way
+                     {"x", "", 2},     {"3", "3", 3},    {"20", "20", 20}, {"21", "21", 2}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+            box->selectAll();
+            box->del();
+            for (const char* k = c.typed; *k; ++k) box->insert(QString(QChar(*k)));
+            QApplication::processEvents();
+            EXPECT_EQ(box->text().toStdString(), c.shown);
+            EXPECT_TRUE(Notatnik->RadioButtons[static_cast<size_t>(c.notebook - 1)]->Checked());
+            EXPECT_EQ(Notatnik->Caption(), "Notes - zeszyt nr " + std::to_string(c.notebook) + " - Zeszyt " +
+                                                std::to_string(c.notebook));
+        }
+        Notatnik->Button1Click();
+    });
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
