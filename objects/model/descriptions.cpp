@@ -191,14 +191,18 @@ void TCelvoObjectCommands::Button97Click() {
 }
 
 void TCelvoObjectCommands::Button98Click() {
-    // Every click on the map comes here: a list not written yet lists nothing.
+    // Every click on the map comes here: a list not written yet lists nothing. "F-foto" shows
+    // exactly while the list holds an object with a photograph (shown for an earlier list, it
+    // offered a photograph the list no longer had).
     const std::vector<std::string> listed =
         vcl::FileExists("./roboczy.txt") ? vcl::ReadAllLines("./roboczy.txt") : std::vector<std::string>{};
     vcl::WriteAllLines("./roboczy2.txt", listed);
+    bool photograph = false;
     for (const std::string& line : listed) {
         const objects::TPhotograph p = objects::PhotographOf(line);
-        if (!p.File.empty() && vcl::FileExists(p.File)) controls::SetVisible("Panel361", true);
+        if (!p.File.empty() && vcl::FileExists(p.File)) photograph = true;
     }
+    controls::SetVisible("Panel361", photograph);
 }
 
 void TCelvoObjectCommands::Button99Click() {

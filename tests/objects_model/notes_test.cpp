@@ -262,6 +262,10 @@ TEST_F(Notes, TheLastListedObjectWithAPhotographStaysInViewAndAMissingOnePassesS
     vcl::WriteAllLines("./roboczy.txt", {" Messier: M42    NGC 1976"});
     n.Button98Click();
     EXPECT_TRUE(controls::IsVisible("Panel361"));
+    // A list with no photograph takes it away again.
+    vcl::WriteAllLines("./roboczy.txt", {" IC   434  BRTNB"});
+    n.Button98Click();
+    EXPECT_FALSE(controls::IsVisible("Panel361"));
     std::filesystem::remove(folder.path() / "roboczy.txt");
     controls::SetVisible("Panel361", false);
     EXPECT_NO_THROW(n.Button98Click());

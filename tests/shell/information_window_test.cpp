@@ -96,6 +96,30 @@ TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhot
     EXPECT_EQ(controls::GetText("Label574").rfind(" Messier: M", 0), 0u);
 }
 
+// "F-foto" follows the list a right click makes: shown at the first right click on an object
+// with a photograph (before any note or description wrote the list), hidden again by a right
+// click whose list has none (it stood there offering a photograph of an earlier list).
+TEST_F(InformationWindow, ThePhotographButtonFollowsTheListOfTheLastRightClick) {
+    controls::SetText("Edit3", "42");
+    Celvo->Panel4Click();
+    ShowMessier = 1;
+    ShowNgc = 1;
+    Celvo->Button1Click();
+    controls::SetValue("SpinEdit18", 12);
+    vcl::TControl* foto = Named(*Celvo, "Panel361");
+    ASSERT_NE(foto, nullptr);
+    ASSERT_FALSE(foto->Visible());
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    ASSERT_TRUE(MemoHas("M 42") || MemoHas("M42")) << MemoText();
+    EXPECT_TRUE(foto->Visible());
+    // Far from M 42 with the smallest pick box: a list without a photograph.
+    controls::SetValue("SpinEdit18", 1);
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX / 3, MapCentreY / 3), Qt::RightButton);
+    ASSERT_FALSE(MemoHas("M 42") || MemoHas("M42")) << MemoText();
+    EXPECT_FALSE(foto->Visible());
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // MENU opened after a right click away from the map centre (its opening redraws the map): its
 // description commands act on the object clicked, not on what stands at the centre.
 TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromTheCentre) {

@@ -195,6 +195,8 @@ void TCelvoInteractionCommands::RightPress() {
     } restore{remembered};
     RedrawSkyMap();
     RunCommand("Label65Click");
+    // The list this click made is the one the photograph button tests after it.
+    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
 }
 
 void TCelvoInteractionCommands::LeftPress(int x, int y) {
