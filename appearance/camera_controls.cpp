@@ -32,6 +32,7 @@ TCameraControls::TCameraControls(vcl::TForm* window, TCelvoAppearance& commands)
     ComboBox2->Name = "ComboBox2";
     ComboBox2->SetBounds(10, 282, 120, 22);
     ComboBox2->OnClick = [c] { c->ComboBox2Click(); };
+    ComboBox2->OnEditDone = [c] { c->ComboBox2EditDone(); };
     ComboBox2->SetEnabled(false);
     // The focal length as a whole number; the focal-length box's choice goes through it.
     SpinEdit4 = new vcl::TSpinEdit(Panel355);

@@ -250,6 +250,9 @@ public:
     // The selected focal length (a whole number, else the conversion error) into SpinEdit4,
     // brought into 10..6000; the lists locked; the frame follows through SpinEdit4Change.
     void ComboBox2Click();
+    // Typing into the focal-length box ended: only a pick from its list chooses, so the box
+    // shows the focal length in force again (a typed number stood there as if chosen).
+    void ComboBox2EditDone();
     // SpinEdit4's value as the focal length: the frame, its lines, ComboBox2's text and
     // Label550; the map redrawn while the frame is shown. The focal length already set
     // recomputes nothing.

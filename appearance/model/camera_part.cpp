@@ -101,6 +101,8 @@ void TCelvoAppearance::ComboBox2Click() {
     if (changed) SpinEdit4Change();
 }
 
+void TCelvoAppearance::ComboBox2EditDone() { controls::SetText("ComboBox2", vcl::FloatToStr(CcdFrame.FocalLength)); }
+
 void TCelvoAppearance::SpinEdit4Change() {
     TControls& c = Controls();
     if (!SetFocalLength(CcdFrame, c.GetValue("SpinEdit4"))) return;

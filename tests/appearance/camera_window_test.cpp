@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <string>
 #include <vector>
@@ -42,6 +43,26 @@ protected:
     TCameraControls* camera = nullptr;
     std::vector<std::string> storedChoice;
 };
+
+// A number typed into the focal-length box chooses nothing (only a pick from its list does):
+// when the typing ends, by Enter or by leaving the box, the box shows the focal length in
+// force again, as its caption and the frame do.
+TEST_F(CameraWindow, ATypedFocalLengthGivesWayToTheOneInForce) {
+    Open();
+    ClickOn("Panel356");
+    auto* box = static_cast<QComboBox*>(camera->ComboBox2->Widget());
+    ASSERT_NE(box->lineEdit(), nullptr);
+    for (const char* typed : {"1234", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        box->lineEdit()->selectAll();
+        box->lineEdit()->insert(QString::fromUtf8(typed));
+        emit box->lineEdit()->editingFinished();  // Enter, or the focus gone
+        EXPECT_EQ(camera->ComboBox2->Text(), "1000");
+        EXPECT_EQ(CcdFrame.FocalLength, 1000);
+        EXPECT_EQ(camera->Label550->Caption(), "Ogniskowa = 1000 mm");
+    }
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
 
 TEST_F(CameraWindow, AChoiceLastsTheRunAfterEscAndIsStoredByTheClosingPicture) {
     Open();

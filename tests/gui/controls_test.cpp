@@ -12,7 +12,10 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QMimeData>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QListWidget>
@@ -507,6 +510,36 @@ TEST(ComboBox, UserChoiceRunsClickAndChangeCodeRunsNothing) {
     EXPECT_EQ(combo->ItemIndex(), 0);
     combo->SetItemIndex(-1);
     EXPECT_EQ(combo->Text(), "");
+}
+
+// A combo box's list drops down below it with as many lines as its drop-down count at the
+// most; a style that shows the list as a pop-up over the box shows every line the screen holds.
+TEST(ComboBox, TheListDropsDownWithAtMostTheDropDownCount) {
+    Window w;
+    auto* combo = new TComboBox(w.form.get());
+    combo->SetBounds(10, 10, 200, 24);
+    for (int k = 1; k <= 90; ++k) combo->Items.Add("line " + std::to_string(k));
+    w.form->Show();
+    auto* q = static_cast<QComboBox*>(combo->Widget());
+    QStyleOptionComboBox option;
+    option.initFrom(q);
+    EXPECT_EQ(q->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, q), 0);
+    q->showPopup();  // the list's lines laid out once
+    QApplication::processEvents();
+    q->hidePopup();
+    for (const int count : {8, 30}) {
+        combo->SetDropDownCount(count);
+        q->showPopup();
+        QApplication::processEvents();
+        const int row = q->view()->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        const int shown = q->view()->window()->height() / row;  // the list's window
+        EXPECT_LE(shown, count) << count;
+        EXPECT_GE(shown, count - 1) << count;
+        EXPECT_GE(q->view()->window()->geometry().top(), q->mapToGlobal(QPoint(0, 0)).y()) << count;
+        q->hidePopup();
+    }
+    w.form->Hide();
 }
 
 TEST(MonthCalendar, DateIsSetAndRead) {

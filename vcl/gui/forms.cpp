@@ -861,6 +861,13 @@ public:
                             const QWidget* w) const override {
         Layered(o ? o->rect : QRect(), p, [&](QPainter* q) { QProxyStyle::drawComplexControl(c, o, q, w); });
     }
+    // A combo box drops its list down below itself, as many lines as its drop-down count at
+    // the most; shown as a pop-up over the box (the style's own way) it took every line the
+    // screen held, over the box and the window's title.
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        if (h == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
     // By night the fields draw their caret themselves, in the night red (stdctrls.cpp): the
     // style's caret inverts the ground under it, a near-white bar on a night ground.
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {

@@ -963,6 +963,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
         QSignalBlocker block(combo_);
         combo_->setEditText(text);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] { UserTyped(); });
+        QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, [this] { UserEndedTyping(); });
     }
 }
 
@@ -980,6 +981,13 @@ void TComboBox::UserPicked(int index) {
 void TComboBox::UserTyped() {
     if (OnChange) {
         auto handler = OnChange;
+        Guard(handler);
+    }
+}
+
+void TComboBox::UserEndedTyping() {
+    if (OnEditDone) {
+        auto handler = OnEditDone;
         Guard(handler);
     }
 }

@@ -411,11 +411,14 @@ public:
     void SetSorted(bool sorted) { Items.SetSorted(sorted); }
 
     TNotifyEvent OnChange;
+    // The user ended typing into the box (Enter, or the focus gone elsewhere).
+    TNotifyEvent OnEditDone;
 
     void Flush() override;
     // For the layer.
     void UserPicked(int index);
     void UserTyped();
+    void UserEndedTyping();
 
 protected:
     bool ClicksFromMouse() const override { return false; }
