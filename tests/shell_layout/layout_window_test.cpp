@@ -140,6 +140,26 @@ TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
 }
 
+// The second "kol-4" at the command bar's right end stands only where nothing of its row
+// lies under it, at every width: a command starting inside its span (the Julian day's
+// read-out at about 1200 pixels) hides it as one starting left of it does.
+TEST_F(LayoutWindow, TheSecondKol4NeverStandsOverACommandOfItsRow) {
+    Celvo->SetControlText("Label27", "JD 2461391.79419");
+    for (int width = 1150; width <= 1320; width += 5) {
+        ResizeClient(width, 760);
+        Celvo->OnResize();
+        const TControlBox kol = Box("Label181");
+        if (!controls::IsVisible("Label181")) continue;
+        for (const vcl::TControl* c : Celvo->Panel1->Controls()) {
+            if (c->Name == "Label181" || !c->Visible()) continue;
+            const bool sameRow = c->Top() < kol.Top + kol.Height && kol.Top < c->Top() + c->Height();
+            const bool overlaps = c->Left() < kol.Left + kol.Width && kol.Left < c->Left() + c->Width();
+            EXPECT_FALSE(sameRow && overlaps) << width << ": \"kol-4\" at " << kol.Left << " over " << c->Name
+                                              << " at " << c->Left() << ".." << c->Left() + c->Width();
+        }
+    }
+}
+
 // A height typed into "Wys. info" shows at the information panel's next opening, whichever
 // way it opens, and at once while the panel is open.
 TEST_F(LayoutWindow, AnInformationPanelHeightTypedInTheSettingsShowsAtOnceAndAtTheNextOpening) {
