@@ -160,6 +160,20 @@ TEST_F(LayoutWindow, TheSecondKol4NeverStandsOverACommandOfItsRow) {
     }
 }
 
+// The Jupiter-moons view open through a resize: its disc stands at the middle of the view's
+// new size at once (not at the old one until the next step).
+TEST_F(LayoutWindow, TheJupiterPictureFollowsAResize) {
+    ResizeClient(1280, 800);
+    RunCommand("Label115Click");
+    ASSERT_TRUE(controls::IsVisible("Panel41"));
+    for (auto [w, h] : {std::pair{1000, 650}, {1600, 1000}, {1280, 800}}) {
+        ResizeClient(w, h);
+        const TControlBox view = Box("Panel41"), disc = Box("Shape3");
+        EXPECT_NEAR(disc.Left + disc.Width / 2.0, view.Width / 2.0, 1.0) << w << " x " << h;
+        EXPECT_NEAR(disc.Top + disc.Height / 2.0, view.Height / 2.0, 1.0) << w << " x " << h;
+    }
+}
+
 // A height typed into "Wys. info" shows at the information panel's next opening, whichever
 // way it opens, and at once while the panel is open.
 TEST_F(LayoutWindow, AnInformationPanelHeightTypedInTheSettingsShowsAtOnceAndAtTheNextOpening) {
