@@ -126,12 +126,13 @@ void TModeControls::Place(int clientWidth, int clientHeight) {
     Panel89->SetLeft((clientWidth - Panel89->Width()) / 2);
     Panel89->SetTop((clientHeight - Panel89->Height()) / 2);
     // The second "kol-4" at the bar's right end, where the bar's commands leave it room; on a
-    // bar too narrow for both it gives way (the first "kol-4" runs the same command).
+    // bar too narrow for both it gives way (the first "kol-4" runs the same command). Every
+    // command of its row starting before its right end counts, also one starting inside it.
     Label181->SetLeft(commandBar_->Width() - Label181->Width() - 6);
     int commandsEnd = 0;
     for (const vcl::TControl* c : commandBar_->Controls()) {
         const bool sameRow = c->Top() < Label181->Top() + Label181->Height() && Label181->Top() < c->Top() + c->Height();
-        if (c != Label181 && c->Visible() && sameRow && c->Left() < Label181->Left())
+        if (c != Label181 && c->Visible() && sameRow && c->Left() < Label181->Left() + Label181->Width())
             commandsEnd = std::max(commandsEnd, c->Left() + c->Width());
     }
     Label181->SetVisible(commandsEnd + 4 <= Label181->Left());

@@ -30,4 +30,5 @@ void RegisterEventCommands(TCelvoEvents& part, cmd::TCommandRegistry& registry) 
     registry.Register("Label136Click", [p] { p->Label136Click(); });
     registry.Register("Label651Click", [p] { p->Label651Click(); });
     registry.Register("Button28Click", [p] { p->Button28Click(); });
+    registry.Register("licz_polozenieClick", [p] { p->licz_polozenieClick(); });
 }

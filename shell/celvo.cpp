@@ -617,6 +617,8 @@ bool TCelvo::CloseQuery() {
 void TCelvo::FormResize() {
     TWindowControls::TIndexScope index(*controls_);
     const bool redraw = layout::LayOutOnResize(*controls_, ClientArea(*this));
+    // The Jupiter-moons view, open, places its picture for its new size.
+    if (StartupLoaderRan && controls_->IsVisible("Panel41")) RunCommand("licz_polozenieClick");
     // Before the start-up loader there is nothing to draw (the window gets its first size
     // before its first activation); the loader starts the redraw timers itself.
     if (redraw && StartupLoaderRan) Timer[5]->SetEnabled(true);

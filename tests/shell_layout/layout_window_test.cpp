@@ -140,6 +140,40 @@ TEST_F(LayoutWindow, EveryResizeLaysThePanelsOutForTheNewSize) {
     EXPECT_EQ(Box("Panel126").Bottom(), Box("Panel1").Top - 2);
 }
 
+// The second "kol-4" at the command bar's right end stands only where nothing of its row
+// lies under it, at every width: a command starting inside its span (the Julian day's
+// read-out at about 1200 pixels) hides it as one starting left of it does.
+TEST_F(LayoutWindow, TheSecondKol4NeverStandsOverACommandOfItsRow) {
+    Celvo->SetControlText("Label27", "JD 2461391.79419");
+    for (int width = 1150; width <= 1320; width += 5) {
+        ResizeClient(width, 760);
+        Celvo->OnResize();
+        const TControlBox kol = Box("Label181");
+        if (!controls::IsVisible("Label181")) continue;
+        for (const vcl::TControl* c : Celvo->Panel1->Controls()) {
+            if (c->Name == "Label181" || !c->Visible()) continue;
+            const bool sameRow = c->Top() < kol.Top + kol.Height && kol.Top < c->Top() + c->Height();
+            const bool overlaps = c->Left() < kol.Left + kol.Width && kol.Left < c->Left() + c->Width();
+            EXPECT_FALSE(sameRow && overlaps) << width << ": \"kol-4\" at " << kol.Left << " over " << c->Name
+                                              << " at " << c->Left() << ".." << c->Left() + c->Width();
+        }
+    }
+}
+
+// The Jupiter-moons view open through a resize: its disc stands at the middle of the view's
+// new size at once (not at the old one until the next step).
+TEST_F(LayoutWindow, TheJupiterPictureFollowsAResize) {
+    ResizeClient(1280, 800);
+    RunCommand("Label115Click");
+    ASSERT_TRUE(controls::IsVisible("Panel41"));
+    for (auto [w, h] : {std::pair{1000, 650}, {1600, 1000}, {1280, 800}}) {
+        ResizeClient(w, h);
+        const TControlBox view = Box("Panel41"), disc = Box("Shape3");
+        EXPECT_NEAR(disc.Left + disc.Width / 2.0, view.Width / 2.0, 1.0) << w << " x " << h;
+        EXPECT_NEAR(disc.Top + disc.Height / 2.0, view.Height / 2.0, 1.0) << w << " x " << h;
+    }
+}
+
 // A height typed into "Wys. info" shows at the information panel's next opening, whichever
 // way it opens, and at once while the panel is open.
 TEST_F(LayoutWindow, AnInformationPanelHeightTypedInTheSettingsShowsAtOnceAndAtTheNextOpening) {
