@@ -50,6 +50,14 @@ protected:
         ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "FOTO" / "m42.jpg").string()), "JPG"));
         StartMainWindow();
     }
+    // M 42 found by its Messier number and put at the centre, the Messier and NGC layers on.
+    void CentreOnTheOrionNebula() {
+        controls::SetText("Edit3", "42");
+        Celvo->Panel4Click();
+        ShowMessier = 1;
+        ShowNgc = 1;
+        Celvo->Button1Click();
+    }
     void Key(int qtKey, const QString& text) {
         QWidget* focus = Celvo->Widget()->focusWidget();
         guitest::Key(focus ? focus : Celvo->Widget(), qtKey, Qt::NoModifier, text);
@@ -58,11 +66,7 @@ protected:
 
 TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhotographFollow) {
     // M 42 at the centre of the map, then a right click on it.
-    controls::SetText("Edit3", "42");
-    Celvo->Panel4Click();
-    ShowMessier = 1;
-    ShowNgc = 1;
-    Celvo->Button1Click();
+    CentreOnTheOrionNebula();
     controls::SetValue("SpinEdit18", 12);
     guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
     ASSERT_EQ(InfoMode, 2);
@@ -100,11 +104,7 @@ TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhot
 // with a photograph (before any note or description wrote the list), hidden again by a right
 // click whose list has none (it stood there offering a photograph of an earlier list).
 TEST_F(InformationWindow, ThePhotographButtonFollowsTheListOfTheLastRightClick) {
-    controls::SetText("Edit3", "42");
-    Celvo->Panel4Click();
-    ShowMessier = 1;
-    ShowNgc = 1;
-    Celvo->Button1Click();
+    CentreOnTheOrionNebula();
     controls::SetValue("SpinEdit18", 12);
     vcl::TControl* foto = Named(*Celvo, "Panel361");
     ASSERT_NE(foto, nullptr);
@@ -123,11 +123,7 @@ TEST_F(InformationWindow, ThePhotographButtonFollowsTheListOfTheLastRightClick) 
 // MENU opened after a right click away from the map centre (its opening redraws the map): its
 // description commands act on the object clicked, not on what stands at the centre.
 TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromTheCentre) {
-    controls::SetText("Edit3", "42");
-    Celvo->Panel4Click();
-    ShowMessier = 1;
-    ShowNgc = 1;
-    Celvo->Button1Click();
+    CentreOnTheOrionNebula();
     // M 42 at the centre; a click 150 pixels to its right centres the view there.
     const sky::THorizontal nebula = skymap::TProjection::Current().ToSky(MapCentreX, MapCentreY);
     guitest::Click(Celvo->Widget(), QPoint(MapCentreX + 150, MapCentreY));
