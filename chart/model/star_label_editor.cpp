@@ -367,11 +367,22 @@ void TStarLabelEditor::FindByField(bool byName, const std::string& entry) {
     EnableSave(false);
     LoadStarLabelArray();
     const std::string wanted = byName ? PadField(entry, 10) : PadField(entry, 3);
+    // A name is found by its first ten characters, unless a star of the constellation bears
+    // exactly the name picked: then that star, not one that merely shares its beginning
+    // ("Mizan Batil I", "II" and "III").
+    const std::string wholeName = TrimRight(entry);
+    bool exact = false;
+    if (byName)
+        for (int k = 1; k <= StarLabelCount && !exact; ++k)
+            exact = StarConstellation(StarLabelArray[k]) == key_.Constellation &&
+                    TrimRight(StarName(StarLabelArray[k])) == wholeName;
     const std::string* found = nullptr;
     for (int k = 1; k <= StarLabelCount; ++k) {
         const std::string& line = StarLabelArray[k];
         if (StarConstellation(line) != key_.Constellation) continue;
-        if ((byName ? PadField(Cols(line, 99, 108), 10) : PadField(StarFlamsteed(line), 3)) != wanted) continue;
+        if (exact ? TrimRight(StarName(line)) != wholeName
+                  : (byName ? PadField(Cols(line, 99, 108), 10) : PadField(StarFlamsteed(line), 3)) != wanted)
+            continue;
         ShowDigit(std::string(StarDigit(line)));
         key_.Bayer = PadField(StarBayer(line), 3);
         ShowGlyph();

@@ -253,6 +253,38 @@ TEST_F(StarEditor, LinesAgreeingOnTenCharactersOfTheNameBothTakeTheOffsets) {
     EXPECT_EQ(Cols(after[4], 121, 136), "+04+04    -06+08");
 }
 
+TEST_F(StarEditor, ANamePickedFromTheListFindsThatStarWhereOthersShareItsFirstTenCharacters) {
+    const std::vector<std::string> lines = {
+        Star(" 42", "   ", ' ', "Ori", "Mizan Batil I", "+01+01    +01+01    +01+01"),
+        Star(" 43", "The", '2', "Ori", "Mizan Batil II", "+02+02    +02+02    +02+02"),
+        Star(" 49", "   ", ' ', "Ori", "Mizan Batil III", "+03+03    +03+03    +03+03"),
+    };
+    const struct {
+        const char* Name;
+        const char* Flamsteed;
+        int Offset;
+    } cases[] = {{"Mizan Batil I", " 42", 1}, {"Mizan Batil II", " 43", 2}, {"Mizan Batil III", " 49", 3}};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.Name);
+        WriteLabels(lines);
+        editor.FormActivate();
+        editor.ListBox1Click("Ori");
+        std::string entry = c.Name;
+        entry.resize(22, ' ');  // as the list shows it
+        editor.ListBox5Click(entry);
+        EXPECT_EQ(Text("EDYT.Label1"), c.Name);
+        EXPECT_EQ(Text("EDYT.Label15"), c.Flamsteed);
+        EXPECT_EQ(Spin(3), c.Offset);
+        // A save writes the picked star's line and no other.
+        SetOffsets({9, 9, 9, 9, 9, 9});
+        editor.Button1Click();
+        const auto after = Labels();
+        for (size_t j = 0; j < lines.size(); ++j)
+            EXPECT_EQ(after[j] == lines[j], j != k) << j;
+    }
+}
+
 TEST_F(StarEditor, FlamsteedNumberFindsTheStarAndItsLetter) {
     editor.FormActivate();
     editor.ListBox1Click("Leo");
