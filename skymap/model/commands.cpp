@@ -1,5 +1,7 @@
 #include "skymap/model/commands.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/commands.h"
@@ -201,6 +203,51 @@ void TSkyMapCommands::Label186Click() {
     RequestRedraw();
 }
 
+namespace {
+
+// The room of the map the marks of the night visibility keep to, read from the panels that
+// stand over the map while the mode is on: under the top bar, above the command bar and the
+// return notice (which the redraw shows where the layout put it, just above the bar), and
+// between the column of tiles at the left edge and the graphs tile, the icon bar, the objects
+// tile and the stopwatch at the right. A side none of whose panels exists keeps the fallback
+// room's edge; a panel hidden or out of the client area does not narrow the room.
+skymap::TNightVisibilityRoom NightVisibilityRoom(int width, int height) {
+    constexpr int Gap = 4;  // between a mark and a panel
+    const skymap::TNightVisibilityRoom fallback = skymap::FallbackNightVisibilityRoom(width, height);
+    struct TSide {
+        std::vector<const char*> Panels;
+        int Fallback, Edge;
+        bool Found = false;
+        int At = 0;
+    };
+    TSide top{{"Panel140"}, fallback.Top, 0};
+    TSide bottom{{"Panel1", "Panel121"}, fallback.Bottom, height};
+    TSide left{{"Panel280", "Panel297", "Panel278", "Panel143", "Panel279", "Panel281", "Panel277", "Panel300"},
+               fallback.Left, 0};
+    TSide right{{"Panel276", "Panel275", "Panel139", "Panel14"}, fallback.Right, width};
+    for (TSide* side : {&top, &bottom, &left, &right}) {
+        side->At = side->Edge;
+        for (const char* name : side->Panels) {
+            const TControlBox b = controls::GetBounds(name);
+            if (b.Width <= 0 || b.Height <= 0) continue;
+            side->Found = true;
+            // The notice is hidden until the redraw that follows the switch shows it.
+            const bool shown = controls::IsVisible(name) || std::string_view(name) == "Panel121";
+            const bool inClient = b.Left < width && b.Right() > 0 && b.Top < height && b.Bottom() > 0;
+            if (!shown || !inClient) continue;
+            if (side == &top) side->At = std::max(side->At, b.Bottom());
+            if (side == &bottom) side->At = std::min(side->At, b.Top);
+            if (side == &left) side->At = std::max(side->At, b.Right());
+            if (side == &right) side->At = std::min(side->At, b.Left);
+        }
+    }
+    const auto edge = [](const TSide& side, int inward) { return side.Found ? side.At + inward * Gap : side.Fallback; };
+    skymap::TNightVisibilityRoom room{edge(left, 1), edge(top, 1), edge(right, -1), edge(bottom, -1)};
+    return room.Empty() ? fallback : room;
+}
+
+}  // namespace
+
 void TSkyMapCommands::Image70Click() {
     RunCommand("Button72Click");  // the function menu's extra tiles closed
     skymap::SwitchNightVisibility();
@@ -211,7 +258,8 @@ void TSkyMapCommands::Image70Click() {
     // marks, zoomed out where the track would not fit at the user's scale. Switched off, the
     // view faces the site's direction again with the altitude, scale and turn it had before.
     skymap::TNightVisibilityView view;
-    const skymap::TNightVisibilityMap onMap{MapClientWidth(), MapClientHeight(), MapScale, UpsideDownMap == 1};
+    const skymap::TNightVisibilityMap onMap{MapClientWidth(), MapClientHeight(), MapScale, UpsideDownMap == 1,
+                                            NightVisibilityRoom(MapClientWidth(), MapClientHeight())};
     if (NightVisObjMode == 1 && skymap::NightVisibilityView(NightVisibilityTrack, NightVisibilityCount, onMap, view)) {
         viewBeforeNightMode_ = {true, ViewAltitude, MapScale, UpsideDownMap};
         ViewAzimuth = view.ViewAzimuth;

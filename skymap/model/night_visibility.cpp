@@ -337,9 +337,9 @@ namespace {
 // A mark's extent about its sample's point: the circle of radius 3, and the time caption
 // written from 15 pixels left of the point and 8 below it (some 40 by 14 pixels).
 constexpr long double MarkLeft = 16, MarkRight = 28, MarkTop = 4, MarkBottom = 24;
-// The map the marks keep to: below the top bar, above the command bar with the return notice
-// standing on it, and clear of the columns of tiles at the sides.
-constexpr long double RoomTop = 40, RoomBottom = 90, RoomSide = 100;
+// The room kept where no panel tells: below the top bar, above the command bar with the
+// return notice standing on it, and clear of the columns of tiles at the sides.
+constexpr int FallbackTop = 40, FallbackBottom = 90, FallbackSide = 100;
 
 struct TTrackBox {
     long double Left = 0, Right = 0, Top = 0, Bottom = 0;
@@ -365,14 +365,14 @@ TTrackBox MarksBox(const TTrackBox& points) {
 
 // The view of the mode at one scale: the azimuth that centres the points across the window
 // (the zenith stays on its middle column, so only the turn about it moves them sideways),
-// and the altitude that puts the marks in the middle of the map's height.
+// and the altitude that puts the marks in the middle of the room's height.
 struct TTrackView {
     long double Azimuth = 0, Altitude = 0;
     TTrackBox Marks;
 };
 
 TTrackView CentredView(const TNightVisibilitySample* samples, int count, const TNightVisibilityMap& map,
-                       long double scale, bool turned, long double toward) {
+                       const TNightVisibilityRoom& room, long double scale, bool turned, long double toward) {
     const auto projection = [&](long double azimuth, long double altitude) {
         return TProjection::Of(map.ClientWidth, map.ClientHeight, scale, altitude, azimuth, turned);
     };
@@ -413,7 +413,7 @@ TTrackView CentredView(const TNightVisibilitySample* samples, int count, const T
     // on a turned map) pixel for pixel, and the view altitude moves the zenith's row.
     const TProjection at45 = projection(azimuth, 45);
     const TTrackBox marks45 = MarksBox(PointsBox(samples, count, at45));
-    const long double roomMiddle = (RoomTop + map.ClientHeight - RoomBottom) / 2;
+    const long double roomMiddle = (room.Top + room.Bottom) / 2.0L;
     const long double shift = (roomMiddle - (marks45.Top + marks45.Bottom) / 2) * (turned ? -1 : 1);
     long double altitude = 45 + shift * 90 / scale;
     altitude = std::clamp(altitude, 0.0001L, 89.9998L);  // the limits of the raise and lower steps
@@ -422,18 +422,24 @@ TTrackView CentredView(const TNightVisibilitySample* samples, int count, const T
 
 }  // namespace
 
+TNightVisibilityRoom FallbackNightVisibilityRoom(int clientWidth, int clientHeight) {
+    return {FallbackSide, FallbackTop, clientWidth - FallbackSide, clientHeight - FallbackBottom};
+}
+
 bool NightVisibilityView(const TNightVisibilitySample (&track)[NightVisibilityCapacity + 1], int count,
                          const TNightVisibilityMap& map, TNightVisibilityView& view) {
     if (count < 1 || count > NightVisibilityCapacity) return false;
     const TNightVisibilitySample* samples = &track[1];
     const long double toward = BringIntoViewRange(track[(count + 1) / 2].Azimuth + 90.0L);
-    const long double roomWidth = map.ClientWidth - 2 * RoomSide, roomHeight = map.ClientHeight - RoomTop - RoomBottom;
+    const TNightVisibilityRoom room =
+        map.Room.Empty() ? FallbackNightVisibilityRoom(map.ClientWidth, map.ClientHeight) : map.Room;
+    const long double roomWidth = room.Right - room.Left, roomHeight = room.Bottom - room.Top;
     long double scale = map.Scale;
     for (;;) {
         const bool turned = map.UpsideDown && (scale == map.Scale || scale >= NightVisibilityTurnedScale);
-        const TTrackView v = CentredView(samples, count, map, scale, turned, toward);
-        const bool fits = v.Marks.Left >= RoomSide && v.Marks.Right <= map.ClientWidth - RoomSide &&
-                          v.Marks.Top >= RoomTop && v.Marks.Bottom <= map.ClientHeight - RoomBottom;
+        const TTrackView v = CentredView(samples, count, map, room, scale, turned, toward);
+        const bool fits = v.Marks.Left >= room.Left && v.Marks.Right <= room.Right && v.Marks.Top >= room.Top &&
+                          v.Marks.Bottom <= room.Bottom;
         if (fits || scale <= NightVisibilitySmallestScale) {
             view = {v.Azimuth, v.Altitude, scale, turned};
             return true;

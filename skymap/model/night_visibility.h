@@ -41,18 +41,30 @@ int SampleNightVisibility(long double crossJD, long double ra, long double dec,
 // HorizonMode 1 either way. The caller then turns to the buildings view and redraws.
 void SwitchNightVisibility(bool plain = false);
 
+// The part of the client area the marks keep to, in client pixels: from Left to Right across
+// and from Top to Bottom down, clear of the panels that stand over the map while the mode is
+// on (the top bar, the command bar with the return notice, the columns of tiles at the sides).
+struct TNightVisibilityRoom {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+// The room where no panel tells where it stands: 40 pixels under the top edge, 90 above the
+// bottom edge and 100 from each side.
+TNightVisibilityRoom FallbackNightVisibilityRoom(int clientWidth, int clientHeight);
+
 // The view that shows the kept samples of the track, each with its mark and time caption,
 // on the map of a client area: turned towards the track (from the azimuth of the middle
 // sample, as ViewAzimuth counts it: the azimuth from the south plus 90, in (-90, 270]) as far
 // as centres the track across the window, raised or lowered so that it stands in the middle
-// of the map between the top bar and the command bar with the return notice, and at the
-// user's scale, lowered only as far as the track needs to fit (to no less than
-// NightVisibilitySmallestScale). A map turned upside down stays turned unless the scale is
-// lowered below the one that can turn it. False with no sample kept.
+// of the room's height, and at the user's scale, lowered only as far as the track needs to
+// fit the room (to no less than NightVisibilitySmallestScale). A map turned upside down stays
+// turned unless the scale is lowered below the one that can turn it. An empty room is taken
+// as the fallback room of the client area. False with no sample kept.
 struct TNightVisibilityMap {
     int ClientWidth = 0, ClientHeight = 0;
     long double Scale = 1000;  // the user's
     bool UpsideDown = false;
+    TNightVisibilityRoom Room{};
 };
 struct TNightVisibilityView {
     long double ViewAzimuth = 0, ViewAltitude = 0, Scale = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/body_dispatcher.h"
 #include "core/calendar.h"
@@ -15,6 +16,7 @@
 #include "skymap/model/commands.h"
 #include "skymap/model/night_visibility.h"
 #include "skymap/model/view.h"
+#include "state/control_bounds.h"
 #include "state/control_store.h"
 #include "state/control_visibility.h"
 #include "state/main_window_state.h"
@@ -458,6 +460,108 @@ TEST_F(NightVisibility, TheOpeningViewShowsEveryMark) {
                 EXPECT_EQ(static_cast<double>(ViewAltitude), 30.0);
                 EXPECT_EQ(static_cast<double>(MapScale), static_cast<double>(v.Scale));
                 EXPECT_EQ(UpsideDownMap, v.Turned ? 1 : 0);
+            }
+}
+
+// The room the marks keep to is read from the panels that stand over the map while the mode is
+// on, wherever they stand and however large they are: a taller command bar with the return
+// notice above it, a taller top bar, wider columns of tiles at the sides. Every mark and time
+// caption stays clear of every one of them and inside the client area.
+TEST_F(NightVisibility, TheMarksKeepClearOfThePanelsWhereverTheyStand) {
+    struct TPanel {
+        const char* Name;
+        TControlBox Box;
+        bool Visible = true;
+    };
+    // The column of tiles at the left edge (as many rows as the window shows), from the top.
+    const auto leftTiles = [](int top, int width) {
+        std::vector<TPanel> tiles;
+        int y = top;
+        for (const char* name : {"Panel280", "Panel297", "Panel278", "Panel143", "Panel279", "Panel277", "Panel300"}) {
+            tiles.push_back({name, {2, y, width, 24}});
+            y += 60;
+        }
+        return tiles;
+    };
+    const struct {
+        const char* What;
+        int Width, Height;
+        std::vector<TPanel> Panels;
+    } rooms[] = {
+        {"a command bar of three rows at 1920x1080", 1920, 1080,
+         [&] {
+             std::vector<TPanel> v = leftTiles(70, 92);
+             v.push_back({"Panel140", {0, 0, 1920, 32}});
+             v.push_back({"Panel1", {0, 1080 - 150, 1920, 150}});
+             v.push_back({"Panel121", {780, 1080 - 150 - 28 - 4, 360, 28}, false});  // the redraw shows it
+             v.push_back({"Panel276", {1920 - 60, 880, 60, 24}});
+             return v;
+         }()},
+        {"a top bar of three rows, wide tiles at both sides at 1280x800", 1280, 800,
+         [&] {
+             std::vector<TPanel> v = leftTiles(100, 170);
+             v.push_back({"Panel140", {0, 0, 1280, 96}});
+             v.push_back({"Panel1", {0, 800 - 44, 1280, 44}});
+             v.push_back({"Panel121", {460, 800 - 44 - 28 - 4, 360, 28}, false});
+             v.push_back({"Panel276", {1280 - 170, 100, 170, 400}});
+             return v;
+         }()},
+    };
+    const struct {
+        const char* What;
+        double RA, Dec;
+    } objects[] = {
+        {"the Hyades, high all night", 4.583, 17.8},
+        {"Dubhe, circumpolar", 11.062, 61.751},
+        {"Sirius, low in the south", 6.752, -16.716},
+    };
+    // A mark's extent about its point: the circle and the time caption written below it.
+    constexpr int CaptionLeft = 15, CaptionRight = 20, MarkTop = 4, CaptionBottom = 22;
+    for (const auto& room : rooms)
+        for (const auto& o : objects)
+            for (const long double scale : {1000.0L, 4000.0L}) {
+                SCOPED_TRACE(testing::Message() << room.What << ", " << o.What << ", scale " << static_cast<double>(scale));
+                ControlStore().Clear();
+                for (const TPanel& panel : room.Panels) {
+                    controls::SetBounds(panel.Name, panel.Box);
+                    controls::SetVisible(panel.Name, panel.Visible);
+                }
+                TPlainMapCommands map;
+                map.width = room.Width;
+                map.height = room.Height;
+                NightVisObjMode = 0;
+                SiteHomeAzimuth = 0;
+                Site(52.23, 21.01);
+                CentreRA = o.RA;
+                CentreDec = o.Dec;
+                CurrentJD = UT(2026, 12, 17, 14) + 15.0 / 1440;
+                MapScale = scale;
+                UpsideDownMap = 0;
+                ViewAltitude = 30;
+                ViewAzimuth = 90;
+                map.Image70Click();
+                ASSERT_EQ(NightVisObjMode, 1);
+                ASSERT_GE(NightVisibilityCount, 5);
+                skymap::SetViewGeometry(room.Width, room.Height);
+                const skymap::TProjection p = skymap::TProjection::Current();
+                for (int i = 1; i <= NightVisibilityCount; ++i) {
+                    const TNightVisibilitySample& s = NightVisibilityTrack[i];
+                    const TMapPoint q = p.ToMap(s.Altitude, s.Azimuth);
+                    const TControlBox mark{q.X - CaptionLeft, q.Y - MarkTop, CaptionLeft + CaptionRight,
+                                           MarkTop + CaptionBottom};
+                    EXPECT_TRUE(mark.Left >= 0 && mark.Top >= 0 && mark.Right() <= room.Width &&
+                                mark.Bottom() <= room.Height)
+                        << "sample " << i << " at " << q.X << "," << q.Y;
+                    for (const TPanel& panel : room.Panels) {
+                        const TControlBox& b = panel.Box;
+                        const bool overlaps = mark.Left < b.Right() && b.Left < mark.Right() && mark.Top < b.Bottom() &&
+                                              b.Top < mark.Bottom();
+                        EXPECT_FALSE(overlaps) << "sample " << i << " at " << q.X << "," << q.Y << " under " << panel.Name;
+                    }
+                }
+                map.Image70Click();
+                EXPECT_EQ(NightVisObjMode, 0);
+                EXPECT_EQ(static_cast<double>(MapScale), static_cast<double>(scale));
             }
 }
 
