@@ -454,6 +454,7 @@ void TCelvo::Button49Click() {
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);
     ShowCommandBarCaptions(english);
+    modes_->Place(ClientWidth(), ClientHeight());  // the second "kol-4" for the refitted row
     shell::ShowSkyModeCaption();  // the sky-mode switch offers its mode in the language
 }
 

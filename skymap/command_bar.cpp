@@ -38,36 +38,43 @@ vcl::TPanel* MakePanel(vcl::TForm& window, const char* name, int width, int heig
     return panel;
 }
 
+// The first row of the command bar: its captions in their order after the colour mode's label,
+// each with what a click runs. The Julian day's read-out comes last.
+struct TFirstRowEntry {
+    const char* Name;
+    const char* Caption;
+    void (TSkyMapCommands::*Click)();
+    void (*Command)() = nullptr;  // runs another part's command by name
+};
+const TFirstRowEntry kFirstRow[] = {
+    {"Label23", "Goto", &TSkyMapCommands::Label23Click},
+    {"Label65", "info-1", &TSkyMapCommands::Label65Click},
+    {"Label42", "notes]", &TSkyMapCommands::Label42Click},
+    {"Label1", "stopeR", nullptr, [] { RunCommand("Label1Click"); }},
+    {"Label101", "palOmar", &TSkyMapCommands::Label101Click},
+    {"Label45", "WIERZCH", &TSkyMapCommands::Label45Click},
+    {"Label73", "POMOC", &TSkyMapCommands::Label73Click},
+    {"Label184", "korekta czasu", &TSkyMapCommands::Label184Click},
+    {"Label6", " - ", &TSkyMapCommands::Label6Click},
+    {"Label7", " + ", &TSkyMapCommands::Label7Click},
+    {"Label160", "data5", &TSkyMapCommands::Image8Click},
+    {"Label165", "daty-6", nullptr, [] { RunCommand("Label165Click"); }},
+    {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
+    {"Label136", "info-3", nullptr, [] { RunCommand("Label136Click"); }},
+    {"Label27", "", &TSkyMapCommands::Label27Click},
+};
+
+// The space the bar keeps free at its right end.
+constexpr int kBarRightMargin = 6;
+
 }  // namespace
 
 void TCelvoSkyMap::PlaceCommandLabels(vcl::TPanel* bar) {
-    const struct {
-        const char* Name;
-        const char* Caption;
-        void (TSkyMapCommands::*Click)();
-        void (*Command)() = nullptr;  // runs another part's command by name
-    } labels[] = {
-        {"Label23", "Goto", &TSkyMapCommands::Label23Click},
-        {"Label65", "info-1", &TSkyMapCommands::Label65Click},
-        {"Label42", "notes]", &TSkyMapCommands::Label42Click},
-        {"Label1", "stopeR", nullptr, [] { RunCommand("Label1Click"); }},
-        {"Label101", "palOmar", &TSkyMapCommands::Label101Click},
-        {"Label45", "WIERZCH", &TSkyMapCommands::Label45Click},
-        {"Label73", "POMOC", &TSkyMapCommands::Label73Click},
-        {"Label184", "korekta czasu", &TSkyMapCommands::Label184Click},
-        {"Label6", " - ", &TSkyMapCommands::Label6Click},
-        {"Label7", " + ", &TSkyMapCommands::Label7Click},
-        {"Label160", "data5", &TSkyMapCommands::Image8Click},
-        {"Label165", "daty-6", nullptr, [] { RunCommand("Label165Click"); }},
-        {"Label126", " Q-efe", &TSkyMapCommands::Label126Click},
-        {"Label136", "info-3", nullptr, [] { RunCommand("Label136Click"); }},
-        {"Label27", "", &TSkyMapCommands::Label27Click},
-    };
     // Each label sizes itself to its caption in its own font, so its click area is the
     // caption as drawn; the labels follow one another from the colour-mode label "kol-4"
     // with a gap between the captions.
     std::vector<vcl::TLabel*> placed;
-    for (const auto& l : labels) {
+    for (const TFirstRowEntry& l : kFirstRow) {
         vcl::TLabel* label = MakeLabel(bar, l.Name, l.Caption, 0, 5, 0);
         label->Font.SetSize(8);
         label->SetAutoSize(true);
@@ -187,13 +194,24 @@ void TCelvoSkyMap::CreateSecondRow(vcl::TPanel* bar) {
 }
 
 void TCelvoSkyMap::FitCommandBar() {
-    const vcl::TControl* bar = FindMapControl("Panel1");
-    if (!bar) return;
-    const auto* panel = dynamic_cast<const vcl::TWinControl*>(bar);
+    const auto* panel = dynamic_cast<const vcl::TWinControl*>(FindMapControl("Panel1"));
+    if (!panel) return;
+    // The first row: the commands keep their places; from the first that does not end
+    // within the bar on, they give way (the F keys and the menus still reach them) until the
+    // bar is wide enough again. The second "kol-4" at the bar's right end gives way to those
+    // that show (TModeControls::Place).
+    bool room = true;
+    for (const TFirstRowEntry& e : kFirstRow) {
+        vcl::TControl* c = vcl::FindControl(*panel, e.Name);
+        if (!c) continue;
+        room = room && c->Left() + c->Width() <= panel->Width();
+        c->SetVisible(room);
+    }
+    // The second row: each entry that fits after those before it, clear of the bar's end.
+    const int right = panel->Width() - kBarRightMargin;
     int left = 8;
-    const int right = bar->Width() - 6;
     for (const TRowEntry& e : kSecondRow) {
-        vcl::TControl* c = panel ? vcl::FindControl(*panel, e.Name) : nullptr;
+        vcl::TControl* c = vcl::FindControl(*panel, e.Name);
         if (!c) continue;
         const bool fits = left + c->Width() <= right;
         c->SetVisible(fits);
@@ -210,6 +228,8 @@ void TCelvoSkyMap::ShowCommandBarCaptions(bool english) {
         if (e.Kind == K::Caption)
             if (auto* label = dynamic_cast<vcl::TLabel*>(vcl::FindControl(*bar, e.Name)))
                 label->SetCaption(english ? e.English : e.Polish);
+    // The first row's captions, translated with the window's, take their new widths.
+    FitCommandBar();
 }
 
 void TCelvoSkyMap::CreateCentrePanels() {

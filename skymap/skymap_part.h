@@ -69,13 +69,16 @@ public:
     // The command labels of the bar Panel1 ("Goto", "info-1", "notes]", "stopeR", ...), laid
     // on the bar once the window has made it.
     void PlaceCommandLabels(vcl::TPanel* bar);
-    // The bar's second row, the display switches and the commands the first row has no room
-    // for, laid out for the bar's width: each shows where it fits, in its order (from 1280
-    // pixels on, all of them). Each caption is as wide as its longest text in either language,
-    // so the row stands still when the language or the sky-mode caption changes.
+    // Both rows of the bar laid out for its width (from 1280 pixels on, everything shows).
+    // The first row's commands keep the places they were given; from the first that does not
+    // end within the bar on, they are hidden. The second row (the display
+    // switches and the commands the first row has no room for): each shows where it fits, in
+    // its order. Each of its captions is as wide as its longest text in either
+    // language, so that row stands still when the language or the sky-mode caption changes.
     void FitCommandBar();
     // The second row's captions in the language (the sky-mode switch's caption is the
-    // settings'; the others are the bar's own).
+    // settings'; the others are the bar's own), and both rows fitted again for the widths of
+    // the first row's captions as the language switch has translated them.
     void ShowCommandBarCaptions(bool english);
 
     // Variable-type lists of the limits panel: the clicked entry becomes the filter.

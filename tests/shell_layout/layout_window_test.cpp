@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/time_globals.h"
 #include "core/window_globals.h"
@@ -282,3 +285,94 @@ TEST_F(LayoutWindow, APlanetBeyondTheFirstClientWidthIsDrawnAndPickedAfterAMaxim
 }
 
 }  // namespace
+
+namespace {
+
+// The commands of the command bar's first row, in their order, and of its second row.
+const char* const kFirstRowCommands[] = {"Label23",  "Label65", "Label42", "Label1",   "Label101",
+                                         "Label45",  "Label73", "Label184", "Label6",  "Label7",
+                                         "Label160", "Label165", "Label126", "Label136", "Label27"};
+const char* const kSecondRowCommands[] = {"Label67",  "Label102", "Label66",  "Label51",  "Label52",  "Label48",
+                                          "Label64",  "Label238", "Label192", "Label237", "Label142", "Label191",
+                                          "Label190", "Label186", "Label163", "Image8",   "Image9",   "Image39",
+                                          "Image40",  "Label134", "Label324"};
+
+// What is wrong with the command bar as it stands: a visible control of it reaching beyond
+// it, two visible controls of one row over each other.
+std::vector<std::string> CommandBarFaults() {
+    std::vector<std::string> faults;
+    const vcl::TPanel& bar = *Celvo->Panel1;
+    std::vector<const vcl::TControl*> shown;
+    for (const vcl::TControl* c : bar.Controls())
+        if (c->Visible()) shown.push_back(c);
+    auto span = [](const vcl::TControl* c) {
+        return c->Name + " at " + std::to_string(c->Left()) + ".." + std::to_string(c->Left() + c->Width());
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const vcl::TControl* a = shown[i];
+        if (a->Left() < 0 || a->Left() + a->Width() > bar.Width() || a->Top() < 0 || a->Top() + a->Height() > bar.Height())
+            faults.push_back(span(a) + " reaches beyond the bar of " + std::to_string(bar.Width()));
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const vcl::TControl* b = shown[j];
+            const bool sameRow = a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+            const bool over = a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width();
+            if (sameRow && over) faults.push_back(span(a) + " over " + span(b));
+        }
+    }
+    return faults;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    return all;
+}
+
+}  // namespace
+
+// The command bar's two rows at every width the window is given, in both languages: what has
+// no room before the bar's right end gives way (the F keys and menus still reach it) and comes
+// back when the window is widened; nothing stands past the bar's end or over another control
+// of its row. At the common screen widths every command shows.
+TEST_F(LayoutWindow, TheCommandBarKeepsItsRowsInsideItAtEveryWidth) {
+    // The texts the language switch reads, where the folder has none.
+    for (const char* f : {"help_eng.txt", "pomoc_vm_eng.txt", "key_eng.txt", "star_info_eng.txt", "hinty_eng.txt",
+                          "help.txt", "pomoc_vm_pol.txt", "key_pol.txt", "star_info.txt", "hinty_pol.txt"})
+        if (!fs::exists(folder.path() / f)) folder.Put(f, "text\r\n");
+    // The first row's places on the widest window: they stay at every width.
+    std::map<std::string, int> places;
+    for (const char* name : kFirstRowCommands) places[name] = Box(name).Left;
+    std::vector<int> widths;
+    for (int w = 900; w <= 1920; w += 15) widths.push_back(w);
+    for (int language = 0; language < 2; ++language) {
+        SCOPED_TRACE(UiLanguage);
+        // Narrowed, widened again, and every width in between both ways.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int width : widths) {
+                ResizeClient(width, 760);
+                ASSERT_EQ(Celvo->ClientWidth(), width);
+                Celvo->SetControlText("Label27", "JD 2461391.79419");  // as each redraw writes it
+                const std::vector<std::string> faults = CommandBarFaults();
+                EXPECT_TRUE(faults.empty()) << width << ":" << Joined(faults);
+                // A command of the first row gives way only when it, or one before it, would
+                // reach past the bar's end.
+                bool cut = false;
+                for (const char* name : kFirstRowCommands) {
+                    EXPECT_EQ(Box(name).Left, places[name]) << width << ": " << name;
+                    cut = cut || Box(name).Right() > width;
+                    EXPECT_EQ(controls::IsVisible(name), !cut) << width << ": " << name;
+                }
+            }
+            std::reverse(widths.begin(), widths.end());
+        }
+        for (int width : {1280, 1366, 1920}) {
+            ResizeClient(width, 760);
+            for (const char* name : kFirstRowCommands) EXPECT_TRUE(controls::IsVisible(name)) << width << ": " << name;
+            for (const char* name : kSecondRowCommands) EXPECT_TRUE(controls::IsVisible(name)) << width << ": " << name;
+        }
+        // The language changed on a narrow window: the captions' new widths keep to the bar too.
+        ResizeClient(1000, 760);
+        Celvo->Label221Click();
+        EXPECT_TRUE(CommandBarFaults().empty()) << "after the language switch:" << Joined(CommandBarFaults());
+    }
+}
