@@ -319,7 +319,11 @@ void FormCreate(TStartupWindow& window) {
         AsteroidCount = 0;
         window.ShowAsteroidNotice();
     }
-    controls::SetText("Label390", "Max = " + vcl::IntToStr(AsteroidCount));
+    // The number field takes asteroid numbers, and an orbit file may hold only some of them:
+    // the bound it shows is the highest number in the file, not the count of its records.
+    int32_t highest = 0;
+    for (int32_t k = 1; k <= AsteroidCount; ++k) highest = std::max(highest, MinorBodyElements[k].Number);
+    controls::SetText("Label390", "Max = " + vcl::IntToStr(highest));
 }
 
 bool FormActivate(TStartupWindow& window) {

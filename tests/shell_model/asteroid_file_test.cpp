@@ -71,7 +71,7 @@ TEST_F(AsteroidFile, KeepsTheLinesThatConvertAndDropsEveryOther) {
         WithColumns(Orbit("00011", "(11) Parthenope"), 93, " +2.7666E+0"),
     });
     ASSERT_EQ(AsteroidCount, 4);
-    EXPECT_EQ(Max(), "Max = 4");
+    EXPECT_EQ(Max(), "Max = 11");  // the highest number the field takes, not the count
     EXPECT_EQ(MinorBodyElements[1].Name, "(1) Ceres" + std::string(18, ' '));
     EXPECT_EQ(MinorBodyElements[2].Name.substr(0, 8), "(3) Juno");
     EXPECT_FLOAT_EQ(MinorBodyElements[2].H, 5.5f);
