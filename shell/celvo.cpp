@@ -27,6 +27,7 @@
 #include "events/model/event_lists.h"
 #include "events/registered_commands.h"
 #include "objects/model/registered_commands.h"
+#include "objects/model/variable_stars.h"
 #include "office/office_windows.h"
 #include "planners/planner_windows.h"
 #include "skymap/model/display_flags.h"
@@ -446,6 +447,12 @@ void TCelvo::Button49Click() {
     std::vector<std::string> pairs = controls::GetLines("ListBox17");
     for (std::string& line : pairs) line = events::PlanetaryLineInLanguage(line, english);
     if (pairs != controls::GetLines("ListBox17")) controls::SetLines("ListBox17", pairs);
+    // And the minima lists of Algol and beta Lyrae: their headings.
+    for (const char* list : {"ListBox26", "ListBox27"}) {
+        std::vector<std::string> minima = controls::GetLines(list);
+        for (std::string& line : minima) line = objects::MinimaLineInLanguage(line, english);
+        if (minima != controls::GetLines(list)) controls::SetLines(list, minima);
+    }
     // The user's object list: its decimals with the sign of the language.
     ListBox11->ShowItemsAgain();
     vcl::SetMessagesInPolish(!english);

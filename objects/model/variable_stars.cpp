@@ -2,6 +2,7 @@
 #include "objects/model/variable_stars.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "core/calendar.h"
 #include "core/celvo_astro.h"
@@ -63,13 +64,31 @@ std::optional<TUtMoment> ParsedMinimum(std::string_view line) {
     return m;
 }
 
+namespace {
+
+// The headings of the two lists, Polish and English, and the words before the date of the end.
+const struct {
+    const char* Polish;
+    const char* English;
+} MinimaHeadings[] = {{"Minima Algola (czas UT)", "Minima of Algol (UT)"},
+                      {"Minima beta Lyrae (czas UT)", "Minima of beta Lyrae (UT)"}};
+constexpr std::string_view EndPolish = "Lista kończy się ", EndEnglish = "The list ends on ";
+
+}  // namespace
+
+std::string MinimaLineInLanguage(const std::string& line, bool english) {
+    for (const auto& h : MinimaHeadings)
+        if (line == h.Polish || line == h.English) return english ? h.English : h.Polish;
+    for (std::string_view end : {EndPolish, EndEnglish})
+        if (line.starts_with(end)) return std::string(english ? EndEnglish : EndPolish) + line.substr(end.size());
+    return line;
+}
+
 std::vector<std::string> MinimaListFrom(const std::vector<std::string>& lines, double jd, bool algol,
                                         bool english) {
     std::vector<std::string> list;
-    if (english)
-        list.push_back(algol ? "Minima of Algol (UT)" : "Minima of beta Lyrae (UT)");
-    else
-        list.push_back(algol ? "Minima Algola (czas UT)" : "Minima beta Lyrae (czas UT)");
+    const auto& heading = MinimaHeadings[algol ? 0 : 1];
+    list.push_back(english ? heading.English : heading.Polish);
     const double dayStart = std::floor(jd - 0.5) + 0.5;
     std::optional<TUtMoment> last;
     for (const std::string& line : lines) {
@@ -81,7 +100,7 @@ std::vector<std::string> MinimaListFrom(const std::vector<std::string>& lines, d
     }
     if (list.size() == 1 && last) {
         const std::string date = std::to_string(last->Year) + "-" + Two(last->Month) + "-" + Two(last->Day);
-        list.push_back(english ? "The list ends on " + date : "Lista kończy się " + date);
+        list.push_back(std::string(english ? EndEnglish : EndPolish) + date);
     }
     return list;
 }

@@ -23,6 +23,9 @@ std::optional<TUtMoment> ParsedMinimum(std::string_view line);
 // line says on which date they end; lines that are no minimum are left out.
 std::vector<std::string> MinimaListFrom(const std::vector<std::string>& lines, double jd, bool algol,
                                         bool english);
+// A line of a minima list in the other language: the heading and the line naming the list's
+// end are worded in `english` or Polish; a minimum line is the same in both and stays.
+std::string MinimaLineInLanguage(const std::string& line, bool english);
 // Opens ListBox26 (Algol) or ListBox27 (beta Lyrae) with the minima from the displayed
 // date on (MinimaListFrom of the lines loaded at start-up, for CurrentJD and UiLanguage).
 void ShowMinimaList(const char* listBox);

@@ -717,6 +717,24 @@ TEST_F(Readability, ThePlanetaryConjunctionListSpeaksTheLanguageInForce) {
                                         "2040 10 31  11:01:47  Jowisz   - Saturn       68`  h= 30.4  az=  17.2"}));
 }
 
+// The minima lists of Algol and beta Lyrae, open, take the language's heading and end line;
+// their minima stay as they are.
+TEST_F(Readability, TheMinimaListsSpeakTheLanguageInForce) {
+    ASSERT_EQ(UiLanguage, "polski");
+    const std::vector<std::string> algol = {"Minima Algola (czas UT)", "Dec 28  2026  18:04"};
+    const std::vector<std::string> lyrae = {"Minima beta Lyrae (czas UT)", "Lista kończy się 2030-12-30"};
+    controls::SetLines("ListBox26", algol);
+    controls::SetLines("ListBox27", lyrae);
+    Press(vcl::VK_F4);
+    EXPECT_EQ(controls::GetLines("ListBox26"),
+              (std::vector<std::string>{"Minima of Algol (UT)", "Dec 28  2026  18:04"}));
+    EXPECT_EQ(controls::GetLines("ListBox27"),
+              (std::vector<std::string>{"Minima of beta Lyrae (UT)", "The list ends on 2030-12-30"}));
+    Press(vcl::VK_F4);
+    EXPECT_EQ(controls::GetLines("ListBox26"), algol);
+    EXPECT_EQ(controls::GetLines("ListBox27"), lyrae);
+}
+
 // The annual window's two table buttons say the same thing of the Sun and of the Moon.
 TEST_F(Readability, TheSunAndMoonTableButtonsAreWordedAlike) {
     auto caption = [](const char* name) {

@@ -371,7 +371,7 @@ TEST_F(DateSettingTest, KeySevenSetsTheClocksInstantToTheSecond) {
     EXPECT_EQ(window.ControlText("Edit79"), "2011-11-21  13:05");
 }
 
-// A date set, the bar's steps, midnight and 0h UT keep the map's altitude and azimuth: the
+// A date set, the bar's steps, midnight, 0h UT and now keep the map's altitude and azimuth: the
 // centre's right ascension and declination are those under the view at the new instant.
 TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
     const struct { long double altitude, viewAzimuth; } views[] = {{30, 90.001}, {62, 250}, {-5, 10}};
@@ -382,6 +382,7 @@ TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
         {"0h UT", [this] { window.Panel142Click(); }},
         {"+10 min", [this] { window.Shape67MouseDown(); }},
         {"-1 day", [this] { window.Shape25MouseDown(); }},
+        {"now, then closed", [this] { window.Image364Click(); window.Image363Click(); }},
     };
     for (const auto& v : views)
         for (const auto& set : sets) {

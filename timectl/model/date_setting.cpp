@@ -204,6 +204,7 @@ void TCelvoTimeControl::Image204Click() {
 
 void TCelvoTimeControl::Image364Click() {
     timectl::procedures::Button10Click();
+    timectl::procedures::ViewCentreFromAltAz();  // the view kept: the centre moves on the sky
     DateDigits = timectl::DigitsFromClock(NowDateKey, NowStamp);
     Button141Click();
 }
