@@ -305,6 +305,9 @@ TAnnular::TAnnular() {
     Image1->SetHint("  Planetoida o numerze z pola poniżej  ");
     Image1->OnClick = [this] { Image1Click(); };
     Edit2 = MakeEdit(Panel2, "Edit2", 890, 536, 55);
+    // A record number has at most the digits of the records kept; its label beside the
+    // picture shows that many whole.
+    Edit2->SetMaxLength(static_cast<int>(std::to_string(AsteroidCapacity).size()));
     Edit2->SetText("12");
     Edit2->OnChange = [this] { Edit2Change(); };
     Panel1 = PushPanel(Panel2, "Panel1", 688, 576 - 40, 176, 40, [this] { Panel1Click(); });

@@ -103,6 +103,12 @@ TEST(AnnualWindow, TheAsteroidNumberStandsClearOfThePictures) {
                                          static_cast<const vcl::TControl*>(window.Image1)})
         EXPECT_FALSE(rect(window.Label7).intersects(rect(picture))) << picture->Name;
     EXPECT_LE(window.Label7->Left() + window.Label7->Width(), 960);
+    // The number as typed, at the most the field takes (records run to six digits), is
+    // written whole inside the window.
+    window.Edit2->SetText("99999999");
+    EXPECT_EQ(window.Label7->Caption(), window.Edit2->Text());
+    EXPECT_EQ(window.Edit2->Text(), "999999");
+    EXPECT_LE(window.Label7->Left() + window.Label7->Width(), 960) << window.Label7->Caption();
 }
 
 // The month field of the monthly diagram steps into the next or the previous year from 13 and
