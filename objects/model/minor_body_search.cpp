@@ -120,17 +120,21 @@ bool FixedField(const std::string& typed, int width, int decimals, size_t readWi
     return out.size() == static_cast<size_t>(width) && TrimmedName(out).size() <= readWidth;
 }
 
-// "YYYY MM DD.ddddd" with the decimals padded with "0" (or cut) to 15 characters.
+// "YYYY MM DD.ddddd" (DD may be " D") with the decimals padded with "0" (or cut) to 15 characters.
 bool PerihelionDate(const std::string& typed, std::string& out) {
     std::string s = TrimmedName(typed);
     for (char& c : s)
         if (c == ',') c = '.';
     if (s.size() < 11 || s[4] != ' ' || s[7] != ' ' || s[10] != '.') return false;
     const std::string_view v(s);
-    if (!AllDigits(v.substr(0, 4)) || !AllDigits(v.substr(5, 2)) || !AllDigits(v.substr(8, 2))) return false;
+    // A day under 10 may have a blank for its tens, as the file itself writes it ("2025 08  1.5").
+    const bool blankTens = s[8] == ' ';
+    const std::string_view day = blankTens ? v.substr(9, 1) : v.substr(8, 2);
+    if (!AllDigits(v.substr(0, 4)) || !AllDigits(v.substr(5, 2)) || !AllDigits(day)) return false;
     if (s.size() > 11 && !AllDigits(v.substr(11))) return false;
-    const int month = (s[5] - '0') * 10 + (s[6] - '0'), day = (s[8] - '0') * 10 + (s[9] - '0');
-    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const int month = (s[5] - '0') * 10 + (s[6] - '0');
+    const int dayNumber = (blankTens ? 0 : (s[8] - '0') * 10) + (s[9] - '0');
+    if (month < 1 || month > 12 || dayNumber < 1 || dayNumber > 31) return false;
     out = (s + "0000000000000").substr(0, 15);
     return true;
 }

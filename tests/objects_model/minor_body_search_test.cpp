@@ -383,6 +383,29 @@ TEST_F(MinorBodySearchTest, FieldsThatDoNotFitTheirColumnsAreRefusedBeforeTheFil
     EXPECT_TRUE(controls::IsVisible("Label_Edit76Error"));
 }
 
+// The file writes a perihelion day under 10 with a blank for its tens ("2025 08  1.5221"), and
+// the panel shows the date as the file holds it: that date is taken back as it stands.
+TEST_F(MinorBodySearchTest, APerihelionDayWrittenWithABlankTensIsTaken) {
+    const struct {
+        const char* date;
+        bool taken;
+        const char* written;
+    } cases[] = {{"2025 08  1.5221", true, "2025 08  1.5221"}, {"2025 08 01.5", true, "2025 08 01.5000"},
+                 {"2025 08  0.5", false, ""}, {"2025 08   1.5", false, ""}, {"2025 08 1 .5", false, ""}};
+    for (const auto& c : cases) {
+        const objects::TCometLine line = objects::BuildCometLine(
+            {"C/2022 N2 (Test)", "0.5", "0.9", "12.5", "8.5", "100.25", "200.75", c.date}, NowDateKey);
+        EXPECT_EQ(line.BadFields.empty(), c.taken) << c.date;
+        if (c.taken) EXPECT_EQ(line.Line.substr(14, 15), c.written) << c.date;
+    }
+    // Through the panel: adding what the fields hold.
+    TypeComet("0.5", "2025 08  1.5221");
+    w.Panel309Click();
+    EXPECT_FALSE(controls::IsVisible("Label_Edit78Error"));
+    EXPECT_EQ(CometCount, 8);
+    EXPECT_EQ(CometLines[8].substr(14, 15), "2025 08  1.5221");
+}
+
 TEST_F(MinorBodySearchTest, CorrectingReplacesTheSelectedLineOnly) {
     const std::vector<std::string> before = vcl::ReadAllLines("./Soft00Cmt.txt");
     TypeComet("0.5");
