@@ -209,6 +209,54 @@ TEST_F(UserDateListTest, PassLineMarksThePassAndLoadsItsSiteFromTheFilesThatExis
     EXPECT_EQ(CurrentHorizonNumber, 58);
 }
 
+// A pass table gives the local time of the site it was made for: the line's time is read in
+// that site's zone and summer time, whatever zone the program stood in before.
+TEST_F(UserDateListTest, PassLineTimeIsTheLocalTimeOfItsSite) {
+    Summer2012();
+    const std::string profile = "\r\n-180 05\r\n+180 05\r\n";
+    folder.Put("hor_01.txt", "Dom\r\nWarszawa\r\n21,0\r\n52,2\r\n1\r\n180\r\nWAW\r\n\r\n" + profile);
+    folder.Put("hor_02.txt", "Obserwatorium - Flagstaff (Arizona)\r\nFlagstaff\r\n-111,7\r\n35,2\r\n-7\r\n180\r\nFLG\r\n\r\n" +
+                                 profile);
+    const std::string iss = "  60  090  ISS  -3 mag" + std::string(11, ' ');  // columns 21-53 of an ISS line
+    struct Place { int32_t zone; long double latitude, longitude; };
+    const Place warsaw{1, 52.2L, 21.0L}, flagstaff{-7, 35.2L, -111.7L};
+    struct Case {
+        const char* why;
+        Place from;
+        double shown;  // the instant shown before, UT
+        const char* line;
+        int32_t zone, summer;
+        double jd;  // the line's instant at its site, UT
+    };
+    const Case cases[] = {
+        {"west from winter", warsaw, TestJD(2011, 11, 21, 12, 0, 0),
+         "2012 12 19  19:10:00", -7, 0, TestJD(2012, 12, 20, 2, 10, 0)},
+        // The summer time of the instant shown before is not carried to a date in winter.
+        {"west from summer", warsaw, TestJD(2012, 7, 1, 10, 0, 0),
+         "2012 12 19  19:10:00", -7, 0, TestJD(2012, 12, 20, 2, 10, 0)},
+        {"east in winter", flagstaff, TestJD(2011, 11, 21, 12, 0, 0),
+         "2012 01 10  20:00:00", 1, 0, TestJD(2012, 1, 10, 19, 0, 0)},
+        {"east in summer", flagstaff, TestJD(2011, 11, 21, 12, 0, 0),
+         "2012 07 01  22:15:30", 1, 1, TestJD(2012, 7, 1, 20, 15, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TimeZoneHours = c.from.zone;
+        ObserverLatitude = c.from.latitude;
+        ObserverLongitude = c.from.longitude;
+        CurrentJD = c.shown;
+        SummerTime = SummerTimeAt(CurrentJD);
+        const std::string site = c.zone == -7 ? "Obserwatorium - Flagstaff (Arizona)" : "Dom";
+        Pick(c.line + iss + site);
+        EXPECT_EQ(CurrentHorizonNumber, c.zone == -7 ? 2 : 1);
+        EXPECT_EQ(TimeZoneHours, c.zone);
+        EXPECT_EQ(SummerTime, c.summer);
+        EXPECT_EQ(Shows(), c.line);
+        EXPECT_NEAR(static_cast<double>(CurrentJD), c.jd, 0.5 / 86400);
+        EXPECT_EQ(IssPass.Show, 1);
+    }
+}
+
 TEST_F(UserDateListTest, BadPassLineChangesNothing) {
     const double before = CurrentJD;
     List({"2012 01 10  20:14:09  4x  123  Iridium 55           Dom"});

@@ -174,6 +174,23 @@ void TCelvoTimeControl::ListBox10DblClick() {
     if (kind != timectl::TLineKind::Plain) pass = timectl::ReadPassLine(line, kind);
 
     NowRequestOff();
+    // A pass table gives the local time of the site it was made for: that site comes first,
+    // so that the line's time is read in its zone. The site gets the summer time the line's
+    // date has where the program stands (where the site's own rule holds, the conversion
+    // below takes that one); the flag of the instant shown before is not carried over.
+    if (pass) {
+        // The site files that exist are searched; a number without a file is passed over.
+        const int32_t site = timectl::SiteNumberOf(ReadSiteDescriptions(), pass->Site);
+        if (site > 0) {
+            // The pass was seen from that site: it is applied whole, as the settings' save does.
+            const TSitePanelTexts texts = ReadSiteFile(site);
+            const double lineJD = static_cast<double>(CalendarJulianDay(pass->Year, pass->Month, pass->Day, pass->Hour,
+                                                                        pass->Minute, pass->Second)) -
+                                  TimeZoneHours / 24.0;
+            ApplySite(SiteOfFile(texts, SummerTimeAt(lineJD)));
+            ShowSiteTexts(texts);
+        }
+    }
     const int starts[6] = {1, 6, 9, 13, 16, 19}, ends[6] = {4, 7, 10, 14, 17, 20};
     for (int k = 0; k < 6; ++k) {
         const size_t from = static_cast<size_t>(starts[k] - 1);
@@ -192,14 +209,6 @@ void TCelvoTimeControl::ListBox10DblClick() {
         event.Azimuth = pass->Azimuth;
         event.Label = pass->Text;
         TrackTarget = 0;
-        // The site files that exist are searched; a number without a file is passed over.
-        const int32_t site = timectl::SiteNumberOf(ReadSiteDescriptions(), pass->Site);
-        if (site > 0) {
-            // The pass was seen from that site: it is applied whole, as the settings' save does.
-            const TSitePanelTexts texts = ReadSiteFile(site);
-            ApplySite(SiteOfFile(texts, SummerTime));
-            ShowSiteTexts(texts);
-        }
     } else if (const auto body = timectl::TrackedBodyOf(line, BodyNames)) {
         TrackTargetName = *body;
         TrackTarget = 1;
