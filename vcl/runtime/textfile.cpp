@@ -378,7 +378,11 @@ void WriteAllLines(std::string_view name, const std::vector<std::string>& lines)
 }
 
 void WriteAnyLines(std::string_view name, const std::vector<std::string>& lines) {
-    SaveTextLinesWhole(ResolveName(name), lines);
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return Cp1250CanStore(l); }))
+        return WriteAllLines(name, lines);
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    ReplaceFile(ResolveName(name), bytes, std::string(name));
 }
 
 void AppendLines(std::string_view name, const std::vector<std::string>& lines) {
