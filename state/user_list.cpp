@@ -86,7 +86,7 @@ TLayerSwitch LayerSwitchOf(const TKind& kind) {
 }
 
 void SaveUserList(const std::vector<std::string>& lines) {
-    vcl::WriteAllLines("./user_list.txt", lines);
+    vcl::WriteAnyLines("./user_list.txt", lines);  // a listed planet line holds "º"
     SavedLines() = lines;
 }
 

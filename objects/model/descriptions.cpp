@@ -45,7 +45,7 @@ struct TMemo3Lines {
 
 // Saves Memo3 to the scratch copy and reads the copy back.
 std::vector<std::string> ListedLines(const char* scratch) {
-    vcl::WriteAllLines(scratch, controls::GetLines("Memo3"));
+    vcl::WriteAnyLines(scratch, controls::GetLines("Memo3"));
     return vcl::ReadAllLines(scratch);
 }
 
@@ -61,7 +61,7 @@ void TCelvoObjectCommands::Button20Click() {
     const bool listing = InfoMode == 2;
     TMemo3Lines memo{c.GetLines("Memo3")};
     if (listing) {
-        vcl::WriteAllLines("./roboczy.txt", memo.Lines);
+        vcl::WriteAnyLines("./roboczy.txt", memo.Lines);
         memo.Lines = {Title("       NGC - IC  objects info", "  (OpenNGC catalogue data, M. Verga, CC-BY-SA-4.0)",
                             "Turn-ON  NGC/IC", 123),
                       Rule(7, 116), std::string(6, ' ')};
@@ -196,7 +196,7 @@ void TCelvoObjectCommands::Button98Click() {
     // offered a photograph the list no longer had).
     const std::vector<std::string> listed =
         vcl::FileExists("./roboczy.txt") ? vcl::ReadAllLines("./roboczy.txt") : std::vector<std::string>{};
-    vcl::WriteAllLines("./roboczy2.txt", listed);
+    vcl::WriteAnyLines("./roboczy2.txt", listed);
     bool photograph = false;
     for (const std::string& line : listed) {
         const objects::TPhotograph p = objects::PhotographOf(line);

@@ -37,7 +37,7 @@ void TCelvoObjectCommands::Panel129Click() {
     InfoMode = 0;
     SetTimerEnabled(InformationTimer, false);
     c.SetLines("ListBox12", {});
-    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
+    vcl::WriteAnyLines("./roboczy.txt", c.GetLines("Memo3"));
     c.SetLines("ListBox12", vcl::ReadAllLines("./roboczy.txt"));
     c.SetVisible("Panel127", true);
     c.SetVisible("Panel126", false);

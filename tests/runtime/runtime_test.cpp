@@ -293,6 +293,34 @@ TEST(MemoFiles, RecogniseByteOrderMarks) {
     EXPECT_EQ(LoadTextLines(folder.path() / "ansi.txt"), (std::vector<std::string>{"ż", "b"}));
 }
 
+// A work file of shown lines keeps Windows-1250 while every line fits it; a line with a
+// character outside it ("º" of a planet's elongation) makes the file UTF-8 after a mark,
+// which ReadAllLines and TextFile read back unchanged.
+TEST(MemoFiles, WorkLinesAreWrittenWholeAndReadBack) {
+    TempProgramFolder folder;
+    const std::vector<std::string> polish = {"Łódź", "2,5"};
+    WriteAnyLines("./work.txt", polish);
+    EXPECT_EQ(folder.Get("work.txt"), "\xA3\xF3" "d\x9F\r\n2,5\r\n");
+    const std::vector<std::string> cases[] = {
+        {" Wenus   elong. = -45,61º", "Łódź"}, {"º"}, {"ż", "", "x€→y"}};
+    for (const auto& lines : cases) {
+        WriteAnyLines("./work.txt", lines);
+        EXPECT_EQ(folder.Get("work.txt").substr(0, 3), "\xEF\xBB\xBF");
+        EXPECT_EQ(ReadAllLines("./work.txt"), lines);
+        TextFile f;
+        AssignFile(f, "./work.txt");
+        Reset(f);
+        std::vector<std::string> read;
+        while (!Eof(f)) read.push_back(f.ReadLn());
+        CloseFile(f);
+        EXPECT_EQ(read, lines);
+    }
+    // The strict writer still refuses such a line and leaves the file as it was.
+    const std::string before = folder.Get("work.txt");
+    EXPECT_THROW(WriteAllLines("./work.txt", {"º"}), EConvertError);
+    EXPECT_EQ(folder.Get("work.txt"), before);
+}
+
 TEST(Platform, OpenerAcceptsWebAndProgramFilesOnly) {
     TempProgramFolder folder;
     folder.Put("ephemeris.txt", "x");

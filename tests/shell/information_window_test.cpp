@@ -120,6 +120,41 @@ TEST_F(InformationWindow, ThePhotographButtonFollowsTheListOfTheLastRightClick) 
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
+// A planet's line ends in the elongation's "º", a character Windows-1250 lacks: the list it
+// stands in is written to the work file and read back whole, with no error box, at the right
+// click, at a left press on the map (which still centres it), and by the notes' keys.
+class PlanetInformation : public InformationWindow {
+protected:
+    void SetUp() override {
+        objects::ForgetNoteFiles();
+        CopyShippedFolder();
+        StartMainWindowAt({2026, 12, 17, 9, 0, 0, 0});  // 10:00 in Warsaw: Venus in the south-east
+    }
+};
+
+TEST_F(PlanetInformation, APlanetsLineIsListedAndTheMapStillAnswersItsClicks) {
+    Celvo->Image42Click();  // Venus, tracked to the centre
+    Celvo->Button1Click();
+    controls::SetValue("SpinEdit18", 12);
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    ASSERT_TRUE(MemoHas("º")) << MemoText();
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_EQ(vcl::ReadAllLines("./roboczy.txt"), controls::GetLines("Memo3"));
+    // "Dodaj obiekt do listy": the list offered whole.
+    Celvo->Panel129Click();
+    EXPECT_EQ(controls::GetLines("ListBox12"), vcl::ReadAllLines("./roboczy.txt"));
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    static_cast<vcl::TForm*>(Celvo)->SetKeyPreview(true);
+    Key(Qt::Key_S, "s");
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    const long double azimuth = ViewAzimuth;
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX / 2, MapCentreY), Qt::LeftButton);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+    EXPECT_NE(ViewAzimuth, azimuth) << "the left press centres the map";
+}
+
 // MENU opened after a right click away from the map centre (its opening redraws the map): its
 // description commands act on the object clicked, not on what stands at the centre.
 TEST_F(InformationWindow, MenusDescriptionsActOnTheObjectRightClickedAwayFromTheCentre) {

@@ -88,6 +88,12 @@ std::string ReadBytes(const fs::path& path, const std::string& name) {
 // same in both and are kept in their own block rather than copied.
 TByteBlock DecodedBlock(TByteBlock bytes) {
     if (IsAscii(bytes.view())) return bytes;
+    // A file written whole in UTF-8 after a byte-order mark (WriteAnyLines) is read as it is.
+    if (bytes.view().substr(0, 3) == "\xEF\xBB\xBF") {
+        TByteBlock text(bytes.size() - 3);
+        std::copy(bytes.data() + 3, bytes.data() + bytes.size(), text.data());
+        return text;
+    }
     TByteBlock text(Cp1250Utf8Length(bytes.view()));
     Cp1250ToUtf8(bytes.view(), text.data());
     return text;
@@ -369,6 +375,14 @@ TByteBlock ReadDecodedBlock(std::string_view name) {
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines) {
     const std::string n(name);
     ReplaceFile(ResolveName(name), EncodeLines(lines, n), n);
+}
+
+void WriteAnyLines(std::string_view name, const std::vector<std::string>& lines) {
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return Cp1250CanStore(l); }))
+        return WriteAllLines(name, lines);
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    ReplaceFile(ResolveName(name), bytes, std::string(name));
 }
 
 void AppendLines(std::string_view name, const std::vector<std::string>& lines) {

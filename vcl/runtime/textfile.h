@@ -98,6 +98,10 @@ std::string ReadDecodedText(std::string_view name);
 TByteBlock ReadDecodedBlock(std::string_view name);
 // Writes the lines beside the target and renames over it: a failure leaves the old file.
 void WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
+// The same for a work file of lines the program shows (the information list), which may hold
+// a character Windows-1250 lacks: such a file is written whole in UTF-8 after a byte-order
+// mark, which ReadAllLines reads back unchanged.
+void WriteAnyLines(std::string_view name, const std::vector<std::string>& lines);
 // Adds lines at the end of an existing file (a missing one raises EInOutError): the whole
 // file is written anew beside it and renamed over, after ending a last line that lacks its
 // line end. Every append of the program goes through here (or TextFile::Append).

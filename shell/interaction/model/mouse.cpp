@@ -196,7 +196,7 @@ void TCelvoInteractionCommands::RightPress() {
     RedrawSkyMap();
     RunCommand("Label65Click");
     // The list this click made is the one the photograph button tests after it.
-    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
+    vcl::WriteAnyLines("./roboczy.txt", c.GetLines("Memo3"));
 }
 
 void TCelvoInteractionCommands::LeftPress(int x, int y) {
@@ -232,7 +232,7 @@ void TCelvoInteractionCommands::LeftPress(int x, int y) {
     }
 
     if (c.IsVisible("Memo1")) CloseSideMemo();
-    vcl::WriteAllLines("./roboczy.txt", c.GetLines("Memo3"));
+    vcl::WriteAnyLines("./roboczy.txt", c.GetLines("Memo3"));
     RunCommand("Button98Click");
     if (CrossMode == 1 && std::abs(x - MapCentreX) <= InfoBoxSize && std::abs(y - MapCentreY) <= InfoBoxSize) {
         // A press inside the information box opens the descriptions of what it lists.
@@ -340,7 +340,7 @@ void TCelvoInteractionCommands::Image262Click() {
     // descriptions or notes an earlier command put in its place) its copy is brought up to
     // date first, as the Polish command does.
     const std::vector<std::string> memo = controls::GetLines("Memo3");
-    if (MemoListsObjects(memo)) vcl::WriteAllLines("./roboczy.txt", memo);
+    if (MemoListsObjects(memo)) vcl::WriteAnyLines("./roboczy.txt", memo);
     OpenDescriptions();
     AddEnglishNotes(" " + std::string(116, '-'));
 }
