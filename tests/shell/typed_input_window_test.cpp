@@ -210,6 +210,28 @@ TEST_F(TypedInput, ClosingAfterAFailedSaveLeavesTheSiteItsName) {
     EXPECT_EQ(controls::GetText("Edit7"), "21,0122");
 }
 
+// Esc closes the settings panel as its "Zamknij" does: what was typed and not saved is dropped,
+// and the panel opened again shows the settings in force (a later save wrote the forgotten
+// typing).
+TEST_F(TypedInput, EscDropsWhatTheSettingsPanelHeldUnsaved) {
+    const std::string site = controls::GetText("Edit34"), fov = controls::GetText("Edit2"),
+                      longitude = controls::GetText("Edit7");
+    RunCommand("Label20Click");
+    ASSERT_TRUE(controls::IsVisible("Panel10"));
+    TypeInto("Edit2", "77");
+    TypeInto("Edit7", "10");
+    ASSERT_NE(controls::GetText("Edit34"), site);  // the typed place named for what it is
+    MapKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controls::IsVisible("Panel10"));
+    RunCommand("Label20Click");
+    ASSERT_TRUE(controls::IsVisible("Panel10"));
+    EXPECT_EQ(controls::GetText("Edit2"), fov);
+    EXPECT_EQ(controls::GetText("Edit7"), longitude);
+    EXPECT_EQ(controls::GetText("Edit34"), site);
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
+}
+
 // A typed place is named in the language in force, and named again when the language is
 // switched: no "własna pozycja" in the English display, no "own position" in the Polish one;
 // a name the user typed is kept in either.

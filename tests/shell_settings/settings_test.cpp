@@ -382,6 +382,17 @@ TEST_F(SettingsPanel, StartChoicesNeedAWholeWindowSizeAndApplyAtOnce) {
     controls::SetChecked("RadioButton31", true);
     controls::SetText("Edit102", "1600px");
     controls::SetText("Edit103", "900");
+    // The refusal names the field in the language in force.
+    for (const auto& [language, field] : {std::pair{"polski", "Szerokość okna: "}, {"english", "Window width: "}}) {
+        UiLanguage = language;
+        try {
+            w.Panel400Click();
+            ADD_FAILURE() << "a width of 1600px taken";
+        } catch (const vcl::EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(field, 0), 0u) << e.what();
+        }
+    }
+    UiLanguage = "polski";
     EXPECT_THROW(w.Panel400Click(), vcl::EConvertError);
     EXPECT_EQ(folder.Get("startmax.txt"), startmax);
     EXPECT_EQ(folder.Get("hd.txt"), hd);

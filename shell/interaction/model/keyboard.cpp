@@ -124,6 +124,11 @@ void TCelvoInteractionCommands::CloseOpenPanels() {
             RunCommand("Image339Click");
             return;
         }
+        // The settings close as their "Zamknij" closes them: what was typed and not saved goes.
+        if (std::string_view(control) == "Panel10") {
+            RunCommand("Panel137Click");
+            return;
+        }
         if (std::string_view(control) == "Memo1") CloseSideMemo();
         c.SetVisible(control, false);
         if (std::string_view(control) == "Panel378") c.SetVisible("Memo17", false);

@@ -6,6 +6,7 @@
 void RegisterSettingsCommands(TCelvoSettingsCommands& part, cmd::TCommandRegistry& registry) {
     TCelvoSettingsCommands* const p = &part;
     registry.Register("Label20Click", [p] { p->Label20Click(); });
+    registry.Register("Panel137Click", [p] { p->Panel137Click(); });
     registry.Register("Image85Click", [p] { p->Image85Click(); });
     registry.Register("Label324Click", [p] { p->Label324Click(); });
     registry.Register("Panel449Click", [p] { p->Panel449Click(); });

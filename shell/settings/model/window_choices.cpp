@@ -1,6 +1,7 @@
 // The start-up window choices and their files, the window geometry switch and the Home and
 // W key presets.
 #include "core/celvo_astro.h"
+#include "core/window_globals.h"
 #include "shell/interaction/model/interaction_commands.h"
 #include "state/control_checks.h"
 #include "state/control_text.h"
@@ -40,11 +41,12 @@ void WriteWindowSizes(int32_t width, int32_t height, int32_t currentWidth, int32
 
 namespace {
 
-int32_t SizeField(const char* caption, const char* edit) {
+// A window size typed into `edit`; a refusal names the field in the language in force.
+int32_t SizeField(const char* polish, const char* english, const char* edit) {
     try {
         return vcl::StrToInt(controls::GetText(edit));
     } catch (const vcl::EConvertError& e) {
-        throw vcl::EConvertError(std::string(caption) + ": " + e.what());
+        throw vcl::EConvertError(std::string(UiLanguage == "english" ? english : polish) + ": " + e.what());
     }
 }
 
@@ -72,8 +74,8 @@ void TCelvoSettingsCommands::Image389Click() { controls::SetVisible("Panel438", 
 
 void TCelvoSettingsCommands::SaveStartChoices() {
     // The start-up reads the chosen size as whole numbers: anything else would stop it there.
-    const int32_t width = SizeField("Szerokość okna", "Edit102");
-    const int32_t height = SizeField("Wysokość okna", "Edit103");
+    const int32_t width = SizeField("Szerokość okna", "Window width", "Edit102");
+    const int32_t height = SizeField("Wysokość okna", "Window height", "Edit103");
     std::array<bool, 10> choices{};
     for (int i = 1; i <= 9; ++i) choices[static_cast<size_t>(i)] = controls::IsChecked(settings::StartChoiceButtons[i]);
     const TWindowGeometry now = CurrentGeometry();
