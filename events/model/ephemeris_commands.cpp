@@ -76,17 +76,34 @@ void TCelvoEventCommands::TakeCheckedSlot() {
         if (controls::IsChecked(SlotRadios[s])) EphemerisSlot = s;
 }
 
+namespace {
+
+// The name of the selected asteroid or comet, from the record a computation reads; `shown`
+// (the name last computed) where none is selected.
+std::string SelectedAsteroidName(const std::string& shown) {
+    if (SelectedAsteroid >= 1 && SelectedAsteroid <= AsteroidCount &&
+        SelectedAsteroid < static_cast<int32_t>(MinorBodyElements.size()))
+        return MinorBodyElements[static_cast<size_t>(SelectedAsteroid)].Name;
+    return shown;
+}
+std::string SelectedCometName(const std::string& shown) {
+    const std::vector<TCometElements>& comets = CometElements();
+    if (SelectedComet >= 1 && SelectedComet < static_cast<int32_t>(comets.size()))
+        return comets[static_cast<size_t>(SelectedComet)].Name;
+    return shown;
+}
+
+}  // namespace
+
 void TCelvoEventCommands::OpenEphemerisPanel() {
     // The names of the selected comet and asteroid for the kind radios.
     MinorBodyIndex = SelectedComet;
     controls::SetText("Label436", "No. " + vcl::IntToStr(SelectedComet));
-    const std::vector<TCometElements>& comets = CometElements();
-    if (SelectedComet >= 1 && SelectedComet < static_cast<int32_t>(comets.size()))
-        MinorBodyNameText = comets[static_cast<size_t>(SelectedComet)].Name;
+    MinorBodyNameText = SelectedCometName(MinorBodyNameText);
     MinorBodyIndex = SelectedAsteroid;
-    if (SelectedAsteroid >= 1 && SelectedAsteroid <= AsteroidCount &&
-        SelectedAsteroid < static_cast<int32_t>(MinorBodyElements.size()))
-        CurrentAsteroidName = MinorBodyElements[static_cast<size_t>(SelectedAsteroid)].Name;
+    CurrentAsteroidName = SelectedAsteroidName(CurrentAsteroidName);
+    // (the radios take the names here: a redraw between writes the two globals anew)
+    const std::string asteroid = CurrentAsteroidName, comet = MinorBodyNameText;
 
     const events::TEphemerisSettings s = events::ReadEphemerisSettings(EphemerisConfig);
     controls::SetText("Edit79", s.Start);
@@ -98,8 +115,8 @@ void TCelvoEventCommands::OpenEphemerisPanel() {
     controls::SetChecked("CheckBox26", s.Line);
     if (s.Format >= 1 && s.Format <= 3) controls::SetChecked("RadioButton" + vcl::IntToStr(19 + s.Format), true);
 
-    controls::SetText("RadioButton12", CurrentAsteroidName);
-    controls::SetText("RadioButton19", MinorBodyNameText);
+    controls::SetText("RadioButton12", asteroid);
+    controls::SetText("RadioButton19", comet);
     const int entry = SelectedBody == 0 ? 10 : SelectedBody == 10 ? 11 : SelectedBody;
     controls::SetText("RadioButton11", entry >= 1 && entry <= 11 ? BodyNames[entry] : std::string());
     ShowEphemerisError(false);
@@ -124,7 +141,10 @@ void TCelvoEventCommands::Panel313Click() {
     const int slot = std::clamp<int>(EphemerisSlot, 1, EphemerisTrackSlots);
     std::string radio;
     const events::TEphemerisKind kind = CheckedKind(radio);
-    const std::string name = controls::GetText(radio);
+    // The slot is named after the record its points are computed from.
+    const std::string name = kind == events::TEphemerisKind::Asteroid ? SelectedAsteroidName(controls::GetText(radio))
+                             : kind == events::TEphemerisKind::Comet  ? SelectedCometName(controls::GetText(radio))
+                                                                      : controls::GetText(radio);
     const std::string previousName = controls::GetText(SlotNameEdits[slot]);
     controls::SetText(SlotNameEdits[slot], name);
     ShowEphemerisError(false);

@@ -233,6 +233,30 @@ TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
     EXPECT_NEAR(static_cast<double>(CurrentJD), static_cast<double>(shown), 1.0 / 86400);
 }
 
+// An asteroid's or comet's slot is named after the record its points come from, whatever
+// the radio's caption holds (a redraw leaves the last body it computed in the names).
+TEST_F(EphemerisPanel, AMinorBodysSlotIsNamedAfterTheRecordComputed) {
+    const std::string ceres = "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
+    TMinorBodyElements a;
+    std::string line = ceres;
+    line.resize(166, ' ');
+    line += "(1) Ceres";
+    line.resize(194, ' ');
+    ASSERT_TRUE(orbits::ParseAsteroidLine(line, a));
+    MinorBodyElements = {TMinorBodyElements{}, a};
+    AsteroidCount = 1;
+    SelectedAsteroid = 1;
+    w.Panel298Click();
+    controls::SetText("Edit79", "2024 03 01  00:00");
+    EXPECT_EQ(controls::GetText("RadioButton12"), a.Name);
+    controls::SetText("RadioButton12", "(1036) Ganymed");  // as a caption written from the last redraw
+    controls::SetChecked("RadioButton12", true);
+    Compute("1");
+    EXPECT_FALSE(controls::IsVisible("Label698"));
+    EXPECT_EQ(controls::GetText("Edit97"), a.Name);
+    EXPECT_EQ(EphemerisTrack[1].Name.rfind("(1) Ceres", 0), 0u) << EphemerisTrack[1].Name;
+}
+
 TEST_F(EphemerisPanel, KindsThatCannotBePlacedAreRefused) {
     // The asteroid kind with no asteroid file, the comet kind with a comet line that does
     // not convert.
