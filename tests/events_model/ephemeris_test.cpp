@@ -28,6 +28,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
 #include "core/orbit_files.h"
+#include "tests/minor_bodies/ceres_record.h"
 
 namespace {
 
@@ -236,13 +237,7 @@ TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
 // An asteroid's or comet's slot is named after the record its points come from, whatever
 // the radio's caption holds (a redraw leaves the last body it computed in the names).
 TEST_F(EphemerisPanel, AMinorBodysSlotIsNamedAfterTheRecordComputed) {
-    const std::string ceres = "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
-    TMinorBodyElements a;
-    std::string line = ceres;
-    line.resize(166, ' ');
-    line += "(1) Ceres";
-    line.resize(194, ' ');
-    ASSERT_TRUE(orbits::ParseAsteroidLine(line, a));
+    const TMinorBodyElements a = CeresRecord();
     MinorBodyElements = {TMinorBodyElements{}, a};
     AsteroidCount = 1;
     SelectedAsteroid = 1;

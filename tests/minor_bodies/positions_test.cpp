@@ -10,6 +10,7 @@
 #include "core/horizontal.h"
 #include "core/minor_body_places.h"
 #include "core/orbits.h"
+#include "tests/minor_bodies/ceres_record.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
@@ -134,16 +135,8 @@ protected:
         ObserverLatitude = 52.2297L;
         ObserverLongitude = 21.0122L;
         CurrentJD = 2460229.5;
-        const std::string ceres =
-            "00001    3.33  0.12 K2289 334.32717   73.53163   80.26644   10.58680  0.0786358  0.21418055   2.7666190";
-        TMinorBodyElements a;
-        std::string line = ceres;
-        line.resize(166, ' ');
-        line += "(1) Ceres";
-        line.resize(194, ' ');
-        ASSERT_TRUE(orbits::ParseAsteroidLine(line, a));
         MinorBodyElements.assign(1, TMinorBodyElements{});
-        MinorBodyElements.push_back(a);
+        MinorBodyElements.push_back(CeresRecord());
         AsteroidCount = 1;
         AsteroidFileLoaded = 1;
         CometLines = {"", Encke, "broken line", CometLine("2023 10 21.9963", 0.9, 0.0, 1, 1, 1, 5, 4, "round")};
