@@ -214,6 +214,17 @@ TEST_F(StopwatchTest, StartReverseAndStopLogTheirLines) {
     EXPECT_EQ(SideMemoFile, "./stoper.txt");
 }
 
+// "HISTORIA" before the first start: no log file yet, an empty history and no error box.
+TEST_F(StopwatchTest, TheHistoryBeforeAnyLogIsEmpty) {
+    ASSERT_FALSE(vcl::FileExists("./stoper.txt"));
+    controls::SetLines("Memo1", {"earlier text"});
+    window.Label41Click();
+    EXPECT_TRUE(controls::GetLines("Memo1").empty());
+    EXPECT_TRUE(controls::IsVisible("Memo1"));
+    EXPECT_EQ(SideMemoFile, "./stoper.txt");
+    EXPECT_FALSE(vcl::FileExists("./stoper.txt"));
+}
+
 TEST_F(StopwatchTest, ReverseAtZeroOrBelowDoesNothing) {
     for (int32_t count : {0, -1, -61}) {
         StopwatchCount = count;

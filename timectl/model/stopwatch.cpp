@@ -182,7 +182,8 @@ void TCelvoStopwatch::Label41Click() {
     if (controls::IsVisible("Memo1")) CloseSideMemo();  // the notes shown are kept first
     controls::SetLines("Memo1", {});
     SideMemoFile = timectl::StopwatchLogFile;
-    shell::LoadControl("Memo1", timectl::StopwatchLogFile);
+    // Before the first start there is no log yet: the history is empty, not an error.
+    if (vcl::FileExists(timectl::StopwatchLogFile)) shell::LoadControl("Memo1", timectl::StopwatchLogFile);
     controls::SetVisible("Memo1", true);
 }
 
