@@ -529,9 +529,40 @@ void TAnnular::LoadHelp() {
     memoShows_ = TMemoShows::Help;
 }
 
+namespace {
+
+// A notice in lines of at most `width` characters, broken between words (the memo does not
+// wrap: the help it shows keeps its own lines).
+std::vector<std::string> NoticeLines(const std::string& notice, size_t width) {
+    const auto length = [](const std::string& s) {
+        return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::vector<std::string> lines;
+    std::string line;
+    size_t from = 0;
+    while (from < notice.size()) {
+        size_t end = notice.find(' ', from);
+        if (end == std::string::npos) end = notice.size();
+        const std::string word = notice.substr(from, end - from);
+        from = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && length(line) + 1 + length(word) > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
 void TAnnular::Refuse(const std::string& notice) {
     Memo1->Clear();
-    Memo1->Lines.Assign(std::vector<std::string>{"", "", "", "", "  " + notice});
+    std::vector<std::string> lines = {"", "", "", ""};
+    for (const std::string& line : NoticeLines(notice, 72)) lines.push_back("  " + line);
+    Memo1->Lines.Assign(lines);
     memoShows_ = TMemoShows::Notice;
 }
 

@@ -3,6 +3,8 @@
 // ends before the next one begins, whatever the font measures.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "planners/planner_windows.h"
 #include "vcl/runtime/errors.h"
 #include "state/control_store.h"
+#include "state/sites.h"
 #include "tests/timectl_model/time_globals_reset.h"
 
 namespace {
@@ -109,6 +112,30 @@ TEST(AnnualWindow, TheAsteroidNumberStandsClearOfThePictures) {
     EXPECT_EQ(window.Label7->Caption(), window.Edit2->Text());
     EXPECT_EQ(window.Edit2->Text(), "999999");
     EXPECT_LE(window.Label7->Left() + window.Label7->Width(), 960) << window.Label7->Caption();
+}
+
+// A notice the control panel shows in place of the help (here: a site key that cannot name a
+// table file) is broken into lines the memo shows whole, in either language.
+TEST(AnnualWindow, ANoticeIsShownWholeInTheMemo) {
+    for (const char* language : {"polski", "english"}) {
+        SCOPED_TRACE(language);
+        ControlStore().Clear();
+        ResetTimeControlGlobals();
+        UiLanguage = language;
+        SiteFileKey = "";
+        TAnnular window;
+        window.Button5Click();
+        const std::vector<std::string> lines = window.Memo1->Lines.Lines();
+        ASSERT_GT(lines.size(), 5u);
+        const QFontMetrics metrics(window.Memo1->Widget()->font());
+        std::string shown;
+        for (const std::string& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), window.Memo1->Width() - 24) << line;
+            shown += line;
+        }
+        EXPECT_NE(shown.find(UiLanguage == "english" ? "settings." : "ustawieniach."), std::string::npos) << shown;
+    }
+    UiLanguage = "polski";
 }
 
 // The month field of the monthly diagram steps into the next or the previous year from 13 and
