@@ -28,7 +28,7 @@
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/textfile.h"
 #include "core/orbit_files.h"
-#include "tests/minor_bodies/ceres_record.h"
+#include "tests/minor_bodies/ceres.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(EphemerisPanel, SavingBeforeAnyComputationKeepsTheInstant) {
 // An asteroid's or comet's slot is named after the record its points come from, whatever
 // the radio's caption holds (a redraw leaves the last body it computed in the names).
 TEST_F(EphemerisPanel, AMinorBodysSlotIsNamedAfterTheRecordComputed) {
-    const TMinorBodyElements a = CeresRecord();
+    const TMinorBodyElements a = Ceres();
     MinorBodyElements = {TMinorBodyElements{}, a};
     AsteroidCount = 1;
     SelectedAsteroid = 1;

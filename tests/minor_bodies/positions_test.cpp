@@ -10,7 +10,7 @@
 #include "core/horizontal.h"
 #include "core/minor_body_places.h"
 #include "core/orbits.h"
-#include "tests/minor_bodies/ceres_record.h"
+#include "tests/minor_bodies/ceres.h"
 #include "core/time_globals.h"
 #include "core/transforms.h"
 #include "core/window_globals.h"
@@ -136,7 +136,7 @@ protected:
         ObserverLongitude = 21.0122L;
         CurrentJD = 2460229.5;
         MinorBodyElements.assign(1, TMinorBodyElements{});
-        MinorBodyElements.push_back(CeresRecord());
+        MinorBodyElements.push_back(Ceres());
         AsteroidCount = 1;
         AsteroidFileLoaded = 1;
         CometLines = {"", Encke, "broken line", CometLine("2023 10 21.9963", 0.9, 0.0, 1, 1, 1, 5, 4, "round")};
