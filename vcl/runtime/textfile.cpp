@@ -377,12 +377,22 @@ void WriteAllLines(std::string_view name, const std::vector<std::string>& lines)
     ReplaceFile(ResolveName(name), EncodeLines(lines, n), n);
 }
 
-void WriteAnyLines(std::string_view name, const std::vector<std::string>& lines) {
+namespace {
+
+// The lines in Windows-1250 when every one fits it, else whole in UTF-8 after a byte-order
+// mark; `name` is the file as messages name it.
+void WriteLinesWhole(const fs::path& path, const std::vector<std::string>& lines, const std::string& name) {
     if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return Cp1250CanStore(l); }))
-        return WriteAllLines(name, lines);
+        return ReplaceFile(path, EncodeLines(lines, name), name);
     std::string bytes = "\xEF\xBB\xBF";
     for (const std::string& line : lines) bytes += line + "\r\n";
-    ReplaceFile(ResolveName(name), bytes, std::string(name));
+    ReplaceFile(path, bytes, name);
+}
+
+}  // namespace
+
+void WriteAnyLines(std::string_view name, const std::vector<std::string>& lines) {
+    WriteLinesWhole(ResolveName(name), lines, std::string(name));
 }
 
 void AppendLines(std::string_view name, const std::vector<std::string>& lines) {
@@ -433,12 +443,7 @@ void SaveTextLines(const fs::path& path, const std::vector<std::string>& lines) 
 }
 
 void SaveTextLinesWhole(const fs::path& path, const std::vector<std::string>& lines) {
-    const bool cp1250 = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return Cp1250CanStore(l); });
-    if (cp1250) return SaveTextLines(path, lines);
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    const std::string name = path.filename().string();
-    ReplaceFile(path, bytes, name);
+    WriteLinesWhole(path, lines, path.filename().string());
 }
 
 }  // namespace vcl
