@@ -240,10 +240,14 @@ void TCelvoAstro::ApplyLocalDateTime() {
     Button19Click();
     LocalDateTimeFromWorkDateTime();
     ShowLocalDateTimeInEdits(*this);
+    // The map keeps its altitude and azimuth: the centre's place on the sky is the one under
+    // them at the new instant before anything shows it.
+    ViewCentreFromAltAz();
     if (FilmRecording == 0) Redraw();
     if (AlwaysNow == 1) {
         Button10Click();
         ShowLocalDateTimeInEdits(*this);
+        ViewCentreFromAltAz();
         if (FilmRecording == 0) Redraw();
     }
     SetControlVisible("Panel64", false);

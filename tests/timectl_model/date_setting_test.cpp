@@ -30,10 +30,13 @@ public:
         const std::string fields[6] = {vcl::IntToStr(static_cast<long>(t.Year)), two(t.Month), two(t.Day),
                                        two(t.Hour), two(t.Minute), two(t.Second)};
         for (int i = 0; i < 6; ++i) SetControlText("Label" + std::to_string(202 + i), fields[i]);
+        // The top bar's centre readout is written from the centre a redraw finds.
+        DrawnCentre = {CentreRA, CentreDec};
         SetControlText("Label40", fields[3] + ":" + fields[4] + ":" + fields[5]);
         SetControlText("Label217", fields[2] + " " + MonthAbbreviation(static_cast<int32_t>(t.Month), UiLanguage));
         SetControlText("Label218", fields[0]);
     }
+    std::pair<long double, long double> DrawnCentre;
 };
 
 class DateSettingTest : public ::testing::Test {
@@ -371,7 +374,7 @@ TEST_F(DateSettingTest, KeySevenSetsTheClocksInstantToTheSecond) {
     EXPECT_EQ(window.ControlText("Edit79"), "2011-11-21  13:05");
 }
 
-// A date set, the bar's steps, midnight, 0h UT and now keep the map's altitude and azimuth: the
+// A date set or typed, the bar's steps, midnight, 0h UT and now keep the map's altitude and azimuth: the
 // centre's right ascension and declination are those under the view at the new instant.
 TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
     const struct { long double altitude, viewAzimuth; } views[] = {{30, 90.001}, {62, 250}, {-5, 10}};
@@ -383,6 +386,12 @@ TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
         {"+10 min", [this] { window.Shape67MouseDown(); }},
         {"-1 day", [this] { window.Shape25MouseDown(); }},
         {"now, then closed", [this] { window.Image364Click(); window.Image363Click(); }},
+        {"typed 2024-10-05 07:05:55",
+         [this] {
+             const char* typed[] = {"2024", "10", "05", "07", "05", "55"};
+             for (int i = 0; i < 6; ++i) window.SetControlText("Edit" + std::to_string(27 + i), typed[i]);
+             window.Panel77Click();
+         }},
     };
     for (const auto& v : views)
         for (const auto& set : sets) {
@@ -402,6 +411,8 @@ TEST_F(DateSettingTest, SetTimesKeepTheViewAndMoveTheCentreOnTheSky) {
             EXPECT_NEAR(static_cast<double>(ObjectAltitude), static_cast<double>(v.altitude), 1e-6) << set.name;
             EXPECT_NEAR(std::remainder(static_cast<double>(ObjectAzimuth - v.viewAzimuth + 90), 360.0), 0, 1e-6)
                 << set.name;
+            // The last redraw showed that centre, not the one of the instant before.
+            EXPECT_EQ(window.DrawnCentre, std::make_pair(CentreRA, CentreDec)) << set.name;
         }
 }
 
