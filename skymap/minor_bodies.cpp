@@ -123,7 +123,9 @@ void DrawComets(skymap::TLayerPaint& p) {
 
 void TCelvoSkyMap::DrawNightVisibilityTrack(skymap::TLayerPaint& /*paint*/) {
     vcl::TCanvas& canvas = MapCanvas();
-    for (const skymap::TNightVisibilityMark& m : skymap::ComputeNightVisibilityTrack()) {
+    const std::string widest = "00:00";
+    for (const skymap::TNightVisibilityMark& m :
+         skymap::ComputeNightVisibilityTrack(canvas.TextWidth(widest), canvas.TextHeight(widest))) {
         canvas.Brush.SetStyle(vcl::bsClear);
         canvas.Brush.SetColor(ThemeBackColour);
         if (DisplayMode == 2) {
@@ -133,6 +135,7 @@ void TCelvoSkyMap::DrawNightVisibilityTrack(skymap::TLayerPaint& /*paint*/) {
             ThemeBackColour = ColourTable[25];
         }
         canvas.Ellipse(m.P.X - 3, m.P.Y - 3, m.P.X + 3, m.P.Y + 3);
-        canvas.TextOut(m.P.X - 15, m.P.Y + 8, m.Time);
+        if (m.Labelled)
+            canvas.TextOut(m.P.X - skymap::NightVisibilityCaptionLeft, m.P.Y + skymap::NightVisibilityCaptionDown, m.Time);
     }
 }

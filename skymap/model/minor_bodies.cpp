@@ -290,7 +290,7 @@ TTrackDrawing ComputeTrack(const TEphemerisTrack& track, const TTrackOptions& o,
     return out;
 }
 
-std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack() {
+std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack(int captionWidth, int captionHeight) {
     std::vector<TNightVisibilityMark> marks;
     const int32_t n = std::clamp<int32_t>(NightVisibilityCount, 0, NightVisibilityCapacity);
     for (int32_t q = 1; q <= n; ++q) {
@@ -303,6 +303,29 @@ std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack() {
         std::string mm = vcl::FloatToStr(minutes);
         if (minutes < 10) mm = "0" + mm;
         marks.push_back({p, vcl::FloatToStr(vcl::Trunc(hour)) + ":" + mm});
+    }
+    // Captions kept clear of one another, with a pixel between them.
+    struct TBox {
+        int Left, Top, Right, Bottom;
+    };
+    const auto box = [&](const TNightVisibilityMark& m) {
+        const int left = m.P.X - NightVisibilityCaptionLeft, top = m.P.Y + NightVisibilityCaptionDown;
+        return TBox{left, top, left + captionWidth, top + captionHeight};
+    };
+    std::vector<TBox> written;
+    const auto place = [&](TNightVisibilityMark& m) {
+        const TBox b = box(m);
+        for (const TBox& w : written)
+            if (b.Left <= w.Right && w.Left <= b.Right && b.Top <= w.Bottom && w.Top <= b.Bottom) {
+                m.Labelled = false;
+                return;
+            }
+        written.push_back(b);
+    };
+    if (!marks.empty()) {
+        place(marks.front());
+        if (marks.size() > 1) place(marks.back());
+        for (size_t i = 1; i + 1 < marks.size(); ++i) place(marks[i]);
     }
     return marks;
 }

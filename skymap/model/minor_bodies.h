@@ -78,8 +78,14 @@ std::string TrackDateText(double jd);
 // --- the night-visibility track ---------------------------------------------------------
 struct TNightVisibilityMark {
     TMapPoint P;
-    std::string Time;  // "21:05"
+    std::string Time;       // "21:05"
+    bool Labelled = true;   // its time is written beside it
 };
-std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack();
+// A time caption is written from 15 pixels left of its mark's point and 8 below it.
+constexpr int NightVisibilityCaptionLeft = 15, NightVisibilityCaptionDown = 8;
+// Every sample is marked; a time caption that would cover one already written is left out,
+// the first and the last sample's (the night's first and last chance) written before the
+// others, which then go in time order. The caption's size is the painted text's.
+std::vector<TNightVisibilityMark> ComputeNightVisibilityTrack(int captionWidth, int captionHeight);
 
 }  // namespace skymap

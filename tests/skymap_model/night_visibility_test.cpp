@@ -14,6 +14,7 @@
 #include "core/time_globals.h"
 #include "core/window_globals.h"
 #include "skymap/model/commands.h"
+#include "skymap/model/minor_bodies.h"
 #include "skymap/model/night_visibility.h"
 #include "skymap/model/view.h"
 #include "state/control_bounds.h"
@@ -461,6 +462,68 @@ TEST_F(NightVisibility, TheOpeningViewShowsEveryMark) {
                 EXPECT_EQ(static_cast<double>(MapScale), static_cast<double>(v.Scale));
                 EXPECT_EQ(UpsideDownMap, v.Turned ? 1 : 0);
             }
+}
+
+// Every sample is marked, but a time caption that would cover one already written is left
+// out: on the whole-sky view the menu entry opens, a circumpolar object's forty-odd captions
+// crowd along the bottom of its small loop. The night's first and last times are always
+// written; where the marks stand apart, as on the user's closer view, every caption is.
+TEST_F(NightVisibility, TheTimeCaptionsNeverCoverOneAnother) {
+    const struct {
+        const char* What;
+        double RA, Dec;
+        long double Scale, Altitude;
+        bool EveryCaption;
+    } cases[] = {
+        {"Eltanin on the whole sky", 17.943, 51.489, 250, 89.9998L, false},
+        {"Dubhe on the whole sky", 11.062, 61.751, 250, 89.9998L, false},
+        {"Eltanin, the user's closer view", 17.943, 51.489, 1000, 30, true},
+        {"the Hyades, the user's closer view", 4.583, 17.8, 1000, 30, true},
+    };
+    constexpr int CaptionWidth = 27, CaptionHeight = 13;  // "00:00" in the map's font
+    for (const auto& c : cases)
+        for (const auto& size : {std::pair{1920, 1080}, std::pair{1280, 800}}) {
+            SCOPED_TRACE(testing::Message() << c.What << ", " << size.first << "x" << size.second);
+            TPlainMapCommands map;
+            map.width = size.first;
+            map.height = size.second;
+            NightVisObjMode = 0;
+            SiteHomeAzimuth = 0;
+            Site(52.23, 21.01);
+            CentreRA = c.RA;
+            CentreDec = c.Dec;
+            CurrentJD = UT(2026, 12, 17, 10) + 50.0 / 1440;
+            MapScale = c.Scale;
+            UpsideDownMap = 0;
+            ViewAltitude = c.Altitude;
+            map.Image70Click();
+            ASSERT_EQ(NightVisObjMode, 1);
+            ASSERT_GE(NightVisibilityCount, 10);
+            skymap::SetViewGeometry(size.first, size.second);
+            const std::vector<skymap::TNightVisibilityMark> marks =
+                skymap::ComputeNightVisibilityTrack(CaptionWidth, CaptionHeight);
+            ASSERT_EQ(static_cast<int>(marks.size()), NightVisibilityCount);
+            EXPECT_TRUE(marks.front().Labelled);
+            EXPECT_TRUE(marks.back().Labelled);
+            int written = 0;
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (!marks[i].Labelled) continue;
+                ++written;
+                for (size_t j = 0; j < i; ++j) {
+                    if (!marks[j].Labelled) continue;
+                    const int dx = std::abs(marks[i].P.X - marks[j].P.X), dy = std::abs(marks[i].P.Y - marks[j].P.Y);
+                    EXPECT_TRUE(dx > CaptionWidth || dy > CaptionHeight)
+                        << marks[j].Time << " and " << marks[i].Time << " cover one another";
+                }
+            }
+            if (c.EveryCaption) {
+                EXPECT_EQ(written, NightVisibilityCount);
+            } else {
+                EXPECT_LT(written, NightVisibilityCount);
+                EXPECT_GE(written, 6);  // still a time every hour or two round the loop
+            }
+            map.Image70Click();
+        }
 }
 
 // The room the marks keep to is read from the panels that stand over the map while the mode is
