@@ -314,7 +314,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"-10 sek", "-10 sec"},
         {"Zapisz zmiany", "Save the changes"},
         {"Zapisz zmiany i zamknij", "Save the changes and close"},
-        {"Zawsze czas aktualny", "Always the current time"},
+        {"Zawsze czas aktualny", "Always current time"},
         // the typed-date form
         {"Data                    Czas lokalny", "Date                    Local time"},
         {"BŁĄD", "ERROR"},

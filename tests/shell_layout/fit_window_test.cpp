@@ -651,6 +651,7 @@ protected:
         EXPECT_TRUE(controls::IsVisible("Panel64")) << where;
         EXPECT_FALSE(BoxOf(*Find("Panel64")).intersects(commandBar))
             << where << ": the typed date form reaches under the command bar";
+        add(FaultsOfMainWindow(where + ", typed date form open"));
         controls::SetVisible("Panel64", false);
         if (DisplayMode == 2) {  // the colour editor, by day only
             Celvo->Panel281Click();
