@@ -169,6 +169,25 @@ public:
     int width = 1000, height = 700;
 };
 
+// The mode switched on from Warsaw, the site facing south, with the centre at ra/dec and the
+// map upright at the scale and view altitude given.
+void SwitchOnFromWarsaw(TPlainMapCommands& map, int width, int height, double ra, double dec, double jd,
+                        long double scale, long double altitude) {
+    map.width = width;
+    map.height = height;
+    NightVisObjMode = 0;
+    SiteHomeAzimuth = 0;
+    ObserverLatitude = 52.23;
+    ObserverLongitude = 21.01;
+    CentreRA = ra;
+    CentreDec = dec;
+    CurrentJD = jd;
+    MapScale = scale;
+    UpsideDownMap = 0;
+    ViewAltitude = altitude;
+    map.Image70Click();
+}
+
 TEST_F(NightVisibility, TheIconAndTheReturnNotice) {
     // Either way off (the notice, or the icon or tile a second time) brings the top panels back.
     for (const bool byNotice : {true, false}) {
@@ -485,18 +504,8 @@ TEST_F(NightVisibility, TheTimeCaptionsNeverCoverOneAnother) {
         for (const auto& size : {std::pair{1920, 1080}, std::pair{1280, 800}}) {
             SCOPED_TRACE(testing::Message() << c.What << ", " << size.first << "x" << size.second);
             TPlainMapCommands map;
-            map.width = size.first;
-            map.height = size.second;
-            NightVisObjMode = 0;
-            SiteHomeAzimuth = 0;
-            Site(52.23, 21.01);
-            CentreRA = c.RA;
-            CentreDec = c.Dec;
-            CurrentJD = UT(2026, 12, 17, 10) + 50.0 / 1440;
-            MapScale = c.Scale;
-            UpsideDownMap = 0;
-            ViewAltitude = c.Altitude;
-            map.Image70Click();
+            SwitchOnFromWarsaw(map, size.first, size.second, c.RA, c.Dec, UT(2026, 12, 17, 10) + 50.0 / 1440, c.Scale,
+                               c.Altitude);
             ASSERT_EQ(NightVisObjMode, 1);
             ASSERT_GE(NightVisibilityCount, 10);
             skymap::SetViewGeometry(size.first, size.second);
@@ -590,19 +599,9 @@ TEST_F(NightVisibility, TheMarksKeepClearOfThePanelsWhereverTheyStand) {
                     controls::SetVisible(panel.Name, panel.Visible);
                 }
                 TPlainMapCommands map;
-                map.width = room.Width;
-                map.height = room.Height;
-                NightVisObjMode = 0;
-                SiteHomeAzimuth = 0;
-                Site(52.23, 21.01);
-                CentreRA = o.RA;
-                CentreDec = o.Dec;
-                CurrentJD = UT(2026, 12, 17, 14) + 15.0 / 1440;
-                MapScale = scale;
-                UpsideDownMap = 0;
-                ViewAltitude = 30;
                 ViewAzimuth = 90;
-                map.Image70Click();
+                SwitchOnFromWarsaw(map, room.Width, room.Height, o.RA, o.Dec, UT(2026, 12, 17, 14) + 15.0 / 1440, scale,
+                                   30);
                 ASSERT_EQ(NightVisObjMode, 1);
                 ASSERT_GE(NightVisibilityCount, 5);
                 skymap::SetViewGeometry(room.Width, room.Height);
