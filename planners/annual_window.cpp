@@ -1059,18 +1059,16 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     for (int h = 2; h <= 22; h += 2)
         c.TextOut(3, planners::AnnualHourY(H, h) - planners::DiagramScalePixels / 2, planners::HourLabel(h));
     c.Brush.SetStyle(vcl::bsClear);
-    // 11. The present moment.
+    // 11. The present moment: its line under the month labels' plates, its disc over them, so
+    // that an hour just after noon on a day under a label still shows.
     const planners::TNowMarker now = planners::AnnualNowMarker(W, H, ClockYear, AnnualYear, ClockJD, BaseJD);
+    const vcl::TColor marker = day ? 0x3333FF : 0x115599;
     if (now.Shown) {
-        const vcl::TColor marker = day ? 0x3333FF : 0x115599;
         c.Pen.SetColor(marker);
-        c.Brush.SetColor(marker);
-        c.Brush.SetStyle(vcl::bsSolid);
         c.Pen.SetStyle(vcl::psSolid);
         c.Pen.SetWidth(2);
         c.MoveTo(now.X, H - 62);
         c.LineTo(now.X, 32);
-        c.Ellipse(now.X - 5, now.Y - 5, now.X + 5, now.Y + 5);
     }
     // 12. Month labels, on their plates above the noon line.
     c.Font.SetName("Courier");
@@ -1082,6 +1080,13 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     for (int m = 0; m < 12; ++m)
         c.TextOut(labelXs[static_cast<size_t>(m)], H - 63 - planners::DiagramScalePixels,
                   planners::MonthLabel(m + 1, UiLanguage));
+    if (now.Shown) {
+        c.Pen.SetColor(marker);
+        c.Pen.SetWidth(2);
+        c.Brush.SetColor(marker);
+        c.Brush.SetStyle(vcl::bsSolid);
+        c.Ellipse(now.X - 5, now.Y - 5, now.X + 5, now.Y + 5);
+    }
     c.Brush.SetStyle(vcl::bsClear);
     return true;
 }

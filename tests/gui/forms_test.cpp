@@ -412,6 +412,38 @@ TEST_F(Forms, BoundsGivenOnARestoreComeBackExactlyRoundAfterRound) {
     form->Hide();
 }
 
+// A window minimised by its code comes back as it was when the window system restores it:
+// maximised if it was maximised, else at its bounds; also when it stood on top of others and
+// is made a normal window first, as the program's own minimise button does.
+TEST_F(Forms, AMinimisedWindowComesBackInTheStateItLeft) {
+    for (const TWindowState before : {wsMaximized, wsNormal})
+        for (const bool onTop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (before == wsMaximized ? "maximised" : "normal")
+                                            << (onTop ? ", on top" : ""));
+            auto form = std::make_unique<TForm>();
+            if (onTop) form->SetFormStyle(fsStayOnTop);
+            form->Show();
+            form->SetBounds(60, 40, 700, 500);
+            form->SetWindowState(before);
+            vcl::test::ProcessEvents();
+            ASSERT_EQ(form->WindowState(), before);
+            if (onTop) form->SetFormStyle(fsNormal);
+            form->SetWindowState(wsMinimized);
+            vcl::test::ProcessEvents();
+            EXPECT_EQ(form->WindowState(), wsMinimized);
+            // The window system brings it back (a click on its entry in the task bar).
+            QWidget* window = form->Widget()->window();
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            vcl::test::ProcessEvents();
+            EXPECT_EQ(form->WindowState(), before);
+            if (before == wsNormal) {
+                EXPECT_EQ(form->Width(), 700);
+                EXPECT_EQ(form->Height(), 500);
+            }
+            form->Hide();
+        }
+}
+
 // A dialog window keeps the size its code gives it: a resize from outside (the window manager,
 // a drag on its border) leaves it as it is, while every way the code sets the size still works.
 // The code may maximise it: maximised it takes the screen, and back in the normal state it has

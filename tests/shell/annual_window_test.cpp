@@ -403,6 +403,60 @@ TEST_F(AnnualWindowUse, EachLegendSwatchShowsTheColourOfItsDotsByNightAndByDay) 
 // the progress bar and the way to stop it stands on the control panel (the window and the
 // panel already shown, nothing drawn yet), and once done the help text is back and the diagram
 // is the very one the control panel's button, or a change of the month, draws.
+// The present moment's disc shows at the clock's hour also where that hour, just after noon,
+// falls under a month label's plate at the foot of the diagram, by night and by day.
+TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
+    WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
+    const auto shown = [](vcl::TControl* c, int x, int y) {
+        const QRgb p = c->Widget()->grab().toImage().pixel(x, y);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    };
+    // Ten minutes after local noon under the March and the December labels, and an evening.
+    const struct {
+        const char* What;
+        int Month, Day, MinutesAfterNoon;
+        bool UnderALabel;
+    } moments[] = {
+        {"15 March, 12:10", 3, 15, 10, true},
+        {"17 December, 12:05", 12, 17, 5, true},
+        {"2 March, 21:30", 3, 2, 570, false},
+    };
+    const int labelTop = 576 - 63 - planners::DiagramScalePixels, labelBottom = 576 - 63;
+    for (const bool day : {false, true}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        if (day) {
+            Celvo->Panel444Click();
+            Celvo->Label178Click();  // "TAK": to day
+            ASSERT_EQ(DisplayMode, 2);
+        }
+        for (const auto& m : moments) {
+            SCOPED_TRACE(m.What);
+            Open([&] {
+                // The clock's instant in universal time: local standard time less the zone.
+                const int minutes = 12 * 60 + m.MinutesAfterNoon - static_cast<int>(TimeZoneHours * 60);
+                SetAnnualClock({2024, static_cast<uint16_t>(m.Month), static_cast<uint16_t>(m.Day),
+                                static_cast<uint16_t>(minutes / 60), static_cast<uint16_t>(minutes % 60), 0, 0});
+                Annular->PlanetImage[4]->Click();  // Saturn
+                Annular->Panel6->Click();
+                ASSERT_EQ(FirstError(), "");
+                const planners::TNowMarker now = planners::AnnualNowMarker(960, 576, ClockYear, AnnualYear, ClockJD, BaseJD);
+                ASSERT_TRUE(now.Shown);
+                const int labelX = planners::MonthLabelXs(960)[static_cast<size_t>(m.Month - 1)];
+                if (m.UnderALabel) {
+                    ASSERT_TRUE(now.X > labelX && now.X < labelX + 20) << now.X << " " << labelX;
+                    ASSERT_TRUE(now.Y - 5 < labelBottom && now.Y + 5 > labelTop) << now.Y;
+                }
+                // The disc in the colour its line shows above it, clear of every label.
+                const uint32_t marker = shown(Annular->DiagramImage, now.X, now.Y - 40);
+                EXPECT_NE(marker, shown(Annular->DiagramImage, now.X - 30, now.Y - 40));
+                for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{-2, -2}, std::pair{2, -2}, std::pair{-2, 2}})
+                    EXPECT_EQ(shown(Annular->DiagramImage, now.X + dx, now.Y + dy), marker)
+                        << std::hex << marker << " at " << std::dec << now.X + dx << "," << now.Y + dy;
+            });
+        }
+    }
+}
+
 TEST_F(AnnualWindowUse, TheOpeningDiagramFollowsTheWindowBehindItsNoticeAndIsTheOneAskedFor) {
     DisplayMode = 2;
     WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));

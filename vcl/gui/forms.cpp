@@ -648,7 +648,9 @@ void TForm::SetWindowState(TWindowState state) {
         restoringFrom_.reset();
         askedWhileRestoring_.reset();
     }
-    Qt::WindowStates s = form_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    // A window minimised keeps its maximised state for the window system's restore.
+    Qt::WindowStates s = form_->windowState() & ~Qt::WindowMinimized;
+    if (state != wsMinimized) s &= ~Qt::WindowMaximized;
     if (state == wsMinimized) s |= Qt::WindowMinimized;
     if (state == wsMaximized) s |= Qt::WindowMaximized;
     // A held size is lifted before the window is maximised (a window manager does not
