@@ -94,6 +94,12 @@ void TCelvoOffice::TakeOfficePictures() {
     if (picture.Width() > picture.Height()) picture.SetSize(picture.Height(), picture.Height());
 }
 
+void TCelvoOffice::PaintOfficePictures() {
+    DrawHeader(*Image390);
+    DrawClose(*Image397);
+    DrawHeader(*Image398);
+}
+
 void TCelvoOffice::CreateOfficePanel() {
     // The backdrop first, so that the office panel lies on it.
     Panel406 = vcl::MakeControl<vcl::TPanel>(&form_, "Panel406", 0, 0, 2200, 2500);

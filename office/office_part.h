@@ -24,6 +24,9 @@ public:
     void BindOffice();
     // After the pictures are loaded: the notebooks' tile keeps the symbol of its picture.
     void TakeOfficePictures();
+    // The pictures the office paints itself (the headers and the close icon), painted again:
+    // a canvas paints in the display mode in force.
+    void PaintOfficePictures();
 
     vcl::TPanel *Panel406 = nullptr, *Panel394 = nullptr;
     vcl::TImage *Image390 = nullptr, *Image397 = nullptr;

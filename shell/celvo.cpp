@@ -369,6 +369,7 @@ void TCelvo::Button4Click() {
     // canvas paints in the mode in force: they are painted again in the new one.
     PaintObjectPanelCaptions(UiLanguage == "english");
     RepaintIcons();
+    PaintOfficePictures();
     // The mode shows or hides pictures of the top bar: the bar's chain keeps them where they fit.
     if (controls_) {
         TWindowControls::TIndexScope index(*controls_);

@@ -365,8 +365,9 @@ TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
     EXPECT_TRUE(shown()) << "by day again";
 }
 
-// The icons the program paints itself (the icon bar at the right edge) are painted again when
-// the mode changes: started by night, they show their day tiles by day, not the night's reds.
+// The icons the program paints itself (the icon bar at the right edge, the office's header
+// bands) are painted again when the mode changes: started by night, they show their day
+// tiles by day, not the night's reds.
 TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
     auto grounds = [] {
         std::vector<std::pair<std::string, uint32_t>> out;
@@ -383,6 +384,25 @@ TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
     };
     const auto night = grounds();
     ASSERT_GE(night.size(), 18u);
+    // The office panel's and the links panel's header bands, painted by the program too (a
+    // band of evening sky by day).
+    const auto officePictures = [] {
+        std::vector<std::pair<std::string, uint32_t>> out;
+        for (const char* name : {"Image390", "Image398"}) {
+            auto* picture = dynamic_cast<vcl::TImage*>(vcl::FindControl(*Celvo, name));
+            if (!picture) continue;
+            QImage shown(picture->Width(), picture->Height(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            picture->Widget()->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            out.emplace_back(name, GroundOf(shown, shown.rect()));
+        }
+        return out;
+    };
+    ASSERT_EQ(officePictures().size(), 2u);
+    for (const auto& [name, ground] : officePictures()) EXPECT_TRUE(NightColour(ground)) << name << " by night " << Hex(ground);
+    ToDay();
+    for (const auto& [name, ground] : officePictures()) EXPECT_FALSE(NightColour(ground)) << name << " by day " << Hex(ground);
+    ToNight();
     for (const auto& [name, ground] : night) EXPECT_TRUE(NightColour(ground)) << name << " by night " << Hex(ground);
     ToDay();
     for (const auto& [name, ground] : grounds()) EXPECT_FALSE(NightColour(ground)) << name << " by day " << Hex(ground);
