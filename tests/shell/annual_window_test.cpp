@@ -81,6 +81,23 @@ protected:
         return t;
     }
     static bool Inside(int v, int lo, int hi) { return v >= lo && v <= hi; }
+    // A pixel as the screen shows the control, 0x00BBGGRR.
+    static uint32_t Shown(vcl::TControl* c, int x, int y) {
+        const QRgb p = c->Widget()->grab().toImage().pixel(x, y);
+        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    }
+    // Night first, then day (the night/day tile and its "TAK").
+    static void ByNightThenByDay(const std::function<void(bool day)>& run) {
+        for (const bool day : {false, true}) {
+            SCOPED_TRACE(day ? "day" : "night");
+            if (day) {
+                Celvo->Panel444Click();
+                Celvo->Label178Click();
+                ASSERT_EQ(DisplayMode, 2);
+            }
+            run(day);
+        }
+    }
     // The Sun: night, with days 100 to 110 in twilight; Saturn below the horizon but for two
     // blocks of night, one in the east and one on the meridian.
     void WriteCaches(const std::string& body) {
@@ -364,18 +381,8 @@ TEST_F(AnnualWindowUse, EachLegendSwatchShowsTheColourOfItsDotsByNightAndByDay) 
     // twilight, in the night; Saturn up in twilight, up in the night, culminating.
     const int days[7] = {210, 150, 70, 50, 90, 30, 310};
     const int U = 150;
-    const auto shown = [](vcl::TControl* c, int x, int y) {
-        const QRgb p = c->Widget()->grab().toImage().pixel(x, y);
-        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
-    };
     ASSERT_TRUE(vcl::DisplayPalette().Night);
-    for (const bool day : {false, true}) {
-        SCOPED_TRACE(day ? "day" : "night");
-        if (day) {
-            Celvo->Panel444Click();
-            Celvo->Label178Click();  // "TAK": to day
-            ASSERT_EQ(DisplayMode, 2);
-        }
+    ByNightThenByDay([&](bool day) {
         Open([&] {
             Annular->PlanetImage[4]->Click();  // Saturn
             Annular->Panel6->Click();
@@ -385,8 +392,8 @@ TEST_F(AnnualWindowUse, EachLegendSwatchShowsTheColourOfItsDotsByNightAndByDay) 
                 SCOPED_TRACE(k);
                 vcl::TPanel* swatch = Annular->Swatch[k];
                 ASSERT_TRUE(swatch->Visible());
-                const uint32_t key = shown(swatch, swatch->Width() / 2, swatch->Height() / 2);
-                const uint32_t dots = shown(Annular->DiagramImage, planners::AnnualCellX(960, days[k]),
+                const uint32_t key = Shown(swatch, swatch->Width() / 2, swatch->Height() / 2);
+                const uint32_t dots = Shown(Annular->DiagramImage, planners::AnnualCellX(960, days[k]),
                                             planners::AnnualCellY(576, U));
                 EXPECT_EQ(key, dots) << std::hex << key << " " << dots;
                 if (!day) {
@@ -396,21 +403,13 @@ TEST_F(AnnualWindowUse, EachLegendSwatchShowsTheColourOfItsDotsByNightAndByDay) 
             }
             EXPECT_EQ(colours.size(), 7u);
         });
-    }
+    });
 }
 
-// The diagram the clock's new month asks for at the opening follows the window: its notice with
-// the progress bar and the way to stop it stands on the control panel (the window and the
-// panel already shown, nothing drawn yet), and once done the help text is back and the diagram
-// is the very one the control panel's button, or a change of the month, draws.
 // The present moment's disc shows at the clock's hour also where that hour, just after noon,
 // falls under a month label's plate at the foot of the diagram, by night and by day.
 TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
     WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
-    const auto shown = [](vcl::TControl* c, int x, int y) {
-        const QRgb p = c->Widget()->grab().toImage().pixel(x, y);
-        return static_cast<uint32_t>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
-    };
     // Ten minutes after local noon under the March and the December labels, and an evening.
     const struct {
         const char* What;
@@ -422,13 +421,7 @@ TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
         {"2 March, 21:30", 3, 2, 570, false},
     };
     const int labelTop = 576 - 63 - planners::DiagramScalePixels, labelBottom = 576 - 63;
-    for (const bool day : {false, true}) {
-        SCOPED_TRACE(day ? "day" : "night");
-        if (day) {
-            Celvo->Panel444Click();
-            Celvo->Label178Click();  // "TAK": to day
-            ASSERT_EQ(DisplayMode, 2);
-        }
+    ByNightThenByDay([&](bool) {
         for (const auto& m : moments) {
             SCOPED_TRACE(m.What);
             Open([&] {
@@ -447,16 +440,20 @@ TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
                     ASSERT_TRUE(now.Y - 5 < labelBottom && now.Y + 5 > labelTop) << now.Y;
                 }
                 // The disc in the colour its line shows above it, clear of every label.
-                const uint32_t marker = shown(Annular->DiagramImage, now.X, now.Y - 40);
-                EXPECT_NE(marker, shown(Annular->DiagramImage, now.X - 30, now.Y - 40));
-                for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{-2, -2}, std::pair{2, -2}, std::pair{-2, 2}})
-                    EXPECT_EQ(shown(Annular->DiagramImage, now.X + dx, now.Y + dy), marker)
+                const uint32_t marker = Shown(Annular->DiagramImage, now.X, now.Y - 40);
+                EXPECT_NE(marker, Shown(Annular->DiagramImage, now.X - 30, now.Y - 40));
+                for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{-2, -2}, std::pair{2, -2}, std::pair{-2, 2}})
+                    EXPECT_EQ(Shown(Annular->DiagramImage, now.X + dx, now.Y + dy), marker)
                         << std::hex << marker << " at " << std::dec << now.X + dx << "," << now.Y + dy;
             });
         }
-    }
+    });
 }
 
+// The diagram the clock's new month asks for at the opening follows the window: its notice with
+// the progress bar and the way to stop it stands on the control panel (the window and the
+// panel already shown, nothing drawn yet), and once done the help text is back and the diagram
+// is the very one the control panel's button, or a change of the month, draws.
 TEST_F(AnnualWindowUse, TheOpeningDiagramFollowsTheWindowBehindItsNoticeAndIsTheOneAskedFor) {
     DisplayMode = 2;
     WriteCaches(planners::BodyCacheFileName(6, SiteFileKey, 2024));
