@@ -53,33 +53,6 @@ const char* const HintedControls[] = {
     "Image316", "Image168", "Image169", "Image86",  "Image177", "Panel273", "Image306", "Image307",
     "Image49",  "Image303", "Image305", "Image300", "Image301", "Image242"};
 
-// Panels and memos the user types into (besides every field, below): while one shows,
-// keys go to it first.
-const char* const TypingPanels[] = {
-    "Panel308", "Panel332", "Panel327", "Panel329", "Panel330", "Panel324", "Panel325",
-    "Panel331", "Panel378", "Panel307", "Panel10",  "Panel412", "Panel386", "Panel85",
-    "Panel394", "Panel316", "Memo1",    "Panel260", "Panel266", "Panel210", "Memo4",
-    "Memo26",   "Panel12",  "Panel38",  "Panel375"};
-
-// Whether a control takes typed text: an enabled edit, spin edit or writable memo.
-bool TakesTyping(const vcl::TControl& c) {
-    if (!c.Enabled()) return false;
-    if (const auto* edit = dynamic_cast<const vcl::TEdit*>(&c)) return !edit->ReadOnly();
-    if (dynamic_cast<const vcl::TSpinEdit*>(&c)) return true;
-    if (const auto* memo = dynamic_cast<const vcl::TMemo*>(&c)) return !memo->ReadOnly();
-    return false;
-}
-
-// Whether a field that takes typing is shown: the field and every panel it lies on visible.
-bool TypingFieldShown(const vcl::TWinControl& parent) {
-    for (const vcl::TControl* c : parent.Controls()) {
-        if (!c->Visible()) continue;
-        if (TakesTyping(*c)) return true;
-        if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c); w && TypingFieldShown(*w)) return true;
-    }
-    return false;
-}
-
 // With VELMORA_REDRAW_TIMES set in the environment, each redraw writes its wall-clock and
 // processor milliseconds and the displayed instant to the standard error (a measuring aid for
 // the real program under a window system, where the benchmarks' off-screen redraw is not the
@@ -253,16 +226,10 @@ void TCelvoSkyMap::ShowModePanels() {
     for (const char* p : {"Label587", "Label648", "Panel422", "Panel423"}) c.SetVisible(p, day);
 }
 
-// Keys go to the window's key table first unless the user can type somewhere: one of the
-// panels above, or any field shown on the window (the typed-date form, the settings, the
-// site editor, the film panel's fields, the limits ...), whichever part made it. A field on
-// a hidden panel (the film panel's, enabled all the time) keeps no key from the map.
-void TCelvoSkyMap::RouteKeyboard() {
-    bool preview = !TypingFieldShown(window_);
-    for (const char* name : TypingPanels)
-        if (controls::IsVisible(name)) preview = false;
-    window_.SetKeyPreview(preview);
-}
+// Keys go to the window's key table first unless the user is typing: a field that takes text
+// holds the keyboard focus. A panel with fields that is merely shown keeps no key from the
+// map: its own key closes it, F4 switches the language over it, the arrows turn the view.
+void TCelvoSkyMap::RouteKeyboard() { window_.SetKeyPreview(!window_.FieldHoldsKeys()); }
 
 void TCelvoSkyMap::PlaceTrackingIndicator() {
     vcl::TControl* p319 = FindMapControl("Panel319");

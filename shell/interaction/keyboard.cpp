@@ -2,13 +2,10 @@
 #include "shell/interaction/interaction_part.h"
 
 void TCelvoInteraction::BindKeys() {
-    // The window previews its keys only while nothing the user types into is shown (it is
-    // decided afresh before each key). While a panel with fields is open, a key that no field
-    // takes belongs to the panel, not to the map: of the table only the keys the panels
-    // answer themselves still work, Esc closing them and Enter accepting a shown warning or
-    // tip.
+    // The window decides before each key whether it is the table's: what a focused field
+    // takes stays in the field (F1 to F12 and Esc excepted); every other key is the table's,
+    // whatever panel shows.
     window_.OnKeyDown = [this](uint16_t& key, vcl::TShiftState shift) {
-        if (!window_.KeyPreview() && key != vcl::VK_ESCAPE && key != vcl::VK_RETURN) return;
         FormKeyDown(key, shift);
     };
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace guitest {
 
@@ -20,6 +21,21 @@ inline void Mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton butto
 inline void Click(QWidget* w, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
     Mouse(w, QEvent::MouseButtonPress, p, button);
     Mouse(w, QEvent::MouseButtonRelease, p, button);
+}
+
+// A click on a widget as the window system delivers it: to the widget's window, which hands it
+// to what lies under the pointer and moves the keyboard focus as for the user's click (to that
+// widget, or the nearest parent that takes the focus by a click). A click sent to the widget
+// itself moves no focus.
+inline void UserClick(QWidget* w, QPoint p) {
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, p);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(top->mapToGlobal(at)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &e);
+    }
 }
 
 inline void DoubleClick(QWidget* w, QPoint p) {

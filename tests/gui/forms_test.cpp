@@ -219,8 +219,9 @@ TEST_F(Forms, TheRightWindowsKeyIsNotTheLeftOne) {
 
 // What is typed into an edit, a spin edit, a memo or the field of a combo box stays there,
 // whatever the key preview
-// ("Sydney" typed into a field runs no command of the form); Esc leaves the field, reaches
-// the form, and the next key goes to the form instead of the field.
+// ("Sydney" typed into a field runs no command of the form); a function key, which types
+// nothing, reaches the form and leaves the field its text and the focus; Esc leaves the
+// field, reaches the form, and the next key goes to the form instead of the field.
 TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
     auto form = std::make_unique<TForm>();
     auto* edit = new TEdit(form.get());
@@ -243,17 +244,21 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
             const std::pair<int, const char*> typed[] = {
                 {Qt::Key_S, "s"}, {Qt::Key_E, "e"}, {Qt::Key_D, "d"}, {Qt::Key_F2, ""}, {Qt::Key_1, "1"}};
             for (const auto& [key, text] : typed) guitest::Key(target, key, Qt::NoModifier, QString(text));
-            EXPECT_TRUE(keys.empty()) << "preview " << preview << " field " << field->Name;
+            EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F2})) << "preview " << preview << " field " << field->Name;
+            EXPECT_EQ(form->Widget()->focusWidget(), target) << field->Name;
+            EXPECT_TRUE(form->FieldHoldsKeys()) << field->Name;
 
             guitest::Key(target, Qt::Key_Escape);
-            EXPECT_EQ(keys, (std::vector<uint16_t>{VK_ESCAPE})) << field->Name;
+            EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F2, VK_ESCAPE})) << field->Name;
             QWidget* focus = form->Widget()->focusWidget();
             EXPECT_FALSE(focus && (focus == field->Widget() || field->Widget()->isAncestorOf(focus))) << field->Name;
+            EXPECT_FALSE(form->FieldHoldsKeys()) << field->Name;
             guitest::Key(focus ? focus : form->Widget(), Qt::Key_G, Qt::NoModifier, "g");
-            EXPECT_EQ(keys, (std::vector<uint16_t>{VK_ESCAPE, 'G'})) << field->Name;
+            EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F2, VK_ESCAPE, 'G'})) << field->Name;
         }
     }
-    // A click on a disabled field: the keys typed next go nowhere until Esc or another click.
+    // A click on a disabled field: the keys typed next go nowhere until Esc or another click
+    // (the function keys, which type nothing, reach the form).
     auto* greyed = new TEdit(form.get());
     greyed->SetBounds(200, 10, 100, 22);
     greyed->SetEnabled(false);
@@ -261,15 +266,17 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
     form->SetFocus();
     keys.clear();
     guitest::Click(greyed->Widget(), QPoint(5, 5));
-    for (int key : {Qt::Key_S, Qt::Key_Y}) guitest::Key(form->Widget(), key);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(form->FieldHoldsKeys());
+    for (int key : {Qt::Key_S, Qt::Key_Y, Qt::Key_F4}) guitest::Key(form->Widget(), key);
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F4}));
     guitest::Key(form->Widget(), Qt::Key_Escape);
     guitest::Key(form->Widget(), Qt::Key_G);
-    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_ESCAPE, 'G'}));
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F4, VK_ESCAPE, 'G'}));
     guitest::Click(greyed->Widget(), QPoint(5, 5));
     guitest::Click(form->Widget(), QPoint(390, 290));  // a click elsewhere gives the keys back
+    EXPECT_FALSE(form->FieldHoldsKeys());
     guitest::Key(form->Widget(), Qt::Key_D);
-    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_ESCAPE, 'G', 'D'}));
+    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F4, VK_ESCAPE, 'G', 'D'}));
     EXPECT_EQ(greyed->Text(), "");
 
     EXPECT_EQ(edit->Text(), "sed1sed1");  // the letters stayed in the field, "g" did not

@@ -81,6 +81,20 @@ protected:
             for (int x = 0; x < map.Width(); ++x) pixels.push_back(map.Canvas().Pixel(x, y));
         return pixels;
     }
+    // What the window shows: every control's own visibility.
+    std::vector<std::pair<std::string, bool>> Shown() const {
+        std::vector<std::pair<std::string, bool>> all;
+        std::vector<const vcl::TWinControl*> open{Celvo};
+        while (!open.empty()) {
+            const vcl::TWinControl* parent = open.back();
+            open.pop_back();
+            for (const vcl::TControl* c : parent->Controls()) {
+                all.emplace_back(c->Name, c->Visible());
+                if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c)) open.push_back(w);
+            }
+        }
+        return all;
+    }
     static size_t Differing(const std::vector<vcl::TColor>& a, const std::vector<vcl::TColor>& b) {
         if (a.size() != b.size()) return std::max(a.size(), b.size());
         size_t n = 0;
@@ -156,88 +170,161 @@ TEST_F(KeysOnTheWindow, PanelKeysShowTheirPanelsAndEscClosesThem) {
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 
-// While a panel the user types into is open, a key with nothing focused in it goes nowhere:
-// no letter, digit or function key of the map's table runs. Esc still closes the panels that
-// close on it, and once they are closed the keys are the map's again.
-TEST_F(KeysOnTheWindow, KeysStayWithAnOpenTypingPanel) {
+// Over each panel that holds fields, opened as the user opens it, the keys are the map's while
+// none of its fields has the cursor: the panel's own key closes it, F4 switches the language,
+// Right turns the view, and by day 4 turns the screen to night. A click into a field gives it
+// the keys that type: "s", "4", "6" and "." go into the field and run nothing, while F4 still
+// switches the language and the field keeps its text. Esc, or a click on the panel's ground
+// or on the map, gives the keys back to the map.
+TEST_F(KeysOnTheWindow, KeysAreTheMapsOverAPanelUntilOneOfItsFieldsHoldsThem) {
+    vcl::WriteAllLines("./lista_dat.txt", {"2024 03 20  21:00:00  Spotkanie w obserwatorium"});
     const struct {
-        const char* name;
-        bool closesOnEsc;
+        const char* What;
+        std::function<void()> Open;
+        const char* Panel;
+        int OwnKey;           // the key that closes the panel again (0: none)
+        bool ByDay;           // opened by day only
+        std::function<void()> ShowField;  // what shows the field first (none: shown with the panel)
+        const char* Field;    // a field the user types into (nullptr: none shows)
+        const char* Typed;    // what the field holds after "s", "4", "6", "." typed over its text
     } panels[] = {
-        {"Panel308", true},  {"Panel332", true}, {"Panel327", true}, {"Panel329", true},  {"Panel330", true},
-        {"Panel324", true},  {"Panel325", true}, {"Panel331", true}, {"Panel378", true},  {"Panel307", true},
-        {"Panel10", true},   {"Panel412", false}, {"Panel386", true}, {"Panel85", true},  {"Panel394", false},
-        {"Panel316", true},  {"Memo1", true},    {"Panel260", true}, {"Panel266", true},  {"Panel210", true},
-        {"Memo4", true},     {"Memo26", true},   {"Panel12", true},  {"Panel38", false},  {"Panel375", true},
+        {"the objects on the map (S)", [this] { Press(Qt::Key_S, "s"); }, "Panel113", Qt::Key_S, false, {}, "Edit40", "s46."},
+        {"the office (5)", [this] { Press(Qt::Key_5, "5"); }, "Panel394", 0, true, {}, nullptr, nullptr},
+        {"the link sets (the office's Linki)",
+         [this] {
+             Press(Qt::Key_5, "5");
+             ClickOn("Panel401");
+         },
+         "Panel359", 0, true, {}, nullptr, nullptr},
+        {"the lunar conjunctions (their icon)", [this] { ClickOn("Image116"); }, "Panel257", 0, false, {}, "SpinEdit1", "46"},
+        {"the typed date (the date of the navigation panel)",
+         [this] {
+             ClickOn("Panel282");
+             ClickOn("Label217");
+         },
+         "Panel64", 0, false, {}, "Edit27", "s46."},
+        {"the user's dates (F6), a line edited", [this] { Press(Qt::Key_F6); }, "Panel85", Qt::Key_F6, false,
+         [this] {
+             dynamic_cast<vcl::TListBox*>(Find("ListBox10"))->SetItemIndex(0);
+             ClickOn("Panel134");
+         },
+         "Edit43", "s46."},
+        {"the variable-star calculator (FUNKCJE)",
+         [this] {
+             Press(Qt::Key_F, "f");
+             ClickOn("Image154");
+         },
+         "Panel210", 0, false, {}, "Edit51", "s46."},
+        {"the settings (F2)", [this] { Press(Qt::Key_F2); }, "Panel10", Qt::Key_F2, false, {}, "Edit34", "s46."},
+        {"GoTo's catalogue numbers (G, Messier)",
+         [this] {
+             Press(Qt::Key_G, "g");
+             ClickOn("Image144");
+         },
+         "Panel332", 0, false, {}, "Edit3", "s46."},
     };
-    const struct {
-        int key;
-        const char* text;
-    } keys[] = {
-        {Qt::Key_E, "e"},  // the ephemeris panel
-        {Qt::Key_P, "p"},  // the planets off, with a redraw
-        {Qt::Key_0, "0"},  // one time step forward
-        {Qt::Key_F2, ""},  // the settings
-        {Qt::Key_F4, ""},  // the other language
-        {Qt::Key_F6, ""},  // the user's dates
-        {Qt::Key_F7, ""},  // the key help
+    auto toDay = [this](bool day) {
+        if ((DisplayMode == 2) == day) return;
+        Celvo->Panel444Click();  // night/day, answered "yes" on the way to day
+        if (day) Celvo->Label178Click();
+        ASSERT_EQ(DisplayMode == 2, day);
     };
-    // What the window shows: every control's own visibility.
-    auto shown = [this] {
-        std::vector<std::pair<std::string, bool>> all;
-        std::vector<const vcl::TWinControl*> open{Celvo};
-        while (!open.empty()) {
-            const vcl::TWinControl* parent = open.back();
-            open.pop_back();
-            for (const vcl::TControl* c : parent->Controls()) {
-                all.emplace_back(c->Name, c->Visible());
-                if (const auto* w = dynamic_cast<const vcl::TWinControl*>(c)) open.push_back(w);
-            }
+    auto closeAll = [&] {
+        for (const auto& p : panels) controls::SetVisible(p.Panel, false);
+        for (const char* other : {"Panel317", "Panel318", "Panel274", "Panel89"}) controls::SetVisible(other, false);
+        Celvo->SetFocus();
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.What);
+        closeAll();
+        toDay(p.ByDay);
+        p.Open();
+        vcl::TControl* panel = Find(p.Panel);
+        ASSERT_TRUE(OnScreen(panel));
+        ASSERT_FALSE(Celvo->FieldHoldsKeys());
+
+        // No field has the cursor: the keys are the map's.
+        const long double azimuth = ViewAzimuth;
+        Press(Qt::Key_Right);
+        EXPECT_NE(ViewAzimuth, azimuth);
+        EXPECT_TRUE(OnScreen(panel));
+        const std::string language = UiLanguage;
+        Press(Qt::Key_F4);
+        EXPECT_NE(UiLanguage, language);
+        if (!OnScreen(panel)) p.Open();  // the settings are saved and closed by the switch
+        if (p.OwnKey) {
+            Press(p.OwnKey);
+            EXPECT_FALSE(OnScreen(panel));
+            p.Open();
         }
-        return all;
-    };
-    for (const auto& panel : panels) {
-        SCOPED_TRACE(panel.name);
-        controls::SetVisible(panel.name, true);
-        Celvo->SetFocus();  // nothing in the panel focused: the key comes to the window
-        const auto before = shown();
-        const int redraws = Celvo->RedrawCount;
+        if (p.ByDay) {
+            Press(Qt::Key_4, "4");
+            EXPECT_EQ(DisplayMode, 1);
+            toDay(true);
+            if (!OnScreen(panel)) p.Open();
+        }
+        ASSERT_TRUE(OnScreen(panel));
+        if (!p.Field) continue;
+
+        // A click into a field: what types goes into it and runs nothing.
+        if (p.ShowField) p.ShowField();
+        vcl::TControl* field = Find(p.Field);
+        ASSERT_TRUE(OnScreen(field));
+        guitest::UserClick(field->Widget(), QPoint(field->Width() / 2, field->Height() / 2));
+        ASSERT_TRUE(Celvo->FieldHoldsKeys());
+        guitest::Key(Celvo->Widget()->focusWidget(), Qt::Key_A, Qt::ControlModifier, "a");  // all of it chosen
+        const auto before = Shown();
         const double instant = CurrentJD;
-        const int32_t planets = ShowPlanets;
-        for (const auto& key : keys) {
-            SCOPED_TRACE(key.key);
-            Press(key.key, key.text);
-            EXPECT_EQ(Celvo->RedrawCount, redraws);
-            EXPECT_EQ(CurrentJD, instant);
-            EXPECT_EQ(ShowPlanets, planets);
-            EXPECT_EQ(UiLanguage, "polski");
-            EXPECT_TRUE(shown() == before);
+        const int32_t mode = DisplayMode;
+        for (const auto& [key, text] : {std::pair{int{Qt::Key_S}, "s"}, std::pair{int{Qt::Key_4}, "4"},
+                                        std::pair{int{Qt::Key_6}, "6"}, std::pair{int{Qt::Key_Period}, "."}})
+            Press(key, text);
+        EXPECT_EQ(controls::GetText(p.Field), p.Typed);
+        EXPECT_TRUE(Shown() == before);
+        EXPECT_EQ(CurrentJD, instant);
+        EXPECT_EQ(DisplayMode, mode);
+        // F4 types nothing: the language switches, the field keeps its text.
+        const std::string typingIn = UiLanguage;
+        Press(Qt::Key_F4);
+        EXPECT_NE(UiLanguage, typingIn);
+        EXPECT_EQ(controls::GetText(p.Field), p.Typed);
+        // Esc leaves the field: the map's keys again.
+        if (OnScreen(field)) {
+            EXPECT_TRUE(Celvo->FieldHoldsKeys());
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(Celvo->FieldHoldsKeys());
+            const long double turned = ViewAzimuth;
+            Press(Qt::Key_Left);
+            EXPECT_NE(ViewAzimuth, turned);
         }
-        Press(Qt::Key_Escape, {});
-        EXPECT_EQ(controls::IsVisible(panel.name), !panel.closesOnEsc);
-        controls::SetVisible(panel.name, false);
     }
-    // Enter still answers a tip shown over an open panel.
-    controls::SetVisible("Panel10", true);
-    controls::SetVisible("Panel23", true);
-    Celvo->SetFocus();
-    Press(Qt::Key_Return, {});
-    EXPECT_FALSE(controls::IsVisible("Panel23"));
-    EXPECT_TRUE(controls::IsVisible("Panel10"));
-    controls::SetVisible("Panel10", false);
-    // A check box of the settings clicked last: the letters stay away from the map, and Esc
-    // still closes the settings.
-    Press(Qt::Key_F2, {});
-    ASSERT_TRUE(OnScreen(Find("CheckBox80")));
-    Find("CheckBox80")->SetFocus();
-    Press(Qt::Key_E, "e");
-    EXPECT_FALSE(controls::IsVisible("Panel308"));
-    Press(Qt::Key_Escape, {});
-    EXPECT_FALSE(controls::IsVisible("Panel10"));
-    // Nothing open any more: the map answers again.
-    Celvo->SetFocus();
-    Press(Qt::Key_P, "p");
-    EXPECT_NE(ShowPlanets, 1);
+    closeAll();
+    toDay(false);
+
+    // A click on the panel's ground (which closes it), or on the map, takes the keys from the
+    // field.
+    vcl::TControl* objects = Find("Panel113");
+    QWidget* map = Celvo->Widget();
+    for (const auto& [what, clickAway] : {std::pair<const char*, std::function<void()>>{"the panel's ground", [&] {
+                                               guitest::UserClick(objects->Widget(), QPoint(objects->Width() - 3, objects->Height() - 3));
+                                           }},
+                                           std::pair<const char*, std::function<void()>>{"the map", [&] {
+                                               guitest::UserClick(map, QPoint(map->width() / 2, map->height() / 2 + 200));
+                                           }}}) {
+        SCOPED_TRACE(what);
+        Press(Qt::Key_S, "s");
+        ASSERT_TRUE(OnScreen(objects));
+        vcl::TControl* field = Find("Edit40");
+        guitest::UserClick(field->Widget(), QPoint(field->Width() / 2, field->Height() / 2));
+        ASSERT_TRUE(Celvo->FieldHoldsKeys());
+        clickAway();
+        EXPECT_FALSE(Celvo->FieldHoldsKeys());
+        const long double azimuth = ViewAzimuth;
+        Press(Qt::Key_Right);
+        EXPECT_NE(ViewAzimuth, azimuth);
+        if (OnScreen(objects)) Press(Qt::Key_S, "s");
+        EXPECT_FALSE(OnScreen(objects));
+    }
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 #include <functional>
 #include <string>
 #include <utility>
@@ -120,9 +121,9 @@ TEST_F(SavedSiteStart, TheSiteKeepsItsNamesOnEitherSideOfGreenwichAndTheEquator)
 }
 
 // However the notes memo is closed (Esc, its FUNKCJE picture, a click on the map, a
-// double-click on it), what was typed is in the notes file. The key 8 that opened it is the
-// memo's own while it shows (keys go to an open typing panel): it neither closes it nor loses
-// the text.
+// double-click on it, the key 8 that opened it), what was typed is in the notes file. While
+// the user types into the memo, 8 is a digit of the text; once the keys are the map's again,
+// 8 closes the memo.
 TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
     const struct {
         const char* way;
@@ -149,12 +150,18 @@ TEST_F(TypedInput, TheNotesAreKeptOnEveryWayOfClosingThem) {
     }
     RunCommand("Label42Click");
     ASSERT_TRUE(controls::IsVisible("Memo1"));
+    auto* memo = qobject_cast<QPlainTextEdit*>(Find("Memo1")->Widget());
+    ASSERT_NE(memo, nullptr);
+    memo->setPlainText("M 4");
+    memo->moveCursor(QTextCursor::End);
+    memo->setFocus();
+    guitest::Key(memo, Qt::Key_8, Qt::NoModifier, "8");
+    EXPECT_TRUE(controls::IsVisible("Memo1"));
+    EXPECT_EQ(memo->toPlainText().toStdString(), "M 48");
     MapKey(Qt::Key_8, "8");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(controls::IsVisible("Memo1"));
-    MapKey(Qt::Key_Escape);
-    QCoreApplication::processEvents();
     EXPECT_FALSE(controls::IsVisible("Memo1"));
+    EXPECT_EQ(Lines("notes.txt"), std::vector<std::string>{"M 48"});
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

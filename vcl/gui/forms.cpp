@@ -211,6 +211,34 @@ TForm* FormOf(QObject* object) {
     auto* fw = dynamic_cast<FormWidget*>(w->window());
     return fw ? fw->Form() : nullptr;
 }
+
+// A widget the user types text into (a spin box's own line edit counts as its field, and so
+// does a combo box that takes typed text).
+bool TakesText(const QWidget* w) {
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || (combo && combo->isEditable());
+}
+
+// A click on a field that takes no text now (a disabled edit) still means the user is typing
+// into a field: until the next click elsewhere or Esc, that window's keys are held as a
+// focused field holds them, though none of them lands anywhere.
+QPointer<QWidget>& HeldWindow() {
+    static QPointer<QWidget> held;
+    return held;
+}
+
+// Whether the keys of a window belong to a field: one that takes text has the focus, or the
+// user clicked a disabled one.
+bool FieldHoldsKeys(QWidget* window) {
+    if (!window) return false;
+    if (HeldWindow() == window) return true;
+    const QWidget* focus = window->focusWidget();
+    return focus && focus->isVisible() && TakesText(focus);
+}
+
+// F1 to F12 type nothing: they are the form's also while a field holds the keys.
+bool FunctionKey(int key) { return key >= Qt::Key_F1 && key <= Qt::Key_F12; }
 }  // namespace
 
 // Keys and the wheel reach the form as the original platform delivers them.
@@ -225,21 +253,6 @@ public:
     }
 
 private:
-    // A widget the user types text into (a spin box's own line edit counts as its field, and
-    // so does a combo box that takes typed text).
-    static bool TakesText(const QWidget* w) {
-        const auto* combo = qobject_cast<const QComboBox*>(w);
-        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-               qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-               (combo && combo->isEditable());
-    }
-    // A click on a field that takes no text now (a disabled edit) still means the user is
-    // typing into a field: until the next click elsewhere or Esc, the keys of that window go
-    // nowhere (the field has none and the form's key table must not get them).
-    static QPointer<QWidget>& HeldWindow() {
-        static QPointer<QWidget> held;
-        return held;
-    }
     static void Pressed(QObject* object, const QMouseEvent* e) {
         auto* w = qobject_cast<QWidget*>(object);
         if (!w || !FormOf(object)) return;
@@ -253,6 +266,9 @@ private:
             field = w->parentWidget();
         HeldWindow() = TakesText(field) && !field->isEnabled() ? window : nullptr;
     }
+    static void ToForm(TForm* form, uint16_t key, const QKeyEvent* e) {
+        form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
+    }
     static bool Key(QObject* object, QKeyEvent* e) {
         auto* w = qobject_cast<QWidget*>(object);
         TForm* form = FormOf(object);
@@ -262,30 +278,35 @@ private:
         // Only the first delivery counts (Qt hands an unused key on to the parents).
         const bool first = w == focus || (w == window && (!focus || !window->isAncestorOf(focus)));
         if (!first) return false;
-        if (HeldWindow() == window) {
-            if (e->key() != Qt::Key_Escape) return true;
-            HeldWindow() = nullptr;
-            uint16_t key = VK_ESCAPE;
-            form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
-            return true;
-        }
         if (form->OnKeyRouting) {
             auto routing = form->OnKeyRouting;
             Guard(routing);
         }
-        // What is typed into a field belongs to the field: no key of an edit, a spin edit or
-        // a memo reaches the form's key table, whatever its key preview. Esc leaves the
-        // field: the focus goes back to the window and the form gets the Esc as its own
-        // (its panels close), so that the next key no longer lands in the field. With the
-        // key preview off, Esc leaves any other focused control (a check box, a button) the
-        // same way for a form that has a key handler.
-        const bool field = w == focus && TakesText(focus);
+        // What is typed into a field belongs to the field: while a field holds the keys, no
+        // key that types, edits or moves in it reaches the form's key table, whatever its key
+        // preview. The function keys type nothing: they are the form's, and the field keeps
+        // its text and the focus. Esc leaves the field: the focus goes back to the window and
+        // the form gets the Esc as its own (its panels close), so that the next key no longer
+        // lands in the field. With the key preview off, Esc leaves any other focused control
+        // (a check box, a button) the same way for a form that has a key handler.
+        if (FieldHoldsKeys(window)) {
+            const bool held = HeldWindow() == window;
+            if (e->key() == Qt::Key_Escape) {
+                HeldWindow() = nullptr;
+                window->setFocus(Qt::OtherFocusReason);
+                ToForm(form, VK_ESCAPE, e);
+                return true;
+            }
+            if (FunctionKey(e->key())) {
+                ToForm(form, VirtualKeyFromQt(e->key(), false), e);
+                return true;
+            }
+            return held;  // into the field; a clicked disabled field takes nothing
+        }
         const bool control = w == focus && w != window && !form->KeyPreview() && form->OnKeyDown;
-        if (field || (control && e->key() == Qt::Key_Escape)) {
-            if (e->key() != Qt::Key_Escape) return false;
+        if (control && e->key() == Qt::Key_Escape) {
             window->setFocus(Qt::OtherFocusReason);
-            uint16_t key = VK_ESCAPE;
-            form->KeyDown(key, ShiftFromQt(e->modifiers(), QApplication::mouseButtons()));
+            ToForm(form, VK_ESCAPE, e);
             return true;
         }
         if (w != window && !form->KeyPreview()) return false;
@@ -764,6 +785,8 @@ void TForm::RunActivate() {
     Guard(handler);
     if (Application) Application->SetActivatingForm(outer);
 }
+
+bool TForm::FieldHoldsKeys() const { return detail::FieldHoldsKeys(Widget()); }
 
 void TForm::KeyDown(uint16_t& key, TShiftState shift) {
     if (!OnKeyDown) return;

@@ -18,7 +18,9 @@
 //     it returns, the window that opened it is active again (its OnActivate has run).
 //   - Key events: OnKeyDown(key, shift) with Windows virtual-key codes. With KeyPreview
 //     on, the form sees every key before the focused control (setting key to 0 keeps it
-//     from the control); with it off only keys that reach the form itself.
+//     from the control); with it off only keys that reach the form itself. A field that
+//     takes typed text keeps its keys from the form whatever the key preview, but for F1 to
+//     F12, which type nothing, and Esc, which leaves the field for the form.
 //     OnKeyRouting runs before each key is routed, so a form can choose KeyPreview from
 //     what it shows at that moment.
 //   - Mouse on the form's own area (not on a control): OnMouseDown/Up/Move and OnClick as
@@ -112,6 +114,9 @@ public:
     void SetWindowState(TWindowState state);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // Whether a field holds the keyboard: one that takes typed text has the focus (or the
+    // user clicked a disabled one). Its keys then stay with it, but for F1 to F12 and Esc.
+    bool FieldHoldsKeys() const;
 
     void SetVisible(bool visible) override;  // Show()/Hide(); showing activates the form
     // The form took the window ShowStartWindow showed: it is on the screen before Run.
