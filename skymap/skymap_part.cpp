@@ -21,8 +21,8 @@ TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
     CreateCentrePanels();
     CreateMoonPanel();
     CreateOccultationNotice();
-    // Keys are routed by what the window shows when they arrive, not at the last redraw:
-    // a panel with fields opened since then takes its typing.
+    // Keys are routed by where the keyboard focus is when they arrive, not at the last
+    // redraw: a field clicked into since then takes its typing.
     window_.OnKeyRouting = [this] { RouteKeyboard(); };
 }
 

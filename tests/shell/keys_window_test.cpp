@@ -433,7 +433,7 @@ TEST_F(KeysOnTheWindow, WhatAKeyOpensOverTheTipsComesInFrontOfThem) {
 // lies in front of it, and where the two share a place the middle of their common part shows
 // the second. Esc then closes the second (where Esc closes it at all: the date setter and the
 // office have their own closing boxes only). The panels open by the commands their keys,
-// icons and menu entries run (a key typed while a panel with fields is open stays with it).
+// icons and menu entries run.
 TEST_F(KeysOnTheWindow, EveryPanelOpenedComesInFrontOfThoseAlreadyShown) {
     // Jupiter's moons read the displayed year's phenomena from the shipped file, the news the
     // shipped news and name days.
