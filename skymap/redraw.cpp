@@ -226,9 +226,12 @@ void TCelvoSkyMap::ShowModePanels() {
     for (const char* p : {"Label587", "Label648", "Panel422", "Panel423"}) c.SetVisible(p, day);
 }
 
-// Keys go to the window's key table first unless the user is typing: a field that takes text
-// holds the keyboard focus. A panel with fields that is merely shown keeps no key from the
-// map: its own key closes it, F4 switches the language over it, the arrows turn the view.
+// The window previews the keys of its focused control unless the user is typing: a field that
+// takes text holds the keyboard focus (and keeps what it types from the key table whatever
+// the preview). A panel with fields that is merely shown keeps no key from the map: its own
+// key closes it, F4 switches the language over it, the arrows turn the view. Until the next
+// redraw F1, the bottom edge and the comet list's pointer may turn the preview off: a focused
+// control that takes no text then has its keys to itself.
 void TCelvoSkyMap::RouteKeyboard() { window_.SetKeyPreview(!window_.FieldHoldsKeys()); }
 
 void TCelvoSkyMap::PlaceTrackingIndicator() {

@@ -21,9 +21,6 @@ TCelvoSkyMap::TCelvoSkyMap(vcl::TForm& window)
     CreateCentrePanels();
     CreateMoonPanel();
     CreateOccultationNotice();
-    // Keys are routed by where the keyboard focus is when they arrive, not at the last
-    // redraw: a field clicked into since then takes its typing.
-    window_.OnKeyRouting = [this] { RouteKeyboard(); };
 }
 
 TCelvoSkyMap::~TCelvoSkyMap() {

@@ -126,13 +126,13 @@ TEST_F(WindowAsUsed, TypingIntoTheOpenDateFormStaysInTheForm) {
     EXPECT_EQ(CurrentJD, instant);
     EXPECT_EQ(ShowAsterisms, asterisms);
     EXPECT_EQ(Celvo->Panel274->Visible(), navigation);
-    EXPECT_FALSE(Celvo->KeyPreview());
+    EXPECT_TRUE(Celvo->FieldHoldsKeys());
     EXPECT_EQ(Caption("Edit27"), "2026");
     // Closed again, the keys are the map's once more.
     ClickOn("Panel110");
     Celvo->SetFocus();
     Key(Qt::Key_6, "6");
-    EXPECT_TRUE(Celvo->KeyPreview());
+    EXPECT_FALSE(Celvo->FieldHoldsKeys());
     EXPECT_NE(Celvo->Panel274->Visible(), navigation);
 }
 

@@ -175,7 +175,8 @@ TEST_F(KeysOnTheWindow, PanelKeysShowTheirPanelsAndEscClosesThem) {
 // Right turns the view, and by day 4 turns the screen to night. A click into a field gives it
 // the keys that type: "s", "4", "6" and "." go into the field and run nothing, while F4 still
 // switches the language and the field keeps its text. Esc, or a click on the panel's ground
-// or on the map, gives the keys back to the map.
+// or on the map, gives the keys back to the map. A list pressed with the mouse (the comets')
+// keeps the keys it takes, as its press asks.
 TEST_F(KeysOnTheWindow, KeysAreTheMapsOverAPanelUntilOneOfItsFieldsHoldsThem) {
     vcl::WriteAllLines("./lista_dat.txt", {"2024 03 20  21:00:00  Spotkanie w obserwatorium"});
     const struct {
@@ -325,6 +326,22 @@ TEST_F(KeysOnTheWindow, KeysAreTheMapsOverAPanelUntilOneOfItsFieldsHoldsThem) {
         if (OnScreen(objects)) Press(Qt::Key_S, "s");
         EXPECT_FALSE(OnScreen(objects));
     }
+
+    // The comet list pressed with the mouse keeps the keys it takes (the arrows move its
+    // choice) until Esc gives them back to the map.
+    Press(Qt::Key_G, "g");
+    ClickOn("Image140");
+    vcl::TControl* comets = Find("ListBox18");
+    ASSERT_TRUE(OnScreen(comets));
+    guitest::UserClick(comets->Widget(), QPoint(20, 20));
+    EXPECT_FALSE(Celvo->KeyPreview());
+    const long double azimuth = ViewAzimuth;
+    Press(Qt::Key_Right);
+    EXPECT_EQ(ViewAzimuth, azimuth);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(OnScreen(comets));
+    Press(Qt::Key_Right);
+    EXPECT_NE(ViewAzimuth, azimuth);
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }
 

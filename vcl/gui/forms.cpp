@@ -278,10 +278,6 @@ private:
         // Only the first delivery counts (Qt hands an unused key on to the parents).
         const bool first = w == focus || (w == window && (!focus || !window->isAncestorOf(focus)));
         if (!first) return false;
-        if (form->OnKeyRouting) {
-            auto routing = form->OnKeyRouting;
-            Guard(routing);
-        }
         // What is typed into a field belongs to the field: while a field holds the keys, no
         // key that types, edits or moves in it reaches the form's key table, whatever its key
         // preview. The function keys type nothing: they are the form's, and the field keeps

@@ -21,8 +21,6 @@
 //     from the control); with it off only keys that reach the form itself. A field that
 //     takes typed text keeps its keys from the form whatever the key preview, but for F1 to
 //     F12, which type nothing, and Esc, which leaves the field for the form.
-//     OnKeyRouting runs before each key is routed, so a form can choose KeyPreview from
-//     what it shows at that moment.
 //   - Mouse on the form's own area (not on a control): OnMouseDown/Up/Move and OnClick as
 //     for controls; the wheel anywhere over the form gives one OnMouseWheelUp or
 //     OnMouseWheelDown per notch (x, y in client pixels); the control under the pointer
@@ -135,7 +133,6 @@ public:
     std::function<bool()> OnCloseQuery;
     TNotifyEvent OnResize;
     TKeyEvent OnKeyDown;
-    TNotifyEvent OnKeyRouting;
     TWheelEvent OnMouseWheelUp;
     TWheelEvent OnMouseWheelDown;
     // The pointer moved over one of the form's controls (a move over the form itself goes to
