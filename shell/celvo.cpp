@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 
@@ -17,6 +19,7 @@
 #include "appearance/film_controls.h"
 #include "appearance/observing_controls.h"
 #include "appearance/site_controls.h"
+#include "appearance/model/button_pictures.h"
 #include "appearance/model/language.h"
 #include "appearance/model/registered_commands.h"
 #include "appearance/model/theme_table.h"
@@ -370,6 +373,7 @@ void TCelvo::Button4Click() {
     PaintObjectPanelCaptions(UiLanguage == "english");
     RepaintIcons();
     PaintOfficePictures();
+    PaintTimePictures();
     // The mode shows or hides pictures of the top bar: the bar's chain keeps them where they fit.
     if (controls_) {
         TWindowControls::TIndexScope index(*controls_);
@@ -468,6 +472,13 @@ void TCelvo::Button49Click() {
 
 void TCelvo::PicturesLoaded() {
     TakeIconPictures(MissingPictures());
+    std::map<std::string, std::string> fileOf;
+    for (const TPictureRow& r : appearance::ButtonPictureRows()) fileOf[r.control] = r.file;
+    TakeTimePictures([&](const std::string& control) {
+        const auto file = fileOf.find(control);
+        // A picture that did not load left the tile as it was painted.
+        return file != fileOf.end() && !std::count(MissingPictures().begin(), MissingPictures().end(), file->second);
+    });
     TakeOfficePictures();
     TakeSearchIconPictures();
     ShowSearchIconCaptions(UiLanguage == "english");

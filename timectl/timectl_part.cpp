@@ -22,16 +22,23 @@ constexpr vcl::TColor kTextColour = 0xE8E8E8;
 constexpr vcl::TColor kValueColour = 0x80E0FF;
 constexpr vcl::TColor kErrorColour = 0x3030FF;
 constexpr vcl::TColor kDigitColour = 0x2020C0;  // the red of the digit pictures, seen by day and by night
+// By night a tile is a dark red plate under a red rim: its glyph, in the night text, reads on
+// it (the day's blue plate, taken into the night red at its brightness, would leave the glyph
+// faint on a plate nearly as bright).
+constexpr vcl::TColor kNightTileColour = 0x000020;
+constexpr vcl::TColor kNightTileEdge = 0x000080;
 
 constexpr int kTile = 30;      // icon width
 constexpr int kTileHigh = 22;  // icon height
 
 // One icon of the time controls: a framed tile with its glyph in the middle.
 void DrawTile(vcl::TCanvas& c, int width, int height, const std::string& glyph) {
+    const bool night = vcl::DisplayPalette().Night;
+    c.Brush.SetStyle(vcl::bsSolid);
     c.Brush.SetColor(kPanelColour);
     c.FillRect(vcl::Bounds(0, 0, width, height));
-    c.Pen.SetColor(kTileEdge);
-    c.Brush.SetColor(kTileColour);
+    c.Pen.SetColor(night ? kNightTileEdge : kTileEdge);
+    c.Brush.SetColor(night ? kNightTileColour : kTileColour);
     c.RoundRect(0, 0, width, height, 6, 6);
     c.Brush.SetStyle(vcl::bsClear);
     c.Font.SetName("Arial");
@@ -39,14 +46,6 @@ void DrawTile(vcl::TCanvas& c, int width, int height, const std::string& glyph) 
     c.Font.SetStyle(vcl::fsBold);
     c.Font.SetColor(vcl::clWhite);
     c.TextOut((width - c.TextWidth(glyph)) / 2, (height - c.TextHeight(glyph)) / 2, glyph);
-}
-
-// A closing cross on a tile smaller than the others (18 x 16), drawn at that size: cut from a
-// full tile, its cross would sit in the corner, half off.
-void SmallCloseTile(vcl::TImage* image, int left, int top) {
-    image->SetBounds(left, top, 18, 16);
-    image->Picture.Bitmap().SetSize(18, 16);
-    DrawTile(image->Canvas(), 18, 16, "x");
 }
 
 // The clock glyph of the "now" icons.
@@ -102,6 +101,7 @@ void DrawNavigator(vcl::TCanvas& c) {
 
 // The compass picture Image2 (201 x 195) with its eight points.
 void DrawCompass(vcl::TCanvas& c) {
+    c.Brush.SetStyle(vcl::bsSolid);
     c.Brush.SetColor(kPanelColour);
     c.FillRect(vcl::Bounds(0, 0, 201, 195));
     c.Pen.SetColor(kTileEdge);
@@ -150,12 +150,40 @@ vcl::TLabel* TCelvoTime::Text(vcl::TWinControl* parent, const std::string& name,
     return label;
 }
 
+void TCelvoTime::Paint(vcl::TImage* image, std::function<void(vcl::TCanvas&)> paint) {
+    paint(image->Canvas());
+    for (TPainted& p : painted_)
+        if (p.Image == image) {
+            p.Paint = std::move(paint);
+            return;
+        }
+    painted_.push_back({image, std::move(paint)});
+}
+
+void TCelvoTime::PaintTimePictures() {
+    for (const TPainted& p : painted_)
+        if (!p.FromFile) p.Paint(p.Image->Canvas());
+}
+
+void TCelvoTime::TakeTimePictures(const std::function<bool(const std::string&)>& shownFromFile) {
+    for (TPainted& p : painted_)
+        if (shownFromFile(p.Image->Name)) p.FromFile = true;
+}
+
+// A closing cross on a tile smaller than the others (18 x 16), drawn at that size: cut from a
+// full tile, its cross would sit in the corner, half off.
+void TCelvoTime::SmallCloseTile(vcl::TImage* image, int left, int top) {
+    image->SetBounds(left, top, 18, 16);
+    image->Picture.Bitmap().SetSize(18, 16);
+    Paint(image, [](vcl::TCanvas& c) { DrawTile(c, 18, 16, "x"); });
+}
+
 vcl::TImage* TCelvoTime::Icon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left,
                               int top, std::function<void()> click) {
     auto* image = Make<vcl::TImage>(parent, name, left, top, kTile, kTileHigh);
     image->Picture.Bitmap().SetSize(kTile, kTileHigh);
-    if (glyph == "clock") DrawClockTile(image->Canvas(), kTile, kTileHigh);
-    else DrawTile(image->Canvas(), kTile, kTileHigh, glyph);
+    if (glyph == "clock") Paint(image, [](vcl::TCanvas& c) { DrawClockTile(c, kTile, kTileHigh); });
+    else Paint(image, [glyph](vcl::TCanvas& c) { DrawTile(c, kTile, kTileHigh, glyph); });
     image->SetCursor(vcl::crHandPoint);
     if (click) image->OnClick = std::move(click);
     return image;
@@ -455,7 +483,7 @@ void TCelvoTime::CreateNavigationPanel() {
     // The compass lies below the panel's visible height.
     Image2 = Make<vcl::TImage>(Panel274, "Image2", 66, 390, 201, 195);
     Image2->Picture.Bitmap().SetSize(201, 195);
-    DrawCompass(Image2->Canvas());
+    Paint(Image2, DrawCompass);
     Image2->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int x, int y) { Image2MouseDown(x, y); };
     Panel274->Hide();
 }
@@ -901,7 +929,7 @@ void TCelvoTime::CreateDigitSetter() {
     Image364 = button("Image364", 60, [this] { Image364Click(); });
     Image366 = button("Image366", 205, [this] { Image366Click(); });
     Image366->Picture.Bitmap().SetSize(70, 25);
-    DrawTile(Image366->Canvas(), 70, 25, "00:00:00");
+    Paint(Image366, [](vcl::TCanvas& c) { DrawTile(c, 70, 25, "00:00:00"); });
     Image365 = button("Image365", 350, [this] { Image365Click(); });
     Panel436->Hide();
 }

@@ -19,6 +19,7 @@
 //       void SetTimerEnabled(int timer, bool enabled) override { Timer[timer]->SetEnabled(enabled); }
 //   };
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     TCelvoTime& operator=(const TCelvoTime&) = delete;
     // Every control created here that carries a name.
     const std::vector<vcl::TControl*>& TimeControls() const { return controls_; }
+    // The pictures painted here (the tiles with their glyphs, the compass) painted again: a
+    // canvas paints in the display mode in force, and a tile painted by night would keep the
+    // night's reds by day. A tile that a picture file shows is left as the file shows it.
+    void PaintTimePictures();
+    // After the button pictures are loaded: the painted tiles a picture file now shows.
+    void TakeTimePictures(const std::function<bool(const std::string&)>& shownFromFile);
 
     // Rolls the navigation panel up or down (no redraw).
     void Image277Click();
@@ -182,6 +189,9 @@ private:
                       int top);
     vcl::TImage* Icon(vcl::TWinControl* parent, const std::string& name, const std::string& glyph, int left, int top,
                       std::function<void()> click);
+    // Paints a picture with `paint`, kept to paint it again in the other display mode.
+    void Paint(vcl::TImage* image, std::function<void(vcl::TCanvas&)> paint);
+    void SmallCloseTile(vcl::TImage* image, int left, int top);
     // A row of icons, `step` pixels apart from `left` on; gives the left after the last.
     struct TIconSpec {
         const char* Name;
@@ -212,4 +222,10 @@ private:
 
     vcl::TForm& form_;
     std::vector<vcl::TControl*> controls_;
+    struct TPainted {
+        vcl::TImage* Image;
+        std::function<void(vcl::TCanvas&)> Paint;
+        bool FromFile = false;  // a picture file shows it
+    };
+    std::vector<TPainted> painted_;
 };

@@ -88,6 +88,7 @@ void TCelvoAppearance::Label4Click() {
                    true);
         SetVisible({"Panel256", "Panel326"}, false);
         c.SetVisible("Image232", true);
+        c.SetVisible("Memo25", false);  // the note that names the night mode goes with the night
         c.SetColour("Memo12", 0xAAAAAA);
         c.SetFontColour("Memo12", 0x000000);
         c.SetVisible("CheckBox28", true);

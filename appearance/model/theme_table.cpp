@@ -80,9 +80,11 @@ const TThemeRow kShared[] = {
     {kFont, C(kNightText), E(180),  // 38
      "Label40, Label216-218, Label251, Label443-451, Label453, Label458-466, Label477-488, "
      "Label509, Label510"},
-    {kVisible, kHidden, kShown,  // 29
-     "Image67, Image78, Image110-112, Image122-125, Image370-375, Image381-388, Image391, Image392, "
-     "Image398, Image407, Image408, Label688"},
+    // The day pictures. The anchor line's close tile Image383 is not among them: the line's
+    // only close mark, it shows in both modes.
+    {kVisible, kHidden, kShown,  // 28
+     "Image67, Image78, Image110-112, Image122-125, Image370-375, Image381, Image382, Image384-388, Image391, "
+     "Image392, Image398, Image407, Image408, Label688"},
     {kColour, E(58), C(0x444444),  // 20
      "Panel411, Panel439-457"},
     {kFont, C(kNightText), C(0x000000),  // 17

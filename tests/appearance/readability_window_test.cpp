@@ -366,8 +366,8 @@ TEST_F(Readability, TheOfficeTileShowsByDayOnly) {
 }
 
 // The icons the program paints itself (the icon bar at the right edge, the office's header
-// bands) are painted again when the mode changes: started by night, they show their day
-// tiles by day, not the night's reds.
+// bands, the tiles of the time controls) are painted again when the mode changes: started by
+// night, they show their day tiles by day, not the night's reds.
 TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
     auto grounds = [] {
         std::vector<std::pair<std::string, uint32_t>> out;
@@ -385,10 +385,11 @@ TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
     const auto night = grounds();
     ASSERT_GE(night.size(), 18u);
     // The office panel's and the links panel's header bands, painted by the program too (a
-    // band of evening sky by day).
+    // band of evening sky by day), and the tiles of the anchor line, the navigation panel and
+    // the calendar.
     const auto officePictures = [] {
         std::vector<std::pair<std::string, uint32_t>> out;
-        for (const char* name : {"Image390", "Image398"}) {
+        for (const char* name : {"Image390", "Image398", "Image383", "Image4", "Image393"}) {
             auto* picture = dynamic_cast<vcl::TImage*>(vcl::FindControl(*Celvo, name));
             if (!picture) continue;
             QImage shown(picture->Width(), picture->Height(), QImage::Format_RGB32);
@@ -398,7 +399,7 @@ TEST_F(Readability, IconsPaintedByNightShowTheirDayTilesByDay) {
         }
         return out;
     };
-    ASSERT_EQ(officePictures().size(), 2u);
+    ASSERT_EQ(officePictures().size(), 5u);
     for (const auto& [name, ground] : officePictures()) EXPECT_TRUE(NightColour(ground)) << name << " by night " << Hex(ground);
     ToDay();
     for (const auto& [name, ground] : officePictures()) EXPECT_FALSE(NightColour(ground)) << name << " by day " << Hex(ground);

@@ -752,6 +752,11 @@ TEST_F(AppearanceWindow, NightToDayAndBackThroughTheKeys) {
     EXPECT_TRUE(Named("Memo25")->Visible());
     EXPECT_EQ(Celvo->RedrawCount, redraws + 1);
     check(false);
+    // 4, Enter: day again, and the note that names the night mode goes with the night.
+    Press(Qt::Key_4, "4");
+    Press(Qt::Key_Return, "\r");
+    EXPECT_EQ(DisplayMode, 2);
+    EXPECT_FALSE(Named("Memo25")->Visible());
     EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 

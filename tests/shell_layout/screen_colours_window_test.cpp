@@ -1,6 +1,7 @@
 // The screen as the user sees it, window by window: by night every window, every panel an
-// entry of FUNKCJE or MENU opens, the calendar, the big clock, every drop-down list and the
-// message box keep to the night palette pixel by pixel (1920 x 1080, maximised), and every
+// entry of FUNKCJE or MENU opens, the calendar, the big clock, the map's gauge and lines,
+// every drop-down list and the message box keep to the night palette pixel by pixel, by the
+// program's rule and by the user's measure (1920 x 1080, maximised), and every
 // text a canvas paints reads against its ground by night and by day; and every word painted or
 // shown as a caption, title or hint is in the language in force.
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "appearance/model/button_pictures.h"
@@ -37,6 +39,7 @@
 #include "core/commands.h"
 #include "shell/celvo.h"
 #include "skymap/model/redraw_state.h"
+#include "skymap/model/view.h"
 #include "skymap/model/view_aim.h"
 #include "state/control_lines.h"
 #include "state/control_text.h"
@@ -74,6 +77,29 @@ std::string Hex(uint32_t bgr) {
     char s[16];
     std::snprintf(s, sizeof s, "#%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     return s;
+}
+
+// The night red as the user measures it on a screen grab (channels 0 to 255): green and blue
+// each at most 15 % of the red plus 10. A pixel with more is outside it.
+std::optional<std::string> OutsideMeasuredPalette(const QImage& shown, QPoint* at = nullptr) {
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    std::optional<std::string> first;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const double most = 0.15 * qRed(p) + 10;
+            if (qGreen(p) <= most && qBlue(p) <= most) continue;
+            if (!first) {
+                first = Hex(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16) + " at " + std::to_string(x) + "," + std::to_string(y);
+                if (at) *at = QPoint(x, y);
+            }
+            ++count;
+        }
+    }
+    if (first) *first += " (" + std::to_string(count) + " pixels)";
+    return first;
 }
 
 // The first pixel off the night palette and how many there are. The smoothing at the edges
@@ -150,7 +176,9 @@ protected:
         // is not a colour of the window and is left out (no field keeps the focus here).
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
         QPoint at;
-        const auto off = OffPalette(Grabbed(w), &at);
+        const QImage shown = Grabbed(w);
+        auto off = OutsideMeasuredPalette(shown, &at);
+        if (!off) off = OffPalette(shown, &at);
         if (!off) return;
         std::string where;
         if (QWidget* child = w.childAt(at)) {
@@ -189,8 +217,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // Every window and panel as the user opens them: the main window, the calendar, the big
-// clock, FUNKCJE and MENU and each panel their entries open, the windows of their own and the
-// message box; `seen` is called on each as it is shown.
+// clock, the altitude gauge with a distance line, the anchor line, the map-objects, settings
+// and navigation panels, FUNKCJE and MENU and each panel their entries open, the windows of
+// their own and the message box; `seen` is called on each as it is shown.
 void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidget&)>& seen) {
     auto settle = [] {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -210,6 +239,62 @@ void Tour(const std::function<void(const std::string&, vcl::TWinControl*, QWidge
     settle();
     seen("the big clock", nullptr, *Celvo->Widget());
     controls::SetVisible("Panel7", false);
+    // A view the user opens, seen, then closed as the user closes it, with the window's
+    // controls as they were.
+    auto openAndSee = [&](const std::string& what, const std::function<void()>& open,
+                          const std::function<void()>& close) {
+        std::set<const vcl::TControl*> before;
+        for (const vcl::TControl* c : Celvo->Controls())
+            if (c->Visible()) before.insert(c);
+        open();
+        settle();
+        seen(what, Celvo, *Celvo->Widget());
+        close();
+        for (vcl::TControl* c : Celvo->Controls())
+            if (c->Visible() && !before.count(c)) c->Hide();
+        for (const vcl::TControl* c : before) const_cast<vcl::TControl*>(c)->Show();
+        redraw();
+    };
+    // The Sun's and the Moon's altitude gauge, and a distance measured from the centre.
+    const int gaugeShown = ShowLayer73;
+    ShowLayer73 = 1;
+    openAndSee(
+        "the altitude gauge and a distance line",
+        [&] {
+            Celvo->Label163Click();
+            Celvo->FormMouseDown(vcl::mbLeft, {}, Celvo->ClientWidth() / 2 + 160, Celvo->ClientHeight() / 2 + 90);
+            redraw();
+        },
+        [] { Celvo->Label163Click(); });
+    ShowLayer73 = gaugeShown;
+    // The anchor line of a tracked body below the navigation panel, with its close tile; then
+    // the view as it was (the Moon, under the horizon, turned it to the horizon below it).
+    const auto view = std::tuple{ViewAltitude, ViewAzimuth, CentreRA, CentreDec, TrackTargetName};
+    openAndSee(
+        "the anchor line",
+        [&] {
+            RunCommand("Panel282Click");
+            Celvo->Label571Click();  // the Moon kept at the centre
+            settle();
+            ASSERT_TRUE(controls::IsVisible("Panel319"));
+            EXPECT_TRUE(controls::IsVisible("Image383")) << "the anchor line's close tile";
+        },
+        [&] {
+            Celvo->Label511Click();
+            std::tie(ViewAltitude, ViewAzimuth, CentreRA, CentreDec, TrackTargetName) = view;
+            skymap::BelowHorizonTarget = {};
+        });
+    // The map-objects panel (key S), the settings (F2) and the navigation panel (key 6).
+    for (const auto& [command, panel] : {std::pair{"Image235Click", "Panel113"}, std::pair{"Label20Click", "Panel10"},
+                                         std::pair{"Panel282Click", "Panel274"}})
+        openAndSee(
+            std::string("the panel ") + panel,
+            [&] {
+                RunCommand(command);
+                redraw();
+                ASSERT_TRUE(controls::IsVisible(panel)) << command;
+            },
+            [&] { RunCommand(command); });
     for (const char* menu : {"Panel318", "Panel339"}) {
         auto* panel = dynamic_cast<vcl::TWinControl*>(Named(*Celvo, menu));
         ASSERT_NE(panel, nullptr);
@@ -293,26 +378,6 @@ TEST_F(ScreenColours, EveryWindowPanelAndPopUpByNightKeepsToTheNightPalette) {
         if (window) JudgeDropDowns(what, *window);
     });
     EXPECT_TRUE(faults.empty()) << faults.size() << " off the night palette:" << Joined(faults);
-}
-
-// The night palette as the user measures it on a screen grab: a pixel whose green or blue is
-// above 48 and above 0.45 of its red is outside it.
-std::optional<std::string> OutsideMeasuredPalette(const QImage& shown) {
-    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
-    std::optional<std::string> first;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = line[x];
-            const int light = std::max(qGreen(p), qBlue(p));
-            if (light <= 48 || light <= 0.45 * qRed(p)) continue;
-            if (!first) first = Hex(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16) + " at " + std::to_string(x) + "," + std::to_string(y);
-            ++count;
-        }
-    }
-    if (first) *first += " (" + std::to_string(count) + " pixels)";
-    return first;
 }
 
 // By night, with a field in focus (its caret drawn) and the Moon on the map (its dark part
@@ -449,6 +514,13 @@ TEST_F(ScreenColours, EveryControlTextReadsOnTheScreenByNight) {
     std::set<std::string> wordPictures = {"Image86", "Image242", "Image136"};
     for (const TPictureRow& r : appearance::CaptionedRows(appearance::ButtonPictureRows(), false))
         wordPictures.insert(r.control);
+    // The tiles the time controls paint, each with its glyph (the anchor line's close cross,
+    // the navigation panel's steps, the calendar's close cross): their pictures that no
+    // picture file gives.
+    std::set<std::string> fromFiles = {"Image395"};  // the navigation picture
+    for (const TPictureRow& r : appearance::ButtonPictureRows()) fromFiles.insert(r.control);
+    for (const vcl::TControl* c : Celvo->TimeControls())
+        if (dynamic_cast<const vcl::TImage*>(c) && !fromFiles.count(c->Name)) wordPictures.insert(c->Name);
     int judged = 0, judgedDisabled = 0;
     Tour([&](const std::string& what, vcl::TWinControl* window, QWidget& w) {
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();

@@ -22,11 +22,13 @@ double Linear(uint32_t channel) {
     return table.Value[channel & 0xFF];
 }
 
-// Red, with no more than 0.45 of it in green or blue: an orange or a brown such as #663300
-// (half as much green) reads as a colour of its own beside the night red.
+// On the scale of pure red: green and blue each no more than 15 % of the red plus 10 (of 255).
+// An orange or a brown such as #BB4400 or #663300 is a colour of its own beside the night red
+// and tires the dark-adapted eye as a light of that colour does; the 10 lets in the greys of
+// near-black that no eye takes for a colour.
 bool Reddish(uint32_t colour) {
     const uint32_t r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
-    return (colour >> 24) == 0 && 20 * g <= 9 * r && 20 * b <= 9 * r;
+    return (colour >> 24) == 0 && 20 * g <= 3 * r + 200 && 20 * b <= 3 * r + 200;
 }
 
 uint32_t Brightest(uint32_t colour) {

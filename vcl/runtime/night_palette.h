@@ -1,5 +1,6 @@
 // The night palette's rules, shared by the windows' layer and the theme: red on black, nothing
-// brighter than the night text nor more than a trace of green or blue. Colours are 0x00BBGGRR.
+// brighter than the night text, green and blue each at most 15 % of the red plus 10 (of 255).
+// Colours are 0x00BBGGRR.
 #pragma once
 #include <cstdint>
 
@@ -16,7 +17,7 @@ inline constexpr uint32_t kNightPanelColour = 0x000014;
 double RelativeLuminance(uint32_t colour);
 double ColourContrast(uint32_t a, uint32_t b);
 
-// Red with at most 0.45 of it in green or blue, and no brighter than the night text.
+// Red with green and blue each at most 0.15 of it plus 10, and no brighter than the night text.
 bool InNightPalette(uint32_t colour);
 // In the palette and readable on black (4.5:1).
 bool IsNightText(uint32_t colour);
