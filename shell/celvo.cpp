@@ -195,6 +195,12 @@ void TCelvo::RegisterCommands() {
     registry.Register("ShowOccultationWindow", [this] { ShowOccultationWindow(); });
     registry.Register("LiftTimePanel", [this] { LiftTimePanel(); });
     registry.Register("PlaceTypedDateForm", [this] { PlaceTypedDateForm(); });
+    registry.Register("PlaceUserDateList", [this] { PlaceUserDateList(); });
+    registry.Register("PlaceFilmPanel", [this] {
+        if (!controls_) return;
+        TWindowControls::TIndexScope index(*controls_);
+        layout::PlaceFilmPanel(*controls_, ClientArea(*this));
+    });
     registry.Register("LayOutInformationPanel", [this] {
         if (!controls_) return;
         TWindowControls::TIndexScope index(*controls_);

@@ -228,7 +228,7 @@ TCelvoTime::TCelvoTime(vcl::TForm& window) : form_(window) {
 
 // The typed-date form: six edits with their "+1"/"-1" buttons, "USTAW" and the error label.
 void TCelvoTime::CreateTypedDateForm() {
-    Panel64 = Make<vcl::TPanel>(&form_, "Panel64", 10, 0, 330, 122);
+    Panel64 = Make<vcl::TPanel>(&form_, "Panel64", 10, 0, 330, 134);
     Panel64->SetColor(kPanelColour);
     Panel64->Font.SetColor(kTextColour);
     Panel64->OnClick = [this] { Panel64Click(); };
@@ -276,10 +276,9 @@ void TCelvoTime::CreateTypedDateForm() {
     Panel79 = Button(Panel64, "Panel79", "0", 164, 88, 46, 14, [this] { Panel79Click(); });
     Panel80 = Button(Panel64, "Panel80", "0", 216, 88, 46, 14, [this] { Panel80Click(); });
     Panel81 = Button(Panel64, "Panel81", "0", 268, 88, 46, 14, [this] { Panel81Click(); });
-    // Shown with the user date list.
-    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 108, 98, 12, [this] { Panel84Click(); });
-    Panel84->Hide();
-    Panel110 = Button(Panel64, "Panel110", "Move", 268, 106, 46, 13, [this] { Panel110Click(); });
+    // Below "USTAW": the typed date joins the user date list.
+    Panel84 = Button(Panel64, "Panel84", "dopisz do listy", 8, 112, 98, 16, [this] { Panel84Click(); });
+    Panel110 = Button(Panel64, "Panel110", "Move", 268, 114, 46, 14, [this] { Panel110Click(); });
     Panel64->Hide();
 }
 
@@ -830,6 +829,16 @@ void TCelvoTime::PlaceTypedDateForm() {
     if (controls::IsVisible("Panel1")) top = std::min(top, controls::GetBounds("Panel1").Top - 2 - Panel64->Height());
     Panel64->SetTop(std::max(0, top));
     Panel64->BringToFront();  // over the function tiles at the left edge
+}
+
+void TCelvoTime::PlaceUserDateList() {
+    if (!Panel64->Visible() || !Panel85->Visible()) return;
+    const int formLeft = Panel64->Left(), formTop = Panel64->Top();
+    const int formRight = formLeft + Panel64->Width(), formBottom = formTop + Panel64->Height();
+    const int left = Panel85->Left(), top = Panel85->Top(), width = Panel85->Width(), height = Panel85->Height();
+    if (left >= formRight || formLeft >= left + width || top >= formBottom || formTop >= top + height) return;
+    if (formRight + 2 + width <= form_.ClientWidth()) Panel85->SetLeft(formRight + 2);
+    else if (formTop - 2 - height >= 34) Panel85->SetTop(formTop - 2 - height);  // below the top bar
 }
 
 // The date bar: the six fields of the displayed instant in large digits, a click spot above

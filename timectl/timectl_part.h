@@ -171,9 +171,12 @@ public:
     // The side memo: the stopwatch's log, the notes; its double click saves it back.
     vcl::TMemo* Memo1 = nullptr;
 
-    // The window's commands "LiftTimePanel" and "PlaceTypedDateForm".
+    // The window's commands "LiftTimePanel", "PlaceTypedDateForm" and "PlaceUserDateList".
     void LiftTimePanel();
     void PlaceTypedDateForm();
+    // The user date list, opened from the typed-date form, beside the form (right of it, or
+    // above it where the window is too narrow), so that neither covers the other.
+    void PlaceUserDateList();
 
 protected:
     int32_t UserDateIndex() const override;

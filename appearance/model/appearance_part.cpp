@@ -344,7 +344,15 @@ void TCelvoAppearance::Label221Click() {
     controls::SetText("Label221", word);
     UiLanguage = word;
     ShowLanguageInForce();
-    RunCommand("Panel2Click");  // the settings panel's save
+    try {
+        RunCommand("Panel2Click");  // the settings panel's save, which redraws
+    } catch (...) {
+        // The save stopped at a field it refuses, before its redraw: the texts the redraw
+        // writes (the top bar's status, the window's title, the map's lines) still take the
+        // language now in force, then the refusal is shown.
+        RedrawSkyMap();
+        throw;
+    }
 }
 
 // Every text the language in force words, on the windows and the panels shown: after the

@@ -310,6 +310,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"ZAMKNIJ", "CLOSE"},
         {"Zamknij", "Close"},
         {"ZERUJ", "ZERO"},
+        {"ASTRO-STOPER", "ASTRO-STOPWATCH"},  // the stopwatch's title
         {"+10 sek", "+10 sec"},
         {"-10 sek", "-10 sec"},
         {"Zapisz zmiany", "Save the changes"},

@@ -128,6 +128,7 @@ void TCelvoEventCommands::Panel425Click() {
     Button18Click();
     FillObjectJumpLabels();
     controls::SetVisible("Panel426", true);
+    RunCommand("PlaceBelowHorizonNotice");  // a notice of the centre under the horizon, shown, moves below
     ChartOnRiseSet = 1;
 }
 

@@ -302,6 +302,16 @@ void TopBarChain(TPass& p) {
     for (std::string_view label : {"Label252", "Label349"}) p.Box(label).Width = std::max(50, left - 12);
 }
 
+// The film panel at the window's top-left corner; while the navigation panel, whose "Film"
+// opens it, shows there, right of that panel at its top, so that the panel's rows stay in
+// sight.
+void FilmPanel(TPass& p) {
+    TControlBox& b = p.Box("Panel428");
+    const bool beside = p.Visible("Panel274");
+    b.Left = beside ? p.R("Panel274") + 2 : 0;
+    b.Top = beside ? p.T("Panel274") : 0;
+}
+
 // The third list beside the second, at the top of whichever of the two first lists shows
 // (the second when both do).
 void ThirdList(TPass& p) {
@@ -699,7 +709,7 @@ const std::vector<TRule>& ResizeRules() {
         Place("Memo1", K::Centred), Place("Memo10", K::Centred), Size("Panel106", 806, 405),
         Place("Panel106", K::Centred, 2), Place("Panel103", K::Centred, 2), Place("Panel117", K::Centred),
         // 17
-        At("Panel428", 0, 0), Place("Panel121", K::CentreX),
+        Custom(FilmPanel), Place("Panel121", K::CentreX),
         // (the night-visibility notice just above the command bar)
         Top("Panel121", [](TPass& p) { return p.CH - (p.Visible("Panel1") ? p.H("Panel1") : 0) - p.H("Panel121") - 4; }),
         Left("Panel105", 4), Top("Panel105", [](TPass& p) { return p.CH - 85; }),
@@ -804,6 +814,11 @@ void PlaceTopBar(TControls& controls, const TClientArea& area) {
 
 void PlaceInformationPanel(TControls& controls, const TClientArea& area) {
     static const TRule rules[] = {Custom(InformationPanel)};
+    Run(controls, area, rules);
+}
+
+void PlaceFilmPanel(TControls& controls, const TClientArea& area) {
+    static const TRule rules[] = {Custom(FilmPanel)};
     Run(controls, area, rules);
 }
 

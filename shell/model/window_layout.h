@@ -46,4 +46,8 @@ void PlaceTopBar(TControls& controls, const TClientArea& area);
 // panel's "Wys. info" holds, which a typed height changes at once.
 void PlaceInformationPanel(TControls& controls, const TClientArea& area);
 
+// The film panel alone, as the resize layout places it: at the window's top-left corner,
+// or right of the navigation panel where that shows (it opens the film panel).
+void PlaceFilmPanel(TControls& controls, const TClientArea& area);
+
 }  // namespace layout

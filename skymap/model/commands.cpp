@@ -381,11 +381,12 @@ void TSkyMapCommands::Label67Click() {
 }
 
 namespace {
-// GoTo's panels at the top right: the GoTo panel, its search panels, its reference panels
-// and the descriptions beside them.
-constexpr const char* kGoToPanels[] = {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329", "Panel330",
-                                       "Panel331", "Panel332", "Panel376", "Panel377", "Panel378", "Panel379",
-                                       "Memo17"};
+// The panels opened in the notice's row: GoTo's at the top right (the GoTo panel, its search
+// panels, its reference panels and the descriptions beside them), and the centred object's
+// rise, transit and set jumps, which open at the notice's own place.
+constexpr const char* kPanelsInTheRow[] = {"Panel317", "Panel324", "Panel325", "Panel327", "Panel329",
+                                           "Panel330", "Panel331", "Panel332", "Panel376", "Panel377",
+                                           "Panel378", "Panel379", "Memo17",   "Panel426"};
 
 bool Meet(const TControlBox& a, const TControlBox& b) {
     return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
@@ -398,7 +399,7 @@ void TSkyMapCommands::PlaceBelowHorizonNotice() {
     notice.Left = clock.Right() + 2;
     notice.Top = clock.Top;
     std::vector<TControlBox> shown;
-    for (const char* name : kGoToPanels)
+    for (const char* name : kPanelsInTheRow)
         if (controls::IsVisible(name)) shown.push_back(controls::GetBounds(name));
     const int bottom = MapClientHeight() - (controls::IsVisible("Panel1") ? controls::GetBounds("Panel1").Height : 0);
     auto clear = [&](const TControlBox& place) {

@@ -184,9 +184,10 @@ public:
 
     // The notice of a centre under the horizon (Panel119) stands in the clock's row, right of
     // the clock panel. GoTo's panels open at the top right, beside the GoTo panel, and on a
-    // narrow window reach into that row: the notice then stands under the first of them
-    // below which it is clear of them all and above the command bar. The redraw runs it
-    // when it shows the notice, the GoTo part when it opens one of its panels.
+    // narrow window reach into that row, and the centred object's jumps (Panel426) open at
+    // the notice's place: the notice then stands under the first of them below which it is
+    // clear of them all and above the command bar. The redraw runs it when it shows the
+    // notice, the GoTo part and the object's jumps when they open a panel.
     void PlaceBelowHorizonNotice();
 
 private:

@@ -317,7 +317,7 @@ TViewArrow ComputeViewArrow() {
     int32_t textTop = base.Y + 24;
     if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - room);
     arrow.Text = {{base.X + 20, textTop},
-                  "AZY = " + vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(
+                  (UiLanguage == "english" ? "AZ = " : "AZY = ") + vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(
                                                          vcl::Round(CentreAzimuth * 100.0L)) / 100.0L),
                                                      UiLanguage == "english")};
     return arrow;

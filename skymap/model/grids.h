@@ -130,8 +130,8 @@ TAltAzGrid ComputeAltAzGrid(int32_t horizonMode);
 // The label of the azimuth line at 15 x line degrees: "+0", "+180", "-165".
 std::string AzimuthLineLabel(int line);
 
-// The view arrow below the horizon point under the zenith and its "AZY = " text. Folds
-// ViewAzimuth into [-360, 360] and sets CentreAzimuth.
+// The view arrow below the horizon point under the zenith and its "AZY = " text ("AZ = " in
+// English). Folds ViewAzimuth into [-360, 360] and sets CentreAzimuth.
 struct TViewArrow {
     std::vector<TSegment> Segments;
     TLabel Text;

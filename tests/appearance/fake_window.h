@@ -11,12 +11,16 @@
 #include "core/celvo_astro.h"
 #include "tests/runtime/recorded_commands.h"
 #include "state/control_visibility.h"
+#include "vcl/runtime/errors.h"
 
 class FakeAppearanceWindow : public TCelvoAstro, public TCelvoAppearance {
 public:
     FakeAppearanceWindow() {
         SetAstro(this);
-        commands_.Add("Panel2Click", [this] { ++saves; });
+        commands_.Add("Panel2Click", [this] {
+            ++saves;
+            if (!refusedField.empty()) throw vcl::EConvertError(refusedField + ": '' nie jest poprawną liczbą");
+        });
         commands_.Add("DropStayOnTop", [this] { ++dropped; });
         // The MENU panel's background, the interaction part's: the panel hidden, a redraw.
         commands_.Add("Panel339Click", [this] {
@@ -42,6 +46,7 @@ public:
         return !dialogAnswer.empty();
     }
     int redraws = 0, dropped = 0, saves = 0, selected = -1;
+    std::string refusedField;         // a field the settings save refuses (none: it saves)
     std::vector<std::string> reports;  // the missing-file messages
     std::function<void()> onRedraw;   // runs inside each redraw
     std::map<int, bool> timers;       // the last switch of each timer

@@ -93,6 +93,16 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
     }
+    // A settings field the save refuses stops the save before its redraw: the map is redrawn
+    // all the same, so that what the redraw writes (the top bar's status among it) speaks the
+    // new language, and the refusal is still reported.
+    window.refusedField = "Wielkość bazy";
+    controls::SetText("Label221", "polski");
+    UiLanguage = "polski";
+    EXPECT_THROW(window.Label221Click(), vcl::EConvertError);
+    EXPECT_EQ(UiLanguage, "english");
+    EXPECT_EQ(window.redraws, 1);
+    window.refusedField.clear();
 }
 
 TEST_F(Language, OneRowOfEachPanelInBothLanguages) {

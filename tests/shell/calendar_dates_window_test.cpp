@@ -201,7 +201,7 @@ TEST_F(CalendarDatesWindow, TheCalendarOpensOnTheDisplayedDateWhereTheMouseReach
 
 TEST_F(CalendarDatesWindow, UserDateListAddsSetsFiltersAndDeletes) {
     const size_t shipped = ListFile().size();
-    Celvo->Panel84Click();  // "dopisz do listy"
+    Celvo->Label256Click();  // the date bar's "Dodaj do listy dat"
     ASSERT_TRUE(Find("Panel85")->Visible());
     auto* list = dynamic_cast<vcl::TListBox*>(Find("ListBox10"));
     ASSERT_NE(list, nullptr);

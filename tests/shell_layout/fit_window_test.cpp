@@ -62,6 +62,7 @@ struct TOverlay {
     const char* B;
     const char* Why;
     int LowerThan = 0;  // only on a client area lower than this (0: at every size)
+    const char* Not = nullptr;  // with "*": a control it must not lie over all the same
 };
 const TOverlay kIntendedOverlays[] = {
     // The map's floating read-outs and notices are drawn over the sky picture; the picture
@@ -75,6 +76,7 @@ const TOverlay kIntendedOverlays[] = {
     {"Panel360", "*", "the picture viewer's backdrop, larger than the window"},
     {"Panel259", "*", "by night a notice strip stands over the lunar conjunctions' day-only choices in their place"},
     {"Panel272", "*", "by night a notice strip stands over the planetary conjunctions' day-only choices in their place"},
+    {"Panel87", "ListBox10", "by night a dark strip stands over the user date list's scroll bar until clicked"},
     // Taller than the room between the clock row and the command bar on a screen 768 pixels
     // high (680 and 650 pixels of lists and fields), these reach into the clock row, and on a
     // framed window there the bar covers their last pixels, while they are open.
@@ -99,8 +101,8 @@ const TOverlay kIntendedOverlays[] = {
     {"Panel274", "Panel297", "the navigation panel slides in over the left column of tiles"},
     {"Panel274", "Panel300", "the navigation panel slides in over the left column of tiles"},
     // The film panel stands at the window's top-left corner over the clock and the tiles, the
-    // top bar over its first rows, while it is open.
-    {"Panel428", "*", "the film panel at the window's top-left corner while it is open"},
+    // top bar over its first rows, while it is open; beside the navigation panel that opens it.
+    {"Panel428", "*", "the film panel at the window's top-left corner while it is open", 0, "Panel274"},
 };
 
 // Entries of FUNKCJE and MENU that open no panel of the main window and would only slow the
@@ -127,6 +129,7 @@ bool Intended(const std::string& a, const std::string& b) {
     for (const TOverlay& o : kIntendedOverlays) {
         if (o.LowerThan > 0 && Celvo->ClientHeight() >= o.LowerThan) continue;
         const std::string oa = o.A, ob = o.B;
+        if (o.Not && (a == o.Not || b == o.Not)) continue;
         if ((oa == a && (ob == "*" || ob == b)) || (oa == b && (ob == "*" || ob == a))) return true;
     }
     return false;
@@ -652,6 +655,14 @@ protected:
         EXPECT_FALSE(BoxOf(*Find("Panel64")).intersects(commandBar))
             << where << ": the typed date form reaches under the command bar";
         add(FaultsOfMainWindow(where + ", typed date form open"));
+        // Its "dopisz do listy" shows, and the user date list it opens stands beside it.
+        EXPECT_TRUE(controls::IsVisible("Panel84")) << where << ": the typed date form without its list button";
+        Celvo->Panel84Click();
+        Settle();
+        EXPECT_TRUE(controls::IsVisible("Panel85")) << where;
+        EXPECT_TRUE(controls::IsVisible("Panel64")) << where;
+        add(FaultsOfMainWindow(where + ", typed date added to the user date list"));
+        controls::SetVisible("Panel85", false);
         controls::SetVisible("Panel64", false);
         if (DisplayMode == 2) {  // the colour editor, by day only
             Celvo->Panel281Click();
@@ -708,6 +719,43 @@ protected:
             EXPECT_TRUE(controls::IsVisible(o.Shows)) << o.Name;
             add(FaultsOfMainWindow(where + ", " + o.Name + " open"));
             controls::SetVisible(o.Shows, false);
+        }
+        {
+            // The navigation panel's "Film": the film panel opens beside it, its rows in sight,
+            // also when the navigation panel is opened again while the film panel shows.
+            Celvo->Panel282Click();
+            Celvo->Panel427Click();
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel428")) << where;
+            add(FaultsOfMainWindow(where + ", navigation panel and its film panel open"));
+            Celvo->Panel282Click();
+            controls::SetVisible("Panel428", false);
+            Celvo->OnResize();
+            controls::SetVisible("Panel428", true);
+            Celvo->Panel282Click();
+            Redraw();
+            EXPECT_TRUE(controls::IsVisible("Panel274")) << where;
+            add(FaultsOfMainWindow(where + ", film panel open, then the navigation panel"));
+            Celvo->Panel282Click();
+            controls::SetVisible("Panel428", false);
+        }
+        {
+            // A rise or set jump left the centre under the horizon; the navigation panel's
+            // "Centrum" opens the centred object's jumps: the notice and the jumps both show
+            // whole, also once the map is redrawn.
+            const auto view = ViewAltitude;
+            ViewAltitude = -20;
+            Redraw();
+            ASSERT_TRUE(controls::IsVisible("Panel119")) << where;
+            RunCommand("Panel425Click");
+            Settle();
+            ASSERT_TRUE(controls::IsVisible("Panel426")) << where;
+            add(FaultsOfMainWindow(where + ", centre under the horizon, the object's jumps open"));
+            Redraw();
+            add(FaultsOfMainWindow(where + ", centre under the horizon, the object's jumps open, redrawn"));
+            controls::SetVisible("Panel426", false);
+            ViewAltitude = view;
+            Redraw();
         }
         // The site editor on the settings panel: its help and the file text stand in front of the
         // panel's other controls, and the save caption in front of the help.

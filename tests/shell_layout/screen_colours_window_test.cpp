@@ -645,7 +645,8 @@ bool HasPolishLetter(const std::string& s) {
 const char* const kPolishWords[] = {"miesiąc", "dzień", "godz.", "Wys.", "kwadra", "Epoka", "WLASNA", "Tytan",
                                     "Ganimedes", "Efemerydy", "Zakrycia", "FUNKCJE", "KONIEC", "BIURO", "Przesuń",
                                     "Oblicz", "Zamknij", "Powrót", "Nazwy", "Linie", "Galaktyki", "Gromady",
-                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom", "sek", "TAK", "NIE"};
+                                    "ZMIENNE", "jasn", "licz", "Terminarz", "Czas", "grom", "sek", "TAK", "NIE",
+                                    "STOPER", "AZY"};
 // English slips and English words left in the Polish display.
 const char* const kEnglishWords[] = {"viev", "tranists", "disactive", "bright flash", "Size", "Left", "Top",
                                      "Font", "Move", "Functions", "the file was not read", "Thx", "Land", "Moon",

@@ -108,6 +108,9 @@ TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
     ViewAzimuth = -100.25L;
     ComputeViewArrow();
     EXPECT_EQ(ComputeViewArrow().Text.Text, "AZY = 169,75");
+    UiLanguage = "english";
+    EXPECT_EQ(ComputeViewArrow().Text.Text, "AZ = 169.75");
+    UiLanguage = "polski";
 }
 
 // The arrow hangs below the horizon's lowest point; its text beside it stays above the command

@@ -23,12 +23,17 @@ public:
             if constexpr (requires(Base& b) { b.PlaceTypedDateForm(); }) Base::PlaceTypedDateForm();
         });
         commands_.Add("PlaceBigClock", [this] { ++bigClockPlacements; });
+        commands_.Add("PlaceFilmPanel", [this] { ++filmPanelPlacements; });
+        commands_.Add("PlaceUserDateList", [this] {
+            if constexpr (requires(Base& b) { b.PlaceUserDateList(); }) Base::PlaceUserDateList();
+        });
     }
     std::vector<std::string> viewCommands;
     // The window's commands the time controls run by name, counted.
     int timePanelLifts = 0;
     int bigClockPlacements = 0;
     int typedDateFormPlacements = 0;
+    int filmPanelPlacements = 0;
 
 private:
     TRecordedCommands commands_{viewCommands,

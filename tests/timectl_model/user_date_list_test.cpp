@@ -2,6 +2,8 @@
 // (line kinds, pass lines, filters, deletes and edits on the file), without a window.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,47 @@ TEST(UserDateLines, EditedTextKeepsTheDate) {
     EXPECT_EQ(timectl::EditedUserDateLine("2012 03 05  20:00:00  old text", ""), "2012 03 05  20:00:00  ");
     EXPECT_EQ(timectl::UserDateLineText("2012 03 05  20:00:00  old text"), "old text");
     EXPECT_EQ(timectl::UserDateLineText("2012 03 05  20:00:00"), "");
+}
+
+TEST(UserDateLines, TheTypedDateFormsLine) {
+    using T = std::array<std::string, 6>;
+    const struct {
+        T texts;
+        const char* line;  // nullptr: refused
+    } cases[] = {
+        {{"2025", "3", "7", "21", "5", "9"}, "2025 03 07  21:05:09"},
+        {{"2024", "02", "29", "0", "0", "0"}, "2024 02 29  00:00:00"},
+        {{"1700", "1", "1", "23", "59", "59"}, "1700 01 01  23:59:59"},
+        {{"2150", "12", "31", "00", "00", "00"}, "2150 12 31  00:00:00"},
+        {{"2025", "2", "29", "12", "0", "0"}, nullptr},  // no leap year
+        {{"1900", "2", "29", "12", "0", "0"}, nullptr},
+        {{"2025", "13", "1", "12", "0", "0"}, nullptr},
+        {{"2025", "0", "1", "12", "0", "0"}, nullptr},
+        {{"2025", "4", "31", "12", "0", "0"}, nullptr},
+        {{"2025", "4", "0", "12", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "24", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "1", "60", "0"}, nullptr},
+        {{"2025", "4", "1", "1", "0", "60"}, nullptr},
+        {{"1699", "12", "31", "1", "0", "0"}, nullptr},
+        {{"2151", "1", "1", "1", "0", "0"}, nullptr},
+        {{"20x5", "4", "1", "1", "0", "0"}, nullptr},
+        {{"2025", " 4", "1", "1", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "-1", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "1,5", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "", "0", "0"}, nullptr},
+        {{"02025", "4", "1", "1", "0", "0"}, nullptr},
+        {{"2025", "4", "1", "1", "0", "99999999999"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> line = timectl::TypedDateListLine(c.texts);
+        const std::string what = c.texts[0] + "|" + c.texts[1] + "|" + c.texts[2] + "|" + c.texts[3] + "|" +
+                                 c.texts[4] + "|" + c.texts[5];
+        if (c.line) {
+            EXPECT_EQ(line, std::optional<std::string>(c.line)) << what;
+        } else {
+            EXPECT_FALSE(line) << what;
+        }
+    }
 }
 
 TEST(UserDateLines, PassLineFields) {
@@ -310,14 +353,49 @@ TEST_F(UserDateListTest, TheListsCommandFlipsItWithCaptionsAndTheNightStrip) {
 
 TEST_F(UserDateListTest, AddingTheSameInstantTwiceGivesTwoLines) {
     List({"2011 01 01  00:00:00 start"});
-    window.Panel84Click();
-    window.Panel84Click();
+    window.Label256Click();
+    window.Label256Click();
     const std::vector<std::string> expected = {"2011 01 01  00:00:00 start", "2011 11 21  13:00:00",
                                                "2011 11 21  13:00:00"};
     EXPECT_EQ(File(), expected);
     EXPECT_EQ(Shown(), expected);
     EXPECT_TRUE(window.ControlVisible("Panel85"));
     EXPECT_EQ(window.ControlText("Panel86"), "Usuń");
+}
+
+// "dopisz do listy" of the typed-date form adds the date and time its edits hold, not the
+// instant shown, and does not apply them; texts that are no date show "BŁĄD" and add nothing.
+TEST_F(UserDateListTest, TheTypedDateFormAddsItsTypedDate) {
+    List({"1990 01 01  00:00:00 start"});
+    const double shown = CurrentJD;
+    const char* const edits[6] = {"Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"};
+    auto type = [&](std::array<const char*, 6> texts) {
+        for (int k = 0; k < 6; ++k) controls::SetText(edits[k], texts[static_cast<size_t>(k)]);
+        window.SetControlVisible("Label161", false);
+    };
+    window.Button70Click();
+    ASSERT_EQ(window.ControlText("Panel273"), "XXXX");  // no date ahead
+    UiLanguage = "english";
+    type({"2030", "6", "1", "22", "5", "0"});
+    window.Panel84Click();
+    const std::vector<std::string> added = {"1990 01 01  00:00:00 start", "2030 06 01  22:05:00"};
+    EXPECT_EQ(File(), added);
+    EXPECT_EQ(Shown(), added);
+    EXPECT_TRUE(window.ControlVisible("Panel85"));
+    EXPECT_EQ(window.ControlText("Panel133"), "Close");
+    EXPECT_FALSE(window.ControlVisible("Label161"));
+    EXPECT_EQ(CurrentJD, shown);
+    EXPECT_EQ(window.redraws, 0);
+    EXPECT_NE(window.ControlText("Panel273"), "XXXX") << "the countdown runs to the date added";
+    UiLanguage = "polski";
+    for (const auto& bad : {std::array<const char*, 6>{"20x0", "6", "1", "22", "5", "0"},
+                            std::array<const char*, 6>{"2030", "2", "30", "22", "5", "0"}}) {
+        SCOPED_TRACE(std::string(bad[0]) + " " + bad[1] + " " + bad[2]);
+        type(bad);
+        window.Panel84Click();
+        EXPECT_TRUE(window.ControlVisible("Label161"));
+        EXPECT_EQ(File(), added);
+    }
 }
 
 TEST_F(UserDateListTest, DeleteAfterTheFilterKeepsEveryEarlierLine) {

@@ -1,5 +1,7 @@
 // The monthly calendar and its diary day, the clock and countdown panels of the top bar,
 // the big clock's switch, and the user date list Panel85: the handlers of TCelvoTimeControl.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,11 +151,28 @@ void TCelvoTimeControl::Label165Click() {
     RedrawSkyMap();
 }
 
-void TCelvoTimeControl::Panel84Click() {
+void TCelvoTimeControl::Label256Click() {
     UserDateCaptions();
     controls::SetVisible("Panel85", true);
     timectl::procedures::AddDisplayedInstantToUserDates();
     ShowUserDates(false);
+}
+
+void TCelvoTimeControl::Panel84Click() {
+    std::array<std::string, 6> texts;
+    for (size_t k = 0; k < texts.size(); ++k) texts[k] = controls::GetText(kTypedDateEdits[k]);
+    const std::optional<std::string> line = timectl::TypedDateListLine(texts);
+    if (!line) {
+        controls::SetVisible("Label161", true);
+        return;
+    }
+    UserDateCaptions();
+    controls::SetVisible("Panel87", DisplayMode == 1);  // as the lists command opens it
+    controls::SetVisible("Panel85", true);
+    AppendUserDateLine(*line);
+    timectl::procedures::Button70Click();
+    ShowUserDates(false);
+    RunCommand("PlaceUserDateList");
 }
 
 void TCelvoTimeControl::Label617Click() {

@@ -383,7 +383,10 @@ void TCelvoTimeControl::TogglePanel(const char* panel) {
 }
 
 void TCelvoTimeControl::Panel389Click() { TogglePanel("Panel388"); }
-void TCelvoTimeControl::Panel427Click() { TogglePanel("Panel428"); }
+void TCelvoTimeControl::Panel427Click() {
+    TogglePanel("Panel428");
+    if (controls::IsVisible("Panel428")) RunCommand("PlaceFilmPanel");  // beside this panel
+}
 
 void TCelvoTimeControl::Image214Click() {
     controls::SetVisible("Panel274", false);
@@ -405,11 +408,18 @@ void TCelvoTimeControl::Panel282Click() {
     TogglePanel("Panel274");
     controls::SetVisible("Panel308", false);
     KeepPanelsBelowNavigationInSight();
+    KeepFilmPanelBeside();
 }
 
 void TCelvoTimeControl::Label494Click() {
     controls::SetVisible("Panel274", true);
     KeepPanelsBelowNavigationInSight();
+    KeepFilmPanelBeside();
+}
+
+// The film panel, open when the navigation panel opens at the same corner, moves beside it.
+void TCelvoTimeControl::KeepFilmPanelBeside() {
+    if (controls::IsVisible("Panel274") && controls::IsVisible("Panel428")) RunCommand("PlaceFilmPanel");
 }
 void TCelvoTimeControl::Label495Click() { Label494Click(); }
 

@@ -159,10 +159,14 @@ public:
     // "Tryb na żywo": LiveMode on or off (nothing else reads it); the tips timer stops.
     void Label348Click();
     void Panel214Click() { Label348Click(); }
-    // "Dodaj do listy dat" (Label256, "dopisz do listy"): the user date list opened, the
+    // "Dodaj do listy dat" of the date bar (Label256): the user date list opened, the
     // displayed instant appended to "./lista_dat.txt", the whole list shown, the countdown.
+    void Label256Click();
+    // "dopisz do listy" of the typed-date form (Panel84): the same with the date and time the
+    // form's six edits hold, which is not applied; texts that are no date and time of the
+    // program's years show "BŁĄD" and add nothing. The list opens beside the form, which
+    // stays for another date.
     void Panel84Click();
-    void Label256Click() { Panel84Click(); }
     // "T A K" of the navigation panel's question "Dodaj do listy": the question hidden, a
     // redraw, the displayed instant appended, and the list opened on the whole file with it.
     void Label617Click();
@@ -397,6 +401,7 @@ private:
     void AnchorOff();
     void TogglePanel(const char* panel);
     void KeepPanelsBelowNavigationInSight();
+    void KeepFilmPanelBeside();
     timectl::TBarInstant ShownBarInstant(int fields) const;
     void ShowDigit(int position);
     void ShowChangedDigits(const timectl::TDateDigits& before);

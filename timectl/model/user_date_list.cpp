@@ -68,6 +68,25 @@ std::optional<TShownLine> ShownLine(std::span<const std::string> shown, int32_t 
     return line;
 }
 
+std::optional<std::string> TypedDateListLine(std::span<const std::string, 6> texts) {
+    int32_t v[6] = {};
+    for (size_t k = 0; k < 6; ++k) {
+        const std::string& t = texts[k];
+        // Four digits are room for any year of the list; more would only be leading zeros.
+        if (t.empty() || t.size() > 4) return std::nullopt;
+        for (char c : t)
+            if (c < '0' || c > '9') return std::nullopt;
+        v[k] = static_cast<int32_t>(vcl::StrToInt(t));
+    }
+    const auto [year, month, day, hour, minute, second] = v;
+    if (year < 1700 || year > 2150 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    auto two = [](int32_t x) { return std::string(x < 10 ? "0" : "") + vcl::IntToStr(x); };
+    return vcl::IntToStr(year) + " " + two(month) + " " + two(day) + "  " + two(hour) + ":" + two(minute) + ":" +
+           two(second);
+}
+
 std::string EditedUserDateLine(std::string_view line, std::string_view text) {
     return std::string(Cols(line, 1, 20)) + "  " + std::string(text);
 }

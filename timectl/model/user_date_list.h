@@ -36,6 +36,12 @@ struct TShownLine {
 };
 std::optional<TShownLine> ShownLine(std::span<const std::string> shown, int32_t index);
 
+// The line "dopisz do listy" of the typed-date form adds from its six texts (year, month, day,
+// hour, minute, second): "2025 03 07  21:05:09", every field but the year in two digits. None
+// when a text is not all digits (empty included) or the texts are no date and time of the
+// years 1700 to 2150 (a month 13, 30 February, an hour 24): the form answers "BŁĄD" then.
+std::optional<std::string> TypedDateListLine(std::span<const std::string, 6> texts);
+
 // A line with its free text replaced: columns 1-20 + two blanks + `text`.
 std::string EditedUserDateLine(std::string_view line, std::string_view text);
 // The free text the editor starts from: the line from column 23 on.
