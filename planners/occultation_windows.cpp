@@ -472,15 +472,17 @@ void TEfemerydy::RadioButton1Click() {
 }
 
 void TEfemerydy::RadioButton3Click() {
-    Label15->Show();
-    Label1->Show();
-    FromGivenDay = true;
     Edit2->SetText(occult::CleanLimitText(Edit2->Text()));
     FormButton->SetEnabled(true);
     Modyf();
     const std::vector<std::string> lines = occult::EventsFrom(vcl::ReadAllLines(occult::FilteredListFile), Teraz());
     vcl::WriteAllLines(occult::FromTodayFile, lines);
     ShowList(lines);
+    // The mode changes only with its list: a filter that failed leaves the window showing
+    // the list it had, in the mode that list belongs to.
+    Label15->Show();
+    Label1->Show();
+    FromGivenDay = true;
 }
 
 void TEfemerydy::RadioButton2Click() {
@@ -517,6 +519,9 @@ void TEfemerydy::ListBox1Click() {
 
 void TEfemerydy::ListBox1DblClick() {
     if (!occult::OpensReview(FromGivenDay, Label11->Caption())) return;
+    // A line that does not read as an event is answered with its error before the review
+    // opens, rather than by a review drawn half.
+    occult::ReviewPicture(Label11->Caption(), 0, 0, UiLanguage);
     Panel2->Hide();
     Label7->Hide();
     if (PrzegZak) PrzegZak->ShowModal();

@@ -61,7 +61,8 @@ const TText kHints[] = {
     {"Button3", "  Drukuje zeszyt w Notatniku Windows  ", "  Print by Windows Notepad  "},
     {"Button4", "  Zapisz zmiany w tekście i tytule zeszytu  ", "  Save changes of the text and the title  "},
     {"SpinEdit1", " Ustaw numer zeszytu  ", " Set the Notepad  "},
-    {"Edit1", "  Edytuj tytuł zeszytu  ", "  Edit a title of this Notepad  "}};
+    {"Edit1", "  Edytuj tytuł zeszytu  ", "  Edit a title of this Notepad  "},
+    {"Panel4", "Wybierz zeszyt", "Choose a notebook"}};
 
 // The titles file, line k the title of notebook k; a missing file is twenty empty titles
 // (the first save writes it).

@@ -161,7 +161,14 @@ std::string CleanLimitText(std::string_view text) {
     return out;
 }
 
-bool OpensReview(bool fromGivenDay, std::string_view line) { return fromGivenDay && IsDigit(Col(line, 9)); }
+bool OpensReview(bool fromGivenDay, std::string_view line) {
+    // The list's own date "YYYY MM DD": a line of the prediction file ("25 Jan  5 ...") has
+    // a digit in column 9 as well.
+    static constexpr size_t digits[] = {1, 2, 3, 4, 6, 7, 9, 10};
+    for (const size_t n : digits)
+        if (!IsDigit(Col(line, n))) return false;
+    return fromGivenDay && Col(line, 5) == ' ' && Col(line, 8) == ' ';
+}
 
 long double FormJulianDay(int year, int month, int day, int hour, int minute, int second) {
     long double y = year, m = month;

@@ -72,7 +72,7 @@ std::vector<std::string> EventsFrom(const std::vector<std::string>& lines, std::
 // commas and blanks are dropped.
 std::string CleanLimitText(std::string_view text);
 // A double click opens the review only in the list from a given day and on an event line
-// (a digit in column 9).
+// (a list line's date in columns 1-10, so a digit in column 9).
 bool OpensReview(bool fromGivenDay, std::string_view line);
 
 // --- the observation form ---

@@ -200,6 +200,13 @@ TEST_F(OfficeWindow, HoverHintsFollowTheLanguageAndTheCaptionsStayPolish) {
         EXPECT_FALSE(controls::IsVisible("Label349"));
     }
     EXPECT_EQ(static_cast<vcl::TLabel*>(Find("Label625"))->Caption(), "Notatnik");
+    // The notebook window's own hints speak it too, the notebook chooser's among them.
+    InNotebookWindow("Image335", [] {
+        EXPECT_EQ(Notatnik->Panel4->Hint(), "Choose a notebook");
+        EXPECT_EQ(Notatnik->Edit1->Hint(), "  Edit a title of this Notepad  ");
+        Notatnik->Button1Click();
+    });
+    EXPECT_TRUE(errors.entries.empty()) << FirstError();
 }
 
 TEST_F(OfficeWindow, ThePictureAndMessagePanelsCloseByTheirRules) {
@@ -249,6 +256,7 @@ TEST_F(OfficeWindow, TheNotebookWindowKeepsOneNotebookSelectedAndSavesAtItsClose
         EXPECT_FALSE(Notatnik->Button3->Enabled());
         EXPECT_EQ(Notatnik->Caption(), "Notes - zeszyt nr 1 - Zeszyt 1");
         EXPECT_EQ(Notatnik->RadioButtons[0]->Caption(), "Zeszyt 1");
+        EXPECT_EQ(Notatnik->Panel4->Hint(), "Wybierz zeszyt");
         Notatnik->Memo1->SetText("pierwsza notatka");
         Notatnik->RadioButtons[4]->SetChecked(true);  // as a click on notebook 5
         EXPECT_EQ(Notatnik->Memo1->Lines.Lines(), std::vector<std::string>{"piąty zeszyt"});

@@ -78,6 +78,10 @@ protected:
     // A double click on a row; true when the review window was shown (it is closed at once).
     bool ReviewOpensOn(int row) {
         Click(row);
+        return ReviewOpens();
+    }
+    // A double click on the line clicked last.
+    bool ReviewOpens() {
         bool opened = false;
         vcl::TTimer close(PrzegZak);
         close.SetInterval(10);
@@ -235,10 +239,36 @@ TEST_F(OccultationWindow, EventsFromTodayAndTheDoubleClick) {
     EXPECT_EQ(Listed(), listed);
     EXPECT_TRUE(window->FromGivenDay);
     EXPECT_TRUE(window->Label1->Visible());
+    // A line that does not read as an event (here its illuminated fraction blanked) is
+    // answered with the error, and no review opens on it.
+    std::string damaged = listed[0];
+    damaged.replace(46, 3, "   ");
+    window->Label11->SetCaption(damaged);
+    EXPECT_THROW(ReviewOpens(), vcl::EConvertError);
+    EXPECT_TRUE(window->Panel2->Visible());
+    EXPECT_FALSE(PrzegZak->Visible());
+
+    // A magnitude limit that is not a number ends the list from the given day with its
+    // error: the window stays in the mode and with the list it had.
+    const auto failedFilterKeeps = [&](bool fromGivenDay, const std::vector<std::string>& shown) {
+        for (const char* typed : {"x", "abc"}) {
+            SCOPED_TRACE(typed);
+            window->Edit2->SetText(typed);
+            EXPECT_THROW(window->RadioButton3Click(), vcl::EConvertError);
+            EXPECT_EQ(Listed(), shown);
+            EXPECT_EQ(window->FromGivenDay, fromGivenDay);
+            EXPECT_EQ(window->Label1->Visible(), fromGivenDay);
+            EXPECT_EQ(window->Label15->Visible(), fromGivenDay);
+        }
+        window->Edit2->SetText("6,5");
+    };
+    failedFilterKeeps(true, listed);
     window->RadioButton1Click();  // the prediction file, unfiltered
     EXPECT_EQ(Listed().size(), 24u);
     EXPECT_FALSE(window->FromGivenDay);
     EXPECT_FALSE(ReviewOpensOn(4));  // an event line of the unfiltered file
+    failedFilterKeeps(false, Listed());
+    EXPECT_FALSE(ReviewOpensOn(4));
     window->RadioButton2Click();     // the whole year, filtered
     EXPECT_EQ(Listed().size(), 10u);
     EXPECT_FALSE(ReviewOpensOn(0));

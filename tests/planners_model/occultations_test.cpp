@@ -231,6 +231,9 @@ TEST(OccultationList, FromAGivenDay) {
     EXPECT_FALSE(OpensReview(true, " =========="));
     EXPECT_FALSE(OpensReview(true, " 2025 05 07  00"));  // a form line: column 9 is a blank
     EXPECT_FALSE(OpensReview(true, ""));
+    // A line of the prediction file itself has a digit in column 9 too, but no date.
+    EXPECT_FALSE(OpensReview(true, "25 Jan  5  3  4  9   D     692SK5  0.9        45+   88       120   5N 123  45"));
+    EXPECT_FALSE(OpensReview(true, "26 Jan  4  4 18  5"));
 }
 
 TEST(ObservationForm, JulianDayAndTheChosenNight) {
