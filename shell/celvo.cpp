@@ -43,6 +43,7 @@
 #include "core/time_globals.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
 #include "shell/model/settings_file.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/paths.h"
@@ -429,8 +430,15 @@ void TranslateCaptions(vcl::TWinControl& parent, bool english) {
 }  // namespace
 
 void TCelvo::Button49Click() {
+    // The calculator's result, worded again below, and the Mira light curve, open, laid out
+    // again, keep their values in the language.
+    const std::string calculator = controls::GetText("Label334");
     TCelvoAppearance::Button49Click();
     const bool english = UiLanguage == "english";
+    if (UiLanguage == "polski" || english) {
+        controls::SetText("Label334", objects::CalculatorResultInLanguage(calculator, english));
+        if (controls::IsVisible("Panel341")) ListBox28Click();
+    }
     for (vcl::TForm* f : ProgramWindows()) {
         const std::string title = CaptionInLanguage(f, f->Caption(), english);
         if (title != f->Caption()) f->SetCaption(title);
@@ -458,6 +466,8 @@ void TCelvo::Button49Click() {
     ListBox11->ShowItemsAgain();
     vcl::SetMessagesInPolish(!english);
     ShowDeltaT();  // its decimal point or comma
+    for (const char* jd : {"Label253", "Label462"})  // and the Julian day's beside it
+        controls::SetText(jd, vcl::NumberInLanguage(controls::GetText(jd), english));
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);

@@ -280,17 +280,16 @@ void TCelvoAppearance::Button49Click() {
     }
     appearance::ApplyLanguageLists(english);
     if (polish || english) appearance::ShowConstellationLanguage();
-    // The magnitude on the objects panel, the Messier limit's label and the double-star
-    // separations of the limits panel with the decimal sign of the language (either sign
-    // reads); only the sign changes, never a value. Writing the objects panel's edit copies
-    // its text into the Messier label, so every text is read before any is written, and the
-    // label, written after the edit, keeps its own value.
+    // The number fields with the decimal sign of the language (either sign reads): the
+    // magnitude on the objects panel and the Messier limit's label, the double-star filter of
+    // the limits panel and the variable-star calculator's two magnitudes; only the sign
+    // changes, never a value. Writing the objects panel's edit copies its text into the
+    // Messier label, so every text is read before any is written, and the label, written
+    // after the edit, keeps its own value.
     if (polish || english) {
-        const char* const shown[] = {"Edit40", "Label216", "Edit18", "Edit19"};
+        const char* const shown[] = {"Edit40", "Label216", "Edit18", "Edit19", "Edit92", "Edit51", "Edit52"};
         std::vector<std::string> texts;
-        for (const char* name : shown)
-            texts.push_back(english ? vcl::SwapDecimalSign(controls::GetText(name), ',', '.')
-                                    : vcl::SwapDecimalSign(controls::GetText(name), '.', ','));
+        for (const char* name : shown) texts.push_back(vcl::NumberInLanguage(controls::GetText(name), english));
         for (size_t i = 0; i < texts.size(); ++i) controls::SetText(shown[i], texts[i]);
     }
     // The pictures with captions in words, in the language (the GoTo panel's search icons on
