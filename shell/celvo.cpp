@@ -462,12 +462,18 @@ void TCelvo::Button49Click() {
         for (std::string& line : minima) line = objects::MinimaLineInLanguage(line, english);
         if (minima != controls::GetLines(list)) controls::SetLines(list, minima);
     }
-    // The user's object list: its decimals with the sign of the language.
+    // The user's object list and the comet list: their decimals with the sign of the language.
     ListBox11->ShowItemsAgain();
+    ListBox18->ShowItemsAgain();
+    // So do the conjunction lists, the variable-star lists and the camera's chips.
+    for (const char* list : {"ListBox16", "ListBox17", "ListBox28", "ListBox30", "ListBox31", "ListBox33"})
+        if (auto* box = dynamic_cast<vcl::TListBox*>(vcl::FindControl(*this, list))) box->ShowItemsAgain();
     vcl::SetMessagesInPolish(!english);
     ShowDeltaT();  // its decimal point or comma
-    for (const char* jd : {"Label253", "Label462"})  // and the Julian day's beside it
-        controls::SetText(jd, vcl::NumberInLanguage(controls::GetText(jd), english));
+    // And the Julian day's beside it, the days to the next user date and the magnitude of the
+    // asteroid found.
+    for (const char* number : {"Label253", "Label462", "Panel273", "Label688", "Label394"})
+        controls::SetText(number, vcl::NumberInLanguage(controls::GetText(number), english));
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);

@@ -657,12 +657,21 @@ TEST_F(KeysOnTheWindow, EveryNumberShownTakesTheDecimalSignOfTheLanguageThroughT
         {"Edit51", "4,2", "4.2"},                  // calculator: what was typed
         {"Edit52", "5,6", "5.6"},
         {"Label334", "Jasność =   4,90 mag  =  4,9 mag", "Brightness =  4.90 mag  =  4.9 mag"},
+        {"Panel273", "2130,10", "2130.10"},       // days to the next user date
+        {"Edit7", "18,4232", "18.4232"},          // settings: the site's longitude
+        {"Edit6", "33,925", "33.925"},            // and latitude
+        {"Efemerydy.Edit2", "6,5", "6.5"},        // the occultation window's magnitude limit
     };
     for (const bool english : {false, true, false}) {
         SCOPED_TRACE(english ? "English" : "Polish again");
         if (english != (UiLanguage == "english")) Celvo->Label221Click();
         ASSERT_EQ(UiLanguage, english ? "english" : "polski");
         for (const auto& r : rows) EXPECT_EQ(controls::GetText(r.control), english ? r.english : r.polish) << r.control;
+        // The switch saves the settings: the file keeps its decimal commas in either language.
+        const std::vector<std::string> settings = vcl::ReadAllLines("./vm.cfg");
+        ASSERT_GE(settings.size(), 96u);
+        for (const auto& [line, text] : {std::pair{31, "1,4"}, {32, "6,5"}, {42, "11,5"}, {53, "6,5"}, {96, "3,5"}})
+            EXPECT_EQ(settings[static_cast<size_t>(line - 1)], text) << "line " << line;
     }
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }

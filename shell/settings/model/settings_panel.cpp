@@ -61,8 +61,8 @@ void TCelvoSettingsCommands::ShowStoredSettings() {
     c.SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
     c.SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
     SiteCommands()->ShowObserverEdits();
-    c.SetText("Edit10", vcl::FloatToStr(StarSizeMax));
-    c.SetText("Edit11", vcl::FloatToStr(StarSizeMin));
+    c.SetText("Edit10", vcl::NumberInLanguage(vcl::FloatToStr(StarSizeMax), UiLanguage == "english"));
+    c.SetText("Edit11", vcl::NumberInLanguage(vcl::FloatToStr(StarSizeMin), UiLanguage == "english"));
     c.SetText("Edit17", vcl::IntToStr(InfoBoxSize));
     c.SetText("Edit26", vcl::IntToStr(ClockFontSize));
     c.SetText("Edit55", vcl::IntToStr(AsteroidLimit));
