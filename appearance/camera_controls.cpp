@@ -2,6 +2,8 @@
 
 #include "vcl/gui/control_kit.h"
 #include "appearance/model/appearance_part.h"
+#include "core/window_globals.h"
+#include "vcl/runtime/numtext.h"
 
 using vcl::TextColour;
 using vcl::FieldColour;
@@ -23,6 +25,8 @@ TCameraControls::TCameraControls(vcl::TForm* window, TCelvoAppearance& commands)
     ListBox33->Font.SetName("Monospace");
     ListBox33->Font.SetSize(8);
     ListBox33->OnClick = [c] { c->ListBox33Click(); };
+    // The chips' sizes with the decimal sign of the language, the lines kept as the file has them.
+    ListBox33->ShownText = [](const std::string& line) { return vcl::NumberInLanguage(line, UiLanguage == "english"); };
     ListBox33->SetEnabled(false);
 
     Panel356 = MakePanel(Panel355, "Panel356", "Odblokuj wybór CCD i F", 10, 228, 280, 26, [c] { c->Panel356Click(); });

@@ -44,7 +44,7 @@ void TChartRenderer::DrawPage() {
     if (Checked("CheckBox42")) {
         c.Font.SetSize(18);
         c.TextOut(right - 180, top - 80, CentreRaText(chart_.CentreRA, UiLanguage == "english"));
-        c.TextOut(right - 180, top - 50, CentreDecText(chart_.CentreDec, chart_.North));
+        c.TextOut(right - 180, top - 50, CentreDecText(chart_.CentreDec, chart_.North, UiLanguage == "english"));
     }
     if (Checked("CheckBox42") || Checked("CheckBox11")) {
         c.Font.SetSize(10);

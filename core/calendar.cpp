@@ -174,8 +174,10 @@ void TCelvoAstro::Button11Click() {
                                                       WorkDateTime.Second));
 
     LineBuffer = vcl::FixedStr(CurrentJD, 14, 5);
-    SetControlText("Label253", "JD(UT) = " + LineBuffer);
-    SetControlText("Label462", "JD=" + LineBuffer);
+    // Shown with the decimal sign of the language; the buffer keeps the point.
+    const std::string shownJD = vcl::NumberInLanguage(LineBuffer, UiLanguage == "english");
+    SetControlText("Label253", "JD(UT) = " + shownJD);
+    SetControlText("Label462", "JD=" + shownJD);
     ShowDeltaT();
 
     // Day number of the UT date: the Julian day counts from noon.

@@ -72,7 +72,9 @@ void TCelvoAstro::Button70Click() {
         }
     }
     file.Close();
-    SetControlText("Panel273", best >= kLongestShown ? std::string("XXXX") : vcl::FixedStr(best, 4, 2));
+    SetControlText("Panel273", best >= kLongestShown ? std::string("XXXX")
+                                                     : vcl::NumberInLanguage(vcl::FixedStr(best, 4, 2),
+                                                                             UiLanguage == "english"));
     SetControlText("Label688", ControlText("Panel273"));
 }
 

@@ -8,6 +8,7 @@
 #include "state/sites.h"
 #include "state/ephemeris_tracks.h"
 #include "core/commands.h"
+#include "vcl/runtime/numtext.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -527,6 +528,8 @@ vcl::TListBox* TCelvoEvents::ResultList(vcl::TPanel* panel, const std::string& n
                                         const std::function<void()>& add) {
     auto* list = List(panel, name, 190, top, 700, 600 - top, std::move(dblClick));
     list->SetSorted(true);
+    // The lines as the file keeps them, their figures shown with the decimal sign of the language.
+    list->ShownText = [](const std::string& line) { return vcl::NumberInLanguage(line, UiLanguage == "english"); };
     Text(panel, labels[0], "Dwukliknij, aby ustawić tę sytuację", 190, 610);
     Link(panel, labels[1], "Dodaj do listy dat użytkownika", 190, 636, add);
     Link(panel, labels[2], "OK", 440, 636, add)->Hide();

@@ -2,6 +2,11 @@
 // their controls, bound to the handlers of objects/model.
 #include "objects/objects_part.h"
 
+#include <algorithm>
+
+#include "core/window_globals.h"
+#include "vcl/runtime/numtext.h"
+
 namespace {
 
 constexpr vcl::TColor kErrorColour = 0x4040FF;
@@ -46,6 +51,11 @@ void TCelvoObjects::CreateCometPanel() {
     ListBox18 = List(Panel325, "ListBox18", 10, 58, 420, 292, [this] { ListBox18Click(); });
     ListBox18->Font.SetName("Courier New");
     ListBox18->SetSorted(true);
+    // The magnitudes before the names with the decimal sign of the language.
+    ListBox18->ShownText = [](const std::string& line) {
+        return vcl::NumberInLanguage(line.substr(0, std::min<size_t>(line.size(), 9)), UiLanguage == "english") +
+               line.substr(std::min<size_t>(line.size(), 9));
+    };
     ListBox18->OnMouseDown = [this](vcl::TMouseButton, vcl::TShiftState, int, int) { ListBox18MouseDown(); };
     ListBox18->OnMouseMove = [this](vcl::TShiftState, int, int) { ListBox18MouseMove(); };
     ListBox18->OnMouseLeave = [this] { ListBox18MouseLeave(); };

@@ -5,6 +5,9 @@
 
 #include "objects/panel_style.h"
 
+#include "core/window_globals.h"
+#include "vcl/runtime/numtext.h"
+
 namespace {
 
 constexpr vcl::TColor kCurveColour = objects_style::kTextColour;
@@ -63,6 +66,11 @@ void TCelvoObjects::CreateVariableStarLists() {
         box->Font.SetName("Courier New");
         box->Hide();
     }
+    // The lists' figures with the decimal sign of the language, the lines kept as the files
+    // give them (the Mira lines' dates keep their points).
+    ListBox28->ShownText = [](const std::string& line) { return vcl::DecimalsInLanguage(line, UiLanguage == "english"); };
+    for (vcl::TListBox* box : {ListBox30, ListBox31})
+        box->ShownText = [](const std::string& line) { return vcl::NumberInLanguage(line, UiLanguage == "english"); };
 }
 
 void TCelvoObjects::CreateLightCurvePanel() {

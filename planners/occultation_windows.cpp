@@ -25,6 +25,7 @@
 #include "state/control_checks.h"
 #include "state/display_mode.h"
 #include "vcl/runtime/night_palette.h"
+#include "vcl/runtime/numtext.h"
 #include "state/control_text.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
@@ -196,6 +197,8 @@ TEfemerydy::TEfemerydy() {
     ListBox1->Font.SetHeight(13);
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
+    // The predictions' figures with the decimal sign of the language, the lines kept as read.
+    ListBox1->ShownText = [](const std::string& line) { return vcl::NumberInLanguage(line, UiLanguage == "english"); };
     Memo2 = new vcl::TMemo(Panel2);
     Memo2->Name = "Memo2";
     Memo2->SetBounds(88, 66, 769, 159);
@@ -472,7 +475,7 @@ void TEfemerydy::RadioButton1Click() {
 }
 
 void TEfemerydy::RadioButton3Click() {
-    Edit2->SetText(occult::CleanLimitText(Edit2->Text()));
+    Edit2->SetText(vcl::NumberInLanguage(occult::CleanLimitText(Edit2->Text()), UiLanguage == "english"));
     FormButton->SetEnabled(true);
     Modyf();
     const std::vector<std::string> lines = occult::EventsFrom(vcl::ReadAllLines(occult::FilteredListFile), Teraz());

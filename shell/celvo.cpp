@@ -46,6 +46,7 @@
 #include "core/time_globals.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
+#include "state/control_text.h"
 #include "shell/model/settings_file.h"
 #include "vcl/runtime/loaded_files.h"
 #include "vcl/runtime/paths.h"
@@ -439,8 +440,15 @@ void TranslateCaptions(vcl::TWinControl& parent, bool english) {
 }  // namespace
 
 void TCelvo::Button49Click() {
+    // The calculator's result, worded again below, and the Mira light curve, open, laid out
+    // again, keep their values in the language.
+    const std::string calculator = controls::GetText("Label334");
     TCelvoAppearance::Button49Click();
     const bool english = UiLanguage == "english";
+    if (UiLanguage == "polski" || english) {
+        controls::SetText("Label334", objects::CalculatorResultInLanguage(calculator, english));
+        if (controls::IsVisible("Panel341")) ListBox28Click();
+    }
     for (vcl::TForm* f : ProgramWindows()) {
         const std::string title = CaptionInLanguage(f, f->Caption(), english);
         if (title != f->Caption()) f->SetCaption(title);
@@ -464,10 +472,18 @@ void TCelvo::Button49Click() {
         for (std::string& line : minima) line = objects::MinimaLineInLanguage(line, english);
         if (minima != controls::GetLines(list)) controls::SetLines(list, minima);
     }
-    // The user's object list: its decimals with the sign of the language.
+    // The user's object list and the comet list: their decimals with the sign of the language.
     ListBox11->ShowItemsAgain();
+    ListBox18->ShowItemsAgain();
+    // So do the conjunction lists, the variable-star lists and the camera's chips.
+    for (const char* list : {"ListBox16", "ListBox17", "ListBox28", "ListBox30", "ListBox31", "ListBox33"})
+        if (auto* box = dynamic_cast<vcl::TListBox*>(vcl::FindControl(*this, list))) box->ShowItemsAgain();
     vcl::SetMessagesInPolish(!english);
     ShowDeltaT();  // its decimal point or comma
+    // And the Julian day's beside it, the days to the next user date and the magnitude of the
+    // asteroid found.
+    for (const char* number : {"Label253", "Label462", "Panel273", "Label688", "Label394"})
+        controls::SetText(number, vcl::NumberInLanguage(controls::GetText(number), english));
     RepaintIcons();  // the MENU and FUNKCJE entries, before a menu opens
     ShowSearchIconCaptions(english);
     PaintObjectPanelCaptions(english);

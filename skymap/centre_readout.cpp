@@ -51,7 +51,7 @@ void TCelvoSkyMap::ShowCentreReadout(skymap::TLayerPaint& paint) {
     c.SetText("Label19", r.RightAscension);
     const long double jd = paint.Sky.Instant().UT;
     MidnightJD = vcl::Int(jd + 0.5L) - 0.5L;
-    c.SetText("Label27", "JD " + vcl::FixedStr(jd, 0, 5));
+    c.SetText("Label27", "JD " + vcl::NumberInLanguage(vcl::FixedStr(jd, 0, 5), UiLanguage == "english"));
     // The GoTo panel's "ALWAYS IN THE CENTRE" switch shows the tracking in force, however it
     // was turned on or off (a planet icon, a list's double click, a turn of the view).
     const std::string tracking = TrackTarget == 1 ? "1" : "0";

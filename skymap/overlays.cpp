@@ -155,6 +155,7 @@ void TCelvoSkyMap::DrawBelowHorizonMark(skymap::TLayerPaint& /*paint*/) {
     canvas.Font.SetColor(DayOr(45, ThemeAccentColour));
     canvas.Font.SetSize(9);
     // Left of the arrow: at its right the view arrow's "AZY =" stands just below the horizon.
-    const std::string altitude = vcl::FixedStr(skymap::BelowHorizonTarget.Altitude, 0, 1) + "°";
+    const std::string altitude =
+        vcl::NumberInLanguage(vcl::FixedStr(skymap::BelowHorizonTarget.Altitude, 0, 1), UiLanguage == "english") + "°";
     canvas.TextOut(cx - 12 - canvas.TextWidth(altitude), cy + 24, altitude);
 }

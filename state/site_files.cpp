@@ -522,9 +522,9 @@ void ShowSiteTexts(const TSitePanelTexts& t) {
     c.SetText("Panel122", t.HorizonNumber);
     for (const char* label : {"Label226", "Label602", "Label705"}) c.SetText(label, t.Description);
     c.SetText("Edit34", t.SiteName);
-    c.SetText("Edit7", t.Longitude);
+    c.SetText("Edit7", vcl::NumberInLanguage(t.Longitude, UiLanguage == "english"));
     c.SetText("Panel91", t.LongitudeSide);
-    c.SetText("Edit6", t.Latitude);
+    c.SetText("Edit6", vcl::NumberInLanguage(t.Latitude, UiLanguage == "english"));
     c.SetText("Panel90", t.LatitudeSide);
     c.SetText("Edit9", t.TimeZone);
     c.SetText("Edit35", t.ShortName);

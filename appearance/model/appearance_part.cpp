@@ -281,17 +281,19 @@ void TCelvoAppearance::Button49Click() {
     }
     appearance::ApplyLanguageLists(english);
     if (polish || english) appearance::ShowConstellationLanguage();
-    // The magnitude on the objects panel, the Messier limit's label and the double-star
-    // separations of the limits panel with the decimal sign of the language (either sign
-    // reads); only the sign changes, never a value. Writing the objects panel's edit copies
-    // its text into the Messier label, so every text is read before any is written, and the
-    // label, written after the edit, keeps its own value.
+    // The number fields with the decimal sign of the language (either sign reads): the
+    // magnitude on the objects panel and the Messier limit's label, the double-star filter of
+    // the limits panel, the variable-star calculator's two magnitudes, the site's coordinates
+    // and the star sizes of the settings, the landmark's altitude and azimuth and the
+    // occultation window's magnitude limit; only the sign changes, never a value. Writing the
+    // objects panel's edit copies its text into the Messier label, so every text is read before
+    // any is written, and the label, written after the edit, keeps its own value.
     if (polish || english) {
-        const char* const shown[] = {"Edit40", "Label216", "Edit18", "Edit19"};
+        const char* const shown[] = {"Edit40", "Label216", "Edit18", "Edit19", "Edit92", "Edit51",
+                                     "Edit52", "Edit6",    "Edit7",  "Edit10", "Edit11", "Edit57",
+                                     "Edit58", "Efemerydy.Edit2"};
         std::vector<std::string> texts;
-        for (const char* name : shown)
-            texts.push_back(english ? vcl::SwapDecimalSign(controls::GetText(name), ',', '.')
-                                    : vcl::SwapDecimalSign(controls::GetText(name), '.', ','));
+        for (const char* name : shown) texts.push_back(vcl::NumberInLanguage(controls::GetText(name), english));
         for (size_t i = 0; i < texts.size(); ++i) controls::SetText(shown[i], texts[i]);
     }
     // The pictures with captions in words, in the language (the GoTo panel's search icons on
@@ -312,15 +314,23 @@ void TCelvoAppearance::Button49Click() {
             // the help of the language in force is gone: the one shown stays
         }
     }
-    // The ephemeris panel's help in the new language, when it shows the help (not a table).
-    const std::vector<std::string> shown = controls::GetLines("Memo12");
+    // The ephemeris panel's help in the new language, when it shows the help; a table it shows
+    // takes the decimal sign of the language.
+    std::vector<std::string> shown = controls::GetLines("Memo12");
     if (!shown.empty() && (polish || english)) {
         try {
             const std::vector<std::string> other =
                 vcl::ReadAllLines(english ? "./efemer_help_pol.txt" : "./efemer_help_eng.txt");
-            if (!other.empty() && other.front() == shown.front()) shell::LoadEphemerisHelp();
+            const std::vector<std::string> own =
+                vcl::ReadAllLines(english ? "./efemer_help_eng.txt" : "./efemer_help_pol.txt");
+            if (!other.empty() && other.front() == shown.front()) {
+                shell::LoadEphemerisHelp();
+            } else if (own.empty() || own.front() != shown.front()) {
+                for (std::string& line : shown) line = vcl::NumberInLanguage(line, english);
+                controls::SetLines("Memo12", shown);
+            }
         } catch (const vcl::EInOutError&) {
-            // without the other language's help nothing tells the help from a table: kept
+            // without the helps nothing tells the help from a table: kept
         }
     }
 }
@@ -377,7 +387,8 @@ void TCelvoAppearance::ShowLanguageInForce() {
     if (const std::string result = controls::GetText("Label407"); !result.empty()) {
         for (const std::string_view shown : {"odl=", "dist="})
             if (result.rfind(shown, 0) == 0)
-                controls::SetText("Label407", (word == "english" ? "dist=" : "odl=") + result.substr(shown.size()));
+                controls::SetText("Label407", (word == "english" ? "dist=" : "odl=") +
+                                                  vcl::NumberInLanguage(result.substr(shown.size()), word == "english"));
     }
     // The description editor's button keeps its designation after the words of the language.
     if (const std::string edit = controls::GetText("Panel40"); edit.size() > 8)
@@ -572,8 +583,10 @@ void TCelvoAppearance::ListBox13DblClick() {
 
 void TCelvoAppearance::Panel209Click() {
     TControls& c = Controls();
-    AddSiteRecord({c.GetText("Edit34"), c.GetText("Edit35"), c.GetText("Edit9"), c.GetText("Edit7"),
-                   c.GetText("Edit6")});
+    // The coordinates as the list keeps them, whatever decimal sign the language shows.
+    const bool english = UiLanguage == "english";
+    AddSiteRecord({c.GetText("Edit34"), c.GetText("Edit35"), c.GetText("Edit9"),
+                   vcl::NumberAsStored(c.GetText("Edit7"), english), vcl::NumberAsStored(c.GetText("Edit6"), english)});
     c.SetLines("ListBox13", SiteChoiceItems);
 }
 
@@ -619,21 +632,23 @@ const char* OutOfRangeWord() { return UiLanguage == "english" ? "ERROR" : "BŁĄ
 void TCelvoAppearance::Image113Click() {
     TControls& c = Controls();
     std::string longitude = c.GetText("Edit7"), latitude = c.GetText("Edit6");
+    // The edits normalised, with the decimal sign of the language.
+    const auto showNormalised = [&] {
+        c.SetText("Edit7", vcl::NumberInLanguage(longitude, UiLanguage == "english"));
+        c.SetText("Edit6", vcl::NumberInLanguage(latitude, UiLanguage == "english"));
+    };
     std::string address;
     try {
         address = LocationPageAddress(longitude, c.GetText("Panel91"), latitude, c.GetText("Panel90"));
     } catch (const ECoordinateRange& e) {
-        c.SetText("Edit7", longitude);
-        c.SetText("Edit6", latitude);
+        showNormalised();
         c.SetText(e.Edit, OutOfRangeWord());
         throw;
     } catch (...) {
-        c.SetText("Edit7", longitude);  // the edits are normalised also when a number fails
-        c.SetText("Edit6", latitude);
+        showNormalised();  // the edits are normalised also when a number fails
         throw;
     }
-    c.SetText("Edit7", longitude);
-    c.SetText("Edit6", latitude);
+    showNormalised();
     RunCommand("DropStayOnTop");
     vcl::Opener().Open("open", address, nullptr);
 }
@@ -744,7 +759,7 @@ TSiteSettings TCelvoAppearance::ReadSiteSettings() {
     for (const char* edit : {"Edit7", "Edit6"}) {
         std::string text = c.GetText(edit);
         NormaliseCoordinateText(text);
-        c.SetText(edit, text);
+        c.SetText(edit, vcl::NumberInLanguage(text, UiLanguage == "english"));
     }
     TSiteSettings s;
     s.Site = EditedSite(ObserverOfEdits());
@@ -788,8 +803,8 @@ void TCelvoAppearance::ShowObserverEdits() {
     }
     c.SetText("Edit9", t.TimeZone);
     c.SetText("Edit8", t.SummerTime);
-    c.SetText("Edit7", t.Longitude);
-    c.SetText("Edit6", t.Latitude);
+    c.SetText("Edit7", vcl::NumberInLanguage(t.Longitude, UiLanguage == "english"));
+    c.SetText("Edit6", vcl::NumberInLanguage(t.Latitude, UiLanguage == "english"));
     c.SetText("Panel91", t.LongitudeSide);
     c.SetText("Panel90", t.LatitudeSide);
 }

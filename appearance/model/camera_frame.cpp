@@ -83,7 +83,8 @@ std::string AngleCaption(int angle, std::string_view language) {
 }
 
 std::string FocalLengthCaption(double focal, std::string_view language) {
-    return (English(language) ? "Focal length = " : "Ogniskowa = ") + vcl::FloatToStr(focal) + " mm";
+    return (English(language) ? "Focal length = " : "Ogniskowa = ") +
+           vcl::DecimalsInLanguage(vcl::FloatToStr(focal), English(language)) + " mm";
 }
 
 std::vector<std::string> CcdConfigLines(const TCcdFrame& frame) {

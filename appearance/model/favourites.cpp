@@ -56,6 +56,12 @@ TFavouriteLine ControlTextLine(const char* control) {
     return {[control] { return controls::GetText(control); }, [control](const std::string& s) { controls::SetText(control, s); },
             std::nullopt};
 }
+// A number field kept as its text: written as the files keep it, whatever decimal sign the
+// language shows (the language step, after the load, shows it with that sign).
+TFavouriteLine ControlNumberLine(const char* control) {
+    return {[control] { return vcl::NumberAsStored(controls::GetText(control), UiLanguage == "english"); },
+            [control](const std::string& s) { controls::SetText(control, s); }, std::nullopt};
+}
 // A decimal global that also shows in a control.
 TFavouriteLine ShownFloatLine(double& v, const char* control, TRange range) {
     return {[&v] { return Float(v); },
@@ -148,7 +154,7 @@ const std::vector<TFavouriteLine>& Table() {
         add(MapLayerLine());                      // 47
         add(IntLine(KeepTargetCentred));          // 48
         add(IntLine(ClockFontSize, {true, 1, 1000}));  // 49
-        add(ControlTextLine("Efemerydy.Edit2"));  // 50 magnitude limit of the occultation window
+        add(ControlNumberLine("Efemerydy.Edit2"));  // 50 magnitude limit of the occultation window
         add(IntLine(ShowPlanets));                // 51: restored as saved
         // 52: the scale as a whole number; this line is the one that sets it.
         add({[] { return Int(vcl::Round(MapScale)); }, [](const std::string& s) { MapScale = vcl::StrToInt(s); },

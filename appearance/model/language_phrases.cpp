@@ -16,7 +16,7 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Podwójne", "Doubles"},
         {"Cały rok - ograniczone", "Whole year - limited"},
         {"Ciemne mgł.", "Dark neb."},
-        {"Gwiazdy podwójne (przecinek jako separator dziesiętny)", "Double stars (decimal comma)"},
+        {"Gwiazdy podwójne (przecinek jako separator dziesiętny)", "Double stars (decimal point)"},
         {"Typ zmienności", "Variability type"},
         {"Jasne mgławice", "Bright nebulae"},
         {"Pozostałości po SN", "Supernova remnants"},

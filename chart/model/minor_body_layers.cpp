@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/minor_body_places.h"
+#include "core/window_globals.h"
 #include "vcl/runtime/numtext.h"
 #include "state/display_switches.h"
 #include "state/ephemeris_tracks.h"
@@ -14,7 +15,8 @@ namespace chart {
 
 namespace {
 
-std::string MagnitudeText(double m) { return vcl::FixedStr(m, 5, 2) + " mag"; }
+// With the decimal sign of the chart's language.
+std::string MagnitudeText(double m) { return vcl::NumberInLanguage(vcl::FixedStr(m, 5, 2), UiLanguage == "english") + " mag"; }
 
 std::string TwoDigits(double v) {
     const std::string s = vcl::FloatToStr(v);

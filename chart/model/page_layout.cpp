@@ -57,10 +57,12 @@ const char* const EpochText = "Epoka 2000.0";
 const char* const EpochTextEnglish = "Epoch 2000.0";
 
 std::string CentreRaText(long double ra, bool english) {
-    return (english ? " alpha =  " : " alfa  =  ") + vcl::FixedStr(ra, 7, 4);
+    return (english ? " alpha =  " : " alfa  =  ") + vcl::NumberInLanguage(vcl::FixedStr(ra, 7, 4), english);
 }
 
-std::string CentreDecText(long double dec, bool north) { return "delta = " + vcl::FixedStr(north ? dec : -dec, 8, 4); }
+std::string CentreDecText(long double dec, bool north, bool english) {
+    return "delta = " + vcl::NumberInLanguage(vcl::FixedStr(north ? dec : -dec, 8, 4), english);
+}
 
 std::vector<TLegendEntry> LegendEntries(const TPageRect& page) {
     using S = TLegendSymbol;

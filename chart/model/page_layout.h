@@ -30,8 +30,9 @@ TDiscCorners StarDiscCorners(int32_t x, int32_t y, int32_t diameter);
 int32_t TitleLeft(const std::string& title);
 extern const char* const FooterText;  // the program's name line
 // The centre's right ascension and (signed) declination lines.
+// The chart's centre, with the decimal sign of the language.
 std::string CentreRaText(long double raHours, bool english = false);  // "alfa" in Polish, "alpha" in English
-std::string CentreDecText(long double decDegrees, bool north);
+std::string CentreDecText(long double decDegrees, bool north, bool english = false);
 extern const char* const EpochText;
 extern const char* const EpochTextEnglish;
 

@@ -302,7 +302,10 @@ void TCelvoEventCommands::Label421Click() {
 void TCelvoEventCommands::Panel260Click() {
     controls::SetVisible("Panel260", false);
     RedrawSkyMap();
-    vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {controls::GetText("Edit57"), controls::GetText("Edit58")});
+    // The fields as the file keeps them, whatever decimal sign the language shows.
+    const bool english = UiLanguage == "english";
+    vcl::SaveTextLinesWhole(vcl::ResolveName(kLandmarkFile), {vcl::NumberAsStored(controls::GetText("Edit57"), english),
+                                                              vcl::NumberAsStored(controls::GetText("Edit58"), english)});
 }
 
 void TCelvoEventCommands::Panel261Click() {
@@ -318,7 +321,8 @@ void TCelvoEventCommands::Panel261Click() {
         return;
     }
     SetDisplayedInstantUT(found->JD);
-    controls::SetText("Label407", word + vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1));
+    controls::SetText("Label407", word + vcl::NumberInLanguage(vcl::FixedStr(found->DistanceRad * 180.0 * 60.0 / sky::Pi, 7, 1),
+                                                                ConjunctionEnglish()));
 }
 
 void TCelvoEventCommands::Panel262Click() { SetDisplayedInstantUT(DisplayedSkyFrame().Instant().UT - 1.0); }

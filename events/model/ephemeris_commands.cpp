@@ -207,7 +207,10 @@ void TCelvoEventCommands::Panel313Click() {
             table.push_back(events::EphemerisTableLine(kind, points[i], request.Index));
         }
         track.PointCount = static_cast<int32_t>(points.size());
-        controls::SetLines("Memo12", table);
+        // Shown with the decimal sign of the language; the file keeps the table's points.
+        std::vector<std::string> shown = table;
+        for (std::string& line : shown) line = vcl::NumberInLanguage(line, UiLanguage == "english");
+        controls::SetLines("Memo12", shown);
         vcl::WriteAllLines("./ephemeris.txt", table);
     } else {
         track.PointCount = 0;

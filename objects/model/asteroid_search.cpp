@@ -35,7 +35,8 @@ void TCelvoObjectCommands::ShowAsteroidRecord(int32_t record) {
     MinorBodyIndex = record;
     Button61Click();
     controls::SetText("Label387", MinorBodyElements[static_cast<size_t>(record)].Name);
-    controls::SetText("Label394", objects::AsteroidMagnitudeText(AsteroidPosition.Magnitude));
+    controls::SetText("Label394", vcl::NumberInLanguage(objects::AsteroidMagnitudeText(AsteroidPosition.Magnitude),
+                                                        UiLanguage == "english"));
     controls::SetVisible("Image192", true);
 }
 

@@ -64,7 +64,8 @@ void TCelvoObjectCommands::ListBox28Click() {
     if (line.empty()) return;
     const std::optional<objects::TMiraCurve> m = objects::MiraCurve(line, NowJD);
     if (!m) return;  // a damaged period or an epoch of no known kind: no curve to show
-    // The list's numbers (period, magnitudes) with the decimal sign of the language.
+    // The numbers (the list's period and magnitudes, today's magnitude) with the decimal sign
+    // of the language.
     const bool english = UiLanguage == "english";
     controls::SetText("Label517", vcl::DecimalsInLanguage(m->Heading, english));
     controls::SetText("Label521", vcl::DecimalsInLanguage(m->MaxMagnitude, english));
@@ -79,7 +80,7 @@ void TCelvoObjectCommands::ListBox28Click() {
     controls::SetPosition("Shape87", m->Shape87Left, 135);
     controls::SetTop("Shape78", m->Shape78Top);
     controls::SetPosition("Shape88", m->Shape77Left - 6, m->Shape78Top - 8);
-    controls::SetText("Label523", m->Magnitude);
+    controls::SetText("Label523", vcl::NumberInLanguage(m->Magnitude, english));
     const TControlBox brightnessLine = controls::GetBounds("Shape78");
     controls::SetPosition("Label523", brightnessLine.Left, m->Shape78Top + 6);
     const std::string key = NowDateKey.size() >= 8 ? NowDateKey : std::string(8, '0');

@@ -1,6 +1,7 @@
 // The variable-star lists and the brightness calculator.
 #include "objects/model/variable_stars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -244,8 +245,23 @@ std::string CalculatorResult(std::string_view aText, std::string_view bText, int
     // the even digit: "1.2").
     const long double hundredths = std::round(v * 100);
     const long double tenths = std::round(hundredths / 10);
-    return title + (english ? "" : " ") + vcl::FixedStr(hundredths / 100, 6, 2) + " mag  =" +
-           vcl::FixedStr(tenths / 10, 5, 1) + " mag";
+    return title + (english ? "" : " ") +
+           vcl::NumberInLanguage(vcl::FixedStr(hundredths / 100, 6, 2) + " mag  =" + vcl::FixedStr(tenths / 10, 5, 1),
+                                 english) +
+           " mag";
+}
+
+std::string CalculatorResultInLanguage(std::string_view shown, bool english) {
+    // The words of each language before the figures: the Polish title takes one blank more.
+    static constexpr std::string_view polish = "Jasność =", englishTitle = "Brightness =";
+    std::string_view rest;
+    if (shown.substr(0, polish.size()) == polish) rest = shown.substr(std::min(shown.size(), polish.size() + 1));
+    else if (shown.substr(0, englishTitle.size()) == englishTitle) rest = shown.substr(englishTitle.size());
+    else return std::string(shown);
+    const std::string title = english ? "Brightness =" : "Jasność =";
+    if (rest.empty()) return title;
+    if (rest == "Błąd" || rest == " Error") return title + (english ? " Error" : " Błąd");
+    return title + (english ? "" : " ") + vcl::NumberInLanguage(rest, english);
 }
 
 }  // namespace objects

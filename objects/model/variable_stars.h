@@ -75,5 +75,8 @@ std::optional<TMiraTarget> MiraTarget(std::string_view line);
 std::optional<long double> CalculatorMagnitude(std::string_view text);
 // The result label for the entries a, b and the step counts m, n.
 std::string CalculatorResult(std::string_view a, std::string_view b, int m, int n, bool english);
+// The calculator's result label as shown, worded in `english` or Polish with the decimal sign
+// of that language: the same result (or the same error, or none) in the other language.
+std::string CalculatorResultInLanguage(std::string_view shown, bool english);
 
 }  // namespace objects

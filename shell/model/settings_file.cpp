@@ -58,6 +58,12 @@ TSettingsLine TextLine(std::string& v) {
 TSettingsLine ControlTextLine(const char* control) {
     return {[control] { return controls::GetText(control); }, [control](const std::string& s) { controls::SetText(control, s); }};
 }
+// A number field kept as its text: written as the file keeps it, whatever decimal sign the
+// language shows (the language step, after the start-up's reading, shows it with that sign).
+TSettingsLine ControlNumberLine(const char* control) {
+    return {[control] { return vcl::NumberAsStored(controls::GetText(control), UiLanguage == "english"); },
+            [control](const std::string& s) { controls::SetText(control, s); }};
+}
 // A limiting magnitude: the double and the caption of its label on the limits panel.
 TSettingsLine LimitLine(double& v, const char* label) {
     return {[&v] { return Float(v); },
@@ -150,7 +156,7 @@ const std::vector<TSettingsLine>& Table() {
         add(MapLayerLine());                      // 50
         add(IntLine(KeepTargetCentred));          // 51
         add(IntLine(ClockFontSize));              // 52
-        add(ControlTextLine("Efemerydy.Edit2"));  // 53 magnitude limit of the occultation window
+        add(ControlNumberLine("Efemerydy.Edit2"));  // 53 magnitude limit of the occultation window
         add({[] { return SiteFileKey; },          // 54
              [](const std::string& s) {
                  SiteFileKey = s;

@@ -49,14 +49,15 @@ void ShowCentreCaptions() {
     TControls& c = Controls();
     AngleToFormat = CentreRA;
     Astro()->Button6Click();
-    // (English writes the decimal point)
+    // (with the decimal sign of the language)
     const bool english = UiLanguage == "english";
     const std::string ra = vcl::DecimalsInLanguage(AngleText, english);
     AngleToFormat = CentreDec;
     Astro()->Button6Click();
     const std::string dec = vcl::DecimalsInLanguage(AngleText, english);
-    const std::string altitude = vcl::FixedStr(ViewAltitude, 7, 1);
-    const std::string azimuth = vcl::FixedStr(CentreAzimuth, 7, 1);
+    auto fixed = [english](long double x) { return vcl::NumberInLanguage(vcl::FixedStr(x, 7, 1), english); };
+    const std::string altitude = fixed(ViewAltitude);
+    const std::string azimuth = fixed(CentreAzimuth);
     c.SetText("Label198", "alpha = " + ra);
     c.SetText("Label460", ra);
     c.SetText("Label714", ra);
@@ -67,12 +68,12 @@ void ShowCentreCaptions() {
     c.SetText("Label711", altitude);
     c.SetText("Label200", "  h =" + altitude);
     // The notice of a GoTo target below the horizon gives the target's own altitude and azimuth.
-    c.SetText("Label213", "  h =" + (BelowHorizonTarget.Active == 1 ? vcl::FixedStr(BelowHorizonTarget.Altitude, 7, 1)
+    c.SetText("Label213", "  h =" + (BelowHorizonTarget.Active == 1 ? fixed(BelowHorizonTarget.Altitude)
                                                                      : altitude));
     c.SetText("Label459", azimuth);
     c.SetText("Label709", azimuth);
     c.SetText("Label201", " az =" + azimuth);
-    c.SetText("Label214", " az =" + (BelowHorizonTarget.Active == 1 ? vcl::FixedStr(BelowHorizonTarget.Azimuth, 7, 1)
+    c.SetText("Label214", " az =" + (BelowHorizonTarget.Active == 1 ? fixed(BelowHorizonTarget.Azimuth)
                                                                      : azimuth));
 }
 

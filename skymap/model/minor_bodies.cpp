@@ -126,7 +126,7 @@ std::vector<TMinorBodyItem> ComputeAsteroidLayer(const sky::TSkyContext& sky, co
         if (!(p.Magnitude < limit)) continue;
         TMapPoint at;
         if (!OnMap(sky.Frame, p, at)) continue;
-        const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
+        const std::string m = vcl::NumberInLanguage(vcl::FixedStr(p.Magnitude, 5, 2), english);
         if (ListingInfo()) AddInfo(pick, at, InfoText(english ? " Asteroid:   " : " Asteroida:  ", a.Name, m, p));
         items.push_back({i, at, "  " + a.Name, "  " + m + " mag"});
     }
@@ -212,7 +212,7 @@ std::vector<TMinorBodyItem> ComputeCometLayer(const sky::TSkyContext& sky,
         if (!p.Positioned || !(p.Magnitude < LimitMagnitudes.Comets)) continue;
         TMapPoint at;
         if (!OnMap(sky.Frame, p, at)) continue;
-        const std::string m = vcl::FixedStr(p.Magnitude, 5, 2);
+        const std::string m = vcl::NumberInLanguage(vcl::FixedStr(p.Magnitude, 5, 2), english);
         if (ListingInfo()) AddInfo(pick, at,
                 InfoText(english ? " Comet:   " : " Kometa:  ", comets[k].Name, m, p) + "   nr " +
                     vcl::FixedStr(static_cast<long double>(k), 5, 0));
@@ -265,7 +265,7 @@ TTrackDrawing ComputeTrack(const TEphemerisTrack& track, const TTrackOptions& o,
             if (!shown || o.Format == 0) continue;
             const TWorkDateTime d = DateTimeOfJulianDay(pt.JD + 1.0 / 4320.0);
             const std::string D = TrackDateText(pt.JD);
-            const std::string M = vcl::FixedStr(pt.Value, 5, 2);
+            const std::string M = vcl::NumberInLanguage(vcl::FixedStr(pt.Value, 5, 2), UiLanguage == "english");
             const int month = static_cast<int>(d.Month);
             const std::string R = month >= 1 && month <= 12 ? RomanMonths[month] : "";
             const std::string dayRoman = vcl::FloatToStr(d.Day) + " " + R;

@@ -121,14 +121,15 @@ std::string SkyStatusLine(const std::string& message, const std::string& languag
 
 TCentreReadout CentreReadout(long double altitude, long double azimuth, const std::string& decText,
                              const std::string& raText, const std::string& language) {
-    if (language == "english") {
-        // English writes the decimal point.
-        auto point = [](const std::string& s) { return vcl::DecimalsInLanguage(s, true); };
-        return {"Alt = " + point(vcl::FixedStr(altitude, 3, 1)), "Az  = " + point(vcl::FixedStr(azimuth, 3, 1)),
-                "Declination     = " + point(decText), "Right ascension = " + point(raText)};
-    }
-    return {"Wys = " + vcl::FixedStr(altitude, 3, 1), "Azy = " + vcl::FixedStr(azimuth, 3, 1),
-            "Deklinacja   = " + decText, "Rektascensja = " + raText};
+    // The numbers with the decimal sign of the language.
+    const bool english = language == "english";
+    auto fixed = [english](long double x) { return vcl::NumberInLanguage(vcl::FixedStr(x, 3, 1), english); };
+    auto angle = [english](const std::string& s) { return vcl::DecimalsInLanguage(s, english); };
+    if (english)
+        return {"Alt = " + fixed(altitude), "Az  = " + fixed(azimuth), "Declination     = " + angle(decText),
+                "Right ascension = " + angle(raText)};
+    return {"Wys = " + fixed(altitude), "Azy = " + fixed(azimuth), "Deklinacja   = " + angle(decText),
+            "Rektascensja = " + angle(raText)};
 }
 
 TAltitudeGauge AltitudeGauge(int clientHeight, long double sunAltitude, long double moonAltitude,

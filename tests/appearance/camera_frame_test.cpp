@@ -34,6 +34,8 @@ TEST(CameraFrame, ChipAtFocalLengthGivesFrameAndCaptions) {
     EXPECT_EQ(appearance::AngleCaption(0, "polski"), "Kąt obrotu = 0°");
     EXPECT_EQ(appearance::FocalLengthCaption(1000, "english"), "Focal length = 1000 mm");
     EXPECT_EQ(appearance::FocalLengthCaption(2032, "polski"), "Ogniskowa = 2032 mm");
+    EXPECT_EQ(appearance::FocalLengthCaption(1000.5, "english"), "Focal length = 1000.5 mm");
+    EXPECT_EQ(appearance::FocalLengthCaption(1000.5, "polski"), "Ogniskowa = 1000,5 mm");
 }
 
 TEST(CameraFrame, ChipLinesAreReadWholeOrNotAtAll) {

@@ -122,7 +122,7 @@ TEST_F(Favourites, ALoadedFavouriteGivesBackEveryLineItReadsAndLeavesTheUnusedOn
     EXPECT_EQ(controls::GetText("Edit40"), "9.5");  // the view was saved in English: shown with a point
     EXPECT_EQ(controls::GetText("Edit18"), "0.5");  // so is the double-star separation
     EXPECT_EQ(controls::GetText("Edit37"), "Verdana");
-    EXPECT_EQ(controls::GetText("Efemerydy.Edit2"), "11,5");
+    EXPECT_EQ(controls::GetText("Efemerydy.Edit2"), "11.5");  // and the occultation window's limit
     EXPECT_EQ(controls::GetText("Label216"), "9");     // the Messier limit's own label
     EXPECT_EQ(controls::GetText("Label483"), "12");    // the NGC limit's
     EXPECT_EQ(LimitMagnitudes.Messier, 9);

@@ -89,7 +89,7 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         EXPECT_EQ(controls::GetLines("Memo19").size(), 1u);
         EXPECT_EQ(Text("Panel2"), std::string(c.after) == "english" ? "SAVE & CLOSE" : "ZAPISZ i ZAMKNIJ");
         EXPECT_EQ(Text("Panel40"), std::string(c.after) == "english" ? "EDIT:   NGC 7293" : "EDYCJA: NGC 7293");
-        EXPECT_EQ(Text("Label407"), std::string(c.after) == "english" ? "dist=    4.5" : "odl=    4.5");
+        EXPECT_EQ(Text("Label407"), std::string(c.after) == "english" ? "dist=    4.5" : "odl=    4,5");
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
     }

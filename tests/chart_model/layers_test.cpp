@@ -240,10 +240,11 @@ TEST(ChartPage, TextsAndTheMagnitudeScale) {
     EXPECT_EQ(chart::TitleLeft(std::string(20, 'x')), 860);
     EXPECT_EQ(chart::TitleLeft("Łabędź i Lutnia ęąść"), 860);  // characters, not bytes
     EXPECT_LT(chart::TitleLeft(std::string(143, 'x')), 0);
-    EXPECT_EQ(chart::CentreRaText(5.5), " alfa  =   5.5000");
+    EXPECT_EQ(chart::CentreRaText(5.5), " alfa  =   5,5000");
     EXPECT_EQ(chart::CentreRaText(5.5, true), " alpha =   5.5000");  // the English chart
-    EXPECT_EQ(chart::CentreDecText(30.25, false), "delta = -30.2500");
-    EXPECT_EQ(chart::CentreDecText(30.25, true), "delta =  30.2500");
+    EXPECT_EQ(chart::CentreDecText(30.25, false), "delta = -30,2500");
+    EXPECT_EQ(chart::CentreDecText(30.25, true), "delta =  30,2500");
+    EXPECT_EQ(chart::CentreDecText(30.25, true, true), "delta =  30.2500");
 
     TMapSettings s;  // star range 6,5, sizes 20 and 2
     EXPECT_EQ(chart::StarSizeRadius(0, s), 3);

@@ -30,7 +30,7 @@ TEST(ChartMinorBodies, StrictlyBrighterThanTheLimitInsideThePageWithLabelsBeside
     EXPECT_EQ(marks[0].Name->At, (TChartPoint{1008, 988}));
     EXPECT_EQ(marks[0].Name->Text, "(4) Vesta");
     EXPECT_EQ(marks[0].Magnitude->At, (TChartPoint{1008, 1002}));
-    EXPECT_EQ(marks[0].Magnitude->Text, "   9.80 mag");
+    EXPECT_EQ(marks[0].Magnitude->Text, "   9,80 mag");
     // Without labels only the mark; comets carry two blanks before their name.
     EXPECT_FALSE(chart::MinorBodyLayer(Chart(), Page, 1, 10, false, "", step)[0].Name);
     EXPECT_EQ(chart::MinorBodyLayer(Chart(), Page, 1, 10, true, "  ", step)[0].Name->Text, "  (4) Vesta");
@@ -117,9 +117,9 @@ TEST(ChartTracks, MarksOnEveryTwentiethPointAndLabelsOnEveryLabelEveryMark) {
 TEST(ChartTracks, DateLabelsInTheThreeFormats) {
     // 7 April 2011 21:05 UT.
     const TEphemerisPoint point{2455659.378472, 0, 0, 12.34};
-    EXPECT_EQ(chart::TrackLabelText(point, 20, true), "  2011-04-07 21:05 UT  12.34 mag");
-    EXPECT_EQ(chart::TrackLabelText(point, 21, true), "  7 IV 21:05 UT   12.34 mag");
-    EXPECT_EQ(chart::TrackLabelText(point, 22, true), "  7 IV  12.34 mag");
+    EXPECT_EQ(chart::TrackLabelText(point, 20, true), "  2011-04-07 21:05 UT  12,34 mag");
+    EXPECT_EQ(chart::TrackLabelText(point, 21, true), "  7 IV 21:05 UT   12,34 mag");
+    EXPECT_EQ(chart::TrackLabelText(point, 22, true), "  7 IV  12,34 mag");
     EXPECT_EQ(chart::TrackLabelText(point, 20, false), "  2011-04-07 21:05 UT");
     EXPECT_EQ(chart::TrackLabelText(point, 21, false), "  7 IV 21:05 UT   ");
     // A planet (9999) never shows a magnitude.

@@ -45,21 +45,21 @@ protected:
 TEST_F(UserDatesTest, CountdownToTheNextDateAfterNow) {
     struct Case { std::string list; int32_t summer; std::string countdown, next; };
     const Case cases[] = {
-        {"2024 03 05  07:04:09 meteors\r\n", 0, "3.75", "2024 03 05  07:04:09 meteors"},
+        {"2024 03 05  07:04:09 meteors\r\n", 0, "3,75", "2024 03 05  07:04:09 meteors"},
         // Past dates are skipped; the smallest difference wins whatever the order.
-        {"2024 02 29  13:00:00 a\r\n2025 03 01  13:00:00 b\r\n2024 03 02  13:00:00 c\r\n", 0, "1.00",
+        {"2024 02 29  13:00:00 a\r\n2025 03 01  13:00:00 b\r\n2024 03 02  13:00:00 c\r\n", 0, "1,00",
          "2024 03 02  13:00:00 c"},
         // Equal dates: the first line wins.
-        {"2024 03 02  13:00:00 first\r\n2024 03 02  13:00:00 second\r\n", 0, "1.00",
+        {"2024 03 02  13:00:00 first\r\n2024 03 02  13:00:00 second\r\n", 0, "1,00",
          "2024 03 02  13:00:00 first"},
         {"2024 02 29  13:00:00 a\r\n", 0, "XXXX", "-------"},
         {"", 0, "XXXX", "-------"},
         // Summer time makes every difference an hour smaller.
-        {"2024 03 05  07:04:09 meteors\r\n", 1, "3.71", "2024 03 05  07:04:09 meteors"},
+        {"2024 03 05  07:04:09 meteors\r\n", 1, "3,71", "2024 03 05  07:04:09 meteors"},
         // Exactly now counts; 99999 days or more ahead is named but not counted.
-        {"2024 03 01  13:00:00 now\r\n", 0, "0.00", "2024 03 01  13:00:00 now"},
+        {"2024 03 01  13:00:00 now\r\n", 0, "0,00", "2024 03 01  13:00:00 now"},
         {"2310 01 01  00:00:00 far\r\n", 0, "XXXX", "2310 01 01  00:00:00 far"},
-        {"2024 04 10  13:00:00\r\n", 0, "40.00", "2024 04 10  13:00:00"},
+        {"2024 04 10  13:00:00\r\n", 0, "40,00", "2024 04 10  13:00:00"},
     };
     for (const auto& c : cases) {
         List(c.list);
@@ -74,8 +74,12 @@ TEST_F(UserDatesTest, CountdownToTheNextDateAfterNow) {
     SummerTime = 0;
     CurrentJD = 2470000.0;
     Astro()->Button70Click();
-    EXPECT_EQ(Countdown(), "3.75");
+    EXPECT_EQ(Countdown(), "3,75");
     EXPECT_EQ(CurrentJD, 2470000.0);
+    UiLanguage = "english";  // English writes the point
+    Astro()->Button70Click();
+    EXPECT_EQ(Countdown(), "3.75");
+    UiLanguage = "polski";
 }
 
 TEST_F(UserDatesTest, BlankAndDamagedLinesArePassedOver) {
@@ -88,7 +92,7 @@ TEST_F(UserDatesTest, BlankAndDamagedLinesArePassedOver) {
          "2024 03 04  13:00:00 good\r\n"
          "\r\n");
     EXPECT_NO_THROW(Astro()->Button70Click());
-    EXPECT_EQ(Countdown(), "3.00");
+    EXPECT_EQ(Countdown(), "3,00");
     EXPECT_EQ(NextUserDateText, "2024 03 04  13:00:00 good");
     // WorkDateTime holds the fields of the last date line read.
     EXPECT_EQ(WorkDateTime.Year, 2024);
@@ -110,7 +114,7 @@ TEST_F(UserDatesTest, AnsweringYesAddsExactlyOneLineForTheDisplayedInstant) {
     EXPECT_FALSE(window.ControlVisible("Panel391"));
     EXPECT_EQ(window.redraws, 1);
     EXPECT_EQ(folder.Get("lista_dat.txt"), "2024 02 29  13:00:00 a\r\n2024 03 05  07:04:09\r\n");
-    EXPECT_EQ(Countdown(), "3.75");  // the countdown is refreshed
+    EXPECT_EQ(Countdown(), "3,75");  // the countdown is refreshed
     EXPECT_EQ(NextUserDateText, "2024 03 05  07:04:09");
 }
 

@@ -71,15 +71,16 @@ TEST_F(TimeTest, JulianDayTextsDeltaTAndWeekdayCaption) {
     SetLocal(2000, 1, 1, 13, 0, 0);
     astro.Button11Click();
     EXPECT_EQ(CurrentJD, 2451545.0);
-    EXPECT_EQ(LineBuffer, " 2451545.00000");
-    EXPECT_EQ(astro.ControlText("Label462"), "JD= 2451545.00000");
-    EXPECT_EQ(astro.ControlText("Label253"), "JD(UT) =  2451545.00000");
+    EXPECT_EQ(LineBuffer, " 2451545.00000");  // the buffer keeps the point; shown, the language's sign
+    EXPECT_EQ(astro.ControlText("Label462"), "JD= 2451545,00000");
+    EXPECT_EQ(astro.ControlText("Label253"), "JD(UT) =  2451545,00000");
     EXPECT_EQ(astro.ControlText("Label254"), " delta T = 63,8 s");
     EXPECT_EQ(astro.ControlText("Label251"), "SOB");
 
     UiLanguage = "english";
     astro.Button11Click();
     EXPECT_EQ(astro.ControlText("Label251"), "SAT");
+    EXPECT_EQ(astro.ControlText("Label462"), "JD= 2451545.00000");
 
     // Another language word leaves the caption as it was.
     UiLanguage = "deutsch";

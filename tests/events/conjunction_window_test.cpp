@@ -226,7 +226,7 @@ TEST_F(ConjunctionWindow, ASearchAcrossEitherChangeOfSummerTimeShowsTheEventsOwn
         EXPECT_EQ(controls::GetText("Label202"), std::to_string(static_cast<int>(civil.Year)));
         EXPECT_EQ(vcl::StrToInt(controls::GetText("Label204")), static_cast<int>(civil.Day));
         EXPECT_EQ(vcl::StrToInt(controls::GetText("Label205")), static_cast<int>(civil.Hour));
-        EXPECT_EQ(controls::GetText("Label27"), "JD " + vcl::FixedStr(jd, 0, 5));
+        EXPECT_EQ(controls::GetText("Label27"), "JD " + vcl::NumberInLanguage(vcl::FixedStr(jd, 0, 5), false));
         const std::string footer = controls::GetText("Label591");
         EXPECT_NE(footer.find(time), std::string::npos) << footer;
         EXPECT_NE(footer.find(c.Summer ? "czas letni" : "czas zimowy"), std::string::npos) << footer;

@@ -31,6 +31,7 @@
 #include "tests/shell/shipped_window.h"
 #include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/textfile.h"
+#include "vcl/runtime/numtext.h"
 
 namespace {
 
@@ -113,7 +114,13 @@ TEST_F(EphemerisWindow, ATableShowsItsProgressAndAStopKeepsTheTableBefore) {
     EXPECT_FALSE(Find("EphemerisProgress")->Visible());
     const std::vector<std::string> table = controls::GetLines("Memo12");
     ASSERT_EQ(table.size(), 41u);
-    EXPECT_EQ(vcl::ReadAllLines("./ephemeris.txt"), table);
+    // The file keeps the table's points; the memo shows them with the Polish comma.
+    const std::vector<std::string> filed = vcl::ReadAllLines("./ephemeris.txt");
+    ASSERT_EQ(filed.size(), table.size());
+    for (size_t i = 0; i < filed.size(); ++i) {
+        EXPECT_EQ(vcl::NumberInLanguage(filed[i], false), table[i]);
+        EXPECT_EQ(filed[i].find(','), std::string::npos) << filed[i];
+    }
     const TEphemerisTrack before = EphemerisTrack[1];
     const std::string name = controls::GetText("Edit97");
 
@@ -142,7 +149,7 @@ TEST_F(EphemerisWindow, ATableShowsItsProgressAndAStopKeepsTheTableBefore) {
         EXPECT_TRUE(running) << stop.How;
         EXPECT_FALSE(Find("EphemerisProgress")->Visible()) << stop.How;
         EXPECT_EQ(controls::GetLines("Memo12"), table) << stop.How;
-        EXPECT_EQ(vcl::ReadAllLines("./ephemeris.txt"), table) << stop.How;
+        EXPECT_EQ(vcl::ReadAllLines("./ephemeris.txt"), filed) << stop.How;
         EXPECT_EQ(controls::GetText("Edit97"), name) << stop.How;
         EXPECT_EQ(EphemerisTrack[1].PointCount, before.PointCount) << stop.How;
         EXPECT_EQ(EphemerisTrack[1].Steps, before.Steps) << stop.How;

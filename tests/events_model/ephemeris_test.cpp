@@ -29,6 +29,7 @@
 #include "vcl/runtime/textfile.h"
 #include "core/orbit_files.h"
 #include "tests/minor_bodies/ceres.h"
+#include "vcl/runtime/numtext.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ TEST_F(EphemerisPanel, StepCountsGiveTheirPointsLinesAndStoredPoints) {
         Compute(c.Steps, c.Step);
         const auto memo = controls::GetLines("Memo12");
         EXPECT_EQ(memo.size(), c.Lines);
-        EXPECT_EQ(File("./ephemeris.txt"), memo);
+        // The file keeps the table's points; the memo shows them with the Polish comma.
+        std::vector<std::string> filed = File("./ephemeris.txt");
+        for (std::string& line : filed) line = vcl::NumberInLanguage(line, false);
+        EXPECT_EQ(filed, memo);
         EXPECT_EQ(EphemerisTrack[1].PointCount, static_cast<int32_t>(c.Lines));
         EXPECT_EQ(SlotLines(1).size(), 4 + 4 * c.StoredPoints);
         if (c.Lines > 1) {

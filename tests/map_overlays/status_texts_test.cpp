@@ -95,14 +95,15 @@ TEST_F(ClockCaptions, CentreCaptionsBelowTheHorizon) {
     ViewAltitude = -5;
     CentreAzimuth = 12.34L;
     skymap::ShowCentreCaptions();
-    EXPECT_EQ(Text("Label213"), "  h =   -5.0");
-    EXPECT_EQ(Text("Label214"), " az =   12.3");
+    EXPECT_EQ(Text("Label213"), "  h =   -5,0");
+    EXPECT_EQ(Text("Label214"), " az =   12,3");
     const skymap::TCentreReadout r = skymap::CentreReadout(-5.04L, 123.46L, "  12 00 00,00", "   6 30 00,00");
-    EXPECT_EQ(r.Altitude, "Wys = -5.0");
-    EXPECT_EQ(r.Azimuth, "Azy = 123.5");
+    EXPECT_EQ(r.Altitude, "Wys = -5,0");
+    EXPECT_EQ(r.Azimuth, "Azy = 123,5");
     EXPECT_EQ(r.Declination, "Deklinacja   =   12 00 00,00");
     EXPECT_EQ(r.RightAscension, "Rektascensja =    6 30 00,00");
     const skymap::TCentreReadout e = skymap::CentreReadout(-5.04L, 123.46L, "  12 00 00,00", "  11 38 25,95", "english");
+    EXPECT_EQ(e.Altitude, "Alt = -5.0");
     EXPECT_EQ(e.Declination, "Declination     =   12 00 00.00");
     EXPECT_EQ(e.RightAscension, "Right ascension =   11 38 25.95");
 }

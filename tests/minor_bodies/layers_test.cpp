@@ -100,11 +100,15 @@ TEST_F(MinorBodyLayers, TrackLabelsInTheThreeForms) {
     const struct {
         int32_t format;
         const char* text;
-    } cases[] = {{20, "  2026-03-05 02:15 UT  -1.23 mag"}, {21, "  5 III 02:15 UT   -1.23 mag"}, {22, "  5 III  -1.23 mag"}};
+    } cases[] = {{20, "  2026-03-05 02:15 UT  -1,23 mag"}, {21, "  5 III 02:15 UT   -1,23 mag"}, {22, "  5 III  -1,23 mag"}};
     for (const auto& c : cases) {
         o.Format = c.format;
         EXPECT_EQ(skymap::ComputeTrack(t, o, Row()).Labels.at(0).Text, c.text) << c.format;
     }
+    UiLanguage = "english";  // the English map writes the point
+    o.Format = 22;
+    EXPECT_EQ(skymap::ComputeTrack(t, o, Row()).Labels.at(0).Text, "  5 III  -1.23 mag");
+    UiLanguage = "polski";
     t.Points[1].Value = 9999;  // no magnitude
     o.Format = 21;
     EXPECT_EQ(skymap::ComputeTrack(t, o, Row()).Labels.at(0).Text, "  5 III 02:15 UT   ");

@@ -234,7 +234,7 @@ TEST_F(ObjectsPart, AMiraPickedFromItsListShowsItsLightCurve) {
     EXPECT_EQ(label("Label517")->Caption(), "R   Cnc     P=300,00d     max   01.03.2024");
     EXPECT_EQ(label("Label521")->Caption(), " 5,0 mag");
     EXPECT_EQ(label("Label522")->Caption(), "13,0 mag");
-    EXPECT_EQ(label("Label523")->Caption(), "10.0 mag");
+    EXPECT_EQ(label("Label523")->Caption(), "10,0 mag");
     EXPECT_EQ(label("Label523")->Top(), 296);
     EXPECT_EQ(label("Label518")->Caption(), "15-05-2024");
     EXPECT_EQ(label("Label518")->Left(), 186);
@@ -277,7 +277,7 @@ TEST_F(ObjectsPart, TheCalculatorComputesFromItsFieldsAndAStepCountChangeClearsI
     window->SpinEdit12->SetValue(1);
     window->SpinEdit13->SetValue(1);
     ClickOn(window->Panel210, "Panel211");
-    EXPECT_EQ(window->Label334->Caption(), "Jasność =   3.00 mag  =  3.0 mag");
+    EXPECT_EQ(window->Label334->Caption(), "Jasność =   3,00 mag  =  3,0 mag");
     window->SpinEdit13->SetValue(2);
     EXPECT_EQ(window->Label334->Caption(), "Jasność =");
     window->Edit52->SetText("x");

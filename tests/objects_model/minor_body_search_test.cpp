@@ -236,7 +236,7 @@ TEST_F(MinorBodySearchTest, AnAsteroidSeenFromBehindRaisesTheLimitTo101) {
     AsteroidCount = 7;
     AsteroidNumberIndex.Build(MinorBodyElements.data() + 1, 7);
     TypeAsteroid("99942");
-    EXPECT_EQ(controls::GetText("Label394"), "99.90 mag");
+    EXPECT_EQ(controls::GetText("Label394"), "99,90 mag");
     w.Panel249Click();
     EXPECT_EQ(LimitMagnitudes.Asteroids, 101);
     EXPECT_EQ(controls::GetText("Label443"), "101");

@@ -229,11 +229,11 @@ TEST(Calculator, StepMethodResultsAndUnreadableEntries) {
         bool english;
         const char* result;
     } cases[] = {
-        {"+2,5", "3.5", 1, 1, false, "Jasność =   3.00 mag  =  3.0 mag"},
+        {"+2,5", "3.5", 1, 1, false, "Jasność =   3,00 mag  =  3,0 mag"},
         {"+2,5", "3.5", 1, 1, true, "Brightness =  3.00 mag  =  3.0 mag"},
-        {"1", "4", 2, 1, false, "Jasność =   3.00 mag  =  3.0 mag"},  // (n a + m b) / (m + n)
+        {"1", "4", 2, 1, false, "Jasność =   3,00 mag  =  3,0 mag"},  // (n a + m b) / (m + n)
         {"3", "3", 1, 1, false, "Jasność ="},                           // a = b: cleared
-        {"--1", "0", 1, 1, false, "Jasność =  -0.50 mag  = -0.5 mag"},  // "--1" is -1
+        {"--1", "0", 1, 1, false, "Jasność =  -0,50 mag  = -0,5 mag"},  // "--1" is -1
         {"1", "1,5", 1, 1, true, "Brightness =  1.25 mag  =  1.3 mag"},    // halves away from zero
         {"0", "0,5", 1, 1, true, "Brightness =  0.25 mag  =  0.3 mag"},
         {"0", "2,25", 1, 1, true, "Brightness =  1.13 mag  =  1.1 mag"},   // 1.125
@@ -242,8 +242,13 @@ TEST(Calculator, StepMethodResultsAndUnreadableEntries) {
         {"", "3", 1, 1, false, "Jasność = Błąd"},
         {"1", "", 1, 1, true, "Brightness = Error"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(objects::CalculatorResult(c.a, c.b, c.m, c.n, c.english), c.result) << c.a << " " << c.b;
+        // The same label in the other language, and back: the result, the error or none.
+        const std::string other = objects::CalculatorResultInLanguage(c.result, !c.english);
+        EXPECT_EQ(other, objects::CalculatorResult(c.a, c.b, c.m, c.n, !c.english)) << c.a << " " << c.b;
+        EXPECT_EQ(objects::CalculatorResultInLanguage(other, c.english), c.result) << c.a << " " << c.b;
+    }
 }
 
 TEST_F(VariableLists, TheCalculatorShowsZeroInAnEmptyEntryAndAnErrorAsResult) {
@@ -251,12 +256,12 @@ TEST_F(VariableLists, TheCalculatorShowsZeroInAnEmptyEntryAndAnErrorAsResult) {
     controls::SetText("Edit52", "+2,00");
     controls::SetValue("SpinEdit12", 2);
     controls::SetValue("SpinEdit13", 3);
-    controls::SetText("Label334", "Jasność =   1.00 mag  =  1.0 mag");
+    controls::SetText("Label334", "Jasność =   1,00 mag  =  1,0 mag");
     w.Button57Click();
     EXPECT_EQ(controls::GetText("Edit51"), "0");
     EXPECT_EQ(controls::GetText("Label334"), "Jasność = Błąd");
     w.Button57Click();  // now "0" < 2: (3*0 + 2*2)/5
-    EXPECT_EQ(controls::GetText("Label334"), "Jasność =   0.80 mag  =  0.8 mag");
+    EXPECT_EQ(controls::GetText("Label334"), "Jasność =   0,80 mag  =  0,8 mag");
     w.SpinEdit12Change();
     EXPECT_EQ(controls::GetText("Label334"), "Jasność =");
 }

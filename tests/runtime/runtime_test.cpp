@@ -203,6 +203,10 @@ TEST(NumText, ParsesAndFormats) {
     EXPECT_EQ(DecimalsInLanguage(",5", true), ",5");
     // A spectral class keeps its comma; the numbers beside it do not.
     EXPECT_EQ(DecimalsInLanguage("10,22  C5,5  CH4 SU And 12,5", true), "10.22  C5,5  CH4 SU And 12.5");
+    // A number's own text takes the sign of the language whichever it carries.
+    EXPECT_EQ(NumberInLanguage("  -30.5 mag", false), "  -30,5 mag");
+    EXPECT_EQ(NumberInLanguage("-30,5", true), "-30.5");
+    EXPECT_EQ(NumberInLanguage("4,25", false), "4,25");
 }
 
 TEST(NumText, FixedPointColumnsReadAsTheLibraryReadsThem) {

@@ -459,7 +459,7 @@ TEST_F(ControlNames, TheNoticesShowTheirTextsAndAnswerAClick) {
     ASSERT_TRUE(Find("Panel119")->Visible());
     expectCentresDeclination();
     EXPECT_EQ(controls::GetText("Label18").find("-80 00 00"), std::string::npos) << controls::GetText("Label18");
-    EXPECT_NE(controls::GetText("Label213").find("-5.0"), std::string::npos) << controls::GetText("Label213");
+    EXPECT_NE(controls::GetText("Label213").find("-5,0"), std::string::npos) << controls::GetText("Label213");
     // A satellite pass picked under the horizon: the first redraw turns the view onto it and
     // its notice gives the pass's place, not that of the centre before.
     IssPass = {1, 1, -5, 200, "ISS"};

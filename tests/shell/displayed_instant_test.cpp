@@ -74,7 +74,7 @@ TEST_F(WindowAsUsed, NavigationPanelShowsTheInstantAfterEveryRedraw) {
     EXPECT_FALSE(Celvo->Label459->Caption().empty());
     EXPECT_FALSE(Celvo->Label460->Caption().empty());
     EXPECT_FALSE(Celvo->Label461->Caption().empty());
-    EXPECT_EQ(Celvo->Label458->Caption(), vcl::FixedStr(ViewAltitude, 7, 1));
+    EXPECT_EQ(Celvo->Label458->Caption(), vcl::NumberInLanguage(vcl::FixedStr(ViewAltitude, 7, 1), false));
 
     Celvo->Panel274->Show();
     ClickOn("Image291");  // +1 h

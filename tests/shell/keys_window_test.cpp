@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "core/clock.h"
 #include "core/time_globals.h"
 #include "state/control_checks.h"
 #include "state/main_window_state.h"
@@ -25,6 +26,7 @@
 #include "skymap/model/display_flags.h"
 #include "state/control_lines.h"
 #include "state/control_text.h"
+#include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "state/display_mode.h"
 #include "state/display_switches.h"
@@ -706,6 +708,74 @@ TEST_F(KeysOnTheWindow, F4ChangesOnlyTheDecimalSignOfTheLimitsShown) {
             EXPECT_EQ(controls::GetText("Edit19"), english ? "6.5" : "6,5");
             EXPECT_EQ(LimitMagnitudes.Messier, c.limit);
         }
+    }
+    ASSERT_TRUE(errors.entries.empty()) << FirstError();
+}
+
+// Every number shown carries the decimal sign of the language, a comma in Polish and a point
+// in English, and keeps its value through the language switch and back: the limits panel's
+// fields, the objects panel's Messier magnitude, the navigation panel's read-outs, an open Mira
+// light curve and the variable-star calculator with what was typed into it. (The calculator
+// open takes the keys, so the switch is the settings panel's, which F4 runs.)
+TEST_F(KeysOnTheWindow, EveryNumberShownTakesTheDecimalSignOfTheLanguageThroughTheSwitchAndBack) {
+    ASSERT_EQ(UiLanguage, "polski");
+    for (const auto& [edit, text] : {std::pair{"Edit18", "1,4"}, {"Edit19", "6,5"}, {"Edit92", "3,5"}, {"Edit40", "11,5"}})
+        controls::SetText(edit, text);  // as the settings file gives them
+    // R And's line of the shipped list, on a day of its falling branch.
+    auto* mira = dynamic_cast<vcl::TListBox*>(Find("ListBox28"));
+    ASSERT_NE(mira, nullptr);
+    mira->Items.Clear();
+    mira->Items.Add("R   And                5,8 15,2 409,20 0,62     max   17.04.2023");
+    NowJD = 2460372.0;
+    NowDateKey = "20240302";
+    mira->Show();
+    mira->UserSelected(0);
+    // The calculator, typed into with the decimal comma, one step each way.
+    controls::SetVisible("Panel210", true);
+    controls::SetText("Edit51", "4,2");
+    controls::SetText("Edit52", "5,6");
+    controls::SetValue("SpinEdit12", 1);
+    controls::SetValue("SpinEdit13", 1);
+    ClickOn("Panel211");
+    RedrawSkyMap();
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } rows[] = {
+        {"Label316Doubles", "Gwiazdy podwójne (przecinek jako separator dziesiętny)", "Double stars (decimal point)"},
+        {"Edit18", "1,4", "1.4"},                  // limits panel: double stars "min."
+        {"Edit19", "6,5", "6.5"},                  // "max."
+        {"Edit92", "3,5", "3.5"},                  // "max dmag"
+        {"Edit40", "11,5", "11.5"},                // objects panel: "Messier do mag."
+        {"Label458", "   35,1", "   35.1"},        // navigation panel: altitude of the centre
+        {"Label459", "    0,0", "    0.0"},        // its azimuth
+        {"Label711", "   35,1", "   35.1"},        // the top bar's copies
+        {"Label709", "    0,0", "    0.0"},
+        {"Label462", "JD= 2460372,27083", "JD= 2460372.27083"},
+        {"Label27", "JD 2460372,27083", "JD 2460372.27083"},  // the command bar's read-out
+        {"Label517", "R   And     P=409,20d     max   17.04.2023", "R   And     P=409.20d     max   17.04.2023"},
+        {"Label521", " 5,8 mag", " 5.8 mag"},     // Mira curve: maximum
+        {"Label522", "15,2 mag", "15.2 mag"},     // minimum
+        {"Label523", "11,2 mag", "11.2 mag"},     // today's
+        {"Edit51", "4,2", "4.2"},                  // calculator: what was typed
+        {"Edit52", "5,6", "5.6"},
+        {"Label334", "Jasność =   4,90 mag  =  4,9 mag", "Brightness =  4.90 mag  =  4.9 mag"},
+        {"Panel273", "2130,10", "2130.10"},       // days to the next user date
+        {"Edit7", "18,4232", "18.4232"},          // settings: the site's longitude
+        {"Edit6", "33,925", "33.925"},            // and latitude
+        {"Efemerydy.Edit2", "6,5", "6.5"},        // the occultation window's magnitude limit
+    };
+    for (const bool english : {false, true, false}) {
+        SCOPED_TRACE(english ? "English" : "Polish again");
+        if (english != (UiLanguage == "english")) Celvo->Label221Click();
+        ASSERT_EQ(UiLanguage, english ? "english" : "polski");
+        for (const auto& r : rows) EXPECT_EQ(controls::GetText(r.control), english ? r.english : r.polish) << r.control;
+        // The switch saves the settings: the file keeps its decimal commas in either language.
+        const std::vector<std::string> settings = vcl::ReadAllLines("./vm.cfg");
+        ASSERT_GE(settings.size(), 96u);
+        for (const auto& [line, text] : {std::pair{31, "1,4"}, {32, "6,5"}, {42, "11,5"}, {53, "6,5"}, {96, "3,5"}})
+            EXPECT_EQ(settings[static_cast<size_t>(line - 1)], text) << "line " << line;
     }
     ASSERT_TRUE(errors.entries.empty()) << FirstError();
 }

@@ -661,6 +661,26 @@ bool HasDecimalComma(const std::string& s) {
     return false;
 }
 
+// A decimal point (a point between two digits), which Polish writes as a comma; the points of
+// a date ("25.03.2006") and of the program's version are no decimal signs.
+bool HasDecimalPoint(const std::string& s) {
+    auto digit = [&](size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
+    for (size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] != '.' || !digit(i - 1) || !digit(i + 1)) continue;
+        size_t first = i - 1, last = i + 1;
+        while (first > 0 && digit(first - 1)) --first;
+        while (digit(last + 1)) ++last;
+        const bool dayOrMonth = i - first <= 2 && last - i == 2 && last + 2 < s.size() && s[last + 1] == '.' &&
+                                digit(last + 2);
+        const bool year = first >= 2 && s[first - 1] == '.' && digit(first - 2) && i - first >= 2 && i - first <= 4;
+        const bool inDate = dayOrMonth || (first >= 3 && s[first - 1] == '.' && digit(first - 2) && digit(first - 3));
+        if (inDate || year) continue;
+        if (s.compare(0, i + 2, "Velmora 0.1") == 0 || s.find("Velmora 0.1") == i - 9) continue;
+        return true;
+    }
+    return false;
+}
+
 bool HasWord(const std::string& text, const char* word) {
     const std::string w = word;
     for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
@@ -687,8 +707,9 @@ std::set<std::string> NamesNotWords() {
     return names;
 }
 
-// The words of the other language on the screen: painted texts and the captions, titles and
-// hints of every window and panel shown.
+// The words of the other language on the screen: painted texts and the captions, titles,
+// fields and hints of every window and panel shown; with them, the other language's decimal
+// sign.
 TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
     const std::set<std::string> names = NamesNotWords();
     ASSERT_GT(names.size(), 80u);
@@ -705,8 +726,9 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
             while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
             while (!text.empty() && text.front() == ' ') text.erase(0, 1);
             if (text.empty() || names.count(text)) return;
-            // The card files' titles and field names are read from the user's card files.
-            if (what == "Kartot" && (kind.rfind("RadioButton", 0) == 0 || (kind.rfind("Label", 0) == 0 && kind.size() == 6)))
+            // The card files' titles, field names and fields are read from the user's card files.
+            if (what == "Kartot" && (kind.rfind("RadioButton", 0) == 0 || kind.rfind("Edit", 0) == 0 ||
+                                     (kind.rfind("Label", 0) == 0 && kind.size() == 6)))
                 return;
             // The stored observing sites are the user's names.
             for (const char* site : {"Panel413", "Panel414", "Panel415", "Panel418", "Panel419", "Panel420"})
@@ -720,6 +742,11 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
             } else {
                 for (const char* w : kEnglishWords)
                     if (HasWord(text, w)) found = w;
+                // The comet entry's fields and the help texts show their files' lines as
+                // they stand (the comet's elements in the columns of its catalogue line).
+                static const std::set<std::string> asFiled = {"Edit70", "Edit71", "Edit72", "Edit75", "Edit76",
+                                                              "Edit77", "Edit78", "Memo19", "Memo4",  "Memo29"};
+                if (!asFiled.count(kind) && HasDecimalPoint(text)) found = "decimal point";
             }
             if (found.empty()) return;
             const std::string fault = std::string(english ? "English, " : "Polish, ") + what + ", " + kind + " \"" +
@@ -739,9 +766,8 @@ TEST_F(ScreenColours, EveryWordShownIsInTheLanguageInForce) {
                     if (auto* label = dynamic_cast<vcl::TLabel*>(c)) judge(what, c->Name, label->Caption());
                     if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) judge(what, c->Name, panel->Caption());
                     if (auto* button = dynamic_cast<vcl::TButtonControl*>(c)) judge(what, c->Name, button->Caption());
-                    // The texts a field shows before the user types: in Polish, no English word
-                    // (the numbers of an English field may keep the data's decimal comma).
-                    if (auto* edit = dynamic_cast<vcl::TEdit*>(c); edit && !english) judge(what, c->Name, edit->Text());
+                    // The texts a field shows before the user types.
+                    if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) judge(what, c->Name, edit->Text());
                     if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) judge(what, c->Name, memo->Text());
                     if (!c->Hint().empty()) judge(what, c->Name + " hint", c->Hint());
                     if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) walk(*w);

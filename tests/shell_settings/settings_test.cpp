@@ -30,6 +30,7 @@
 #include "state/minor_bodies.h"
 #include "state/startup_files.h"
 #include "state/view_settings.h"
+#include "vcl/runtime/numtext.h"
 
 namespace {
 
@@ -262,7 +263,8 @@ TEST_F(SettingsPanel, ABadFieldStoresNothing) {
             }
             EXPECT_EQ(Files(), before);
             const std::string shown = c.shown;
-            EXPECT_EQ(controls::GetText(c.edit), UiLanguage == "english" && shown == "BŁĄD" ? "ERROR" : shown);
+            // (in English with the decimal point)
+            EXPECT_EQ(controls::GetText(c.edit), UiLanguage == "english" ? (shown == "BŁĄD" ? "ERROR" : vcl::NumberInLanguage(shown, true)) : shown);
             EXPECT_TRUE(controls::IsVisible("Panel10"));
             EXPECT_EQ(AsteroidLimit, 4000);
             EXPECT_EQ(FovCircleArcmin[1], 10);

@@ -250,6 +250,14 @@ std::string DecimalsInLanguage(std::string_view text, bool english) {
     return english ? SwapDecimalSign(text, ',', '.') : std::string(text);
 }
 
+std::string NumberInLanguage(std::string_view text, bool english) {
+    return english ? SwapDecimalSign(text, ',', '.') : SwapDecimalSign(text, '.', ',');
+}
+
+std::string NumberAsStored(std::string_view text, bool english) {
+    return english ? NumberInLanguage(text, false) : std::string(text);
+}
+
 int64_t RoundBeyondFastRange(long double x) {
     if (std::fabs(x) < 4.0e18L) return static_cast<int64_t>(std::llrintl(x));
     const long double r = std::nearbyintl(x);  // default rounding: halves to even

@@ -46,6 +46,13 @@ std::string PointsToCommas(std::string_view text);
 // writes a point for every comma between two digits ("6,5 mag" -> "6.5 mag"; "1, 2" stays),
 // except in a designation of digits after a letter ("C5,4" stays).
 std::string DecimalsInLanguage(std::string_view text, bool english);
+// A text of numbers only (a number field, a figure of fixed width) with the decimal sign of the
+// language, whichever sign it carries: a point in English, a comma in Polish ("  30.0" ->
+// "  30,0"). Only the sign changes, so the text reads back as the same value.
+std::string NumberInLanguage(std::string_view text, bool english);
+// A number field's text as a file keeps it: the field as the Polish display shows it, with the
+// files' decimal comma in the place of the point English shows (in Polish, the text as it is).
+std::string NumberAsStored(std::string_view text, bool english);
 // The decimal sign between two digits turned from `from` into `to`, except in a designation
 // (digits that follow a letter, as "C5,4"): both ways between the files' comma and English.
 std::string SwapDecimalSign(std::string_view text, char from, char to);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/celvo_astro.h"
+#include "core/window_globals.h"
 #include "state/control_values.h"
 #include "state/control_visibility.h"
 #include "state/controls.h"
@@ -60,8 +61,8 @@ void TCelvoSettingsCommands::ShowStoredSettings() {
     c.SetText("Edit1", vcl::IntToStr(FovCircleArcmin[2]));
     c.SetText("Edit83", vcl::IntToStr(FovCircleArcmin[3]));
     SiteCommands()->ShowObserverEdits();
-    c.SetText("Edit10", vcl::FloatToStr(StarSizeMax));
-    c.SetText("Edit11", vcl::FloatToStr(StarSizeMin));
+    c.SetText("Edit10", vcl::NumberInLanguage(vcl::FloatToStr(StarSizeMax), UiLanguage == "english"));
+    c.SetText("Edit11", vcl::NumberInLanguage(vcl::FloatToStr(StarSizeMin), UiLanguage == "english"));
     c.SetText("Edit17", vcl::IntToStr(InfoBoxSize));
     c.SetText("Edit26", vcl::IntToStr(ClockFontSize));
     c.SetText("Edit55", vcl::IntToStr(AsteroidLimit));
@@ -76,11 +77,9 @@ void TCelvoSettingsCommands::ShowStoredSettings() {
 
 void TCelvoSettingsCommands::Panel2Click() {
     TControls& c = C();
-    // The limits panel's "max dmag" is written back with a decimal comma, as the typed
-    // coordinates are made convertible (the site's reading does those).
-    std::string dmag = c.GetText("Edit92");
-    std::replace(dmag.begin(), dmag.end(), '.', ',');
-    c.SetText("Edit92", dmag);
+    // The limits panel's "max dmag" is written back with the decimal sign of the language, as
+    // the typed coordinates are made convertible (the site's reading does those).
+    c.SetText("Edit92", vcl::NumberInLanguage(c.GetText("Edit92"), UiLanguage == "english"));
 
     // Every field first, in the order the save takes them; nothing is stored yet.
     settings::TPanelValues v;
