@@ -662,7 +662,8 @@ bool HasDecimalComma(const std::string& s) {
 }
 
 // A decimal point (a point between two digits), which Polish writes as a comma; the points of
-// a date ("25.03.2006") and of the program's version are no decimal signs.
+// a date ("25.03.2006"), of an epoch's name ("J 2000.0", written so in every language) and of
+// the program's version are no decimal signs.
 bool HasDecimalPoint(const std::string& s) {
     auto digit = [&](size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
     for (size_t i = 1; i + 1 < s.size(); ++i) {
@@ -674,7 +675,8 @@ bool HasDecimalPoint(const std::string& s) {
                                 digit(last + 2);
         const bool year = first >= 2 && s[first - 1] == '.' && digit(first - 2) && i - first >= 2 && i - first <= 4;
         const bool inDate = dayOrMonth || (first >= 3 && s[first - 1] == '.' && digit(first - 2) && digit(first - 3));
-        if (inDate || year) continue;
+        const bool epoch = (first >= 1 && s[first - 1] == 'J') || (first >= 2 && s.compare(first - 2, 2, "J ") == 0);
+        if (inDate || year || epoch) continue;
         if (s.compare(0, i + 2, "Velmora 0.1") == 0 || s.find("Velmora 0.1") == i - 9) continue;
         return true;
     }
