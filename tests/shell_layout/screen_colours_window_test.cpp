@@ -79,9 +79,10 @@ std::string Hex(uint32_t bgr) {
     return s;
 }
 
-// The night red as the user measures it on a screen grab (channels 0 to 255): green and blue
-// each at most 15 % of the red plus 10. A pixel with more is outside it.
-std::optional<std::string> OutsideMeasuredPalette(const QImage& shown, QPoint* at = nullptr) {
+// The first pixel of an image that is off a palette (named by its colour and place) and how
+// many there are.
+template <typename Off>
+std::optional<std::string> FirstOff(const QImage& shown, QPoint* at, Off off) {
     const QImage image = shown.convertToFormat(QImage::Format_RGB32);
     std::optional<std::string> first;
     int count = 0;
@@ -89,8 +90,7 @@ std::optional<std::string> OutsideMeasuredPalette(const QImage& shown, QPoint* a
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            const double most = 0.15 * qRed(p) + 10;
-            if (qGreen(p) <= most && qBlue(p) <= most) continue;
+            if (!off(p)) continue;
             if (!first) {
                 first = Hex(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16) + " at " + std::to_string(x) + "," + std::to_string(y);
                 if (at) *at = QPoint(x, y);
@@ -102,28 +102,22 @@ std::optional<std::string> OutsideMeasuredPalette(const QImage& shown, QPoint* a
     return first;
 }
 
+// The night red as the user measures it on a screen grab (channels 0 to 255): green and blue
+// each at most 15 % of the red plus 10. A pixel with more is outside it.
+std::optional<std::string> OutsideMeasuredPalette(const QImage& shown, QPoint* at = nullptr) {
+    return FirstOff(shown, at, [](QRgb p) {
+        const double most = 0.15 * qRed(p) + 10;
+        return qGreen(p) > most || qBlue(p) > most;
+    });
+}
+
 // The first pixel off the night palette and how many there are. The smoothing at the edges
 // of shapes and letters leaves near-black pixels of a grey or two: no light, not counted.
 std::optional<std::string> OffPalette(const QImage& shown, QPoint* at = nullptr) {
-    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
-    std::optional<std::string> first;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = line[x];
-            if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) continue;
-            const uint32_t bgr = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
-            if (vcl::InNightPalette(bgr)) continue;
-            if (!first) {
-                first = Hex(bgr) + " at " + std::to_string(x) + "," + std::to_string(y);
-                if (at) *at = QPoint(x, y);
-            }
-            ++count;
-        }
-    }
-    if (first) *first += " (" + std::to_string(count) + " pixels)";
-    return first;
+    return FirstOff(shown, at, [](QRgb p) {
+        if (std::max({qRed(p), qGreen(p), qBlue(p)}) <= 4) return false;
+        return !vcl::InNightPalette(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+    });
 }
 
 // The widget as the screen shows it, with the controls left out painted over in black.
