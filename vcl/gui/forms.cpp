@@ -50,6 +50,7 @@
 #include "vcl/gui/pixel_memory.h"
 #include "vcl/runtime/night_palette.h"
 #include "vcl/gui/questions.h"
+#include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/system_errors.h"
