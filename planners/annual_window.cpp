@@ -1062,10 +1062,16 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
     // 11. The present moment: its line under the month labels' plates, its disc over them, so
     // that an hour just after noon on a day under a label still shows.
     const planners::TNowMarker now = planners::AnnualNowMarker(W, H, ClockYear, AnnualYear, ClockJD, BaseJD);
-    const vcl::TColor marker = day ? 0x3333FF : 0x115599;
+    const planners::TNowMarkerInks marker = planners::AnnualNowMarkerInks(day);
     if (now.Shown) {
-        c.Pen.SetColor(marker);
         c.Pen.SetStyle(vcl::psSolid);
+        if (marker.Edged) {
+            c.Pen.SetColor(static_cast<vcl::TColor>(marker.Edge));
+            c.Pen.SetWidth(6);
+            c.MoveTo(now.X, H - 62);
+            c.LineTo(now.X, 32);
+        }
+        c.Pen.SetColor(static_cast<vcl::TColor>(marker.Line));
         c.Pen.SetWidth(2);
         c.MoveTo(now.X, H - 62);
         c.LineTo(now.X, 32);
@@ -1081,10 +1087,16 @@ bool TAnnular::DrawAnnual(vcl::TBitmap& bitmap) {
         c.TextOut(labelXs[static_cast<size_t>(m)], H - 63 - planners::DiagramScalePixels,
                   planners::MonthLabel(m + 1, UiLanguage));
     if (now.Shown) {
-        c.Pen.SetColor(marker);
-        c.Pen.SetWidth(2);
-        c.Brush.SetColor(marker);
         c.Brush.SetStyle(vcl::bsSolid);
+        if (marker.Edged) {
+            c.Pen.SetColor(static_cast<vcl::TColor>(marker.Edge));
+            c.Pen.SetWidth(2);
+            c.Brush.SetColor(static_cast<vcl::TColor>(marker.Edge));
+            c.Ellipse(now.X - 7, now.Y - 7, now.X + 7, now.Y + 7);
+        }
+        c.Pen.SetColor(static_cast<vcl::TColor>(marker.Line));
+        c.Pen.SetWidth(2);
+        c.Brush.SetColor(static_cast<vcl::TColor>(marker.Line));
         c.Ellipse(now.X - 5, now.Y - 5, now.X + 5, now.Y + 5);
     }
     c.Brush.SetStyle(vcl::bsClear);

@@ -131,6 +131,13 @@ std::string HourLabel(int h) {
     return std::to_string(c) + "h";
 }
 
+TNowMarkerInks AnnualNowMarkerInks(bool day) {
+    // By night the bands take up the whole scale of the night reds, so no one shade stands
+    // out from all of them: the brightest red on a black edge shows over the dark bands by
+    // its line and over the bright ones by its edge.
+    return day ? TNowMarkerInks{0x3333FF, 0, false} : TNowMarkerInks{0x0000FF, 0x000000, true};
+}
+
 TNowMarker AnnualNowMarker(int width, int height, int clockYear, int year, long double clockJD, long double baseJD) {
     TNowMarker m;
     if (clockYear != year) return m;

@@ -115,5 +115,13 @@ struct TNowMarker {
     int Y = 0;  // the disc's centre
 };
 TNowMarker AnnualNowMarker(int width, int height, int clockYear, int year, long double clockJD, long double baseJD);
+// The marker's colours: its line and disc, and the dark edge drawn under them when `Edged`
+// (by night, where the marker must stand out from every band of the night reds it crosses).
+struct TNowMarkerInks {
+    uint32_t Line = 0;
+    uint32_t Edge = 0;
+    bool Edged = false;
+};
+TNowMarkerInks AnnualNowMarkerInks(bool dayDisplay);
 
 }  // namespace planners

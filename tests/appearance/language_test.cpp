@@ -157,6 +157,19 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         {"Edit18", "1,4", "1.4"},                                                    // double-star separations
         {"Edit19", "6,5", "6.5"},
     };
+    // Hints: the key hints of the bars and those the panels' own controls carry.
+    const struct {
+        const char* control;
+        const char* polish;
+        const char* english;
+    } hints[] = {
+        {"Image10", " Klawisz -K- ", " Key -K- "},
+        {"Image305", " Klawisz -dół- ", " Key -Down- "},
+        {"Image242", " Mysz -środkowy przycisk- ", " Mouse -middle button-  "},
+        {"Label546", "  Kliknij w ten napis  ", "  Click on this text  "},                         // camera
+        {"Memo30", "  Dwukliknij w tekst, aby zapisać zmiany  ", "  Double-click the text to save the changes  "},
+        {"Memo31", "  Dwukliknij w tekst, aby zapisać  ", "  Double-click the text to save it  "},  // anniversaries
+    };
     controls::SetText("Edit40", "11,5");  // as the settings file gives it
     controls::SetText("Label216", "11,5");
     controls::SetText("Edit18", "1,4");
@@ -166,9 +179,8 @@ TEST_F(Language, OneRowOfEachPanelInBothLanguages) {
         window.Button49Click();
         const bool english = UiLanguage == "english";
         for (const auto& r : rows) EXPECT_EQ(Text(r.control), english ? r.english : r.polish) << r.control;
-        EXPECT_EQ(ControlStore().Hint["Image10"], english ? " Key -K- " : " Klawisz -K- ");
-        EXPECT_EQ(ControlStore().Hint["Image305"], english ? " Key -Down- " : " Klawisz -dół- ");
-        EXPECT_EQ(ControlStore().Hint["Image242"], english ? " Mouse -middle button-  " : " Mysz -środkowy przycisk- ");
+        for (const auto& h : hints)
+            EXPECT_EQ(ControlStore().Hint[h.control], english ? h.english : h.polish) << h.control;
         EXPECT_EQ(controls::IsVisible("Image102"), !english);
         EXPECT_EQ(controls::IsVisible("Image103"), english);
         EXPECT_EQ(controls::IsVisible("Image327"), !english);

@@ -591,7 +591,7 @@ std::set<std::string> WordsOf(bool english) {
     };
     for (const appearance::TPhrase& p : appearance::CaptionPhrases()) add(p.Polish, p.English);
     for (const appearance::TCaptionGroup& g : appearance::CaptionGroups())
-        if (g.Kind == appearance::TRowKind::Caption)
+        if (g.Kind != appearance::TRowKind::Visible)
             for (const appearance::TCaptionRow& r : g.Rows) add(r.Polish, r.English);
     std::set<std::string> words;
     for (const std::string& w : mine)
@@ -605,27 +605,41 @@ const char* const kPolishWords[] = {"Planetoidy", "Komety", "Zmienne", "Nazwy", 
                                     "Ustawienia", "Zamknij", "ZAMKNIJ", "Teraz", "TERAZ", "Oblicz", "Dodaj",
                                     "starcie", "Ramka", "ramki", "Maksymalizacja", "Zapisz"};
 
-// Captions of the other language in every window: Polish letters or Polish captions in the
-// English display, English captions in the Polish.
+// Whether a text (blanks at either end aside) is of the other language: Polish letters or
+// Polish words in the English display, English words in the Polish.
+bool InOtherLanguage(const std::string& text, bool english, const std::set<std::string>& other) {
+    // Letters, abbreviations and signs both languages write alike ("N", "Az", "h=") are
+    // judged by the word list only.
+    if (english)
+        for (const char* word : kPolishWords)
+            if ((" " + text + " ").find(std::string(" ") + word + " ") != std::string::npos) return true;
+    if (text.size() <= 3) return false;
+    return other.count(text) || (english && HasPolishLetter(text));
+}
+
+// The hints of every control of a window and of the controls within it.
+void CollectHints(const vcl::TWinControl& parent, const std::string& window,
+                  std::vector<std::pair<std::string, std::string>>& out) {
+    for (vcl::TControl* c : parent.Controls()) {
+        if (!c->Hint().empty()) out.emplace_back(window + "." + c->Name, c->Hint());
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c)) CollectHints(*w, window, out);
+    }
+}
+
+// Captions and hints of the other language in every window.
 std::vector<std::string> OtherLanguage(bool english) {
     const std::set<std::string> other = WordsOf(!english);
     std::vector<std::string> out;
     for (const TTextControl& t : Captions()) {
         if (CaptionIsData(t) || (!english && CaptionOfTheDesignInBoth(t))) continue;
         const std::string text = readable::Trimmed(t.Text);
-        // Letters, abbreviations and signs both languages write alike ("N", "Az", "h=") are
-        // judged by the word list only.
-        bool polishWord = false;
-        if (english)
-            for (const char* word : kPolishWords)
-                if ((" " + text + " ").find(std::string(" ") + word + " ") != std::string::npos) polishWord = true;
-        if (polishWord) {
-            out.push_back(t.Window + "." + t.Control->Name + " \"" + text + "\"");
-            continue;
-        }
-        if (text.size() <= 3) continue;
-        if (other.count(text) || (english && HasPolishLetter(text)))
-            out.push_back(t.Window + "." + t.Control->Name + " \"" + text + "\"");
+        if (InOtherLanguage(text, english, other)) out.push_back(t.Window + "." + t.Control->Name + " \"" + text + "\"");
+    }
+    std::vector<std::pair<std::string, std::string>> hints;
+    for (const auto& [name, form] : Windows()) CollectHints(*form, name, hints);
+    for (const auto& [control, hint] : hints) {
+        const std::string text = readable::Trimmed(hint);
+        if (InOtherLanguage(text, english, other)) out.push_back(control + " hint \"" + text + "\"");
     }
     return out;
 }

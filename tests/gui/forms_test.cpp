@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <QDeadlineTimer>
@@ -308,23 +309,49 @@ TEST(Keys, VirtualKeyCodes) {
         EXPECT_EQ(VirtualKeyFromQt(c.qt, c.keypad, c.native), c.vk) << std::hex << c.qt << " " << c.native;
 }
 
-TEST_F(Forms, WheelGivesOneEventPerNotchAnywhereOverTheForm) {
+// The wheel over the form's own area gives one event per notch, also over a shape drawn on
+// the form; over a panel or a control it is that control's: a list scrolls, and at its end
+// nothing happens at all.
+TEST_F(Forms, TheWheelOverTheFormItselfGivesOneEventPerNotch) {
     auto form = std::make_unique<TForm>();
     auto* panel = new TPanel(form.get());
     panel->SetBounds(0, 0, 100, 100);
+    auto* onPanel = new TLabel(panel);
+    onPanel->SetBounds(10, 60, 60, 20);
+    auto* shape = new TShape(form.get());
+    shape->SetBounds(300, 150, 40, 40);
     auto* list = new TListBox(form.get());
     list->SetBounds(150, 0, 100, 100);
+    for (int k = 0; k < 40; ++k) list->Items.Add("line " + std::to_string(k));
     int up = 0, down = 0;
     form->OnMouseWheelUp = [&](TShiftState, int, int) { ++up; };
     form->OnMouseWheelDown = [&](TShiftState, int, int) { ++down; };
     form->Show();
+    list->Flush();
+    QApplication::processEvents();  // the list lays its lines out
+    auto* area = static_cast<QAbstractScrollArea*>(list->Widget());
     guitest::Wheel(form->Widget(), {300, 200}, 120);
-    guitest::Wheel(panel->Widget(), {10, 10}, -240);
-    guitest::Wheel(static_cast<QAbstractScrollArea*>(list->Widget())->viewport(), {10, 10}, 60);
+    guitest::Wheel(form->Widget(), {300, 200}, -240);
     EXPECT_EQ(up, 1);
     EXPECT_EQ(down, 2);
     guitest::Wheel(form->Widget(), {300, 200}, 60);  // two half notches make one
+    EXPECT_EQ(up, 1);
+    guitest::Wheel(form->Widget(), {300, 200}, 60);
     EXPECT_EQ(up, 2);
+    guitest::Wheel(shape->Widget(), {10, 10}, 120);
+    EXPECT_EQ(up, 3);
+    guitest::Wheel(panel->Widget(), {10, 10}, -240);
+    guitest::Wheel(onPanel->Widget(), {5, 5}, -240);
+    EXPECT_EQ(down, 2);
+    // The list scrolls down to its end; the notches past it are lost, not the form's.
+    for (int k = 0; k < 30; ++k) guitest::Wheel(area->viewport(), {10, 10}, -120);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    for (int k = 0; k < 30; ++k) guitest::Wheel(area->viewport(), {10, 10}, 120);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    guitest::Wheel(area->viewport(), {10, 10}, 120);
+    EXPECT_EQ(up, 3);
+    EXPECT_EQ(down, 2);
     form->Hide();
 }
 

@@ -238,6 +238,27 @@ TEST_F(AnnualDiagram, ThePresentMomentSitsOnTheStandardTimeRowOfItsInstant) {
     EXPECT_EQ(early.Y, AnnualHourY(576, 18));
 }
 
+// The marker crosses every band of the picture. By day it keeps its own colour; by night it
+// stays in the night reds and still stands apart from each band it crosses: where its line
+// comes close to a band's shade, its edge does not.
+TEST(AnnualDiagramColours, ThePresentMomentStandsOutOfEveryBand) {
+    const TNowMarkerInks day = AnnualNowMarkerInks(true);
+    EXPECT_EQ(day.Line, 0x3333FFu);
+    EXPECT_FALSE(day.Edged);
+    const TNowMarkerInks night = AnnualNowMarkerInks(false);
+    EXPECT_TRUE(appearance::InNightPalette(night.Line)) << std::hex << night.Line;
+    EXPECT_EQ(NightShade(night.Line), night.Line);  // shown as drawn
+    if (night.Edged) {
+        EXPECT_TRUE(appearance::InNightPalette(night.Edge)) << std::hex << night.Edge;
+        EXPECT_EQ(NightShade(night.Edge), night.Edge);
+    }
+    for (const TMarkColours& band : DiagramMarkColours()) {
+        const double line = appearance::ColourContrast(night.Line, band.Night);
+        const double edge = night.Edged ? appearance::ColourContrast(night.Edge, band.Night) : 1.0;
+        EXPECT_GE(std::max(line, edge), 2.5) << std::hex << band.Night << std::dec << " line " << line << " edge " << edge;
+    }
+}
+
 // --- the annual diagram's tables ---------------------------------------------------------------
 
 TVisibilityTable Uniform(double altitude, double azimuth) {

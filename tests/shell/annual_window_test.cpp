@@ -4,6 +4,7 @@
 // answers that hand an instant back or nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -421,7 +422,7 @@ TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
         {"2 March, 21:30", 3, 2, 570, false},
     };
     const int labelTop = 576 - 63 - planners::DiagramScalePixels, labelBottom = 576 - 63;
-    ByNightThenByDay([&](bool) {
+    ByNightThenByDay([&](bool day) {
         for (const auto& m : moments) {
             SCOPED_TRACE(m.What);
             Open([&] {
@@ -441,7 +442,14 @@ TEST_F(AnnualWindowUse, ThePresentMomentsDiscShowsOverTheMonthLabels) {
                 }
                 // The disc in the colour its line shows above it, clear of every label.
                 const uint32_t marker = Shown(Annular->DiagramImage, now.X, now.Y - 40);
-                EXPECT_NE(marker, Shown(Annular->DiagramImage, now.X - 30, now.Y - 40));
+                const uint32_t beside = Shown(Annular->DiagramImage, now.X - 30, now.Y - 40);
+                EXPECT_NE(marker, beside);
+                // By night the line, or the edge along it, stands well apart from the band it
+                // crosses (by day it keeps its own colour).
+                double apart = 0;
+                for (int dx = -4; dx <= 4; ++dx)
+                    apart = std::max(apart, vcl::ColourContrast(Shown(Annular->DiagramImage, now.X + dx, now.Y - 40), beside));
+                if (!day) EXPECT_GE(apart, 2.5) << std::hex << marker << " over " << beside;
                 for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{-2, -2}, std::pair{2, -2}, std::pair{-2, 2}})
                     EXPECT_EQ(Shown(Annular->DiagramImage, now.X + dx, now.Y + dy), marker)
                         << std::hex << marker << " at " << std::dec << now.X + dx << "," << now.Y + dy;

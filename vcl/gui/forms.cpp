@@ -50,6 +50,7 @@
 #include "vcl/gui/pixel_memory.h"
 #include "vcl/runtime/night_palette.h"
 #include "vcl/gui/questions.h"
+#include "vcl/gui/stdctrls.h"
 #include "vcl/runtime/errors.h"
 #include "vcl/runtime/platform.h"
 #include "vcl/runtime/system_errors.h"
@@ -329,13 +330,23 @@ private:
         auto* w = qobject_cast<QWidget*>(object);
         TForm* form = FormOf(object);
         if (!w || !form) return;
-        // Only the widget under the pointer counts: Qt hands an unused wheel event on to
-        // the parents, and scroll areas pass it to their scroll bars.
+        // Only the form's own area counts: over a panel or a control the wheel is that
+        // control's (it scrolls, or does nothing at its end), also where Qt hands an unused
+        // wheel event on to the parents. Pictures, shapes and labels placed on the form
+        // itself are drawn on its area and take no wheel: there the wheel is the form's.
+        // Only the first delivery counts.
         QWidget* window = w->window();
         const QPoint client = window->mapFromGlobal(e->globalPosition().toPoint());
         QWidget* under = window->childAt(client);
+        if (under && !DrawnOnTheForm(under, window)) return;
         if (w != (under ? under : window)) return;
         form->Wheel(e->angleDelta().y(), ShiftFromQt(e->modifiers(), e->buttons()), client.x(), client.y());
+    }
+    static bool DrawnOnTheForm(QWidget* w, QWidget* window) {
+        if (w->parentWidget() != window) return false;
+        auto* link = dynamic_cast<ControlLink*>(w);
+        TControl* c = link ? link->control : nullptr;
+        return dynamic_cast<TImage*>(c) || dynamic_cast<TShape*>(c) || dynamic_cast<TLabel*>(c);
     }
 };
 

@@ -22,9 +22,10 @@
 //     takes typed text keeps its keys from the form whatever the key preview, but for F1 to
 //     F12, which type nothing, and Esc, which leaves the field for the form.
 //   - Mouse on the form's own area (not on a control): OnMouseDown/Up/Move and OnClick as
-//     for controls; the wheel anywhere over the form gives one OnMouseWheelUp or
-//     OnMouseWheelDown per notch (x, y in client pixels); the control under the pointer
-//     still scrolls.
+//     for controls; the wheel over the form's own area (the pictures, shapes and labels
+//     placed on the form itself included) gives one OnMouseWheelUp or OnMouseWheelDown per
+//     notch (x, y in client pixels); over a panel or another control it is that control's
+//     alone (it scrolls, or does nothing).
 //   - Canvas(): drawing on the window's surface, below its controls; what is drawn stays
 //     until drawn over (it is kept in an image of the client size).
 //   - OnResize runs after the client area changed size (a layout handler reads the new
