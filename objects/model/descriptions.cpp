@@ -43,10 +43,19 @@ struct TMemo3Lines {
     void Add(const std::vector<std::string>& more) { Lines.insert(Lines.end(), more.begin(), more.end()); }
 };
 
-// Saves Memo3 to the scratch copy and reads the copy back.
-std::vector<std::string> ListedLines(const char* scratch) {
-    vcl::WriteAnyLines(scratch, controls::GetLines("Memo3"));
-    return vcl::ReadAllLines(scratch);
+// Brings the scratch copy of the listed objects up to date with Memo3. While the memo shows
+// the notes or descriptions an earlier command put in place of the list, the copy keeps the
+// list, so that the next command finds the same objects. The continuous mode's memo is its
+// one object, rewritten by the timer, and a memo with no copy yet is the list as it stands.
+void KeepListCopy(const std::vector<std::string>& memo) {
+    if (objects::ListsObjects(memo) || InfoMode == 1 || !vcl::FileExists("./roboczy.txt"))
+        vcl::WriteAnyLines("./roboczy.txt", memo);
+}
+
+// The listed objects: the copy brought up to date, read back.
+std::vector<std::string> ListedLines() {
+    KeepListCopy(controls::GetLines("Memo3"));
+    return vcl::ReadAllLines("./roboczy.txt");
 }
 
 // The editor button's words before the designation, in the language in force; eight
@@ -61,7 +70,7 @@ void TCelvoObjectCommands::Button20Click() {
     const bool listing = InfoMode == 2;
     TMemo3Lines memo{c.GetLines("Memo3")};
     if (listing) {
-        vcl::WriteAnyLines("./roboczy.txt", memo.Lines);
+        KeepListCopy(memo.Lines);
         memo.Lines = {Title("       NGC - IC  objects info", "  (OpenNGC catalogue data, M. Verga, CC-BY-SA-4.0)",
                             "Turn-ON  NGC/IC", 123),
                       Rule(7, 116), std::string(6, ' ')};
@@ -82,7 +91,7 @@ void TCelvoObjectCommands::Button20Click() {
 void TCelvoObjectCommands::Button21Click() {
     TControls& c = Controls();
     c.SetVisible("Panel129", false);
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    const std::vector<std::string> listed = ListedLines();
     TMemo3Lines memo{{"                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
                       Rule(5, 116), std::string(6, ' ')}};
     for (const std::string& line : listed)
@@ -91,7 +100,7 @@ void TCelvoObjectCommands::Button21Click() {
 }
 
 void TCelvoObjectCommands::Button24Click() {
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    const std::vector<std::string> listed = ListedLines();
     TMemo3Lines memo{{Title("      INFORMACJE o gr. kulistych kat. Palomar", " - dane katalogu Harrisa (1996, wyd. 1997)",
                             "", 101),
                       Rule(6, 95), std::string(6, ' ')}};
@@ -102,7 +111,7 @@ void TCelvoObjectCommands::Button24Click() {
 
 void TCelvoObjectCommands::Button25Click() {
     TControls& c = Controls();
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    const std::vector<std::string> listed = ListedLines();
     TMemo3Lines memo{{Title("     INFORMACJE O OBIEKTACH NGC, IC, Messiera i Palomar:",
                             " katalog OpenNGC (CC-BY-SA-4.0), katalog gromad kulistych Harrisa", "", 121),
                       Rule(5, 116), std::string(6, ' ')}};
@@ -179,7 +188,8 @@ void TCelvoObjectCommands::Panel38Click() {
 
 void TCelvoObjectCommands::Button97Click() {
     TControls& c = Controls();
-    for (const std::string& line : ListedLines("./roboczy2.txt")) {
+    vcl::WriteAnyLines("./roboczy2.txt", c.GetLines("Memo3"));
+    for (const std::string& line : vcl::ReadAllLines("./roboczy2.txt")) {
         const objects::TPhotograph p = objects::PhotographOf(line);
         if (p.File.empty() || !vcl::FileExists(p.File)) continue;
         c.SetVisible("Panel126", false);

@@ -94,6 +94,31 @@ TEST_F(Notes, MessierNotesHideTheirHeaderAndEndInARule) {
                                                    std::string(71, '-')}));
 }
 
+// Each command puts its notes in place of the list; the next one still finds the listed
+// objects, whichever came before it.
+TEST_F(Notes, NoteCommandsOneAfterAnotherKeepFindingTheListedObjects) {
+    folder.Put("sg_ngc_notes.txt", "NGC 6720  Ring Nebula\r\n  *****\r\n");
+    folder.Put("sg_ic_notes.txt", "");
+    folder.Put("messier_notes.txt", "057\r\n  M 57 - Mglawica Pierscien\r\n  #####\r\n");
+    folder.Put("palomar_opis.txt", "Palomar 05 opis\r\n  *****\r\n");
+    controls::SetLines("Memo3", {" Messier: M57    NGC 6720", " NGC 6720  PLNNB  18 53,6 +33 02   Lyr",
+                                 " Palomar  5  magn = 11,8    15h 16m"});
+    const std::vector<std::string> ngc{"NGC 6720  Ring Nebula", "  *****"};
+    const std::vector<std::string> messier{"  M 57 - Mglawica Pierscien", std::string(71, '-')};
+    const std::vector<std::string> palomar{"Palomar 05 opis", "  *****"};
+    const struct {
+        const char* key;
+        void (TNotesWindow::*command)();
+        const std::vector<std::string>& blocks;
+    } steps[] = {{"S", &TNotesWindow::Button20Click, ngc},     {"M", &TNotesWindow::Button21Click, messier},
+                 {"S", &TNotesWindow::Button20Click, ngc},     {"A", &TNotesWindow::Button24Click, palomar},
+                 {"M", &TNotesWindow::Button21Click, messier}, {"A", &TNotesWindow::Button24Click, palomar}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        (n.*steps[i].command)();
+        EXPECT_EQ(Blocks(), steps[i].blocks) << "step " << i + 1 << ", key " << steps[i].key;
+    }
+}
+
 TEST_F(Notes, AMissingFileEndsTheLookupWithTheTitleKept) {
     controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     EXPECT_THROW(n.Button24Click(), vcl::EInOutError);

@@ -309,23 +309,12 @@ void TCelvoInteractionCommands::OpenDescriptions() {
     c.SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
 }
 
-namespace {
-// Whether the information memo lists objects (not the descriptions or notes a command put in
-// place of the list).
-bool MemoListsObjects(const std::vector<std::string>& memo) {
-    return std::any_of(memo.begin(), memo.end(), [](const std::string& line) {
-        return objects::IsNgcLine(line) || objects::IsIcNotesLine(line) || objects::IsMessierLine(line) ||
-               objects::IsPalomarLine(line);
-    });
-}
-}  // namespace
-
 void TCelvoInteractionCommands::Image261Click() {
     TControls& c = Controls();
     // The descriptions are those of the objects listed last: while the memo shows what an
     // earlier command put in place of the list, the list comes back from its copy first (the
     // command saves the memo over that copy before it reads it).
-    if (!MemoListsObjects(c.GetLines("Memo3")) && vcl::FileExists("./roboczy.txt"))
+    if (!objects::ListsObjects(c.GetLines("Memo3")) && vcl::FileExists("./roboczy.txt"))
         c.SetLines("Memo3", vcl::ReadAllLines("./roboczy.txt"));
     OpenDescriptions();
     c.SetText("Panel40", "");
@@ -340,7 +329,7 @@ void TCelvoInteractionCommands::Image262Click() {
     // descriptions or notes an earlier command put in its place) its copy is brought up to
     // date first, as the Polish command does.
     const std::vector<std::string> memo = controls::GetLines("Memo3");
-    if (MemoListsObjects(memo)) vcl::WriteAnyLines("./roboczy.txt", memo);
+    if (objects::ListsObjects(memo)) vcl::WriteAnyLines("./roboczy.txt", memo);
     OpenDescriptions();
     AddEnglishNotes(" " + std::string(116, '-'));
 }
