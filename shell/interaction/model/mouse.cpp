@@ -173,6 +173,13 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
     RunCommand("Button98Click");
 }
 
+// The information panel opened where the window's layout places it: along the bottom, clear
+// of the object-layer panel while that shows.
+void TCelvoInteractionCommands::ShowInformationPanel() {
+    if (!controls::IsVisible("Panel126")) RunCommand("LayOutInformationPanel");
+    controls::SetVisible("Panel126", true);
+}
+
 void TCelvoInteractionCommands::RightPress() {
     TControls& c = Controls();
     if (InfoMode == 0) {
@@ -256,7 +263,7 @@ void TCelvoInteractionCommands::MiddlePress() {
 void TCelvoInteractionCommands::OpenCrossDescriptions(int, int y) {
     TControls& c = Controls();
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    c.SetVisible("Panel126", true);
+    ShowInformationPanel();
     c.SetVisible("Panel129", false);
     if (y < MapCentreY) PolishCrossDescriptions();
     else EnglishCrossNotes();
@@ -304,7 +311,7 @@ void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
 void TCelvoInteractionCommands::OpenDescriptions() {
     TControls& c = Controls();
     for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
-    c.SetVisible("Panel126", true);
+    ShowInformationPanel();
     c.SetVisible("Panel129", false);
     c.SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
 }
@@ -351,7 +358,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
 
     if (y > ch - 3) {  // bottom edge: the continuous information of one object
         if (InfoMode == 2) return;
-        c.SetVisible("Panel126", true);
+        ShowInformationPanel();
         for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, false);
         if (polish) c.SetText("Panel129", "Dodaj obiekt do listy");
         if (english) c.SetText("Panel129", "Add the object to the list");
