@@ -234,7 +234,9 @@ void TCelvoObjectCommands::Panel364Click() {
         if (!objects::FrameContains(f.CentreRA, f.CentreDec, f.HalfWidth, f.HalfHeight, CentreRA, CentreDec)) continue;
         c.SetVisible("Panel365", true);
         c.SetPicture("Image279", objects::SkyPictureFile(k));
-        c.SetPosition("Image279", 50, 10);
+        // Below the top bar while it shows: the bar stays in front of the picture's backdrop.
+        const TControlBox bar = c.GetBounds("Panel140");
+        c.SetPosition("Image279", 50, c.IsVisible("Panel140") ? std::max(10, bar.Top + bar.Height + 2) : 10);
         const int width = c.GetBounds("Image279").Width, client = InformationClientWidth();
         if (width < client) c.SetLeft("Image279", static_cast<int>(vcl::Round((client - width) / 2.0L)));
     }

@@ -331,6 +331,11 @@ TEST_F(Notes, OfTwoSkyPicturesHoldingTheCentreTheHigherNumberStaysInView) {
     EXPECT_EQ(ControlStore().Picture["Image279"], "./IMAGE/s0003.jpg");
     EXPECT_EQ(controls::GetBounds("Image279").Left, 400);  // centred in the 1600-pixel client area
     EXPECT_EQ(controls::GetBounds("Image279").Top, 10);
+    // The top bar stays in front of the picture's backdrop: the picture shows below it.
+    controls::SetBounds("Panel140", {0, 0, 1601, 28});
+    controls::SetVisible("Panel140", true);
+    n.Panel364Click();
+    EXPECT_EQ(controls::GetBounds("Image279").Top, 30);
 
     CentreRA = 20.0L;
     n.Button99Click();
