@@ -14,6 +14,8 @@
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
+#include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -163,7 +165,16 @@ void TCelvoObjectCommands::Button26Click() {
 
 void TCelvoObjectCommands::Button27Click() {
     if (editFile_.empty()) return;  // no record loaded
-    const std::vector<std::string> saved = objects::JoinEdited(editRest_, controls::GetLines("Memo5"));
+    const std::vector<std::string> record = controls::GetLines("Memo5");
+    // The file keeps its code page: a character it has no code for refuses the save before
+    // anything is written, named without the line of the whole file the user does not see.
+    for (const std::string& line : record) {
+        std::string bad;
+        if (!vcl::Cp1250CanStore(line, &bad))
+            throw vcl::EConvertError("Cannot write file: " + editFile_ + ": the character '" + bad +
+                                     "' has no Windows-1250 code");
+    }
+    const std::vector<std::string> saved = objects::JoinEdited(editRest_, record);
     vcl::WriteAllLines(editFile_, saved);
     // A second save replaces the record it has just written.
     editRest_ = objects::SplitForEditing(saved, objects::EditorKey(controls::GetText("Label110"))).Rest;

@@ -240,6 +240,18 @@ TEST_F(Editor, DiscardingLeavesTheFileByteForByte) {
     EXPECT_FALSE(controls::IsVisible("Panel38"));
     EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
+    // A text the file's code page cannot hold is refused with the character named (not a
+    // line of the whole file), and the file stays as it was.
+    Open("IC 0434 ");
+    controls::SetLines("Memo5", {"IC 0434  - Koński Łeb", "  ünï \xF0\x9F\x98\x80"});
+    try {
+        n.Panel39Click();
+        ADD_FAILURE() << "saved";
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot write file: ./ic_opisy_pol.txt: the character '\xC3\xAF' has no Windows-1250 code");
+    }
+    EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
 }
 
 TEST_F(Editor, ANewDesignationGetsItsOwnRecord) {
