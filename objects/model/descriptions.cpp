@@ -94,7 +94,11 @@ void TCelvoObjectCommands::Button21Click() {
     TControls& c = Controls();
     c.SetVisible("Panel129", false);
     const std::vector<std::string> listed = ListedLines();
-    TMemo3Lines memo{{"                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
+    // The notes are Polish in either language; the title speaks the interface's and says so.
+    TMemo3Lines memo{{UiLanguage == "english"
+                          ? "                               MESSIER OBJECTS INFORMATION (notes in Polish) - OpenNGC "
+                            "catalogue data"
+                          : "                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
                       Rule(5, 116), std::string(6, ' ')}};
     for (const std::string& line : listed)
         if (objects::IsMessierLine(line))
@@ -103,8 +107,11 @@ void TCelvoObjectCommands::Button21Click() {
 
 void TCelvoObjectCommands::Button24Click() {
     const std::vector<std::string> listed = ListedLines();
-    TMemo3Lines memo{{Title("      INFORMACJE o gr. kulistych kat. Palomar", " - dane katalogu Harrisa (1996, wyd. 1997)",
-                            "", 101),
+    const bool english = UiLanguage == "english";
+    TMemo3Lines memo{{english ? Title("      INFORMATION on Palomar globular clusters (in Polish)",
+                                      " - Harris catalogue data (1996, 1997 ed.)", "", 101)
+                              : Title("      INFORMACJE o gr. kulistych kat. Palomar",
+                                      " - dane katalogu Harrisa (1996, wyd. 1997)", "", 101),
                       Rule(6, 95), std::string(6, ' ')}};
     for (const std::string& line : listed)
         if (objects::IsPalomarLine(line))

@@ -92,6 +92,14 @@ TEST_F(Notes, MessierNotesHideTheirHeaderAndEndInARule) {
     EXPECT_EQ(m[0], "                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC");
     EXPECT_EQ(Blocks(), (std::vector<std::string>{"  M 42", std::string(71, '-'), "  M 31 - Galaktyka Andromedy",
                                                    std::string(71, '-')}));
+    // In English the title speaks it and says the notes are Polish.
+    UiLanguage = "english";
+    controls::SetLines("Memo3", {" Messier: M42    NGC 1976"});
+    n.Button21Click();
+    EXPECT_EQ(Memo()[0], "                               MESSIER OBJECTS INFORMATION (notes in Polish) - OpenNGC "
+                         "catalogue data");
+    EXPECT_EQ(Blocks(), (std::vector<std::string>{"  M 42", std::string(71, '-')}));
+    UiLanguage = "polski";
 }
 
 // Each command puts its notes in place of the list; the next one still finds the listed
@@ -135,6 +143,14 @@ TEST_F(Notes, AFileChangedOnDiskIsReadAgain) {
     controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     n.Button24Click();
     EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
+    EXPECT_EQ(Memo()[0].rfind("      INFORMACJE o gr. kulistych kat. Palomar", 0), 0u) << Memo()[0];
+    // In English the title speaks it and says the descriptions are Polish.
+    UiLanguage = "english";
+    n.Button24Click();
+    EXPECT_EQ(Memo()[0].rfind("      INFORMATION on Palomar globular clusters (in Polish)", 0), 0u) << Memo()[0];
+    EXPECT_EQ(Memo()[0].size(), 101u);
+    EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
+    UiLanguage = "polski";
 }
 
 // The Polish descriptions carry the Palomar clusters' blocks: a missing file ends them with
