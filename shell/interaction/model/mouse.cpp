@@ -176,8 +176,9 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
 // The information panel opened where the window's layout places it: along the bottom, clear
 // of the object-layer panel while that shows.
 void TCelvoInteractionCommands::ShowInformationPanel() {
-    if (!controls::IsVisible("Panel126")) RunCommand("LayOutInformationPanel");
-    controls::SetVisible("Panel126", true);
+    TControls& c = Controls();
+    if (!c.IsVisible("Panel126")) RunCommand("LayOutInformationPanel");
+    c.SetVisible("Panel126", true);
 }
 
 void TCelvoInteractionCommands::RightPress() {
