@@ -14,6 +14,8 @@
 #include "state/controls.h"
 #include "state/main_window_state.h"
 #include "state/text_catalogues.h"
+#include "vcl/runtime/codepage.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 #include "vcl/runtime/paths.h"
 #include "vcl/runtime/textfile.h"
@@ -43,10 +45,19 @@ struct TMemo3Lines {
     void Add(const std::vector<std::string>& more) { Lines.insert(Lines.end(), more.begin(), more.end()); }
 };
 
-// Saves Memo3 to the scratch copy and reads the copy back.
-std::vector<std::string> ListedLines(const char* scratch) {
-    vcl::WriteAnyLines(scratch, controls::GetLines("Memo3"));
-    return vcl::ReadAllLines(scratch);
+// Brings the scratch copy of the listed objects up to date with Memo3. While the memo shows
+// the notes or descriptions an earlier command put in place of the list, the copy keeps the
+// list, so that the next command finds the same objects. The continuous mode's memo is its
+// one object, rewritten by the timer, and a memo with no copy yet is the list as it stands.
+void KeepListCopy(const std::vector<std::string>& memo) {
+    if (objects::ListsObjects(memo) || InfoMode == 1 || !vcl::FileExists("./roboczy.txt"))
+        vcl::WriteAnyLines("./roboczy.txt", memo);
+}
+
+// The listed objects: the copy brought up to date, read back.
+std::vector<std::string> ListedLines() {
+    KeepListCopy(controls::GetLines("Memo3"));
+    return vcl::ReadAllLines("./roboczy.txt");
 }
 
 // The editor button's words before the designation, in the language in force; eight
@@ -61,7 +72,7 @@ void TCelvoObjectCommands::Button20Click() {
     const bool listing = InfoMode == 2;
     TMemo3Lines memo{c.GetLines("Memo3")};
     if (listing) {
-        vcl::WriteAnyLines("./roboczy.txt", memo.Lines);
+        KeepListCopy(memo.Lines);
         memo.Lines = {Title("       NGC - IC  objects info", "  (OpenNGC catalogue data, M. Verga, CC-BY-SA-4.0)",
                             "Turn-ON  NGC/IC", 123),
                       Rule(7, 116), std::string(6, ' ')};
@@ -82,8 +93,12 @@ void TCelvoObjectCommands::Button20Click() {
 void TCelvoObjectCommands::Button21Click() {
     TControls& c = Controls();
     c.SetVisible("Panel129", false);
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
-    TMemo3Lines memo{{"                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
+    const std::vector<std::string> listed = ListedLines();
+    // The notes are Polish in either language; the title speaks the interface's and says so.
+    TMemo3Lines memo{{UiLanguage == "english"
+                          ? "                               MESSIER OBJECTS INFORMATION (notes in Polish) - OpenNGC "
+                            "catalogue data"
+                          : "                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC",
                       Rule(5, 116), std::string(6, ' ')}};
     for (const std::string& line : listed)
         if (objects::IsMessierLine(line))
@@ -91,9 +106,12 @@ void TCelvoObjectCommands::Button21Click() {
 }
 
 void TCelvoObjectCommands::Button24Click() {
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
-    TMemo3Lines memo{{Title("      INFORMACJE o gr. kulistych kat. Palomar", " - dane katalogu Harrisa (1996, wyd. 1997)",
-                            "", 101),
+    const std::vector<std::string> listed = ListedLines();
+    const bool english = UiLanguage == "english";
+    TMemo3Lines memo{{english ? Title("      INFORMATION on Palomar globular clusters (in Polish)",
+                                      " - Harris catalogue data (1996, 1997 ed.)", "", 101)
+                              : Title("      INFORMACJE o gr. kulistych kat. Palomar",
+                                      " - dane katalogu Harrisa (1996, wyd. 1997)", "", 101),
                       Rule(6, 95), std::string(6, ' ')}};
     for (const std::string& line : listed)
         if (objects::IsPalomarLine(line))
@@ -102,7 +120,7 @@ void TCelvoObjectCommands::Button24Click() {
 
 void TCelvoObjectCommands::Button25Click() {
     TControls& c = Controls();
-    const std::vector<std::string> listed = ListedLines("./roboczy.txt");
+    const std::vector<std::string> listed = ListedLines();
     TMemo3Lines memo{{Title("     INFORMACJE O OBIEKTACH NGC, IC, Messiera i Palomar:",
                             " katalog OpenNGC (CC-BY-SA-4.0), katalog gromad kulistych Harrisa", "", 121),
                       Rule(5, 116), std::string(6, ' ')}};
@@ -154,7 +172,16 @@ void TCelvoObjectCommands::Button26Click() {
 
 void TCelvoObjectCommands::Button27Click() {
     if (editFile_.empty()) return;  // no record loaded
-    const std::vector<std::string> saved = objects::JoinEdited(editRest_, controls::GetLines("Memo5"));
+    const std::vector<std::string> record = controls::GetLines("Memo5");
+    // The file keeps its code page: a character it has no code for refuses the save before
+    // anything is written, named without the line of the whole file the user does not see.
+    for (const std::string& line : record) {
+        std::string bad;
+        if (!vcl::Cp1250CanStore(line, &bad))
+            throw vcl::EConvertError("Cannot write file: " + editFile_ + ": the character '" + bad +
+                                     "' has no Windows-1250 code");
+    }
+    const std::vector<std::string> saved = objects::JoinEdited(editRest_, record);
     vcl::WriteAllLines(editFile_, saved);
     // A second save replaces the record it has just written.
     editRest_ = objects::SplitForEditing(saved, objects::EditorKey(controls::GetText("Label110"))).Rest;
@@ -179,7 +206,8 @@ void TCelvoObjectCommands::Panel38Click() {
 
 void TCelvoObjectCommands::Button97Click() {
     TControls& c = Controls();
-    for (const std::string& line : ListedLines("./roboczy2.txt")) {
+    vcl::WriteAnyLines("./roboczy2.txt", c.GetLines("Memo3"));
+    for (const std::string& line : vcl::ReadAllLines("./roboczy2.txt")) {
         const objects::TPhotograph p = objects::PhotographOf(line);
         if (p.File.empty() || !vcl::FileExists(p.File)) continue;
         c.SetVisible("Panel126", false);
@@ -224,7 +252,9 @@ void TCelvoObjectCommands::Panel364Click() {
         if (!objects::FrameContains(f.CentreRA, f.CentreDec, f.HalfWidth, f.HalfHeight, CentreRA, CentreDec)) continue;
         c.SetVisible("Panel365", true);
         c.SetPicture("Image279", objects::SkyPictureFile(k));
-        c.SetPosition("Image279", 50, 10);
+        // Below the top bar while it shows: the bar stays in front of the picture's backdrop.
+        const TControlBox bar = c.GetBounds("Panel140");
+        c.SetPosition("Image279", 50, c.IsVisible("Panel140") ? std::max(10, bar.Top + bar.Height + 2) : 10);
         const int width = c.GetBounds("Image279").Width, client = InformationClientWidth();
         if (width < client) c.SetLeft("Image279", static_cast<int>(vcl::Round((client - width) / 2.0L)));
     }

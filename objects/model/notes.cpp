@@ -105,6 +105,11 @@ bool IsIcNotesLine(std::string_view line) { return shell::Cols(line, 1, 4) == " 
 bool IsMessierLine(std::string_view line) { return shell::Cols(line, 1, 8) == " Messier"; }
 bool IsMessierPhotoLine(std::string_view line) { return shell::Cols(line, 2, 11) == "Messier: M"; }
 bool IsPalomarLine(std::string_view line) { return shell::Cols(line, 2, 8) == "Palomar"; }
+bool ListsObjects(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return IsNgcLine(line) || IsIcNotesLine(line) || IsMessierLine(line) || IsPalomarLine(line);
+    });
+}
 
 std::string MessierDigits(std::string_view line) {
     const auto blank = [&](size_t c) { const char ch = shell::Col(line, c); return ch == ' ' || ch == '\0'; };

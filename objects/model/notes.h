@@ -18,6 +18,9 @@ bool IsIcNotesLine(std::string_view line);       // columns 1-4 " IC "
 bool IsMessierLine(std::string_view line);       // columns 1-8 " Messier"
 bool IsMessierPhotoLine(std::string_view line);  // columns 2-11 "Messier: M"
 bool IsPalomarLine(std::string_view line);       // columns 2-8 "Palomar"
+// Whether memo lines list objects of the kinds above, rather than the notes or descriptions
+// a command put in place of the list (whose lines never start that way).
+bool ListsObjects(const std::vector<std::string>& lines);
 
 // The Messier number's digits from columns 12-14: 12-14 when 14 is not blank, 12-13 when
 // 13 is not blank and 14 is, else 12 alone.

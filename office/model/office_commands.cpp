@@ -50,7 +50,8 @@ void TCelvoOfficeCommands::Panel360Click() { HideAndRedraw("Panel360"); }
 
 void TCelvoOfficeCommands::Image279Click() { HideAndRedraw("Panel365"); }
 
-void TCelvoOfficeCommands::Panel365Click() { controls::SetVisible("Panel365", false); }
+// Closed by its background as by the picture: the redraw shows the picture's button again.
+void TCelvoOfficeCommands::Panel365Click() { HideAndRedraw("Panel365"); }
 
 void TCelvoOfficeCommands::Panel321Click() { RedrawSkyMap(); }
 

@@ -45,7 +45,7 @@ public:
     void Image278Click() { Panel360Click(); }
     void Label574Click() { Panel360Click(); }
     void Image279Click();  // the sky picture itself: hidden, redraw
-    void Panel365Click();  // the sky picture's background: hidden, no redraw
+    void Panel365Click();  // the sky picture's background: hidden, redraw
     void Panel321Click();  // tips, camera, date confirmation, diary panels: redraw, stay open
 
     // --- the links panel ------------------------------------------------------------------

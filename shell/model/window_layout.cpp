@@ -197,12 +197,13 @@ void Centred(TPass& p, TControlBox& b) {
 // A backdrop larger than the client area.
 void Backdrops(TPass& p, std::string_view name) { p.Box(name) = {0, 0, p.CW + 100, p.CH + 100}; }
 
-// The sky picture: 1100 x 800, centred across when narrower than the client area, never above 10.
+// The sky picture: 1100 x 800, centred across when narrower than the client area, 10 from
+// the top, or 2 below the top bar while the bar shows (it stays in front of the backdrop).
 void SkyPicture(TPass& p) {
     TControlBox& b = p.Box("Image279");
     b = {0, 10, 1100, 800};
     if (b.Width < p.CW) b.Left = Half(p.CW - b.Width);
-    b.Top = std::max(b.Top, 10);
+    if (p.Visible("Panel140")) b.Top = std::max(b.Top, p.T("Panel140") + p.H("Panel140") + 2);
 }
 
 // The top bar's buttons, chained from its right edge 2 pixels apart; "Real Sky" and

@@ -73,6 +73,8 @@ void TSkyMapCommands::Label65Click() {
     }
     controls::SetVisible("Panel129", true);
     StopTimersForInformation();
+    // Placed as the window's layout places it (clear of the object-layer panel when that shows).
+    RunCommand("LayOutInformationPanel");
     controls::SetVisible("Panel126", true);
 }
 

@@ -1107,6 +1107,13 @@ TEST_F(Readability, FileMessagesAreShownInTheLanguageInForce) {
         {"'abc' is not a frame number", "'abc' nie jest numerem klatki"},
         {"Cannot create the folder of the film frames: ./film/x/test_011.bmp",
          "Nie można utworzyć folderu klatek filmu: ./film/x/test_011.bmp"},
+        // A text with a character the file's code page has not, in a file of lines and in the
+        // description editor's record.
+        {"Cannot write file: ./lista_dat.txt, line 4: the character '\xF0\x9F\x98\x80' has no Windows-1250 code",
+         "Nie można zapisać pliku: ./lista_dat.txt, wiersz 4: znak '\xF0\x9F\x98\x80' nie ma kodu w stronie "
+         "kodowej Windows-1250"},
+        {"Cannot write file: ./ngc_opisy_pol.txt: the character 'ï' has no Windows-1250 code",
+         "Nie można zapisać pliku: ./ngc_opisy_pol.txt: znak 'ï' nie ma kodu w stronie kodowej Windows-1250"},
         // A favourite view naming no language it knows.
         {"'klingon' is not a language (./favour_1.cfg, line 1)",
          "'klingon' nie jest nazwą języka (./favour_1.cfg, wiersz 1)"},

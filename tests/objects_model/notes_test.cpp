@@ -92,6 +92,39 @@ TEST_F(Notes, MessierNotesHideTheirHeaderAndEndInARule) {
     EXPECT_EQ(m[0], "                               INFORMACJE O OBIEKTACH MESSIERA - dane katalogu OpenNGC");
     EXPECT_EQ(Blocks(), (std::vector<std::string>{"  M 42", std::string(71, '-'), "  M 31 - Galaktyka Andromedy",
                                                    std::string(71, '-')}));
+    // In English the title speaks it and says the notes are Polish.
+    UiLanguage = "english";
+    controls::SetLines("Memo3", {" Messier: M42    NGC 1976"});
+    n.Button21Click();
+    EXPECT_EQ(Memo()[0], "                               MESSIER OBJECTS INFORMATION (notes in Polish) - OpenNGC "
+                         "catalogue data");
+    EXPECT_EQ(Blocks(), (std::vector<std::string>{"  M 42", std::string(71, '-')}));
+    UiLanguage = "polski";
+}
+
+// Each command puts its notes in place of the list; the next one still finds the listed
+// objects, whichever came before it.
+TEST_F(Notes, NoteCommandsOneAfterAnotherKeepFindingTheListedObjects) {
+    folder.Put("sg_ngc_notes.txt", "NGC 6720  Ring Nebula\r\n  *****\r\n");
+    folder.Put("sg_ic_notes.txt", "");
+    folder.Put("messier_notes.txt", "057\r\n  M 57 - Mglawica Pierscien\r\n  #####\r\n");
+    folder.Put("palomar_opis.txt", "Palomar 05 opis\r\n  *****\r\n");
+    controls::SetLines("Memo3", {" Messier: M57    NGC 6720", " NGC 6720  PLNNB  18 53,6 +33 02   Lyr",
+                                 " Palomar  5  magn = 11,8    15h 16m"});
+    const std::vector<std::string> ngc{"NGC 6720  Ring Nebula", "  *****"};
+    const std::vector<std::string> messier{"  M 57 - Mglawica Pierscien", std::string(71, '-')};
+    const std::vector<std::string> palomar{"Palomar 05 opis", "  *****"};
+    const struct {
+        const char* key;
+        void (TNotesWindow::*command)();
+        const std::vector<std::string>& blocks;
+    } steps[] = {{"S", &TNotesWindow::Button20Click, ngc},     {"M", &TNotesWindow::Button21Click, messier},
+                 {"S", &TNotesWindow::Button20Click, ngc},     {"A", &TNotesWindow::Button24Click, palomar},
+                 {"M", &TNotesWindow::Button21Click, messier}, {"A", &TNotesWindow::Button24Click, palomar}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        (n.*steps[i].command)();
+        EXPECT_EQ(Blocks(), steps[i].blocks) << "step " << i + 1 << ", key " << steps[i].key;
+    }
 }
 
 TEST_F(Notes, AMissingFileEndsTheLookupWithTheTitleKept) {
@@ -110,6 +143,14 @@ TEST_F(Notes, AFileChangedOnDiskIsReadAgain) {
     controls::SetLines("Memo3", {" Palomar  5  magn = 11,8    15h 16m"});
     n.Button24Click();
     EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
+    EXPECT_EQ(Memo()[0].rfind("      INFORMACJE o gr. kulistych kat. Palomar", 0), 0u) << Memo()[0];
+    // In English the title speaks it and says the descriptions are Polish.
+    UiLanguage = "english";
+    n.Button24Click();
+    EXPECT_EQ(Memo()[0].rfind("      INFORMATION on Palomar globular clusters (in Polish)", 0), 0u) << Memo()[0];
+    EXPECT_EQ(Memo()[0].size(), 101u);
+    EXPECT_EQ(Blocks().front(), "Palomar 05 new text");
+    UiLanguage = "polski";
 }
 
 // The Polish descriptions carry the Palomar clusters' blocks: a missing file ends them with
@@ -215,6 +256,18 @@ TEST_F(Editor, DiscardingLeavesTheFileByteForByte) {
     EXPECT_FALSE(controls::IsVisible("Panel38"));
     EXPECT_FALSE(controls::IsVisible("Panel40"));
     EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
+    // A text the file's code page cannot hold is refused with the character named (not a
+    // line of the whole file), and the file stays as it was.
+    Open("IC 0434 ");
+    controls::SetLines("Memo5", {"IC 0434  - Koński Łeb", "  ünï \xF0\x9F\x98\x80"});
+    try {
+        n.Panel39Click();
+        ADD_FAILURE() << "saved";
+    } catch (const vcl::EConvertError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot write file: ./ic_opisy_pol.txt: the character '\xC3\xAF' has no Windows-1250 code");
+    }
+    EXPECT_EQ(folder.Get("ic_opisy_pol.txt"), File());
 }
 
 TEST_F(Editor, ANewDesignationGetsItsOwnRecord) {
@@ -306,6 +359,11 @@ TEST_F(Notes, OfTwoSkyPicturesHoldingTheCentreTheHigherNumberStaysInView) {
     EXPECT_EQ(ControlStore().Picture["Image279"], "./IMAGE/s0003.jpg");
     EXPECT_EQ(controls::GetBounds("Image279").Left, 400);  // centred in the 1600-pixel client area
     EXPECT_EQ(controls::GetBounds("Image279").Top, 10);
+    // The top bar stays in front of the picture's backdrop: the picture shows below it.
+    controls::SetBounds("Panel140", {0, 0, 1601, 28});
+    controls::SetVisible("Panel140", true);
+    n.Panel364Click();
+    EXPECT_EQ(controls::GetBounds("Image279").Top, 30);
 
     CentreRA = 20.0L;
     n.Button99Click();

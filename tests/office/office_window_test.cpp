@@ -212,9 +212,9 @@ TEST_F(OfficeWindow, HoverHintsFollowTheLanguageAndTheCaptionsStayPolish) {
 TEST_F(OfficeWindow, ThePictureAndMessagePanelsCloseByTheirRules) {
     int redraws = Celvo->RedrawCount;
     Find("Panel365")->Show();
-    Click("Panel365");  // the sky picture's background
+    Click("Panel365");  // the sky picture's background: the redraw shows its button again
     EXPECT_FALSE(Shown("Panel365"));
-    EXPECT_EQ(Celvo->RedrawCount, redraws);
+    EXPECT_EQ(Celvo->RedrawCount, ++redraws);
     Find("Panel365")->Show();
     Click("Image279");  // the picture
     EXPECT_FALSE(Shown("Panel365"));

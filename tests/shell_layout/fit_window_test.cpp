@@ -626,11 +626,17 @@ protected:
         EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(commandBar))
             << where << ": the information panel made lower covers the command bar";
         add(FaultsOfMainWindow(where + ", information panel open"));
-        // With the object-layer panel open at the bottom right, the height icons keep the
-        // information panel clear of it and its title row whole.
+        // With the object-layer panel open at the bottom right, the information panel opened
+        // (as a right click on the map opens it) stands clear of it, and the height icons keep
+        // it clear and its title row whole.
+        RunCommand("Panel130Click");
         RunCommand("Image235Click");
         Settle();
         ASSERT_TRUE(controls::IsVisible("Panel113")) << where;
+        RunCommand("Label65Click");
+        Settle();
+        EXPECT_FALSE(BoxOf(*Find("Panel126")).intersects(BoxOf(*Find("Panel113"))))
+            << where << ": the information panel opened covers the object-layer panel";
         for (const bool taller : {true, false}) {
             if (taller) Celvo->Image356Click();
             else Celvo->Image74Click();

@@ -201,6 +201,8 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
     Sized("Panel276", 56, 20);
     Sized("Panel113", 200, 250);
     Sized("Panel7", 300, 80);
+    Sized("Panel140", 0, 28);
+    controls::SetVisible("Panel140", true);
     struct TCase {
         int cw, ch;
         TControlBox panel10, panel339, listBox26, panel379;
@@ -235,7 +237,8 @@ TEST_F(Layout, TheFourRulesAndTheBarsForEverySize) {
         EXPECT_EQ(Box("Panel282"), (TControlBox{0, 34, 0, 0}));
         EXPECT_EQ(Box("Panel54"), (TControlBox{0, 0, c.cw, c.ch}));            // the cover
         EXPECT_EQ(Box("Panel365"), (TControlBox{0, 0, c.cw + 100, c.ch + 100}));
-        EXPECT_EQ(Box("Image279"), (TControlBox{c.cw > 1100 ? (c.cw - 1100) / 2 : 0, 10, 1100, 800}));
+        // the sky picture below the top bar, which stays in front of its backdrop
+        EXPECT_EQ(Box("Image279"), (TControlBox{c.cw > 1100 ? (c.cw - 1100) / 2 : 0, 30, 1100, 800}));
     }
 }
 

@@ -1556,6 +1556,8 @@ std::string ShownMessage(const std::string& message) {
         {"' is not a frame number", "' nie jest numerem klatki"},
         {"' is out of range ", "' jest poza zakresem "},
         {", line ", ", wiersz "},
+        {": the character '", ": znak '"},
+        {"' has no Windows-1250 code", "' nie ma kodu w stronie kodowej Windows-1250"},
         {" entries): ", " pozycji): "},
         {"the display mode's pictures: ", "obrazkach trybu wyświetlania: "},
         // The start-up's steps that read several files, or that tell what they read in words,

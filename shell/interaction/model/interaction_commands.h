@@ -291,6 +291,7 @@ private:
     // mouse.cpp
     void LeftPress(int x, int y);
     void RightPress();
+    void ShowInformationPanel();  // placed by the window's layout, then shown
     void MiddlePress();
     void OpenCrossDescriptions(int x, int y);
     void PolishCrossDescriptions();

@@ -173,6 +173,14 @@ void TCelvoInteractionCommands::FormMouseDown(vcl::TMouseButton button, vcl::TSh
     RunCommand("Button98Click");
 }
 
+// The information panel opened where the window's layout places it: along the bottom, clear
+// of the object-layer panel while that shows.
+void TCelvoInteractionCommands::ShowInformationPanel() {
+    TControls& c = Controls();
+    if (!c.IsVisible("Panel126")) RunCommand("LayOutInformationPanel");
+    c.SetVisible("Panel126", true);
+}
+
 void TCelvoInteractionCommands::RightPress() {
     TControls& c = Controls();
     if (InfoMode == 0) {
@@ -256,7 +264,7 @@ void TCelvoInteractionCommands::MiddlePress() {
 void TCelvoInteractionCommands::OpenCrossDescriptions(int, int y) {
     TControls& c = Controls();
     SetTimerEnabled(interaction::PeriodicRedrawTimer, false);
-    c.SetVisible("Panel126", true);
+    ShowInformationPanel();
     c.SetVisible("Panel129", false);
     if (y < MapCentreY) PolishCrossDescriptions();
     else EnglishCrossNotes();
@@ -304,28 +312,17 @@ void TCelvoInteractionCommands::AddEnglishNotes(const std::string& rule) {
 void TCelvoInteractionCommands::OpenDescriptions() {
     TControls& c = Controls();
     for (int timer : InformationPanelStopsTimers) SetTimerEnabled(timer, false);
-    c.SetVisible("Panel126", true);
+    ShowInformationPanel();
     c.SetVisible("Panel129", false);
     c.SetText("Panel130", UiLanguage == "english" ? "Close" : "Zamknij");  // the interface's word
 }
-
-namespace {
-// Whether the information memo lists objects (not the descriptions or notes a command put in
-// place of the list).
-bool MemoListsObjects(const std::vector<std::string>& memo) {
-    return std::any_of(memo.begin(), memo.end(), [](const std::string& line) {
-        return objects::IsNgcLine(line) || objects::IsIcNotesLine(line) || objects::IsMessierLine(line) ||
-               objects::IsPalomarLine(line);
-    });
-}
-}  // namespace
 
 void TCelvoInteractionCommands::Image261Click() {
     TControls& c = Controls();
     // The descriptions are those of the objects listed last: while the memo shows what an
     // earlier command put in place of the list, the list comes back from its copy first (the
     // command saves the memo over that copy before it reads it).
-    if (!MemoListsObjects(c.GetLines("Memo3")) && vcl::FileExists("./roboczy.txt"))
+    if (!objects::ListsObjects(c.GetLines("Memo3")) && vcl::FileExists("./roboczy.txt"))
         c.SetLines("Memo3", vcl::ReadAllLines("./roboczy.txt"));
     OpenDescriptions();
     c.SetText("Panel40", "");
@@ -340,7 +337,7 @@ void TCelvoInteractionCommands::Image262Click() {
     // descriptions or notes an earlier command put in its place) its copy is brought up to
     // date first, as the Polish command does.
     const std::vector<std::string> memo = controls::GetLines("Memo3");
-    if (MemoListsObjects(memo)) vcl::WriteAnyLines("./roboczy.txt", memo);
+    if (objects::ListsObjects(memo)) vcl::WriteAnyLines("./roboczy.txt", memo);
     OpenDescriptions();
     AddEnglishNotes(" " + std::string(116, '-'));
 }
@@ -362,7 +359,7 @@ void TCelvoInteractionCommands::FormMouseMove(vcl::TShiftState, int x, int y) {
 
     if (y > ch - 3) {  // bottom edge: the continuous information of one object
         if (InfoMode == 2) return;
-        c.SetVisible("Panel126", true);
+        ShowInformationPanel();
         for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, false);
         if (polish) c.SetText("Panel129", "Dodaj obiekt do listy");
         if (english) c.SetText("Panel129", "Add the object to the list");
