@@ -16,6 +16,7 @@
 #include "state/control_text.h"
 #include "state/now_request.h"
 #include "state/tracking.h"
+#include "vcl/runtime/numtext.h"
 
 namespace planners {
 
@@ -86,7 +87,7 @@ std::string FormatChartAngle(long double value) {
     text += (m < 10 ? " 0" : " ") + std::to_string(m);
     if (s == 60) s = 59;
     text += (s < 10 ? " 0" : " ") + std::to_string(s);
-    return text;
+    return vcl::WithoutZeroSign(text, static_cast<int>(text.size()));
 }
 
 std::string CommaNumber(double value, bool english) {

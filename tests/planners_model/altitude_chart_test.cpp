@@ -152,7 +152,8 @@ TEST_F(AltitudeChart, AngleTexts) {
         long double Value;
         const char* Text;
     } cases[] = {{5.11916667L, "   5 07 09"}, {-23.5L, " -23 30 00"}, {-5.5L, "  -5 30 00"},
-                 {123.0L, " 123 00 00"},   {-123.25L, "-123 15 00"}, {0.99999L, "   0 59 59"}};
+                 {123.0L, " 123 00 00"},   {-123.25L, "-123 15 00"}, {0.99999L, "   0 59 59"},
+                 {-0.0001L, "   0 00 00"}};
     for (const auto& c : cases) EXPECT_EQ(FormatChartAngle(c.Value), c.Text) << static_cast<double>(c.Value);
     EXPECT_EQ(CommaNumber(23), "23");
     EXPECT_EQ(CommaNumber(23.4), "23,4");
