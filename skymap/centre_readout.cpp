@@ -4,6 +4,7 @@
 
 #include "state/colours.h"
 #include "state/display_mode.h"
+#include "state/main_window_state.h"
 #include "state/theme.h"
 #include "core/celvo_astro.h"
 #include "core/horizontal.h"
@@ -67,15 +68,18 @@ void TCelvoSkyMap::DrawAltitudeGauge(skymap::TLayerPaint& paint) {
     skymap::TAltitudeGauge g =
         skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation,
                               paint.Sky.Instant().UT, DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
-    // The column of tiles along the left edge (with the coordinates panel that slides out
-    // beside it) stands over the map for good: on a window too low for the gauge to stay
-    // clear of it below, the gauge moves right of it. The panels the user opens over the map
-    // (the navigation panel, the date form) leave the gauge at its place, where it is again
-    // when they close.
+    // The column of tiles along the left edge stands over the map for good: on a window too
+    // low for the gauge to stay clear of it below, the gauge moves right of it. What the user
+    // opens over the map (the navigation panel, the date form, the coordinates the column's
+    // tile slides out, FUNKCJE's extra tiles beside the column) leaves the gauge at its place,
+    // where it is again when they close.
     canvas.Font.SetSize(8);
     const int textWidth = std::max(canvas.TextWidth(g.SunText), canvas.TextWidth(g.MoonText)) + 4;
     const int gaugeWidth = std::max(26, textWidth), gaugeHeight = 272;
-    const auto leftColumn = [](const vcl::TControl& c) { return c.Height() <= 40 || c.Name == "Panel116"; };
+    const auto leftColumn = [](const vcl::TControl& c) {
+        return c.Height() <= 40 && std::none_of(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
+                                                [&c](const char* tile) { return c.Name == tile; });
+    };
     int x0 = g.X0;
     for (int round = 0; round < 4; ++round) {
         int moved = x0;
