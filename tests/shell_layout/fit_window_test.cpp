@@ -125,10 +125,11 @@ bool Beyond(const std::string& name) {
     return false;
 }
 
-// What the user opens beside the left column over the map's altitude gauge, which keeps its
-// place under it: the centre's coordinates their tile slides out, FUNKCJE's extra tiles.
+// What the user opens at the left edge over the map's altitude gauge, which keeps its place
+// under it: the navigation panel with the anchor line below it, the centre's coordinates their
+// tile slides out, FUNKCJE's extra tiles.
 bool OpenedOverTheGauge(const std::string& name) {
-    return name == "Panel116" || std::any_of(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
+    return name == "Panel274" || name == "Panel319" || name == "Panel116" || std::any_of(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
                                              [&name](const char* tile) { return name == tile; });
 }
 
@@ -946,8 +947,8 @@ TEST_P(FitWindow, EveryControlOfTheBarsShowsOrAControlWithItsCommandDoes) {
 
 // The Sun and Moon altitude gauge stands at the left edge (x0 = 10 where the window is tall
 // enough, right of the column of tiles on a low one, never under a tile) and keeps that place
-// while the navigation panel, the coordinates or the extra tiles are open and used, and after
-// they close.
+// while the navigation panel (with the anchor line below it), the coordinates or the extra
+// tiles are open and used, and after they close.
 TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     Maximised();
     Redraw();
@@ -968,6 +969,12 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     Find("Image291")->OnClick();  // its "+1h"
     Redraw();
     EXPECT_EQ(gauge().left(), place.left()) << "an hour stepped on the navigation panel";
+    // The Sun's next transit keeps the Sun at the centre: the anchor line that says so stands
+    // below the navigation panel, beside the column, and leaves the gauge where it is too.
+    Find("Image295")->OnClick();
+    Redraw();
+    EXPECT_TRUE(controls::IsVisible("Panel319"));
+    EXPECT_EQ(gauge().left(), place.left()) << "the Sun's transit reached on the navigation panel";
     RunCommand("Panel282Click");
     ASSERT_FALSE(controls::IsVisible("Panel274"));
     Redraw();
