@@ -93,7 +93,8 @@ void TCelvoAstro::Button3Click() {
 }
 
 // Sexagesimal text: sign and whole part in four characters, minutes, seconds cut to
-// hundredths with the decimal comma: "  12 30 56,25", " -12 30 56,25", "  -0 30 00,00".
+// hundredths with the decimal comma: "  12 30 56,25", " -12 30 56,25", "  -0 30 00,00"; an
+// angle that reads all zeros has no sign.
 void TCelvoAstro::Button6Click() {
     const long double v = AngleToFormat;
     const long double a = std::fabs(v);
@@ -121,5 +122,5 @@ void TCelvoAstro::Button6Click() {
     if (e == vcl::Int(e)) seconds += ",00";
     seconds += "000000000";
     text += " " + seconds.substr(0, 5);
-    AngleText = text;
+    AngleText = vcl::WithoutZeroSign(text, static_cast<int>(text.size()));
 }

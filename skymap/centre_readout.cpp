@@ -67,23 +67,25 @@ void TCelvoSkyMap::DrawAltitudeGauge(skymap::TLayerPaint& paint) {
     skymap::TAltitudeGauge g =
         skymap::AltitudeGauge(window_.ClientHeight(), DrawnSunAltitude, DrawnMoonAltitude, elongation,
                               paint.Sky.Instant().UT, DisplayMode == 2, PrinterColoursActive == 1, UiLanguage);
-    // The column of tiles along the left edge (with the coordinates panel that slides out
-    // beside it) stands over the map for good: on a window too low for the gauge to stay
-    // clear of it below, the gauge moves right of it. The panels the user opens over the map
-    // (the navigation panel, the date form) leave the gauge at its place, where it is again
-    // when they close.
+    // The column of tiles along the left edge (GoTo down to FUNKCJE) stands over the map for
+    // good: on a window too low for the gauge to stay clear of it below, the gauge moves right
+    // of it. What opens over the map (the navigation panel with the anchor line below it, the
+    // date form, the coordinates the column's tile slides out, FUNKCJE's extra tiles beside
+    // the column) leaves the gauge at its place, where it is again when they close.
     canvas.Font.SetSize(8);
     const int textWidth = std::max(canvas.TextWidth(g.SunText), canvas.TextWidth(g.MoonText)) + 4;
     const int gaugeWidth = std::max(26, textWidth), gaugeHeight = 272;
-    const auto leftColumn = [](const vcl::TControl& c) { return c.Height() <= 40 || c.Name == "Panel116"; };
+    static const char* const columnTiles[] = {"Panel280", "Panel297", "Panel278", "Panel143",
+                                              "Panel279", "Panel281", "Panel277", "Panel300"};
+    const auto leftColumn = [](const vcl::TControl& c) {
+        return std::any_of(std::begin(columnTiles), std::end(columnTiles),
+                           [&c](const char* tile) { return c.Name == tile; });
+    };
     int x0 = g.X0;
     for (int round = 0; round < 4; ++round) {
         int moved = x0;
         for (const vcl::TControl* c : window_.Controls()) {
-            // (the wide panels along the bottom are not the left edge's)
-            if (!c->Visible() || c->Left() >= 200 || c->Left() + c->Width() <= 0 || c->Width() > 400 ||
-                !leftColumn(*c))
-                continue;
+            if (!c->Visible() || c->Left() + c->Width() <= 0 || !leftColumn(*c)) continue;
             const bool across = c->Left() < x0 + gaugeWidth && x0 < c->Left() + c->Width();
             const bool down = c->Top() < g.Y0 + gaugeHeight && g.Y0 < c->Top() + c->Height();
             if (across && down) moved = std::max(moved, c->Left() + c->Width() + 6);

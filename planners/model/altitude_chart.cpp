@@ -16,6 +16,7 @@
 #include "state/control_text.h"
 #include "state/now_request.h"
 #include "state/tracking.h"
+#include "vcl/runtime/numtext.h"
 
 namespace planners {
 
@@ -86,7 +87,7 @@ std::string FormatChartAngle(long double value) {
     text += (m < 10 ? " 0" : " ") + std::to_string(m);
     if (s == 60) s = 59;
     text += (s < 10 ? " 0" : " ") + std::to_string(s);
-    return text;
+    return vcl::WithoutZeroSign(text, static_cast<int>(text.size()));
 }
 
 std::string CommaNumber(double value, bool english) {
@@ -119,14 +120,18 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8)
 }  // namespace
 
 uint32_t ChartColour(TChartColour e, bool day, uint32_t themeText) {
+    // By night the marker and the curves are pure red, at least twice the red of the
+    // brightest sky band (85) so that they stand out from every band they cross, and the
+    // curves in three steps (the Sun brightest, then the object, then the Moon) so that the
+    // legend tells them apart.
     struct TPair {
         uint32_t Night, Day;
     };
     static const TPair table[] = {
         {Rgb(17, 0, 0), Rgb(166, 202, 240)},  {Rgb(85, 0, 0), Rgb(255, 112, 112)}, {Rgb(80, 0, 0), Rgb(68, 187, 255)},
         {Rgb(80, 0, 0), Rgb(51, 170, 255)},   {Rgb(72, 0, 0), Rgb(48, 160, 244)},  {Rgb(69, 0, 0), Rgb(34, 102, 187)},
-        {Rgb(48, 0, 0), Rgb(34, 34, 128)},    {Rgb(153, 17, 0), Rgb(255, 51, 0)},  {Rgb(119, 0, 0), Rgb(153, 238, 0)},
-        {Rgb(153, 85, 0), Rgb(255, 221, 0)},  {Rgb(34, 68, 0), Rgb(255, 153, 153)}, {0, Rgb(153, 238, 0)},
+        {Rgb(48, 0, 0), Rgb(34, 34, 128)},    {Rgb(255, 0, 0), Rgb(255, 51, 0)},   {Rgb(210, 0, 0), Rgb(153, 238, 0)},
+        {Rgb(255, 0, 0), Rgb(255, 221, 0)},   {Rgb(170, 0, 0), Rgb(255, 153, 153)}, {0, Rgb(153, 238, 0)},
         {Rgb(153, 85, 0), Rgb(187, 136, 0)},  {Rgb(34, 68, 0), Rgb(187, 102, 102)}, {0, Rgb(102, 170, 0)},
     };
     const TPair& p = table[static_cast<int>(e)];

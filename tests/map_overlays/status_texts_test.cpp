@@ -106,6 +106,16 @@ TEST_F(ClockCaptions, CentreCaptionsBelowTheHorizon) {
     EXPECT_EQ(e.Altitude, "Alt = -5.0");
     EXPECT_EQ(e.Declination, "Declination     =   12 00 00.00");
     EXPECT_EQ(e.RightAscension, "Right ascension =   11 38 25.95");
+    // A centre a hair west of the meridian on the horizon (the Sun's transit reached by its
+    // jump) reads zero, not minus zero, in every read-out of it.
+    ViewAltitude = -0.04L;
+    CentreAzimuth = -0.02L;
+    skymap::ShowCentreCaptions();
+    for (const char* label : {"Label458", "Label459", "Label711", "Label709", "Label200", "Label201", "Label213", "Label214"})
+        EXPECT_EQ(Text(label).find('-'), std::string::npos) << label << " \"" << Text(label) << "\"";
+    const skymap::TCentreReadout z = skymap::CentreReadout(-0.04L, -0.01L, "   0 00 00,00", "   0 00 00,00");
+    EXPECT_EQ(z.Altitude, "Wys = 0.0");
+    EXPECT_EQ(z.Azimuth, "Azy = 0.0");
 }
 
 TEST(AltitudeGauge, PlacesAndColoursTheDiscs) {

@@ -152,7 +152,8 @@ TEST_F(AltitudeChart, AngleTexts) {
         long double Value;
         const char* Text;
     } cases[] = {{5.11916667L, "   5 07 09"}, {-23.5L, " -23 30 00"}, {-5.5L, "  -5 30 00"},
-                 {123.0L, " 123 00 00"},   {-123.25L, "-123 15 00"}, {0.99999L, "   0 59 59"}};
+                 {123.0L, " 123 00 00"},   {-123.25L, "-123 15 00"}, {0.99999L, "   0 59 59"},
+                 {-0.0001L, "   0 00 00"}};
     for (const auto& c : cases) EXPECT_EQ(FormatChartAngle(c.Value), c.Text) << static_cast<double>(c.Value);
     EXPECT_EQ(CommaNumber(23), "23");
     EXPECT_EQ(CommaNumber(23.4), "23,4");
@@ -188,6 +189,33 @@ TEST_F(AltitudeChart, SkyBandSteps) {
     for (const auto& c : cases) EXPECT_EQ(BandStep(c.Sun), c.Step) << c.Sun;
     EXPECT_EQ(ChartColour(TChartColour::Band0, true, 0), 0xF0CAA6u);
     EXPECT_EQ(ChartColour(TChartColour::ObjectText, false, 0x99), 0x99u);
+}
+
+// By night the curves and the instant's marker are pure red and at least twice as bright in
+// red as every sky band they cross (in light, through the screen's gamma, more than four
+// times the band's), and the three curves keep apart from one another; by day they keep
+// their own colours.
+TEST_F(AltitudeChart, NightCurvesStandOutFromTheBands) {
+    const struct {
+        TChartColour Line;
+        uint32_t Day;
+    } lines[] = {{TChartColour::Marker, 0x0033FF},
+                 {TChartColour::Object, 0x00EE99},
+                 {TChartColour::Sun, 0x00DDFF},
+                 {TChartColour::Moon, 0x9999FF}};
+    for (const auto& l : lines) {
+        const uint32_t night = ChartColour(l.Line, false, 0x0000FF);
+        EXPECT_EQ(night & 0xFFFF00, 0u) << static_cast<int>(l.Line) << ": not pure red";
+        for (int band = 0; band <= 6; ++band) {
+            const uint32_t b = ChartColour(static_cast<TChartColour>(band), false, 0x0000FF);
+            EXPECT_GE(night & 0xFF, 2 * (b & 0xFF)) << static_cast<int>(l.Line) << " over band " << band;
+        }
+        EXPECT_EQ(ChartColour(l.Line, true, 0), l.Day) << static_cast<int>(l.Line);
+    }
+    const int object = ChartColour(TChartColour::Object, false, 0) & 0xFF;
+    const int sun = ChartColour(TChartColour::Sun, false, 0) & 0xFF;
+    const int moon = ChartColour(TChartColour::Moon, false, 0) & 0xFF;
+    for (const int gap : {std::abs(object - sun), std::abs(object - moon), std::abs(sun - moon)}) EXPECT_GE(gap, 40);
 }
 
 TEST_F(AltitudeChart, PickBandAndHalfHours) {

@@ -195,6 +195,11 @@ TEST(NumText, ParsesAndFormats) {
     EXPECT_EQ(FixedStr(2451545.0, 14, 5), " 2451545.00000");
     EXPECT_EQ(FixedStr(-3.14159, 8, 2), "   -3.14");
     EXPECT_EQ(FixedStr(7, 1, 0), "7");
+    // A value that rounds to zero is written without a sign, in its width.
+    EXPECT_EQ(FixedStr(-0.04L, 7, 1), "    0.0");
+    EXPECT_EQ(FixedStr(-0.0L, 0, 1), "0.0");
+    EXPECT_EQ(FixedStr(-0.4L, 3, 0), "  0");
+    EXPECT_EQ(FixedStr(-0.06L, 5, 1), " -0.1");
     EXPECT_EQ(PointsToCommas("1.5"), "1,5");
     // The decimal sign of the language: only a comma between two digits is a decimal comma.
     EXPECT_EQ(DecimalsInLanguage("do 6,5 mag, -0,25", true), "do 6.5 mag, -0.25");

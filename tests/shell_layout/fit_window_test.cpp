@@ -125,6 +125,14 @@ bool Beyond(const std::string& name) {
     return false;
 }
 
+// What the user opens at the left edge over the map's altitude gauge, which keeps its place
+// under it: the navigation panel with the anchor line below it, the centre's coordinates their
+// tile slides out, FUNKCJE's extra tiles.
+bool OpenedOverTheGauge(const std::string& name) {
+    return name == "Panel274" || name == "Panel319" || name == "Panel116" || std::any_of(std::begin(ExtraFunctionTiles), std::end(ExtraFunctionTiles),
+                                             [&name](const char* tile) { return name == tile; });
+}
+
 bool Intended(const std::string& a, const std::string& b) {
     for (const TOverlay& o : kIntendedOverlays) {
         if (o.LowerThan > 0 && Celvo->ClientHeight() >= o.LowerThan) continue;
@@ -234,6 +242,7 @@ public:
             if (box.isEmpty()) continue;
             for (const vcl::TControl* c : window.Controls()) {
                 if (!c->Visible() || Intended(c->Name, "map")) continue;
+                if (f.Name == "altitude gauge" && OpenedOverTheGauge(c->Name)) continue;
                 if (BoxOf(*c).intersected(client).intersects(box))
                     Fault(NameOf(*c) + " " + Describe(BoxOf(*c)) + " lies over the map's " + f.Name + " " +
                           Describe(box));
@@ -944,7 +953,8 @@ TEST_P(FitWindow, EveryControlOfTheBarsShowsOrAControlWithItsCommandDoes) {
 
 // The Sun and Moon altitude gauge stands at the left edge (x0 = 10 where the window is tall
 // enough, right of the column of tiles on a low one, never under a tile) and keeps that place
-// while the navigation panel is open and used, and after it closes.
+// while the navigation panel (with the anchor line below it), the coordinates or the extra
+// tiles are open and used, and after they close.
 TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     Maximised();
     Redraw();
@@ -965,10 +975,31 @@ TEST_P(FitWindow, TheAltitudeGaugeKeepsItsPlaceBesideTheNavigationPanel) {
     Find("Image291")->OnClick();  // its "+1h"
     Redraw();
     EXPECT_EQ(gauge().left(), place.left()) << "an hour stepped on the navigation panel";
+    // The Sun's next transit keeps the Sun at the centre: the anchor line that says so stands
+    // below the navigation panel, beside the column, and leaves the gauge where it is too.
+    Find("Image295")->OnClick();
+    Redraw();
+    EXPECT_TRUE(controls::IsVisible("Panel319"));
+    EXPECT_EQ(gauge().left(), place.left()) << "the Sun's transit reached on the navigation panel";
     RunCommand("Panel282Click");
     ASSERT_FALSE(controls::IsVisible("Panel274"));
     Redraw();
     EXPECT_EQ(gauge().left(), place.left()) << "the navigation panel closed";
+    // Nor does the centre's coordinates panel its tile slides in, nor FUNKCJE's extra tiles:
+    // opened by the user, they may lie over the gauge, which stays where it was.
+    Celvo->Panel277Click();
+    Redraw();
+    ASSERT_GE(Find("Panel116")->Left(), 0);
+    EXPECT_EQ(gauge(), place) << "the coordinates shown";
+    Celvo->Panel300Click();
+    Redraw();
+    EXPECT_EQ(gauge(), place) << "the coordinates and the extra tiles shown";
+    Celvo->Panel277Click();
+    Redraw();
+    EXPECT_EQ(gauge(), place) << "the extra tiles shown";
+    Celvo->Panel300Click();
+    Redraw();
+    EXPECT_EQ(gauge(), place) << "both closed";
 }
 
 // Every picture of the main window's buttons, tiles and launchers is shown at its own size,

@@ -220,7 +220,15 @@ std::string FixedStr(long double x, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     char buf[128];
     std::snprintf(buf, sizeof buf, "%*.*Lf", width, decimals, x);
-    return buf;
+    return WithoutZeroSign(buf, width);
+}
+
+std::string WithoutZeroSign(std::string text, int width) {
+    const size_t minus = text.find('-');
+    if (minus == std::string::npos || text.find_first_of("123456789") != std::string::npos) return text;
+    text.erase(minus, 1);
+    if (static_cast<int>(text.size()) < width) text.insert(0, 1, ' ');
+    return text;
 }
 
 std::string PointsToCommas(std::string_view text) {

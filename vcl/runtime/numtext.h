@@ -38,8 +38,12 @@ decltype(auto) ReadAtFileLine(std::string_view file, long line, F&& read) {
         throw EConvertError(e.what() + where);
     }
 }
-// Str(x:width:decimals): fixed notation with a point, right-aligned with blanks.
+// Str(x:width:decimals): fixed notation with a point, right-aligned with blanks; a value that
+// rounds to zero is written without a sign ("0.0", not "-0.0").
 std::string FixedStr(long double x, int width, int decimals);
+// A number's text whose digits are all zero without its minus sign, kept right-aligned in
+// `width` characters ("   -0.0" -> "    0.0"); any other text as it is.
+std::string WithoutZeroSign(std::string text, int width = 0);
 // Typed points become commas (number fields).
 std::string PointsToCommas(std::string_view text);
 // A text with numbers as the language shows them: Polish keeps the decimal comma, English

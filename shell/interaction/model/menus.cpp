@@ -108,8 +108,8 @@ void TCelvoInteractionCommands::Panel300Click() {
     for (const char* tile : ExtraFunctionTiles) controls::SetVisible(tile, true);
     controls::SetVisible("Panel297", true);
     PlaceShownCoordinates();
-    // The map's furniture at the left edge (the Sun and Moon altitude gauge) moves clear of
-    // the tiles only when the map is drawn again.
+    // The anchor line beside the column moves clear of the tiles only when the map is drawn
+    // again.
     RedrawSkyMap();
 }
 
