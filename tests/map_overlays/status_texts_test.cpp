@@ -114,8 +114,8 @@ TEST_F(ClockCaptions, CentreCaptionsBelowTheHorizon) {
     for (const char* label : {"Label458", "Label459", "Label711", "Label709", "Label200", "Label201", "Label213", "Label214"})
         EXPECT_EQ(Text(label).find('-'), std::string::npos) << label << " \"" << Text(label) << "\"";
     const skymap::TCentreReadout z = skymap::CentreReadout(-0.04L, -0.01L, "   0 00 00,00", "   0 00 00,00");
-    EXPECT_EQ(z.Altitude, "Wys = 0.0");
-    EXPECT_EQ(z.Azimuth, "Azy = 0.0");
+    EXPECT_EQ(z.Altitude, "Wys = 0,0");
+    EXPECT_EQ(z.Azimuth, "Azy = 0,0");
 }
 
 TEST(AltitudeGauge, PlacesAndColoursTheDiscs) {
