@@ -381,6 +381,8 @@ void TCelvoAppearance::ShowLanguageInForce() {
     if (controls::IsVisible("Panel436")) RunCommand("DateSetterButtonsInLanguage");
     // The telescope calculator's results, shown or kept for its next opening.
     TelescopeResultsInLanguage();
+    // The information list of a right click, kept open, listed again in the language.
+    RunCommand("InformationListInLanguage");
     // The measured distance, shown, in the words of the language.
     if (controls::IsVisible("Panel11")) RunCommand("DistanceInLanguage");
     // The landmark search's last result keeps its figure after the word of the language.

@@ -260,7 +260,7 @@ TReviewPicture ReviewPicture(std::string_view line, int cx, int cy, const std::s
     p.Percent = IlluminatedPercent(line);
     p.Date = Cols(line, 1, 10);
     p.Time = Cols(line, 13, 20) + " UT";
-    p.Magnitude = vcl::DecimalsInLanguage(Cols(line, 36, 39) + " mag", english);
+    p.Magnitude = vcl::NumberInLanguage(Cols(line, 36, 39), english) + " mag";
     p.Cusp = Cols(line, 67, 70);
     p.Eclipse = Col(line, 52) == 'E';
     const auto round = [](long double v) { return static_cast<int>(vcl::Round(v)); };

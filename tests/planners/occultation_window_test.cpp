@@ -380,7 +380,7 @@ TEST_F(OccultationReview, TheDiscWithItsPhaseAndTheStar) {
     Review(Listed()[0]);  // Jan 5, 45 % waxing, cusp angle 05 N
     EXPECT_EQ(review->Label4->Caption(), "2025 01 05");
     EXPECT_EQ(review->Label5->Caption(), "03 04 09 UT");
-    EXPECT_EQ(review->Label6->Caption(), " 0.9 mag");
+    EXPECT_EQ(review->Label6->Caption(), " 0,9 mag");
     EXPECT_EQ(review->Label8->Caption(), " 05N");
     EXPECT_EQ(review->Label7->Caption(), "WARSZAWA");
     EXPECT_EQ(review->Panel3->Caption(), "Ustaw ten czas");

@@ -370,11 +370,13 @@ TEST(OccultationReview, EventDuringALunarEclipse) {
     EXPECT_EQ(pl.EclipseCaption, "Zaćmienie Księżyca");
     EXPECT_EQ(pl.Cusp, "Kąt od zenitu =  40       Zjawisko = odkrycie");
     EXPECT_EQ(pl.AxisCaption, "PA - kąt od bieguna");
+    EXPECT_EQ(pl.Magnitude, " 2,1 mag");  // as the list shows it, whichever sign the line carries
     EXPECT_EQ(pl.EclipseStar, (TPoint{400 - 112 - 7, 300 - 134 - 7}));
     const TReviewPicture en = ReviewPicture(l, 400, 300, "english");
     EXPECT_EQ(en.EclipseCaption, "Lunar eclipse");
     EXPECT_EQ(en.Cusp, "From Zenith ->  40       Ph = R");
     EXPECT_EQ(en.AxisCaption, "PA - Angle to the North Pole");
+    EXPECT_EQ(en.Magnitude, " 2.1 mag");
     l[22] = 'M';
     EXPECT_EQ(ReviewPicture(l, 400, 300, "polski").Cusp, "Kąt od zenitu =  40       Zjawisko = minięcie");
     l.replace(75, 3, " ab");

@@ -74,6 +74,21 @@ TEST_F(InformationWindow, ARightClickNearTheOrionNebulaListsItAndItsNotesAndPhot
     ASSERT_TRUE(MemoHas("NGC 1976")) << MemoText();
     EXPECT_TRUE(Named(*Celvo, "Panel126")->Visible());
 
+    // The language switched with the list open, and the map drawn again: the same click's list
+    // in English, as a right click in English makes it, and back in Polish likewise.
+    const std::vector<std::string> polish = controls::GetLines("Memo3");
+    Celvo->Label221Click();  // F4
+    Celvo->Button1Click();
+    const std::vector<std::string> switched = controls::GetLines("Memo3");
+    EXPECT_EQ(controls::GetText("Panel434"), "INFORMATION - several objects - right click");
+    guitest::Click(Celvo->Widget(), QPoint(MapCentreX, MapCentreY), Qt::RightButton);
+    EXPECT_EQ(switched, controls::GetLines("Memo3"));
+    EXPECT_NE(switched, polish);
+    Celvo->Label221Click();
+    Celvo->Button1Click();
+    EXPECT_EQ(controls::GetLines("Memo3"), polish);
+    EXPECT_EQ(vcl::ReadAllLines("./roboczy.txt"), polish);
+
     // "S": the NGC notes of the listed objects, the Orion Nebula's among them.
     static_cast<vcl::TForm*>(Celvo)->SetKeyPreview(true);
     Key(Qt::Key_S, "s");

@@ -269,6 +269,8 @@ public:
     // over it does, whichever part gave it the hint); the hint table's hint of the control the
     // line last named when that writes nothing. No text of the other language stays.
     void ShowHintAgain();
+    // A right click's list, open, listed again in the language in force.
+    void InformationListInLanguage();
 
 protected:
     // --- what only the window can do ------------------------------------------------------
@@ -291,6 +293,7 @@ private:
     // mouse.cpp
     void LeftPress(int x, int y);
     void RightPress();
+    void ListObjectsAt(int32_t x, int32_t y);  // the objects about a map point in Memo3, kept
     void ShowInformationPanel();  // placed by the window's layout, then shown
     void MiddlePress();
     void OpenCrossDescriptions(int x, int y);

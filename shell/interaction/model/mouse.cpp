@@ -190,9 +190,16 @@ void TCelvoInteractionCommands::RightPress() {
     c.SetText("Panel434", UiLanguage == "english" ? "INFORMATION - several objects - right click"
                                                   : "INFORMACJE - kilka obiektów - kliknij prawym");
     for (const char* p : {"Panel129", "Panel362", "Panel363"}) c.SetVisible(p, true);
+    ListObjectsAt(LastClickX, LastClickY);
+}
+
+// The objects around a point of the map listed in Memo3 by a redraw, and the list kept while
+// the panel stays open.
+void TCelvoInteractionCommands::ListObjectsAt(int32_t x, int32_t y) {
+    TControls& c = Controls();
     const int32_t remembered = InfoBoxSize;
     InfoBoxSize = c.GetValue("SpinEdit18");
-    InfoClick = {InfoBoxSize, LastClickX, LastClickY};
+    InfoClick = {InfoBoxSize, x, y};
     struct Restore {
         int32_t size;
         ~Restore() {
@@ -205,6 +212,15 @@ void TCelvoInteractionCommands::RightPress() {
     RunCommand("Label65Click");
     // The list this click made is the one the photograph button tests after it.
     vcl::WriteAnyLines("./roboczy.txt", c.GetLines("Memo3"));
+}
+
+// A click's list kept open is listed again in the language now in force: its lines are the
+// redraw's, worded and with the decimal sign of the language.
+void TCelvoInteractionCommands::InformationListInLanguage() {
+    if (!skymap::InfoListStays(Controls().IsVisible("Panel126"))) return;
+    Controls().SetText("Panel434", UiLanguage == "english" ? "INFORMATION - several objects - right click"
+                                                           : "INFORMACJE - kilka obiektów - kliknij prawym");
+    ListObjectsAt(InfoClick.X, InfoClick.Y);
 }
 
 void TCelvoInteractionCommands::LeftPress(int x, int y) {

@@ -15,6 +15,7 @@ void RegisterInteractionCommands(TCelvoInteractionCommands& part, cmd::TCommandR
     // The Saturn window, which the command bar's "Saturn" and its icon open too.
     registry.Register("Label134Click", [p] { p->Label134Click(); });
     registry.Register("ShowHintAgain", [p] { p->ShowHintAgain(); });
+    registry.Register("InformationListInLanguage", [p] { p->InformationListInLanguage(); });
     // The measured distance in the language now in force (the map writes it too).
     registry.Register("DistanceInLanguage", [] {
         controls::SetText("Label108", interaction::DistanceCaptionInLanguage(controls::GetText("Label108"), UiLanguage));
