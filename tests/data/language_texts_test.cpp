@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <map>
 #include <string>
@@ -280,3 +281,21 @@ TEST(LanguageTexts, TheStarInformationExplainsTheFieldsInTwoOrThreeLines) {
 }
 
 }  // namespace
+
+// The site editor's help writes its example numbers as its reader writes them: the Polish
+// help with the decimal comma, the English one with the point (the editor takes both).
+TEST(LanguageTexts, TheSiteEditorHelpsWriteNumbersWithTheirLanguagesDecimalSign) {
+    struct TCase {
+        const char* file;
+        char foreign;  // the other language's sign
+    };
+    for (const TCase& c : {TCase{"hor_edit_pol.txt", '.'}, TCase{"hor_edit_eng.txt", ','}}) {
+        const std::vector<std::string> lines = Utf8Lines(c.file);
+        ASSERT_FALSE(lines.empty()) << c.file;
+        for (const std::string& line : lines)
+            for (size_t i = 1; i + 1 < line.size(); ++i)
+                EXPECT_FALSE(line[i] == c.foreign && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(line[i + 1])))
+                    << c.file << ": " << line;
+    }
+}
