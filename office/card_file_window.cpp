@@ -48,7 +48,11 @@ TKartot::TKartot() {
     Label20->Font.SetStyle(vcl::fsBold);
     Label20->Font.SetColor(kCardMaroon);
     Label24 = MakeLabel(this, "Label24", "", 994, 13);
-    MakeLabel(this, "Label23", "Element", 660, 13);
+    const vcl::TLabel* element = MakeLabel(this, "Label23", "Element", 660, 13);
+    // The heading keeps to the room before "Element"; a long title ends in "…".
+    Label20->SetAutoSize(false);
+    Label20->SetWidth(element->Left() - 8 - Label20->Left());
+    Label20->SetEllipsisPosition(vcl::epEndEllipsis);
     SpinEdit11 = MakeSpin(this, "SpinEdit11", 716, 9, 66, 1, office::CardItemCapacity, 1);
     SpinEdit11->OnChange = [this] { SpinEdit11Change(); };
     MakeButton(this, "Button27", "pocz", 788, 8, 50, [this] { Button27Click(); });
@@ -86,6 +90,7 @@ TKartot::TKartot() {
         const int column = (k - 1) / 4, row = (k - 1) % 4;
         auto* radio = vcl::MakeControl<vcl::TRadioButton>(GroupBox1, "RadioButton" + std::to_string(k), 10 + 172 * column,
                                               20 + 25 * row, 165, 20);
+        radio->SetEllipsisPosition(vcl::epEndEllipsis);  // a long title ends in "…"
         radio->SetCursor(vcl::crHandPoint);
         radio->OnClick = [this, k] { RadioButtonClick(k); };
         RadioButtons[static_cast<size_t>(k - 1)] = radio;

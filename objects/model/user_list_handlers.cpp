@@ -274,6 +274,11 @@ void TCelvoObjectCommands::Panel268Click() {
     // The label record is made, and its file found, before anything is written.
     std::string record;
     if (controls::IsChecked("CheckBox82")) {
+        // The chart generator reads the magnitude from four columns with one decimal.
+        if (objects::StarLabelMagnitude(controls::GetText("Edit113")).empty())
+            throw vcl::EConvertError((english ? "Magnitude must lie within -9.9 .. 99.9: "
+                                              : "Jasność musi leżeć w -9,9 .. 99,9: ") +
+                                     controls::GetText("Edit113"));
         record = objects::StarLabelRecord(ra, dec, controls::GetText("Edit113"), name);
         if (!vcl::FileExists(objects::StarLabelFile))
             throw vcl::EInOutError((english ? "The chart label file is missing: " : "Brak pliku opisów mapy: ") +

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/columns.h"
+#include "vcl/runtime/errors.h"
 #include "vcl/runtime/numtext.h"
 
 namespace objects {
@@ -43,6 +44,12 @@ std::string UserObjectLine(std::string_view language, long double raHours, long 
     return start + UserRaField(raHours) + " " + UserDecField(decDegrees) + "  " + std::string(name);
 }
 
+std::string StarLabelMagnitude(std::string_view magnitude) {
+    const std::string m = vcl::FixedStr(vcl::StrToFloat(vcl::PointsToCommas(magnitude)), 4, 1);
+    if (m.size() != 4 || m[2] != '.') return {};
+    return m.substr(0, 2) + "," + m.substr(3, 1);
+}
+
 std::string StarLabelRecord(long double raHours, long double decDegrees, std::string_view magnitude,
                             std::string_view name) {
     // Whole milliseconds of time and of arc, so that typed seconds come back as typed.
@@ -55,7 +62,8 @@ std::string StarLabelRecord(long double raHours, long double decDegrees, std::st
         minutes = 0;
         ++degrees;
     }
-    const std::string m = vcl::FixedStr(vcl::StrToFloat(vcl::PointsToCommas(magnitude)), 4, 1);
+    const std::string m = StarLabelMagnitude(magnitude);
+    if (m.empty()) throw vcl::EConvertError("Magnitude out of -9,9 .. 99,9: " + std::string(magnitude));
     std::string label(Cols(name, 1, 18));
     size_t chars = 0;
     for (char c : label)
@@ -63,7 +71,7 @@ std::string StarLabelRecord(long double raHours, long double decDegrees, std::st
     label += std::string(18 - chars, ' ');
     return "          OBGWI  " + TwoDigits(raMs / 3600000) + " " + TwoDigits(raMs / 60000 % 60) + "," +
            vcl::IntToStr(raMs % 60000 / 6000) + " " + (std::signbit(decDegrees) ? "-" : "+") + TwoDigits(degrees) +
-           " " + TwoDigits(minutes) + "  " + m.substr(0, 2) + "," + m.substr(3, 1) + std::string(45, ' ') + label +
+           " " + TwoDigits(minutes) + "  " + m + std::string(45, ' ') + label +
            "-03+00";
 }
 

@@ -22,11 +22,17 @@ std::string DecimalsOfLanguage(std::string_view text, std::string_view language)
 std::string UserObjectLine(std::string_view language, long double raHours, long double decDegrees,
                            std::string_view name);
 
+// The magnitude's four columns of the star label record: one decimal, right-aligned, with a
+// decimal comma (" 4,4", "-1,5", "99,9"); empty when the rounded value does not fit them
+// (below -9,9 or above 99,9). A text that is not a number raises vcl::EConvertError.
+std::string StarLabelMagnitude(std::string_view magnitude);
+
 // The star label record of an object at raHours, decDegrees: "OBGWI", the right ascension
 // in hours, minutes and tenths of a minute (cut), the declination's sign, degrees and minutes
 // (seconds above 30 round the minute up, 60 minutes carry into the degrees), the magnitude
-// with one decimal (a text that is not a number raises vcl::EConvertError), the first 18
-// characters of the name in columns 83-100 and the label offsets "-03+00".
+// as StarLabelMagnitude gives it (one that does not fit, or a text that is not a number,
+// raises vcl::EConvertError), the first 18 characters of the name in columns 83-100 and the
+// label offsets "-03+00".
 std::string StarLabelRecord(long double raHours, long double decDegrees, std::string_view magnitude,
                             std::string_view name);
 

@@ -198,6 +198,36 @@ TEST_F(UserList, TheStarLabelRecordIsAppendedAndAMissingLabelFileWritesNothing) 
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[1].substr(0, 37), "          OBGWI  02 00,0 -00 30   3,5");
     EXPECT_EQ(SavedList().size(), 1u);
+
+    // The magnitude has four columns with one decimal: what fits is written as it always was,
+    // anything else is refused before either file changes.
+    const struct {
+        const char* typed;
+        const char* field;  // columns 34-37, or nullptr when refused
+    } magnitudes[] = {{"4,37", " 4,4"}, {"-1,5", "-1,5"}, {"0", " 0,0"},    {"99.9", "99,9"}, {"-9,9", "-9,9"},
+                      {"-12,5", nullptr}, {"100", nullptr}, {"-10", nullptr}, {"99,96", nullptr}};
+    for (const char* language : {"polski", "english"}) {
+        UiLanguage = language;
+        for (const auto& c : magnitudes) {
+            const std::string list = folder.Get("user_list.txt"), label = folder.Get("NGC_Messier_IC_tot.txt");
+            controls::SetText("Edit113", c.typed);
+            if (c.field) {
+                w.Panel268Click();
+                EXPECT_EQ(vcl::ReadAllLines("./NGC_Messier_IC_tot.txt").back().substr(33, 4), c.field) << c.typed;
+                continue;
+            }
+            try {
+                w.Panel268Click();
+                ADD_FAILURE() << c.typed << " accepted";
+            } catch (const vcl::EConvertError& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string(language) == "english" ? "Magnitude" : "Jasność"),
+                          std::string::npos)
+                    << e.what();
+            }
+            EXPECT_EQ(folder.Get("user_list.txt"), list) << c.typed;
+            EXPECT_EQ(folder.Get("NGC_Messier_IC_tot.txt"), label) << c.typed;
+        }
+    }
 }
 
 // --- centring on a line -------------------------------------------------------------------

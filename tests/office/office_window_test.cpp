@@ -544,6 +544,22 @@ TEST_F(OfficeWindow, TheCardFileWindowOpensLockedKeepsItemsAndSavesAtItsCloseBox
     InCardFileWindow([&] {  // card file 1 again, as saved
         EXPECT_EQ(Kartot->Label20->Caption(), "Adresy");
         EXPECT_EQ(Kartot->ItemEdits[0]->Text(), "Kowalski");
+        // A long title: the heading keeps to its room before "Element" and the item number,
+        // and it and the card file's radio button end in "…".
+        const std::string title = "Adresy znajomych astronomów z kół miłośników nieba w całej Polsce";
+        Kartot->Edit10->SetText(title);
+        EXPECT_EQ(Kartot->Label20->Caption(), "KARTOTEKA - " + title);
+        const auto box = [](const vcl::TControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+        for (const char* neighbour : {"Label23", "SpinEdit11"}) {
+            const vcl::TControl* c = vcl::FindControl(*Kartot, neighbour);
+            ASSERT_NE(c, nullptr);
+            EXPECT_FALSE(box(Kartot->Label20).intersects(box(c))) << neighbour;
+        }
+        const std::vector<std::string> shown = Kartot->Label20->ShownLines();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].ends_with("\u2026")) << shown[0];
+        EXPECT_EQ(Kartot->RadioButtons[0]->Caption(), title);
+        EXPECT_TRUE(Kartot->RadioButtons[0]->ShownCaption().ends_with("\u2026")) << Kartot->RadioButtons[0]->ShownCaption();
         Kartot->Button1->OnClick();
     });
     EXPECT_FALSE(Kartot->Visible());
