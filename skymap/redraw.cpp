@@ -28,6 +28,7 @@
 #include "state/tracking.h"
 #include "state/view_settings.h"
 #include "skymap/model/display_flags.h"
+#include "skymap/model/moon_layer.h"
 #include "skymap/model/planets.h"
 #include "skymap/model/redraw_state.h"
 #include "skymap/model/view.h"
@@ -165,6 +166,7 @@ void TCelvoSkyMap::Button1Click() {
     SunEqRA = PlanetRA[SunSlot];
     SunEqDec = PlanetDec[SunSlot];
     DrawnSunAltitude = ObjectAltitude;
+    skymap::PlaceMoonFor(DisplayedSkyContext());  // the Moon up or not, for the sky colours
 
     ChooseSkyColours();                    // 23
     PrepareBitmap();                       // 24
@@ -372,6 +374,8 @@ void TCelvoSkyMap::DrawLayers(const sky::TSkyContext& displayed, const sky::TPos
     if (ShowEcliptic != 0 && !nvo) Layer("DrawEcliptic", &TCelvoSkyMap::DrawEcliptic);
     skymap::HidePlanetMarkers();  // every redraw, before the gate: no marker outlives its redraw
     if (ShowPlanets == 1 && !nvo) Layer("DrawPlanetsAndMoon", &TCelvoSkyMap::DrawPlanetsAndMoon);
+    // Without the Moon's layer the gauge still reads the Moon of the sky drawn.
+    else layerErrors_.Run("PlaceMoonFor", [&sky] { skymap::PlaceMoonFor(sky); });
     if (ShowPlanets == 0) Layer("DrawSunAlone", &TCelvoSkyMap::DrawSunAlone);
     if (ShowMeteorShowers != 0) Layer("DrawMeteorShowers", &TCelvoSkyMap::DrawMeteorShowers);
     if (DistanceMeasuring.On != 0) Layer("DrawDistanceLine", &TCelvoSkyMap::DrawDistanceLine);

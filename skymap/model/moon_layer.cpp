@@ -186,6 +186,13 @@ std::vector<TMapPoint> MoonPhasePolygon(int32_t x0, int32_t y0, int32_t r, long 
     return points;
 }
 
+void PlaceMoonFor(const sky::TSkyContext& sky) {
+    const TMoonPlaces m = MoonPlacesAt(sky);
+    MoonTopoPosition = m.Topo;
+    const TObjectAltAz h = ObjectAltAz(sky.Frame, m.Topo.RA, m.Topo.Dec);
+    DrawnMoonAltitude = h.Geometric + h.Refraction;  // as the Moon's layer leaves it
+}
+
 TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick) {
     return ComputeMoonLayer(DisplayedSkyContext(), colours, pick);
 }

@@ -83,6 +83,11 @@ struct TMoonItem {
     int32_t PhaseColour = 0;
 };
 
+// The Moon's topocentric place and altitude at a sky's instant and site (MoonTopoPosition,
+// DrawnMoonAltitude), whether or not the Moon is drawn: the altitude gauge and the sky
+// colours read them every redraw.
+void PlaceMoonFor(const sky::TSkyContext& sky);
+
 // The Moon step after the planets: computes the Moon, its marker, its results and
 // information lines, and returns what to paint.
 TMoonItem ComputeMoonLayer(const TMoonColours& colours, const TPickPoint& pick);

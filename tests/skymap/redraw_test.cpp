@@ -3,6 +3,7 @@
 // working through the window's own controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "state/colours.h"
@@ -114,6 +115,25 @@ TEST_F(Redraw, DaySkyColourFollowsTheSunAndAlwaysNightKeepsItDark) {
     window.Button1Click();
     EXPECT_EQ(ThemeBackColour, 0);
     EXPECT_EQ(window.MapBitmap().Canvas().Pixel(3, 3), 0);
+}
+
+// The gauge and the sky colours read the Moon's altitude at the instant drawn, also while
+// the planets and the Moon are hidden.
+TEST_F(Redraw, TheMoonsAltitudeFollowsTheInstantWithThePlanetsHidden) {
+    ShowLayer73 = 1;
+    for (const int planets : {1, 0}) {
+        ShowPlanets = planets;
+        CurrentJD = 2460325.3333333;
+        window.Button1Click();
+        const long double before = DrawnMoonAltitude;
+        for (int step = 1; step <= 3; ++step) {
+            CurrentJD += 1.0L / 24.0L;
+            window.Button1Click();
+            Astro()->Button84Click();  // the Moon at the displayed instant, by its own path
+            EXPECT_NEAR(static_cast<double>(DrawnMoonAltitude), MoonAltitude, 1e-6) << planets << " " << step;
+        }
+        EXPECT_GT(std::abs(static_cast<double>(DrawnMoonAltitude - before)), 5) << planets;
+    }
 }
 
 TEST_F(Redraw, SavesTheMapOnRequestOnly) {
