@@ -406,7 +406,7 @@ std::string SmallAsterismCaption(std::string_view line, const std::string& langu
         {24, "Cross", "CROSSBOW"},
         {24, "DNA", "DNA STRAND"},
         {24, "Lucky", "LUCKY 7"},
-        {24, "Ally", "ALLY`S BRAID"},
+        {24, "Ally", "ALLY's BRAID"},
         {24, "Sperma", "SPERMATOZOON"},
         {24, "Backward", "BACKWARD 5"},
     };

@@ -119,6 +119,8 @@ TEST_F(ConstellationsTest, SmallAsterismCaptionsAndSize) {
     EXPECT_EQ(SmallAsterismCaption(belt, "english"), "ORION's BELT");
     const std::string sword = "3 ASTER  05 352-05 00  Orion's Sword                  60";
     EXPECT_EQ(SmallAsterismCaption(sword, "english"), "ORION's SWORD");
+    // Every English possessive is written with the apostrophe.
+    EXPECT_EQ(SmallAsterismCaption("3 ASTER  04 000+35 00  Ally's Braid", "english"), "ALLY's BRAID");
     EXPECT_EQ(SmallAsterismCaption("3 ASTER  05 362-01 12  Pas Oriona", "polski"), "PAS ORIONA");
     EXPECT_EQ(SmallAsterismCaption("3 ASTER  01 195+58 17  E.T. Cluster                 8", "english"),
               "E.T. CLUSTER");
