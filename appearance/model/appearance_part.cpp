@@ -396,6 +396,8 @@ void TCelvoAppearance::ShowLanguageInForce() {
     if (const std::string edit = controls::GetText("Panel40"); edit.size() > 8)
         controls::SetText("Panel40", (word == "english" ? "EDIT:   " : "EDYCJA: ") + edit.substr(8));
     appearance::ShowTipInLanguage();
+    // The colour editor, open, names the set its table holds in the language.
+    if (controls::IsVisible("Panel117")) SetColourTitleByState();
     // A typed place keeps the name it was given in the language left ("własna pozycja"):
     // named again, in the language now in force (a name the user typed stays as it is).
     NameTypedPlace();

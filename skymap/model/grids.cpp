@@ -228,6 +228,26 @@ TMapPoint CompassLabelOffset(TMapPoint p) {
     return {p.X > MapCentreX ? 10 : -22, p.Y > MapCentreY ? 5 : -28};
 }
 
+namespace {
+constexpr int32_t kCommandBarHeight = 44;  // the command bar's two rows along the window's bottom
+constexpr int32_t kNoticeRoom = 36;        // the night visibility mode's return notice on the bar, and its gap
+constexpr int32_t kTextHeight = 20;        // a line of the horizon font
+
+// The lowest row of the map seen whole, above the command bar and the return notice on it.
+int32_t ShownMapBottom() {
+    return 2 * MapCentreY - kCommandBarHeight - (NightVisObjMode == 1 ? kNoticeRoom : 0);
+}
+
+// A letter below a point on the window lifts, when it would reach under the command bar, to
+// stand on the bar's edge.
+TMapPoint CompassLabelAt(TMapPoint p) {
+    const TMapPoint o = CompassLabelOffset(p);
+    TMapPoint at{p.X + o.X, p.Y + o.Y};
+    if (o.Y > 0 && p.Y <= 2 * MapCentreY) at.Y = std::min(at.Y, ShownMapBottom() - kTextHeight);
+    return at;
+}
+}  // namespace
+
 THorizonRing ComputeHorizonRing() {
     static const struct {
         int q;
@@ -238,8 +258,7 @@ THorizonRing ComputeHorizonRing() {
     AltitudeCircle(0, 4320, ring.Segments, 2);
     for (const auto& c : compass) {
         const TMapPoint p = ProjectHorizontalPoint(0, c.q / 12.0L);
-        const TMapPoint o = CompassLabelOffset(p);
-        ring.Marks.push_back({p, {{p.X + o.X, p.Y + o.Y}, c.text}});
+        ring.Marks.push_back({p, {CompassLabelAt(p), c.text}});
     }
     return ring;
 }
@@ -297,6 +316,20 @@ TAltAzGrid ComputeAltAzGrid(int32_t horizonMode) {
 TViewArrow ComputeViewArrow() {
     TMapPoint base{MapCentreX, static_cast<int32_t>(vcl::Round(MapScale) + ZenithPoint.Y + 10)};
     TurnIfUpsideDown(base);
+    // With the horizon's lowest point near the window's bottom edge the arrow and its text keep
+    // whole above the command bar (and the night visibility mode's return notice on it): the
+    // arrow rises to stand on the bar's edge; the text, where it no longer fits between the
+    // horizon line and the bar, goes above the line.
+    const int32_t horizon = base.Y - 10;
+    int32_t textTop = base.Y + 24;
+    if (UpsideDownMap == 0 && base.Y < 2 * MapCentreY) {
+        const int32_t shown = ShownMapBottom();
+        base.Y = std::min(base.Y, shown - 40);
+        if (textTop + kTextHeight > shown) {
+            textTop = shown - kTextHeight;
+            if (textTop < horizon + 4) textTop = std::min(horizon - 28, textTop);
+        }
+    }
     TViewArrow arrow;
     arrow.Segments = {{base, {base.X, base.Y + 40}, 2},
                       {base, {base.X - 10, base.Y + 10}, 2},
@@ -306,16 +339,6 @@ TViewArrow ComputeViewArrow() {
     CentreAzimuth = ViewAzimuth - 90.0L;
     if (CentreAzimuth < -180.0L) CentreAzimuth = CentreAzimuth + 360.0L;
     if (CentreAzimuth > 180.0L) CentreAzimuth = CentreAzimuth - 360.0L;
-    // Beside the arrow; with the arrow's top near the window's bottom edge the text stays
-    // above the command bar there (the arrow may reach under the bar, its text not).
-    // The night visibility mode's return notice stands on the command bar: the text keeps
-    // above it too.
-    constexpr int32_t kBottomRoom = 64;  // the command bar's two rows and the text's own height
-    constexpr int32_t kNoticeRoom = 36;  // the return notice's height and its gap
-    const int32_t bottom = 2 * MapCentreY;
-    const int32_t room = kBottomRoom + (NightVisObjMode == 1 ? kNoticeRoom : 0);
-    int32_t textTop = base.Y + 24;
-    if (UpsideDownMap == 0 && base.Y < bottom) textTop = std::min(textTop, bottom - room);
     arrow.Text = {{base.X + 20, textTop},
                   (UiLanguage == "english" ? "AZ = " : "AZY = ") + vcl::DecimalsInLanguage(vcl::FloatToStr(static_cast<long double>(
                                                          vcl::Round(CentreAzimuth * 100.0L)) / 100.0L),

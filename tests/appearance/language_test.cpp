@@ -10,6 +10,7 @@
 #include "appearance/model/language.h"
 #include "core/celvo_astro.h"
 #include "core/window_globals.h"
+#include "state/colours.h"
 #include "state/control_checks.h"
 #include "state/control_lines.h"
 #include "state/control_store.h"
@@ -93,6 +94,30 @@ TEST_F(Language, TheToggleFlipsTheLanguageInForceAndEndsWithTheSettingsSave) {
         EXPECT_EQ(window.saves, saves + 1);
         EXPECT_EQ(window.redraws, 0);  // the save redraws
     }
+    // The colour editor, open, names its set again in the language now in force.
+    controls::SetVisible("Panel117", true);
+    const struct {
+        int printer, set;
+        const char* polish;
+        const char* english;
+    } titles[] = {{0, 1, "Kolory mapy", "Map colours"},
+                  {0, 2, "Kolory użytkownika 2", "User 2 colours"},
+                  {1, 1, "Kolory do druku", "Printer colours"}};
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.english);
+        PrinterColoursActive = t.printer;
+        ColourSet = t.set;
+        UiLanguage = "polski";
+        controls::SetText("Label221", "polski");
+        controls::SetText("Label268", t.polish);
+        window.Label221Click();
+        EXPECT_EQ(Text("Label268"), t.english);
+        window.Label221Click();
+        EXPECT_EQ(Text("Label268"), t.polish);
+    }
+    PrinterColoursActive = 0;
+    ColourSet = 1;
+    controls::SetVisible("Panel117", false);
     // A settings field the save refuses stops the save before its redraw: the map is redrawn
     // all the same, so that what the redraw writes (the top bar's status among it) speaks the
     // new language, and the refusal is still reported.

@@ -113,20 +113,47 @@ TEST_F(GridsTest, ArrowTextAndTheFoldOfTheViewAzimuth) {
     UiLanguage = "polski";
 }
 
-// The arrow hangs below the horizon's lowest point; its text beside it stays above the command
-// bar along the window's bottom, also when the arrow's top is close to that edge, and above the
-// night visibility mode's return notice standing on the bar.
-TEST_F(GridsTest, TheArrowTextStaysAboveTheWindowsBottomBar) {
-    const int32_t bottom = 2 * MapCentreY;
-    for (int32_t nightVisibility : {0, 1})
-        for (int32_t gap : {200, 60, 20, 5}) {
-            SCOPED_TRACE(testing::Message() << "gap " << gap << ", night visibility " << nightVisibility);
+// The arrow hangs below the horizon's lowest point with its text beside it, and the south
+// letter below its point. Near the window's bottom they keep whole above the command bar there
+// (44 pixels, and the night visibility mode's return notice of 36 standing on it), the text
+// clear of the horizon line; where there is room they stand as ever.
+TEST_F(GridsTest, TheArrowItsTextAndTheSouthLetterStayAboveTheWindowsBottomBar) {
+    constexpr int32_t kText = 20;  // a line of the horizon font
+    const struct {
+        int width, height;  // the map's client area
+        int32_t scale;
+        bool moved;  // whether anything leaves its usual place
+    } sizes[] = {
+        {1920, 1056, 1000, false}, {1366, 744, 1000, true}, {1280, 776, 1000, true},
+        {1000, 800, 250, false},   {1000, 800, 1000, true}, {1000, 800, 1130, true},
+    };
+    for (const auto& z : sizes)
+        for (int32_t nightVisibility : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << z.width << "x" << z.height << " scale " << z.scale << ", night visibility "
+                                            << nightVisibility);
             NightVisObjMode = nightVisibility;
-            MapScale = bottom - gap - 10 - ZenithPoint.Y;
+            Look(30, 90.001L, z.scale, z.width, z.height);
+            const int32_t shown = 2 * MapCentreY - 44 - (nightVisibility ? 36 : 0);
+            const THorizonRing ring = ComputeHorizonRing();
+            const TCompassMark& south = ring.Marks[0];
+            const int32_t horizon = south.Point.Y;
+            ASSERT_EQ(horizon, ZenithPoint.Y + z.scale);
             const TViewArrow arrow = ComputeViewArrow();
-            const int32_t top = arrow.Segments[0].A.Y;
-            ASSERT_EQ(top, bottom - gap);
-            EXPECT_EQ(arrow.Text.At.Y, std::min(top + 24, bottom - (nightVisibility ? 100 : 64)));
+            int32_t arrowTop = arrow.Segments[0].A.Y, arrowBottom = arrowTop;
+            for (const TSegment& s : arrow.Segments) {
+                arrowTop = std::min({arrowTop, s.A.Y, s.B.Y});
+                arrowBottom = std::max({arrowBottom, s.A.Y, s.B.Y});
+            }
+            EXPECT_LE(south.Label.At.Y + kText, shown);
+            EXPECT_LE(arrowBottom, shown);
+            EXPECT_LE(arrow.Text.At.Y + kText, shown);
+            // The text is wholly below the horizon line or wholly above it (the line rises a
+            // few pixels at the text's far end).
+            EXPECT_TRUE(arrow.Text.At.Y >= horizon + 4 || arrow.Text.At.Y + kText <= horizon - 8) << arrow.Text.At.Y;
+            const bool usual = south.Label.At == TMapPoint{south.Point.X - 22, horizon + 5} &&
+                               arrowTop == horizon + 10 && arrow.Text.At == TMapPoint{MapCentreX + 20, horizon + 34};
+            if (!z.moved) EXPECT_TRUE(usual);
+            else if (!nightVisibility) EXPECT_FALSE(usual);
         }
     NightVisObjMode = 0;
 }
