@@ -508,7 +508,7 @@ void TEfemerydy::Button2Click() {
     // The chosen night is the form's own instant: the displayed one is not touched.
     if (!julek()) return;
     const std::vector<std::string> form = occult::ObservationForm(
-        SiteFileKey, vcl::ReadAllLines(occult::FilteredListFile), static_cast<double>(DayJD));
+        SiteFileKey, vcl::ReadAllLines(occult::FilteredListFile), static_cast<double>(DayJD), UiLanguage);
     vcl::WriteAllLines(occult::FormFile, form);
     ShowList(form);
 }

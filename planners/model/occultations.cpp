@@ -203,32 +203,41 @@ double LineJulianDay(std::string_view l) {
 }
 
 std::vector<std::string> ObservationForm(const std::string& siteKey, const std::vector<std::string>& lines,
-                                         double dayJD) {
+                                         double dayJD, const std::string& language) {
     const std::string blank = "     ", rule = std::string(18, ' ') + std::string(57, '-') + " ";
     const std::string doubleRule = " " + std::string(85, '='), singleRule = " " + std::string(85, '-');
+    // The English texts keep the Polish ones' widths in characters, so the fields and the
+    // event columns stand where they do in Polish.
+    const bool english = language == "english";
+    const auto text = [english](const char* polish, const char* inEnglish) { return english ? inEnglish : polish; };
     std::vector<std::string> out = {
         blank,
-        "  Z A K R Y C I A    G W I A Z D     P R Z E Z     K S I Ę Ż Y C - " + siteKey,
+        text("  Z A K R Y C I A    G W I A Z D     P R Z E Z     K S I Ę Ż Y C - ",
+             "  O C C U L T A T I O N S   O F   S T A R S   B Y   T H E   M O O N - ") +
+            siteKey,
         blank,
         blank,
-        " obserwator      :",
+        text(" obserwator      :", " observer        :"),
         rule,
         blank,
         blank,
-        " teleskop  R/N/C/O     średnica  [cm] :                prowadzenie   :  D/M",
+        text(" teleskop  R/N/C/O     średnica  [cm] :                prowadzenie   :  D/M",
+             " telescope R/N/C/O     aperture  [cm] :                tracking      :  D/M"),
         blank,
-        "                       ogniskowa [cm] :                montaż        :  E/A",
+        text("                       ogniskowa [cm] :                montaż        :  E/A",
+             "                    focal length [cm] :                mounting      :  E/A"),
         blank,
         blank,
-        " służba czasu    :  ",
+        text(" służba czasu    :  ", " time service    :  "),
         rule,
         blank,
         blank,
-        " m-ce obserwacji :  ",
+        text(" m-ce obserwacji :  ", " observing site  :  "),
         rule,
         blank,
         blank,
-        "  rok mm dd  UT mi se zj    gwiazda  jas       faza elon Sł Księżyc  CA   U W A G I  ",
+        text("  rok mm dd  UT mi se zj    gwiazda  jas       faza elon Sł Księżyc  CA   U W A G I  ",
+             " year mm dd  UT mi se ph    star     mag      phase elon Sun Moon    CA   N O T E S  "),
         doubleRule,
     };
     bool first = true;

@@ -91,9 +91,10 @@ std::optional<TFormDay> FormDay(int year, int month, int day);
 double LineJulianDay(std::string_view listLine);
 // The form: the template headed with the site key, then every list line whose instant lies
 // from noon UT of the chosen day (dayJD, that noon) up to the next noon, single rules
-// between them, and the closing double rule.
+// between them, and the closing double rule. The template is in English while English is in
+// force (same widths, so the events line up under the heading), in Polish otherwise.
 std::vector<std::string> ObservationForm(const std::string& siteKey, const std::vector<std::string>& lines,
-                                         double dayJD);
+                                         double dayJD, const std::string& language);
 
 // --- the review of one event ---
 

@@ -2,6 +2,7 @@
 // observation form and the review's arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -268,7 +269,7 @@ TEST(ObservationForm, EventsFromNoonToNoonWithRulesBetween) {
         "2025 03 11  12 00 00" + tail,  // the next noon: not on it
     };
     const double dayJD = static_cast<double>(FormJulianDay(2025, 3, 10, 12, 0, 0));
-    const std::vector<std::string> form = ObservationForm("Poznań", lines, dayJD);
+    const std::vector<std::string> form = ObservationForm("Poznań", lines, dayJD, "polski");
     ASSERT_EQ(form.size(), 23u + 3 + 2 + 1);
     EXPECT_EQ(form[0], "     ");
     EXPECT_EQ(form[1], "  Z A K R Y C I A    G W I A Z D     P R Z E Z     K S I Ę Ż Y C - Poznań");
@@ -285,11 +286,34 @@ TEST(ObservationForm, EventsFromNoonToNoonWithRulesBetween) {
     EXPECT_EQ(form[27], " " + lines[3].substr(0, 71));
     EXPECT_EQ(form[28], doubleRule);
 
-    const std::vector<std::string> empty = ObservationForm("X", lines, dayJD + 10);
+    const std::vector<std::string> empty = ObservationForm("X", lines, dayJD + 10, "polski");
     ASSERT_EQ(empty.size(), 24u);
     EXPECT_EQ(empty[23], doubleRule);
 
-    EXPECT_THROW(ObservationForm("X", {"2025 xx 10  12 00 00" + tail}, dayJD), vcl::EConvertError);
+    EXPECT_THROW(ObservationForm("X", {"2025 xx 10  12 00 00" + tail}, dayJD, "polski"), vcl::EConvertError);
+
+    // In English the template speaks English with the Polish widths; the events stay as read.
+    const std::vector<std::string> english = ObservationForm("Poznań", lines, dayJD, "english");
+    ASSERT_EQ(english.size(), form.size());
+    const auto width = [](const std::string& s) {  // characters, not bytes
+        return std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    const std::vector<std::pair<size_t, std::string>> rows = {
+        {1, "  O C C U L T A T I O N S   O F   S T A R S   B Y   T H E   M O O N - Poznań"},
+        {4, " observer        :"},
+        {8, " telescope R/N/C/O     aperture  [cm] :                tracking      :  D/M"},
+        {10, "                    focal length [cm] :                mounting      :  E/A"},
+        {13, " time service    :  "},
+        {17, " observing site  :  "},
+        {21, " year mm dd  UT mi se ph    star     mag      phase elon Sun Moon    CA   N O T E S  "},
+    };
+    for (const auto& [i, text] : rows) {
+        EXPECT_EQ(english[i], text) << i;
+        if (i != 1) EXPECT_EQ(width(english[i]), width(form[i])) << i;
+    }
+    for (size_t i = 0; i < form.size(); ++i)
+        if (std::none_of(rows.begin(), rows.end(), [&](const auto& r) { return r.first == i; }))
+            EXPECT_EQ(english[i], form[i]) << i;
 }
 
 TEST(OccultationReview, IlluminationAndTerminator) {
