@@ -236,7 +236,7 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
     form->OnKeyDown = [&](uint16_t& key, TShiftState) { keys.push_back(key); };
     form->Show();
     for (bool preview : {true, false}) {
-        for (TControl* field : std::initializer_list<TControl*>{edit, spin, memo, readOnly, combo}) {
+        for (TControl* field : std::initializer_list<TControl*>{edit, spin, memo, combo}) {
             form->SetKeyPreview(preview);
             keys.clear();
             field->SetFocus();
@@ -258,6 +258,16 @@ TEST_F(Forms, FieldsKeepTheirKeysFromTheForm) {
             EXPECT_EQ(keys, (std::vector<uint16_t>{VK_F2, VK_ESCAPE, 'G'})) << field->Name;
         }
     }
+    // A read-only memo with the focus (a text shown to be read) is no field: every key is the
+    // form's.
+    form->SetKeyPreview(true);
+    readOnly->SetFocus();
+    keys.clear();
+    EXPECT_FALSE(form->FieldHoldsKeys());
+    for (int key : {Qt::Key_S, Qt::Key_Delete, Qt::Key_Return})
+        guitest::Key(QApplication::focusWidget() ? QApplication::focusWidget() : readOnly->Widget(), key);
+    EXPECT_EQ(keys, (std::vector<uint16_t>{'S', VK_DELETE, VK_RETURN}));
+
     // A click on a disabled field: the keys typed next go nowhere until Esc or another click
     // (the function keys, which type nothing, reach the form).
     auto* greyed = new TEdit(form.get());

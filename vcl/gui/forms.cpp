@@ -214,11 +214,15 @@ TForm* FormOf(QObject* object) {
 }
 
 // A widget the user types text into (a spin box's own line edit counts as its field, and so
-// does a combo box that takes typed text).
+// does a combo box that takes typed text). A read-only one takes no typing: a text shown to be
+// read (the tips, a computed table) that has the focus keeps no key from the window.
 bool TakesText(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(w)) return !rich->isReadOnly();
     const auto* combo = qobject_cast<const QComboBox*>(w);
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) || (combo && combo->isEditable());
+    return combo && combo->isEditable();
 }
 
 // A click on a field that takes no text now (a disabled edit) still means the user is typing
