@@ -62,10 +62,10 @@ void TSiteControls::CreateObserverFields(vcl::TWinControl* settings, TCelvoAppea
         vcl::TEdit** field;
     } const fields[] = {
         {"Nazwa miejsca obs.", "Edit34", 240, &Edit34},
-        {"Nazwa do zakryć", "Edit35", 240, &Edit35},
+        {"Nazwa do zakryć i AV", "Edit35", 240, &Edit35},
         {"Długość geograficzna", "Edit7", 120, &Edit7},
         {"Szerokość geograficzna", "Edit6", 120, &Edit6},
-        {"Strefa czasowa (PL = 1)", "Edit9", 60, &Edit9},
+        {"Strefa czasowa (Polska = 1)", "Edit9", 60, &Edit9},
         {"Czas letni  (1 tak   0 nie)", "Edit8", 60, &Edit8},
     };
     int top = 34;

@@ -79,11 +79,11 @@ const std::vector<TPhrase>& CaptionPhrases() {
         {"Legenda", "Legend"},               // the monthly Moon diagram's two views
         {"Księżyc - faza", "Moon - phase"},
         {"SKRÓTY / PEŁNE NAZWY KONST.", "ABBREV. / FULL CONST. NAMES"},  // clear of the fonts icon beside it
-        {"Nazwa do zakryć", "Name for occultations"},
+        {"Nazwa do zakryć i AV", "Name for OCCULT and AV"},
         {"Nazwa miejsca obs.", "Observing site name"},
         {"Długość geograficzna", "Longitude"},
         {"Szerokość geograficzna", "Latitude"},
-        {"Strefa czasowa (PL = 1)", "Time zone (PL = 1)"},
+        {"Strefa czasowa (Polska = 1)", "Time zone (England = 0)"},
         {"Czas letni  (1 tak   0 nie)", "Summer time  (1 yes   0 no)"},
         {"Zapamiętane miejsca  (↑ wybierz,  ↓ zapamiętaj bieżące)", "Stored sites  (↑ choose,  ↓ store the current one)"},
         {"Zapisz aktualne", "Store the current"},
