@@ -19,8 +19,10 @@
 #include "core/celvo_astro.h"
 #include "core/time_globals.h"
 #include "core/window_globals.h"
+#include "state/control_bounds.h"
 #include "state/control_checks.h"
 #include "state/control_text.h"
+#include "state/control_visibility.h"
 #include "state/display_switches.h"
 #include "state/main_window_state.h"
 #include "state/view_settings.h"
@@ -146,6 +148,10 @@ inline void SetScene(long double scale, int32_t deepStars, int layers) {
     MapScale = scale;
     skymap::RecomputeViewCentre(skymap::WidePoleGuard);
     skymap::SeedMeteorStreaks(1);
+    // The command bar along the window's bottom, as the program's window has it: what the map
+    // writes near that edge keeps above it.
+    controls::SetBounds("Panel1", {0, 1080 - 44, 1920, 44});
+    controls::SetVisible("Panel1", true);
     if (layers == 2) {
         ShippedSwitches().Restore();
         ShowStarsTo12 = deepStars;

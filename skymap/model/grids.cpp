@@ -12,6 +12,8 @@
 #include "core/window_globals.h"
 #include "series/extended_trig.h"
 #include "state/columns.h"
+#include "state/control_bounds.h"
+#include "state/control_visibility.h"
 #include "state/view_settings.h"
 #include "state/file_lines.h"
 #include "vcl/runtime/errors.h"
@@ -229,13 +231,15 @@ TMapPoint CompassLabelOffset(TMapPoint p) {
 }
 
 namespace {
-constexpr int32_t kCommandBarHeight = 44;  // the command bar's two rows along the window's bottom
-constexpr int32_t kNoticeRoom = 36;        // the night visibility mode's return notice on the bar, and its gap
-constexpr int32_t kTextHeight = 20;        // a line of the horizon font
+constexpr int32_t kTextHeight = 20;  // a line of the horizon font
 
-// The lowest row of the map seen whole, above the command bar and the return notice on it.
+// The lowest row of the map seen whole, above the command bar along the window's bottom and,
+// in the night visibility mode, the return notice the layout stands 4 pixels above the bar
+// with a gap of 4 above it.
 int32_t ShownMapBottom() {
-    return 2 * MapCentreY - kCommandBarHeight - (NightVisObjMode == 1 ? kNoticeRoom : 0);
+    const int32_t bar = controls::IsVisible("Panel1") ? controls::GetBounds("Panel1").Height : 0;
+    const int32_t notice = NightVisObjMode == 1 ? controls::GetBounds("Panel121").Height + 8 : 0;
+    return 2 * MapCentreY - bar - notice;
 }
 
 // A letter below a point on the window lifts, when it would reach under the command bar, to

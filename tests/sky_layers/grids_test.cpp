@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "state/control_bounds.h"
+#include "state/control_visibility.h"
 #include "state/main_window_state.h"
 #include "state/site_files.h"
 #include "core/horizontal.h"
@@ -127,6 +129,10 @@ TEST_F(GridsTest, TheArrowItsTextAndTheSouthLetterStayAboveTheWindowsBottomBar) 
         {1920, 1056, 1000, false}, {1366, 744, 1000, true}, {1280, 776, 1000, true},
         {1000, 800, 250, false},   {1000, 800, 1000, true}, {1000, 800, 1130, true},
     };
+    // The command bar and the return notice as the window makes them.
+    controls::SetBounds("Panel1", {0, 0, 1000, 44});
+    controls::SetVisible("Panel1", true);
+    controls::SetBounds("Panel121", {0, 0, 360, 28});
     for (const auto& z : sizes)
         for (int32_t nightVisibility : {0, 1}) {
             SCOPED_TRACE(testing::Message() << z.width << "x" << z.height << " scale " << z.scale << ", night visibility "
